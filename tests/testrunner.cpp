@@ -1,0 +1,51 @@
+#include "tests/testrunner.h"
+
+#include <QApplication>
+#include <QMap>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace tavemtest {
+static QMap<QByteArray, Factory>& registry()
+{
+    static QMap<QByteArray, Factory> tests;
+    return tests;
+}
+
+int registerTest(const char* name, Factory make)
+{
+    registry().insert(name, std::move(make));
+    return registry().size();
+}
+}
+
+// Usage: test_<area> [ClassName [Qt Test options...]]
+// Without a class name every registered class runs in turn.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+
+    QStringList args = app.arguments();
+    QByteArray only;
+    if (args.size() > 1 && !args.at(1).startsWith(QLatin1Char('-'))) {
+        only = args.takeAt(1).toLatin1();
+        if (!tavemtest::registry().contains(only)) {
+            std::fprintf(stderr, "no test class named %s\n", only.constData());
+            return 2;
+        }
+    }
+    int failures = 0;
+    for (auto it = tavemtest::registry().cbegin(); it != tavemtest::registry().cend(); ++it) {
+        if (!only.isEmpty() && it.key() != only)
+            continue;
+        std::unique_ptr<QObject> test(it.value()());
+        failures += QTest::qExec(test.get(), args);
+    }
+    return failures == 0 ? 0 : 1;
+}
