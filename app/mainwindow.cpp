@@ -1,8 +1,62 @@
 #include "app/mainwindow.h"
 
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "scene/scene.h"
+
+#include <QContextMenuEvent>
+#include <QDebug>
+#include <QUndoStack>
+#include <QWindow>
+
+namespace {
+// The program's build number (above every document series) and its version text.
+constexpr int kVersioneProgramma = 3993;
+const char kVersioneProgrammaTesto[] = "-  26.2.0  -";
+// Undo levels until a document's parameters or the preferences set them.
+constexpr int kLimiteAnnullaIniziale = 50;
+// The one ambient light at start: intensity 0..1, opaque white.
+constexpr qreal kIntensitaLuceAmbiente = 0.4;
+constexpr QRgb kColoreLuceAmbiente = 0xFFFFFFFF;
+}
+
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
+    qDebug() << "INIZIO mainwindow";
+    m_currentVersion = kVersioneProgramma;
+    m_currentStringVersion = QString::fromLatin1(kVersioneProgrammaTesto);
+
+    qDebug() << "Init POG,POF,POX,POE";
+    initPOG();
+    initPOF();
+    initPOX();
+    initPOE();
+    luceAmbiente.intensita = kIntensitaLuceAmbiente;
+    luceAmbiente.colore = kColoreLuceAmbiente;
+
+    undoStack = new QUndoStack(this);
+    undoStack->setUndoLimit(kLimiteAnnullaIniziale);
+    m_scene = new Scene(this);
 }
 
 MainWindow::~MainWindow() = default;
+
+CTipoLucRec* MainWindow::currentLayer() const
+{
+    return pnAtt >= 0 && pnAtt < mainHdl.size() ? mainHdl.at(pnAtt) : nullptr;
+}
+
+bool MainWindow::usaRenderOneFrame()
+{
+    // Callers' branches that would render one more frame never run: the frame is
+    // requested from the 3D host instead.
+    if (m_mainOgre3D && gPOG.elaborazioneInterattiva3D)
+        m_mainOgre3D->requestUpdate();
+    return false;
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    Q_UNUSED(event);
+}

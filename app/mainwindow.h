@@ -1,15 +1,48 @@
-// The program's one document window and the owner of all document state: the style
-// tables, the building-data lists, the global parameter records and the flags that
-// readers and writers consult.
+// The program's one document window and the owner of all document state: the floors,
+// the style tables, the default element of each kind, the global parameter records,
+// the undo stack, the print layouts and the flags that readers, writers and painters
+// consult. The state is public because every subsystem reads it through the window.
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include <QBasicTimer>
+#include <QByteArray>
+#include <QChar>
+#include <QColor>
+#include <QList>
 #include <QMainWindow>
+#include <QPageLayout>
+#include <QPointF>
+#include <QSet>
 #include <QString>
+#include <QTransform>
+#include <QUrl>
 #include <QVector>
+
+#include <OgrePrerequisites.h>
+#include <OgreSharedPtr.h>
 
 #include "core/globaliunit.h"
 
+class QDockWidget;
+class QGraphicsItem;
+class QLabel;
+class QMenu;
+class QAction;
+class QContextMenuEvent;
+class QNetworkAccessManager;
+class QPageSetupDialog;
+class QPrinter;
+class QUndoCommand;
+class QUndoStack;
+class QWindow;
+class Scene;
+class GraphicsView;
+class VectorScene;
+class CTipoLucRec;
+class CTipiElementi;
+class CSpessoreLinee;
+class CTipoLinea;
 class CTipoMateriale;
 class CtipoStrato;
 class CTipoStratigrafia;
@@ -20,6 +53,30 @@ class CTipoDiagonaleFill;
 class CTipoTasselloFill;
 class CTipoGradienteFill;
 class CTipoHatchRecFill;
+class CTipoSolSpezRec;
+class CTipoTxtRec;
+class CTipoQuoteRec;
+class CTipoSegRec;
+class CTipoMurRec;
+class CTipoAperturaRec;
+class CTipoEllisseRec;
+class MyArcGraphicItem;
+class CTipoArcoRec;
+class CTipoRetRec;
+class CTipoScalaRec;
+class CTipoMeshRec;
+class CTipoLuceRec;
+class MyPuntoGraphicItem;
+class MyMarkerGraphicItem;
+class CTipoPixmapRec;
+class cameraItem;
+class TipooLocalita;
+class TipoLayout;
+class OSPRayViewerMain;
+class PrintLayoutWindow;
+class WindowComputo;
+class GeminiImageGenerator;
+class ImageProcessor;
 
 class MainWindow : public QMainWindow
 {
@@ -29,13 +86,108 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // ---- Version and document series -----------------------------------------------
+    int getCurrentVersion() const { return m_currentVersion; }
+    QString getCurrentStringVersion() const { return m_currentStringVersion; }
     // Series number of the document being read; element and record readers compare
     // their optional fields against it.
     int fileVersion() const { return m_serieDocumentoLetto; }
     void setFileVersion(int serie) { m_serieDocumentoLetto = serie; }
 
+    // ---- Global operating parameters -----------------------------------------------
+    // Each sets its record's start-up defaults; the constructor calls them in this
+    // order, before any settings file is read.
+    void initPOG();
+    void initPOF();
+    void initPOX();
+    void initPOE();
+    // Numeric input mode: typed coordinates are taken without snapping.
+    bool inputNumerico() const { return gPOG.modificaNumerica; }
+    void setInputNumerico(bool numerico) { gPOG.modificaNumerica = numerico; }
+
+    // ---- Floors, scene and 3D ---------------------------------------------------------
+    // The drawing scene; null until the window has built it.
+    Scene* getScene() const { return m_scene; }
+
+    // The active floor (mainHdl[pnAtt]), null when the index is out of range.
+    CTipoLucRec* currentLayer() const;
+
+    // Refreshes what depends on the floors: the current-floor texts and each floor's
+    // visibility and dimming.
+    void aggiornaPiani(bool ricalcola = true);
+
+    // The window that hosts the 3D view, null when there is none.
+    QWindow* mainOgre3D() const { return m_mainOgre3D; }
+    void setMainOgre3D(QWindow* host) { m_mainOgre3D = host; }
+
+    // Asks the 3D view to render one frame when interactive 3D is on; answers false.
+    bool usaRenderOneFrame();
+
+    // The plan's camera item.
+    cameraItem* camera() const { return mycamera; }
+    void setMycamera(cameraItem* cam) { mycamera = cam; }
+
+    // ---- Style tables -----------------------------------------------------------------
     // The fill of table `kind` (typefill 1..6) at `index`, or null when there is none.
     CTipoFill* fillDaTabella(int kind, int index) const;
+
+    // ---- Painting and recording state ------------------------------------------------
+    // Screen pixels per centimetre from the physical and from the logical resolution.
+    qreal pixelCm() const { return m_pixelCm; }
+    qreal pixelCmLogical() const { return m_pixelCmLogical; }
+    // Print scale: 1 on screen, above 1 while sheets are printed or recorded.
+    qreal scalaStampa() const { return mscalaStampa; }
+    void setScalaStampa(qreal scala) { mscalaStampa = scala; }
+    qreal scalaRetinoStampa() const { return mscalaRetinoStampa; }
+    // Set while a floor or an object is recorded into a picture.
+    bool insidePicture() const { return minsidePicture; }
+    void setInsidePicture(bool inside) { minsidePicture = inside; }
+    bool renderOffScreen() const { return mrenderOffScreen; }
+    void setRenderOffScreen(bool offScreen) { mrenderOffScreen = offScreen; }
+    // Image making: pen widths are multiplied by the image-to-screen resolution ratio.
+    void setFaseCreaImmagine(bool fase) { m_faseCreaImmagine = fase; }
+    void setRapportoRisoluzione(qreal rapporto) { m_rapportoRisoluzione = rapporto; }
+
+    // ---- Session switches ----------------------------------------------------------------
+    // While set, widgets changed by code push no undo command.
+    bool sospendiUndoRedo() const { return m_SospendiUndoRedo; }
+    void setSospendiUndoRedo(bool sospendi) { m_SospendiUndoRedo = sospendi; }
+    bool salvataggioAutomatico() const { return m_salvataggioAutomatico; }
+    void setSalvataggioAutomatico(bool attivo) { m_salvataggioAutomatico = attivo; }
+    // The updater runs when the window closes.
+    bool getNeedLaunchUpdater() const { return needLaunchUpdater; }
+    void setNeedLaunchUpdater(bool lancia) { needLaunchUpdater = lancia; }
+
+    // ==== State ========================================================================
+
+    // Flags of the 3D refresh and of the session.
+    bool m_usaRenderOneFrame = true;   // the close handler ends 3D rendering only when set
+    bool aggiornaSubito3D = true;      // 3D entities follow each change at once
+    bool daAggiornare3D = false;       // a 3D update is pending
+    bool closeEventRequest = false;
+    bool usaSession = true;            // a new drawing opens in another instance
+    bool saltaOneFrame = false;
+    OSPRayViewerMain* m_viewerOSPRay = nullptr;
+
+    // Words of the selection texts, and small state.
+    const QString stSingolo = tr("singolo");
+    const QString stSingola = tr("singola");
+    const QString stSelezione = tr("selezione");
+    QGraphicsItem* elementoMarchiato = nullptr;
+    int numElem3Delaborati = 0;
+    bool m_mostraPos = false;
+    bool m_needDestroyIFC = false;     // the IFC toolkit must be shut down at quit
+    // Polygon tracing variant restored after a selection polygon has been drawn.
+    tipoModoOperativo mdoOperativoCorrente = modoPassivo;
+    QString imagesPath;
+    QString dwgPath;
+    int numeroHandleSelezionati = 0;
+    // Grips are drawn as selected only while fewer than this many are selected.
+    int maxHandleSelezionati = 1000;
+    bool selezioneSenzaClick = false;
+    QList<QGraphicsItem*> listaSelezionata;
+    QString LINGUAGGIO_SAVE = tr("italian/");
+    QDockWidget* m_dockWidget = nullptr;
 
     // Global operating parameters.
     tipoPOG gPOG;
@@ -44,32 +196,251 @@ public:
     tipoPOE gPOE;
     tipoLuceAmbiente luceAmbiente;
 
+    // Tool modes set by the option buttons and read by the scene while drawing.
+    QList<QUrl> urls;                  // side-bar folders of the file dialogs
+    tipoModoOperativo modoOperativo = modoPassivo;
+    tipoModoOperativo modoOperativoPoligoni = modoPoligono;
+    tipoModoOperativo modoOperativoTesti = modoTesto;
+    tipoModoOperativo modoOperativoQuote = kOrizzontaleVerticale;
+    bool modoDisegno = true;           // false in selection mode
+
+    // Document content. A deleted floor stays in mainHdl with its deleted flag set.
+    QList<CTipoLucRec*> mainHdl;
+    CTipoLucRec* overlayLayer = nullptr;
+    int pnAtt = 0;
+    QVector<QColor> coloriPreferiti;
+    QVector<QString> nomiColoriPreferiti;
+    QVector<qreal> angoliPreferiti;
+    int angoloAttuale = 0;             // index in angoliPreferiti; 0 is a free angle
+    QUndoStack* undoStack = nullptr;
+    QPrinter* printer = nullptr;
+    QPageSetupDialog* printSetup = nullptr;
     // Materials, layers and layer build-ups; entry 0 of the material table is the
     // base material.
     QVector<CTipoMateriale*> materiale;
     QVector<CtipoStrato*> strato;
     QVector<CTipoStratigrafia*> stratigrafia;
     int numMateriali = 0;
-
-    // The fill tables, one per fill kind, in the order the table writers walk them.
+    QColor coloreAttuale = Qt::black;
+    QColor coloreAttualeAree = Qt::black;
+    CTipoMateriale* materialeAttuale = nullptr;
+    int indexMaterialeAttuale = 0;
+    // Line thicknesses (entries may be null) and line types.
+    QVector<CSpessoreLinee*> m_listSpessorePenne;
+    QVector<CTipoLinea*> m_listTipoLinea;
+    QVector<cameraItem*> savedView;
+    int indexTIpoLineaAttuale = 0;
+    // The fill tables, one per fill kind, in the order the table writers walk them,
+    // and the current index in each.
     QVector<CTipoFillBitmap*> bitmapFill;
     QVector<CTipoFillImage*> bitmapImage;
     QVector<CTipoDiagonaleFill*> diagonaleFill;
     QVector<CTipoTasselloFill*> tasselloFill;
     QVector<CTipoGradienteFill*> gradienteFill;
     QVector<CTipoHatchRecFill*> hatchFill;
+    int bitmapfillCorrente = 0;
+    int bitImageCorrente = 0;
+    int digonaleFillCorrente = 0;
+    int tasselloFillCorrente = 0;
+    int gradienteFillCorrente = 0;
+    int hatchFillCorrente = 0;
+    bool salvaAggancioAsse = true;     // axis snap saved while the align tool forces it
+    QVector<TipooLocalita*> localitaLatitudine;
+    qreal scalavidNaturale = 1;        // pixels per cm over the natural scale
 
+    // Drawing options and units.
+    qreal lunghezzaManoLibera = 75;    // freehand sampling length
+    qreal dotsPerInch = 0;             // physical resolution of the first screen
+    // True only while the document is saved for the previous major version.
+    bool salvaVersione25 = false;
+    qint64 m_tempoDisegnoLocco = 0;    // time to draw the selection after a move
+    bool visibiliPolDocfa = true;      // cadastral polygons shown
+    bool rotoTraslaInteroDisegno = false;
+    QString nomeUMlineare = QStringLiteral("cm");
+    QString nomeUMaree = QStringLiteral("m2");
+    QString nomeUMvolume = QStringLiteral("m3");
+    qreal lughezzaUM = 1;              // length unit in cm
+    CTipoMurRec* muroPrecedente = nullptr;
+    // While true every element may be selected, whatever the palette's kind filters.
+    bool selezionaTutto = false;
+    int posizionePannelloElementi = 0;
+    ModoSelezioneAVanzata modoSelezione = kInclusi;
+    bool m_insert2Click = false;       // two-click tracing
     // Quantity take-off categories and sets.
     QVector<QString> listaCategorie;
     QVector<QString> listaInsieme;
-
-    // True only while the document is saved for the previous major version.
-    bool salvaVersione25 = false;
-
+    bool m_apertoFile = false;
+    QByteArray statoGeometria;
+    QByteArray statoFinestre;
+    qreal coeffSpessoriStampa = 1.0;   // factor printing applies to pens
+    int currentPanel = -1;             // properties page of the active tool
+    int m_dimPanelOpen = 150;          // preview width of the file-open dialog
+    // Index remapping tables used while floors and library objects are read or written.
+    QVector<int> indiceMateriali;
+    QVector<int> indiceTipiLinea;
+    QVector<int> indiceSpessori;
+    QVector<int> indiceStrati;
+    QVector<int> riempimentiBitMap;
+    QVector<int> riempimentiImage;
+    QVector<int> riempimentiDiagonale;
+    QVector<int> riempimentiTassello;
+    QVector<int> riempimentiGradiente;
+    QVector<int> riempimentiAutocad;
+    bool salvaApriOggetto = false;     // a library object or a floor is saved or opened
+    QList<QString> classiIfc;
+    QList<CTipiElementi*> listaPerRototrala4Punti;
+    QList<CTipoMeshRec*> listaMeshModificate;   // their clip regions are rebuilt
+    QList<QString> listaFileRecenti;
+    QChar separatoreDecimale = QLatin1Char(',');
+    // The classification of the selection, and the selected elements in order.
+    TipoSelezioneMultipla m_statoSelezione = kNessuna;
+    QList<CTipiElementi*> m_list_currentSelection;
+    QVector<TipoLayout*> layoutList;   // print sheets, deleted ones included
+    int layoutCorrente = 0;
+    bool renderingTerminato = false;
+    // Temporary values of mouse-driven edits.
+    qreal m_tmpdoubleVal1 = 0;
+    qreal m_tmpdoubleVal2 = 0;
+    qreal m_tmpdoubleVal3 = 0;
+    QPointF m_tmpointVal1;
+    QPointF m_tmpointVal2;
+    QPointF m_tmpointVal3;
+    bool m_tmpboolVal1 = false;
+    bool m_tmpboolVal2 = false;
+    bool m_needCreateModel = true;
+    bool m_needLuceDiBase = true;
+    QWidget* container = nullptr;      // hosts the 3D window
+    bool m_createOgre3D = false;
+    QLabel* coordinateLabel = nullptr;
+    QLabel* scalaLabel = nullptr;
+    QLabel* currentLayerLabel = nullptr;
+    QLabel* selezioneLabel = nullptr;
+    QLabel* quotaLabel = nullptr;
+    bool leggiDefaultCamera = true;
+    bool m_vectorialPrinting = true;
+    QString pathDocumentOpening;
+    qint32 m_counter = 0;
     PreferencesOSPray m_ospPrefViewer;
     ImageOptionOSPray m_ospImageOpt;
+    // Elements handed over by destroyed delete commands, disposed of after each save.
+    QSet<QGraphicsItem*> m_garbageCollector;
+
+    // Views, current styles and default elements.
+    GraphicsView* m_view = nullptr;
+    QTransform m_naturalTransform;     // the view transform at natural scale
+    CTipoLinea* mTipoLinea = nullptr;
+    int mTipoLineaIndex = 0;
+    qreal mSpessoreLinea = 0;
+    int mSpessoreIndex = 0;
+    CTipoFill* myfillAttuale = nullptr;
+    int m_fillAttualeIndex = 0;
+    qreal mscalaStampa = 1;
+    qreal mscalaRetinoStampa = 1;      // adapts bitmap hatches when printing
+    bool minsidePicture = false;
+    QString m_documentFileName;        // empty while untitled
+    // The default element of each kind: the template a new element copies and the
+    // properties panel edits while nothing is selected.
+    CTipoSolSpezRec* m_defaultPolygon = nullptr;
+    CTipoTxtRec* m_defaultText = nullptr;
+    CTipoQuoteRec* m_defaultDimension = nullptr;
+    CTipoSegRec* m_defaultSegment = nullptr;
+    CTipoMurRec* m_defaultWall = nullptr;
+    CTipoAperturaRec* m_defaultOpening = nullptr;
+    CTipoEllisseRec* m_defaultCircle = nullptr;
+    MyArcGraphicItem* m_defaulteArc = nullptr;
+    CTipoArcoRec* m_defaultArcPat = nullptr;
+    CTipoRetRec* m_defaultRect = nullptr;
+    CTipoScalaRec* m_defaultStair = nullptr;
+    CTipoMeshRec* m_defaultMesh = nullptr;
+    CTipoLuceRec* m_defaultLight = nullptr;
+    MyPuntoGraphicItem* m_defaultPunto = nullptr;
+    MyMarkerGraphicItem* mpuntoOrigine = nullptr;
+    CTipoPixmapRec* m_defaultPixMap = nullptr;
+    MyMarkerGraphicItem* m_puntoEnd = nullptr;
+    bool m_SospendiUndoRedo = false;
+    cameraItem* mycamera = nullptr;
+    bool mrenderOffScreen = false;
+    PrintLayoutWindow* printWin = nullptr;
+    WindowComputo* computoWin = nullptr;
+    WindowComputo* raiWin = nullptr;
+    QAction* alignLeftAction = nullptr;
+    QAction* alignCenterAction = nullptr;
+    QAction* alignRightAction = nullptr;
+    QMenu* alignMenu = nullptr;
+    QMenu* secchielloMenu = nullptr;
+    QMenu* tagliaMenu = nullptr;
+    bool m_isEscapePressed = false;
+
+    // Program state and options.
+    QUndoCommand* changeUndoAction = nullptr;   // a pending change command
+    VectorScene* m_vectorScene = nullptr;
+    bool m_apriFile = true;            // a document, not a floor or an object, is opened
+    QString m_messaggioSerie = QStringLiteral("---");
+    QColor m_selectionColor = QColor(100, 100, 100, 50);
+    int m_numOperazioni = 0;           // edits since the last save
+    int m_maxNumOperazioni = 300;      // edits that bring up the save question
+    int m_minuteSave = 40;             // autosave period, minutes
+    QBasicTimer m_timerSave;
+    bool m_salvataggioAutomatico = true;
+    bool m_selezione3d = false;
+    bool m_esisteDefault = false;      // the defaults settings file was read at start
+    // Exported 3D image.
+    qreal m_dimensioneX = 20.0;
+    qreal m_dimensioneY = 30.0;
+    int m_pixelX = 2000;
+    int m_pixelY = 2000;
+    int m_risoluzione = 150;
+    bool m_fondoTrasparente = true;
+    bool m_includiIntersecati = false;
+    bool m_senzaManiglie = false;
+    bool m_movingHandle = false;
+    // Layer build-ups are drawn only below this scale denominator.
+    bool m_vediStratigrafia = true;
+    qreal m_scalaVediStratigrafia = 200;
+    bool m_stampaStratigrafia = true;
+    bool m_fastPrint = false;
+    bool needLaunchUpdater = false;
+    bool m_needSetupWindows = true;
+    QUndoCommand* mchange = nullptr;
+    bool m_view3dSopra = true;
+    bool m_view3dSotto = true;
+    bool m_faseCreaImmagine = false;
+    qreal m_rapportoRisoluzione = 1;
+    int m_tipoCopiaProprieta = 0;
+    // The remembered folders, indexed by defaultPathListIndex.
+    QVector<QString> m_listdefaultPath = QVector<QString>(totDefaultPath);
+    bool m_stoStampando = false;
+    QPageLayout m_myPageLayout;
+    bool m_ControlPremuto = false;
+    bool m_CommandPremuto = false;
+    bool m_OptionPremuto = false;
+    bool m_ShiftPremuto = false;
+    bool m_selezioneInclusi = false;
+    bool m_selezioneIntersecati = false;
+    qreal m_pickX = 0;                 // last 3D pick
+    qreal m_pickY = 0;
+    bool m_pickClicked = false;
+    bool m_isMovingTogether = false;
+    Ogre::MaterialPtr m_colorSection;  // the section plane in the 3D view
+    QNetworkAccessManager* m_manager = nullptr;
+    GeminiImageGenerator* generatore = nullptr;
+    ImageProcessor* m_processor = nullptr;
+
+protected:
+    // A right click on the frame, tool bars or docks opens no menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+    Scene* m_scene = nullptr;
+    QWindow* m_mainOgre3D = nullptr;
+    qreal m_pixelCm = 0;
+    qreal m_pixelCmLogical = 0;
+    int m_currentVersion = 0;
+    QString m_currentStringVersion;
 
 private:
+    // Empties the selection unless selection works on every floor.
+    void pulisciSelezionePiani();
+
     int m_serieDocumentoLetto = 0;
 };
 

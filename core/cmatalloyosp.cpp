@@ -1,0 +1,6 @@
+#include "core/cmatalloyosp.h"
+
+CMatAlloyOsp::CMatAlloyOsp()
+    : CTipoMaterialeOspRay(OBJ)
+{
+}

@@ -1,0 +1,6 @@
+#include "core/cmatcarpaintosp.h"
+
+CMatCarPaintOsp::CMatCarPaintOsp()
+    : CTipoMaterialeOspRay(OBJ)
+{
+}

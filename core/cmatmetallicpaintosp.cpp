@@ -1,0 +1,6 @@
+#include "core/cmatmetallicpaintosp.h"
+
+CMatMetallicPaintOsp::CMatMetallicPaintOsp()
+    : CTipoMaterialeOspRay(OBJ)
+{
+}

@@ -1,0 +1,510 @@
+#include "core/ctipielementi.h"
+
+#include "app/mainwindow.h"
+#include "core/calcstatic.h"
+#include "core/ctipolucrec.h"
+#include "core/ctipomateriale.h"
+#include "core/utilitytavem.h"
+#include "scene/qlinefex.h"
+#include "scene/scene.h"
+#include "styles/cspessorelinee.h"
+#include "view3d/entita3d.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QTransform>
+#include <QWindow>
+
+#include <OgreEntity.h>
+#include <OgreQuaternion.h>
+#include <OgreSceneNode.h>
+#include <OgreResourceGroupManager.h>
+
+#include <cmath>
+
+namespace {
+constexpr qreal kGradiPerRadiante = 57.29577951308232;
+constexpr qreal kPassoZValue = 0.1;
+
+// Runs `f` with the item's geometry-change notification switched off, so that no
+// itemChange reaction (grips, labels, 3D) follows a programmatic change.
+template <typename F>
+void senzaNotificaGeometria(QGraphicsItem* item, F f)
+{
+    const bool notifica = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    f();
+    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notifica);
+}
+}
+
+CTipiElementi::CTipiElementi(QObject* parent)
+    : QObject(parent)
+{
+}
+
+CTipiElementi::~CTipiElementi() = default;
+
+QGraphicsItem* CTipiElementi::graphicsItem()
+{
+    return dynamic_cast<QGraphicsItem*>(this);
+}
+
+const QGraphicsItem* CTipiElementi::graphicsItem() const
+{
+    return dynamic_cast<const QGraphicsItem*>(this);
+}
+
+// ---- virtual contract ----------------------------------------------------------
+
+void CTipiElementi::removeHandles()
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return;
+    const auto figli = item->childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (figlio->type() != tipoItem(TYPE_HANDLE))
+            continue;
+        if (figlio->scene())
+            figlio->scene()->removeItem(figlio);
+        if (auto* grip = dynamic_cast<QObject*>(figlio))
+            grip->deleteLater();
+    }
+}
+
+void CTipiElementi::trasla(qreal dx, qreal dy)
+{
+    if (QGraphicsItem* item = graphicsItem())
+        senzaNotificaGeometria(item, [&] { item->moveBy(dx, dy); });
+}
+
+void CTipiElementi::ruota(QPointF centro, qreal angolo, bool inPlace, bool combina)
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return;
+    const QPointF posizione = item->scenePos();
+    const QTransform t = item->transform();
+    qreal angoloAttuale = std::atan2(t.m12(), t.m11()) * kGradiPerRadiante;
+    qreal scalaX = 0, scalaY = 0;
+    utility::scaleTrasformazione(t, scalaX, scalaY);
+    if (calcStatic::sgn(scalaX) != calcStatic::sgn(scalaY))
+        angoloAttuale = 180 - angoloAttuale;
+    const qreal rotazione = combina ? angolo : angolo - angoloAttuale;
+
+    if (inPlace) {
+        item->setTransform(QTransform(t).rotate(rotazione));
+    } else {
+        const QPointF offset = QTransform().rotate(rotazione).map(posizione - centro);
+        if (item->type() != tipoItem(TYPE_CLOUD))
+            item->setTransform(combina ? t * QTransform().rotate(angolo) : QTransform().rotate(angolo));
+        const QPointF nuovaScena = centro + offset;
+        item->setPos(item->parentItem() ? item->parentItem()->mapFromScene(nuovaScena) : nuovaScena);
+    }
+    aggiornaPos();
+    update3DRotation();
+    if (m_myDocument)
+        m_myDocument->usaRenderOneFrame();
+}
+
+void CTipiElementi::deforma(QPointF defPoint, Ogre::Vector3, qreal coefX, qreal coefY, qreal coefZ)
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return;
+    const QTransform t = item->transform();
+    const QPointF p = item->mapFromScene(defPoint) * item->scale();
+    // The transform about p gives the new scene position; the item then keeps its
+    // origin there with the plain scaled transform.
+    item->setTransform(QTransform(t).translate(p.x(), p.y()).scale(coefX, coefY).translate(-p.x(), -p.y()));
+    const QPointF nuovaScena = item->mapToScene(QPointF(0, 0));
+    item->setTransform(QTransform(t).scale(coefX, coefY));
+    setPosNoSignal(item->parentItem() ? item->parentItem()->mapFromScene(nuovaScena) : nuovaScena);
+    scalaDimensioni(coefZ);
+}
+
+void CTipiElementi::inverti(QPointF, Ogre::Vector3, bool, bool) {}
+void CTipiElementi::rototrasla(QPointF, QPointF, qreal, qreal) {}
+void CTipiElementi::stretch(QLineF, qreal, qreal) {}
+CTipiElementi* CTipiElementi::clone(CTipiElementi*) { return nullptr; }
+CTipiElementi* CTipiElementi::newclone() { return nullptr; }
+void CTipiElementi::elaboraParallelo(qreal, bool) {}
+void CTipiElementi::espandiRiduci(QPointF) {}
+void CTipiElementi::copia(QDataStream&) {}
+void CTipiElementi::changeParentItem(QGraphicsItem*) {}
+void CTipiElementi::scalaDimensioni(qreal) {}
+void CTipiElementi::handlePositionChange(QPointF, QPointF, RectHandle*) {}
+bool CTipiElementi::intersecaLinea(TipoSelezione&, QPointF, QPointF&, qreal) { return false; }
+bool CTipiElementi::findSnap(TipoSelezione&, QPointF, QPointF&, qreal) { return false; }
+QList<QLineFEx> CTipiElementi::convertToLines() { return {}; }
+void CTipiElementi::separaInSegmenti(CTipoLucRec*) {}
+void CTipiElementi::suddividiInPorzioni(bool) {}
+void CTipiElementi::traslaZ(qreal, bool) {}
+void CTipiElementi::updateCustomItem(int, QPointF) {}
+bool CTipiElementi::findFromSnap(QPointF, QPointF, QPointF&) { return false; }
+
+void CTipiElementi::setSelectableMovable()
+{
+    if (QGraphicsItem* item = graphicsItem()) {
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setFlag(QGraphicsItem::ItemIsMovable, !m_bloccato);
+    }
+}
+
+void CTipiElementi::selectItem()
+{
+    if (QGraphicsItem* item = graphicsItem()) {
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setSelected(true);
+    }
+}
+
+void CTipiElementi::deselectItem()
+{
+    if (QGraphicsItem* item = graphicsItem()) {
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setSelected(false);
+    }
+}
+
+qreal CTipiElementi::calcolaQuota()
+{
+    qDebug() << "###### Calcolo quota non definito!!";
+    return 0;
+}
+
+QPointF CTipiElementi::baricentro()
+{
+    QGraphicsItem* item = graphicsItem();
+    return item ? item->mapToScene(item->boundingRect().center()) : QPointF();
+}
+
+void CTipiElementi::removeAllHandles()
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return;
+    const auto figli = item->childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (figlio->type() == tipoItem(TYPE_HANDLE))
+            delete figlio;
+    }
+}
+
+void CTipiElementi::setDeleted(bool d)
+{
+    m_deleted = d;
+    if (!m_myDocument || !m_myDocument->gPOG.elaborazioneInterattiva3D || !m_myDocument->mainOgre3D())
+        return;
+    if (d)
+        removeFrom3D();
+    else if (m_entity)
+        update3D();
+    else
+        m_entity = add3D();
+}
+
+// ---- common block ----------------------------------------------------------------
+
+void CTipiElementi::serialize(QDataStream& out)
+{
+    out << qint16(m_categoria) << qint16(m_insieme) << qint32(m_tipoDiComputazione);
+    out << m_classeIFC << m_codice << m_visibileSoloInStampa;
+    listaRealBase.clear();
+    listaIntBase.clear();
+    listaBoolBase.clear();
+    listaStringBase.clear();
+    listaBoolBase.append(m_bloccato);
+    out << listaRealBase << listaIntBase << listaBoolBase << listaStringBase;
+    out << listaReal << listaInt << listaBool << listaString;
+}
+
+void CTipiElementi::deserialize(QDataStream& in)
+{
+    qint16 categoria = 0, insieme = 0;
+    qint32 computazione = 0;
+    in >> categoria >> insieme >> computazione >> m_classeIFC >> m_codice >> m_visibileSoloInStampa;
+    m_categoria = categoria;
+    m_insieme = insieme;
+    m_tipoDiComputazione = computazione;
+    const int serie = m_myDocument ? m_myDocument->fileVersion() : serieDocumento;
+    if (serie > kSerieListeBase) {
+        listaRealBase.clear();
+        listaIntBase.clear();
+        listaBoolBase.clear();
+        listaStringBase.clear();
+        in >> listaRealBase >> listaIntBase >> listaBoolBase >> listaStringBase;
+        if (!listaBoolBase.isEmpty())
+            m_bloccato = listaBoolBase.first();
+    }
+    listaReal.clear();
+    listaInt.clear();
+    listaBool.clear();
+    listaString.clear();
+    in >> listaReal >> listaInt >> listaBool >> listaString;
+}
+
+QDataStream& operator<<(QDataStream& out, CTipiElementi& elemento)
+{
+    elemento.serialize(out);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, CTipiElementi& elemento)
+{
+    elemento.deserialize(in);
+    return in;
+}
+
+// ---- 3D placement ------------------------------------------------------------------
+
+bool CTipiElementi::guardia3D()
+{
+    CTipoLucRec* piano = layer();
+    if (piano && !piano->getLcVis3D())
+        return false;
+    if (!m_myDocument || !m_myDocument->gPOG.elaborazioneInterattiva3D)
+        return false;
+    QWindow* host = m_myDocument->mainOgre3D();
+    return host && host->isVisible();
+}
+
+void CTipiElementi::updatePositionChanged()
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item || !guardia3D())
+        return;
+    QPointF punto = item->scenePos();
+    if (layer() && m_entity && m_entity->getParentSceneNode()) {
+        Ogre::SceneNode* nodo = m_entity->getParentSceneNode();
+        const Ogre::Vector3 attuale = nodo->getPosition();
+        nodo->setPosition(Ogre::Real(punto.x()), attuale.y, Ogre::Real(punto.y()));
+    }
+    m_myDocument->mainOgre3D()->requestUpdate();
+}
+
+void CTipiElementi::update3DRotation()
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item || !guardia3D() || !m_entity || !m_entity->getParentSceneNode())
+        return;
+    const QTransform t = item->transform();
+    qreal a = std::atan2(t.m12(), t.m11());
+    if (t.m11() * t.m22() - t.m12() * t.m21() < 0)
+        a -= M_PI;
+    m_entity->getParentSceneNode()->setOrientation(
+        Ogre::Quaternion(Ogre::Radian(Ogre::Real(-a)), Ogre::Vector3::UNIT_Y));
+}
+
+void CTipiElementi::update3DScale()
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item || !guardia3D() || !m_entity || !m_entity->getParentSceneNode())
+        return;
+    const QTransform t = item->transform();
+    m_entity->getParentSceneNode()->setScale(Ogre::Real(std::hypot(t.m11(), t.m12())), 1,
+                                             Ogre::Real(std::hypot(t.m21(), t.m22())));
+}
+
+void CTipiElementi::removeFrom3D()
+{
+    CTipoLucRec* piano = layer();
+    if (!piano || !piano->getLcVis3D() || !m_entity)
+        return;
+    if (!m_myDocument || !m_myDocument->gPOG.elaborazioneInterattiva3D)
+        return;
+    if (m_myDocument->mainOgre3D())
+        entita3d::distruggiEntitaENodo(m_entity);
+    m_entity = nullptr;
+}
+
+void CTipiElementi::applicaMeteriali(CTipoMateriale* materiale)
+{
+    QGraphicsItem* item = graphicsItem();
+    const bool inGruppo = item && item->parentItem() && item->parentItem()->type() == tipoItem(TYPE_OGGETTI);
+    if (inGruppo || !m_entity) {
+        update3D();
+        return;
+    }
+    const Ogre::String nome = materiale ? materiale->nomeMateriale.toStdString() : Ogre::String("neutral");
+    m_entity->setMaterialName(nome, Ogre::RGN_AUTODETECT);
+}
+
+// ---- shared services ---------------------------------------------------------------
+
+CTipoLucRec* CTipiElementi::layer()
+{
+    return getLayer(graphicsItem());
+}
+
+CTipoLucRec* CTipiElementi::getLayer(QGraphicsItem* item)
+{
+    if (!item)
+        return nullptr;
+    QGraphicsItem* radice = item->topLevelItem();
+    if (radice->type() != tipoItem(TYPE_PIANI))
+        return nullptr;
+    return dynamic_cast<CTipoLucRec*>(radice);
+}
+
+QGraphicsScene* CTipiElementi::getScene()
+{
+    QGraphicsItem* item = graphicsItem();
+    return item ? item->scene() : nullptr;
+}
+
+void CTipiElementi::setPosNoSignal(QPointF p)
+{
+    if (QGraphicsItem* item = graphicsItem())
+        senzaNotificaGeometria(item, [&] { item->setPos(p); });
+}
+
+void CTipiElementi::alzaZValue()
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return;
+    auto* scena = dynamic_cast<Scene*>(item->scene());
+    if (!scena && m_myDocument)
+        scena = m_myDocument->getScene();
+    if (!scena)
+        return;
+    item->setZValue(scena->prossimoZValue());
+}
+
+void CTipiElementi::setCatIns(int i, short v)
+{
+    if (i == 0)
+        m_categoria = v;
+    else
+        m_insieme = v;
+}
+
+void CTipiElementi::setMovable(bool movable)
+{
+    if (QGraphicsItem* item = graphicsItem())
+        item->setFlag(QGraphicsItem::ItemIsMovable, movable);
+}
+
+void CTipiElementi::setBloccato(bool b)
+{
+    m_bloccato = b;
+    if (QGraphicsItem* item = graphicsItem()) {
+        const auto figli = item->childItems();
+        for (QGraphicsItem* figlio : figli)
+            figlio->setFlag(QGraphicsItem::ItemIsMovable, !b);
+    }
+}
+
+QPen CTipiElementi::penSpessore(QPen pen, int index)
+{
+    if (!m_myDocument || index < 0 || index >= m_myDocument->m_listSpessorePenne.size()
+        || !m_myDocument->m_listSpessorePenne.at(index)) {
+        qWarning() << "penSpessore: no line thickness at index" << index;
+        return pen;
+    }
+    const qreal nuova = m_myDocument->m_listSpessorePenne.at(index)->HPGL2Spess() * 10
+                        * m_myDocument->coeffSpessoriStampa;
+    const qreal vecchia = pen.widthF();
+    if (pen.style() != Qt::SolidLine) {
+        // Dash entries are in units of the pen width: keep their drawn length.
+        const qreal rapporto = (qFuzzyCompare(nuova, 0) ? 1 : nuova) / (qFuzzyCompare(vecchia, 0) ? 1 : vecchia);
+        QList<qreal> trattini = pen.dashPattern();
+        for (qreal& t : trattini)
+            t *= rapporto;
+        pen.setDashPattern(trattini);
+    }
+    pen.setWidthF(nuova);
+    return pen;
+}
+
+void CTipiElementi::setCurrentLayer(QGraphicsItem* item)
+{
+    if (!m_myDocument || !item || !item->parentItem() || item->parentItem()->type() != tipoItem(TYPE_PIANI))
+        return;
+    auto* piano = dynamic_cast<CTipoLucRec*>(item->parentItem());
+    const int i = m_myDocument->mainHdl.indexOf(piano);
+    if (i < 0 || i == m_myDocument->pnAtt)
+        return;
+    m_myDocument->pnAtt = i;
+    m_myDocument->aggiornaPiani(true);
+}
+
+void CTipiElementi::setSelezioneNuovo()
+{
+    setSelectableMovable();
+    QGraphicsItem* item = graphicsItem();
+    if (!item || !m_myDocument) {
+        if (item)
+            item->setSelected(false);
+        return;
+    }
+    const bool prima = m_myDocument->selezionaTutto;
+    m_myDocument->selezionaTutto = true;
+    item->setSelected(m_myDocument->gPOG.selUltimoElem);
+    m_myDocument->selezionaTutto = prima;
+}
+
+bool CTipiElementi::isGraphicsElement()
+{
+    const QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return false;
+    static const int disegnati[] = {TYPE_CIRCLE, TYPE_CLOUD, TYPE_SEGMENTI, TYPE_STAIRS, TYPE_OPENING,
+                                    TYPE_ARC, TYPE_OGGETTI, TYPE_MESH, TYPE_WALL, TYPE_DIMENSION,
+                                    TYPE_RECT, TYPE_POLYGON, TYPE_TEXT, TYPE_DXFGRAPHICITEM,
+                                    TYPE_SECTOR, TYPE_PUNTO, TYPE_MARKER, TYPE_IMMAGINI};
+    const int tipo = item->type();
+    for (int n : disegnati) {
+        if (tipo == tipoItem(n))
+            return true;
+    }
+    if (tipo == tipoItem(TYPE_LABEL) && item->parentItem()) {
+        const int padre = item->parentItem()->type();
+        return padre == tipoItem(TYPE_DIMENSION) || padre == tipoItem(TYPE_OPENING);
+    }
+    return false;
+}
+
+void CTipiElementi::selectedIfHandles()
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return;
+    int grips = 0;
+    const auto figli = item->childItems();
+    for (const QGraphicsItem* figlio : figli) {
+        if (figlio->type() == tipoItem(TYPE_HANDLE))
+            ++grips;
+    }
+    if (grips == totalHandles())
+        item->setSelected(true);
+}
+
+int CTipiElementi::applicaStretchPunto(QPointF& p, QLineF linea, qreal arretra, qreal avanza)
+{
+    auto sposta = [](qreal coordinata, qreal riferimento, qreal arretra, qreal avanza) {
+        const qreal passo = coordinata >= riferimento ? avanza : -arretra;
+        return qFuzzyCompare(passo, 0) ? coordinata : coordinata + passo;
+    };
+    if (qFuzzyCompare(linea.x1(), linea.x2())) {
+        p.setX(sposta(p.x(), linea.x1(), arretra, avanza));
+        return 1;
+    }
+    p.setY(sposta(p.y(), linea.y1(), arretra, avanza));
+    return 2;
+}
+
+void CTipiElementi::aggiornaZValueSelezione(bool selezionato)
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return;
+    if (selezionato && item->zValue() < kZValueInAltoCfr)
+        item->setZValue(item->zValue() + kzValueInAlto);
+    else if (!selezionato && item->zValue() > kZValueInAltoCfr)
+        item->setZValue(item->zValue() - kzValueInAlto);
+}

@@ -1,0 +1,205 @@
+// The base of every element of the plan. It is a QObject that each element class
+// mixes into its own Qt graphics-item class; the base itself is never a graphics item
+// and reaches the item part of the same object by a dynamic cast (graphicsItem()).
+// It holds the fields every element shares, writes and reads them as the common block
+// of every element record, and keeps the element's Ogre node in step with the plan.
+#ifndef CTIPIELEMENTI_H
+#define CTIPIELEMENTI_H
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <OgrePrerequisites.h>
+
+#include "core/globaliunit.h"
+
+class QDataStream;
+class QGraphicsItem;
+class QGraphicsScene;
+class MainWindow;
+class CTipoLucRec;
+class CTipoMateriale;
+class CTipoFill;
+class RectHandle;
+class QLineFEx;
+
+class CTipiElementi : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CTipiElementi(QObject* parent = nullptr);
+    ~CTipiElementi() override;
+
+    // The graphics-item part of this object, or null when it has none.
+    QGraphicsItem* graphicsItem();
+    const QGraphicsItem* graphicsItem() const;
+
+    // ---- virtual contract ------------------------------------------------------
+    virtual int type() const { return -1; }
+    virtual void slotRiservato12() {}
+    virtual void eliminaOggettiFigli() {}
+    virtual void removeHandles();
+    virtual void trasla(qreal dx, qreal dy);
+    virtual void ruota(QPointF centro, qreal angolo, bool inPlace, bool combina);
+    virtual void slotRiservato17() {}
+    virtual void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ);
+    virtual void inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY);
+    virtual void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala);
+    virtual void stretch(QLineF linea, qreal val1, qreal val2);
+    virtual CTipiElementi* clone(CTipiElementi* sorgente);
+    virtual CTipiElementi* newclone();
+    virtual void serialize(QDataStream& out);
+    virtual void deserialize(QDataStream& in);
+    virtual void elaboraParallelo(qreal offset, bool ruotaTraslazParallela);
+    virtual void espandiRiduci(QPointF valori);
+    virtual void setSelectableMovable();
+    virtual void copia(QDataStream& out);
+    virtual void changeParentItem(QGraphicsItem* nuovoParent);
+    virtual void selectItem();
+    virtual void addHandles() {}
+    virtual void addLabels() {}
+    virtual void updateHandles() {}
+    virtual qreal minZ() { return _MAX_REAL_; }
+    virtual qreal maxZ() { return -_MAX_REAL_; }
+    virtual void setMinZ(qreal) {}
+    virtual void scalaDimensioni(qreal coefZ);
+    virtual void setDeleted(bool d);
+    virtual void setColorItem(QColor) {}
+    virtual QColor getColorItem() { return QColor(Qt::black); }
+    virtual void handlePositionChange(QPointF da, QPointF a, RectHandle* grip);
+    virtual bool intersecaLinea(TipoSelezione& tipo, QPointF start, QPointF& trovato, qreal eps);
+    virtual bool findSnap(TipoSelezione& tipo, QPointF start, QPointF& trovato, qreal eps);
+    virtual QList<QLineFEx> convertToLines();
+    virtual void separaInSegmenti(CTipoLucRec* piano);
+    virtual QPointF getCenter() { return QPointF(0, 0); }
+    virtual void suddividiInPorzioni(bool soloPuntiAggancio);
+    virtual QRectF getBox() { return QRectF(); }
+    virtual void updateLabels() {}
+    virtual void removeFrom3D();
+    virtual void updatePositionChanged();
+    virtual CTipoFill* fill() { return nullptr; }
+    virtual tipoSolido tipo3D() { return dueDim; }
+    virtual qreal quotaElemento() { return m_quotaElemento; }
+    virtual void setQuotaELemento(qreal quota) { m_quotaElemento = quota; }
+    virtual qreal calcolaQuota();
+    virtual Ogre::Entity* add3D() { return nullptr; }
+    virtual void update3D() {}
+    virtual void slotRiservato60() {}
+    virtual void aggiornaPos() {}
+    virtual void copiaProprieta() {}
+    virtual void incollaProprieta() {}
+    virtual void deselectItem();
+    virtual void update3DRotation();
+    virtual CTipoLucRec* getLayer() { return layer(); }
+    virtual void update3DScale();
+    virtual QList<CTipiElementi*> listItem() { return {}; }
+    virtual void modificaMateriali(int) {}
+    virtual void applicaMeteriali(CTipoMateriale* materiale);
+    virtual void slotRiservato71() {}
+    virtual QPointF baricentro();
+    virtual QRectF boxElemento() { return QRectF(0, 0, 0, 0); }
+    virtual void traslaZ(qreal dz, bool alzaVertici);
+    virtual void inserisciTestoMisure() {}
+    virtual void updateCustomItem(int indice, QPointF puntoScena);
+    virtual int totalHandles() { return 0; }
+    virtual void removeAllHandles();
+    virtual bool findFromSnap(QPointF pstart, QPointF pend, QPointF& risultato);
+
+    // ---- shared services ---------------------------------------------------------
+    CTipoLucRec* layer();
+    static CTipoLucRec* getLayer(QGraphicsItem* item);
+    QGraphicsScene* getScene();
+    void setPosNoSignal(QPointF p);
+    void alzaZValue();
+    short getCatIns(int i) const { return i == 0 ? m_categoria : m_insieme; }
+    void setCatIns(int i, short v);
+    void setMovable(bool movable);
+    QPen penSpessore(QPen pen, int index);
+    void setCurrentLayer(QGraphicsItem* item);
+    void setSelezioneNuovo();
+    bool isGraphicsElement();
+    void selectedIfHandles();
+    static int applicaStretchPunto(QPointF& p, QLineF linea, qreal arretra, qreal avanza);
+    // A selected element is drawn above every other: element classes call this when
+    // their selection changes (lift by kzValueInAlto, bring back on deselection).
+    void aggiornaZValueSelezione(bool selezionato);
+
+    // ---- fields ------------------------------------------------------------------
+    QString aref() const { return m_aref; }
+    void setAref(const QString& aref) { m_aref = aref; }
+    short categoria() const { return m_categoria; }
+    void setCategoria(short c) { m_categoria = c; }
+    short insieme() const { return m_insieme; }
+    void setInsieme(short i) { m_insieme = i; }
+    int tipoDiComputazione() const { return m_tipoDiComputazione; }
+    void setTipoDiComputazione(int t) { m_tipoDiComputazione = t; }
+    QString classeIFC() const { return m_classeIFC; }
+    void setClasseIFC(const QString& c) { m_classeIFC = c; }
+    MainWindow* myDocument() const { return m_myDocument; }
+    void setMyDocument(MainWindow* win) { m_myDocument = win; }
+    bool deleted() const { return m_deleted; }
+    void setDeletedFlag(bool d) { m_deleted = d; }
+    bool isTracing() const { return m_isTracing; }
+    void setIsTracing(bool t) { m_isTracing = t; }
+    Ogre::Entity* get3DOgreModel() const { return m_entity; }
+    void set3DOgreModel(Ogre::Entity* entity) { m_entity = entity; }
+    QString codice() const { return m_codice; }
+    void setCodice(const QString& c) { m_codice = c; }
+    bool visibileSoloInStampa() const { return m_visibileSoloInStampa; }
+    void setVisibileSoloInStampa(bool v) { m_visibileSoloInStampa = v; }
+    bool invisibileInStamoa() const { return m_invisibileInStampa; }
+    void setInvisibileInStampa(bool v) { m_invisibileInStampa = v; }
+    bool sfondoOpaco() const { return m_sfondoOpaco; }
+    void setSfondoOpaco(bool v) { m_sfondoOpaco = v; }
+    bool bloccato() const { return m_bloccato; }
+    void setBloccato(bool b);
+
+    int numHandleSeletionati = 0;
+    bool bordiVisibili = true;
+    // Free value lists: element classes carry further fields in them.
+    QList<double> listaReal;
+    QList<int> listaInt;
+    QList<bool> listaBool;
+    QList<QString> listaString;
+    // The base's own extension lists, rebuilt at every write.
+    QList<double> listaRealBase;
+    QList<int> listaIntBase;
+    QList<bool> listaBoolBase;
+    QList<QString> listaStringBase;
+
+    // Series above which the common block carries the base's own lists.
+    static constexpr int kSerieListeBase = 120;
+
+protected:
+    // True when the element may touch its 3D entity: it lies on a floor shown in 3D
+    // (or on none), interactive 3D is on and the 3D window exists and is visible.
+    bool guardia3D();
+
+private:
+    QString m_aref;
+    short m_categoria = kCatInsAssente;
+    short m_insieme = kCatInsAssente;
+    int m_tipoDiComputazione = kNiente;
+    QString m_classeIFC;
+    MainWindow* m_myDocument = nullptr;
+    bool m_deleted = false;
+    bool m_isTracing = false;
+    Ogre::Entity* m_entity = nullptr;
+    QString m_codice;
+    bool m_visibileSoloInStampa = false;
+    bool m_invisibileInStampa = false;
+    bool m_sfondoOpaco = false;
+    bool m_bloccato = false;
+    qreal m_quotaElemento = 0;
+};
+
+QDataStream& operator<<(QDataStream& out, CTipiElementi& elemento);
+QDataStream& operator>>(QDataStream& in, CTipiElementi& elemento);
+
+#endif // CTIPIELEMENTI_H

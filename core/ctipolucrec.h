@@ -1,0 +1,108 @@
+// A floor (level) of the drawing: a top-level scene item whose children are the
+// elements drawn on it, so hiding, dimming or deleting the floor acts on all of them.
+// The same class is the container whose record carries its elements (serializeLuc /
+// deserializeLuc), read back through the element factory.
+#ifndef CTIPOLUCREC_H
+#define CTIPOLUCREC_H
+
+#include <QGraphicsRectItem>
+
+#include "core/ctipielementi.h"
+
+class CTipoLucRec : public CTipiElementi, public QGraphicsRectItem
+{
+    Q_OBJECT
+
+public:
+    // Series above which the floor record carries the point-cloud section and the
+    // common block.
+    static constexpr int kSerieSezioneCloud = 118;
+    static constexpr double kQuotaSezioneCloudDefault = 150.0;
+
+    explicit CTipoLucRec(QGraphicsItem* parent = nullptr);
+    ~CTipoLucRec() override;
+
+    int type() const override { return tipoItem(TYPE_PIANI); }
+    QRectF boundingRect() const override { return rect(); }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+    void removeHandles() override {}
+    void trasla(qreal dx, qreal dy) override;
+    void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
+    void inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY) override;
+    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
+    CTipiElementi* newclone() override;
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    void copia(QDataStream& out) override;
+    void setDeleted(bool d) override;
+    void removeFrom3D() override;
+    QList<CTipiElementi*> listItem() override;
+
+    // The container record: the floor's fields, then every element of listItem() as its
+    // kind and its record. Writing refuses (stream status WriteFailed) an element whose
+    // kind the factory cannot read back, rather than write a stream no reader can pass.
+    void serializeLuc(QDataStream& out);
+    // Reads a container record; an element kind the factory does not know stops the
+    // read with ReadCorruptData, since records carry no length to skip by.
+    void deserializeLuc(QDataStream& in);
+
+    int NumOfElements();
+    int contaOggetti();
+    QList<QGraphicsItem*> listaElementiVisibili();
+    QRectF getBoundingRect();
+    void acceptMouseLayer(bool accept);
+    bool pianoVisibile3D();
+
+    double valoreLuc = 0;
+    bool opzioneLuc = false;
+
+    int getIxSfondo() const { return ixSfondo; }
+    void setIxSfondo(int ix) { ixSfondo = ix; }
+    bool getSfondoVis() const { return sfondoVis; }
+    void setSfondoVis(bool v) { sfondoVis = v; }
+    bool getLucAttenuato() const { return lucAttenuato; }
+    void setLucAttenuato(bool a) { lucAttenuato = a; }
+    bool getLcVis() const { return lcVis; }
+    void setLcVis(bool v) { lcVis = v; }
+    double getQuotaLuc() const { return quotaLuc; }
+    void setQuotaLuc(double q) { quotaLuc = q; }
+    int getNumeroLuc() const { return numeroLuc; }
+    void setNumeroLuc(int n) { numeroLuc = n; }
+    QString getNomeLuc() const { return nomeLuc; }
+    void setNomeLuc(const QString& nome) { nomeLuc = nome; }
+    bool visibile() const { return m_visibile; }
+    void setVisibile(bool v) { m_visibile = v; }
+    bool deletedLuc() const { return m_deletedLuc; }
+    bool getLcVis3D() const { return lcVis3D; }
+    void setLcVis3D(bool v) { lcVis3D = v; }
+    double quotaSezioneCLoud() const { return m_quotaSezioneCLoud; }
+    void setQuotaSezioneCloud(double q) { m_quotaSezioneCLoud = q; }
+    bool vediSezioneCloud() const { return m_vediSezioneCloud; }
+    void setVediSezioneCloud(bool v) { m_vediSezioneCloud = v; }
+    bool vediSezioneCLoud3D() const { return m_vediSezioneCLoud3D; }
+    void setVediSezioneCLoud3D(bool v) { m_vediSezioneCLoud3D = v; }
+
+private:
+    // Steps shared by the floor record and the container record, up to the z value
+    // (the container writes the item's visibility in place of lcVis).
+    void scriviIntestazione(QDataStream& out, bool visibilitaAttuale);
+    void leggiIntestazione(QDataStream& in, bool container);
+    int serieLettura() const;
+
+    int ixSfondo = 0;
+    bool sfondoVis = false;
+    bool lucAttenuato = true;
+    bool lcVis = true;
+    double quotaLuc = 0;
+    int numeroLuc = 0;
+    QString nomeLuc;
+    bool m_visibile = true;
+    bool m_deletedLuc = false;
+    bool lcVis3D = true;
+    double m_quotaSezioneCLoud = kQuotaSezioneCloudDefault;
+    bool m_vediSezioneCloud = true;
+    bool m_vediSezioneCLoud3D = true;
+};
+
+#endif // CTIPOLUCREC_H

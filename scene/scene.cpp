@@ -1,0 +1,109 @@
+#include "scene/scene.h"
+
+#include "app/mainwindow.h"
+#include "core/ctipielementi.h"
+
+#include <QGraphicsLineItem>
+#include <QPainter>
+#include <QPen>
+#include <QTimer>
+
+#include <algorithm>
+
+const QColor TextWithBackground::kColoreSfondo = QColor(255, 255, 224);
+
+void TextWithBackground::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(kColoreSfondo, Qt::SolidPattern));
+    painter->drawRect(boundingRect());
+    painter->restore();
+    QGraphicsTextItem::paint(painter, option, widget);
+}
+
+Scene::Scene(MainWindow* parent)
+    : QGraphicsScene(parent)
+    , m_timer(new QTimer)
+    , m_mainWin(parent)
+{
+    createAxes();
+}
+
+Scene::~Scene()
+{
+    delete m_timer;
+}
+
+void Scene::createAxes()
+{
+    QPen pen(Qt::gray, 0, Qt::SolidLine);
+    pen.setCosmetic(true);
+    m_axisX = new QGraphicsLineItem;
+    m_axisX->setPen(pen);
+    m_axisX->setData(0, QStringLiteral("axisX"));
+    addItem(m_axisX);
+    m_axisY = new QGraphicsLineItem;
+    m_axisY->setPen(pen);
+    addItem(m_axisY);
+    m_axisY->setData(0, QStringLiteral("axisY"));
+    for (QGraphicsLineItem* asse : {m_axisX, m_axisY}) {
+        asse->setAcceptedMouseButtons(Qt::NoButton);
+        asse->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        asse->hide();
+    }
+}
+
+void Scene::setAxesXY(const qreal lineX, const qreal lineY)
+{
+    m_axisX->setLine(-lineX, 0, lineX, 0);
+    m_axisY->setLine(0, -lineY, 0, lineY);
+}
+
+void Scene::setAngleMouseAxes(qreal angle)
+{
+    m_axisX->setRotation(angle);
+    m_axisY->setRotation(angle);
+}
+
+void Scene::setMeasureScale(float sc)
+{
+    if (m_label_Measure)
+        m_label_Measure->setScale(1 / sc);
+}
+
+qreal Scene::prossimoZValue()
+{
+    if (mzValueMassimo + kPassoZValue > kZValueRinumerazione)
+        rinumeraZValue();
+    mzValueMassimo += kPassoZValue;
+    return mzValueMassimo;
+}
+
+void Scene::rinumeraZValue()
+{
+    struct Voce {
+        QGraphicsItem* item;
+        qreal base;
+        bool sollevato;
+    };
+    QList<Voce> voci;
+    const auto radici = items(Qt::AscendingOrder);
+    for (QGraphicsItem* radice : radici) {
+        if (radice->parentItem() || radice->type() != tipoItem(TYPE_PIANI))
+            continue;
+        const auto figli = radice->childItems();
+        for (QGraphicsItem* figlio : figli) {
+            const bool sollevato = figlio->zValue() > kZValueInAltoCfr;
+            voci.append({figlio, sollevato ? figlio->zValue() - kzValueInAlto : figlio->zValue(), sollevato});
+        }
+    }
+    std::stable_sort(voci.begin(), voci.end(), [](const Voce& a, const Voce& b) { return a.base < b.base; });
+    qreal z = 0;
+    for (const Voce& v : voci) {
+        z += kPassoZValue;
+        v.item->setZValue(v.sollevato ? z + kzValueInAlto : z);
+    }
+    mzValueMinimo = 0;
+    mzValueMassimo = z;
+}

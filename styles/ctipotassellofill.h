@@ -1,0 +1,44 @@
+// A tile fill: the drawing of an object element repeated over the area, with its
+// offsets, gaps, deformation, scale and rotation.
+#ifndef CTIPOTASSELLOFILL_H
+#define CTIPOTASSELLOFILL_H
+
+#include <QBrush>
+#include <QImage>
+
+#include "core/globaliunit.h"
+#include "styles/ctipofill.h"
+
+class CTipoObjRec;
+
+class CTipoTasselloFill : public CTipoFill
+{
+    Q_OBJECT
+
+public:
+    explicit CTipoTasselloFill(QObject* parent);
+
+    int tipo() const override { return tassello; }
+    // The record embeds the object element's own record; until that element exists
+    // both directions fail with a warning and an error status on the stream.
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+
+    // The object whose drawing is the tile; outside the scene, not owned by the fill.
+    CTipoObjRec* oggetto = nullptr;
+    qreal offsetIniX = 0;       // initial offset of the pattern, cm
+    qreal offsetIniY = 0;
+    qreal offsetTasselloX = 0;  // gap between repetitions, cm
+    qreal offsetTasselloY = 0;
+    qreal coeffDefX = 1;        // deformation
+    qreal coeffDefY = 1;
+    qreal coeffScala = 1;
+    qreal angolo = 0;           // degrees
+    QImage image;               // the rendered tile
+    QBrush brush;               // the tile's own brush; its transform is the tile's
+
+protected:
+    bool stessoContenuto(const CTipoFill& other) const override;
+};
+
+#endif // CTIPOTASSELLOFILL_H
