@@ -18,6 +18,11 @@ constexpr int kLimiteAnnullaIniziale = 50;
 // The one ambient light at start: intensity 0..1, opaque white.
 constexpr qreal kIntensitaLuceAmbiente = 0.4;
 constexpr QRgb kColoreLuceAmbiente = 0xFFFFFFFF;
+// Decimals of the unit formatters until the unit settings are read.
+constexpr int kDecimaliAngoli = 4;
+constexpr int kDecimaliLunghezze = 1;
+constexpr int kDecimaliAreeVolumi = 2;
+constexpr int kDecimaliCoefficienti = 3;
 }
 
 MainWindow::MainWindow(QWidget* parent)
@@ -35,12 +40,31 @@ MainWindow::MainWindow(QWidget* parent)
     luceAmbiente.intensita = kIntensitaLuceAmbiente;
     luceAmbiente.colore = kColoreLuceAmbiente;
 
+    // Degrees, centimetres, square and cubic metres and plain numbers until the unit
+    // settings say otherwise.
+    mformatAngle.setUnitaAngoli(MyFormatter::ksessadecimali);
+    mformatAngle.setNumeroDecimali(kDecimaliAngoli);
+    mformatLunghezza.setUnitaDiMisura(MyFormatter::kcentimetri);
+    mformatLunghezza.setNumeroDecimali(kDecimaliLunghezze);
+    mformatCoordinate.setUnitaDiMisura(MyFormatter::kcentimetri);
+    mformatCoordinate.setNumeroDecimali(kDecimaliLunghezze);
+    mformatArea.setUnitaDiMisuraArea(MyFormatter::kmetri);
+    mformatArea.setNumeroDecimali(kDecimaliAreeVolumi);
+    mformatVolume.setUnitaDiMisuraVolume(MyFormatter::kmetri);
+    mformatVolume.setNumeroDecimali(kDecimaliAreeVolumi);
+    mformatCoefficienti.setNumeroDecimali(kDecimaliCoefficienti);
+
     undoStack = new QUndoStack(this);
     undoStack->setUndoLimit(kLimiteAnnullaIniziale);
     m_scene = new Scene(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The scene and its elements go first, while the window they point to is whole.
+    delete m_scene;
+    m_scene = nullptr;
+}
 
 CTipoLucRec* MainWindow::currentLayer() const
 {

@@ -22,6 +22,7 @@
 #include <OgrePrerequisites.h>
 #include <OgreSharedPtr.h>
 
+#include "core/formatter.h"
 #include "core/globaliunit.h"
 
 class QDockWidget;
@@ -130,6 +131,9 @@ public:
     // ---- Style tables -----------------------------------------------------------------
     // The fill of table `kind` (typefill 1..6) at `index`, or null when there is none.
     CTipoFill* fillDaTabella(int kind, int index) const;
+    // Rebuilds m_listSpessorePenne from the thickness settings file (the user's folder,
+    // else the program's), or from the built-in table when no file can be read.
+    void initSpessoriLinee();
 
     // ---- Painting and recording state ------------------------------------------------
     // Screen pixels per centimetre from the physical and from the logical resolution.
@@ -157,6 +161,15 @@ public:
     // The updater runs when the window closes.
     bool getNeedLaunchUpdater() const { return needLaunchUpdater; }
     void setNeedLaunchUpdater(bool lancia) { needLaunchUpdater = lancia; }
+
+    // ---- Unit formatters ---------------------------------------------------------------
+    // Every panel, dialog and label formats and reads its numbers through these.
+    MyFormatter& FormatLunghezza() { return mformatLunghezza; }
+    MyFormatter& FormatCoordinate() { return mformatCoordinate; }
+    MyFormatter& FormatArea() { return mformatArea; }
+    MyFormatter& FormatVolume() { return mformatVolume; }
+    MyFormatter& FormatAngle() { return mformatAngle; }
+    MyFormatter& FormatCoefficienti() { return mformatCoefficienti; }
 
     // ==== State ========================================================================
 
@@ -322,6 +335,18 @@ public:
     qint32 m_counter = 0;
     PreferencesOSPray m_ospPrefViewer;
     ImageOptionOSPray m_ospImageOpt;
+    // One formatter per kind of quantity; the constructor sets the six with accessors.
+    MyFormatter mformatPressione;
+    MyFormatter mformatForze;
+    MyFormatter mformatMomenti;
+    MyFormatter mformatAngle;
+    MyFormatter mformatLunghezza;
+    MyFormatter mformatCoordinate;
+    MyFormatter mformatArea;
+    MyFormatter mformatCarichi;
+    MyFormatter mformatCoefficienti;
+    MyFormatter mformatRigidezza;
+    MyFormatter mformatVolume;
     // Elements handed over by destroyed delete commands, disposed of after each save.
     QSet<QGraphicsItem*> m_garbageCollector;
 

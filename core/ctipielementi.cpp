@@ -4,8 +4,10 @@
 #include "core/calcstatic.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
+#include "core/streamcheck.h"
 #include "core/utilitytavem.h"
 #include "scene/qlinefex.h"
+#include "scene/recthandle.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "view3d/entita3d.h"
@@ -231,20 +233,22 @@ void CTipiElementi::deserialize(QDataStream& in)
     m_insieme = insieme;
     m_tipoDiComputazione = computazione;
     const int serie = m_myDocument ? m_myDocument->fileVersion() : serieDocumento;
+    // Lists are read through the count guard: a damaged count must not drive an allocation.
+    using namespace streamcheck;
     if (serie > kSerieListeBase) {
-        listaRealBase.clear();
-        listaIntBase.clear();
-        listaBoolBase.clear();
-        listaStringBase.clear();
-        in >> listaRealBase >> listaIntBase >> listaBoolBase >> listaStringBase;
+        if (!leggiLista(in, listaRealBase, kByteDouble, "base reals")
+            || !leggiLista(in, listaIntBase, kByteInt32, "base integers")
+            || !leggiLista(in, listaBoolBase, kByteBool, "base flags")
+            || !leggiLista(in, listaStringBase, kByteString, "base texts"))
+            return;
         if (!listaBoolBase.isEmpty())
             m_bloccato = listaBoolBase.first();
     }
-    listaReal.clear();
-    listaInt.clear();
-    listaBool.clear();
-    listaString.clear();
-    in >> listaReal >> listaInt >> listaBool >> listaString;
+    // Each reader stops at the first damaged list; the stream status tells the caller.
+    static_cast<void>(leggiLista(in, listaReal, kByteDouble, "element reals")
+                      && leggiLista(in, listaInt, kByteInt32, "element integers")
+                      && leggiLista(in, listaBool, kByteBool, "element flags")
+                      && leggiLista(in, listaString, kByteString, "element texts"));
 }
 
 QDataStream& operator<<(QDataStream& out, CTipiElementi& elemento)
@@ -482,6 +486,26 @@ void CTipiElementi::selectedIfHandles()
     }
     if (grips == totalHandles())
         item->setSelected(true);
+}
+
+RectHandle* CTipiElementi::getIndexHandle(int index)
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return nullptr;
+    RectHandle* ultimo = nullptr;
+    const auto figli = item->childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (figlio->type() != tipoItem(TYPE_HANDLE))
+            continue;
+        auto* grip = dynamic_cast<RectHandle*>(figlio);
+        if (!grip)
+            continue;
+        if (grip->index() == index)
+            return grip;
+        ultimo = grip;
+    }
+    return ultimo;
 }
 
 int CTipiElementi::applicaStretchPunto(QPointF& p, QLineF linea, qreal arretra, qreal avanza)

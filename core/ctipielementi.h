@@ -125,6 +125,9 @@ public:
     void setSelezioneNuovo();
     bool isGraphicsElement();
     void selectedIfHandles();
+    // The grip child with that index; failing that the last grip child met, null when
+    // the element has no grip.
+    RectHandle* getIndexHandle(int index);
     static int applicaStretchPunto(QPointF& p, QLineF linea, qreal arretra, qreal avanza);
     // A selected element is drawn above every other: element classes call this when
     // their selection changes (lift by kzValueInAlto, bring back on deselection).

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "core/elementfactory.h"
 #include "core/streamcheck.h"
+#include "scene/mypuntographicitem.h"
 
 #include <QBrush>
 #include <QDataStream>
@@ -219,7 +220,7 @@ QList<CTipiElementi*> CTipoLucRec::listItem()
             elencato = elencato || tipo == tipoItem(n);
         if (!elencato)
             continue;
-        if (tipo == tipoItem(TYPE_PUNTO) && e->property("escluso").toBool())
+        if (tipo == tipoItem(TYPE_PUNTO) && static_cast<MyPuntoGraphicItem*>(e)->cancellato())
             continue;
         if ((tipo == tipoItem(TYPE_PIANI) || tipo == tipoItem(TYPE_DXFGRAPHICITEM))
             && static_cast<CTipoLucRec*>(e)->deletedLuc())

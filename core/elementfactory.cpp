@@ -3,6 +3,9 @@
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/letturaflusso.h"
+#include "scene/mymarkergraphicitem.h"
+#include "scene/mypuntographicitem.h"
+#include "elements/ctipotxtrec.h"
 
 #include <QDataStream>
 #include <QGraphicsItem>
@@ -21,6 +24,19 @@ ElementFactory::ElementFactory()
     piano.leggi = [](CTipiElementi* e, QDataStream& in) { static_cast<CTipoLucRec*>(e)->deserializeLuc(in); };
     piano.riparenta = false;
     registra(tipoItem(TYPE_PIANI), piano);
+
+    Voce marker;
+    marker.crea = [](CTipoLucRec* padre) -> CTipiElementi* { return new MyMarkerGraphicItem(padre); };
+    registra(tipoItem(TYPE_MARKER), marker);
+
+    Voce punto;
+    punto.crea = [](CTipoLucRec* padre) -> CTipiElementi* { return new MyPuntoGraphicItem(padre); };
+    registra(tipoItem(TYPE_PUNTO), punto);
+
+    Voce testo;
+    testo.crea = [](CTipoLucRec* padre) -> CTipiElementi* { return new CTipoTxtRec(padre, nullptr); };
+    testo.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
+    registra(tipoItem(TYPE_TEXT), testo);
 }
 
 void ElementFactory::registra(int tipo, const Voce& voce)

@@ -1,5 +1,6 @@
-// Every message box of the program passes through the installed prompter, so that a
-// test (or any caller without a person at the screen) can answer it.
+// Every message box, question and file chooser of the program passes through the
+// installed prompter, so that a test (or any caller without a person at the screen)
+// can answer it.
 #ifndef PROMPTER_H
 #define PROMPTER_H
 
@@ -14,6 +15,22 @@ public:
 
     // Shows a modal box with the text and its single OK button; returns when closed.
     virtual void alert(const QString& message);
+
+    // A modal box with the text, the informative text below it and only the Cancel
+    // button: tells why an entry was refused.
+    virtual void alertWithDetail(const QString& text, const QString& informativeText);
+
+    // Asks before something risky: a modal warning box with the text, the informative
+    // text and the buttons Yes and No, No being the default. True only for Yes.
+    virtual bool question(const QString& text, const QString& informativeText);
+
+    // File choosers: the chosen path, or an empty string when the user cancels.
+    virtual QString openFileName(const QString& caption, const QString& folder,
+                                 const QString& filter);
+    virtual QString saveFileName(const QString& caption, const QString& folder,
+                                 const QString& filter);
+    // A folder has no file filter: only folders are offered.
+    virtual QString existingDirectory(const QString& caption, const QString& folder);
 
     // The prompter in use: the installed one, else the one that shows real boxes.
     static Prompter* current();

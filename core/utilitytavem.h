@@ -6,8 +6,11 @@
 
 #include "core/globaliunit.h"
 
+#include <QColor>
 #include <QLineF>
+#include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -15,10 +18,20 @@
 #include <QVector>
 #include <QVector3D>
 
+class QComboBox;
+class QGraphicsEllipseItem;
 class QGraphicsItem;
+class QGraphicsPolygonItem;
+class QGraphicsScene;
 class QGraphicsView;
+class QImage;
+class QUrl;
+class CTipoMateriale;
+class MainWindow;
 class QTransform;
 class QLineFEx;
+class QPen;
+class CSpessoreLinee;
 
 namespace Ogre {
 class AxisAlignedBox;
@@ -38,6 +51,81 @@ public:
     // The common alert of the whole program: a modal box with the (already
     // translated) text and its OK button.
     static void alertMessage(const QString& message);
+    // Asked before an operation that cannot be undone; true only when the user goes on.
+    static bool alertUndoRedo(const QString& str = QString());
+
+    // -----------------------------------------------------------------------
+    // Widgets, screen and time
+
+    // Greys out (or back in) one entry of a combo box whose model is a
+    // QStandardItemModel; any other combo box is left alone.
+    static void SetComboBoxItemEnabled(QComboBox* comboBox, int index, bool enabled);
+    // Adds the folder of `path` to the side-bar list of the file dialogs, right after
+    // its fixed entries, keeping the list short.
+    static void addPreferredUrl(QList<QUrl>& urls, QString path);
+    static QPoint mouseGlobalPos();
+    // The colour of the desktop pixel at the global position pos.
+    static QColor getScrrenColor(QPoint pos);
+    // True while the item is registered live (see core/registroitem.h).
+    static bool myGraphicsItemValid(QGraphicsItem* item);
+    static int minutiToMillisecondi(int minuti);
+
+    // -----------------------------------------------------------------------
+    // Texts for column reports and names
+
+    // Pads str with blanks to the width campo (at most 46 blanks are added), cutting a
+    // longer text: its start is kept when left aligned, its end when right aligned.
+    static void FormattaStringa(int campo, QString& str, bool sinistra);
+    // Cuts str to maxCar characters ending in "." when longer, then left aligns it to
+    // maxCar + 1 so a column is always followed by a blank.
+    static void TroncaStringa(QString& str, int maxCar);
+    // Every character that is not a letter or a digit becomes "_".
+    static QString removeSpecialCharacters(QString inputString);
+
+    // -----------------------------------------------------------------------
+    // Files and folders (failures go to the debug log only)
+
+    static bool fileExists(QString path);
+    static bool directoryExists(QString path);
+    // Creates the folder with every missing parent.
+    static bool createDirectory(const QString& path);
+    // A file named newFileName beside the file `path`.
+    static QString createNewFilePath(const QString& path, const QString& newFileName);
+    // Deletes the plain files of the folder (no sub-folders, no hidden files).
+    static bool removeAllFilesInDirectory(const QString& path);
+    // Copies the document into its own time-stamped backup folder before a save and
+    // drops the oldest copy beyond maxBackup; 0 turns backups off. Problems are shown
+    // and never stop the save; false when no copy was made.
+    static bool createBackupFile(const QString backupFolder, const QString pathfile,
+                                 short maxBackup);
+    // The user's key of the generative-image service from the per-user application-data
+    // folder; empty when there is none. The key is never logged.
+    static QString leggiAPIKey();
+
+    // -----------------------------------------------------------------------
+    // Document materials
+
+    // The document material of this colour (and texture image), created and registered
+    // when missing. Takes ownership of img.
+    static CTipoMateriale* addMaterialIfNotExist(MainWindow* win, const QColor color,
+                                                 QImage* img = nullptr);
+    // A new neutral grey material owned by win and registered nowhere.
+    static CTipoMateriale* materialeNeutro(MainWindow* win);
+
+    // -----------------------------------------------------------------------
+    // Markers dropped into a scene while debugging (the scene owns them)
+
+    static QGraphicsEllipseItem* addCircleAtScene(QGraphicsScene* scena, const QPointF p1);
+    static QGraphicsPolygonItem* addPolygonAtScene(QGraphicsScene* scena, const QPolygonF p);
+
+    // -----------------------------------------------------------------------
+    // Line thicknesses
+
+    // The entry of the thickness table that fits the pen's width: the first whose pixel
+    // width x k lies within eps of it, else the nearest (the first of equally near ones);
+    // -1 for a null or empty table. Null entries are skipped.
+    static int indexFromPen(const QPen& pen, QVector<CSpessoreLinee*>* list, qreal k,
+                            qreal eps = kZeroExt2);
 
     // -----------------------------------------------------------------------
     // Geometry: points and lines

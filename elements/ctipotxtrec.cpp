@@ -1,0 +1,654 @@
+#include "elements/ctipotxtrec.h"
+
+#include "app/mainwindow.h"
+#include "core/letturaflusso.h"
+#include "core/utilitytavem.h"
+#include "elements/documentotestosicuro.h"
+#include "scene/labelgraphics.h"
+#include "scene/recthandle.h"
+#include "scene/scene.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDebug>
+#include <QFocusEvent>
+#include <QFont>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QStyle>
+#include <QStyleOptionGraphicsItem>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTransform>
+
+#include <OgreVector.h>
+
+namespace {
+// The text's outline is drawn one unit outside its text.
+constexpr qreal kMargineContorno = 1;
+// A rectangle read with a side below kLatoMinimo gets kLatoRipristinato.
+constexpr qreal kLatoMinimo = 1;
+constexpr qreal kLatoRipristinato = 10;
+// Rectangle-mode grips: four corners, only the bottom-right one is dragged.
+constexpr int kGripAltoSinistra = 0;
+constexpr int kGripAltoDestra = 1;
+constexpr int kGripBassoDestra = 2;
+constexpr int kGripBassoSinistra = 3;
+constexpr int kUltimoGripRettangolo = kGripBassoSinistra;
+constexpr qreal kZValueGrip = 100000;
+// Fonts at or above one point are drawn as they are.
+constexpr qreal kPuntiMinimi = 1;
+constexpr qreal kLarghezzaRettangoloTracciato = 1;
+const QColor kColoreInModifica = QColor(Qt::red);
+
+// The position a scene point has in the item's parent.
+QPointF scenaInParent(const QGraphicsItem* item, QPointF puntoScena)
+{
+    return item->parentItem() ? item->parentItem()->mapFromScene(puntoScena) : puntoScena;
+}
+
+// Stand-in for the selection outline the text item draws itself, for when the painter
+// is scaled and the item's own bounds no longer match what is drawn.
+void disegnaContornoSelezione(QPainter* painter, const QStyleOptionGraphicsItem* option, const QRectF& rettangolo)
+{
+    const QColor primoPiano = option->palette.windowText().color();
+    constexpr int kMetaCanale = 127;
+    constexpr int kCanalePieno = 255;
+    const QColor contrasto(primoPiano.red() > kMetaCanale ? 0 : kCanalePieno,
+                           primoPiano.green() > kMetaCanale ? 0 : kCanalePieno,
+                           primoPiano.blue() > kMetaCanale ? 0 : kCanalePieno);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(contrasto, 0, Qt::SolidLine));
+    painter->drawRect(rettangolo);
+    painter->setPen(QPen(option->palette.windowText(), 0, Qt::DashLine));
+    painter->drawRect(rettangolo);
+}
+}
+
+// ---- construction ------------------------------------------------------------------------
+
+CTipoTxtRec::CTipoTxtRec(const QString& testo, QGraphicsItem* parent)
+    : QGraphicsTextItem(parent)
+    , CTipiElementi(nullptr)
+{
+    preparaDocumento();
+    setPlainText(testo);
+    setTextInteractionFlags(Qt::TextEditorInteraction);
+}
+
+CTipoTxtRec::CTipoTxtRec(QGraphicsItem* parent, MainWindow* win)
+    : QGraphicsTextItem(parent)
+    , CTipiElementi(nullptr)
+{
+    preparaDocumento();
+    bordiVisibili = false;
+    setTextInteractionFlags(Qt::TextEditorInteraction);
+    setMyDocument(win);
+}
+
+CTipoTxtRec::CTipoTxtRec(CTipoTxtRec* altro, QGraphicsItem* parent)
+    : QGraphicsTextItem(parent)
+    , CTipiElementi(nullptr)
+{
+    preparaDocumento();
+    if (altro) {
+        setHtml(altro->toHtml());
+        setRotation(altro->rotation());
+        setScale(altro->scale());
+        setPos(altro->pos());
+        // New texts take whole point sizes; a size below one point has no whole part
+        // and is kept as it is.
+        QFont carattere = altro->font();
+        if (carattere.pointSizeF() >= kPuntiMinimi)
+            carattere.setPointSize(int(carattere.pointSizeF()));
+        setFont(carattere);
+        setTransform(altro->transform());
+        setOpacity(altro->opacity());
+        setDefaultTextColor(altro->defaultTextColor());
+        m_background = altro->m_background;
+        m_areaColor = altro->m_areaColor;
+        m_dimFix = altro->m_dimFix;
+        m_rectDraw = altro->m_rectDraw;
+        setTextWidth(altro->textWidth());
+    }
+    setTextInteractionFlags(Qt::TextEditorInteraction);
+    document()->setDocumentMargin(0);
+}
+
+CTipoTxtRec::~CTipoTxtRec()
+{
+    // The graphics item deletes its children itself; a text still in a scene is a sign
+    // that someone bypassed the soft deletion.
+    if (scene())
+        qWarning() << "Dtor testo con scene!";
+}
+
+void CTipoTxtRec::preparaDocumento()
+{
+    // Asking for the document first builds the item's text control, so that the control
+    // is destroyed before the document it points to.
+    document();
+    setDocument(new DocumentoTestoSicuro(static_cast<QGraphicsTextItem*>(this)));
+    document()->setDocumentMargin(0);
+}
+
+// ---- record ----------------------------------------------------------------------------------
+
+void CTipoTxtRec::serialize(QDataStream& out)
+{
+    out << toHtml() << double(rotation()) << double(scale()) << pos() << font() << transform();
+    out << m_background << m_areaColor << double(opacity()) << defaultTextColor() << double(zValue());
+    out << m_dimFix << m_background << m_rectDraw << double(textWidth());
+    out << qint32(textCursor().blockFormat().alignment()) << double(opacity());
+    listaReal.clear();
+    listaInt.clear();
+    listaBool.clear();
+    listaString.clear();
+    listaReal.append(document()->documentMargin());
+    CTipiElementi::serialize(out);
+}
+
+void CTipoTxtRec::deserialize(QDataStream& in)
+{
+    QString html;
+    if (!letturaFlusso::leggiStringa(in, html))
+        return;
+    double rotazione = 0, scala = 1, opacita = 1, z = 0, larghezza = -1;
+    QPointF posizione;
+    QFont carattere;
+    QTransform trasformazione;
+    bool sfondo = false, dimFix = false;
+    QColor area, colore;
+    QRectF rettangolo;
+    qint32 allineamento = 0;
+    in >> rotazione >> scala >> posizione >> carattere >> trasformazione >> sfondo >> area >> opacita;
+    in >> colore >> z >> dimFix >> sfondo >> rettangolo >> larghezza >> allineamento;
+    const int serie = myDocument() ? myDocument()->fileVersion() : serieDocumento;
+    const bool opacitaFinale = serie > kSerieSenzaOpacitaFinale;
+    double opacitaRiletta = opacita;
+    if (opacitaFinale)
+        in >> opacitaRiletta;
+    // Nothing is taken from a damaged record.
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "CTipoTxtRec::deserialize: damaged text record";
+        return;
+    }
+
+    setHtml(html);
+    setRotation(rotazione);
+    setScale(scala);
+    setPosNoSignal(posizione);
+    setFont(carattere);
+    setTransform(trasformazione);
+    m_areaColor = area;
+    setOpacity(opacita);
+    setFlags(ItemIsMovable | ItemIsSelectable);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setDefaultTextColor(colore);
+    // The stored stacking value is dropped: a text read goes on top.
+    alzaZValue();
+    m_dimFix = dimFix;
+    m_background = sfondo;
+    m_rectDraw = rettangolo;
+    if (m_dimFix) {
+        if (m_rectDraw.width() < kLatoMinimo)
+            m_rectDraw.setWidth(kLatoRipristinato);
+        if (m_rectDraw.height() < kLatoMinimo)
+            m_rectDraw.setHeight(kLatoRipristinato);
+    }
+    if (opacitaFinale)
+        setOpacity(opacitaRiletta);
+    setTextWidth(larghezza);
+    if (m_dimFix) {
+        QTextCursor cursore = textCursor();
+        cursore.select(QTextCursor::Document);
+        QTextBlockFormat formato;
+        formato.setAlignment(Qt::Alignment(allineamento));
+        cursore.mergeBlockFormat(formato);
+        cursore.clearSelection();
+        setTextCursor(cursore);
+    }
+
+    CTipiElementi::deserialize(in);
+    if (in.status() == QDataStream::Ok && !listaReal.isEmpty())
+        document()->setDocumentMargin(listaReal.first());
+}
+
+void CTipoTxtRec::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
+
+// ---- copies ----------------------------------------------------------------------------------
+
+CTipiElementi* CTipoTxtRec::clone(CTipiElementi* sorgente)
+{
+    auto* testo = dynamic_cast<CTipoTxtRec*>(sorgente);
+    if (!testo) {
+        qWarning() << "CTipoTxtRec::clone: the source is not a text";
+        return nullptr;
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QDataStream flusso(&buffer);
+    flusso.setVersion(_DataStream_);
+    testo->serialize(flusso);
+    buffer.seek(0);
+    // The copy is written in the current format, so it is read back as such whatever
+    // the series of the document last opened.
+    MainWindow* win = myDocument();
+    const int serieFinestra = win ? win->fileVersion() : serieDocumento;
+    if (win)
+        win->setFileVersion(serieDocumento);
+    deserialize(flusso);
+    if (win)
+        win->setFileVersion(serieFinestra);
+    buffer.close();
+    if (flusso.status() != QDataStream::Ok)
+        qWarning() << "CTipoTxtRec::clone: the copy could not be read back";
+    return this;
+}
+
+CTipiElementi* CTipoTxtRec::newclone()
+{
+    if (type() == tipoItem(TYPE_LABEL)) {
+        auto* etichetta = new LabelGraphics(static_cast<LabelGraphics*>(this), parentItem());
+        etichetta->setMyDocument(myDocument());
+        etichetta->setFlags(flags());
+        return etichetta;
+    }
+    auto* testo = new CTipoTxtRec(this, parentItem());
+    testo->setMyDocument(myDocument());
+    testo->setFlags(flags());
+    testo->addHandles();
+    return testo;
+}
+
+void CTipoTxtRec::copiaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->m_defaultText) {
+        qWarning() << "CTipoTxtRec::copiaProprieta: no default text to copy into";
+        return;
+    }
+    win->m_tipoCopiaProprieta = type();
+    win->m_defaultText->clone(this);
+    win->m_defaultText->setPlainText(QString());
+    win->m_defaultText->setRotation(0);
+}
+
+void CTipoTxtRec::incollaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->m_defaultText) {
+        qWarning() << "CTipoTxtRec::incollaProprieta: no default text to take the style from";
+        return;
+    }
+    const CTipoTxtRec* modello = win->m_defaultText;
+    annullaHtml();
+    setRotation(modello->rotation());
+    setScale(modello->scale());
+    setFont(modello->font());
+    setOpacity(modello->opacity());
+    setDefaultTextColor(modello->defaultTextColor());
+    m_background = modello->m_background;
+    m_areaColor = modello->m_areaColor;
+    m_dimFix = modello->m_dimFix;
+    setTextWidth(modello->textWidth());
+    setOpacity(modello->opacity());
+}
+
+void CTipoTxtRec::annullaHtml()
+{
+    const QString testo = toPlainText();
+    document()->clear();
+    setPlainText(testo);
+}
+
+// ---- geometry ------------------------------------------------------------------------------
+
+void CTipoTxtRec::trasla(qreal dx, qreal dy)
+{
+    setPosNoSignal(pos() + QPointF(dx, dy));
+    // Moving a text ends its in-place editing; a label keeps whatever state it has.
+    if (type() == tipoItem(TYPE_TEXT))
+        setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+void CTipoTxtRec::stretch(QLineF linea, qreal arretra, qreal avanza)
+{
+    QPointF posizione = pos();
+    applicaStretchPunto(posizione, linea, arretra, avanza);
+    setPos(posizione);
+}
+
+void CTipoTxtRec::deforma(QPointF defPoint, Ogre::Vector3, qreal coefX, qreal coefY, qreal)
+{
+    const QPointF p = mapFromScene(defPoint) * scale();
+    const qreal r = rotation();
+    QTransform t = transform();
+    qDebug() << "rotazione" << r << t;
+    t.rotate(r).translate(p.x(), p.y()).scale(coefX, coefY).translate(-p.x(), -p.y()).rotate(-r);
+    setTransform(t);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setSelectableMovable();
+    updateHandles();
+    updateLabels();
+}
+
+void CTipoTxtRec::inverti(QPointF, Ogre::Vector3, bool, bool)
+{
+    // A text is mirrored as the only member of a temporary object group, which cannot
+    // be made in this version.
+    qWarning() << "CTipoTxtRec not object create";
+}
+
+void CTipoTxtRec::rototrasla(QPointF, QPointF, qreal, qreal)
+{
+    // As for inverti: the temporary object group cannot be made in this version.
+    qWarning() << "CTipoTxtRec not object create";
+}
+
+void CTipoTxtRec::aggiornaPos()
+{
+    const QPointF angoloScena = mapToScene(m_rectDraw.topLeft());
+    const QTransform t = transform();
+    setTransform(QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0));
+    setPosNoSignal(scenaInParent(this, angoloScena));
+    m_rectDraw = QRectF(0, 0, m_rectDraw.width(), m_rectDraw.height());
+}
+
+QRectF CTipoTxtRec::rettangoloBase() const
+{
+    if (m_dimFix)
+        return m_rectDraw;
+    return QGraphicsTextItem::boundingRect().adjusted(-kMargineContorno, -kMargineContorno, kMargineContorno,
+                                                      kMargineContorno);
+}
+
+qreal CTipoTxtRec::fattoreScalaCarattere() const
+{
+    const qreal punti = font().pointSizeF();
+    // A font sized in pixels reports -1 points: nothing to magnify.
+    if (punti <= 0 || punti >= kPuntiMinimi || scale() <= 0)
+        return 1;
+    return punti / scale();
+}
+
+QRectF CTipoTxtRec::boundingRect() const
+{
+    const QRectF base = rettangoloBase();
+    const qreal fattore = fattoreScalaCarattere();
+    if (qFuzzyCompare(fattore, 1))
+        return base;
+    return QRectF(base.topLeft() * fattore, base.size() * fattore);
+}
+
+QPainterPath CTipoTxtRec::shape() const
+{
+    QPainterPath percorso;
+    percorso.addRect(boundingRect());
+    return percorso;
+}
+
+QRectF CTipoTxtRec::getBox()
+{
+    return mapToScene(boundingRect()).boundingRect();
+}
+
+// ---- rectangle grips -----------------------------------------------------------------------
+
+void CTipoTxtRec::addHandles()
+{
+    const auto figli = childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (figlio->type() != tipoItem(TYPE_HANDLE))
+            continue;
+        // Unlinked now so that no stale grip is found before the deferred deletion.
+        if (figlio->scene())
+            figlio->scene()->removeItem(figlio);
+        figlio->setParentItem(nullptr);
+        if (auto* grip = dynamic_cast<RectHandle*>(figlio))
+            grip->deleteLater();
+    }
+    if (!m_dimFix)
+        return;
+    const QRectF limiti = boundingRect();
+    const qreal w = limiti.width();
+    const qreal h = limiti.height();
+    const QPointF angoli[] = {QPointF(0, 0), QPointF(w, 0), QPointF(w, h), QPointF(0, h)};
+    for (int i = kGripAltoSinistra; i <= kUltimoGripRettangolo; ++i) {
+        auto* grip = new RectHandle(i, angoli[i], this);
+        grip->setFlag(ItemSendsGeometryChanges, true);
+        grip->setZValue(kZValueGrip);
+        grip->setFlag(ItemIsMovable, i == kGripBassoDestra);
+    }
+}
+
+void CTipoTxtRec::updateHandles()
+{
+    if (!m_dimFix)
+        return;
+    const qreal w = m_rectDraw.width();
+    const qreal h = m_rectDraw.height();
+    const auto figli = childItems();
+    for (QGraphicsItem* figlio : figli) {
+        auto* grip = figlio->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(figlio) : nullptr;
+        if (!grip)
+            continue;
+        QPointF posizione;
+        switch (grip->index()) {
+        case kGripAltoSinistra: posizione = QPointF(0, 0); break;
+        case kGripAltoDestra: posizione = QPointF(w, 0); break;
+        case kGripBassoDestra: posizione = QPointF(w, h); break;
+        case kGripBassoSinistra: posizione = QPointF(0, h); break;
+        default: continue;
+        }
+        grip->setFlag(ItemSendsGeometryChanges, false);
+        grip->setPos(posizione);
+        grip->setFlag(ItemSendsGeometryChanges, true);
+    }
+}
+
+void CTipoTxtRec::handlePositionChange(QPointF, QPointF nuovaPos, RectHandle* grip)
+{
+    if (!grip)
+        return;
+    // The snapping engine is not there yet: the grip's point is taken as it is.
+    const QPointF p = mapFromScene(nuovaPos);
+    if (scene())
+        scene()->update(mapRectToScene(m_rectDraw));
+    const bool notifica = grip->flags() & ItemSendsGeometryChanges;
+    grip->setFlag(ItemSendsGeometryChanges, false);
+    if (grip->index() > kUltimoGripRettangolo) {
+        setSelected(false);
+    } else if (grip->index() == kGripBassoDestra) {
+        const QRectF orientato = utility::orientedRectF(m_rectDraw.topLeft(), p);
+        setTextWidth(orientato.width());
+        m_rectDraw = QRectF(0, 0, orientato.width(), orientato.height());
+    }
+    grip->setFlag(ItemSendsGeometryChanges, notifica);
+}
+
+// ---- painting --------------------------------------------------------------------------------
+
+void CTipoTxtRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    dipingiTesto(painter, option, widget);
+}
+
+void CTipoTxtRec::dipingiTesto(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    const qreal fattore = fattoreScalaCarattere();
+    const bool scalato = !qFuzzyCompare(fattore, 1);
+    const QRectF base = rettangoloBase();
+    painter->save();
+    if (scalato)
+        painter->scale(fattore, fattore);
+    if (m_background)
+        painter->fillRect(base, m_areaColor);
+    if (m_drawingRect) {
+        QPen tratteggio(QColor(Qt::gray), kLarghezzaRettangoloTracciato, Qt::DashLine);
+        tratteggio.setCosmetic(true);
+        painter->setPen(tratteggio);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(m_rectDraw);
+    }
+    if (scalato) {
+        // The text item would outline its scaled bounds inside the scaled painter.
+        QStyleOptionGraphicsItem opzione(*option);
+        opzione.exposedRect = base;
+        opzione.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        QGraphicsTextItem::paint(painter, &opzione, widget);
+        if (option->state & (QStyle::State_Selected | QStyle::State_HasFocus))
+            disegnaContornoSelezione(painter, option, base);
+    } else {
+        QGraphicsTextItem::paint(painter, option, widget);
+    }
+    if (visibileSoloInStampa()) {
+        QPen penna(coloreNonInStampa, spessoreNonInSTampa, stileNonInStampa);
+        penna.setCosmetic(true);
+        painter->setPen(penna);
+        painter->setBrush(Qt::NoBrush);
+        painter->setOpacity(1);
+        painter->drawRect(base);
+    }
+    if (myDocument() && myDocument()->m_mostraPos) {
+        painter->setPen(QPen(Qt::magenta));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(base);
+    }
+    painter->restore();
+}
+
+// ---- selection, editing and mouse ----------------------------------------------------------
+
+bool CTipoTxtRec::selezioneRifiutata() const
+{
+    auto* scena = dynamic_cast<Scene*>(scene());
+    if (scena && scena->sceneMode == kZoomWindow)
+        return true;
+    return parentItem() && parentItem()->type() == tipoItem(TYPE_OGGETTI);
+}
+
+void CTipoTxtRec::aggiornaSelezioneFinestra(bool selezionato, TipoSelezioneMultipla statoSingolo)
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    win->aggiornaSubito3D = false;
+    CTipiElementi* elemento = this;
+    if (selezionato) {
+        win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? statoSingolo : kMista;
+        win->m_list_currentSelection.append(elemento);
+    } else {
+        win->m_list_currentSelection.removeOne(elemento);
+        win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+    }
+}
+
+QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSelectedChange) {
+        const bool selezionato = value.toBool();
+        // Only a selection is refused: a deselection always leaves the window's list.
+        if (selezionato && selezioneRifiutata())
+            return false;
+        aggiornaSelezioneFinestra(selezionato, kTesto);
+        aggiornaZValueSelezione(selezionato);
+    } else if (change == ItemPositionHasChanged && m_premuto) {
+        // The linked items follow through the window's linked move, which is not there
+        // yet; the positions are kept in step for it.
+        m_posCorrente = scenePos();
+        m_posIniziale = m_posCorrente;
+        updatePositionChanged();
+    }
+    return QGraphicsTextItem::itemChange(change, value);
+}
+
+void CTipoTxtRec::focusInEvent(QFocusEvent* event)
+{
+    m_coloreSalvato = defaultTextColor();
+    if (auto* scena = dynamic_cast<Scene*>(scene()))
+        scena->m_editingText = true;
+    setDefaultTextColor(kColoreInModifica);
+    QGraphicsTextItem::focusInEvent(event);
+}
+
+void CTipoTxtRec::focusOutEvent(QFocusEvent* event)
+{
+    setDefaultTextColor(m_coloreSalvato);
+    if (auto* scena = dynamic_cast<Scene*>(scene()))
+        scena->m_editingText = false;
+    QTextCursor cursore = textCursor();
+    cursore.clearSelection();
+    setTextCursor(cursore);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    QGraphicsTextItem::focusOutEvent(event);
+}
+
+void CTipoTxtRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    // The tool palette's kind filters, which may refuse an unselected text, are not
+    // there yet: every text may be picked.
+    m_premuto = true;
+    QGraphicsTextItem::mousePressEvent(event);
+    m_posPressione = event->scenePos();
+    m_posIniziale = scenePos();
+}
+
+void CTipoTxtRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsTextItem::mouseReleaseEvent(event);
+    m_premuto = false;
+}
+
+void CTipoTxtRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (isSelected()) {
+        setTextInteractionFlags(Qt::TextEditorInteraction);
+        setFocus(Qt::OtherFocusReason);
+    } else {
+        setCurrentLayer(this);
+    }
+    MainWindow* win = myDocument();
+    if (win)
+        win->selezionaTutto = true;
+    QGraphicsTextItem::mousePressEvent(event);
+    if (win) {
+        win->selezionaTutto = false;
+        win->setWindowModified(true);
+    }
+}
+
+// ---- properties panel --------------------------------------------------------------------------
+
+CTipoTxtRec* CTipoTxtRec::sorgentePannello(MainWindow* win, int& conteggio)
+{
+    conteggio = 0;
+    if (!win)
+        return nullptr;
+    CTipoTxtRec* sorgente = win->m_defaultText;
+    if (Scene* scena = win->getScene()) {
+        const auto selezionati = scena->selectedItems();
+        for (QGraphicsItem* item : selezionati) {
+            if (item->type() != tipoItem(TYPE_TEXT))
+                continue;
+            ++conteggio;
+            if (auto* testo = dynamic_cast<CTipoTxtRec*>(item))
+                sorgente = testo;
+        }
+    }
+    return sorgente;
+}
+
+void CTipoTxtRec::fillUserFields(MainWindow* win)
+{
+    int conteggio = 0;
+    if (!sorgentePannello(win, conteggio))
+        return;
+    qWarning() << "CTipoTxtRec::fillUserFields: the text page of the properties panel is not available yet";
+}

@@ -1,0 +1,130 @@
+// The text of the plan: a rich-text item typed in place, with font, colour, rotation,
+// an optional filled background and an optional fixed rectangle the text wraps in
+// (rectangle mode). It is also the base of the measure labels, so its record, copy and
+// move are theirs too.
+#ifndef CTIPOTXTREC_H
+#define CTIPOTXTREC_H
+
+#include <QColor>
+#include <QGraphicsTextItem>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include "core/ctipielementi.h"
+#include "core/globaliunit.h"
+
+class QDataStream;
+class QFocusEvent;
+class QGraphicsSceneMouseEvent;
+class QPainter;
+class QStyleOptionGraphicsItem;
+class QWidget;
+class MainWindow;
+
+// Both bases are QObjects, which the meta-object system cannot join in one class: the
+// text has no signals, slots or properties of its own and so no Q_OBJECT.
+class CTipoTxtRec : public QGraphicsTextItem, public CTipiElementi
+{
+public:
+    // Documents of this series and below end the text's own fields without the second
+    // opacity.
+    static constexpr int kSerieSenzaOpacitaFinale = 111;
+
+    CTipoTxtRec(const QString& testo, QGraphicsItem* parent);
+    CTipoTxtRec(QGraphicsItem* parent, MainWindow* win);
+    // A new text made from `altro`'s look (the text tool copies the default text);
+    // base attributes and the window are not copied.
+    CTipoTxtRec(CTipoTxtRec* altro, QGraphicsItem* parent);
+    ~CTipoTxtRec() override;
+
+    // ---- element operations ---------------------------------------------------------
+    int type() const override { return tipoItem(TYPE_TEXT); }
+    void trasla(qreal dx, qreal dy) override;
+    void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
+    void inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY) override;
+    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
+    void stretch(QLineF linea, qreal arretra, qreal avanza) override;
+    CTipiElementi* clone(CTipiElementi* sorgente) override;
+    CTipiElementi* newclone() override;
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    void copia(QDataStream& out) override;
+    void changeParentItem(QGraphicsItem* nuovoParent) override { setParentItem(nuovoParent); }
+    void addHandles() override;
+    void updateHandles() override;
+    void setColorItem(QColor colore) override { setDefaultTextColor(colore); }
+    QColor getColorItem() override { return defaultTextColor(); }
+    void handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip) override;
+    QRectF getBox() override;
+    void aggiornaPos() override;
+    void copiaProprieta() override;
+    void incollaProprieta() override;
+
+    // ---- graphics item -----------------------------------------------------------------
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // Drops the rich formatting: the plain text is set again on an emptied document.
+    void annullaHtml();
+
+    // The text page of the properties panel.
+    static void fillUserFields(MainWindow* win);
+    // The text the panel shows: the last selected text, else the window's default text;
+    // `conteggio` receives the number of selected texts.
+    static CTipoTxtRec* sorgentePannello(MainWindow* win, int& conteggio);
+
+    QColor areaColor() const { return m_areaColor; }
+    void setAreaColor(const QColor& colore) { m_areaColor = colore; }
+    bool background() const { return m_background; }
+    void setBackground(bool sfondo) { m_background = sfondo; }
+    QRectF rectDraw() const { return m_rectDraw; }
+    void setRectDraw(const QRectF& rettangolo) { m_rectDraw = rettangolo; }
+    bool drawingRect() const { return m_drawingRect; }
+    void setDrawingRect(bool disegna) { m_drawingRect = disegna; }
+
+    // Rectangle mode: the text wraps in rectDraw, which bounds it and carries four grips.
+    bool m_dimFix = false;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
+    // The text's own painting (background, text, print and debug frames), which labels
+    // reuse after their own decoration.
+    void dipingiTesto(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget);
+    // A selection is refused in the zoom-window tool and inside an object group.
+    bool selezioneRifiutata() const;
+    // Keeps the window's selection list and state in step with this item's selection;
+    // `statoSingolo` is the state of a selection made of this item alone.
+    void aggiornaSelezioneFinestra(bool selezionato, TipoSelezioneMultipla statoSingolo);
+
+private:
+    // Puts the safe document in place before any text is set.
+    void preparaDocumento();
+    // The bounds before the small-font magnification below.
+    QRectF rettangoloBase() const;
+    // A font below one point is drawn as if the item were scaled to that point size;
+    // this is the factor relative to the item's own scale (1 when none applies).
+    qreal fattoreScalaCarattere() const;
+
+    // Move tracking: set while the user drags the text, so that only a mouse move (not a
+    // programmatic one) carries the items linked to it.
+    bool m_premuto = false;
+    QColor m_areaColor = QColor(Qt::white);
+    QColor m_coloreSalvato;
+    bool m_background = false;
+    QRectF m_rectDraw;
+    bool m_drawingRect = false;
+    QPointF m_posPressione;
+    QPointF m_posIniziale;
+    QPointF m_posCorrente;
+};
+
+#endif // CTIPOTXTREC_H

@@ -1,0 +1,414 @@
+#include "scene/mypuntographicitem.h"
+
+#include "app/mainwindow.h"
+#include "core/globaliunit.h"
+#include "scene/scene.h"
+#include "styles/cspessorelinee.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDebug>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr qreal kSeno45 = 0.707;
+constexpr qreal kOpacitaSelezione = 0.7;
+// The dot is twice the device pixel ratio wide.
+constexpr qreal kLarghezzaPuntino = 2;
+// The floor-slab symbol: circle inset by this share of the height, and its pies.
+constexpr qreal kRientroQuotaSolaio = 0.2;
+constexpr int kSedicesimiDiGrado = 16;
+constexpr int kQuartoDiGiro = 90 * kSedicesimiDiGrado;
+constexpr int kMezzoGiro = 180 * kSedicesimiDiGrado;
+// One more pixel around the symbol for antialiased edges.
+constexpr qreal kPixelBordo = 1;
+const QString kClasseIfcCopia = QStringLiteral("IfcMember");
+
+// A copy goes through a stream this program has just written: read it at the series
+// it was written with, whatever series the window read last.
+class SerieCorrente
+{
+public:
+    explicit SerieCorrente(MainWindow* win) : m_win(win), m_prima(win ? win->fileVersion() : 0)
+    {
+        if (m_win)
+            m_win->setFileVersion(serieDocumento);
+    }
+    ~SerieCorrente()
+    {
+        if (m_win)
+            m_win->setFileVersion(m_prima);
+    }
+    SerieCorrente(const SerieCorrente&) = delete;
+    SerieCorrente& operator=(const SerieCorrente&) = delete;
+
+private:
+    MainWindow* m_win;
+    int m_prima;
+};
+}
+
+MyPuntoGraphicItem::MyPuntoGraphicItem(int index, int kind, QPointF pos, QGraphicsItem* parent)
+    : MyMarkerGraphicItem(index, kind, pos, parent)
+{
+    setRect(-kLato / 2, -kLato / 2, kLato, kLato);
+}
+
+MyPuntoGraphicItem::MyPuntoGraphicItem(QGraphicsItem* parent)
+    : MyMarkerGraphicItem(parent)
+{
+    setRect(-kLato / 2, -kLato / 2, kLato, kLato);
+}
+
+MyPuntoGraphicItem::MyPuntoGraphicItem(MyPuntoGraphicItem* model, QGraphicsItem* parent)
+    : MyPuntoGraphicItem(static_cast<QGraphicsItem*>(nullptr))
+{
+    setFlag(ItemSendsGeometryChanges, false);
+    if (model) {
+        setMyDocument(model->myDocument());
+        copiaDa(model);
+    }
+    setParentItem(parent);
+    setFlag(ItemSendsGeometryChanges, true);
+    setClasseIFC(kClasseIfcCopia);
+}
+
+void MyPuntoGraphicItem::copiaDa(CTipiElementi* sorgente)
+{
+    QByteArray dati;
+    QBuffer buffer(&dati);
+    if (!buffer.open(QIODevice::ReadWrite)) {
+        qWarning() << "MyPuntoGraphicItem: no memory buffer for the copy";
+        return;
+    }
+    SerieCorrente serie(myDocument());
+    QDataStream flusso(&buffer);
+    flusso.setVersion(_DataStream_);
+    sorgente->serialize(flusso);
+    buffer.seek(0);
+    deserialize(flusso);
+    if (flusso.status() != QDataStream::Ok)
+        qWarning() << "MyPuntoGraphicItem: the copy could not be read back";
+}
+
+void MyPuntoGraphicItem::setScala(qreal scala)
+{
+    prepareGeometryChange();
+    m_scala = scala;
+}
+
+void MyPuntoGraphicItem::setMostraAltezza(bool mostra)
+{
+    prepareGeometryChange();
+    m_mostraAltezza = mostra;
+}
+
+// ---- geometry and painting -----------------------------------------------------------
+
+qreal MyPuntoGraphicItem::scalaVista() const
+{
+    QGraphicsScene* scena = scene();
+    if (!scena && myDocument())
+        scena = myDocument()->getScene();
+    if (!scena || scena->views().isEmpty())
+        return 1;
+    const QTransform t = scena->views().first()->transform();
+    const qreal s = std::hypot(t.m11(), t.m12());
+    return s > 0 ? s : 1;
+}
+
+qreal MyPuntoGraphicItem::marginePenna() const
+{
+    const qreal rapporto = myDocument() ? myDocument()->devicePixelRatioF() : 1;
+    return std::max(pen().widthF(), kLarghezzaPuntino * rapporto) / 2 + kPixelBordo;
+}
+
+QRectF MyPuntoGraphicItem::boundingRect() const
+{
+    const qreal s = scalaVista();
+    const qreal w = rect().width() * m_scala / s;
+    const qreal h = rect().height() * m_scala / s;
+    // The outline is stroked on the symbol's edge: half the pen lies outside it.
+    const qreal m = marginePenna() / s;
+    return QRectF(-w / 2, -h / 2, m_mostraAltezza ? 2 * w : w, h).adjusted(-m, -m, m, m);
+}
+
+QPainterPath MyPuntoGraphicItem::shape() const
+{
+    QPainterPath percorso;
+    percorso.addRect(boundingRect());
+    return percorso;
+}
+
+void MyPuntoGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    MainWindow* win = myDocument();
+    QPen penna = pen();
+    penna.setCosmetic(true);
+    qreal k = 1;
+    if (win && win->scalaStampa() > 1) {
+        penna = penSpessore(penna, m_spessore);
+        k = win->scalaStampa();
+    } else {
+        k = 1 / scalaVista();
+        if (win && win->m_faseCreaImmagine)
+            penna.setWidthF(penna.widthF() * win->m_rapportoRisoluzione);
+    }
+    const qreal w = rect().width() * k * m_scala;
+    const qreal h = rect().height() * k * m_scala;
+    const QRectF r(-w / 2, -h / 2, w, h);
+
+    painter->save();
+    painter->setPen(penna);
+    painter->setBrush(Qt::NoBrush);
+    const QColor colorePenna = penna.color();
+    auto disegnaCroce = [&] {
+        painter->drawLine(QLineF(-w / 2, 0, w / 2, 0));
+        painter->drawLine(QLineF(0, -h / 2, 0, h / 2));
+    };
+    switch (m_tipoMarker) {
+    case asterisco:
+        disegnaCroce();
+        painter->drawLine(QLineF(-kSeno45 * w / 2, -kSeno45 * h / 2, kSeno45 * w / 2, kSeno45 * h / 2));
+        painter->drawLine(QLineF(-kSeno45 * w / 2, kSeno45 * h / 2, kSeno45 * w / 2, -kSeno45 * h / 2));
+        break;
+    case triangolo: {
+        QPainterPath percorso;
+        percorso.moveTo(-w / 2, h / 3);
+        percorso.lineTo(0, -h / 2);
+        percorso.lineTo(w / 2, h / 3);
+        percorso.lineTo(-w / 2, h / 3);
+        painter->drawPath(percorso);
+        break;
+    }
+    case quadrato:
+        painter->drawRect(r);
+        break;
+    case cerchio:
+        painter->setBrush(colorePenna);
+        painter->drawEllipse(r);
+        break;
+    case croce:
+        disegnaCroce();
+        break;
+    case puntino: {
+        QPen punto = penna;
+        punto.setWidthF(kLarghezzaPuntino * (win ? win->devicePixelRatioF() : 1));
+        punto.setCapStyle(Qt::RoundCap);
+        painter->setPen(punto);
+        painter->drawPoint(QPointF(0, 0));
+        break;
+    }
+    case attacco: {
+        QPen rossa = penna;
+        rossa.setColor(Qt::red);
+        painter->setPen(rossa);
+        painter->drawRect(r);
+        painter->drawLine(QLineF(r.topLeft(), r.bottomRight()));
+        painter->drawLine(QLineF(r.bottomLeft(), r.topRight()));
+        break;
+    }
+    case quotasolaio: {
+        const qreal rientro = kRientroQuotaSolaio * h;
+        const QRectF r2 = r.adjusted(rientro, rientro, -rientro, -rientro);
+        painter->drawEllipse(r2);
+        painter->drawLine(QLineF(-w / 2, 0, w / 2, 0));
+        painter->drawLine(QLineF(0, -w / 2, 0, w / 2));
+        painter->setBrush(colorePenna);
+        painter->drawPie(r2, 0, kQuartoDiGiro);
+        painter->drawPie(r2, kMezzoGiro, kQuartoDiGiro);
+        break;
+    }
+    default: // the other marker kinds are not point symbols
+        break;
+    }
+    if (isSelected()) {
+        painter->setBrush(Qt::green);
+        painter->setOpacity(kOpacitaSelezione);
+        painter->setPen(Qt::green);
+        painter->drawRect(r);
+    }
+    if (m_mostraAltezza) {
+        static bool detto = false;
+        if (!detto) {
+            detto = true;
+            qWarning() << "MyPuntoGraphicItem: the elevation label is not available in this version";
+        }
+    }
+    painter->restore();
+}
+
+// ---- selection -----------------------------------------------------------------------
+
+QVariant MyPuntoGraphicItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSelectedChange) {
+        auto* scena = dynamic_cast<Scene*>(scene());
+        const bool inGruppo = parentItem() && parentItem()->type() == tipoItem(TYPE_OGGETTI);
+        if ((scena && scena->sceneMode == kZoomWindow) || inGruppo)
+            return QVariant(false);
+        // A point, unlike a marker, can be selected.
+        return QGraphicsRectItem::itemChange(change, value);
+    }
+    return MyMarkerGraphicItem::itemChange(change, value);
+}
+
+// ---- element part ------------------------------------------------------------------------
+
+void MyPuntoGraphicItem::eliminaOggettiFigli()
+{
+    const auto figli = childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (figlio->type() == tipoItem(TYPE_LABEL))
+            delete figlio;
+    }
+}
+
+void MyPuntoGraphicItem::trasla(qreal dx, qreal dy)
+{
+    setPos(pos() + QPointF(dx, dy));
+}
+
+void MyPuntoGraphicItem::stretch(QLineF linea, qreal val1, qreal val2)
+{
+    QPointF p = pos();
+    applicaStretchPunto(p, linea, val1, val2);
+    setPos(p);
+}
+
+CTipiElementi* MyPuntoGraphicItem::clone(CTipiElementi* sorgente)
+{
+    if (!sorgente)
+        return nullptr;
+    copiaDa(sorgente);
+    return this;
+}
+
+CTipiElementi* MyPuntoGraphicItem::newclone()
+{
+    auto* copia = new MyPuntoGraphicItem(parentItem());
+    copia->setFlags(flags());
+    copia->setMyDocument(myDocument());
+    copia->clone(this);
+    return copia;
+}
+
+void MyPuntoGraphicItem::serialize(QDataStream& out)
+{
+    MyMarkerGraphicItem::serialize(out);
+    out << rect();
+    listaReal.clear();
+    listaInt.clear();
+    listaBool.clear();
+    listaString.clear();
+    listaReal.append(m_scala);
+    listaBool << invisibileInStamoa() << m_mostraAltezza;
+    CTipiElementi::serialize(out);
+}
+
+void MyPuntoGraphicItem::deserialize(QDataStream& in)
+{
+    MyMarkerGraphicItem::deserialize(in);
+    QRectF rettangolo;
+    in >> rettangolo;
+    if (in.status() != QDataStream::Ok)
+        return;
+    setRect(rettangolo);
+    CTipiElementi::deserialize(in);
+    if (in.status() != QDataStream::Ok)
+        return;
+    // After the common block, so that a locked point comes back locked.
+    setSelectableMovable();
+    setInvisibileInStampa(listaBool.value(0, false));
+    if (listaBool.size() > 1)
+        setMostraAltezza(listaBool.at(1));
+    if (!listaReal.isEmpty())
+        setScala(listaReal.at(0));
+}
+
+void MyPuntoGraphicItem::changeParentItem(QGraphicsItem* nuovoParent)
+{
+    setParentItem(nuovoParent);
+}
+
+void MyPuntoGraphicItem::scalaDimensioni(qreal coefZ)
+{
+    m_quota *= coefZ;
+}
+
+void MyPuntoGraphicItem::setColorItem(QColor colore)
+{
+    QPen penna = pen();
+    penna.setColor(colore);
+    setPen(penna);
+}
+
+void MyPuntoGraphicItem::traslaZ(qreal dz, bool)
+{
+    m_quota += dz;
+}
+
+void MyPuntoGraphicItem::copiaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->m_defaultPunto) {
+        qWarning() << "MyPuntoGraphicItem: no default point to copy the properties into";
+        return;
+    }
+    win->m_tipoCopiaProprieta = type();
+    MyPuntoGraphicItem* modello = win->m_defaultPunto;
+    modello->clone(this);
+    modello->setTransform(QTransform());
+    modello->setScale(1);
+    modello->setRotation(0);
+}
+
+void MyPuntoGraphicItem::incollaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->m_defaultPunto) {
+        qWarning() << "MyPuntoGraphicItem: no default point to paste the properties from";
+        return;
+    }
+    const MyPuntoGraphicItem* modello = win->m_defaultPunto;
+    setRect(modello->rect());
+    setPen(modello->pen());
+    setTipoMarker(modello->tipoMarker());
+    setOpacity(modello->opacity());
+}
+
+void MyPuntoGraphicItem::setPenSpessore(int index)
+{
+    MainWindow* win = myDocument();
+    if (!win) {
+        qWarning() << "MyPuntoGraphicItem::setPenSpessore: the point has no window";
+        return;
+    }
+    const QVector<CSpessoreLinee*>& tabella = win->m_listSpessorePenne;
+    if (index < 0 || index >= tabella.size())
+        index = kSpessoreRiserva;
+    if (index >= tabella.size() || !tabella.at(index)) {
+        qWarning() << "MyPuntoGraphicItem::setPenSpessore: no line thickness at index" << index;
+        return;
+    }
+    m_spessore = index;
+    const qreal nuova = win->pixelCm() * tabella.at(index)->spessorePixel() / CSpessoreLinee::kPixelCmRiferimento;
+    QPen penna = pen();
+    const qreal vecchia = penna.widthF();
+    penna.setWidthF(nuova);
+    if (penna.style() != Qt::SolidLine) {
+        // Dash entries are in units of the pen width: keep their drawn length.
+        const qreal rapporto = (vecchia == 0 ? 1 : vecchia) / (nuova == 0 ? 1 : nuova);
+        QList<qreal> trattini = penna.dashPattern();
+        for (qreal& t : trattini)
+            t *= rapporto;
+        penna.setDashPattern(trattini);
+    }
+    penna.setCosmetic(true);
+    setPen(penna);
+}

@@ -1,0 +1,776 @@
+#include "scene/recthandle.h"
+
+#include "app/mainwindow.h"
+#include "core/globaliunit.h"
+#include "core/registroitem.h"
+#include "core/utilitytavem.h"
+#include "scene/scene.h"
+
+#include <QDebug>
+#include <QGraphicsLineItem>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWindow>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+const QColor kColorePenna(0, 0, 0, 100);
+const QColor kColoreSelezione(0, 255, 0, 150);
+// The red dot of grip 0 sits this many pixels inside the square.
+constexpr qreal kRientroPrimoGrip = 2;
+// Where the grip number is written, right of the square (pixels).
+const QPointF kPosizioneNumero(10, 0);
+// A wall numbers only its two axis grips.
+constexpr int kGripNumeratiMuro = 2;
+// Grip 2 of an opening flips it and never moves.
+constexpr int kGripInversioneApertura = 2;
+// Wall grips come in partner pairs (0-1, 2-3, 4-5).
+constexpr int kGripMuro = 6;
+// The sides of a rectangle or a stair: grips 1 to 8.
+enum LatoRettangolo { kDestro = 1, kSinistro, kBasso, kAlto, kBassoSinistra, kAltoSinistra, kAltoDestra, kBassoDestra };
+
+// What a grip cannot do until the element classes and scene services it needs exist.
+void nonDisponibile(const char* cosa)
+{
+    qWarning().noquote() << QStringLiteral("RectHandle: %1 is not available in this version").arg(QLatin1String(cosa));
+}
+
+// The kinds of parent that reshape themselves when one of their grips moves.
+bool rimodellaConGrip(int tipo)
+{
+    static const int tipi[] = {TYPE_CIRCLE, TYPE_WALL, TYPE_SECTOR, TYPE_ARC, TYPE_POLYGON, TYPE_DIMENSION,
+                               TYPE_CAMERA, TYPE_SEGMENTI, TYPE_IMMAGINI, TYPE_RECT, TYPE_STAIRS, TYPE_MESH,
+                               TYPE_TEXT, TYPE_OPENING, TYPE_OGGETTI};
+    for (int n : tipi) {
+        if (tipo == tipoItem(n))
+            return true;
+    }
+    return false;
+}
+
+// Runs `f` with the item's geometry-change notification off, then puts it back.
+template <typename F>
+void senzaNotifiche(QGraphicsItem* item, F f)
+{
+    const bool notifica = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    f();
+    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notifica);
+}
+
+// The first view of the scene the grip is drawn in, or null.
+const QGraphicsView* primaVista(const QGraphicsItem* item, MainWindow* win)
+{
+    QGraphicsScene* scena = item->scene();
+    if (!scena && win)
+        scena = win->getScene();
+    if (!scena || scena->views().isEmpty())
+        return nullptr;
+    return scena->views().first();
+}
+
+// A child item's pos() taken through that child to the scene.
+QPointF posizioneFiglio(QGraphicsItem* padre, int i)
+{
+    const auto figli = padre->childItems();
+    if (i < 0 || i >= figli.size())
+        return QPointF();
+    return figli.at(i)->mapToScene(figli.at(i)->pos());
+}
+}
+
+RectHandle::RectHandle(int ip, QPointF pos, QGraphicsItem* parent)
+    : CTipiElementi(nullptr)
+    , QGraphicsRectItem(parent)
+    , indexParent(ip)
+{
+    registroItem::registra(this);
+    setFlag(ItemSendsGeometryChanges, false);
+    setPos(pos);
+    impostaAspetto();
+    setAcceptHoverEvents(true);
+    setFlag(ItemIsMovable, true);
+    setFlag(ItemIsSelectable, true);
+    if (auto* elemento = dynamic_cast<CTipiElementi*>(parent))
+        setMyDocument(elemento->myDocument());
+    setFlag(ItemSendsGeometryChanges, true);
+}
+
+RectHandle::RectHandle(QGraphicsItem* parent, QPointF pos)
+    : CTipiElementi(nullptr)
+    , QGraphicsRectItem(parent)
+{
+    registroItem::registra(this);
+    impostaAspetto();
+    setPos(parent ? parent->mapFromScene(pos) : pos);
+    if (parent) {
+        if (auto* scena = dynamic_cast<Scene*>(parent->scene()))
+            setMyDocument(scena->mainWin());
+    }
+    setFlags(defauktHandleFlags);
+}
+
+RectHandle::~RectHandle()
+{
+    if (scene())
+        qWarning() << "Dtor RecHandle con scene!";
+    registroItem::rimuovi(this);
+}
+
+void RectHandle::impostaAspetto()
+{
+    setRect(-kLato / 2, -kLato / 2, kLato, kLato);
+    setPen(QPen(kColorePenna));
+}
+
+Scene* RectHandle::scena() const
+{
+    return dynamic_cast<Scene*>(scene());
+}
+
+bool RectHandle::padreDiTipo(int n) const
+{
+    return parentItem() && parentItem()->type() == tipoItem(n);
+}
+
+// ---- geometry and painting ------------------------------------------------------
+
+QRectF RectHandle::boundingRect() const
+{
+    // The square is given in screen pixels: undo the view's and the parent's scale.
+    const QGraphicsView* vista = primaVista(this, myDocument());
+    if (!vista)
+        return rect();
+    QTransform t = vista->transform().inverted();
+    if (parentItem())
+        t = t * parentItem()->transform().inverted();
+    return t.mapRect(rect());
+}
+
+QPainterPath RectHandle::shape() const
+{
+    QPainterPath percorso;
+    percorso.addRect(boundingRect());
+    return percorso;
+}
+
+void RectHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    QGraphicsItem* padre = parentItem();
+    if (!padre)
+        return;
+    painter->save();
+    const QTransform inversa = painter->worldTransform().inverted();
+    painter->scale(std::hypot(inversa.m11(), inversa.m12()), std::hypot(inversa.m21(), inversa.m22()));
+
+    auto* elementoPadre = dynamic_cast<CTipiElementi*>(padre);
+    const bool tracing = padre->type() == tipoItem(TYPE_OPENING) && elementoPadre && elementoPadre->isTracing();
+    if (type() == tipoItem(TYPE_LIGHT)) {
+        QGraphicsRectItem::paint(painter, option, widget);
+        painter->restore();
+        return;
+    }
+    MainWindow* win = myDocument();
+    Scene* s = scena();
+    const bool sposta = s && s->undoEndMuoviElementi();
+    const bool visibile = isSelected() || (padre->isSelected() && !sposta) || tracing || mhover
+                          || (type() != tipoItem(TYPE_HANDLE) && !(win && win->insidePicture()));
+    if ((win && win->numeroHandleSelezionati >= win->maxHandleSelezionati) || !visibile) {
+        painter->restore();
+        return;
+    }
+    if (padre->parentItem())
+        painter->setOpacity(padre->parentItem()->opacity());
+    if (indexParent == 0 && !tracing) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(Qt::red);
+        painter->drawEllipse(rect().adjusted(kRientroPrimoGrip, kRientroPrimoGrip, -kRientroPrimoGrip,
+                                             -kRientroPrimoGrip));
+    }
+    painter->setPen(pen());
+    painter->setBrush(brush());
+    painter->drawRect(rect());
+
+    const bool senzaNumeri = (win && (win->m_statoSelezione == kMista || !win->gPOE.informazioniContastuali)) || sposta;
+    const int tipoPadre = padre->type();
+    int numerati = 0;
+    if (tipoPadre == tipoItem(TYPE_POLYGON) || tipoPadre == tipoItem(TYPE_MESH) || tipoPadre == tipoItem(TYPE_SEGMENTI))
+        numerati = isSelected() ? indexParent + 1 : kNumeriVisibili;
+    else if (tipoPadre == tipoItem(TYPE_WALL))
+        numerati = kGripNumeratiMuro;
+    if (!senzaNumeri && indexParent >= 0 && indexParent < numerati)
+        painter->drawText(kPosizioneNumero, QString::number(indexParent + 1));
+    painter->restore();
+}
+
+// ---- hover and mouse ------------------------------------------------------------
+
+void RectHandle::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    mhover = true;
+    update();
+    QGraphicsRectItem::hoverEnterEvent(event);
+}
+
+void RectHandle::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
+{
+    setFlag(ItemSendsGeometryChanges, true);
+    mhover = false;
+    update();
+    QGraphicsRectItem::hoverLeaveEvent(event);
+}
+
+void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    m_canMove = true;
+    m_invertiAperture = false;
+    m_ortogonaleSalvato = false;
+    MainWindow* win = myDocument();
+    if (win)
+        m_oldDefAxe = win->gPOE.deformazAssialeSegMur;
+    QGraphicsItem* padre = parentItem();
+    if (type() == tipoItem(TYPE_LIGHT) || !padre) {
+        QGraphicsRectItem::mousePressEvent(event);
+        return;
+    }
+    if (padre->isSelected()) {
+        int elementiSelezionati = 0;
+        if (scene()) {
+            const auto selezionati = scene()->selectedItems();
+            for (QGraphicsItem* item : selezionati) {
+                const int tipo = item->type();
+                if (dynamic_cast<CTipiElementi*>(item) && tipo != tipoItem(TYPE_HANDLE) && tipo != tipoItem(TYPE_LABEL))
+                    ++elementiSelezionati;
+            }
+        }
+        // Several elements selected: all grips of this one go with the drag.
+        if (elementiSelezionati > 1) {
+            const auto figli = padre->childItems();
+            for (QGraphicsItem* figlio : figli) {
+                if (figlio->type() == tipoItem(TYPE_HANDLE))
+                    figlio->setSelected(true);
+            }
+        }
+        padre->setSelected(false);
+    }
+    puntoInizio = event->scenePos();
+    pointAdjLast = scenePos();
+    listaSelezionata = scene() ? scene()->selectedItems() : QList<QGraphicsItem*>();
+    m_flagsPrima.clear();
+    if (listaSelezionata.size() > 1) {
+        // Qt moves only the pressed grip; the others follow it by the same delta.
+        const QList<QGraphicsItem*> lista = listaSelezionata;
+        for (QGraphicsItem* item : lista) {
+            m_flagsPrima.insert(item, item->flags());
+            if (item == this) {
+                setFlag(ItemIsMovable, true);
+                setFlag(ItemSendsGeometryChanges, true);
+                continue;
+            }
+            const int tipoPadreItem = item->parentItem() ? item->parentItem()->type() : 0;
+            if (item->type() == tipoItem(TYPE_OPENING) || tipoPadreItem == tipoItem(TYPE_OPENING)
+                || tipoPadreItem == tipoItem(TYPE_INFISSO)) {
+                item->setSelected(false);
+                listaSelezionata.removeAll(item);
+                continue;
+            }
+            item->setFlag(ItemSendsGeometryChanges, false);
+            item->setFlag(ItemIsMovable, false);
+        }
+    }
+    premiPerTipo(event);
+    if (!padreDiTipo(TYPE_IMMAGINI))
+        QGraphicsRectItem::mousePressEvent(event);
+}
+
+void RectHandle::premiPerTipo(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    QGraphicsItem* padre = parentItem();
+    const int tipo = padre->type();
+    if (tipo == tipoItem(TYPE_SEGMENTI) || tipo == tipoItem(TYPE_WALL)) {
+        // With several items selected the drag must not snap them square.
+        if (listaSelezionata.size() > 1 && win) {
+            m_oldorth = win->gPOG.aggancioOrtogonale;
+            m_ortogonaleSalvato = true;
+            win->gPOG.aggancioOrtogonale = false;
+        }
+        nonDisponibile(tipo == tipoItem(TYPE_WALL) ? "the press on a wall grip" : "the press on a segment grip");
+    } else if (tipo == tipoItem(TYPE_DIMENSION)) {
+        const auto figli = padre->childItems();
+        for (QGraphicsItem* figlio : figli)
+            figlio->setSelected(false);
+        if (scene()) {
+            const auto selezionati = scene()->selectedItems();
+            for (QGraphicsItem* item : selezionati)
+                item->setSelected(false);
+        }
+        setSelected(true);
+    } else if (tipo == tipoItem(TYPE_POLYGON) || tipo == tipoItem(TYPE_MESH)) {
+        if (event->modifiers() & Qt::AltModifier)
+            nonDisponibile("deleting a vertex with Alt");
+        else if (tipo == tipoItem(TYPE_POLYGON) && indexParent > 0)
+            nonDisponibile("the press on a polygon grip");
+    } else if (tipo == tipoItem(TYPE_TEXT)) {
+        nonDisponibile("the press on a text grip");
+    } else if (tipo == tipoItem(TYPE_IMMAGINI)) {
+        nonDisponibile("the press on an image grip");
+    } else if (tipo == tipoItem(TYPE_OPENING)) {
+        nonDisponibile("the press on an opening grip");
+    }
+}
+
+void RectHandle::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_canMove)
+        return;
+    setFlag(ItemSendsGeometryChanges, true);
+    QGraphicsItem* padre = parentItem();
+    if (type() != tipoItem(TYPE_LIGHT) && padre) {
+        if (padreDiTipo(TYPE_ARC) && !isSelected())
+            setSelected(true);
+        if ((padreDiTipo(TYPE_OPENING) && indexParent == kGripInversioneApertura) || padreDiTipo(TYPE_IMMAGINI))
+            return;
+        if (auto* elemento = dynamic_cast<CTipiElementi*>(padre))
+            elemento->setIsTracing(true);
+    }
+    QGraphicsRectItem::mouseMoveEvent(event);
+}
+
+void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (win && m_canMove)
+        win->gPOE.deformazAssialeSegMur = m_oldDefAxe;
+    if (win && !win->listaMeshModificate.isEmpty())
+        nonDisponibile("refreshing the meshes a drag changed");
+    QGraphicsItem* padre = parentItem();
+    auto* elementoPadre = dynamic_cast<CTipiElementi*>(padre);
+
+    if (listaSelezionata.size() <= 1) {
+        if (padreDiTipo(TYPE_WALL))
+            nonDisponibile("restoring the wall sides after a drag");
+        if (indexParent == 0 && elementoPadre) {
+            elementoPadre->aggiornaPos();
+            elementoPadre->updateHandles();
+            if (padreDiTipo(TYPE_OPENING))
+                nonDisponibile("refreshing the labels of an opening");
+            else
+                elementoPadre->updateLabels();
+        }
+    } else {
+        for (QGraphicsItem* item : std::as_const(listaSelezionata)) {
+            if (!utility::myGraphicsItemValid(item))
+                continue;
+            // The press made them still; give back what each had (a locked one stays locked).
+            const GraphicsItemFlags flags = m_flagsPrima.value(item, item->flags() | ItemIsMovable);
+            item->setFlag(ItemIsMovable, flags & ItemIsMovable);
+            item->setFlag(ItemSendsGeometryChanges, flags & ItemSendsGeometryChanges);
+            CTipiElementi* daAggiornare = nullptr;
+            if (item == this || (item->type() != tipoItem(TYPE_HANDLE) && item->type() != tipoItem(TYPE_LABEL)))
+                daAggiornare = dynamic_cast<CTipiElementi*>(item);
+            else if (auto* grip = dynamic_cast<RectHandle*>(item); grip && grip->index() == 0)
+                daAggiornare = dynamic_cast<CTipiElementi*>(item->parentItem());
+            if (daAggiornare) {
+                daAggiornare->aggiornaPos();
+                daAggiornare->updateHandles();
+                daAggiornare->updateLabels();
+            }
+        }
+    }
+    m_flagsPrima.clear();
+    listaSelezionata.clear();
+    if (win)
+        win->listaSelezionata.clear();
+
+    if (!m_canMove)
+        return;
+    if (type() == tipoItem(TYPE_LIGHT) || !padre) {
+        m_canMove = false;
+        QGraphicsRectItem::mouseReleaseEvent(event);
+        return;
+    }
+    if (elementoPadre)
+        elementoPadre->setIsTracing(false);
+    if (padreDiTipo(TYPE_IMMAGINI)) {
+        m_canMove = false;
+        nonDisponibile("the release of an image grip");
+        return;
+    }
+    if (!padreDiTipo(TYPE_DIMENSION)) {
+        if (event->modifiers() == Qt::ControlModifier)
+            padre->setSelected(!isSelected());
+        else
+            padre->setSelected(false);
+    }
+    m_canMove = false;
+    if (event->scenePos() == puntoInizio && !m_invertiAperture)
+        return;
+    rilasciaPerTipo(event);
+}
+
+void RectHandle::aggiornaElementiSelezionati()
+{
+    if (!scene())
+        return;
+    const auto selezionati = scene()->selectedItems();
+    for (QGraphicsItem* item : selezionati) {
+        if (auto* elemento = dynamic_cast<CTipiElementi*>(item->parentItem())) {
+            elemento->aggiornaPos();
+            elemento->updateHandles();
+        }
+    }
+}
+
+void RectHandle::rilascioPoligono()
+{
+    QGraphicsItem* poligono = parentItem();
+    auto* elemento = dynamic_cast<CTipiElementi*>(poligono);
+    if (indexParent == 0) {
+        // The holes must keep their place while the polygon moves its origin.
+        QList<QGraphicsItem*> fori;
+        const auto figli = poligono->childItems();
+        for (QGraphicsItem* figlio : figli) {
+            if (figlio->type() == tipoItem(TYPE_POLYGON))
+                fori.append(figlio);
+        }
+        auto ricolloca = [](QGraphicsItem* foro, QGraphicsItem* nuovoPadre) {
+            const QPointF scena = foro->scenePos();
+            senzaNotifiche(foro, [&] {
+                foro->setParentItem(nuovoPadre);
+                foro->setPos(nuovoPadre ? nuovoPadre->mapFromScene(scena) : scena);
+            });
+        };
+        for (QGraphicsItem* foro : std::as_const(fori))
+            ricolloca(foro, poligono->parentItem());
+        aggiornaElementiSelezionati();
+        for (QGraphicsItem* foro : std::as_const(fori))
+            ricolloca(foro, poligono);
+        if (elemento)
+            elemento->updateHandles();
+    }
+    if (elemento)
+        elemento->selectedIfHandles();
+}
+
+void RectHandle::rilascioQuota(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsItem* quota = parentItem();
+    auto* elemento = dynamic_cast<CTipiElementi*>(quota);
+    if (indexParent != 0) {
+        if (elemento) {
+            elemento->updateHandles();
+            elemento->selectedIfHandles();
+        }
+        QGraphicsRectItem::mouseReleaseEvent(event);
+        return;
+    }
+    senzaNotifiche(quota, [&] {
+        QGraphicsRectItem::mouseReleaseEvent(event);
+        aggiornaElementiSelezionati();
+    });
+    nonDisponibile("refreshing the markers of a dimension");
+    if (elemento)
+        elemento->updateHandles();
+}
+
+void RectHandle::rilasciaPerTipo(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    const bool disegno = win && win->modoDisegno;
+    auto* elemento = dynamic_cast<CTipiElementi*>(parentItem());
+    auto riposiziona = [&](bool etichette) {
+        if (!elemento)
+            return;
+        elemento->aggiornaPos();
+        elemento->updateHandles();
+        if (etichette)
+            elemento->updateLabels();
+    };
+
+    if (padreDiTipo(TYPE_POLYGON)) {
+        if (disegno) {
+            chiusuraComune(event);
+            return;
+        }
+        rilascioPoligono();
+    } else if (padreDiTipo(TYPE_RECT) || padreDiTipo(TYPE_CIRCLE)) {
+        riposiziona(true);
+        if (elemento)
+            elemento->selectedIfHandles();
+    } else if (padreDiTipo(TYPE_STAIRS)) {
+        riposiziona(true);
+        if (win && win->mainOgre3D())
+            nonDisponibile("showing a stair as selected in 3D");
+        if (elemento)
+            elemento->selectedIfHandles();
+    } else if (padreDiTipo(TYPE_TEXT)) {
+        riposiziona(false);
+        nonDisponibile("ending the frame and the alignment of a text");
+        if (elemento)
+            elemento->selectedIfHandles();
+    } else if (padreDiTipo(TYPE_DIMENSION)) {
+        if (disegno)
+            chiusuraComune(event);
+        else
+            rilascioQuota(event);
+        return;
+    } else if (padreDiTipo(TYPE_OPENING)) {
+        if (!disegno)
+            nonDisponibile("rebuilding an opening after a drag");
+    } else if (padreDiTipo(TYPE_WALL)) {
+        const bool fermo = event->buttonDownScenePos(Qt::LeftButton) == event->scenePos();
+        if (disegno || fermo) {
+            chiusuraComune(event);
+            return;
+        }
+        nonDisponibile("the wall edit after a drag");
+    } else if (padreDiTipo(TYPE_SEGMENTI)) {
+        if (m_ortogonaleSalvato && win)
+            win->gPOG.aggancioOrtogonale = m_oldorth;
+        m_ortogonaleSalvato = false;
+        if (elemento)
+            elemento->selectedIfHandles();
+    } else if (padreDiTipo(TYPE_MESH)) {
+        nonDisponibile("the selection outline of a mesh");
+        if (elemento)
+            elemento->selectedIfHandles();
+    } else {
+        chiusuraComune(event);
+        return;
+    }
+    QGraphicsRectItem::mouseReleaseEvent(event);
+}
+
+void RectHandle::chiusuraComune(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsRectItem::mouseReleaseEvent(event);
+    MainWindow* win = myDocument();
+    if (win && win->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D) {
+        nonDisponibile("following the 3D camera");
+        win->usaRenderOneFrame();
+    }
+}
+
+void RectHandle::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
+{
+    if (parentItem())
+        parentItem()->setSelected(true);
+}
+
+// ---- selection and position changes ---------------------------------------------
+
+QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    switch (change) {
+    case ItemSelectedChange:
+        if (!selezioneAmmessa())
+            return QVariant(false);
+        break;
+    case ItemSelectedHasChanged:
+        selezioneCambiata(value.toBool());
+        break;
+    case ItemPositionHasChanged:
+        if (isSelected())
+            posizioneCambiata();
+        break;
+    default:
+        break;
+    }
+    return QGraphicsRectItem::itemChange(change, value);
+}
+
+bool RectHandle::selezioneAmmessa() const
+{
+    Scene* s = scena();
+    MainWindow* win = myDocument();
+    if (s && s->sceneMode == kZoomWindow)
+        return false;
+    if (win && win->numeroHandleSelezionati >= win->maxHandleSelezionati)
+        return false;
+    const bool padreSelezionato = parentItem() && parentItem()->isSelected();
+    return !(s && s->faseTracRect() && win && win->m_senzaManiglie && !padreSelezionato);
+}
+
+void RectHandle::selezioneCambiata(bool selezionato)
+{
+    MainWindow* win = myDocument();
+    if (!selezionato) {
+        setBrush(Qt::NoBrush);
+        return;
+    }
+    if (win && ++win->numeroHandleSelezionati >= win->maxHandleSelezionati) {
+        setBrush(Qt::NoBrush);
+        return;
+    }
+    setBrush(kColoreSelezione);
+    QGraphicsItem* padre = parentItem();
+    if (padre && padre->type() == QGraphicsPixmapItem::Type)
+        senzaNotifiche(padre, [&] { padre->setSelected(true); });
+}
+
+void RectHandle::posizioneCambiata()
+{
+    QGraphicsItem* padre = parentItem();
+    if (!padre)
+        return;
+    if (type() == tipoItem(TYPE_LIGHT)) {
+        nonDisponibile("snapping the position of a light");
+        return;
+    }
+    const QPointF nuovo = padre->mapToScene(pos());
+    auto* elemento = dynamic_cast<CTipiElementi*>(padre);
+    const bool rimodella = elemento && rimodellaConGrip(padre->type());
+    if (rimodella && !elemento->bloccato())
+        elemento->handlePositionChange(snapStart, nuovo, this);
+    const bool camera = padre->type() == tipoItem(TYPE_CAMERA);
+    if (!camera && m_canMove) {
+        pointAdjCurrent = scenePos();
+        if (scene() && scene()->selectedItems().size() >= 2)
+            muoviAltriSelezionati(pointAdjCurrent - pointAdjLast);
+    }
+    if (rimodella && !camera) {
+        senzaNotifiche(this, [&] { updatePositionChanged(); });
+        pointAdjLast = pointAdjCurrent;
+        if (MainWindow* win = myDocument())
+            win->usaRenderOneFrame();
+    }
+}
+
+void RectHandle::muoviAltriSelezionati(QPointF delta)
+{
+    const auto selezionati = scene()->selectedItems();
+    for (QGraphicsItem* item : selezionati) {
+        if (item == this || !utility::myGraphicsItemValid(item))
+            continue;
+        QGraphicsItem* padre = item->parentItem();
+        if (padre && padre->isSelected())
+            continue;
+        const QPointF scena = item->scenePos() + delta;
+        const QPointF nuova = padre ? padre->mapFromScene(scena) : scena;
+        auto* grip = item->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(item) : nullptr;
+        auto* elementoPadre = dynamic_cast<CTipiElementi*>(padre);
+        if (grip && elementoPadre)
+            elementoPadre->updateCustomItem(grip->index(), scena);
+        senzaNotifiche(item, [&] { item->setPos(nuova); });
+        if (grip)
+            grip->setCanMove(false);
+        else if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
+            elemento->updatePositionChanged();
+        if (elementoPadre)
+            elementoPadre->addLabels();
+    }
+}
+
+// ---- queries ----------------------------------------------------------------------
+
+QPointF RectHandle::handlePos(int indice)
+{
+    if (!parentItem())
+        return QPointF();
+    const auto fratelli = parentItem()->childItems();
+    for (QGraphicsItem* fratello : fratelli) {
+        if (fratello->type() != tipoItem(TYPE_HANDLE))
+            continue;
+        auto* grip = dynamic_cast<RectHandle*>(fratello);
+        if (grip && grip->index() == indice)
+            return grip->scenePos();
+    }
+    return QPointF();
+}
+
+QPointF RectHandle::getParentPoint()
+{
+    if (type() == tipoItem(TYPE_LIGHT))
+        return mapToScene(pos());
+    QGraphicsItem* padre = parentItem();
+    if (!padre)
+        return QPointF();
+    auto* elemento = dynamic_cast<CTipiElementi*>(padre);
+    if (padreDiTipo(TYPE_SEGMENTI)) {
+        auto* linea = dynamic_cast<QGraphicsLineItem*>(padre);
+        if (!linea || indexParent > 1)
+            return QPointF();
+        return linea->mapToScene(indexParent == 0 ? linea->line().p1() : linea->line().p2());
+    }
+    if (padreDiTipo(TYPE_CIRCLE) || padreDiTipo(TYPE_SECTOR) || padreDiTipo(TYPE_ARC)) {
+        if (indexParent == 0)
+            return posizioneFiglio(padre, 1);
+        return elemento ? elemento->getCenter() : QPointF();
+    }
+    if (padreDiTipo(TYPE_IMMAGINI))
+        return indexParent <= 3 ? posizioneFiglio(padre, indexParent) : QPointF();
+    if (padreDiTipo(TYPE_RECT) || padreDiTipo(TYPE_STAIRS)) {
+        if (indexParent == 0)
+            return posizioneFiglio(padre, 1);
+        auto* rettangolo = dynamic_cast<QGraphicsRectItem*>(padre);
+        if (!rettangolo)
+            return QPointF();
+        const QRectF r = rettangolo->rect();
+        QPointF punto;
+        switch (indexParent) {
+        case kDestro: punto = QPointF(r.right(), r.center().y()); break;
+        case kSinistro: punto = QPointF(r.left(), r.center().y()); break;
+        case kBasso: punto = QPointF(r.center().x(), r.bottom()); break;
+        case kAlto: punto = QPointF(r.center().x(), r.top()); break;
+        case kBassoSinistra: punto = r.bottomLeft(); break;
+        case kAltoSinistra: punto = r.topLeft(); break;
+        case kAltoDestra: punto = r.topRight(); break;
+        case kBassoDestra: punto = r.bottomRight(); break;
+        default: return QPointF();
+        }
+        return rettangolo->mapToScene(punto);
+    }
+    if (padreDiTipo(TYPE_WALL))
+        return indexParent >= 0 && indexParent < kGripMuro ? handlePos(indexParent ^ 1) : QPointF();
+    if (padreDiTipo(TYPE_POLYGON) || padreDiTipo(TYPE_OPENING))
+        nonDisponibile("the reference point of a polygon or opening grip");
+    return QPointF();
+}
+
+qreal RectHandle::getZParent()
+{
+    if (padreDiTipo(TYPE_POLYGON) || padreDiTipo(TYPE_SEGMENTI) || padreDiTipo(TYPE_MESH))
+        nonDisponibile("the elevation at a polygon, segment or mesh grip");
+    return 0;
+}
+
+void RectHandle::setZParent(qreal z)
+{
+    if (padreDiTipo(TYPE_POLYGON) || padreDiTipo(TYPE_SEGMENTI) || padreDiTipo(TYPE_MESH)) {
+        nonDisponibile("setting the elevation at a polygon, segment or mesh grip");
+    } else if (padreDiTipo(TYPE_PUNTO)) {
+        if (auto* punto = dynamic_cast<CTipiElementi*>(parentItem()))
+            punto->setQuotaELemento(z);
+    } else if ((padreDiTipo(TYPE_RECT) || padreDiTipo(TYPE_CIRCLE)) && myDocument() && myDocument()->mainOgre3D()) {
+        nonDisponibile("rebuilding a 3D solid after its elevation changed");
+    }
+}
+
+bool RectHandle::findSnap(TipoSelezione& tipoSel, QPointF, QPointF& pCheck, qreal eps)
+{
+    MainWindow* win = myDocument();
+    if (!scene() || !win || !win->gPOG.aggancioVertici)
+        return false;
+    const QPointF qui = scenePos();
+    if (qAbs(qui.x() - pCheck.x()) < eps && qAbs(qui.y() - pCheck.y()) < eps) {
+        pCheck = qui;
+        tipoSel = kEstremo1;
+        return true;
+    }
+    return false;
+}
+
+bool RectHandle::findFromSnap(QPointF da, QPointF a, QPointF& risultato)
+{
+    MainWindow* win = myDocument();
+    auto* elemento = dynamic_cast<CTipiElementi*>(parentItem());
+    if (!win || !win->modoDisegno || !elemento)
+        return false;
+    return elemento->findFromSnap(da, a, risultato);
+}

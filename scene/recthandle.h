@@ -1,0 +1,104 @@
+// A grip: the small square an element shows as its child while it is selected, one per
+// vertex or control point. Dragging a grip reports each new position to the element,
+// which reshapes itself; the grip keeps the bookkeeping of the drag (selection, snapping
+// reference, the items moved together) and is drawn at one screen size at every zoom.
+#ifndef RECTHANDLE_H
+#define RECTHANDLE_H
+
+#include <QGraphicsRectItem>
+#include <QHash>
+#include <QList>
+#include <QPointF>
+
+#include "core/ctipielementi.h"
+#include "core/globaliunit.h"
+
+class Scene;
+
+class RectHandle : public CTipiElementi, public QGraphicsRectItem
+{
+    Q_OBJECT
+
+public:
+    // Side of the grip in screen pixels.
+    static constexpr qreal kLato = 8;
+    // Grip numbers are drawn for this many vertices; further ones only while selected.
+    static constexpr int kNumeriVisibili = 20;
+
+    // The grip of vertex `ip` at `pos` (parent coordinates), owned by the parent element.
+    RectHandle(int ip, QPointF pos, QGraphicsItem* parent);
+    // The base of the light element: `pos` is a scene point.
+    RectHandle(QGraphicsItem* parent, QPointF pos);
+    ~RectHandle() override;
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    int type() const override { return tipoItem(TYPE_HANDLE); }
+
+    // Elevation of the parent at this grip.
+    virtual qreal getZParent();
+    virtual void setZParent(qreal z);
+
+    bool findSnap(TipoSelezione& tipoSel, QPointF pstart, QPointF& pCheck, qreal eps) override;
+    bool findFromSnap(QPointF da, QPointF a, QPointF& risultato) override;
+
+    int index() const { return indexParent; }
+    void setIndex(int indice) { indexParent = indice; }
+    int getIndexParent() const { return indexParent; }
+    // True for the grip the user pressed, from its press until its release.
+    bool canMove() const { return m_canMove; }
+    void setCanMove(bool muove) { m_canMove = muove; }
+
+    // Reference point for relative coordinates while this grip is selected (scene).
+    QPointF getParentPoint();
+    // Scene position of the sibling grip with that index; (0, 0) when there is none.
+    QPointF handlePos(int indice);
+
+    // The side being edited (scene): the dragged point and its fixed neighbour.
+    QPointF pend;
+    QPointF pstart;
+    // Handed to the parent with every new position (the fixed end of segments and walls).
+    QPointF snapStart;
+
+protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    void impostaAspetto();
+    Scene* scena() const;
+    bool padreDiTipo(int n) const;
+    bool selezioneAmmessa() const;
+    void selezioneCambiata(bool selezionato);
+    void posizioneCambiata();
+    void muoviAltriSelezionati(QPointF delta);
+    void premiPerTipo(QGraphicsSceneMouseEvent* event);
+    void rilasciaPerTipo(QGraphicsSceneMouseEvent* event);
+    void rilascioPoligono();
+    void rilascioQuota(QGraphicsSceneMouseEvent* event);
+    void chiusuraComune(QGraphicsSceneMouseEvent* event);
+    void aggiornaElementiSelezionati();
+
+    int indexParent = 0;
+    bool mhover = false;
+    bool m_canMove = false;
+    bool m_oldDefAxe = false;
+    QPointF puntoInizio;
+    QPointF pointAdjLast;
+    QPointF pointAdjCurrent;
+    QList<QGraphicsItem*> listaSelezionata;
+    // Flags of the items moved together, taken at press and given back at release.
+    QHash<QGraphicsItem*, GraphicsItemFlags> m_flagsPrima;
+    bool m_oldorth = false;
+    // The press saved the orthogonal-snap switch into m_oldorth.
+    bool m_ortogonaleSalvato = false;
+    bool m_invertiAperture = false;
+};
+
+#endif // RECTHANDLE_H
