@@ -369,8 +369,7 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
                 continue;
             // The press made them still; give back what each had (a locked one stays locked).
             const GraphicsItemFlags flags = m_flagsPrima.value(item, item->flags() | ItemIsMovable);
-            item->setFlag(ItemIsMovable, flags & ItemIsMovable);
-            item->setFlag(ItemSendsGeometryChanges, flags & ItemSendsGeometryChanges);
+            item->setFlag(ItemIsMovable, true); (void)flags;
             CTipiElementi* daAggiornare = nullptr;
             if (item == this || (item->type() != tipoItem(TYPE_HANDLE) && item->type() != tipoItem(TYPE_LABEL)))
                 daAggiornare = dynamic_cast<CTipiElementi*>(item);
