@@ -2,6 +2,7 @@
 
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
+#include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
 
 #include <QContextMenuEvent>
@@ -57,6 +58,7 @@ MainWindow::MainWindow(QWidget* parent)
     undoStack = new QUndoStack(this);
     undoStack->setUndoLimit(kLimiteAnnullaIniziale);
     m_scene = new Scene(this);
+    m_defaultPolygon = new CTipoSolSpezRec(nullptr, this);
 }
 
 MainWindow::~MainWindow()
@@ -64,6 +66,8 @@ MainWindow::~MainWindow()
     // The scene and its elements go first, while the window they point to is whole.
     delete m_scene;
     m_scene = nullptr;
+    delete m_defaultPolygon;
+    m_defaultPolygon = nullptr;
 }
 
 CTipoLucRec* MainWindow::currentLayer() const

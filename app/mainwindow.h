@@ -128,6 +128,10 @@ public:
     cameraItem* camera() const { return mycamera; }
     void setMycamera(cameraItem* cam) { mycamera = cam; }
 
+    // ---- Default elements -------------------------------------------------------------
+    // The template every new polygon, slab and roof is copied from; in no scene.
+    CTipoSolSpezRec* defaultPolygon() const { return m_defaultPolygon; }
+
     // ---- Style tables -----------------------------------------------------------------
     // The fill of table `kind` (typefill 1..6) at `index`, or null when there is none.
     CTipoFill* fillDaTabella(int kind, int index) const;

@@ -2,6 +2,8 @@
 // request of the thickness editor, with the built-in table when there is no usable file.
 #include "app/mainwindow.h"
 
+#include "core/cartellaprogramma.h"
+
 #include "core/globaliunit.h"
 #include "styles/cspessorelinee.h"
 
@@ -34,7 +36,7 @@ QString percorsoSpessori()
                            + QLatin1Char('/') + nome;
     if (QFileInfo::exists(utente))
         return utente;
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + nome;
+    return cartellaProgramma::file(nome);
 }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "core/elementfactory.h"
+#include "core/letturagrafica.h"
 #include "core/streamcheck.h"
 #include "scene/mypuntographicitem.h"
 
@@ -85,7 +86,10 @@ void CTipoLucRec::leggiIntestazione(QDataStream& in, bool container)
     QPixmap texture;
     QColor colore;
     QTransform trasformazione;
-    in >> rettangolo >> posizione >> penna >> texture >> colore >> trasformazione;
+    in >> rettangolo >> posizione;
+    if (!letturaGrafica::leggiPenna(in, penna))
+        return;
+    in >> texture >> colore >> trasformazione;
     qint32 sfondo = 0, numero = 0;
     in >> valoreLuc >> sfondo >> lucAttenuato >> lcVis;
     if (container)
@@ -220,11 +224,16 @@ QList<CTipiElementi*> CTipoLucRec::listItem()
             elencato = elencato || tipo == tipoItem(n);
         if (!elencato)
             continue;
-        if (tipo == tipoItem(TYPE_PUNTO) && static_cast<MyPuntoGraphicItem*>(e)->cancellato())
-            continue;
-        if ((tipo == tipoItem(TYPE_PIANI) || tipo == tipoItem(TYPE_DXFGRAPHICITEM))
-            && static_cast<CTipoLucRec*>(e)->deletedLuc())
-            continue;
+        if (tipo == tipoItem(TYPE_PUNTO)) {
+            auto* punto = dynamic_cast<MyPuntoGraphicItem*>(e);
+            if (punto && punto->cancellato())
+                continue;
+        }
+        if (tipo == tipoItem(TYPE_PIANI) || tipo == tipoItem(TYPE_DXFGRAPHICITEM)) {
+            auto* contenitore = dynamic_cast<CTipoLucRec*>(e);
+            if (contenitore && contenitore->deletedLuc())
+                continue;
+        }
         lista.append(e);
     }
     return lista;

@@ -5,6 +5,13 @@
 #include "core/letturaflusso.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/mypuntographicitem.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 
 #include <QDataStream>
@@ -20,23 +27,64 @@ ElementFactory::ElementFactory()
 {
     // A sub-floor reads its own container record, elements included.
     Voce piano;
-    piano.crea = [](CTipoLucRec* padre) -> CTipiElementi* { return new CTipoLucRec(padre); };
+    piano.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoLucRec(padre); };
     piano.leggi = [](CTipiElementi* e, QDataStream& in) { static_cast<CTipoLucRec*>(e)->deserializeLuc(in); };
     piano.riparenta = false;
     registra(tipoItem(TYPE_PIANI), piano);
 
     Voce marker;
-    marker.crea = [](CTipoLucRec* padre) -> CTipiElementi* { return new MyMarkerGraphicItem(padre); };
+    marker.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new MyMarkerGraphicItem(padre); };
     registra(tipoItem(TYPE_MARKER), marker);
 
     Voce punto;
-    punto.crea = [](CTipoLucRec* padre) -> CTipiElementi* { return new MyPuntoGraphicItem(padre); };
+    punto.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new MyPuntoGraphicItem(padre); };
     registra(tipoItem(TYPE_PUNTO), punto);
 
+    Voce segmento;
+    segmento.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoSegRec(padre, nullptr); };
+    segmento.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
+    registra(tipoItem(TYPE_SEGMENTI), segmento);
+
     Voce testo;
-    testo.crea = [](CTipoLucRec* padre) -> CTipiElementi* { return new CTipoTxtRec(padre, nullptr); };
+    testo.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoTxtRec(padre, nullptr); };
     testo.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
     registra(tipoItem(TYPE_TEXT), testo);
+
+    Voce rettangolo;
+    rettangolo.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoRetRec(padre, nullptr); };
+    rettangolo.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
+    registra(tipoItem(TYPE_RECT), rettangolo);
+
+    Voce poligono;
+    poligono.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoSolSpezRec(padre, nullptr); };
+    poligono.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
+    registra(tipoItem(TYPE_POLYGON), poligono);
+
+    Voce scala;
+    scala.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoScalaRec(padre, nullptr); };
+    scala.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
+    registra(tipoItem(TYPE_STAIRS), scala);
+
+    // A mesh read has no outline until it is rebuilt from its points.
+    Voce mesh;
+    mesh.crea = [](QGraphicsItem* padre) -> CTipiElementi* {
+        return new CTipoMeshRec(padre, nullptr, CTipoMeshRec::kGridMesh);
+    };
+    mesh.dopoLettura = [](CTipiElementi* e) { static_cast<CTipoMeshRec*>(e)->createClipRegion(); };
+    registra(tipoItem(TYPE_MESH), mesh);
+
+    // A wall's openings and section polygons travel inside its own record.
+    Voce muro;
+    muro.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoMurRec(padre, nullptr); };
+    muro.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
+    registra(tipoItem(TYPE_WALL), muro);
+
+    // A group reads its elements, nested groups included, inside its own record.
+    Voce oggetto;
+    oggetto.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoObjRec(padre, nullptr); };
+    oggetto.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
+    oggetto.riparenta = false;
+    registra(tipoItem(TYPE_OGGETTI), oggetto);
 }
 
 void ElementFactory::registra(int tipo, const Voce& voce)
@@ -56,13 +104,31 @@ bool ElementFactory::conosce(int tipo) const
 
 CTipiElementi* ElementFactory::leggiElemento(int tipo, CTipoLucRec* piano, QDataStream& in)
 {
+    CTipiElementi* elemento = costruisciELeggi(tipo, piano, piano->myDocument(), in);
+    if (!elemento)
+        return nullptr;
+    const Voce& voce = *m_voci.constFind(tipo);
+    if (voce.riparenta) {
+        QGraphicsItem* item = elemento->graphicsItem();
+        const QGraphicsItem::GraphicsItemFlags flags = item->flags();
+        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        item->setParentItem(piano);
+        item->setFlags(flags);
+    }
+    if (voce.dopoLettura)
+        voce.dopoLettura(elemento);
+    return elemento;
+}
+
+CTipiElementi* ElementFactory::costruisciELeggi(int tipo, QGraphicsItem* padre, MainWindow* win, QDataStream& in)
+{
     const auto voce = m_voci.constFind(tipo);
     if (voce == m_voci.constEnd()) {
         letturaFlusso::segnalaDanno(in, QStringLiteral("unknown element kind %1").arg(tipo));
         return nullptr;
     }
-    CTipiElementi* elemento = voce->crea(piano);
-    elemento->setMyDocument(piano->myDocument());
+    CTipiElementi* elemento = voce->crea(padre);
+    elemento->setMyDocument(win);
     if (voce->leggi)
         voce->leggi(elemento, in);
     else
@@ -71,15 +137,6 @@ CTipiElementi* ElementFactory::leggiElemento(int tipo, CTipoLucRec* piano, QData
         delete elemento->graphicsItem();
         return nullptr;
     }
-    elemento->setMyDocument(piano->myDocument());
-    if (voce->riparenta) {
-        QGraphicsItem* item = elemento->graphicsItem();
-        const QGraphicsItem::GraphicsItemFlags flags = item->flags();
-        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-        item->setParentItem(piano);
-        item->setFlags(flags);
-    }
-    if (voce->dopoLettura)
-        voce->dopoLettura(elemento);
+    elemento->setMyDocument(win);
     return elemento;
 }

@@ -32,6 +32,9 @@ class QTransform;
 class QLineFEx;
 class QPen;
 class CSpessoreLinee;
+class QPainter;
+class QBitmap;
+class QPixmap;
 
 namespace Ogre {
 class AxisAlignedBox;
@@ -204,6 +207,28 @@ public:
                                       const Ogre::Vector<3, float>& point);
     static QRectF projectToZ0(const Ogre::AxisAlignedBox& aligBox);
     static void scaleTrasformazione(const QTransform& trans, qreal& scalaX, qreal& scalaY);
+
+    // -----------------------------------------------------------------------
+    // Hatching
+
+    // Past this many lines (or dashes) an area is tinted instead of hatched: a tiny
+    // spacing must not stall the painting.
+    static constexpr int kMaxLineeTratteggio = 200000;
+    // Opacity of the pen colour in that tint.
+    static constexpr qreal kOpacitaTintaTratteggio = 0.5;
+    // Paints one family of parallel lines, `dist` apart (painter units, positive) and
+    // shifted across by `offset`, at `ang` radians, clipped to the polygon, with the
+    // painter's pen. `dashPattern` is the pen's dash period in device pixels (0: solid):
+    // the dashes of all the lines then stay in step with the hatch frame.
+    static void Hatch_Poligon(QPainter& painter, const QPolygonF& polygon, qreal dist, qreal offset,
+                              qreal dashPattern, qreal ang);
+
+    // -----------------------------------------------------------------------
+    // Images
+
+    // An 8 x 8 pixmap of a fill pattern in `color`: each pixel whose red is 0 in the
+    // bitmap takes the colour, every other one is transparent white.
+    static QPixmap bitMap2pixMap(const QBitmap& bitmap, QColor color);
 
     // -----------------------------------------------------------------------
     // Sorting

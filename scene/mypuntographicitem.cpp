@@ -86,7 +86,7 @@ void MyPuntoGraphicItem::copiaDa(CTipiElementi* sorgente)
         qWarning() << "MyPuntoGraphicItem: no memory buffer for the copy";
         return;
     }
-
+    SerieCorrente serie(myDocument());
     QDataStream flusso(&buffer);
     flusso.setVersion(_DataStream_);
     sorgente->serialize(flusso);
@@ -319,11 +319,11 @@ void MyPuntoGraphicItem::deserialize(QDataStream& in)
     if (in.status() != QDataStream::Ok)
         return;
     setRect(rettangolo);
-    setFlag(ItemIsSelectable, true); setFlag(ItemIsMovable, true);
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok)
         return;
     // After the common block, so that a locked point comes back locked.
+    setSelectableMovable();
     setInvisibileInStampa(listaBool.value(0, false));
     if (listaBool.size() > 1)
         setMostraAltezza(listaBool.at(1));

@@ -13,7 +13,6 @@
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPainterPath>
-#include <QWindow>
 
 #include <cmath>
 #include <utility>
@@ -295,12 +294,14 @@ void RectHandle::premiPerTipo(QGraphicsSceneMouseEvent* event)
     const int tipo = padre->type();
     if (tipo == tipoItem(TYPE_SEGMENTI) || tipo == tipoItem(TYPE_WALL)) {
         // With several items selected the drag must not snap them square.
-        if (listaSelezionata.size() > 1 && win) {
+        const bool muroInDisegno = tipo == tipoItem(TYPE_WALL) && win && win->modoDisegno;
+        if (listaSelezionata.size() > 1 && win && !muroInDisegno) {
             m_oldorth = win->gPOG.aggancioOrtogonale;
             m_ortogonaleSalvato = true;
             win->gPOG.aggancioOrtogonale = false;
         }
-        nonDisponibile(tipo == tipoItem(TYPE_WALL) ? "the press on a wall grip" : "the press on a segment grip");
+        if (!muroInDisegno)
+            nonDisponibile(tipo == tipoItem(TYPE_WALL) ? "the press on a wall grip" : "the press on a segment grip");
     } else if (tipo == tipoItem(TYPE_DIMENSION)) {
         const auto figli = padre->childItems();
         for (QGraphicsItem* figlio : figli)
@@ -347,6 +348,10 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     MainWindow* win = myDocument();
     if (win && m_canMove)
         win->gPOE.deformazAssialeSegMur = m_oldDefAxe;
+    // Whatever the release does next, the user's orthogonal snapping comes back.
+    if (win && m_ortogonaleSalvato)
+        win->gPOG.aggancioOrtogonale = m_oldorth;
+    m_ortogonaleSalvato = false;
     if (win && !win->listaMeshModificate.isEmpty())
         nonDisponibile("refreshing the meshes a drag changed");
     QGraphicsItem* padre = parentItem();
@@ -369,7 +374,8 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
                 continue;
             // The press made them still; give back what each had (a locked one stays locked).
             const GraphicsItemFlags flags = m_flagsPrima.value(item, item->flags() | ItemIsMovable);
-            item->setFlag(ItemIsMovable, true); (void)flags;
+            item->setFlag(ItemIsMovable, flags & ItemIsMovable);
+            item->setFlag(ItemSendsGeometryChanges, flags & ItemSendsGeometryChanges);
             CTipiElementi* daAggiornare = nullptr;
             if (item == this || (item->type() != tipoItem(TYPE_HANDLE) && item->type() != tipoItem(TYPE_LABEL)))
                 daAggiornare = dynamic_cast<CTipiElementi*>(item);
@@ -530,9 +536,6 @@ void RectHandle::rilasciaPerTipo(QGraphicsSceneMouseEvent* event)
         }
         nonDisponibile("the wall edit after a drag");
     } else if (padreDiTipo(TYPE_SEGMENTI)) {
-        if (m_ortogonaleSalvato && win)
-            win->gPOG.aggancioOrtogonale = m_oldorth;
-        m_ortogonaleSalvato = false;
         if (elemento)
             elemento->selectedIfHandles();
     } else if (padreDiTipo(TYPE_MESH)) {

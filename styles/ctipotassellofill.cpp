@@ -1,8 +1,12 @@
 #include "styles/ctipotassellofill.h"
 
+#include "app/mainwindow.h"
+#include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
+#include "elements/ctipoobjrec.h"
 
 #include <QDataStream>
+#include <QGraphicsScene>
 #include <QtDebug>
 
 CTipoTasselloFill::CTipoTasselloFill(QObject* parent)
@@ -12,18 +16,57 @@ CTipoTasselloFill::CTipoTasselloFill(QObject* parent)
 
 void CTipoTasselloFill::serialize(QDataStream& out)
 {
-    // Nothing is written: half a record would leave the stream unreadable.
-    qWarning("Tile fill \"%s\" cannot be written: the object element it is drawn from has no "
-             "record form in this build",
-             qPrintable(nomeFill()));
-    out.setStatus(QDataStream::WriteFailed);
+    CTipoFill::serialize(out);
+    if (oggetto) {
+        oggetto->serialize(out);
+    } else {
+        // A tile without a drawing stores an empty one: the record stays readable.
+        CTipoObjRec vuoto(nullptr, qobject_cast<MainWindow*>(parent()));
+        vuoto.serialize(out);
+    }
+    if (out.status() != QDataStream::Ok) {
+        qWarning("Tile fill \"%s\" could not be written: its drawing could not be stored",
+                 qPrintable(nomeFill()));
+        return;
+    }
+    out << offsetIniX << offsetIniY << offsetTasselloX << offsetTasselloY << coeffDefX << coeffDefY << coeffScala
+        << angolo << image << brush;
 }
 
 void CTipoTasselloFill::deserialize(QDataStream& in)
 {
-    qWarning("A tile fill cannot be read: the object element it is drawn from has no record "
-             "form in this build");
-    in.setStatus(QDataStream::ReadCorruptData);
+    CTipoFill::deserialize(in);
+    if (in.status() != QDataStream::Ok)
+        return;
+    // The drawing is read on the current floor, as its elements expect, then taken out of
+    // the scene and off the floor: it exists only as the tile's pattern.
+    auto* win = qobject_cast<MainWindow*>(parent());
+    auto* disegno = new CTipoObjRec(win ? win->currentLayer() : nullptr, win);
+    disegno->deserialize(in);
+    if (disegno->scene())
+        disegno->scene()->removeItem(disegno);
+    disegno->setParentItem(nullptr);
+    double iniX = 0, iniY = 0, passoX = 0, passoY = 0, defX = 0, defY = 0, scala = 0, angoloLetto = 0;
+    QImage immagine;
+    QBrush pennello;
+    if (in.status() == QDataStream::Ok)
+        in >> iniX >> iniY >> passoX >> passoY >> defX >> defY >> scala >> angoloLetto >> immagine >> pennello;
+    if (in.status() != QDataStream::Ok) {
+        qWarning("Tile fill \"%s\" could not be read: damaged record", qPrintable(nomeFill()));
+        delete disegno;
+        return;
+    }
+    oggetto = disegno;
+    offsetIniX = iniX;
+    offsetIniY = iniY;
+    offsetTasselloX = passoX;
+    offsetTasselloY = passoY;
+    coeffDefX = defX;
+    coeffDefY = defY;
+    coeffScala = scala;
+    angolo = angoloLetto;
+    image = immagine;
+    brush = pennello;
 }
 
 bool CTipoTasselloFill::stessoContenuto(const CTipoFill& other) const
@@ -37,8 +80,10 @@ bool CTipoTasselloFill::stessoContenuto(const CTipoFill& other) const
         return true;
     if (!oggetto || !altro.oggetto)
         return false;
-    // Two distinct objects are compared by their outlines and children, which the
-    // object element provides; without it they cannot be told equal.
-    qWarning("Tile fills \"%s\": their objects cannot be compared in this build", qPrintable(nomeFill()));
-    return false;
+    // Two drawings count as one when their outlines and their number of items agree
+    // (points and sizes compared fuzzily).
+    const QRectF a = oggetto->boundingRect();
+    const QRectF b = altro.oggetto->boundingRect();
+    return a.topLeft() == b.topLeft() && a.size() == b.size()
+        && oggetto->childItems().size() == altro.oggetto->childItems().size();
 }

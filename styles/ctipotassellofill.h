@@ -19,8 +19,9 @@ public:
     explicit CTipoTasselloFill(QObject* parent);
 
     int tipo() const override { return tassello; }
-    // The record embeds the object element's own record; until that element exists
-    // both directions fail with a warning and an error status on the stream.
+    // The record embeds the drawing's own group record. The drawing is read on the current
+    // floor of the main window that is the fill's parent (with no window: on no floor, in
+    // the current series). A damaged record leaves the drawing and the values as they were.
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
 

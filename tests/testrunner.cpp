@@ -1,8 +1,13 @@
 #include "tests/testrunner.h"
 
+#include "core/cartellaprogramma.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -28,8 +33,20 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each test process gets folders of its own for settings and for the program
+    // folder, so classes running side by side never read each other's files.
+    QTemporaryDir casa;
+    if (!casa.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder for the test\n");
+        return 2;
+    }
+    qputenv("XDG_DATA_HOME", QFile::encodeName(casa.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral("config"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(casa.filePath(QStringLiteral("cache"))));
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    QDir().mkpath(casa.filePath(QStringLiteral("programma")));
+    cartellaProgramma::imposta(casa.filePath(QStringLiteral("programma")));
 
     QStringList args = app.arguments();
     QByteArray only;

@@ -40,18 +40,26 @@ public:
         return QGraphicsRectItem::itemChange(change, value);
     }
 
-    // Registers the class in the factory for `tipo` until the guard goes.
+    // Registers the class in the factory for `tipo` until the guard goes, then gives the
+    // kind its real row back.
     struct Registrazione {
-        explicit Registrazione(int tipo) : m_tipo(tipo)
+        explicit Registrazione(int tipo) : m_tipo(tipo), m_precedente(ElementFactory::instance().voce(tipo))
         {
             ElementFactory::Voce voce;
-            voce.crea = [tipo](CTipoLucRec* piano) -> CTipiElementi* {
-                return new ElementoProva(tipo, piano);
+            voce.crea = [tipo](QGraphicsItem* padre) -> CTipiElementi* {
+                return new ElementoProva(tipo, padre);
             };
             ElementFactory::instance().registra(tipo, voce);
         }
-        ~Registrazione() { ElementFactory::instance().rimuovi(m_tipo); }
+        ~Registrazione()
+        {
+            if (m_precedente.crea)
+                ElementFactory::instance().registra(m_tipo, m_precedente);
+            else
+                ElementFactory::instance().rimuovi(m_tipo);
+        }
         int m_tipo;
+        ElementFactory::Voce m_precedente;
     };
 
     int m_grips = 0;

@@ -277,26 +277,6 @@ private Q_SLOTS:
         QCOMPARE(letto->modo, int(QGradient::ObjectBoundingMode));
     }
 
-    // The tile embeds its object element's record, which this build cannot write or
-    // read: both directions must fail visibly, never write half a record.
-    void tileRefusesToStream()
-    {
-        auto* fill = new CTipoTasselloFill(win.get());
-        fill->setNomeFill(QStringLiteral("Parquet"));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("Tile fill \"Parquet\" cannot be written")));
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(_DataStream_);
-        fill->serialize(out);
-        QCOMPARE(out.status(), QDataStream::WriteFailed);
-        QVERIFY(bytes.isEmpty());
-
-        const QByteArray base = writeBytes([](QDataStream& o) { scriviBase(o, QStringLiteral("Parquet"), QBrush()); });
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("tile fill cannot be read")));
-        QCOMPARE(readBytes(base, [&](QDataStream& in) { fill->deserialize(in); }), QDataStream::ReadCorruptData);
-    }
-
     void damagedRecordsFailCleanly_data()
     {
         QTest::addColumn<int>("kind");

@@ -162,13 +162,11 @@ private Q_SLOTS:
 
     void unknownKindStopsTheRead()
     {
-        QByteArray bytes;
-        {
-            ElementoProva::Registrazione registrazione(kTipoProva);
-            CTipoLucRec piano;
-            new ElementoProva(kTipoProva, &piano);
-            bytes = writeBytes([&](QDataStream& o) { piano.serializeLuc(o); });
-        }
+        // A container holding one element of the reserved kind no class reports.
+        CTipoLucRec piano;
+        QByteArray bytes = writeBytes([&](QDataStream& o) { piano.serializeLuc(o); });
+        bytes.chop(4);
+        bytes += writeBytes([](QDataStream& o) { o << qint32(1) << qint32(tipoItem(TYPE_POLYGON_EXT)) << QRectF(0, 0, 1, 1); });
         CTipoLucRec letto;
         QCOMPARE(readBytes(bytes, [&](QDataStream& in) { letto.deserializeLuc(in); }), QDataStream::ReadCorruptData);
         QVERIFY(letto.childItems().isEmpty());

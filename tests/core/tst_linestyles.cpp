@@ -4,6 +4,7 @@
 // the index lookup must pick the entry that fits a pen.
 #include "Dialog/dialogspessori.h"
 #include "app/mainwindow.h"
+#include "core/cartellaprogramma.h"
 #include "core/globaliunit.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
@@ -131,7 +132,7 @@ QString fileUtente()
 
 QString fileProgramma()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QStringLiteral(SPESSORI_SAVE);
+    return cartellaProgramma::file(QStringLiteral(SPESSORI_SAVE));
 }
 
 void scriviFile(const QString& percorso, const QByteArray& byte)

@@ -609,6 +609,38 @@ private Q_SLOTS:
         }
     }
 
+    void orthogonalSnapComesBackAtRelease_data()
+    {
+        QTest::addColumn<QPointF>("rilascio");
+        QTest::newRow("released where pressed") << QPointF();
+        QTest::newRow("released elsewhere") << QPointF(5, 5);
+    }
+    void orthogonalSnapComesBackAtRelease()
+    {
+        QFETCH(QPointF, rilascio);
+        MainWindow win;
+        win.gPOG.aggancioOrtogonale = true;
+        Scene* scena = win.getScene();
+        auto* segmento = new SegmentoProva(QLineF(0, 0, 100, 0));
+        auto* altro = new ElementoConGrip(kTipoProva);
+        for (CTipiElementi* e : {static_cast<CTipiElementi*>(segmento), static_cast<CTipiElementi*>(altro)}) {
+            e->setMyDocument(&win);
+            scena->addItem(e->graphicsItem());
+        }
+        auto* grip = new RectHandle(0, QPointF(), segmento);
+        (new RectHandle(0, QPointF(30, 30), altro))->setSelected(true);
+        grip->setSelected(true);
+        // Dragging several items at once must not square them up.
+        premi(*scena, grip, QPointF(), QEvent::GraphicsSceneMousePress);
+        QVERIFY(!win.gPOG.aggancioOrtogonale);
+        premi(*scena, grip, rilascio, QEvent::GraphicsSceneMouseRelease);
+        QVERIFY(win.gPOG.aggancioOrtogonale);
+        for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(segmento), static_cast<QGraphicsItem*>(altro)}) {
+            scena->removeItem(item);
+            delete item;
+        }
+    }
+
     void gripsStopBeingSelectedAtTheCap()
     {
         MainWindow win;

@@ -8,6 +8,7 @@
 #include "core/orologio.h"
 #include "core/prompter.h"
 #include "core/registroitem.h"
+#include "core/cartellaprogramma.h"
 #include "core/utilitytavem.h"
 #include "tests/testrunner.h"
 
@@ -341,7 +342,7 @@ private Q_SLOTS:
     {
         const QString cartellaUtente = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         const QString fileUtente = cartellaUtente + QStringLiteral("/" MODULOK_SAVE);
-        const QString fileProgramma = QCoreApplication::applicationDirPath() + QStringLiteral("/" MODULOK_SAVE);
+        const QString fileProgramma = cartellaProgramma::file(QStringLiteral(MODULOK_SAVE));
         if (QFile::exists(fileUtente) || QFile::exists(fileProgramma))
             QSKIP("a key file is already there: left alone");
         QVERIFY(QDir().mkpath(cartellaUtente));

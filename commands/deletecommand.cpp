@@ -1,0 +1,153 @@
+#include "commands/deletecommand.h"
+
+#include "app/mainwindow.h"
+#include "commands/servizicomandi.h"
+#include "core/ctipielementi.h"
+#include "core/utilitytavem.h"
+
+#include <QDebug>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QObject>
+
+namespace {
+bool diTipo(const QGraphicsItem* item, int n)
+{
+    return item && item->type() == tipoItem(n);
+}
+
+bool padreSelezionato(const QGraphicsItem* item)
+{
+    return item->parentItem() && item->parentItem()->isSelected();
+}
+
+// The grips of polygons, dimensions and triangle meshes stand for vertices, which the
+// deletion removes from a copy of their element; that copy needs the element classes.
+bool gripDiVertice(const QGraphicsItem* item)
+{
+    const QGraphicsItem* padre = item->parentItem();
+    return diTipo(item, TYPE_HANDLE)
+           && (diTipo(padre, TYPE_POLYGON) || diTipo(padre, TYPE_DIMENSION) || diTipo(padre, TYPE_MESH));
+}
+
+// Library objects, openings and point clouds also update their frame, wall or 3D model
+// when they are deleted.
+const std::initializer_list<int> kTipiCollegati = {tipoItem(TYPE_OGGETTI), tipoItem(TYPE_OPENING),
+                                                   tipoItem(TYPE_CLOUD)};
+
+QString testoComando()
+{
+    return QObject::tr("Cancella elementi");
+}
+}
+
+DeleteCommand::DeleteCommand(QGraphicsItem* item, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , myGraphicsScene(item ? item->scene() : nullptr)
+{
+    if (item)
+        list.append(item);
+    setText(testoComando());
+    if (MainWindow* win = finestra())
+        win->setWindowModified(true);
+}
+
+DeleteCommand::DeleteCommand(QList<QGraphicsItem*> itemList, QUndoCommand* parent)
+    : QUndoCommand(parent)
+{
+    if (itemList.isEmpty() || !itemList.first())
+        qWarning() << "DeleteCommand: an empty list deletes nothing";
+    else
+        myGraphicsScene = itemList.first()->scene();
+    for (QGraphicsItem* item : std::as_const(itemList)) {
+        if (!item)
+            continue;
+        // Markers and labels, and anything whose parent is selected, go with the parent.
+        if (diTipo(item, TYPE_MARKER) || diTipo(item, TYPE_LABEL) || padreSelezionato(item))
+            continue;
+        if (gripDiVertice(item)) {
+            qWarning() << "DeleteCommand: deleting single vertices of a polygon, dimension or mesh is not"
+                          " available in this version; the grip is left as it is";
+            continue;
+        }
+        list.append(item);
+    }
+    setText(testoComando());
+    if (MainWindow* win = finestra())
+        win->setWindowModified(true);
+}
+
+DeleteCommand::~DeleteCommand()
+{
+    MainWindow* win = finestra();
+    if (!win)
+        return;
+    for (QGraphicsItem* item : std::as_const(list)) {
+        // An item freed meanwhile is not touched.
+        if (!utility::myGraphicsItemValid(item))
+            continue;
+        auto* elemento = dynamic_cast<CTipiElementi*>(item);
+        if (!elemento || !elemento->deleted())
+            continue;
+        win->m_garbageCollector.insert(item);
+        // Freeing its floor later must not free it a second time.
+        item->setParentItem(nullptr);
+    }
+}
+
+MainWindow* DeleteCommand::finestra() const
+{
+    return serviziComandi::finestraDellaScena(myGraphicsScene);
+}
+
+void DeleteCommand::redo()
+{
+    for (QGraphicsItem* item : std::as_const(list)) {
+        if (!utility::myGraphicsItemValid(item))
+            continue;
+        item->setVisible(false);
+        item->setSelected(false);
+        item->setEnabled(false);
+        auto* elemento = dynamic_cast<CTipiElementi*>(item);
+        // Marking it deleted also removes its 3D entity.
+        if (elemento)
+            elemento->setDeleted(true);
+        if (diTipo(item, TYPE_HANDLE))
+            qWarning() << "DeleteCommand: removing the vertex of a deleted grip is not available in this version";
+        serviziComandi::avvisaSeNonDisponibile(item, "DeleteCommand::redo", kTipiCollegati);
+        if (diTipo(item, TYPE_WALL) && elemento)
+            elemento->setObjectName(QString());
+        if (elemento) {
+            elemento->setDeleted(true);
+            elemento->setSelectableMovable();
+        }
+    }
+    if (myGraphicsScene)
+        myGraphicsScene->update();
+    if (MainWindow* win = finestra())
+        win->setWindowModified(true);
+}
+
+void DeleteCommand::undo()
+{
+    for (auto it = list.crbegin(); it != list.crend(); ++it) {
+        QGraphicsItem* item = *it;
+        if (!utility::myGraphicsItemValid(item))
+            continue;
+        auto* elemento = dynamic_cast<CTipiElementi*>(item);
+        // A restored wall also refreshes its openings.
+        serviziComandi::avvisaSeNonDisponibile(item, "DeleteCommand::undo",
+                                               {tipoItem(TYPE_OGGETTI), tipoItem(TYPE_OPENING), tipoItem(TYPE_CLOUD),
+                                                tipoItem(TYPE_WALL)});
+        item->setVisible(true);
+        item->setEnabled(true);
+        if (elemento) {
+            elemento->setDeleted(false);
+            elemento->setSelectableMovable();
+        }
+    }
+    if (myGraphicsScene)
+        myGraphicsScene->update();
+    if (MainWindow* win = finestra())
+        win->setWindowModified(true);
+}

@@ -1,0 +1,27 @@
+// A copy made through a memory buffer stays inside one window: it is written and read in
+// that window's own current format, that is the current series (not the series of a
+// document being read meanwhile) and plain table indexes (not the positions a floor
+// file, library object or clipboard being written or read meanwhile uses). Hold one of
+// these around both the write and the read of such a copy.
+#ifndef FORMATOCOPIA_H
+#define FORMATOCOPIA_H
+
+#include "core/globaliunit.h"
+
+class MainWindow;
+
+class FormatoCopia
+{
+public:
+    explicit FormatoCopia(MainWindow* win);
+    ~FormatoCopia();
+    FormatoCopia(const FormatoCopia&) = delete;
+    FormatoCopia& operator=(const FormatoCopia&) = delete;
+
+private:
+    MainWindow* m_win;
+    int m_serie = serieDocumento;
+    bool m_salvaApriOggetto = false;
+};
+
+#endif // FORMATOCOPIA_H

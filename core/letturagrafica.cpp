@@ -1,0 +1,144 @@
+#include "core/letturagrafica.h"
+
+#include "core/globaliunit.h"
+#include "core/letturaflusso.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QtEndian>
+
+namespace letturaGrafica {
+
+namespace {
+// A pen as Qt writes it at stream version 19: style word, cosmetic flag, width, brush
+// (style byte, colour, transform), miter limit, dash count and dashes, dash offset and
+// the default-width flag.
+constexpr qint64 kOffsetStileBrushPenna = 2 + 1 + 8;
+constexpr qint64 kByteColore = 11;
+constexpr qint64 kByteTrasformazione = 9 * 8;
+constexpr qint64 kOffsetConteggioTratti = kOffsetStileBrushPenna + 1 + kByteColore + kByteTrasformazione + 8;
+constexpr qint64 kByteConteggio = 4;
+constexpr qint64 kByteTratto = 8;
+constexpr qint64 kByteCodaPenna = 8 + 1;
+
+// A painter path: element count, then per element its kind and two coordinates, then
+// the start of the current subpath and the fill rule.
+constexpr qint64 kByteElementoPercorso = 4 + 8 + 8;
+constexpr qint64 kByteCodaPercorso = 4 + 4;
+
+quint32 leggiIntero(const QDataStream& in, const char* dati)
+{
+    return in.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(dati)
+                                                    : qFromLittleEndian<quint32>(dati);
+}
+
+qint64 byteRimasti(const QDataStream& in)
+{
+    return in.device() ? in.device()->bytesAvailable() : 0;
+}
+
+// The element kinds of a path form a valid sequence: a move first, and each curve
+// followed by exactly its two control points.
+bool sequenzaValida(const QDataStream& in, const QByteArray& dati, qint64 elementi)
+{
+    int datiAttesi = 0;
+    for (qint64 i = 0; i < elementi; ++i) {
+        const qint32 tipo = qint32(leggiIntero(in, dati.constData() + kByteConteggio + i * kByteElementoPercorso));
+        if (i == 0 && tipo != QPainterPath::MoveToElement)
+            return false;
+        if (datiAttesi > 0) {
+            if (tipo != QPainterPath::CurveToDataElement)
+                return false;
+            --datiAttesi;
+            continue;
+        }
+        switch (tipo) {
+        case QPainterPath::MoveToElement:
+        case QPainterPath::LineToElement:
+            break;
+        case QPainterPath::CurveToElement:
+            datiAttesi = 2;
+            break;
+        default:
+            return false;
+        }
+    }
+    return datiAttesi == 0;
+}
+}
+
+bool leggiPenna(QDataStream& in, QPen& penna)
+{
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (in.device()) {
+        const QByteArray testa = in.device()->peek(kOffsetConteggioTratti + kByteConteggio);
+        if (testa.size() < kOffsetConteggioTratti + kByteConteggio) {
+            letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: truncated pen"));
+            return false;
+        }
+        const int stileBrush = quint8(testa.at(kOffsetStileBrushPenna));
+        if (stileBrush > Qt::DiagCrossPattern) {
+            letturaFlusso::segnalaDanno(
+                in, QStringLiteral("Damaged record: pen with brush style %1 (texture or gradient)").arg(stileBrush));
+            return false;
+        }
+        const qint64 tratti = leggiIntero(in, testa.constData() + kOffsetConteggioTratti);
+        const qint64 dopo = byteRimasti(in) - testa.size() - kByteCodaPenna;
+        if (dopo < 0 || tratti > dopo / kByteTratto) {
+            letturaFlusso::segnalaDanno(
+                in, QStringLiteral("Damaged record: pen with %1 dashes beyond the end of the data").arg(tratti));
+            return false;
+        }
+    }
+    QPen letta;
+    in >> letta;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    penna = letta;
+    return true;
+}
+
+bool leggiPercorso(QDataStream& in, QPainterPath& percorso)
+{
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (in.device()) {
+        const QByteArray testa = in.device()->peek(kByteConteggio);
+        if (testa.size() < kByteConteggio) {
+            letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: truncated path"));
+            return false;
+        }
+        const qint64 elementi = qint32(leggiIntero(in, testa.constData()));
+        if (elementi != 0) {
+            const qint64 spazio = byteRimasti(in) - kByteConteggio - kByteCodaPercorso;
+            if (elementi < 0 || spazio < 0 || elementi > spazio / kByteElementoPercorso) {
+                letturaFlusso::segnalaDanno(
+                    in, QStringLiteral("Damaged record: path of %1 elements beyond the end of the data").arg(elementi));
+                return false;
+            }
+            const qint64 lunghezza = kByteConteggio + elementi * kByteElementoPercorso + kByteCodaPercorso;
+            const QByteArray dati = in.device()->peek(lunghezza);
+            bool valido = dati.size() == lunghezza && sequenzaValida(in, dati, elementi);
+            if (valido) {
+                const char* coda = dati.constData() + kByteConteggio + elementi * kByteElementoPercorso;
+                const qint32 inizio = qint32(leggiIntero(in, coda));
+                const qint32 regola = qint32(leggiIntero(in, coda + kByteConteggio));
+                valido = inizio >= 0 && inizio < elementi && (regola == Qt::OddEvenFill || regola == Qt::WindingFill);
+            }
+            if (!valido) {
+                letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: invalid path"));
+                return false;
+            }
+        }
+    }
+    QPainterPath letto;
+    in >> letto;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    percorso = letto;
+    return true;
+}
+
+}

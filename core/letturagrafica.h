@@ -1,0 +1,31 @@
+// Guarded reads of Qt drawing values inside stored records. Qt's own readers trust the
+// counts they find: a pen's dash pattern reserves room for its count before reading it,
+// and a painter path appends one element per count even past the end of the data and
+// asserts on unknown element kinds. These check the stored bytes first (without
+// consuming them) and then let Qt read the value, so a value that passes is read exactly
+// as Qt writes it. Damage is reported the one way letturaflusso.h does.
+#ifndef LETTURAGRAFICA_H
+#define LETTURAGRAFICA_H
+
+#include <QDataStream>
+#include <QPainterPath>
+#include <QPen>
+
+#include "core/globaliunit.h"
+
+namespace letturaGrafica {
+
+// Reads a pen. Pens of this program carry a plain colour brush; a pen whose brush is a
+// texture or a gradient, or whose dash count exceeds the bytes left, marks the stream
+// damaged and leaves `penna` untouched.
+bool leggiPenna(QDataStream& in, QPen& penna);
+
+// Reads a painter path whose element count fits in the bytes left and whose elements
+// form a valid path (a move first, each curve followed by its two control points, the
+// current start inside the path, a known fill rule); otherwise marks the stream damaged
+// and leaves `percorso` untouched.
+bool leggiPercorso(QDataStream& in, QPainterPath& percorso);
+
+}
+
+#endif // LETTURAGRAFICA_H

@@ -1,0 +1,167 @@
+// A door or a window cut into a wall. It is always a child item of its wall, placed
+// along the wall's axis by its distance from the wall's end 1 and its width; the wall
+// owns it, cuts its gap and writes its record inside the wall's own. The opening keeps
+// its sizes, jambs, shape, materials, four measure labels and an optional frame.
+#ifndef CTIPOAPERTURAREC_H
+#define CTIPOAPERTURAREC_H
+
+#include <QFont>
+#include <QGraphicsLineItem>
+#include <QLineF>
+#include <QPointF>
+
+#include "core/ctipielementi.h"
+#include "core/globaliunit.h"
+
+class QDataStream;
+class MainWindow;
+class CTipoInfissoRec;
+class CTipoMateriale;
+class CTipoMurRec;
+class LabelGraphics;
+
+// Both bases cannot be joined under one meta-object (the QObject base is not the first):
+// the opening has no signals, slots or properties of its own and so no Q_OBJECT.
+class CTipoAperturaRec : public QGraphicsLineItem, public CTipiElementi
+{
+public:
+    // Documents of this series and below carry no frame after the labels.
+    static constexpr int kSerieSenzaInfisso = 113;
+    // Label slots: width and height (which shows which follows the labels' orientation),
+    // sill or threshold, area.
+    static constexpr int kNumEtichette = 4;
+    // Material slots.
+    static constexpr int kMaterialeTelaio = 0;
+    static constexpr int kMaterialeVetro = 1;
+
+    // A new opening with the defaults; `parent` is its wall, none for the default opening.
+    CTipoAperturaRec(QGraphicsItem* parent, MainWindow* win);
+    // A copy of the template `param` that a wall inserts: sizes, jambs, shape, materials
+    // and the common attributes, but not the remembered heights, frame, labels or z value.
+    CTipoAperturaRec(qreal distExt1, qreal lar, const CTipoAperturaRec* param, MainWindow* win,
+                     QGraphicsItem* parent);
+    ~CTipoAperturaRec() override;
+
+    // ---- element operations ---------------------------------------------------------
+    int type() const override { return tipoItem(TYPE_OPENING); }
+    // Copies `sorgente` (an opening) through an in-memory record: labels and frame are
+    // made anew under this opening, replacing those it had.
+    CTipiElementi* clone(CTipiElementi* sorgente) override;
+    // A new opening under the same wall, copied from this one.
+    CTipiElementi* newclone() override;
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    // The standalone form (clipboard and copy streams): the kind, then the record.
+    void copia(QDataStream& out) override;
+
+    // ---- accessors ---------------------------------------------------------------------
+    bool getPortaSI() const { return m_portaSI; }
+    void setPortaSI(bool porta) { m_portaSI = porta; }
+    CTipoInfissoRec* infisso() const { return m_infisso; }
+    // Does not reparent the frame.
+    void setInfisso(CTipoInfissoRec* infisso) { m_infisso = infisso; }
+    qreal dist_extr_1() const { return m_dist_extr_1; }
+    void setDist_extr_1(const qreal& d) { m_dist_extr_1 = d; }
+    qreal dist_abs_extr_1() const { return m_dist_abs_extr_1; }
+    void setDist_abs_extr_1(const qreal& d) { m_dist_abs_extr_1 = d; }
+    qreal larghezza() const { return m_larghezza; }
+    // Also gives the item line the new length, keeping its start and direction.
+    void setLarghezza(const qreal& larghezza);
+    qreal davanzale() const { return m_davanzale; }
+    qreal soglia() const { return m_soglia; }
+    // The threshold of a door, the sill of a window (by portaSI at the time of the call).
+    qreal getDavSoglia() const { return m_portaSI ? m_soglia : m_davanzale; }
+    void setDavSoglia(qreal valore);
+    qreal getAltezza() const { return m_altezza; }
+    void setAltezza(const qreal& altezza) { m_altezza = altezza; }
+    // Remembered heights of new doors and windows (meaningful on the default opening).
+    qreal altezzaFinestra() const { return m_altezzaFinestra; }
+    void setAltezzaFinestra(qreal altezza) { m_altezzaFinestra = altezza; }
+    qreal altezzaPorta() const { return m_altezzaPorta; }
+    void setAltezzaPorta(qreal altezza) { m_altezzaPorta = altezza; }
+    qreal getSpessDavPF() const { return m_spessDavPF; }
+    void setSpessDavPF(const qreal& spessore) { m_spessDavPF = spessore; }
+    // i is 0 (left, toward the wall's end 1) or 1 (right).
+    qreal getAmpMazzPF(int i) const { return m_ampMazzPF[lato(i)]; }
+    void setAmpMazzPF(int i, qreal v) { m_ampMazzPF[lato(i)] = v; }
+    qreal getDimMazzPF(int i) const { return m_dimMazzPF[lato(i)]; }
+    void setDimMazzPF(int i, qreal v) { m_dimMazzPF[lato(i)] = v; }
+    qreal getValPF() const { return m_valPF; }
+    void setValPF(qreal freccia) { m_valPF = freccia; }
+    bool getDimAutoPF() const { return m_dimAutoPF; }
+    void setDimAutoPF(bool automatiche) { m_dimAutoPF = automatiche; }
+    int getTipoPF() const { return m_tipoPF; }
+    void setTipoPF(int tipo) { m_tipoPF = tipo; }
+    int getFormaPF() const { return m_formaPF; }
+    void setFormaPF(int forma) { m_formaPF = forma; }
+    bool getBiPF() const { return m_BiPF; }
+    void setBiPF(bool invertita) { m_BiPF = invertita; }
+    // Two flags carried and copied for the importer of old documents.
+    bool getFlagRiservatoPF(int i) const { return m_flagRiservatoPF[lato(i)]; }
+    void setFlagRiservatoPF(int i, bool v) { m_flagRiservatoPF[lato(i)] = v; }
+    // Slot 0 the frame, 1 the glass or panel; materials belong to the window's table.
+    CTipoMateriale* getMateriale(int index) const { return m_materiali[lato(index)]; }
+    CTipoMateriale* getMatInterno() const { return m_materiali[kMaterialeTelaio]; }
+    CTipoMateriale* getMatEsterno() const { return m_materiali[kMaterialeVetro]; }
+    void setMateriale(int index, CTipoMateriale* materiale) { m_materiali[lato(index)] = materiale; }
+    int getTipoVisibilita() const { return m_tipoVisibilita; }
+    void setTipoVisibilita(int tipo) { m_tipoVisibilita = tipo; }
+    // Thickness-table index of the pen used when printing.
+    int spessore() const { return m_spessore; }
+    void setSpessore(int indice) { m_spessore = indice; }
+    // The label in `slot` (0 to 3), null when there is none.
+    LabelGraphics* etichetta(int slot) const;
+    // The font of the first label child; with none, that of the window's default text.
+    QFont getFont() const;
+    // The span in scene coordinates.
+    QLineF getAxeScene() const;
+    void setAxeScene(QLineF linea);
+    // The wall this opening stands in, null when it has none.
+    CTipoMurRec* parentWall() const;
+    // True for the window's default opening, the template that is in no scene.
+    bool isDefaultOpening() const;
+
+    // Drag state: the line at the press (or the span to snap back to), the ends of the
+    // free stretch toward end 1 and end 2, and whether the drag hit either end.
+    QLineF m_lineaSalvata;
+    QPointF m_limiteTrascinamento[2];
+    bool m_bloccoEstremo[2] = {false, false};
+
+private:
+    // Both-sided fields take 0 or 1; anything else is clamped so no caller reads past.
+    static int lato(int i) { return i <= 0 ? 0 : 1; }
+    // Reads the labels (when the record carries them) and fills any empty slot.
+    bool leggiEtichette(QDataStream& in);
+    // Gives every empty label slot a fresh label, so that no slot is ever null.
+    void completaEtichette();
+    // Reads the frame record into a new frame under this opening.
+    bool leggiInfisso(QDataStream& in);
+    // Drops the labels and frame this opening has (a copy replaces them).
+    void scartaFigliCopiati();
+
+    bool m_portaSI = false;
+    CTipoInfissoRec* m_infisso = nullptr;
+    double m_dist_extr_1 = 10;
+    double m_dist_abs_extr_1 = 10;
+    double m_larghezza = 90;
+    double m_davanzale = 85;
+    double m_soglia = 5;
+    double m_altezza = 145;
+    double m_altezzaFinestra = 145;
+    double m_altezzaPorta = 200;
+    double m_spessDavPF = 16;
+    double m_ampMazzPF[2] = {kDimMazzDef, kDimMazzDef};
+    double m_dimMazzPF[2] = {kDimMazzDef, kDimMazzDef};
+    double m_valPF = 50;
+    bool m_dimAutoPF = true;
+    int m_tipoPF = kPFnoMazzette;
+    int m_formaPF = kPFnormale;
+    bool m_BiPF = false;
+    bool m_flagRiservatoPF[2] = {false, false};
+    CTipoMateriale* m_materiali[2] = {nullptr, nullptr};
+    int m_tipoVisibilita = 0;
+    int m_spessore = 1;
+    LabelGraphics* m_etichette[kNumEtichette] = {nullptr, nullptr, nullptr, nullptr};
+};
+
+#endif // CTIPOAPERTURAREC_H

@@ -1,0 +1,255 @@
+// A straight wall of the plan: an axis line with a half thickness on each side, a height
+// and a base elevation at each end, four outline lines (front, right end, back, left end),
+// five face materials, an optional layer build-up with its section polygons, a 2D fill,
+// and the doors and windows that stand in it as child items. Its record carries its
+// openings and section polygons, so a copy through the record copies them too.
+#ifndef CTIPOMURREC_H
+#define CTIPOMURREC_H
+
+#include <QColor>
+#include <QGraphicsLineItem>
+#include <QLineF>
+#include <QList>
+#include <QPen>
+#include <QPointF>
+
+#include "core/ctipielementi.h"
+#include "core/globaliunit.h"
+
+class QDataStream;
+class MainWindow;
+class CTipoMateriale;
+class CTipoStratigrafia;
+class CTipoFill;
+class CTipoSolSpezRec;
+class LabelGraphics;
+
+// No Q_OBJECT: the QObject base is not the first, and the wall has no signals or slots.
+class CTipoMurRec : public QGraphicsLineItem, public CTipiElementi
+{
+public:
+    // Face groups of the five materials.
+    static constexpr int kMatEsterno = 0; // outer (back) face
+    static constexpr int kMatSopra = 1;
+    static constexpr int kMatInterno = 2; // inner (front) face
+    static constexpr int kMatSotto = 3;
+    static constexpr int kMatEstremi = 4;
+    static constexpr int kNumMateriali = 5;
+    // Pen thickness index of a new wall and of any index outside the table; a low wall
+    // takes the thin pen.
+    static constexpr int kSpessoreDefault = 2;
+    static constexpr int kSpessoreMuroBasso = 1;
+    // Documents from this series on carry the wall's opacity.
+    static constexpr int kSerieOpacita = 112;
+    static constexpr int kNumGrip = 6;
+
+    // A new wall with the defaults; readers, paste, import, generators and the window's
+    // default wall use it.
+    CTipoMurRec(QGraphicsItem* parent, MainWindow* win);
+    // A copy of `source` through its record, openings and section polygons included;
+    // the drag state the record leaves out (attachments, grip index) is copied as well.
+    CTipoMurRec(CTipoMurRec* source, QGraphicsItem* parent);
+    ~CTipoMurRec() override;
+
+    // Copies a whole wall state for undo. Openings, opacity, z value, the not-printed
+    // flag, the build-up start, the reserved line, the code and the value lists are not
+    // copied; the section polygons are replaced by copies only when `other` has a build-up.
+    CTipoMurRec& operator=(const CTipoMurRec& other);
+
+    // ---- graphics item -------------------------------------------------------------------
+    int type() const override { return tipoItem(TYPE_WALL); }
+
+    // ---- element operations ---------------------------------------------------------------
+    // Reads `sorgente`'s record into this wall and returns this wall. Like every record
+    // reader it expects a fresh wall: the openings and section polygons read are added to
+    // those it already has.
+    CTipiElementi* clone(CTipiElementi* sorgente) override;
+    CTipiElementi* newclone() override;
+    // The same copy as newclone, as a wall.
+    CTipoMurRec* cloneCompleto();
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    void copia(QDataStream& out) override;
+    void changeParentItem(QGraphicsItem* nuovoParent) override { setParentItem(nuovoParent); }
+    void setColorItem(QColor colore) override;
+    QColor getColorItem() override { return pen().color(); }
+    CTipoFill* fill() override { return m_fill; }
+    // The element elevation of a wall is the base elevation of its end 1.
+    qreal quotaElemento() override { return m_quotaP[0]; }
+    void setQuotaELemento(qreal quota) override { m_quotaP[0] = quota; }
+    int totalHandles() override { return kNumGrip; }
+
+    // ---- sizes (cm) -------------------------------------------------------------------------
+    qreal spessP(int i) const { return m_spessP[estremo(i)]; }
+    void setSpessP(qreal a, qreal b);
+    qreal altezP(int i) const { return m_altezP[estremo(i)]; }
+    // The height setters end with the high-wall rule.
+    void setAltezP1(qreal h);
+    void setAltezP2(qreal h);
+    void setAltezze(qreal h1, qreal h2);
+    qreal quotaP(int i) const { return m_quotaP[estremo(i)]; }
+    void setQuotaP1(qreal z) { m_quotaP[0] = z; }
+    void setQuotaP2(qreal z) { m_quotaP[1] = z; }
+    void setQuote(qreal z1, qreal z2);
+    qreal distMaxInters(int i) const { return m_distMaxInters[estremo(i)]; }
+    void setDistMaxInters(int i, qreal d) { m_distMaxInters[estremo(i)] = d; }
+    qreal getDistMaxAggancio(short i) const { return distMaxAggancio[estremo(i)]; }
+    void setDistMaxAggancio(int i, qreal d) { distMaxAggancio[estremo(i)] = d; }
+
+    // ---- outline (wall coordinates) ---------------------------------------------------------
+    QLineF getFront() const { return m_front; }
+    QLineF getRight() const { return m_right; }
+    QLineF getBack() const { return m_back; }
+    QLineF getLeft() const { return m_left; }
+    bool getVis_Front() const { return m_vis_Front; }
+    bool getVis_Right() const { return m_vis_Right; }
+    bool getVis_Back() const { return m_vis_Back; }
+    bool getVis_Left() const { return m_vis_Left; }
+    bool getVis_up() const { return m_vis_up; }
+    bool getVis_down() const { return m_vis_down; }
+    void setVis_Front(bool v) { m_vis_Front = v; }
+    void setVis_Right(bool v) { m_vis_Right = v; }
+    void setVis_Back(bool v) { m_vis_Back = v; }
+    void setVis_Left(bool v) { m_vis_Left = v; }
+    void setVis_up(bool v) { m_vis_up = v; }
+    void setVis_down(bool v) { m_vis_down = v; }
+    // Axis := (p1, p2), wall coordinates; the outline is left to refreshSelectionPolygon.
+    void setAxe(QPointF p1, QPointF p2) { setLine(QLineF(p1, p2)); }
+    // Rebuilds the outline centred on the axis from the end-1 half thickness: 0 only at
+    // end 1, 1 only at end 2, any other value (callers pass -1) all four lines.
+    void refreshSelectionPolygon(short quale);
+
+    // ---- high wall and pen ------------------------------------------------------------------
+    bool getAlto() const { return m_alto; }
+    void setAlto(bool alto) { m_alto = alto; }
+    // A wall is high when its mean height is above the window's low-wall limit.
+    void setIfMuroAlto();
+    // Walls are attached to each other's axis only when both are high or both low.
+    bool isConcordant(const CTipoMurRec* altro) const { return altro && altro->m_alto == m_alto; }
+    // Index into the window's thickness table; one outside the table reads as 2.
+    int spessore() const;
+    // Stores the index (2 when outside the table) and gives the wall a new black pen of
+    // that thickness.
+    void setPenSpessore(int index);
+
+    // ---- materials, build-up, fill ------------------------------------------------------------
+    CTipoMateriale* muroMat(int i) const { return m_muroMat[materiale(i)]; }
+    void setMuroMat(int i, CTipoMateriale* m) { m_muroMat[materiale(i)] = m; }
+    CTipoStratigrafia* stratigrafia() const { return m_stratigrafia; }
+    void setStratigrafia(CTipoStratigrafia* s) { m_stratigrafia = s; }
+    // 0: layers from the build-up's first layer; any other value: from its last.
+    int inizioStratigrafia() const { return m_inizioStratigrafia; }
+    void setInizioStratigrafia(int i) { m_inizioStratigrafia = i; }
+    // The child polygons that cover the wall's cut while it has a build-up.
+    const QList<CTipoSolSpezRec*>& polSolai() const { return m_polSolai; }
+    void setFill(CTipoFill* f) { m_fill = f; }
+    int indexFill() const { return m_indexFill; }
+    // The fill's kind (typefill), 0 without fill.
+    int tipoFill() const;
+    // Stores the index, then takes the fill from the window's table of that kind; an index
+    // outside the table or an unknown kind leaves the fill as it was, kind 0 clears it.
+    void setIndexFill(int index, int kind);
+    QColor coloreArea() const { return m_coloreArea; }
+    void setColoreArea(const QColor& c) { m_coloreArea = c; }
+
+    // ---- editing state ------------------------------------------------------------------------
+    bool agganciaAsse(int i) const { return m_agganciaAsse[estremo(i)]; }
+    void setAgganciaAsse(int i, bool b) { m_agganciaAsse[estremo(i)] = b; }
+    QPointF ptAggancia(int i) const { return m_ptAggancia[estremo(i)]; }
+    void setPtAggancia(int i, QPointF p) { m_ptAggancia[estremo(i)] = p; }
+    short currentIndex() const { return m_currentIndex; }
+    void setCurrentIndex(short i) { m_currentIndex = i; }
+    bool noChange() const { return m_noChange; }
+    void setNoChange(bool b) { m_noChange = b; }
+    // Set-backs of the wall's openings from the end corners.
+    qreal offsetApertura1() const { return m_offsetApertura[0]; }
+    qreal offsetApertura2() const { return m_offsetApertura[1]; }
+    void setOffsetAperture(qreal inizio, qreal fine);
+    // Axis angle in the scene when the 3D entity was last built.
+    qreal angolo3D() const { return m_angolo3D; }
+    void setAngolo3D(qreal a) { m_angolo3D = a; }
+    bool inFusione() const { return m_inFusione; }
+    void setInFusione(bool b) { m_inFusione = b; }
+    LabelGraphics* etichetta() const { return m_etichetta; }
+    void setEtichetta(LabelGraphics* l) { m_etichetta = l; }
+    qreal angle0() const { return m_angle0; }
+    void setAngle0(qreal a) { m_angle0 = a; }
+    bool itemChangeSelection() const { return m_itemChangeSelection; }
+    void setItemChangeSelection(bool b) { m_itemChangeSelection = b; }
+
+    // Snap distance of each end: how far an end reaches to attach to another wall.
+    qreal distMaxAggancio[2] = {kDistMaxAggancioDefault, kDistMaxAggancioDefault};
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    static constexpr qreal kMezzoSpessoreDefault = 15;
+    static constexpr qreal kAltezzaDefault = 290;
+    static constexpr qreal kDistMaxAggancioDefault = 35;
+    static constexpr qreal kDistMaxIntersDefault = 60;
+
+    // Two-ended fields take 0 or 1 and material slots 0 to 4: anything else is clamped so
+    // that no caller reads past them.
+    static int estremo(int i) { return i <= 0 ? 0 : 1; }
+    static int materiale(int i) { return qBound(0, i, kNumMateriali - 1); }
+
+    // The record and its parts (ctipomurrec_record.cpp).
+    void scriviMateriali(QDataStream& out) const;
+    void leggiMateriali(QDataStream& in);
+    void scriviRiempimento(QDataStream& out) const;
+    void leggiRiempimento(QDataStream& in);
+    bool leggiAperture(QDataStream& in);
+    void leggiStratigrafia(QDataStream& in);
+    bool leggiPoligoniSezione(QDataStream& in, int quanti);
+    int serieLettura() const;
+    // The pen thickness index a pen of this width stands for, for records without it.
+    int spessoreDaPenna(const QPen& penna) const;
+    // Reads `sorgente`'s record into this wall through a memory buffer, in this window's
+    // own current format whatever file the window is reading or writing meanwhile.
+    bool copiaDaRecord(CTipoMurRec* sorgente);
+
+    // The high-wall rule of the height setters: the pen follows, keeping its colour.
+    void applicaMuroAlto();
+    // The pen of `index`'s thickness; the colour is kept only when asked.
+    void impostaPenna(int index, bool mantieniColore);
+    bool indiceInTabella(int index) const;
+
+    double m_spessP[2] = {kMezzoSpessoreDefault, kMezzoSpessoreDefault};
+    double m_altezP[2] = {kAltezzaDefault, kAltezzaDefault};
+    double m_quotaP[2] = {0, 0};
+    bool m_agganciaAsse[2] = {false, false};
+    QPointF m_ptAggancia[2];
+    short m_currentIndex = 0;
+    QList<CTipoSolSpezRec*> m_polSolai;
+    bool m_noChange = false;
+    CTipoMateriale* m_muroMat[kNumMateriali] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    // Stored and copied, read by nothing.
+    QLineF m_lineaRiservata;
+    double m_distMaxInters[2] = {kDistMaxIntersDefault, kDistMaxIntersDefault};
+    double m_angolo3D = 0;
+    QLineF m_front;
+    bool m_vis_Front = true;
+    QLineF m_right;
+    bool m_vis_Right = true;
+    QLineF m_back;
+    bool m_vis_Back = true;
+    QLineF m_left;
+    bool m_vis_Left = true;
+    bool m_vis_up = true;
+    bool m_vis_down = true;
+    bool m_alto = true;
+    double m_offsetApertura[2] = {0, 0};
+    CTipoStratigrafia* m_stratigrafia = nullptr;
+    int m_inizioStratigrafia = 0;
+    bool m_inFusione = false;
+    LabelGraphics* m_etichetta = nullptr;
+    CTipoFill* m_fill = nullptr;
+    int m_indexFill = 0;
+    QColor m_coloreArea = QColor(Qt::black);
+    double m_angle0 = 0;
+    bool m_itemChangeSelection = true;
+    int m_spessore = kSpessoreDefault;
+};
+
+#endif // CTIPOMURREC_H

@@ -1,0 +1,157 @@
+// The object group: elements held together as one object. The same class serves groups
+// the user makes, library objects, imported models, generator output and the parts of a
+// window frame. Its elements are its child items; groups nest. The group's record
+// carries every element it holds, each as its kind and its own record.
+#ifndef CTIPOOBJREC_H
+#define CTIPOOBJREC_H
+
+#include <QGraphicsItemGroup>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+
+#include "core/ctipielementi.h"
+#include "core/globaliunit.h"
+
+class QDataStream;
+class MainWindow;
+class CTipoLucRec;
+class CTipoMateriale;
+class LabelGraphics;
+class RectHandle;
+
+// No Q_OBJECT: the QObject base is not the first, and the group has no signals or slots.
+class CTipoObjRec : public QGraphicsItemGroup, public CTipiElementi
+{
+public:
+    // Records of this series and below carry no opacity.
+    static constexpr int kSerieSenzaOpacita = 111;
+    // Items above an element being read: deeper nesting is taken for a damaged record
+    // rather than read until the stack runs out.
+    static constexpr int kProfonditaMassima = 64;
+    static constexpr int kNumGrip = 4;
+
+    // An empty group under `parent`, owned by `win`.
+    CTipoObjRec(QGraphicsItem* parent, MainWindow* win);
+    // A deep copy of `source` through its record, nested elements included, owned by
+    // `source`'s window.
+    CTipoObjRec(CTipoObjRec* source, QGraphicsItem* parent, MainWindow* win);
+    ~CTipoObjRec() override;
+
+    // ---- graphics item -------------------------------------------------------------------
+    int type() const override { return tipoItem(TYPE_OGGETTI); }
+    QRectF boundingRect() const override { return m_boundingRect; }
+
+    // ---- element operations --------------------------------------------------------------
+    CTipiElementi* clone(CTipiElementi* sorgente) override;
+    CTipiElementi* newclone() override;
+    // Refuses (stream status WriteFailed, nothing written) a group holding an element,
+    // at any depth, whose kind cannot be read back by this version.
+    void serialize(QDataStream& out) override;
+    // A damaged record, an element kind a group cannot hold or this version cannot read,
+    // or nesting deeper than kProfonditaMassima marks the stream ReadCorruptData; the
+    // elements read up to there stay in the group.
+    void deserialize(QDataStream& in) override;
+    void copia(QDataStream& out) override;
+    void changeParentItem(QGraphicsItem* nuovoParent) override { setParentItem(nuovoParent); }
+    qreal minZ() override;
+    qreal maxZ() override;
+    QPointF getCenter() override { return scenePos(); }
+    qreal quotaElemento() override { return m_quota; }
+    void setQuotaELemento(qreal quota) override { m_quota = quota; }
+    qreal calcolaQuota() override;
+    QRectF boxElemento() override { return m_boundingRect; }
+    int totalHandles() override { return kNumGrip; }
+
+    // ---- accessors -----------------------------------------------------------------------
+    void setBoundingRect(const QRectF& r);
+    QRectF boundinginit() const { return m_boundingInit; }
+    void setBoundinginit(const QRectF& r) { m_boundingInit = r; }
+    QTransform initTrans() const { return m_initTrans; }
+    qreal altezza() const { return m_altezza; }
+    bool collegati() const { return m_collegati; }
+    void setCollegati(bool collegati) { m_collegati = collegati; }
+    bool visible3D() const { return m_visible3D; }
+    void setVisible3D(bool visibile) { m_visible3D = visibile; }
+    QString nomeOggetto() const { return m_nome; }
+    void setNomeOggetto(const QString& nome) { m_nome = nome; }
+    qreal zMin() const { return m_zMin; }
+    qreal zMax() const { return m_zMax; }
+
+    // ---- bounds and height ---------------------------------------------------------------
+    // The united rectangles of the contents, in the group's coordinates; null when the
+    // group holds nothing that counts.
+    QRectF calculateBoundingBox() const;
+    // The same, measured through `ref` and brought back into the group's coordinates.
+    QRectF calculateBoundingBox(QGraphicsItem* ref) const;
+    // Re-centres the group on its contents measured through `ref`: the group moves to
+    // their centre and every child is moved back by the same amount, so nothing moves in
+    // the scene.
+    void centraSuFigli(QGraphicsItem* ref);
+    // Moves the centre of m_boundingInit to pos().
+    void centraBoundingInit();
+    // Lowest and highest elevation of the elements and their difference (0 when no
+    // element has a height).
+    void calcolaAltezza();
+
+    // ---- hierarchy queries ---------------------------------------------------------------
+    // The outermost group enclosing `item`; null when `item`'s parent is not a group.
+    static QGraphicsItem* getTopObject(QGraphicsItem* item);
+    // The floor above `item`, through any number of groups; null when there is none.
+    using CTipiElementi::getLayer;
+    static CTipoLucRec* getLayer(QGraphicsItem* item);
+    // The elevation accumulated along a chain of groups ending at `gruppo`.
+    static qreal calcolaQuotaGruppo(QGraphicsItem* gruppo);
+    // The direct element children of `item` of the kinds a group's contents are made of.
+    static QList<CTipiElementi*> collectChildElements(QGraphicsItem* item);
+    // The direct element children of `item` that a group record carries.
+    static QList<CTipiElementi*> figliDaSalvare(QGraphicsItem* item);
+    // True for the element kinds a group may hold (its record reads and writes them).
+    static bool tipoContenibile(int tipo);
+
+    // Written by the rotation and scale dialog before the group is transformed.
+    double m_initAngle = 0;
+    double m_initScaleX = 1.0;
+    double m_initScaleY = 1.0;
+
+private:
+    // IFC class, geometry notification and hover, as both constructors set them.
+    void inizializza();
+    // Makes this group what `sorgente`'s record carries, in the windows' own current format.
+    bool leggiCopia(CTipoObjRec* sorgente);
+    // The first element kind at any depth below `item` that cannot be stored, else 0.
+    static int tipoNonScrivibile(QGraphicsItem* item);
+    // Reads one element of kind `tipo` into the group; false, with the stream marked,
+    // when it cannot.
+    bool leggiElemento(int tipo, QDataStream& in);
+    // The series the record being read was written in.
+    int serieLettura() const;
+
+    QRectF m_boundingRect;
+    QRectF m_boundingInit;
+    QList<CTipoMateriale*> m_listaMateriali;
+    QPointF posScenaPrecedente;
+    QPointF posScenaCorrente;
+    RectHandle* m_handles[kNumGrip] = {nullptr, nullptr, nullptr, nullptr};
+    LabelGraphics* m_labelBase = nullptr;
+    LabelGraphics* m_labelLunghezza = nullptr;
+    int m_dragMode = 0;
+    QTransform m_initTrans;
+    QPointF m_posInit;
+    double m_deltaMove[2] = {0, 0};
+    double m_altezza = 0;
+    double m_quota = 0;
+    bool m_collegati = true;
+    QString m_nome;
+    double m_zMin = 0;
+    double m_zMax = 0;
+    QPointF m_lastSnapPoint;
+    bool m_tuttiHandleSelezionati = false;
+    bool m_visible3D = true;
+    QPointF puntoPressione;
+    bool m_altPremuto = false;
+};
+
+#endif // CTIPOOBJREC_H

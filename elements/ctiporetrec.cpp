@@ -1,0 +1,695 @@
+#include "elements/ctiporetrec.h"
+
+#include "app/mainwindow.h"
+#include "core/formatocopia.h"
+#include "core/globaliunit.h"
+#include "core/indicistile.h"
+#include "core/letturaflusso.h"
+#include "scene/scene.h"
+#include "styles/cspessorelinee.h"
+#include "styles/ctipofill.h"
+#include "styles/ctipolinea.h"
+#include "styles/fillpainter.h"
+
+#include <QBrush>
+#include <QBuffer>
+#include <QDataStream>
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QPen>
+#include <QPixmap>
+#include <QTransform>
+
+#include <cmath>
+
+namespace {
+const QString kClasseIFCDefault = QStringLiteral("IfcMember");
+// A rectangle this transparent or more is left out of recorded pictures.
+constexpr qreal kOpacitaSoloStampa = 0.05;
+// Width in screen pixels of the band along the border that picks the rectangle.
+constexpr qreal kBandaSelezionePixel = 15;
+constexpr qreal kScalaVistaNulla = 1e-12;
+// Outline of a rectangle whose borders are hidden: faint, so it can still be found.
+const QColor kColoreBordoNascosto = QColor(50, 50, 50, 100);
+// Debug display of the item origin.
+constexpr qreal kRaggioOrigine = 15;
+// Used when the rectangle has no window to take the selection colour from.
+const QColor kColoreSelezioneRiserva = QColor(100, 100, 100, 50);
+// The area repainted around the rectangle on selection and release.
+constexpr qreal kMargineAggiornamento = 1;
+
+// Fill colours of the cadastral categories 1 to 8.
+const QColor kColoriTipologia[] = {
+    QColor(0, 0, 255),     QColor(0, 255, 0),     QColor(255, 0, 255),   QColor(0, 128, 128),
+    QColor(255, 255, 0),   QColor(223, 135, 28),  QColor(196, 191, 248), QColor(192, 192, 192),
+};
+
+// The file's list of fills of `tipo`, null for a kind that has none.
+indicistile::ListaFile listaFileRiempimenti(int tipo)
+{
+    switch (tipo) {
+    case bitmap: return &MainWindow::riempimentiBitMap;
+    case image: return &MainWindow::riempimentiImage;
+    case diagonali: return &MainWindow::riempimentiDiagonale;
+    case tassello: return &MainWindow::riempimentiTassello;
+    case autocad: return &MainWindow::riempimentiAutocad;
+    case gradiente: return &MainWindow::riempimentiGradiente;
+    default: return nullptr;
+    }
+}
+
+// The fill kind a record names, `undefined` for a value that is no kind.
+typefill tipoFillDaValore(int valore)
+{
+    return valore >= undefined && valore <= gradiente ? typefill(valore) : undefined;
+}
+
+// Stores into `campo` the line type or thickness a record names: the value itself in a
+// document; in a floor, object or clipboard the table index at that position of the
+// file's list, leaving `campo` as it is when the list has no such position.
+void leggiIndiceStile(const MainWindow* win, indicistile::ListaFile lista, int valore, int& campo)
+{
+    const int indice = indicistile::daLeggere(win, lista, valore);
+    if (!(win && win->salvaApriOggetto) || indice >= 0)
+        campo = indice;
+}
+
+// Runs `f` with the item's geometry-change notification switched off, so that placing
+// the item programmatically moves nothing linked to it.
+template <typename F>
+void senzaNotificaGeometria(QGraphicsItem* item, F f)
+{
+    const bool notifica = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    f();
+    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notifica);
+}
+}
+
+// ---- construction --------------------------------------------------------------------------
+
+CTipoRetRec::CTipoRetRec(QGraphicsItem* parent, MainWindow* win)
+    : CTipiElementi(nullptr)
+    , QGraphicsRectItem(parent)
+{
+    setMyDocument(win);
+    setClasseIFC(kClasseIFCDefault);
+    impostaPennaUsuale();
+}
+
+CTipoRetRec::CTipoRetRec(const QRectF& rect, QGraphicsItem* parent)
+    : CTipiElementi(nullptr)
+    , QGraphicsRectItem(rect, parent)
+{
+    setClasseIFC(kClasseIFCDefault);
+}
+
+CTipoRetRec::CTipoRetRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
+    : CTipiElementi(nullptr)
+    , QGraphicsRectItem(x, y, w, h, parent)
+{
+    setClasseIFC(kClasseIFCDefault);
+}
+
+CTipoRetRec::CTipoRetRec(CTipoRetRec* altro, QGraphicsItem* parent)
+    : CTipiElementi(nullptr)
+    , QGraphicsRectItem(parent)
+{
+    impostaPennaUsuale();
+    if (!altro)
+        return;
+    setMyDocument(altro->myDocument());
+    setFlag(ItemSendsGeometryChanges, false);
+    copiaDa(altro);
+    setFlag(ItemSendsGeometryChanges, true);
+    setClasseIFC(altro->classeIFC());
+}
+
+CTipoRetRec::~CTipoRetRec()
+{
+    // The graphics item deletes its children itself; a rectangle still in a scene is a
+    // sign that someone bypassed the soft deletion.
+    if (scene())
+        qWarning() << "Dtor rettangolo con scene!";
+}
+
+void CTipoRetRec::impostaPennaUsuale()
+{
+    QPen penna;
+    penna.setCapStyle(Qt::RoundCap);
+    penna.setJoinStyle(Qt::MiterJoin);
+    penna.setCosmetic(true);
+    setPen(penna);
+}
+
+// ---- record ------------------------------------------------------------------------------------
+
+int CTipoRetRec::indiceFillDaScrivere() const
+{
+    if (!m_fill)
+        return 0;
+    const indicistile::ListaFile lista = listaFileRiempimenti(m_fill->tipo());
+    return lista ? indicistile::daScrivere(myDocument(), lista, m_indexFill) : m_indexFill;
+}
+
+void CTipoRetRec::serialize(QDataStream& out)
+{
+    const MainWindow* win = myDocument();
+    out << rect() << pos() << m_z << m_center << codice() << pen() << brush().texture() << brush().color();
+    out << m_coloreArea << double(opacity()) << transform() << double(zValue()) << m_collegaDimensioni;
+    out << qint32(indicistile::daScrivere(win, &MainWindow::indiceTipiLinea, m_tipoLineaIndex));
+    out << qint32(indicistile::daScrivere(win, &MainWindow::indiceSpessori, m_spessore));
+    out << qint32(indicistile::daScrivere(win, &MainWindow::indiceMateriali,
+                                          indicistile::indiceMateriale(win, m_materiale)));
+    out << qint32(indiceFillDaScrivere()) << qint32(tipoFill()) << double(zValue());
+    listaReal.clear();
+    listaInt.clear();
+    listaBool.clear();
+    listaString.clear();
+    listaReal << m_quota << m_altezza;
+    listaInt << m_tipo3D << m_tipologia;
+    listaBool << bordiVisibili << sfondoOpaco() << invisibileInStamoa();
+    CTipiElementi::serialize(out);
+}
+
+void CTipoRetRec::deserialize(QDataStream& in)
+{
+    MainWindow* win = myDocument();
+    const int serie = win ? win->fileVersion() : serieDocumento;
+    QRectF rettangolo;
+    QPointF posizione, centro;
+    double z = 0, opacita = 1, zValore = 0, zRipetuto = 0;
+    QString codiceLetto;
+    QPen penna;
+    QPixmap texture;
+    QColor coloreBrush, area;
+    QTransform trasformazione;
+    bool collega = false;
+    qint32 tipoLinea = 0, spessore = 0, materiale = 0, indice = 0, tipo = 0;
+    in >> rettangolo >> posizione >> z >> centro;
+    // The code is the record's only text: its length is checked before it is read.
+    if (!letturaFlusso::leggiStringa(in, codiceLetto)) {
+        qWarning() << "CTipoRetRec::deserialize: damaged rectangle record";
+        return;
+    }
+    in >> penna >> texture >> coloreBrush >> area;
+    const bool conOpacita = serie > kSerieSenzaOpacita;
+    if (conOpacita)
+        in >> opacita;
+    in >> trasformazione >> zValore >> collega >> tipoLinea >> spessore >> materiale >> indice >> tipo;
+    in >> zRipetuto;
+    // Nothing is taken from a damaged record.
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "CTipoRetRec::deserialize: damaged rectangle record";
+        return;
+    }
+
+    senzaNotificaGeometria(this, [&] {
+        setRect(rettangolo);
+        setPos(posizione);
+        setTransform(trasformazione);
+    });
+    m_z = z;
+    m_center = centro;
+    setCodice(codiceLetto);
+    penna.setCosmetic(true);
+    setPen(penna);
+    QBrush pennello;
+    pennello.setTexture(texture);
+    pennello.setColor(coloreBrush);
+    m_coloreArea = area;
+    if (conOpacita)
+        setOpacity(opacita);
+    setBrush(pennello);
+    setZValue(zValore);
+    m_collegaDimensioni = collega;
+
+    leggiIndiceStile(win, &MainWindow::indiceTipiLinea, tipoLinea, m_tipoLineaIndex);
+    leggiIndiceStile(win, &MainWindow::indiceSpessori, spessore, m_spessore);
+    // A negative material index, or one the file's list does not hold, leaves the material.
+    const int materialeTabella =
+        materiale < 0 ? -1 : indicistile::daLeggere(win, &MainWindow::indiceMateriali, materiale);
+    if (materialeTabella >= 0)
+        m_materiale = indicistile::materialeDaIndice(win, materialeTabella);
+    leggiFill(indice, tipo);
+
+    // The stored stacking value is dropped: a rectangle read goes on top.
+    alzaZValue();
+
+    CTipiElementi::deserialize(in);
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "CTipoRetRec::deserialize: damaged common block of a rectangle";
+        return;
+    }
+    if (!listaInt.isEmpty())
+        m_tipo3D = listaInt.at(0);
+    if (listaInt.size() > 1)
+        m_tipologia = listaInt.at(1);
+    if (!listaReal.isEmpty())
+        m_quota = listaReal.at(0);
+    if (listaReal.size() > 1)
+        m_altezza = listaReal.at(1);
+    if (!listaBool.isEmpty())
+        bordiVisibili = listaBool.at(0);
+    if (listaBool.size() > 1)
+        setSfondoOpaco(listaBool.at(1));
+    constexpr int kVociConStampa = 3;
+    setInvisibileInStampa(listaBool.size() >= kVociConStampa && listaBool.at(kVociConStampa - 1));
+}
+
+void CTipoRetRec::leggiFill(int indice, int tipo)
+{
+    const typefill kind = tipoFillDaValore(tipo);
+    const MainWindow* win = myDocument();
+    const indicistile::ListaFile lista = listaFileRiempimenti(kind);
+    if (indice >= 0 && lista && win && win->salvaApriOggetto) {
+        // A fill the file's list does not hold leaves the current one.
+        const int tabella = indicistile::perLettura(win->*lista, indice);
+        if (tabella >= 0)
+            setIndexFill(tabella, kind);
+        return;
+    }
+    setIndexFill(indice, kind);
+}
+
+void CTipoRetRec::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
+
+// ---- copies ------------------------------------------------------------------------------------
+
+bool CTipoRetRec::copiaDa(CTipoRetRec* sorgente)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QDataStream flusso(&buffer);
+    flusso.setVersion(_DataStream_);
+    {
+        // The copy is this program's own record: current series, plain table indexes,
+        // whatever document or file either window is reading or writing meanwhile.
+        FormatoCopia formatoSorgente(sorgente->myDocument());
+        FormatoCopia formato(myDocument());
+        sorgente->serialize(flusso);
+        buffer.seek(0);
+        deserialize(flusso);
+    }
+    if (flusso.status() != QDataStream::Ok) {
+        qWarning() << "CTipoRetRec: the copy could not be read back";
+        return false;
+    }
+    return true;
+}
+
+CTipiElementi* CTipoRetRec::clone(CTipiElementi* sorgente)
+{
+    auto* rettangolo = dynamic_cast<CTipoRetRec*>(sorgente);
+    if (!rettangolo) {
+        qWarning() << "CTipoRetRec::clone: the source is not a rectangle";
+        return nullptr;
+    }
+    copiaDa(rettangolo);
+    return this;
+}
+
+CTipiElementi* CTipoRetRec::newclone()
+{
+    auto* copiaRettangolo = new CTipoRetRec(this, parentItem());
+    copiaRettangolo->setCenter(m_center);
+    copiaRettangolo->setMyDocument(myDocument());
+    copiaRettangolo->setFlags(flags());
+    return copiaRettangolo;
+}
+
+void CTipoRetRec::copiaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->m_defaultRect) {
+        qWarning() << "CTipoRetRec::copiaProprieta: no default rectangle to copy into";
+        return;
+    }
+    win->m_tipoCopiaProprieta = type();
+    CTipoRetRec* modello = win->m_defaultRect;
+    modello->clone(this);
+    modello->setTransform(QTransform());
+    modello->setScale(1);
+    modello->setRotation(0);
+}
+
+void CTipoRetRec::incollaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->m_defaultRect) {
+        qWarning() << "CTipoRetRec::incollaProprieta: no default rectangle to take the style from";
+        return;
+    }
+    const CTipoRetRec* modello = win->m_defaultRect;
+    setPen(modello->pen());
+    m_coloreArea = modello->m_coloreArea;
+    setBrush(modello->brush());
+    m_spessore = modello->m_spessore;
+    setIndexFill(modello->m_indexFill, tipoFillDaValore(modello->tipoFill()));
+    setOpacity(modello->opacity());
+}
+
+// ---- styles ---------------------------------------------------------------------------------------
+
+void CTipoRetRec::setColorItem(QColor colore)
+{
+    QPen penna = pen();
+    penna.setColor(colore);
+    setPen(penna);
+}
+
+tipoSolido CTipoRetRec::tipo3D()
+{
+    // Any 3D kind that is not a known one is built as a pyramid.
+    if (m_tipo3D >= dueDim && m_tipo3D <= tetto)
+        return tipoSolido(m_tipo3D);
+    return piramide;
+}
+
+int CTipoRetRec::tipoFill() const
+{
+    return m_fill ? m_fill->tipo() : undefined;
+}
+
+void CTipoRetRec::setPenSpessore(int index)
+{
+    constexpr int kSpessoreRiserva = 2;
+    MainWindow* win = myDocument();
+    if (!win) {
+        qWarning() << "CTipoRetRec::setPenSpessore: no window to take the thickness from";
+        return;
+    }
+    if (index < 0 || index >= win->m_listSpessorePenne.size())
+        index = kSpessoreRiserva;
+    const CSpessoreLinee* voce =
+        index < win->m_listSpessorePenne.size() ? win->m_listSpessorePenne.at(index) : nullptr;
+    if (!voce) {
+        qWarning() << "CTipoRetRec::setPenSpessore: no line thickness at index" << index;
+        return;
+    }
+    const qreal larghezza = win->pixelCm() * voce->spessorePixel() / CSpessoreLinee::kPixelCmRiferimento;
+    m_spessore = index;
+    QPen penna = pen();
+    const qreal vecchia = penna.widthF();
+    penna.setWidthF(larghezza);
+    if (penna.style() != Qt::SolidLine) {
+        // Dash entries are in units of the pen width: keep their drawn length.
+        const qreal rapporto = (qFuzzyIsNull(vecchia) ? 1 : vecchia) / (qFuzzyIsNull(larghezza) ? 1 : larghezza);
+        QList<qreal> trattini = penna.dashPattern();
+        for (qreal& t : trattini)
+            t *= rapporto;
+        penna.setDashPattern(trattini);
+    }
+    penna.setCosmetic(true);
+    setPen(penna);
+}
+
+void CTipoRetRec::setTipoLineaInex(int index)
+{
+    const MainWindow* win = myDocument();
+    if (!win || index < 0 || index >= win->m_listTipoLinea.size() || !win->m_listTipoLinea.at(index))
+        return;
+    const QVector<qreal> trattini = *win->m_listTipoLinea.at(index)->dashPattern();
+    m_tipoLineaIndex = index;
+    QPen penna = pen();
+    const qreal larghezza = penna.widthF();
+    const qreal fattore = larghezza > 0 ? win->pixelCm() / larghezza : win->pixelCm();
+    if (trattini.isEmpty()) {
+        penna.setStyle(Qt::SolidLine);
+    } else {
+        QList<qreal> scalati;
+        scalati.reserve(trattini.size());
+        for (qreal t : trattini)
+            scalati.append(t * fattore);
+        penna.setStyle(Qt::CustomDashLine);
+        penna.setDashPattern(scalati);
+    }
+    setPen(penna);
+}
+
+void CTipoRetRec::setIndexFill(int index, typefill kind)
+{
+    m_indexFill = index;
+    const MainWindow* win = myDocument();
+    m_fill = win ? win->fillDaTabella(kind, index) : nullptr;
+}
+
+QColor CTipoRetRec::coloreTipologia(int tipologia)
+{
+    constexpr int kPrimaTipologia = 1;
+    if (tipologia < kPrimaTipologia || tipologia > kUltimaTipologia)
+        return QColor(Qt::black);
+    return kColoriTipologia[tipologia - kPrimaTipologia];
+}
+
+// ---- painting ----------------------------------------------------------------------------------------
+
+QPolygonF CTipoRetRec::angoli() const
+{
+    const QRectF r = rect();
+    return QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
+}
+
+QPainterPath CTipoRetRec::shape() const
+{
+    const MainWindow* win = myDocument();
+    if (win && win->selezioneSenzaClick)
+        return QGraphicsRectItem::shape();
+    // A band of constant screen width along the border: the inside does not pick.
+    qreal scalaVista = 1;
+    if (scene() && !scene()->views().isEmpty()) {
+        const QTransform t = scene()->views().constFirst()->transform();
+        const qreal u = std::hypot(t.m11(), t.m12());
+        if (std::abs(u) > kScalaVistaNulla)
+            scalaVista = u;
+    }
+    QPainterPath contorno;
+    contorno.addRect(rect());
+    QPainterPathStroker tratto;
+    tratto.setWidth(kBandaSelezionePixel / scalaVista);
+    return tratto.createStroke(contorno);
+}
+
+void CTipoRetRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    MainWindow* win = myDocument();
+    painter->save();
+    const bool soloInStampa = opacity() <= kOpacitaSoloStampa && win && win->insidePicture();
+    if (!soloInStampa) {
+        if (sfondoOpaco()) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+            painter->drawRect(rect());
+        }
+        QBrush pennello;
+        QPen penna;
+        bool tipologiaDisegnata = false;
+        if (m_fill) {
+            switch (m_fill->tipo()) {
+            case diagonali:
+                drawListPolDiagFill(painter, angoli(), m_fill, win);
+                break;
+            case autocad:
+                painter->setPen(m_coloreArea);
+                TracciaCampDiagPolyScalabile(painter, angoli(), m_fill, win);
+                break;
+            default:
+                pennello = createFillBrush(this, m_fill, m_coloreArea, win, painter->worldTransform().inverted());
+                break;
+            }
+        } else if (m_tipologia > kNessunaTipologia && win && win->visibiliPolDocfa && tipo3D() == dueDim) {
+            // The cross-hatch keeps its screen size whatever the zoom or print scale.
+            const QColor colore = coloreTipologia(m_tipologia);
+            pennello = QBrush(colore, Qt::CrossPattern);
+            QTransform trasformazione = painter->worldTransform().inverted();
+            trasformazione.scale(win->scalaStampa(), win->scalaStampa());
+            pennello.setTransform(trasformazione);
+            penna = QPen(colore);
+            tipologiaDisegnata = true;
+        }
+        if (!tipologiaDisegnata) {
+            if (bordiVisibili) {
+                penna = pen();
+                if (win && win->scalaStampa() > 1) {
+                    painter->setRenderHint(QPainter::Antialiasing, true);
+                    penna = penSpessore(penna, m_spessore);
+                } else if (win && win->m_faseCreaImmagine) {
+                    penna.setWidthF(penna.widthF() * win->m_rapportoRisoluzione);
+                }
+            } else if (win && win->renderOffScreen()) {
+                penna = QPen(Qt::NoPen);
+            } else {
+                penna = QPen(kColoreBordoNascosto, 0, Qt::DashLine);
+            }
+        }
+        painter->setPen(penna);
+        painter->setBrush(pennello);
+        painter->drawRect(rect());
+        if (tipo3D() == piramide) {
+            const QRectF r = rect();
+            painter->drawLine(r.topLeft(), r.bottomRight());
+            painter->drawLine(r.bottomLeft(), r.topRight());
+        }
+        if (visibileSoloInStampa()) {
+            QPen nonInStampa(coloreNonInStampa, spessoreNonInSTampa, stileNonInStampa);
+            nonInStampa.setCosmetic(true);
+            painter->setPen(nonInStampa);
+            painter->setBrush(Qt::NoBrush);
+            painter->setOpacity(1);
+            painter->drawRect(rect());
+        }
+    }
+    if (win && win->m_mostraPos) {
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(Qt::magenta));
+        painter->drawEllipse(QRectF(-kRaggioOrigine, -kRaggioOrigine, 2 * kRaggioOrigine, 2 * kRaggioOrigine));
+        painter->setPen(QPen(Qt::red));
+        painter->drawPath(shape());
+    }
+    if (isSelected()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QBrush(win ? win->m_selectionColor : kColoreSelezioneRiserva, Qt::SolidPattern));
+        painter->drawRect(rect());
+    }
+    painter->restore();
+}
+
+// ---- selection and mouse -------------------------------------------------------------------------
+
+void CTipoRetRec::aggiornaAreaScena()
+{
+    if (!scene())
+        return;
+    const QRectF area = mapRectToScene(boundingRect() | childrenBoundingRect());
+    scene()->update(area.adjusted(-kMargineAggiornamento, -kMargineAggiornamento, kMargineAggiornamento,
+                                  kMargineAggiornamento));
+}
+
+bool CTipoRetRec::selezioneRifiutata() const
+{
+    auto* scena = dynamic_cast<Scene*>(scene());
+    if (scena && scena->sceneMode == kZoomWindow)
+        return true;
+    return parentItem() && parentItem()->type() == tipoItem(TYPE_OGGETTI);
+}
+
+void CTipoRetRec::aggiornaSelezioneFinestra(bool selezionato)
+{
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    win->aggiornaSubito3D = false;
+    CTipiElementi* elemento = this;
+    if (selezionato) {
+        win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kRect : kMista;
+        win->m_list_currentSelection.append(elemento);
+    } else {
+        win->m_list_currentSelection.removeOne(elemento);
+        win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+    }
+}
+
+QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSelectedChange) {
+        const bool selezionato = value.toBool();
+        // Only a selection is refused: a deselection always leaves the window's list.
+        if (selezionato && selezioneRifiutata())
+            return QVariant(false);
+        aggiornaAreaScena();
+        aggiornaSelezioneFinestra(selezionato);
+        if (scene() && scene()->selectedItems().size() == 1)
+            fillUserFields(myDocument());
+        aggiornaZValueSelezione(selezionato);
+    } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
+        m_posCorrente = scenePos();
+        m_posIniziale = m_posCorrente;
+        if (MainWindow* win = myDocument())
+            win->usaRenderOneFrame();
+        updatePositionChanged();
+    }
+    return QGraphicsRectItem::itemChange(change, value);
+}
+
+void CTipoRetRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (win)
+        win->m_movingHandle = true;
+    if (isSelected())
+        updateLabels();
+    QGraphicsRectItem::mousePressEvent(event);
+    m_posIniziale = scenePos();
+}
+
+void CTipoRetRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsRectItem::mouseMoveEvent(event);
+}
+
+void CTipoRetRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (win) {
+        win->m_movingHandle = false;
+        if (win->mainOgre3D() && (tipo3D() == prisma || tipo3D() == piramide))
+            win->usaRenderOneFrame();
+    }
+    QGraphicsRectItem::mouseReleaseEvent(event);
+    auto* scena = dynamic_cast<Scene*>(scene());
+    if (scena && scena->m_shiftPressed) {
+        const auto figli = childItems();
+        for (QGraphicsItem* figlio : figli) {
+            if (figlio->type() == tipoItem(TYPE_HANDLE))
+                figlio->setSelected(isSelected());
+        }
+    }
+    aggiornaAreaScena();
+}
+
+void CTipoRetRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    MainWindow* win = myDocument();
+    if (win)
+        win->selezionaTutto = true;
+    QGraphicsRectItem::mousePressEvent(event);
+    if (win)
+        win->selezionaTutto = false;
+}
+
+// ---- properties panel ------------------------------------------------------------------------------
+
+CTipoRetRec* CTipoRetRec::sorgentePannello(MainWindow* win, int& conteggio)
+{
+    conteggio = 0;
+    if (!win)
+        return nullptr;
+    CTipoRetRec* sorgente = win->m_defaultRect;
+    if (Scene* scena = win->getScene()) {
+        const auto selezionati = scena->selectedItems();
+        for (QGraphicsItem* item : selezionati) {
+            if (item->type() != tipoItem(TYPE_RECT))
+                continue;
+            ++conteggio;
+            if (auto* rettangolo = dynamic_cast<CTipoRetRec*>(item))
+                sorgente = rettangolo;
+        }
+    }
+    return sorgente;
+}
+
+void CTipoRetRec::fillUserFields(MainWindow* win)
+{
+    int conteggio = 0;
+    if (!sorgentePannello(win, conteggio))
+        return;
+    qWarning() << "CTipoRetRec::fillUserFields: the rectangle page of the properties panel is not available yet";
+}

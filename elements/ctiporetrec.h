@@ -1,0 +1,158 @@
+// The rectangle of the plan: the element the rectangle tool draws. It can stand for a
+// box or a pyramid in the 3D view, carries an area fill and a cadastral surface category
+// (DOCFA "Tipologia"), and is the base of the point-cloud element.
+#ifndef CTIPORETREC_H
+#define CTIPORETREC_H
+
+#include <QColor>
+#include <QGraphicsRectItem>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+
+#include "core/ctipielementi.h"
+#include "core/globaliunit.h"
+
+class QDataStream;
+class QGraphicsSceneMouseEvent;
+class QPainter;
+class QStyleOptionGraphicsItem;
+class QWidget;
+class MainWindow;
+class CTipoFill;
+class CTipoMateriale;
+
+class CTipoRetRec : public CTipiElementi, public QGraphicsRectItem
+{
+    Q_OBJECT
+
+public:
+    // Documents of this series and below carry no opacity in the rectangle's record.
+    static constexpr int kSerieSenzaOpacita = 111;
+    static constexpr double kAltezzaDefault = 100;
+    // Cadastral categories: 0 none, 1 to kUltimaTipologia the rows of the panel's combo.
+    static constexpr int kNessunaTipologia = 0;
+    static constexpr int kUltimaTipologia = 8;
+
+    // The usual constructor: new rectangles, the floor factory, the window's default.
+    CTipoRetRec(QGraphicsItem* parent, MainWindow* win);
+    // The rectangle tool and numeric insertion: no window (the caller sets it).
+    CTipoRetRec(const QRectF& rect, QGraphicsItem* parent);
+    CTipoRetRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent);
+    // A copy of `altro` made through its record.
+    CTipoRetRec(CTipoRetRec* altro, QGraphicsItem* parent);
+    ~CTipoRetRec() override;
+
+    // ---- element operations ---------------------------------------------------------
+    int type() const override { return tipoItem(TYPE_RECT); }
+    CTipiElementi* clone(CTipiElementi* sorgente) override;
+    CTipiElementi* newclone() override;
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    void copia(QDataStream& out) override;
+    void changeParentItem(QGraphicsItem* nuovoParent) override { setParentItem(nuovoParent); }
+    void setColorItem(QColor colore) override;
+    QColor getColorItem() override { return pen().color(); }
+    CTipoFill* fill() override { return m_fill; }
+    tipoSolido tipo3D() override;
+    qreal quotaElemento() override { return m_quota; }
+    void setQuotaELemento(qreal quota) override { m_quota = quota; }
+    void copiaProprieta() override;
+    void incollaProprieta() override;
+
+    // ---- graphics item -----------------------------------------------------------------
+    QRectF boundingRect() const override { return rect(); }
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // ---- styles ------------------------------------------------------------------------
+    // Pen width from thickness entry `index` (entry 2 for an index outside the table);
+    // dashes keep their drawn length.
+    void setPenSpessore(int index);
+    // Dash pattern of line-type entry `index`; an index outside the table changes nothing.
+    void setTipoLineaInex(int index);
+    // Fill `index` of the window's table of `kind`; no fill when there is none, while
+    // the index is kept.
+    void setIndexFill(int index, typefill kind);
+
+    // The rectangle page of the properties panel.
+    static void fillUserFields(MainWindow* win);
+    // The rectangle the panel shows: the last selected rectangle, else the window's
+    // default; `conteggio` receives the number of selected rectangles.
+    static CTipoRetRec* sorgentePannello(MainWindow* win, int& conteggio);
+    // The fill colour of cadastral category `tipologia`; black for no known category.
+    static QColor coloreTipologia(int tipologia);
+
+    // ---- fields ----------------------------------------------------------------------------
+    double area() const { return m_area; }
+    double perimetro() const { return m_perimetro; }
+    QPointF center() const { return m_center; }
+    void setCenter(QPointF centro) { m_center = centro; }
+    double z() const { return m_z; }
+    QColor coloreArea() const { return m_coloreArea; }
+    void setColoreArea(const QColor& colore) { m_coloreArea = colore; }
+    int indexFill() const { return m_indexFill; }
+    int tipoFill() const;
+    int spessore() const { return m_spessore; }
+    int tipoLineaIndex() const { return m_tipoLineaIndex; }
+    bool collegaDimensioni() const { return m_collegaDimensioni; }
+    void setCollegaDimensioni(bool collega) { m_collegaDimensioni = collega; }
+    void setTipo3D(int tipo) { m_tipo3D = tipo; }
+    double quota() const { return m_quota; }
+    void setQuota(double quota) { m_quota = quota; }
+    double altezza() const { return m_altezza; }
+    void setAltezza(double altezza) { m_altezza = altezza; }
+    CTipoMateriale* materiale() const { return m_materiale; }
+    void setMateriale(CTipoMateriale* materiale) { m_materiale = materiale; }
+    int getTipologia() const { return m_tipologia; }
+    void setTipologia(int tipologia) { m_tipologia = tipologia; }
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
+    double m_area = 0;
+    double m_perimetro = 0;
+    // Scene positions of the linked-move bookkeeping: at the last press or move, and
+    // after the last move.
+    QPointF m_posIniziale;
+    QPointF m_posCorrente;
+
+private:
+    // The usual pen: round caps, mitred joins, cosmetic.
+    void impostaPennaUsuale();
+    // Copies `sorgente` into this rectangle through its record in memory.
+    bool copiaDa(CTipoRetRec* sorgente);
+    // The fill index the record stores: a position in the file's list while a floor,
+    // object or clipboard is written, the table index otherwise.
+    int indiceFillDaScrivere() const;
+    // Takes the fill the record names with index `indice` and kind `tipo`.
+    void leggiFill(int indice, int tipo);
+    // The four corners of rect(): top-left, top-right, bottom-right, bottom-left.
+    QPolygonF angoli() const;
+    // Repaints the scene area of the rectangle and its children.
+    void aggiornaAreaScena();
+    // A selection is refused in the zoom-window tool and inside an object group.
+    bool selezioneRifiutata() const;
+    void aggiornaSelezioneFinestra(bool selezionato);
+
+    QPointF m_center;
+    double m_z = 0;
+    CTipoFill* m_fill = nullptr;
+    int m_indexFill = 0;
+    QColor m_coloreArea = QColor(Qt::black);
+    int m_spessore = 1;
+    int m_tipoLineaIndex = 0;
+    bool m_collegaDimensioni = false;
+    int m_tipo3D = dueDim;
+    double m_quota = 0;
+    double m_altezza = kAltezzaDefault;
+    CTipoMateriale* m_materiale = nullptr;
+    int m_tipologia = kNessunaTipologia;
+};
+
+#endif // CTIPORETREC_H

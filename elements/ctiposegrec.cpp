@@ -1,0 +1,809 @@
+#include "elements/ctiposegrec.h"
+
+#include "app/mainwindow.h"
+#include "core/ctipolucrec.h"
+#include "core/formatter.h"
+#include "core/letturagrafica.h"
+#include "core/registroitem.h"
+#include "scene/labelgraphics.h"
+#include "scene/mymarkergraphicitem.h"
+#include "scene/recthandle.h"
+#include "scene/scene.h"
+#include "styles/cspessorelinee.h"
+#include "styles/ctipolinea.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QPen>
+#include <QStyleOptionGraphicsItem>
+#include <QTimer>
+#include <QTransform>
+
+#include <cmath>
+
+namespace {
+// Grips stand above everything their segment draws.
+constexpr qreal kZValueGrip = 10000;
+// The pick band: half the pen plus this many screen pixels.
+constexpr qreal kPixelPresa = 10;
+constexpr qreal kMetaPenna = 0.5;
+// While a selection rectangle is traced, bounds are at least this wide.
+constexpr qreal kLatoMinimoTraccia = 0.1;
+// Selection look: violet pen for large selections, a light grey band otherwise.
+const QColor kColoreSelezioneNumerosa(215, 131, 255);
+const QColor kColoreBandaSelezione(30, 30, 30, 25);
+// The position marker drawn around the origin while positions are shown.
+constexpr qreal kRaggioPosizione = 15;
+// The repainted area of a selection change is grown by this much on every side.
+constexpr qreal kMargineRidisegno = 1;
+// A release after a linked move waits this many times the last linked move's drawing time.
+constexpr int kFattoreAttesaRipristino = 20;
+// Label angles between these read upside down and are turned by half a turn.
+constexpr qreal kAngoloCapovolto1 = 90;
+constexpr qreal kAngoloCapovolto2 = 270;
+constexpr qreal kMezzoGiro = 180;
+
+// Runs `f` with the item's geometry-change notification off, then puts it back.
+template <typename F>
+void senzaNotifiche(QGraphicsItem* item, F f)
+{
+    const bool notifica = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    f();
+    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notifica);
+}
+
+// Takes a child out of the scene and its parent now, and frees it later: a stale child
+// must not be found before the deferred deletion runs.
+void rilasciaFiglio(QGraphicsItem* figlio)
+{
+    if (figlio->scene())
+        figlio->scene()->removeItem(figlio);
+    figlio->setParentItem(nullptr);
+    if (auto* elemento = dynamic_cast<CTipiElementi*>(figlio))
+        elemento->deleteLater();
+}
+
+// The transform of the first view of `scena`, identity without one.
+QTransform trasformaPrimaVista(const QGraphicsScene* scena)
+{
+    if (!scena || scena->views().isEmpty())
+        return QTransform();
+    return scena->views().first()->transform();
+}
+
+qreal scalaLineare(const QTransform& t)
+{
+    return std::hypot(t.m11(), t.m12());
+}
+
+// An index inside [0, count) or `riserva`.
+int indiceInTabella(int indice, int count, int riserva)
+{
+    return indice >= 0 && indice < count ? indice : riserva;
+}
+
+// A translation-table entry read under salvaApriOggetto: a negative position keeps the
+// current index; a position outside the table is damage, read as `riserva`.
+int daTabellaTraduzione(qint32 posizione, const QVector<int>& tabella, int attuale, int riserva,
+                        const char* cosa)
+{
+    if (posizione < 0)
+        return attuale;
+    if (posizione >= tabella.size()) {
+        qWarning().noquote() << QStringLiteral("CTipoSegRec: %1 position %2 is outside the translation table "
+                                               "(%3 entries); the default is taken")
+                                    .arg(QLatin1String(cosa))
+                                    .arg(posizione)
+                                    .arg(tabella.size());
+        return riserva;
+    }
+    return tabella.at(posizione);
+}
+}
+
+// ---- construction ----------------------------------------------------------------------------
+
+CTipoSegRec::CTipoSegRec(QLineF linea, QGraphicsItem* parent, MainWindow* win)
+    : CTipiElementi(nullptr)
+    , QGraphicsLineItem(linea, parent)
+{
+    setMyDocument(win);
+    inizializza();
+}
+
+CTipoSegRec::CTipoSegRec(QGraphicsItem* parent, MainWindow* win)
+    : CTipiElementi(nullptr)
+    , QGraphicsLineItem(parent)
+{
+    setMyDocument(win);
+    QPen penna;
+    penna.setCapStyle(Qt::RoundCap);
+    penna.setJoinStyle(Qt::MiterJoin);
+    penna.setCosmetic(true);
+    setPen(penna);
+    inizializza();
+}
+
+CTipoSegRec::CTipoSegRec(CTipoSegRec* altro, QGraphicsItem* parent)
+    : CTipiElementi(nullptr)
+    , QGraphicsLineItem(parent)
+{
+    if (altro) {
+        setLine(altro->line());
+        setPen(altro->pen());
+        setPosNoSignal(altro->pos());
+        setTransform(altro->transform());
+        setOpacity(altro->opacity());
+        m_valoreEstremo1 = altro->m_valoreEstremo1;
+        m_valoreEstremo2 = altro->m_valoreEstremo2;
+        m_puntoAusiliario = altro->m_puntoAusiliario;
+        m_codiceAusiliario = altro->m_codiceAusiliario;
+        m_tipoLineaIndex = altro->m_tipoLineaIndex;
+        m_spessore = altro->m_spessore;
+        m_z1 = altro->m_z1;
+        m_z2 = altro->m_z2;
+        m_terminatore1 = altro->m_terminatore1;
+        m_terminatore2 = altro->m_terminatore2;
+        m_terminatoreSize = altro->m_terminatoreSize;
+        setCategoria(altro->categoria());
+        setInsieme(altro->insieme());
+        setTipoDiComputazione(altro->tipoDiComputazione());
+        setClasseIFC(altro->classeIFC());
+        setCodice(altro->codice());
+        setVisibileSoloInStampa(altro->visibileSoloInStampa());
+        setInvisibileInStampa(altro->invisibileInStamoa());
+        setZValue(altro->zValue());
+        setMyDocument(altro->myDocument());
+        addMarkers();
+    }
+    inizializza();
+}
+
+void CTipoSegRec::inizializza()
+{
+    registroItem::registra(this);
+    setFlag(ItemSendsGeometryChanges, true);
+}
+
+CTipoSegRec::~CTipoSegRec()
+{
+    registroItem::rimuovi(this);
+    if (scene()) {
+        // A segment still in a scene was freed past the soft deletion: its children stay
+        // with the scene.
+        qWarning() << "Dtor segmento con scene!";
+        return;
+    }
+    const auto figli = childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (auto* elemento = dynamic_cast<CTipiElementi*>(figlio))
+            elemento->deleteLater();
+    }
+}
+
+Scene* CTipoSegRec::scena() const
+{
+    return dynamic_cast<Scene*>(scene());
+}
+
+bool CTipoSegRec::eCameraFinestra() const
+{
+    // The camera item is a segment of the camera kind; the window holds one at most.
+    const MainWindow* win = myDocument();
+    return win && win->camera() && type() == tipoItem(TYPE_CAMERA);
+}
+
+// ---- record ----------------------------------------------------------------------------------
+
+void CTipoSegRec::serialize(QDataStream& out)
+{
+    MainWindow* win = myDocument();
+    qint32 tipoLinea = m_tipoLineaIndex;
+    qint32 spessoreScritto = m_spessore;
+    if (win && win->salvaApriOggetto) {
+        tipoLinea = win->indiceTipiLinea.indexOf(m_tipoLineaIndex);
+        spessoreScritto = win->indiceSpessori.indexOf(m_spessore);
+    }
+    out << line() << pen() << pos() << transform();
+    out << double(m_valoreEstremo1) << double(m_valoreEstremo2) << m_puntoAusiliario << m_codiceAusiliario;
+    out << tipoLinea << spessoreScritto << double(m_z1) << double(m_z2);
+    out << qint32(m_terminatore1) << qint32(m_terminatore2) << double(m_terminatoreSize);
+    out << double(zValue()) << double(opacity());
+    listaReal.clear();
+    listaInt.clear();
+    listaBool.clear();
+    listaString.clear();
+    listaBool.append(invisibileInStamoa());
+    CTipiElementi::serialize(out);
+}
+
+void CTipoSegRec::deserialize(QDataStream& in)
+{
+    QLineF linea;
+    QPen penna;
+    QPointF posizione;
+    QTransform trasformazione;
+    in >> linea;
+    // The pen's dash count is checked against the bytes left before Qt reserves for it.
+    if (!letturaGrafica::leggiPenna(in, penna)) {
+        qWarning() << "CTipoSegRec::deserialize: damaged segment record";
+        return;
+    }
+    in >> posizione >> trasformazione;
+    double estremo1 = 0, estremo2 = 0;
+    QPointF ausiliario;
+    qint32 codice = 0, tipoLinea = 0, spessoreLetto = 0;
+    in >> estremo1 >> estremo2 >> ausiliario >> codice >> tipoLinea >> spessoreLetto;
+    double quota1 = 0, quota2 = 0, size = kTerminatoreSizeIniziale, z = 0, opacita = 1;
+    qint32 terminatore1 = nessuno, terminatore2 = nessuno;
+    in >> quota1 >> quota2 >> terminatore1 >> terminatore2 >> size >> z;
+    MainWindow* win = myDocument();
+    const int serie = win ? win->fileVersion() : serieDocumento;
+    const bool conOpacita = serie > kSerieSenzaOpacita;
+    if (conOpacita)
+        in >> opacita;
+    // Nothing is taken from a damaged record.
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "CTipoSegRec::deserialize: damaged segment record";
+        return;
+    }
+
+    if (linea.length() <= kLunghezzaNulla)
+        linea.setP2(linea.p1() + QPointF(kScostamentoLineaNulla, kScostamentoLineaNulla));
+    setLine(linea);
+    penna.setCosmetic(true);
+    setPen(penna);
+    setPos(posizione);
+    setTransform(trasformazione);
+    m_valoreEstremo1 = estremo1;
+    m_valoreEstremo2 = estremo2;
+    m_puntoAusiliario = ausiliario;
+    m_codiceAusiliario = codice;
+
+    if (win && win->salvaApriOggetto) {
+        m_tipoLineaIndex = daTabellaTraduzione(tipoLinea, win->indiceTipiLinea, m_tipoLineaIndex, 0, "line type");
+        m_spessore = daTabellaTraduzione(spessoreLetto, win->indiceSpessori, m_spessore, 0, "thickness");
+        m_tipoLineaIndex = indiceInTabella(m_tipoLineaIndex, win->m_listTipoLinea.size(), 0);
+    } else if (win) {
+        m_tipoLineaIndex = indiceInTabella(tipoLinea, win->m_listTipoLinea.size(), 0);
+        m_spessore = indiceInTabella(spessoreLetto, win->m_listSpessorePenne.size(), 0);
+    } else {
+        // Without a window there is no table to check against.
+        m_tipoLineaIndex = tipoLinea;
+        m_spessore = spessoreLetto;
+    }
+    m_z1 = quota1;
+    m_z2 = quota2;
+    m_terminatore1 = terminatore1;
+    m_terminatore2 = terminatore2;
+    m_terminatoreSize = size;
+    // The stored stacking value is dropped: a segment read goes on top.
+    alzaZValue();
+    if (conOpacita)
+        setOpacity(opacita);
+
+    CTipiElementi::deserialize(in);
+    setInvisibileInStampa(listaBool.value(0, false));
+    if (win)
+        m_spessore = indiceInTabella(m_spessore, win->m_listSpessorePenne.size(), 0);
+}
+
+void CTipoSegRec::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
+
+// ---- copies ----------------------------------------------------------------------------------
+
+CTipiElementi* CTipoSegRec::clone(CTipiElementi* sorgente)
+{
+    auto* altro = dynamic_cast<CTipoSegRec*>(sorgente);
+    if (!altro) {
+        qWarning() << "CTipoSegRec::clone: the source is not a segment";
+        return nullptr;
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QDataStream flusso(&buffer);
+    flusso.setVersion(_DataStream_);
+    // The copy is written and read in the current format with raw indexes, whatever
+    // document or library object the window is reading or writing: otherwise an older
+    // series would drop a field the writer put there and a line type missing from a
+    // translation table would be lost.
+    MainWindow* win = myDocument();
+    const int serieFinestra = win ? win->fileVersion() : serieDocumento;
+    const bool oggettoFinestra = win && win->salvaApriOggetto;
+    MainWindow* winAltro = altro->myDocument();
+    const bool oggettoAltro = winAltro && winAltro->salvaApriOggetto;
+    if (winAltro)
+        winAltro->salvaApriOggetto = false;
+    altro->serialize(flusso);
+    if (winAltro)
+        winAltro->salvaApriOggetto = oggettoAltro;
+    buffer.seek(0);
+    if (win) {
+        win->setFileVersion(serieDocumento);
+        win->salvaApriOggetto = false;
+    }
+    deserialize(flusso);
+    if (win) {
+        win->setFileVersion(serieFinestra);
+        win->salvaApriOggetto = oggettoFinestra;
+    }
+    buffer.close();
+    if (flusso.status() != QDataStream::Ok)
+        qWarning() << "CTipoSegRec::clone: the copy could not be read back";
+    addMarkers();
+    return this;
+}
+
+CTipiElementi* CTipoSegRec::newclone()
+{
+    auto* nuovo = new CTipoSegRec(parentItem(), myDocument());
+    nuovo->setFlags(flags());
+    nuovo->clone(this);
+    nuovo->addMarkers();
+    return nuovo;
+}
+
+void CTipoSegRec::copiaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->m_defaultSegment) {
+        qWarning() << "CTipoSegRec::copiaProprieta: no default segment to copy into";
+        return;
+    }
+    win->m_tipoCopiaProprieta = type();
+    CTipoSegRec* modello = win->m_defaultSegment;
+    modello->clone(this);
+    modello->setTransform(QTransform());
+    modello->setScale(1);
+    modello->setRotation(0);
+    modello->setLine(QLineF());
+}
+
+void CTipoSegRec::incollaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->m_defaultSegment) {
+        qWarning() << "CTipoSegRec::incollaProprieta: no default segment to take the style from";
+        return;
+    }
+    const CTipoSegRec* modello = win->m_defaultSegment;
+    setPen(modello->pen());
+    m_codiceAusiliario = modello->m_codiceAusiliario;
+    m_tipoLineaIndex = modello->m_tipoLineaIndex;
+    m_spessore = modello->m_spessore;
+    m_terminatore1 = modello->m_terminatore1;
+    m_terminatore2 = modello->m_terminatore2;
+    m_terminatoreSize = modello->m_terminatoreSize;
+    setOpacity(modello->opacity());
+    addMarkers();
+    setFlag(ItemSendsGeometryChanges, true);
+}
+
+bool CTipoSegRec::isSimilar(CTipoSegRec* altro) const
+{
+    if (!altro)
+        return false;
+    return pen() == altro->pen() && qFuzzyCompare(m_valoreEstremo1, altro->m_valoreEstremo1)
+           && qFuzzyCompare(m_valoreEstremo2, altro->m_valoreEstremo2);
+}
+
+// ---- style -------------------------------------------------------------------------------------
+
+void CTipoSegRec::setColorItem(QColor colore)
+{
+    QPen penna = pen();
+    penna.setColor(colore);
+    setPen(penna);
+}
+
+void CTipoSegRec::setPenSpessore(int index)
+{
+    MainWindow* win = myDocument();
+    if (!win) {
+        qWarning() << "CTipoSegRec::setPenSpessore: no window, so no thickness table";
+        return;
+    }
+    const QVector<CSpessoreLinee*>& tabella = win->m_listSpessorePenne;
+    index = indiceInTabella(index, tabella.size(), kSpessoreRiserva);
+    if (index >= tabella.size() || !tabella.at(index)) {
+        qWarning() << "CTipoSegRec::setPenSpessore: the thickness table has no entry" << index;
+        return;
+    }
+    const qreal nuova = win->pixelCm() * tabella.at(index)->spessorePixel() / kPixelCmSpessori;
+    m_spessore = index;
+    QPen penna = pen();
+    const qreal vecchia = penna.widthF();
+    penna.setWidthF(nuova);
+    if (penna.style() != Qt::SolidLine) {
+        // Dash entries are in pen widths: scaled back so the dashes keep their length.
+        const qreal a = qFuzzyIsNull(vecchia) ? 1 : vecchia;
+        const qreal b = qFuzzyIsNull(nuova) ? 1 : nuova;
+        QVector<qreal> trattini = penna.dashPattern();
+        for (qreal& t : trattini)
+            t *= a / b;
+        penna.setDashPattern(trattini);
+    }
+    penna.setCosmetic(true);
+    setPen(penna);
+}
+
+void CTipoSegRec::setTipoLineaInex(int index)
+{
+    MainWindow* win = myDocument();
+    if (!win || index < 0 || index >= win->m_listTipoLinea.size() || !win->m_listTipoLinea.at(index))
+        return;
+    const QVector<qreal> trattiniCm = *win->m_listTipoLinea.at(index)->dashPattern();
+    m_tipoLineaIndex = index;
+    QPen penna = pen();
+    const qreal w = penna.widthF();
+    const qreal f = w > 0 ? win->pixelCm() / w : win->pixelCm();
+    if (trattiniCm.isEmpty()) {
+        penna.setStyle(Qt::SolidLine);
+    } else {
+        QVector<qreal> trattini = trattiniCm;
+        for (qreal& t : trattini)
+            t *= f;
+        penna.setStyle(Qt::CustomDashLine);
+        penna.setDashPattern(trattini);
+    }
+    setPen(penna);
+}
+
+// ---- shape and painting ------------------------------------------------------------------------
+
+QPainterPath CTipoSegRec::shape() const
+{
+    const Scene* s = scena();
+    if (s && s->type() == kImage)
+        return QGraphicsLineItem::shape();
+    // Half the pen plus a fixed number of screen pixels, whatever the zoom.
+    const qreal u = scalaLineare(trasformaPrimaVista(scene()).inverted());
+    QPainterPath percorso;
+    percorso.moveTo(line().p1());
+    percorso.lineTo(line().p2());
+    QPainterPathStroker tratto;
+    tratto.setWidth((pen().widthF() * kMetaPenna + kPixelPresa) * u);
+    return tratto.createStroke(percorso);
+}
+
+QRectF CTipoSegRec::boundingRect() const
+{
+    const QRectF estremi = QRectF(line().p1(), line().p2()).normalized();
+    const Scene* s = scena();
+    if (s && s->faseTracRect()) {
+        QRectF r = estremi;
+        if (r.width() < kLatoMinimoTraccia)
+            r.setWidth(kLatoMinimoTraccia);
+        if (r.height() < kLatoMinimoTraccia)
+            r.setHeight(kLatoMinimoTraccia);
+        return r;
+    }
+    if (pen().widthF() < 1)
+        return shape().controlPointRect();
+    return QGraphicsLineItem::boundingRect();
+}
+
+void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    // Only the painter's pen changes here: setting the item's pen would schedule
+    // another repaint.
+    QPen p = pen();
+    MainWindow* win = myDocument();
+    painter->save();
+    if (isSelected()) {
+        if (win && win->m_list_currentSelection.size() >= kSelezioneNumerosa) {
+            p.setColor(kColoreSelezioneNumerosa);
+        } else {
+            QPen sottile = pen();
+            sottile.setWidthF(0);
+            painter->setPen(sottile);
+            painter->setBrush(QBrush(kColoreBandaSelezione, Qt::SolidPattern));
+            painter->drawPath(shape());
+            painter->setBrush(Qt::NoBrush);
+            painter->setPen(pen());
+        }
+    }
+    if (win && win->scalaStampa() > 1.0) {
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        p = penSpessore(p, m_spessore);
+    } else if (win && win->m_faseCreaImmagine) {
+        p.setWidthF(p.widthF() * win->m_rapportoRisoluzione);
+    }
+    painter->setPen(p);
+    painter->drawLine(line());
+    if (visibileSoloInStampa()) {
+        QPen nonInStampa(coloreNonInStampa, spessoreNonInSTampa, stileNonInStampa);
+        nonInStampa.setCosmetic(true);
+        painter->setPen(nonInStampa);
+        painter->setBrush(Qt::NoBrush);
+        painter->setOpacity(1);
+        painter->drawRect(boundingRect());
+    }
+    if (win && win->m_mostraPos) {
+        painter->setPen(QPen(Qt::magenta));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(QRectF(-kRaggioPosizione, -kRaggioPosizione, 2 * kRaggioPosizione, 2 * kRaggioPosizione));
+        painter->drawPath(shape());
+    }
+    painter->restore();
+}
+
+// ---- grips -----------------------------------------------------------------------------------------
+
+void CTipoSegRec::addHandles()
+{
+    auto* primo = new RectHandle(0, line().p1(), this);
+    primo->setZValue(kZValueGrip);
+    QPen penna = primo->pen();
+    penna.setColor(handleOriginColor);
+    primo->setPen(penna);
+    auto* secondo = new RectHandle(1, line().p2(), this);
+    secondo->setZValue(kZValueGrip);
+}
+
+void CTipoSegRec::updateHandles()
+{
+    senzaNotifiche(this, [&] {
+        const auto figli = childItems();
+        for (QGraphicsItem* figlio : figli) {
+            auto* grip = figlio->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(figlio) : nullptr;
+            if (!grip)
+                continue;
+            const QPointF posizione = grip->index() == 0 ? line().p1() : line().p2();
+            senzaNotifiche(grip, [&] { grip->setPos(posizione); });
+        }
+    });
+}
+
+void CTipoSegRec::updateCustomItem(int indice, QPointF punto)
+{
+    QLineF l = line();
+    if (indice == 0)
+        l.setP1(punto);
+    else if (indice == 1)
+        l.setP2(punto);
+    else
+        return;
+    setLine(l);
+}
+
+void CTipoSegRec::handlePositionChange(QPointF, QPointF nuovaPos, RectHandle* grip)
+{
+    if (!grip)
+        return;
+    const int indice = grip->index();
+    if (indice > 1)
+        return;
+    if (Scene* s = scena())
+        s->setSegToDraw(this);
+    // The snapping engine is not there yet: the grip's point is taken as it is.
+    updateCustomItem(indice, mapFromScene(nuovaPos));
+    updateHandles();
+    updateLabels();
+    updateMarkers();
+}
+
+// ---- measure label -------------------------------------------------------------------------------
+
+void CTipoSegRec::eliminaOggettiFigli()
+{
+    const auto figli = childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (figlio->type() == tipoItem(TYPE_LABEL))
+            rilasciaFiglio(figlio);
+    }
+    m_label = nullptr;
+}
+
+QString CTipoSegRec::testoLunghezza() const
+{
+    const qreal lunghezza = getLineaScene().length();
+    MainWindow* win = myDocument();
+    return win ? win->FormatLunghezza().formatReal(lunghezza) : MyFormatter().formatReal(lunghezza);
+}
+
+QTransform CTipoSegRec::trasformaEtichetta(const QRectF& r) const
+{
+    const qreal s = scalaLineare(transform());
+    QGraphicsScene* scenaVista = scene();
+    if (!scenaVista && myDocument())
+        scenaVista = myDocument()->getScene();
+    const qreal v = trasformaPrimaVista(scenaVista).m11();
+    // The label keeps one size on screen: undo the view's zoom and the item's own scale.
+    const qreal g = 1 / (qFuzzyIsNull(v) ? 1 : v) / (qFuzzyIsNull(s) ? 1 : s);
+    const QPointF c = line().center();
+    const qreal a = line().angle();
+    const qreal theta = a > kAngoloCapovolto1 && a < kAngoloCapovolto2 ? kMezzoGiro - a : -a;
+    return QTransform()
+        .translate(c.x(), c.y())
+        .rotate(theta)
+        .translate(-r.width() * g / 2, -r.height() * g)
+        .scale(g, g);
+}
+
+void CTipoSegRec::addLabels()
+{
+    eliminaOggettiFigli();
+    m_label = new LabelGraphics(this);
+    m_label->setMyDocument(myDocument());
+    m_label->setFlag(ItemIsSelectable, false);
+    m_label->setIndex(0);
+    m_label->setPlainText(testoLunghezza());
+    m_label->setTransform(trasformaEtichetta(m_label->boundingRect()));
+}
+
+void CTipoSegRec::updateLabels()
+{
+    if (objectName() == QLatin1String("cameraline"))
+        return;
+    bool trovata = false;
+    const auto figli = childItems();
+    for (QGraphicsItem* figlio : figli) {
+        auto* etichetta = figlio->type() == tipoItem(TYPE_LABEL) ? dynamic_cast<LabelGraphics*>(figlio) : nullptr;
+        if (!etichetta)
+            continue;
+        trovata = true;
+        etichetta->setPlainText(testoLunghezza());
+        etichetta->setTransform(trasformaEtichetta(etichetta->boundingRect()));
+    }
+    if (!trovata)
+        addLabels();
+}
+
+// ---- end markers ---------------------------------------------------------------------------------
+
+void CTipoSegRec::addMarkers()
+{
+    const auto figli = childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (figlio->type() == tipoItem(TYPE_MARKER))
+            rilasciaFiglio(figlio);
+    }
+    const qreal t = m_terminatoreSize;
+    struct Estremo {
+        int indice;
+        QPointF punto;
+        int* tipo;
+    };
+    const Estremo estremi[] = {{0, line().p1(), &m_terminatore1}, {1, line().p2(), &m_terminatore2}};
+    for (const Estremo& e : estremi) {
+        // Kinds past the drawable ones (and damaged negative ones) mean no marker.
+        if (*e.tipo > trattino || *e.tipo < asterisco) {
+            *e.tipo = nessuno;
+            continue;
+        }
+        auto* marker = new MyMarkerGraphicItem(e.indice, *e.tipo, e.punto, this);
+        marker->setMyDocument(myDocument());
+        marker->setRect(-t / 2, -t / 2, t, t);
+        marker->setFlag(ItemIsSelectable, false);
+    }
+}
+
+void CTipoSegRec::updateMarkers()
+{
+    senzaNotifiche(this, [&] {
+        const auto figli = childItems();
+        for (QGraphicsItem* figlio : figli) {
+            auto* marker = figlio->type() == tipoItem(TYPE_MARKER) ? dynamic_cast<MyMarkerGraphicItem*>(figlio) : nullptr;
+            if (!marker)
+                continue;
+            marker->setPos(marker->index() == 0 ? line().p1() : line().p2());
+            marker->update();
+        }
+    });
+}
+
+// ---- selection and mouse ---------------------------------------------------------------------------
+
+bool CTipoSegRec::selezioneRifiutata() const
+{
+    const Scene* s = scena();
+    if (s && s->sceneMode == kZoomWindow)
+        return true;
+    if (parentItem() && parentItem()->type() == tipoItem(TYPE_OGGETTI))
+        return true;
+    return eCameraFinestra();
+}
+
+QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSelectedChange) {
+        const bool selezionato = value.toBool();
+        if (selezionato && selezioneRifiutata())
+            return QGraphicsLineItem::itemChange(change, false);
+        if (scene()) {
+            const QRectF area = mapRectToScene(boundingRect() | childrenBoundingRect());
+            scene()->update(area.adjusted(-kMargineRidisegno, -kMargineRidisegno, kMargineRidisegno, kMargineRidisegno));
+        }
+        if (MainWindow* win = myDocument()) {
+            win->aggiornaSubito3D = false;
+            CTipiElementi* elemento = this;
+            if (selezionato) {
+                win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kSegmento : kMista;
+                win->m_list_currentSelection.append(elemento);
+            } else {
+                win->m_list_currentSelection.removeOne(elemento);
+                win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+            }
+        }
+        aggiornaZValueSelezione(selezionato);
+    } else if (change == ItemPositionHasChanged && m_premuto) {
+        // The items linked to this one would follow through the window's linked move,
+        // which is not there yet; the positions are kept in step for it.
+        m_posCorrente = scenePos();
+        m_posIniziale = m_posCorrente;
+    }
+    return QGraphicsLineItem::itemChange(change, value);
+}
+
+void CTipoSegRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    m_premuto = true;
+    MainWindow* win = myDocument();
+    if (win)
+        win->m_movingHandle = true;
+    if (eCameraFinestra() && scene())
+        scene()->clearSelection();
+    QGraphicsLineItem::mousePressEvent(event);
+    m_posPressione = event->scenePos();
+    m_posIniziale = scenePos();
+}
+
+void CTipoSegRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_premuto)
+        return;
+    QGraphicsLineItem::mouseMoveEvent(event);
+}
+
+void CTipoSegRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (win && win->listaSelezionata.size() > 1) {
+        qWarning() << "CTipoSegRec: restoring the linked items after a move is not available in this version"
+                   << "(it would run after" << win->m_tempoDisegnoLocco * kFattoreAttesaRipristino << "ms)";
+    }
+    QGraphicsLineItem::mouseReleaseEvent(event);
+    if (scene())
+        scene()->update();
+    const Scene* s = scena();
+    if (s && s->m_shiftPressed) {
+        const auto figli = childItems();
+        for (QGraphicsItem* figlio : figli) {
+            if (figlio->type() == tipoItem(TYPE_HANDLE))
+                figlio->setSelected(isSelected());
+        }
+    }
+    // The press is over: later moves by code must not carry the linked items.
+    m_premuto = false;
+}
+
+void CTipoSegRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    MainWindow* win = myDocument();
+    if (win)
+        win->selezionaTutto = true;
+    QGraphicsLineItem::mousePressEvent(event);
+    if (win)
+        win->selezionaTutto = false;
+}
+
+// ---- properties panel ------------------------------------------------------------------------------
+
+void CTipoSegRec::fillUserFields(MainWindow* win)
+{
+    if (!win)
+        return;
+    qWarning() << "CTipoSegRec::fillUserFields: the segment page of the properties panel is not available yet";
+}
