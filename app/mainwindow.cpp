@@ -2,7 +2,12 @@
 
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipopixmaprec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
+#include "scene/myarcgraphicitem.h"
 #include "scene/scene.h"
 
 #include <QContextMenuEvent>
@@ -59,15 +64,35 @@ MainWindow::MainWindow(QWidget* parent)
     undoStack->setUndoLimit(kLimiteAnnullaIniziale);
     m_scene = new Scene(this);
     m_defaultPolygon = new CTipoSolSpezRec(nullptr, this);
+    m_defaultDimension = new CTipoQuoteRec(nullptr);
+    m_defaultDimension->setMyDocument(this);
+    m_defaultPixMap = new CTipoPixmapRec(nullptr);
+    m_defaultPixMap->setMyDocument(this);
+    m_defaultCircle = new CTipoEllisseRec(nullptr, this);
+    m_defaultArcPat = new CTipoArcoRec(nullptr, this);
+    m_defaulteArc = new MyArcGraphicItem(nullptr);
+    m_defaulteArc->setMyDocument(this);
 }
 
 MainWindow::~MainWindow()
 {
+    // Commands hand their deleted elements over while the scene is whole.
+    chiudiAnnulla();
     // The scene and its elements go first, while the window they point to is whole.
     delete m_scene;
     m_scene = nullptr;
     delete m_defaultPolygon;
     m_defaultPolygon = nullptr;
+    delete m_defaultDimension;
+    m_defaultDimension = nullptr;
+    delete m_defaultPixMap;
+    m_defaultPixMap = nullptr;
+    delete m_defaultCircle;
+    m_defaultCircle = nullptr;
+    delete m_defaultArcPat;
+    m_defaultArcPat = nullptr;
+    delete m_defaulteArc;
+    m_defaulteArc = nullptr;
 }
 
 CTipoLucRec* MainWindow::currentLayer() const

@@ -11,8 +11,10 @@
 #include <QColor>
 #include <QList>
 #include <QMainWindow>
+#include <QHash>
 #include <QPageLayout>
 #include <QPointF>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QTransform>
@@ -131,6 +133,19 @@ public:
     // ---- Default elements -------------------------------------------------------------
     // The template every new polygon, slab and roof is copied from; in no scene.
     CTipoSolSpezRec* defaultPolygon() const { return m_defaultPolygon; }
+    // The template of new walls; the wall commands change it when nothing is selected.
+    CTipoMurRec* defaultWall() const { return m_defaultWall; }
+
+    // ---- Undo and disposal (mainwindow_garbage.cpp) ------------------------------------
+    // Takes an element that a dropped delete command leaves deleted into the garbage set.
+    void aggiungiAlGarbage(QGraphicsItem* item);
+    // After each save: takes the garbage set's items out of the scene and schedules them
+    // for deletion. An item that a command on the stack still keeps stays in the set.
+    void emptyGarbage();
+    // Clears the undo stack, then empties the garbage set. The document code calls it
+    // when the document is replaced, before it frees the old floors, so that no undo
+    // can reach into the old document.
+    void azzeraAnnulla();
 
     // ---- Style tables -----------------------------------------------------------------
     // The fill of table `kind` (typefill 1..6) at `index`, or null when there is none.
@@ -467,10 +482,16 @@ protected:
     QString m_currentStringVersion;
 
 private:
+    // Frees what the garbage set may free: scheduled, or at once while the window closes.
+    void svuotaGarbage(bool subito);
+    // While the window closes: every command hands its elements over, all is freed.
+    void chiudiAnnulla();
     // Empties the selection unless selection works on every floor.
     void pulisciSelezionePiani();
 
     int m_serieDocumentoLetto = 0;
+    // Tells, for each item of m_garbageCollector, whether it is still alive.
+    QHash<QGraphicsItem*, QPointer<QObject>> m_guardieGarbage;
 };
 
 #endif // MAINWINDOW_H

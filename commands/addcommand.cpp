@@ -2,7 +2,6 @@
 
 #include "app/mainwindow.h"
 #include "core/ctipielementi.h"
-#include "core/utilitytavem.h"
 #include "commands/servizicomandi.h"
 
 #include <QGraphicsItem>
@@ -36,13 +35,14 @@ MainWindow* AddCommand::finestra() const
 
 void AddCommand::redo()
 {
-    if (!myCustomItem || !utility::myGraphicsItemValid(myCustomItem))
+    QGraphicsItem* item = myCustomItem.get();
+    if (!item)
         return;
-    myCustomItem->setVisible(true);
-    myCustomItem->setEnabled(true);
-    if (auto* elemento = dynamic_cast<CTipiElementi*>(myCustomItem)) {
+    item->setVisible(true);
+    item->setEnabled(true);
+    if (auto* elemento = dynamic_cast<CTipiElementi*>(item)) {
         elemento->setDeleted(false);
-        serviziComandi::avvisaSeNonDisponibile(myCustomItem, "AddCommand::redo", kTipiCollegati);
+        serviziComandi::avvisaSeNonDisponibile(item, "AddCommand::redo", kTipiCollegati);
     }
     if (m_clearSelection && myGraphicsScene)
         myGraphicsScene->clearSelection();
@@ -55,18 +55,19 @@ void AddCommand::redo()
 void AddCommand::undo()
 {
     MainWindow* win = finestra();
-    if (!myCustomItem) {
+    if (myCustomItem.isNull()) {
         if (win)
             win->setWindowModified(true);
         return;
     }
-    if (!utility::myGraphicsItemValid(myCustomItem))
+    QGraphicsItem* item = myCustomItem.get();
+    if (!item)
         return;
-    myCustomItem->setVisible(false);
-    myCustomItem->setEnabled(false);
-    if (auto* elemento = dynamic_cast<CTipiElementi*>(myCustomItem)) {
+    item->setVisible(false);
+    item->setEnabled(false);
+    if (auto* elemento = dynamic_cast<CTipiElementi*>(item)) {
         elemento->setDeleted(true);
-        serviziComandi::avvisaSeNonDisponibile(myCustomItem, "AddCommand::undo", kTipiCollegati);
+        serviziComandi::avvisaSeNonDisponibile(item, "AddCommand::undo", kTipiCollegati);
     }
     if (myGraphicsScene)
         myGraphicsScene->update();

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QUndoCommand>
 
+#include "commands/itemguardato.h"
 #include "core/globaliunit.h"
 
 class QGraphicsItem;
@@ -24,14 +25,15 @@ public:
     void undo() override;
     void redo() override;
 
-    QGraphicsItem* item() const { return myCustomItem; }
+    QGraphicsItem* item() const { return myCustomItem.indirizzo(); }
     bool clearSelection() const { return m_clearSelection; }
 
 private:
     // The window that owns the scene, null once the scene is gone.
     MainWindow* finestra() const;
 
-    QGraphicsItem* myCustomItem = nullptr;
+    // Guarded: undo after the item was freed must touch nothing.
+    ItemGuardato myCustomItem;
     // Guarded: the stack may outlive the scene while the window is torn down.
     QPointer<QGraphicsScene> myGraphicsScene;
     bool m_clearSelection = true;

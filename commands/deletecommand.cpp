@@ -3,7 +3,6 @@
 #include "app/mainwindow.h"
 #include "commands/servizicomandi.h"
 #include "core/ctipielementi.h"
-#include "core/utilitytavem.h"
 
 #include <QDebug>
 #include <QGraphicsItem>
@@ -46,7 +45,7 @@ DeleteCommand::DeleteCommand(QGraphicsItem* item, QUndoCommand* parent)
     , myGraphicsScene(item ? item->scene() : nullptr)
 {
     if (item)
-        list.append(item);
+        list.append(ItemGuardato(item));
     setText(testoComando());
     if (MainWindow* win = finestra())
         win->setWindowModified(true);
@@ -70,7 +69,7 @@ DeleteCommand::DeleteCommand(QList<QGraphicsItem*> itemList, QUndoCommand* paren
                           " available in this version; the grip is left as it is";
             continue;
         }
-        list.append(item);
+        list.append(ItemGuardato(item));
     }
     setText(testoComando());
     if (MainWindow* win = finestra())
@@ -82,17 +81,25 @@ DeleteCommand::~DeleteCommand()
     MainWindow* win = finestra();
     if (!win)
         return;
-    for (QGraphicsItem* item : std::as_const(list)) {
+    for (const ItemGuardato& guardia : std::as_const(list)) {
         // An item freed meanwhile is not touched.
-        if (!utility::myGraphicsItemValid(item))
-            continue;
+        QGraphicsItem* item = guardia.get();
         auto* elemento = dynamic_cast<CTipiElementi*>(item);
         if (!elemento || !elemento->deleted())
             continue;
-        win->m_garbageCollector.insert(item);
+        win->aggiungiAlGarbage(item);
         // Freeing its floor later must not free it a second time.
         item->setParentItem(nullptr);
     }
+}
+
+QList<QGraphicsItem*> DeleteCommand::items() const
+{
+    QList<QGraphicsItem*> elenco;
+    elenco.reserve(list.size());
+    for (const ItemGuardato& guardia : list)
+        elenco.append(guardia.indirizzo());
+    return elenco;
 }
 
 MainWindow* DeleteCommand::finestra() const
@@ -102,8 +109,9 @@ MainWindow* DeleteCommand::finestra() const
 
 void DeleteCommand::redo()
 {
-    for (QGraphicsItem* item : std::as_const(list)) {
-        if (!utility::myGraphicsItemValid(item))
+    for (const ItemGuardato& guardia : std::as_const(list)) {
+        QGraphicsItem* item = guardia.get();
+        if (!item)
             continue;
         item->setVisible(false);
         item->setSelected(false);
@@ -131,8 +139,8 @@ void DeleteCommand::redo()
 void DeleteCommand::undo()
 {
     for (auto it = list.crbegin(); it != list.crend(); ++it) {
-        QGraphicsItem* item = *it;
-        if (!utility::myGraphicsItemValid(item))
+        QGraphicsItem* item = it->get();
+        if (!item)
             continue;
         auto* elemento = dynamic_cast<CTipiElementi*>(item);
         // A restored wall also refreshes its openings.

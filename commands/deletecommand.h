@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QUndoCommand>
 
+#include "commands/itemguardato.h"
 #include "core/globaliunit.h"
 
 class QGraphicsItem;
@@ -28,12 +29,13 @@ public:
     void redo() override;
 
     // The items deleted whole.
-    const QList<QGraphicsItem*>& items() const { return list; }
+    QList<QGraphicsItem*> items() const;
 
 private:
     MainWindow* finestra() const;
 
-    QList<QGraphicsItem*> list;
+    // Guarded: an item freed by other means is never touched again.
+    QList<ItemGuardato> list;
     // Guarded: the stack may outlive the scene while the window is torn down.
     QPointer<QGraphicsScene> myGraphicsScene;
 };

@@ -1,6 +1,5 @@
 #include "commands/modificalinea.h"
 
-#include "core/utilitytavem.h"
 #include "elements/ctiposegrec.h"
 
 #include <QObject>
@@ -9,6 +8,7 @@ ModificaLinea::ModificaLinea(CTipoSegRec* lineaItem, const QLineF newLine, QUndo
     : QUndoCommand(parent)
     , nuovaLinea(newLine)
     , item(lineaItem)
+    , m_guardia(lineaItem)
 {
     if (item) {
         nuovoPos = item->pos();
@@ -21,7 +21,7 @@ ModificaLinea::ModificaLinea(CTipoSegRec* lineaItem, const QLineF newLine, QUndo
 void ModificaLinea::applica(QPointF pos, const QLineF& linea)
 {
     // A segment freed by other means is never touched.
-    if (!item || !utility::myGraphicsItemValid(item))
+    if (!item || !m_guardia.get())
         return;
     item->setPos(pos);
     item->setLine(linea);

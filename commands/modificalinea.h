@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QUndoCommand>
 
+#include "commands/itemguardato.h"
 #include "core/globaliunit.h"
 
 class CTipoSegRec;
@@ -32,6 +33,8 @@ private:
     QPointF nuovoPos;
     QPointF vecchioPos;
     CTipoSegRec* item = nullptr;
+    // Tells whether `item` is still alive, and keeps it out of the garbage meanwhile.
+    ItemGuardato m_guardia;
 };
 
 #endif // MODIFICALINEA_H

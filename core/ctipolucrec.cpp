@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "core/elementfactory.h"
 #include "core/letturagrafica.h"
+#include "core/letturaimmagine.h"
 #include "core/streamcheck.h"
 #include "scene/mypuntographicitem.h"
 
@@ -89,7 +90,9 @@ void CTipoLucRec::leggiIntestazione(QDataStream& in, bool container)
     in >> rettangolo >> posizione;
     if (!letturaGrafica::leggiPenna(in, penna))
         return;
-    in >> texture >> colore >> trasformazione;
+    if (!letturaImmagine::leggiPixmap(in, texture))
+        return;
+    in >> colore >> trasformazione;
     qint32 sfondo = 0, numero = 0;
     in >> valoreLuc >> sfondo >> lucAttenuato >> lcVis;
     if (container)

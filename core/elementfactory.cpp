@@ -3,11 +3,16 @@
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/letturaflusso.h"
+#include "scene/myarcgraphicitem.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/mypuntographicitem.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctipopixmaprec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
@@ -16,6 +21,7 @@
 
 #include <QDataStream>
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 
 ElementFactory& ElementFactory::instance()
 {
@@ -85,6 +91,45 @@ ElementFactory::ElementFactory()
     oggetto.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
     oggetto.riparenta = false;
     registra(tipoItem(TYPE_OGGETTI), oggetto);
+
+    Voce ellisse;
+    ellisse.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoEllisseRec(padre, nullptr); };
+    ellisse.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
+    registra(tipoItem(TYPE_CIRCLE), ellisse);
+
+    Voce arco;
+    arco.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoArcoRec(padre, nullptr); };
+    arco.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
+    registra(tipoItem(TYPE_ARC), arco);
+
+    // A sector makes its grips while it reads itself; making them again replaces them.
+    Voce settore;
+    settore.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new MyArcGraphicItem(padre); };
+    settore.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
+    registra(tipoItem(TYPE_SECTOR), settore);
+
+    Voce immagine;
+    immagine.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoPixmapRec(padre); };
+    immagine.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
+    registra(tipoItem(TYPE_IMMAGINI), immagine);
+
+    // A dimension gets its markers, labels and grips first; then it is attached to its
+    // floor (the parent it was made under) with its geometry notification held back,
+    // as the other kinds are.
+    Voce quota;
+    quota.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoQuoteRec(padre); };
+    quota.dopoLettura = [](CTipiElementi* e) {
+        auto* dimensione = static_cast<CTipoQuoteRec*>(e);
+        dimensione->addMarkers(dimensione->getMarker());
+        dimensione->addLabels();
+        dimensione->addHandles();
+        const QGraphicsItem::GraphicsItemFlags flags = dimensione->flags();
+        dimensione->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        dimensione->setParentItem(dimensione->parentItem());
+        dimensione->setFlags(flags);
+    };
+    quota.riparenta = false;
+    registra(tipoItem(TYPE_DIMENSION), quota);
 }
 
 void ElementFactory::registra(int tipo, const Voce& voce)
@@ -134,7 +179,11 @@ CTipiElementi* ElementFactory::costruisciELeggi(int tipo, QGraphicsItem* padre, 
     else
         elemento->deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        delete elemento->graphicsItem();
+        // Out of the scene first: a damaged element is discarded, not deleted in place.
+        QGraphicsItem* item = elemento->graphicsItem();
+        if (item->scene())
+            item->scene()->removeItem(item);
+        delete item;
         return nullptr;
     }
     elemento->setMyDocument(win);

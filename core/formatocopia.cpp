@@ -1,7 +1,12 @@
 #include "core/formatocopia.h"
 
 #include "app/mainwindow.h"
+#include "core/ctipielementi.h"
 #include "core/globaliunit.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDebug>
 
 FormatoCopia::FormatoCopia(MainWindow* win)
     : m_win(win)
@@ -20,4 +25,33 @@ FormatoCopia::~FormatoCopia()
         return;
     m_win->setFileVersion(m_serie);
     m_win->salvaApriOggetto = m_salvaApriOggetto;
+}
+
+bool copiaInMemoria(CTipiElementi* sorgente, CTipiElementi* destinazione, const char* chi,
+                    const std::function<void()>& primaDellaLettura)
+{
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::ReadWrite)) {
+        qWarning().noquote() << QStringLiteral("%1: no memory buffer for the copy").arg(QLatin1String(chi));
+        return false;
+    }
+    QDataStream flusso(&buffer);
+    flusso.setVersion(_DataStream_);
+    // Either window may be busy with another file: the source's writes, the target's reads.
+    const FormatoCopia formatoSorgente(sorgente->myDocument());
+    const FormatoCopia formato(destinazione->myDocument());
+    sorgente->serialize(flusso);
+    if (flusso.status() != QDataStream::Ok) {
+        qWarning().noquote() << QStringLiteral("%1: the source could not be written").arg(QLatin1String(chi));
+        return false;
+    }
+    buffer.seek(0);
+    if (primaDellaLettura)
+        primaDellaLettura();
+    destinazione->deserialize(flusso);
+    if (flusso.status() != QDataStream::Ok) {
+        qWarning().noquote() << QStringLiteral("%1: the copy could not be read back").arg(QLatin1String(chi));
+        return false;
+    }
+    return true;
 }

@@ -6,8 +6,11 @@
 #ifndef FORMATOCOPIA_H
 #define FORMATOCOPIA_H
 
+#include <functional>
+
 #include "core/globaliunit.h"
 
+class CTipiElementi;
 class MainWindow;
 
 class FormatoCopia
@@ -23,5 +26,13 @@ private:
     int m_serie = serieDocumento;
     bool m_salvaApriOggetto = false;
 };
+
+// Copies `sorgente` into `destinazione` (an element of its kind) through a memory buffer,
+// under a FormatoCopia on each one's window. `primaDellaLettura` runs between the write
+// and the read: an element whose record brings its own children drops the old ones
+// there. False, with a warning naming `chi`, when the buffer cannot open or the copy
+// cannot be written or read back.
+bool copiaInMemoria(CTipiElementi* sorgente, CTipiElementi* destinazione, const char* chi,
+                    const std::function<void()>& primaDellaLettura = {});
 
 #endif // FORMATOCOPIA_H

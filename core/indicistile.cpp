@@ -37,6 +37,32 @@ int daLeggere(const MainWindow* win, ListaFile lista, int valore)
     return perLettura(win->*lista, valore);
 }
 
+ListaFile listaRiempimenti(int tipo)
+{
+    switch (tipo) {
+    case bitmap: return &MainWindow::riempimentiBitMap;
+    case image: return &MainWindow::riempimentiImage;
+    case diagonali: return &MainWindow::riempimentiDiagonale;
+    case tassello: return &MainWindow::riempimentiTassello;
+    // Hatches go through the file's list like the other kinds: a raw index would pick
+    // another document's hatch.
+    case autocad: return &MainWindow::riempimentiAutocad;
+    case gradiente: return &MainWindow::riempimentiGradiente;
+    default: return nullptr;
+    }
+}
+
+int fillDaScrivere(const MainWindow* win, int tipo, int indice)
+{
+    const ListaFile lista = listaRiempimenti(tipo);
+    return lista ? daScrivere(win, lista, indice) : indice;
+}
+
+typefill tipoFillDaValore(int valore)
+{
+    return valore >= undefined && valore <= gradiente ? typefill(valore) : undefined;
+}
+
 int indiceMateriale(const MainWindow* win, const CTipoMateriale* materiale)
 {
     if (!win || !materiale)

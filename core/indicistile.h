@@ -29,6 +29,15 @@ int daScrivere(const MainWindow* win, ListaFile lista, int indice);
 // The table index a stored value stands for (the inverse of daScrivere).
 int daLeggere(const MainWindow* win, ListaFile lista, int valore);
 
+// The file's list of the fills of kind `tipo` (a typefill value); null for a kind that
+// has none, whose index is stored as it is.
+ListaFile listaRiempimenti(int tipo);
+// The value a record stores for fill `indice` of kind `tipo` (daScrivere through the
+// kind's list).
+int fillDaScrivere(const MainWindow* win, int tipo, int indice);
+// The fill kind a record names, `undefined` for a value that is no kind.
+typefill tipoFillDaValore(int valore);
+
 // The index of `materiale` in the window's material table, searched from 1 (entry 0 is
 // the base material); 0 when the material is null or not in the table.
 int indiceMateriale(const MainWindow* win, const CTipoMateriale* materiale);

@@ -4,13 +4,13 @@
 #include "core/formatocopia.h"
 #include "core/globaliunit.h"
 #include "core/indicistile.h"
+#include "core/letturagrafica.h"
 #include "core/streamcheck.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/labelgraphics.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
 #include <QGraphicsScene>
@@ -222,7 +222,12 @@ void CTipoAperturaRec::deserialize(QDataStream& in)
     QPen penna;
     QPointF posizione;
     QTransform trasformazione;
-    in >> linea >> penna >> posizione >> trasformazione;
+    in >> linea;
+    if (!letturaGrafica::leggiPenna(in, penna)) {
+        qWarning() << "CTipoAperturaRec::deserialize: damaged opening record";
+        return;
+    }
+    in >> posizione >> trasformazione;
     bool porta = false, dimAuto = true, bi = false, riservato0 = false, riservato1 = false;
     double distanza = 0, distanzaAssoluta = 0, larghezza = 0, soglia = 0, altezza = 0, spessoreDavanzale = 0;
     double ampiezza0 = 0, ampiezza1 = 0, dimensione0 = 0, dimensione1 = 0, freccia = 0, z = 0;
@@ -377,24 +382,14 @@ CTipiElementi* CTipoAperturaRec::clone(CTipiElementi* sorgente)
         qWarning() << "CTipoAperturaRec::clone: the source is not an opening";
         return nullptr;
     }
-    const FormatoCopia formato(myDocument());
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    QDataStream flusso(&buffer);
-    flusso.setVersion(_DataStream_);
-    apertura->serialize(flusso);
-    if (flusso.status() != QDataStream::Ok) {
-        qWarning() << "CTipoAperturaRec::clone: the source could not be written";
-        return nullptr;
-    }
-    buffer.seek(0);
-    // The copy brings its own labels and frame.
-    scartaFigliCopiati();
-    deserialize(flusso);
-    buffer.close();
-    if (flusso.status() != QDataStream::Ok)
-        qWarning() << "CTipoAperturaRec::clone: the copy could not be read back";
-    return this;
+    // The copy brings its own labels and frame; a source that cannot be written leaves
+    // this opening as it was.
+    bool scritta = false;
+    copiaInMemoria(apertura, this, "CTipoAperturaRec::clone", [&] {
+        scritta = true;
+        scartaFigliCopiati();
+    });
+    return scritta ? this : nullptr;
 }
 
 CTipiElementi* CTipoAperturaRec::newclone()

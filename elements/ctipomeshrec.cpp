@@ -11,7 +11,6 @@
 #include "elements/tipotrymesh.h"
 #include "styles/ctipofill.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
 #include <QPainter>
@@ -37,27 +36,6 @@ qint32 valoreMateriale(const MainWindow* win, const CTipoMateriale* materiale)
 CTipoMateriale* materialeDaValore(const MainWindow* win, qint32 valore)
 {
     return indicistile::materialeDaIndice(win, indicistile::daLeggere(win, &MainWindow::indiceMateriali, valore));
-}
-
-// The file's list of used fills of `tipo`, null for a kind that has none.
-indicistile::ListaFile listaRiempimenti(int tipo)
-{
-    switch (tipo) {
-    case bitmap:
-        return &MainWindow::riempimentiBitMap;
-    case image:
-        return &MainWindow::riempimentiImage;
-    case diagonali:
-        return &MainWindow::riempimentiDiagonale;
-    case tassello:
-        return &MainWindow::riempimentiTassello;
-    case autocad:
-        return &MainWindow::riempimentiAutocad;
-    case gradiente:
-        return &MainWindow::riempimentiGradiente;
-    default:
-        return nullptr;
-    }
 }
 
 // A mesh record as read, before anything of it is taken.
@@ -205,7 +183,7 @@ CTipoMeshRec::CTipoMeshRec(CTipoMeshRec* sorgente, QGraphicsItem* parent)
     inizializza();
     if (sorgente) {
         setMyDocument(sorgente->myDocument());
-        leggiCopia(sorgente);
+        copiaInMemoria(sorgente, this, "CTipoMeshRec");
     }
     setParentItem(parent);
     setFlag(ItemSendsGeometryChanges, true);
@@ -351,8 +329,8 @@ void CTipoMeshRec::serialize(QDataStream& out)
             qWarning() << "CTipoMeshRec::serialize: the mesh's fill is in no table of the window; stored as none";
             indiceFill = 0;
             tipo = undefined;
-        } else if (indicistile::ListaFile lista = listaRiempimenti(tipo)) {
-            indiceFill = indicistile::daScrivere(win, lista, indiceFill);
+        } else {
+            indiceFill = indicistile::fillDaScrivere(win, tipo, indiceFill);
         }
     }
     out << indiceFill << tipo;
@@ -415,7 +393,7 @@ void CTipoMeshRec::deserialize(QDataStream& in)
         indice = 0;
         tipo = undefined;
     }
-    const indicistile::ListaFile lista = win && win->salvaApriOggetto ? listaRiempimenti(tipo) : nullptr;
+    const indicistile::ListaFile lista = win && win->salvaApriOggetto ? indicistile::listaRiempimenti(tipo) : nullptr;
     if (tipo > gradiente) {
         // A kind this program does not know names no table: the fill stays as it is.
         m_indexFill = indice;
@@ -454,30 +432,6 @@ void CTipoMeshRec::copia(QDataStream& out)
 
 // ---- copies ----------------------------------------------------------------------------------------
 
-bool CTipoMeshRec::leggiCopia(CTipoMeshRec* sorgente)
-{
-    QBuffer buffer;
-    if (!buffer.open(QIODevice::ReadWrite)) {
-        qWarning() << "CTipoMeshRec: no memory buffer for the copy";
-        return false;
-    }
-    QDataStream flusso(&buffer);
-    flusso.setVersion(_DataStream_);
-    {
-        // The copy is the windows' own current format, whatever file is being read.
-        FormatoCopia formatoSorgente(sorgente->myDocument());
-        FormatoCopia formato(myDocument() != sorgente->myDocument() ? myDocument() : nullptr);
-        sorgente->serialize(flusso);
-        buffer.seek(0);
-        deserialize(flusso);
-    }
-    if (flusso.status() != QDataStream::Ok) {
-        qWarning() << "CTipoMeshRec: the copy could not be read back";
-        return false;
-    }
-    return true;
-}
-
 CTipiElementi* CTipoMeshRec::clone(CTipiElementi* sorgente)
 {
     auto* mesh = dynamic_cast<CTipoMeshRec*>(sorgente);
@@ -485,7 +439,7 @@ CTipiElementi* CTipoMeshRec::clone(CTipiElementi* sorgente)
         qWarning() << "CTipoMeshRec::clone: the source is not a mesh";
         return nullptr;
     }
-    return leggiCopia(mesh) ? this : nullptr;
+    return copiaInMemoria(mesh, this, "CTipoMeshRec::clone") ? this : nullptr;
 }
 
 CTipiElementi* CTipoMeshRec::newclone()

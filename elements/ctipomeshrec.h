@@ -124,8 +124,6 @@ protected:
 private:
     // IFC class and geometry notification, as every constructor sets them.
     void inizializza();
-    // Makes this mesh what `sorgente`'s record carries, through a memory buffer.
-    bool leggiCopia(CTipoMeshRec* sorgente);
     // Frees the grid rows and the triangles.
     void liberaGeometria();
 

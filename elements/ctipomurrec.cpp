@@ -6,7 +6,6 @@
 #include "styles/cspessorelinee.h"
 #include "styles/ctipofill.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
 #include <QtMath>
@@ -40,7 +39,7 @@ CTipoMurRec::CTipoMurRec(CTipoMurRec* source, QGraphicsItem* parent)
 {
     setFlag(ItemSendsGeometryChanges, false);
     if (source) {
-        copiaDaRecord(source);
+        copiaInMemoria(source, this, "CTipoMurRec");
         for (int i = 0; i < 2; ++i) {
             m_ptAggancia[i] = source->m_ptAggancia[i];
             m_agganciaAsse[i] = source->m_agganciaAsse[i];
@@ -123,26 +122,6 @@ CTipoMurRec& CTipoMurRec::operator=(const CTipoMurRec& other)
 
 // ---- copies ------------------------------------------------------------------------------
 
-bool CTipoMurRec::copiaDaRecord(CTipoMurRec* sorgente)
-{
-    QBuffer buffer;
-    if (!buffer.open(QIODevice::ReadWrite)) {
-        qWarning() << "CTipoMurRec: no memory buffer for the copy; the wall is left as it was";
-        return false;
-    }
-    QDataStream flusso(&buffer);
-    flusso.setVersion(_DataStream_);
-    const FormatoCopia formato(myDocument());
-    sorgente->serialize(flusso);
-    buffer.seek(0);
-    deserialize(flusso);
-    if (flusso.status() != QDataStream::Ok) {
-        qWarning() << "CTipoMurRec: the copy could not be read back";
-        return false;
-    }
-    return true;
-}
-
 CTipiElementi* CTipoMurRec::clone(CTipiElementi* sorgente)
 {
     auto* muro = dynamic_cast<CTipoMurRec*>(sorgente);
@@ -150,7 +129,7 @@ CTipiElementi* CTipoMurRec::clone(CTipiElementi* sorgente)
         qWarning() << "CTipoMurRec::clone: the source is not a wall";
         return nullptr;
     }
-    copiaDaRecord(muro);
+    copiaInMemoria(muro, this, "CTipoMurRec::clone");
     return this;
 }
 

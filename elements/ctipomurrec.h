@@ -12,8 +12,12 @@
 #include <QList>
 #include <QPen>
 #include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QVector>
 
 #include "core/ctipielementi.h"
+#include "elements/contornomuro.h"
 #include "core/globaliunit.h"
 
 class QDataStream;
@@ -22,6 +26,7 @@ class CTipoMateriale;
 class CTipoStratigrafia;
 class CTipoFill;
 class CTipoSolSpezRec;
+class CTipoAperturaRec;
 class LabelGraphics;
 
 // No Q_OBJECT: the QObject base is not the first, and the wall has no signals or slots.
@@ -119,6 +124,87 @@ public:
     // end 1, 1 only at end 2, any other value (callers pass -1) all four lines.
     void refreshSelectionPolygon(short quale);
 
+    // ---- geometry in scene coordinates (ctipomurrec_geometria.cpp) ----------------------------
+    QLineF getAxeScene() const;
+    QPointF getP1Scene() const;
+    QPointF getP2Scene() const;
+    // The axis start for end 0, its end otherwise.
+    QPointF getSceneExt(short estremo) const;
+    QLineF getFrontScene() const;
+    QLineF getBackScene() const;
+    QLineF getLeftScene() const;
+    QLineF getRightScene() const;
+    // P1 of the face for end 0, P2 otherwise.
+    QPointF getFrontSceneExt(short estremo) const;
+    QPointF getBackSceneExt(short estremo) const;
+    // The point of the unbounded face line on the perpendicular to the axis raised at `d`
+    // from the axis start, wall coordinates; (0, 0) when they do not meet.
+    QPointF getPuntoFront(qreal d) const;
+    QPointF getPuntoBack(qreal d) const;
+    qreal calcolaQuota() override;
+    qreal getQuotaEstremo(short estremo);
+    qreal getAbsoluteQuota(short estremo);
+    qreal minZ() override;
+    qreal maxZ() override;
+    QRectF boxElemento() override;
+    QRectF getBox() override;
+    // Setters from scene points; none rebuilds the other lines. Note the crossed names:
+    // setAxeP1Scene moves the axis END, setAxeP2Scene its START (callers hand points end-first).
+    void setAxeP1Scene(QPointF p);
+    void setAxeP2Scene(QPointF p);
+    void setP1P2Scene(QPointF a, QPointF b);
+    void setFrontP1Scene(QPointF p);
+    void setFrontP2Scene(QPointF p);
+    void setBackP1Scene(QPointF p);
+    void setBackP2Scene(QPointF p);
+    void setLeftP1Scene(QPointF p);
+    void setLeftP2Scene(QPointF p);
+    void setRightP1Scene(QPointF p);
+    void setRightP2Scene(QPointF p);
+    // End 0 sets the line's P1, any other value its P2.
+    void setFrontScene(short estremo, QPointF p);
+    void setBackScene(short estremo, QPointF p);
+    void setLeftScene(short estremo, QPointF p);
+    void setRightScene(short estremo, QPointF p);
+    // Builds the four lines from the axis as it is traced: mode 1 centred, 0 the traced line
+    // on the back face, any other the traced line on the front face; then re-places the openings.
+    void updateSelectionPolygon(short modo);
+    // Keeps the joined geometry of one end (0 end 1, otherwise end 2) and re-centres the rest.
+    void refreshPartWall(short estremo);
+    // Moves the item position onto the scene axis start without moving anything in the scene.
+    void aggiornaPos() override;
+
+    // ---- hosted openings (ctipomurrec_aperture.cpp) -------------------------------------------
+    // The non-deleted child openings, nearest to end 1 first.
+    QVector<CTipoAperturaRec*> getListOpening() const;
+    void getLeftRightOpening(qreal distanza, int& left, int& right) const;
+    // True when an opening of `width` starting at `distance` fits, ignoring `except`;
+    // with `onlyStart` only the start has to be free.
+    bool validateOpening(qreal distance, qreal width, CTipoAperturaRec* except, bool onlyStart = false) const;
+    // Inserts, without any fit test, a copy of `modello` at `distance`, `width` wide.
+    CTipoAperturaRec* addOpeningNew(qreal distance, qreal width, CTipoAperturaRec* modello);
+    void recalculateOpeningPos();
+    // recalculateOpeningPos, then the chained distances and a repaint.
+    void updateOpening();
+    // Shifts every child opening by `d` along the axis (after an end of the wall moved).
+    void offsetOpening(qreal d);
+    // Turns the openings' frames to the wall's axis angle.
+    void updateInfissi();
+    // The frames' objects stand on the sill (or threshold) above the wall's lower base.
+    void aggiornaQuotaInfissi();
+
+    // ---- outline (ctipomurrec_contorno.cpp) ---------------------------------------------------
+    // The closed outline without openings.
+    QPolygonF getContorno() const;
+    // The wall cut by its openings: pieces, visible face segments, jamb line records and one
+    // reveal polygon per opening, appended to the lists given.
+    void contornoConAperture(QPainterPath& percorso, QList<QLineF>& front, QList<QLineF>& back,
+                             QList<CColorLineF>& linee, QList<QPolygonF>& poligoni);
+    // The same result, kept until the wall or one of its openings changes.
+    const ContornoMuro& contornoInCache();
+    // Drops the kept outline; the next request computes it again.
+    void invalidaContorno() { m_contornoValido = false; }
+
     // ---- high wall and pen ------------------------------------------------------------------
     bool getAlto() const { return m_alto; }
     void setAlto(bool alto) { m_alto = alto; }
@@ -205,9 +291,6 @@ private:
     int serieLettura() const;
     // The pen thickness index a pen of this width stands for, for records without it.
     int spessoreDaPenna(const QPen& penna) const;
-    // Reads `sorgente`'s record into this wall through a memory buffer, in this window's
-    // own current format whatever file the window is reading or writing meanwhile.
-    bool copiaDaRecord(CTipoMurRec* sorgente);
 
     // The high-wall rule of the height setters: the pen follows, keeping its colour.
     void applicaMuroAlto();
@@ -250,6 +333,16 @@ private:
     double m_angle0 = 0;
     bool m_itemChangeSelection = true;
     int m_spessore = kSpessoreDefault;
+
+    // The kept outline and the inputs it was computed from: any difference, even one made
+    // through a path that cannot notify the wall (the line item's setLine, an opening's
+    // setters), makes it stale.
+    void firmaContorno(QVector<qreal>& firma) const;
+    void calcolaContorno(ContornoMuro& risultato) const;
+    ContornoMuro m_contorno;
+    QVector<qreal> m_firmaContorno;
+    QVector<qreal> m_firmaCorrente;
+    bool m_contornoValido = false;
 };
 
 #endif // CTIPOMURREC_H

@@ -38,27 +38,6 @@ constexpr int kIntSpessore = 2;
 constexpr int kBoolInvisibileInStampa = 0;
 constexpr int kBoolHaStratigrafia = 1;
 
-// The file's index list of a fill kind; null for a kind without one.
-indicistile::ListaFile listaRiempimenti(int kind)
-{
-    switch (kind) {
-    case bitmap:
-        return &MainWindow::riempimentiBitMap;
-    case image:
-        return &MainWindow::riempimentiImage;
-    case diagonali:
-        return &MainWindow::riempimentiDiagonale;
-    case tassello:
-        return &MainWindow::riempimentiTassello;
-    case autocad:
-        return &MainWindow::riempimentiAutocad;
-    case gradiente:
-        return &MainWindow::riempimentiGradiente;
-    default:
-        return nullptr;
-    }
-}
-
 bool inFileOggetto(const MainWindow* win)
 {
     return win && win->salvaApriOggetto;
@@ -146,10 +125,8 @@ void CTipoMurRec::scriviRiempimento(QDataStream& out) const
 {
     const int tipo = tipoFill();
     int indice = 0;
-    if (m_fill) {
-        const indicistile::ListaFile lista = listaRiempimenti(tipo);
-        indice = lista ? indicistile::daScrivere(myDocument(), lista, m_indexFill) : m_indexFill;
-    }
+    if (m_fill)
+        indice = indicistile::fillDaScrivere(myDocument(), tipo, m_indexFill);
     out << qint32(indice) << qint32(tipo);
 }
 
@@ -255,7 +232,7 @@ void CTipoMurRec::leggiRiempimento(QDataStream& in)
     in >> indice >> tipo;
     if (in.status() != QDataStream::Ok)
         return;
-    const indicistile::ListaFile lista = listaRiempimenti(tipo);
+    const indicistile::ListaFile lista = indicistile::listaRiempimenti(tipo);
     if (lista && inFileOggetto(myDocument())) {
         const int nellaTabella = indicistile::daLeggere(myDocument(), lista, indice);
         if (nellaTabella >= 0)

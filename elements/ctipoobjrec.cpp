@@ -4,7 +4,8 @@
 #include "core/globaliunit.h"
 
 #include <QDebug>
-#include <QGraphicsScene>
+
+#include <initializer_list>
 
 namespace {
 // A height bound beyond this means no element of the group has one.
@@ -68,7 +69,7 @@ CTipoObjRec::CTipoObjRec(CTipoObjRec* source, QGraphicsItem* parent, MainWindow*
         qWarning() << "CTipoObjRec: no group to copy, an empty group is made";
         setMyDocument(win);
     } else {
-        setMyDocument(source->myDocument());
+        setMyDocument(source->myDocument() ? source->myDocument() : win);
         leggiCopia(source);
     }
     // The copy is a member whatever class its source carried.

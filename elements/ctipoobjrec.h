@@ -36,7 +36,7 @@ public:
     // An empty group under `parent`, owned by `win`.
     CTipoObjRec(QGraphicsItem* parent, MainWindow* win);
     // A deep copy of `source` through its record, nested elements included, owned by
-    // `source`'s window.
+    // `source`'s window (`win` when it has none); its IFC class is "IfcMember".
     CTipoObjRec(CTipoObjRec* source, QGraphicsItem* parent, MainWindow* win);
     ~CTipoObjRec() override;
 
@@ -45,7 +45,10 @@ public:
     QRectF boundingRect() const override { return m_boundingRect; }
 
     // ---- element operations --------------------------------------------------------------
+    // Reads `sorgente`'s record into this group, which should be empty: what is read is
+    // added to what it holds.
     CTipiElementi* clone(CTipiElementi* sorgente) override;
+    // A copy under the same parent, with the same window and item flags.
     CTipiElementi* newclone() override;
     // Refuses (stream status WriteFailed, nothing written) a group holding an element,
     // at any depth, whose kind cannot be read back by this version.

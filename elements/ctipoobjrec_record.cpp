@@ -8,6 +8,7 @@
 #include "core/letturaflusso.h"
 #include "core/streamcheck.h"
 #include "elements/ctipomeshrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 
 #include <QBuffer>
@@ -99,8 +100,11 @@ bool CTipoObjRec::leggiElemento(int tipo, QDataStream& in)
     CTipiElementi* elemento = ElementFactory::instance().costruisciELeggi(tipo, this, myDocument(), in);
     if (!elemento)
         return false;
+    // Markers and outlines are not part of the records: rebuild them.
     if (auto* segmento = dynamic_cast<CTipoSegRec*>(elemento))
         segmento->addMarkers();
+    else if (auto* dimensione = dynamic_cast<CTipoQuoteRec*>(elemento))
+        dimensione->addMarkers(dimensione->getMarker());
     else if (auto* mesh = dynamic_cast<CTipoMeshRec*>(elemento))
         mesh->createClipRegion();
     // Nested groups and imported drawings stay plain children; the rest become members,
@@ -164,20 +168,22 @@ void CTipoObjRec::deserialize(QDataStream& in)
     for (int i = 0; i < numero; ++i) {
         qint32 tipo = 0;
         in >> tipo;
-        if (in.status() != QDataStream::Ok || !leggiElemento(tipo, in))
+        if (in.status() != QDataStream::Ok || !leggiElemento(tipo, in)) {
+            qWarning() << "CTipoObjRec::deserialize: damaged element" << i + 1 << "of" << numero << "in group";
             return;
+        }
     }
     m_dragMode = 0;
 
     double z = 0;
     in >> z;
     QString nome;
-    if (in.status() != QDataStream::Ok || !letturaFlusso::leggiStringa(in, nome))
-        return;
-    m_nome = nome;
-    CTipiElementi::deserialize(in);
+    if (in.status() == QDataStream::Ok && letturaFlusso::leggiStringa(in, nome)) {
+        m_nome = nome;
+        CTipiElementi::deserialize(in);
+    }
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoObjRec::deserialize: damaged common block of group" << m_nome;
+        qWarning() << "CTipoObjRec::deserialize: damaged end of group record" << m_nome;
         return;
     }
     setInvisibileInStampa(listaBool.size() > kBoolInvisibileInStampa && listaBool.at(kBoolInvisibileInStampa));

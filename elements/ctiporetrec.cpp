@@ -5,6 +5,8 @@
 #include "core/globaliunit.h"
 #include "core/indicistile.h"
 #include "core/letturaflusso.h"
+#include "core/letturagrafica.h"
+#include "core/nonstampato.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipofill.h"
@@ -12,7 +14,6 @@
 #include "styles/fillpainter.h"
 
 #include <QBrush>
-#include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
@@ -46,26 +47,6 @@ const QColor kColoriTipologia[] = {
     QColor(0, 0, 255),     QColor(0, 255, 0),     QColor(255, 0, 255),   QColor(0, 128, 128),
     QColor(255, 255, 0),   QColor(223, 135, 28),  QColor(196, 191, 248), QColor(192, 192, 192),
 };
-
-// The file's list of fills of `tipo`, null for a kind that has none.
-indicistile::ListaFile listaFileRiempimenti(int tipo)
-{
-    switch (tipo) {
-    case bitmap: return &MainWindow::riempimentiBitMap;
-    case image: return &MainWindow::riempimentiImage;
-    case diagonali: return &MainWindow::riempimentiDiagonale;
-    case tassello: return &MainWindow::riempimentiTassello;
-    case autocad: return &MainWindow::riempimentiAutocad;
-    case gradiente: return &MainWindow::riempimentiGradiente;
-    default: return nullptr;
-    }
-}
-
-// The fill kind a record names, `undefined` for a value that is no kind.
-typefill tipoFillDaValore(int valore)
-{
-    return valore >= undefined && valore <= gradiente ? typefill(valore) : undefined;
-}
 
 // Stores into `campo` the line type or thickness a record names: the value itself in a
 // document; in a floor, object or clipboard the table index at that position of the
@@ -123,7 +104,7 @@ CTipoRetRec::CTipoRetRec(CTipoRetRec* altro, QGraphicsItem* parent)
         return;
     setMyDocument(altro->myDocument());
     setFlag(ItemSendsGeometryChanges, false);
-    copiaDa(altro);
+    copiaInMemoria(altro, this, "CTipoRetRec");
     setFlag(ItemSendsGeometryChanges, true);
     setClasseIFC(altro->classeIFC());
 }
@@ -151,8 +132,7 @@ int CTipoRetRec::indiceFillDaScrivere() const
 {
     if (!m_fill)
         return 0;
-    const indicistile::ListaFile lista = listaFileRiempimenti(m_fill->tipo());
-    return lista ? indicistile::daScrivere(myDocument(), lista, m_indexFill) : m_indexFill;
+    return indicistile::fillDaScrivere(myDocument(), m_fill->tipo(), m_indexFill);
 }
 
 void CTipoRetRec::serialize(QDataStream& out)
@@ -195,7 +175,11 @@ void CTipoRetRec::deserialize(QDataStream& in)
         qWarning() << "CTipoRetRec::deserialize: damaged rectangle record";
         return;
     }
-    in >> penna >> texture >> coloreBrush >> area;
+    if (!letturaGrafica::leggiPenna(in, penna)) {
+        qWarning() << "CTipoRetRec::deserialize: damaged rectangle record";
+        return;
+    }
+    in >> texture >> coloreBrush >> area;
     const bool conOpacita = serie > kSerieSenzaOpacita;
     if (conOpacita)
         in >> opacita;
@@ -262,9 +246,9 @@ void CTipoRetRec::deserialize(QDataStream& in)
 
 void CTipoRetRec::leggiFill(int indice, int tipo)
 {
-    const typefill kind = tipoFillDaValore(tipo);
+    const typefill kind = indicistile::tipoFillDaValore(tipo);
     const MainWindow* win = myDocument();
-    const indicistile::ListaFile lista = listaFileRiempimenti(kind);
+    const indicistile::ListaFile lista = indicistile::listaRiempimenti(kind);
     if (indice >= 0 && lista && win && win->salvaApriOggetto) {
         // A fill the file's list does not hold leaves the current one.
         const int tabella = indicistile::perLettura(win->*lista, indice);
@@ -283,28 +267,6 @@ void CTipoRetRec::copia(QDataStream& out)
 
 // ---- copies ------------------------------------------------------------------------------------
 
-bool CTipoRetRec::copiaDa(CTipoRetRec* sorgente)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    QDataStream flusso(&buffer);
-    flusso.setVersion(_DataStream_);
-    {
-        // The copy is this program's own record: current series, plain table indexes,
-        // whatever document or file either window is reading or writing meanwhile.
-        FormatoCopia formatoSorgente(sorgente->myDocument());
-        FormatoCopia formato(myDocument());
-        sorgente->serialize(flusso);
-        buffer.seek(0);
-        deserialize(flusso);
-    }
-    if (flusso.status() != QDataStream::Ok) {
-        qWarning() << "CTipoRetRec: the copy could not be read back";
-        return false;
-    }
-    return true;
-}
-
 CTipiElementi* CTipoRetRec::clone(CTipiElementi* sorgente)
 {
     auto* rettangolo = dynamic_cast<CTipoRetRec*>(sorgente);
@@ -312,7 +274,7 @@ CTipiElementi* CTipoRetRec::clone(CTipiElementi* sorgente)
         qWarning() << "CTipoRetRec::clone: the source is not a rectangle";
         return nullptr;
     }
-    copiaDa(rettangolo);
+    copiaInMemoria(rettangolo, this, "CTipoRetRec::clone");
     return this;
 }
 
@@ -352,7 +314,7 @@ void CTipoRetRec::incollaProprieta()
     m_coloreArea = modello->m_coloreArea;
     setBrush(modello->brush());
     m_spessore = modello->m_spessore;
-    setIndexFill(modello->m_indexFill, tipoFillDaValore(modello->tipoFill()));
+    setIndexFill(modello->m_indexFill, indicistile::tipoFillDaValore(modello->tipoFill()));
     setOpacity(modello->opacity());
 }
 
@@ -537,14 +499,8 @@ void CTipoRetRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
             painter->drawLine(r.topLeft(), r.bottomRight());
             painter->drawLine(r.bottomLeft(), r.topRight());
         }
-        if (visibileSoloInStampa()) {
-            QPen nonInStampa(coloreNonInStampa, spessoreNonInSTampa, stileNonInStampa);
-            nonInStampa.setCosmetic(true);
-            painter->setPen(nonInStampa);
-            painter->setBrush(Qt::NoBrush);
-            painter->setOpacity(1);
-            painter->drawRect(rect());
-        }
+        if (visibileSoloInStampa())
+            nonStampato::disegnaCornice(painter, rect());
     }
     if (win && win->m_mostraPos) {
         painter->setBrush(Qt::NoBrush);

@@ -125,8 +125,6 @@ protected:
 private:
     // The usual pen: round caps, mitred joins, cosmetic.
     void impostaPennaUsuale();
-    // Copies `sorgente` into this rectangle through its record in memory.
-    bool copiaDa(CTipoRetRec* sorgente);
     // The fill index the record stores: a position in the file's list while a floor,
     // object or clipboard is written, the table index otherwise.
     int indiceFillDaScrivere() const;

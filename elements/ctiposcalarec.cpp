@@ -7,7 +7,6 @@
 #include "core/letturaflusso.h"
 #include "core/letturagrafica.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
 #include <QPen>
@@ -303,25 +302,7 @@ CTipiElementi* CTipoScalaRec::clone(CTipiElementi* sorgente)
         qWarning() << "CTipoScalaRec::clone: the source is not a stair";
         return nullptr;
     }
-    QBuffer buffer;
-    if (!buffer.open(QIODevice::ReadWrite)) {
-        qWarning() << "CTipoScalaRec::clone: no memory buffer for the copy";
-        return nullptr;
-    }
-    QDataStream flusso(&buffer);
-    flusso.setVersion(_DataStream_);
-    {
-        // The copy is this window's own current format, whatever file is being read.
-        FormatoCopia formato(myDocument());
-        scala->serialize(flusso);
-        buffer.seek(0);
-        deserialize(flusso);
-    }
-    if (flusso.status() != QDataStream::Ok) {
-        qWarning() << "CTipoScalaRec::clone: the copy could not be read back";
-        return nullptr;
-    }
-    return this;
+    return copiaInMemoria(scala, this, "CTipoScalaRec::clone") ? this : nullptr;
 }
 
 CTipiElementi* CTipoScalaRec::newclone()

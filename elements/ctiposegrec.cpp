@@ -2,8 +2,10 @@
 
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
+#include "core/formatocopia.h"
 #include "core/formatter.h"
 #include "core/letturagrafica.h"
+#include "core/nonstampato.h"
 #include "core/registroitem.h"
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
@@ -12,7 +14,6 @@
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
@@ -309,37 +310,9 @@ CTipiElementi* CTipoSegRec::clone(CTipiElementi* sorgente)
         qWarning() << "CTipoSegRec::clone: the source is not a segment";
         return nullptr;
     }
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    QDataStream flusso(&buffer);
-    flusso.setVersion(_DataStream_);
-    // The copy is written and read in the current format with raw indexes, whatever
-    // document or library object the window is reading or writing: otherwise an older
-    // series would drop a field the writer put there and a line type missing from a
-    // translation table would be lost.
-    MainWindow* win = myDocument();
-    const int serieFinestra = win ? win->fileVersion() : serieDocumento;
-    const bool oggettoFinestra = win && win->salvaApriOggetto;
-    MainWindow* winAltro = altro->myDocument();
-    const bool oggettoAltro = winAltro && winAltro->salvaApriOggetto;
-    if (winAltro)
-        winAltro->salvaApriOggetto = false;
-    altro->serialize(flusso);
-    if (winAltro)
-        winAltro->salvaApriOggetto = oggettoAltro;
-    buffer.seek(0);
-    if (win) {
-        win->setFileVersion(serieDocumento);
-        win->salvaApriOggetto = false;
-    }
-    deserialize(flusso);
-    if (win) {
-        win->setFileVersion(serieFinestra);
-        win->salvaApriOggetto = oggettoFinestra;
-    }
-    buffer.close();
-    if (flusso.status() != QDataStream::Ok)
-        qWarning() << "CTipoSegRec::clone: the copy could not be read back";
+    // Current format, plain indexes: an older series would drop a field the writer put
+    // there and a line type missing from a file's list would be lost.
+    copiaInMemoria(altro, this, "CTipoSegRec::clone");
     addMarkers();
     return this;
 }
@@ -521,14 +494,8 @@ void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     }
     painter->setPen(p);
     painter->drawLine(line());
-    if (visibileSoloInStampa()) {
-        QPen nonInStampa(coloreNonInStampa, spessoreNonInSTampa, stileNonInStampa);
-        nonInStampa.setCosmetic(true);
-        painter->setPen(nonInStampa);
-        painter->setBrush(Qt::NoBrush);
-        painter->setOpacity(1);
-        painter->drawRect(boundingRect());
-    }
+    if (visibileSoloInStampa())
+        nonStampato::disegnaCornice(painter, boundingRect());
     if (win && win->m_mostraPos) {
         painter->setPen(QPen(Qt::magenta));
         painter->setBrush(Qt::NoBrush);

@@ -5,7 +5,6 @@
 #include "core/xgeometriaunit.h"
 #include "styles/ctipofill.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
 #include <QGraphicsScene>
@@ -138,23 +137,8 @@ CTipiElementi* CTipoSolSpezRec::clone(CTipiElementi* sorgente)
         qWarning() << "CTipoSolSpezRec::clone: the source is not a polygon solid";
         return nullptr;
     }
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    QDataStream flusso(&buffer);
-    flusso.setVersion(_DataStream_);
-    {
-        const FormatoCopia formato(poligono->myDocument());
-        poligono->serialize(flusso);
-    }
-    buffer.seek(0);
     // Reading the source's holes adds them as children: the ones this element had go.
-    eliminaFori();
-    {
-        const FormatoCopia formato(myDocument());
-        deserialize(flusso);
-    }
-    if (flusso.status() != QDataStream::Ok)
-        qWarning() << "CTipoSolSpezRec::clone: the copy could not be read back";
+    copiaInMemoria(poligono, this, "CTipoSolSpezRec::clone", [this] { eliminaFori(); });
     return this;
 }
 

@@ -36,27 +36,6 @@ constexpr int kBoolHaStratigrafia = 4;
 constexpr quint32 kMaschera16Bit = 0xFFFF;
 constexpr int kAssente = -1;
 
-// The file's index list of a fill kind; null for a kind without one.
-indicistile::ListaFile listaRiempimenti(int kind)
-{
-    switch (kind) {
-    case bitmap:
-        return &MainWindow::riempimentiBitMap;
-    case image:
-        return &MainWindow::riempimentiImage;
-    case diagonali:
-        return &MainWindow::riempimentiDiagonale;
-    case tassello:
-        return &MainWindow::riempimentiTassello;
-    case autocad:
-        return &MainWindow::riempimentiAutocad;
-    case gradiente:
-        return &MainWindow::riempimentiGradiente;
-    default:
-        return nullptr;
-    }
-}
-
 // A table index read from a record, kept only when it names an entry of a table of
 // `dimensione` entries; 0 otherwise. Without a window there is no table to check.
 int indiceInTabella(const MainWindow* win, indicistile::ListaFile lista, int valore, qsizetype dimensione)
@@ -174,10 +153,8 @@ void CTipoSolSpezRec::scriviRecord(QDataStream& out, MainWindow* win)
 
     const int tipo = tipoFill();
     int indice = 0;
-    if (m_fill) {
-        const indicistile::ListaFile lista = listaRiempimenti(tipo);
-        indice = lista ? indicistile::daScrivere(win, lista, m_indexFill) : m_indexFill;
-    }
+    if (m_fill)
+        indice = indicistile::fillDaScrivere(win, tipo, m_indexFill);
     out << qint32(indice) << qint32(tipo);
 
     out << m_arrotonda << double(m_coeffArrotondamento);
@@ -250,7 +227,7 @@ void CTipoSolSpezRec::leggiRecord(QDataStream& in, int profondita)
     m_fill = nullptr;
     m_indexFill = 0;
     if (type() != tipoItem(TYPE_DIMENSION)) {
-        const indicistile::ListaFile lista = listaRiempimenti(c.tipoFill);
+        const indicistile::ListaFile lista = indicistile::listaRiempimenti(c.tipoFill);
         const int indice = lista ? indicistile::daLeggere(win, lista, c.indiceFill) : c.indiceFill;
         if (indice >= 0 || !lista)
             setIndexFill(indice, c.tipoFill);

@@ -1,14 +1,15 @@
 #include "elements/ctipotxtrec.h"
 
 #include "app/mainwindow.h"
+#include "core/formatocopia.h"
 #include "core/letturaflusso.h"
+#include "core/nonstampato.h"
 #include "core/utilitytavem.h"
 #include "elements/documentotestosicuro.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
 #include <QFocusEvent>
@@ -231,24 +232,7 @@ CTipiElementi* CTipoTxtRec::clone(CTipiElementi* sorgente)
         qWarning() << "CTipoTxtRec::clone: the source is not a text";
         return nullptr;
     }
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    QDataStream flusso(&buffer);
-    flusso.setVersion(_DataStream_);
-    testo->serialize(flusso);
-    buffer.seek(0);
-    // The copy is written in the current format, so it is read back as such whatever
-    // the series of the document last opened.
-    MainWindow* win = myDocument();
-    const int serieFinestra = win ? win->fileVersion() : serieDocumento;
-    if (win)
-        win->setFileVersion(serieDocumento);
-    deserialize(flusso);
-    if (win)
-        win->setFileVersion(serieFinestra);
-    buffer.close();
-    if (flusso.status() != QDataStream::Ok)
-        qWarning() << "CTipoTxtRec::clone: the copy could not be read back";
+    copiaInMemoria(testo, this, "CTipoTxtRec::clone");
     return this;
 }
 
@@ -508,14 +492,8 @@ void CTipoTxtRec::dipingiTesto(QPainter* painter, const QStyleOptionGraphicsItem
     } else {
         QGraphicsTextItem::paint(painter, option, widget);
     }
-    if (visibileSoloInStampa()) {
-        QPen penna(coloreNonInStampa, spessoreNonInSTampa, stileNonInStampa);
-        penna.setCosmetic(true);
-        painter->setPen(penna);
-        painter->setBrush(Qt::NoBrush);
-        painter->setOpacity(1);
-        painter->drawRect(base);
-    }
+    if (visibileSoloInStampa())
+        nonStampato::disegnaCornice(painter, base);
     if (myDocument() && myDocument()->m_mostraPos) {
         painter->setPen(QPen(Qt::magenta));
         painter->setBrush(Qt::NoBrush);

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
+#include "core/letturagrafica.h"
 #include "core/registroitem.h"
 
 #include <QDataStream>
@@ -387,7 +388,10 @@ void MyMarkerGraphicItem::deserialize(QDataStream& in)
     QPen penna;
     double quota = 0;
     QString testo;
-    in >> posizione >> penna >> quota;
+    in >> posizione;
+    if (!letturaGrafica::leggiPenna(in, penna))
+        return;
+    in >> quota;
     if (!letturaFlusso::leggiStringa(in, testo))
         return;
     qint32 tipo = 0, indice = 0;

@@ -1,11 +1,11 @@
 #include "scene/mypuntographicitem.h"
 
 #include "app/mainwindow.h"
+#include "core/formatocopia.h"
 #include "core/globaliunit.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
 #include <QGraphicsView>
@@ -28,29 +28,6 @@ constexpr int kMezzoGiro = 180 * kSedicesimiDiGrado;
 // One more pixel around the symbol for antialiased edges.
 constexpr qreal kPixelBordo = 1;
 const QString kClasseIfcCopia = QStringLiteral("IfcMember");
-
-// A copy goes through a stream this program has just written: read it at the series
-// it was written with, whatever series the window read last.
-class SerieCorrente
-{
-public:
-    explicit SerieCorrente(MainWindow* win) : m_win(win), m_prima(win ? win->fileVersion() : 0)
-    {
-        if (m_win)
-            m_win->setFileVersion(serieDocumento);
-    }
-    ~SerieCorrente()
-    {
-        if (m_win)
-            m_win->setFileVersion(m_prima);
-    }
-    SerieCorrente(const SerieCorrente&) = delete;
-    SerieCorrente& operator=(const SerieCorrente&) = delete;
-
-private:
-    MainWindow* m_win;
-    int m_prima;
-};
 }
 
 MyPuntoGraphicItem::MyPuntoGraphicItem(int index, int kind, QPointF pos, QGraphicsItem* parent)
@@ -71,29 +48,11 @@ MyPuntoGraphicItem::MyPuntoGraphicItem(MyPuntoGraphicItem* model, QGraphicsItem*
     setFlag(ItemSendsGeometryChanges, false);
     if (model) {
         setMyDocument(model->myDocument());
-        copiaDa(model);
+        copiaInMemoria(model, this, "MyPuntoGraphicItem");
     }
     setParentItem(parent);
     setFlag(ItemSendsGeometryChanges, true);
     setClasseIFC(kClasseIfcCopia);
-}
-
-void MyPuntoGraphicItem::copiaDa(CTipiElementi* sorgente)
-{
-    QByteArray dati;
-    QBuffer buffer(&dati);
-    if (!buffer.open(QIODevice::ReadWrite)) {
-        qWarning() << "MyPuntoGraphicItem: no memory buffer for the copy";
-        return;
-    }
-    SerieCorrente serie(myDocument());
-    QDataStream flusso(&buffer);
-    flusso.setVersion(_DataStream_);
-    sorgente->serialize(flusso);
-    buffer.seek(0);
-    deserialize(flusso);
-    if (flusso.status() != QDataStream::Ok)
-        qWarning() << "MyPuntoGraphicItem: the copy could not be read back";
 }
 
 void MyPuntoGraphicItem::setScala(qreal scala)
@@ -285,7 +244,7 @@ CTipiElementi* MyPuntoGraphicItem::clone(CTipiElementi* sorgente)
 {
     if (!sorgente)
         return nullptr;
-    copiaDa(sorgente);
+    copiaInMemoria(sorgente, this, "MyPuntoGraphicItem::clone");
     return this;
 }
 

@@ -62,8 +62,6 @@ private:
     qreal scalaVista() const;
     // Half the widest cosmetic pen the painting uses, in screen pixels.
     qreal marginePenna() const;
-    // Reads what `sorgente` writes, at the series this program writes.
-    void copiaDa(CTipiElementi* sorgente);
 
     int m_spessore = 1;
     qreal m_scala = 1.0;

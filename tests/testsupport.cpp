@@ -3,6 +3,8 @@
 #include "core/globaliunit.h"
 
 #include <QBuffer>
+#include <QPen>
+#include <QtGlobal>
 
 namespace tavemtest {
 
@@ -37,6 +39,30 @@ QString hexDump(const QByteArray& bytes)
 QString fixturePath(const QString& name)
 {
     return QStringLiteral(TAVEM_FIXTURES_DIR "/") + name;
+}
+
+QByteArray pennaConConteggioTratti(const QPen& penna, quint32 conteggio)
+{
+    // A pen ends with its dash count, the dashes, the dash offset and the default-width flag.
+    constexpr int kByteConteggio = 4;
+    constexpr int kByteTratto = 8;
+    constexpr int kByteCoda = 8 + 1;
+    QByteArray bytes = writeBytes([&](QDataStream& o) { o << penna; });
+    const qsizetype dove = bytes.size() - kByteCoda - kByteTratto * penna.dashPattern().size() - kByteConteggio;
+    bytes.replace(dove, kByteConteggio, writeBytes([&](QDataStream& o) { o << conteggio; }));
+    return bytes;
+}
+
+QByteArray conTrattiEnormi(const QByteArray& record, const QPen& penna)
+{
+    constexpr quint32 kConteggioEnorme = 0x7fffffff;
+    const QByteArray intera = writeBytes([&](QDataStream& o) { o << penna; });
+    const qsizetype dove = record.indexOf(intera);
+    if (dove < 0)
+        qFatal("conTrattiEnormi: the record does not hold the pen");
+    QByteArray danneggiato = record;
+    danneggiato.replace(dove, intera.size(), pennaConConteggioTratti(penna, kConteggioEnorme));
+    return danneggiato;
 }
 
 }

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QPen;
+
 namespace tavemtest {
 
 // The bytes a writer produces on a QDataStream at the document stream version.
@@ -23,6 +25,12 @@ QString hexDump(const QByteArray& bytes);
 
 // Path of a file under tests/fixtures.
 QString fixturePath(const QString& name);
+
+// The bytes of `penna` with its dash count replaced by `conteggio`.
+QByteArray pennaConConteggioTratti(const QPen& penna, quint32 conteggio);
+// `record` with the dash count of the pen `penna` it holds made far larger than the
+// record, as in a damaged file: Qt's own pen reader would reserve room for them all.
+QByteArray conTrattiEnormi(const QByteArray& record, const QPen& penna);
 
 }
 

@@ -628,6 +628,7 @@ private Q_SLOTS:
 
         const QByteArray oggetto = recordInfisso(CampiInfisso(), serieDocumento, true);
         QTest::newRow("frame with a 3D object") << recordApertura(c, serieDocumento, {}, &oggetto);
+        QTest::newRow("pen with a giant dash count") << conTrattiEnormi(recordApertura(c, serieDocumento), c.penna);
     }
 
     void damagedRecordFailsCleanly()

@@ -18,6 +18,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionGraphicsItem>
 #include <QTest>
 
@@ -247,12 +248,25 @@ private Q_SLOTS:
         QVERIFY(letto.testo().isEmpty());
     }
 
-    void truncatedMarkerRecordChangesNothing()
+    void damagedMarkerRecordChangesNothing_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("avviso");
+        const QByteArray intero = recordMarker(serieDocumento);
+        QTest::newRow("truncated") << intero.left(intero.size() - 3) << QString();
+        QTest::newRow("pen with a giant dash count")
+            << conTrattiEnormi(intero, pennaCosmetica(Qt::blue, 2)) << QStringLiteral("^Damaged record: pen with");
+    }
+    void damagedMarkerRecordChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, avviso);
         MyMarkerGraphicItem letto(nullptr);
-        const QByteArray bytes = recordMarker(serieDocumento);
-        QVERIFY(readBytes(bytes.left(bytes.size() - 3), [&](QDataStream& in) { letto.deserialize(in); })
-                != QDataStream::Ok);
+        const QPen penna = letto.pen();
+        if (!avviso.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(avviso));
+        QVERIFY(readBytes(bytes, [&](QDataStream& in) { letto.deserialize(in); }) != QDataStream::Ok);
+        QCOMPARE(letto.pen(), penna);
         QCOMPARE(letto.pos(), QPointF());
         QCOMPARE(letto.rect(), QRectF(-10, -10, 20, 20));
     }

@@ -144,18 +144,6 @@ Campi solaioCompleto()
     return c;
 }
 
-// The pen with its dash count replaced by `conteggio`, found by its known dashes.
-QByteArray pennaConConteggio(const QPen& penna, quint32 conteggio)
-{
-    QByteArray bytes = writeBytes([&](QDataStream& o) { o << penna; });
-    const QList<qreal> tratti = penna.dashPattern();
-    const QByteArray conteggioVero = writeBytes([&](QDataStream& o) { o << tratti; });
-    const qsizetype dove = bytes.indexOf(conteggioVero);
-    Q_ASSERT(dove >= 0);
-    bytes.replace(dove, 4, writeBytes([&](QDataStream& o) { o << conteggio; }));
-    return bytes;
-}
-
 // A polygon record built field by field as the format defines it, at series `serie`.
 void scriviCampi(QDataStream& o, const Campi& c, int serie)
 {
@@ -170,7 +158,7 @@ void scriviCampi(QDataStream& o, const Campi& c, int serie)
     lista(Danno::selezioneEnorme, c.selezione);
     lista(Danno::codiceEnorme, c.codice);
     if (c.danno == Danno::trattiEnormi) {
-        const QByteArray penna = pennaConConteggio(c.penna, kConteggioEnorme);
+        const QByteArray penna = pennaConConteggioTratti(c.penna, kConteggioEnorme);
         o.writeRawData(penna.constData(), int(penna.size()));
     } else if (c.danno == Danno::pennaConTexture) {
         QPen penna(QBrush(QImage(2, 2, QImage::Format_RGB32)), 1);

@@ -479,6 +479,7 @@ private Q_SLOTS:
         const QByteArray listaEnorme =
             propri + testaBlocco(c) + writeBytes([](QDataStream& o) { o << quint32(0x10000000) << 20.0 << 150.0; });
         QTest::newRow("value list longer than the record") << listaEnorme << false;
+        QTest::newRow("pen with a giant dash count") << conTrattiEnormi(intero, c.penna) << true;
     }
     void damagedRecordFailsCleanly()
     {

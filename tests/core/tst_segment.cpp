@@ -371,15 +371,8 @@ private Q_SLOTS:
         QByteArray troncato = recordSegmento(CampiSegmento());
         troncato.truncate(troncato.size() / 3);
         QTest::newRow("truncated") << troncato;
-        // The pen's dash count follows the line (32 bytes) and the pen's style, width,
-        // brush and miter limit (103 bytes); a dashed pen stores 2 dashes.
-        constexpr int kConteggioTratti = 32 + 103;
-        QByteArray tratti = recordSegmento(CampiSegmento());
-        const QByteArray due = writeBytes([](QDataStream& o) { o << quint32(2); });
-        const QByteArray enorme = writeBytes([](QDataStream& o) { o << quint32(0x7fffffff); });
-        if (tratti.mid(kConteggioTratti, due.size()) == due)
-            tratti.replace(kConteggioTratti, enorme.size(), enorme);
-        QTest::newRow("pen with a giant dash count") << tratti;
+        QTest::newRow("pen with a giant dash count")
+            << conTrattiEnormi(recordSegmento(CampiSegmento()), CampiSegmento().penna);
     }
     void damagedRecordLeavesTheSegment()
     {

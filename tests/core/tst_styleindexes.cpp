@@ -52,6 +52,44 @@ private Q_SLOTS:
         QCOMPARE(indicistile::daLeggere(nullptr, &MainWindow::indiceMateriali, 9), 9);
     }
 
+    // Each fill kind has its own list in the file; a kind without one is stored as it is.
+    void fillKindsGoThroughTheirOwnList_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("conLista");
+        QTest::newRow("none") << int(undefined) << false;
+        QTest::newRow("bitmap") << int(bitmap) << true;
+        QTest::newRow("image") << int(image) << true;
+        QTest::newRow("diagonal lines") << int(diagonali) << true;
+        QTest::newRow("tile") << int(tassello) << true;
+        QTest::newRow("hatch") << int(autocad) << true;
+        QTest::newRow("gradient") << int(gradiente) << true;
+        QTest::newRow("unknown kind") << int(gradiente) + 1 << false;
+        QTest::newRow("negative kind") << -1 << false;
+    }
+    void fillKindsGoThroughTheirOwnList()
+    {
+        QFETCH(int, tipo);
+        QFETCH(bool, conLista);
+        // Every list holds only the index 100 + its kind, at position 0.
+        constexpr int kBase = 100;
+        MainWindow win;
+        win.salvaApriOggetto = true;
+        win.riempimentiBitMap = {kBase + bitmap};
+        win.riempimentiImage = {kBase + image};
+        win.riempimentiDiagonale = {kBase + diagonali};
+        win.riempimentiTassello = {kBase + tassello};
+        win.riempimentiAutocad = {kBase + autocad};
+        win.riempimentiGradiente = {kBase + gradiente};
+        const indicistile::ListaFile lista = indicistile::listaRiempimenti(tipo);
+        QCOMPARE(lista != nullptr, conLista);
+        if (lista)
+            QCOMPARE(win.*lista, QVector<int>{kBase + tipo});
+        QCOMPARE(indicistile::fillDaScrivere(&win, tipo, kBase + tipo), conLista ? 0 : kBase + tipo);
+        win.salvaApriOggetto = false;
+        QCOMPARE(indicistile::fillDaScrivere(&win, tipo, kBase + tipo), kBase + tipo);
+    }
+
     void materialIndexesSkipTheBaseMaterial()
     {
         MainWindow win;

@@ -1,0 +1,14 @@
+#include "commands/changequotamurocommand_2.h"
+
+#include <QObject>
+
+namespace {
+constexpr int kEstremo = 1;
+}
+
+ChangeQuotaMuroCommand_2::ChangeQuotaMuroCommand_2(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
+                                                     QUndoCommand* parent)
+    : CambioQuotaMuro(kEstremo, list, value, win, parent)
+{
+    setText(QObject::tr("Quota Muro Estremo 2"));
+}

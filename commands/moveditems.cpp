@@ -1,0 +1,8 @@
+#include "commands/moveditems.h"
+
+MovedItems::MovedItems(QObject* parent)
+    : QObject(parent)
+{
+}
+
+MovedItems::~MovedItems() = default;

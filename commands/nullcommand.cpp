@@ -1,0 +1,7 @@
+#include "commands/nullcommand.h"
+
+NullCommand::NullCommand(QUndoCommand* parent)
+    : QUndoCommand(parent)
+{
+    setText(QString());
+}

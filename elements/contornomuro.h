@@ -1,0 +1,24 @@
+// A wall's plan drawing with its openings cut out, as the wall computes and keeps it:
+// the pieces of wall, the visible face segments, the jamb line records and one reveal
+// polygon per opening (wall coordinates).
+#ifndef CONTORNOMURO_H
+#define CONTORNOMURO_H
+
+#include <QLineF>
+#include <QList>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include "core/ccolorlinef.h"
+#include "core/globaliunit.h"
+
+struct ContornoMuro
+{
+    QPainterPath percorso;
+    QList<QLineF> front;
+    QList<QLineF> back;
+    QList<CColorLineF> linee;
+    QList<QPolygonF> poligoni;
+};
+
+#endif // CONTORNOMURO_H

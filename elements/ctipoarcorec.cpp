@@ -1,0 +1,536 @@
+#include "elements/ctipoarcorec.h"
+
+#include "app/mainwindow.h"
+#include "core/formatter.h"
+#include "core/globaliunit.h"
+#include "core/utilitytavem.h"
+#include "elements/elementocurvo.h"
+#include "scene/labelgraphics.h"
+#include "scene/recthandle.h"
+#include "scene/scene.h"
+#include "styles/ctipofill.h"
+
+#include <QBrush>
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPen>
+#include <QTransform>
+
+#include <cmath>
+
+using namespace elementoCurvo;
+
+namespace {
+const QString kClasseIFCDefault = QStringLiteral("IfcMember");
+const QString kSelezioneDefault = QStringLiteral("default");
+constexpr qreal kGradiPerRadiante = 57.29577951308232;
+// The rotation dial reads 0 at the top: a quarter turn from the transform's angle.
+constexpr qreal kQuartoGiro = 90;
+constexpr qreal kGiro = 360;
+constexpr int kDialMultiplo = 270;
+constexpr int kPercento = 100;
+// While a grip moves, the bounds grow by this much so the rubber band is repainted.
+constexpr qreal kMargineGripInMoto = 10;
+}
+
+// ---- construction ----------------------------------------------------------------------------
+
+CTipoArcoRec::CTipoArcoRec(QGraphicsItem* parent, MainWindow* win)
+    : CTipiElementi(nullptr)
+    , QGraphicsPathItem(parent)
+{
+    setMyDocument(win);
+    setClasseIFC(kClasseIFCDefault);
+    impostaPennaUsuale();
+}
+
+CTipoArcoRec::CTipoArcoRec(CTipoArcoRec* altro, QGraphicsItem* parent)
+    : CTipiElementi(nullptr)
+    , QGraphicsPathItem(parent)
+{
+    setClasseIFC(kClasseIFCDefault);
+    impostaPennaUsuale();
+    if (!altro)
+        return;
+    setMyDocument(altro->myDocument());
+    senzaNotifiche(this, [&] {
+        setPos(altro->pos());
+        setTransform(altro->transform());
+    });
+    m_angoloIniziale = altro->m_angoloIniziale;
+    m_angoloFinale = altro->m_angoloFinale;
+    m_tipoArco = altro->m_tipoArco;
+    m_z = altro->m_z;
+    m_radius = altro->m_radius;
+    m_center = altro->m_center;
+    setCodice(altro->codice());
+    setPen(altro->pen());
+    setBrush(altro->brush());
+    setPath(altro->path());
+    setZValue(altro->zValue());
+    setOpacity(altro->opacity());
+    if (altro->m_fill)
+        setIndexFill(altro->m_indexFill, tipoFillDaValore(altro->tipoFill()));
+    m_coloreArea = altro->m_coloreArea;
+    // A copy is the same element: its IFC class, take-off data and flags come along.
+    setClasseIFC(altro->classeIFC());
+    setTipoDiComputazione(altro->tipoDiComputazione());
+    setCategoria(altro->categoria());
+    setInsieme(altro->insieme());
+    setInvisibileInStampa(altro->invisibileInStamoa());
+    bordiVisibili = altro->bordiVisibili;
+    setSfondoOpaco(altro->sfondoOpaco());
+    m_spessore = altro->m_spessore;
+    m_tipoLineaIndex = altro->m_tipoLineaIndex;
+    addHandles();
+}
+
+CTipoArcoRec::~CTipoArcoRec()
+{
+    // The graphics item deletes its children itself; an arc still in a scene is a sign
+    // that someone bypassed the soft deletion.
+    if (scene())
+        qWarning() << "Dtor arco con scene!";
+}
+
+void CTipoArcoRec::impostaPennaUsuale()
+{
+    QPen penna;
+    penna.setCapStyle(Qt::RoundCap);
+    penna.setJoinStyle(Qt::MiterJoin);
+    penna.setCosmetic(true);
+    setPen(penna);
+}
+
+// ---- copies ----------------------------------------------------------------------------------
+
+CTipiElementi* CTipoArcoRec::clone(CTipiElementi* sorgente)
+{
+    auto* altro = dynamic_cast<CTipoArcoRec*>(sorgente);
+    if (!altro) {
+        qWarning() << "CTipoArcoRec::clone: the source is not an arc";
+        return nullptr;
+    }
+    copiaDaRecord(altro);
+    return this;
+}
+
+CTipiElementi* CTipoArcoRec::newclone()
+{
+    auto* copiaArco = new CTipoArcoRec(this, parentItem());
+    copiaArco->setTipoArco(m_tipoArco);
+    copiaArco->setMyDocument(myDocument());
+    copiaArco->setFlags(flags());
+    return copiaArco;
+}
+
+void CTipoArcoRec::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
+
+void CTipoArcoRec::copiaProprieta()
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->m_defaultArcPat) {
+        qWarning() << "CTipoArcoRec::copiaProprieta: no default arc to copy into";
+        return;
+    }
+    win->m_tipoCopiaProprieta = type();
+    CTipoArcoRec* modello = win->m_defaultArcPat;
+    modello->clone(this);
+    modello->setTransform(QTransform());
+    modello->setScale(1);
+    modello->setRotation(0);
+}
+
+void CTipoArcoRec::incollaProprieta()
+{
+    const MainWindow* win = myDocument();
+    if (!win || !win->m_defaultArcPat) {
+        qWarning() << "CTipoArcoRec::incollaProprieta: no default arc to take the style from";
+        return;
+    }
+    const CTipoArcoRec* modello = win->m_defaultArcPat;
+    setPen(modello->pen());
+    setBrush(modello->brush());
+    if (modello->m_fill) {
+        setIndexFill(modello->m_indexFill, tipoFillDaValore(modello->tipoFill()));
+    } else {
+        m_fill = nullptr;
+        m_indexFill = 0;
+    }
+    setOpacity(modello->opacity());
+}
+
+// ---- styles ---------------------------------------------------------------------------------------
+
+void CTipoArcoRec::setColorItem(QColor colore)
+{
+    QPen penna = pen();
+    penna.setColor(colore);
+    setPen(penna);
+}
+
+void CTipoArcoRec::setPenSpessore(int index)
+{
+    QPen penna = pen();
+    if (!applicaSpessore(myDocument(), penna, index)) {
+        qWarning() << "CTipoArcoRec::setPenSpessore: no line thickness for index" << index;
+        return;
+    }
+    m_spessore = index;
+    setPen(penna);
+}
+
+void CTipoArcoRec::setTipoLineaInex(int index)
+{
+    QPen penna = pen();
+    if (!applicaTipoLinea(myDocument(), penna, index))
+        return;
+    m_tipoLineaIndex = index;
+    setPen(penna);
+}
+
+void CTipoArcoRec::setIndexFill(int index, typefill kind)
+{
+    m_indexFill = index;
+    if (kind == undefined) {
+        m_fill = nullptr;
+        return;
+    }
+    const MainWindow* win = myDocument();
+    if (CTipoFill* trovato = win ? win->fillDaTabella(kind, index) : nullptr)
+        m_fill = trovato;
+}
+
+int CTipoArcoRec::tipoFill() const
+{
+    return m_fill ? m_fill->tipo() : undefined;
+}
+
+// ---- geometry --------------------------------------------------------------------------------------
+
+QPointF CTipoArcoRec::puntoIniziale() const
+{
+    return puntoAngolo(m_center, m_radius, m_angoloIniziale);
+}
+
+QPointF CTipoArcoRec::puntoFinale() const
+{
+    return puntoAngolo(m_center, m_radius, m_angoloFinale);
+}
+
+void CTipoArcoRec::ricostruisciPercorso()
+{
+    const QRectF quadrato(m_center.x() - m_radius, m_center.y() - m_radius, 2 * m_radius, 2 * m_radius);
+    QPainterPath percorso;
+    percorso.arcMoveTo(quadrato, m_angoloIniziale);
+    const QPointF inizio = percorso.currentPosition();
+    percorso.arcTo(quadrato, m_angoloIniziale, ampiezza(m_angoloIniziale, m_angoloFinale));
+    if (m_tipoArco == settore) {
+        percorso.lineTo(m_center);
+        percorso.lineTo(inizio);
+    }
+    setPath(percorso);
+}
+
+QPolygonF CTipoArcoRec::contorno(int parti) const
+{
+    return contornoArco(m_center, m_radius, m_angoloIniziale, m_angoloFinale, m_tipoArco == settore, parti);
+}
+
+void CTipoArcoRec::calcolaAreaPerimetro()
+{
+    misure(mapToScene(contorno(kPartiMisure)), m_area, m_perimetro);
+}
+
+// ---- bounds and painting -----------------------------------------------------------------------------
+
+QRectF CTipoArcoRec::boundingRect() const
+{
+    QRectF r = path().boundingRect();
+    if (m_tipoArco == settore) {
+        r.setLeft(qMin(r.left(), m_center.x()));
+        r.setRight(qMax(r.right(), m_center.x()));
+        r.setTop(qMin(r.top(), m_center.y()));
+        r.setBottom(qMax(r.bottom(), m_center.y()));
+    }
+    const MainWindow* win = myDocument();
+    if (win && win->m_movingHandle)
+        r.adjust(-kMargineGripInMoto, -kMargineGripInMoto, kMargineGripInMoto, kMargineGripInMoto);
+    return r;
+}
+
+QPainterPath CTipoArcoRec::shape() const
+{
+    const MainWindow* win = myDocument();
+    if (win && win->selezioneSenzaClick)
+        return QGraphicsPathItem::shape();
+    return fasciaSelezione(path(), scene());
+}
+
+void CTipoArcoRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    MainWindow* win = myDocument();
+    painter->save();
+    const bool soloInStampa = opacity() <= kOpacitaSoloStampa && win && win->insidePicture();
+    if (!soloInStampa) {
+        if (sfondoOpaco()) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+            painter->drawPath(path());
+        }
+        const QBrush pennello = riempimento(painter, this, m_fill, m_coloreArea, contorno(kPartiContorno), win);
+        painter->setPen(pennaContorno(*this, painter, pen(), m_spessore));
+        painter->setBrush(pennello);
+        painter->drawPath(path());
+        if (visibileSoloInStampa())
+            disegnaSoloInStampa(painter, boundingRect());
+    }
+    if (win && win->m_mostraPos) {
+        disegnaPosizione(painter, shape(), Qt::magenta);
+        painter->setPen(QPen(Qt::blue));
+        painter->drawRect(boundingRect());
+    }
+    painter->restore();
+}
+
+// ---- labels ------------------------------------------------------------------------------------------
+
+void CTipoArcoRec::eliminaOggettiFigli()
+{
+    rilasciaFigli(this, tipoItem(TYPE_LABEL));
+}
+
+void CTipoArcoRec::impostaEtichetta(LabelGraphics* etichetta)
+{
+    MainWindow* win = myDocument();
+    const MyFormatter lunghezze = win ? win->FormatLunghezza() : MyFormatter();
+    qreal ix = 1, iy = 1;
+    compensazioneScala(this, ix, iy);
+    if (etichetta->index() == kEtichettaMisure) {
+        calcolaAreaPerimetro();
+        const MyFormatter aree = win ? win->FormatArea() : MyFormatter();
+        const MyFormatter angoli = win ? win->FormatAngle() : MyFormatter();
+        const QChar aCapo = QLatin1Char('\n');
+        etichetta->setPlainText(tr("Perimetro: ") + lunghezze.formatReal(m_perimetro) + aCapo + tr("Area     : ")
+                                + aree.formatReal(m_area) + aCapo + tr("Ang.Iniz.: ")
+                                + angoli.formatReal(m_angoloIniziale) + aCapo + tr("Ang.Fin. : ")
+                                + angoli.formatReal(m_angoloFinale));
+        etichetta->setTransform(QTransform::fromScale(ix, iy));
+        etichetta->setPos(boundingRect().topRight());
+        return;
+    }
+    // The radius from the centre, wherever the centre lies in the item.
+    const QLineF linea(m_center, puntoIniziale());
+    etichetta->setPlainText(lunghezze.formatReal(utility::mapToSceneLine(linea, this).length()));
+    etichetta->setTransform(sopraLinea(linea, ix, iy, etichetta->boundingRect()));
+}
+
+void CTipoArcoRec::addLabels()
+{
+    eliminaOggettiFigli();
+    for (int indice : {kEtichettaMisure, kEtichettaRaggio}) {
+        auto* etichetta = new LabelGraphics(this);
+        etichetta->setMyDocument(myDocument());
+        etichetta->setFlag(ItemIsSelectable, false);
+        etichetta->setIndex(indice);
+        impostaEtichetta(etichetta);
+    }
+}
+
+void CTipoArcoRec::updateLabels()
+{
+    const auto figli = childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (auto* etichetta =
+                figlio->type() == tipoItem(TYPE_LABEL) ? dynamic_cast<LabelGraphics*>(figlio) : nullptr)
+            impostaEtichetta(etichetta);
+    }
+}
+
+// ---- grips -------------------------------------------------------------------------------------------
+
+void CTipoArcoRec::addHandles()
+{
+    // Grips made again replace the ones there were.
+    rilasciaFigli(this, tipoItem(TYPE_HANDLE));
+    auto* centro = new RectHandle(kGripCentro, m_center, this);
+    centro->setZValue(kZValueGrip);
+    centro->setEnabled(false);
+    QPen penna = centro->pen();
+    penna.setColor(handleOriginColor);
+    centro->setPen(penna);
+    auto* inizio = new RectHandle(kGripInizio, puntoIniziale(), this);
+    inizio->setZValue(kZValueGrip);
+    auto* fine = new RectHandle(kGripFine, puntoFinale(), this);
+    fine->setZValue(kZValueGrip);
+}
+
+void CTipoArcoRec::updateHandles()
+{
+    senzaNotifiche(this, [&] {
+        const auto figli = childItems();
+        for (QGraphicsItem* figlio : figli) {
+            auto* grip = figlio->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(figlio) : nullptr;
+            if (!grip)
+                continue;
+            if (grip->index() == kGripInizio)
+                grip->setPosNoSignal(puntoIniziale());
+            else if (grip->index() == kGripFine)
+                grip->setPosNoSignal(puntoFinale());
+        }
+    });
+}
+
+void CTipoArcoRec::handlePositionChange(QPointF, QPointF nuovaPos, RectHandle* grip)
+{
+    if (!grip)
+        return;
+    // The snapping engine is not there yet: the grip's point is taken as it is.
+    const QPointF p = mapFromScene(nuovaPos);
+    senzaNotifiche(grip, [&] {
+        const int indice = grip->index();
+        if (indice < kGripInizio) {
+            setSelected(true);
+            return;
+        }
+        if (indice >= kNumeroGrip)
+            return;
+        const qreal angolo = angoloPunto(m_center, p);
+        // Alt keeps the radius: only the angle follows the grip.
+        if (!(QGuiApplication::keyboardModifiers() & Qt::AltModifier))
+            m_radius = QLineF(m_center, p).length();
+        grip->setPosNoSignal(p);
+        if (indice == kGripInizio)
+            m_angoloIniziale = angolo;
+        else
+            m_angoloFinale = angolo;
+        ricostruisciPercorso();
+        updateHandles();
+        updateLabels();
+    });
+}
+
+// ---- selection and mouse ---------------------------------------------------------------------------
+
+QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    MainWindow* win = myDocument();
+    if (change == ItemSelectedChange) {
+        const bool selezionato = value.toBool();
+        // Only a selection is refused: a deselection always leaves the window's list.
+        if (selezionato && selezioneRifiutata(this))
+            return QVariant(false);
+        aggiornaAreaScena(this);
+        aggiornaSelezioneFinestra(win, this, selezionato, kArcoPath);
+        aggiornaZValueSelezione(selezionato);
+    } else if (change == ItemPositionHasChanged && m_mouseAttivo) {
+        // The items linked to this one would follow through the window's linked move,
+        // which is not there yet; the positions are kept in step for it.
+        m_posCorrente = scenePos();
+        m_posPrecedente = m_posCorrente;
+    }
+    return QGraphicsPathItem::itemChange(change, value);
+}
+
+void CTipoArcoRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    m_mouseAttivo = true;
+    MainWindow* win = myDocument();
+    if (win)
+        win->m_movingHandle = true;
+    if (isSelected())
+        updateLabels();
+    QGraphicsPathItem::mousePressEvent(event);
+    m_posPressione = event->scenePos();
+    m_posPrecedente = scenePos();
+}
+
+void CTipoArcoRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_mouseAttivo)
+        QGraphicsPathItem::mouseMoveEvent(event);
+}
+
+void CTipoArcoRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (win)
+        win->m_movingHandle = false;
+    ripristinoDopoSpostamento(win, "CTipoArcoRec");
+    QGraphicsPathItem::mouseReleaseEvent(event);
+    gripSeguonoSelezione(this);
+    aggiornaAreaScena(this);
+}
+
+void CTipoArcoRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    MainWindow* win = myDocument();
+    if (win)
+        win->selezionaTutto = true;
+    QGraphicsPathItem::mousePressEvent(event);
+    if (win)
+        win->selezionaTutto = false;
+}
+
+// ---- properties panel ------------------------------------------------------------------------------
+
+CTipoArcoRec::DatiPannello CTipoArcoRec::datiPannello(MainWindow* win)
+{
+    DatiPannello dati;
+    if (!win)
+        return dati;
+    dati.mostrato = win->m_defaultArcPat;
+    if (Scene* scena = win->getScene()) {
+        const auto selezionati = scena->selectedItems();
+        for (QGraphicsItem* item : selezionati) {
+            if (item->type() != tipoItem(TYPE_ARC))
+                continue;
+            ++dati.selezionati;
+            if (auto* arco = dynamic_cast<CTipoArcoRec*>(item))
+                dati.mostrato = arco;
+        }
+    }
+    if (dati.selezionati > 1) {
+        dati.tipoSelezione = win->stSelezione;
+        dati.angoloRotazione = win->FormatAngle().formatReal(0);
+        dati.dialRotazione = kDialMultiplo;
+        return dati;
+    }
+    CTipoArcoRec* a = dati.mostrato;
+    if (!a)
+        return dati;
+    dati.tipoSelezione = dati.selezionati == 1 ? win->stSingolo : kSelezioneDefault;
+    dati.raggio = win->FormatLunghezza().formatReal(a->m_radius);
+    dati.angoloIniziale = win->FormatAngle().formatReal(a->m_angoloIniziale);
+    dati.angoloFinale = win->FormatAngle().formatReal(a->m_angoloFinale);
+    dati.arcoAperto = a->m_tipoArco == arco;
+    dati.settore = a->m_tipoArco == settore;
+    dati.trasparenza = qRound(a->opacity() * kPercento);
+    const QTransform t = a->transform();
+    const qreal rho = std::atan2(t.m12(), t.m11()) * kGradiPerRadiante;
+    dati.angoloRotazione = win->FormatAngle().formatReal(-rho);
+    if (dati.selezionati == 1) {
+        dati.x = win->FormatCoordinate().formatReal(a->pos().x());
+        dati.y = win->FormatCoordinate().formatReal(-a->pos().y());
+        dati.z = win->FormatCoordinate().formatReal(0);
+    }
+    qreal dial = rho - kQuartoGiro;
+    if (dial < 0)
+        dial += kGiro;
+    dati.dialRotazione = int(dial);
+    return dati;
+}
+
+void CTipoArcoRec::fillUserFields(MainWindow* win)
+{
+    if (!datiPannello(win).mostrato)
+        return;
+    qWarning() << "CTipoArcoRec::fillUserFields: the arc page of the properties panel is not available yet";
+}

@@ -1,0 +1,173 @@
+// The circular arc of the plan: an open arc, or a closed sector when the two radii close
+// it through the centre. Drawn by the three-point arc tool, made by the fillets, read
+// from documents. Its path is the stored drawing; the centre, radius and angles describe
+// it and every change of geometry rebuilds the path from them. It has no 3D form.
+#ifndef CTIPOARCOREC_H
+#define CTIPOARCOREC_H
+
+#include <QColor>
+#include <QGraphicsPathItem>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+
+#include "core/ctipielementi.h"
+#include "core/globaliunit.h"
+
+class QDataStream;
+class QGraphicsSceneMouseEvent;
+class QPainter;
+class QStyleOptionGraphicsItem;
+class QWidget;
+class MainWindow;
+class CTipoFill;
+class LabelGraphics;
+
+class CTipoArcoRec : public CTipiElementi, public QGraphicsPathItem
+{
+    Q_OBJECT
+
+public:
+    // Documents of this series and below carry no opacity in the record.
+    static constexpr int kSerieSenzaOpacita = 111;
+    static constexpr int kSpessoreDefault = 1;
+    // Grip 0 at the centre (fixed), 1 at the start point, 2 at the end point.
+    enum Grip { kGripCentro = 0, kGripInizio, kGripFine, kNumeroGrip };
+    // The measures label and the radius label.
+    enum Etichetta { kEtichettaMisure = 0, kEtichettaRaggio };
+
+    // What the arc page of the properties panel shows for the current selection.
+    struct DatiPannello {
+        CTipoArcoRec* mostrato = nullptr; // the last selected arc, else the default
+        int selezionati = 0;
+        QString tipoSelezione;            // "selezione", "singolo" or "default"
+        // Emptied, and both kind buttons unchecked, for a multiple selection.
+        QString raggio;
+        QString angoloIniziale;
+        QString angoloFinale;
+        bool arcoAperto = false;
+        bool settore = false;
+        int trasparenza = 100;            // opacity in percent
+        QString angoloRotazione;
+        int dialRotazione = 0;
+        // Only for exactly one selected arc.
+        QString x;
+        QString y;
+        QString z;
+    };
+
+    CTipoArcoRec(QGraphicsItem* parent, MainWindow* win);
+    // A copy of `altro`'s geometry and style, with its grips.
+    CTipoArcoRec(CTipoArcoRec* altro, QGraphicsItem* parent);
+    ~CTipoArcoRec() override;
+
+    // ---- element operations ---------------------------------------------------------
+    int type() const override { return tipoItem(TYPE_ARC); }
+    void eliminaOggettiFigli() override;
+    CTipiElementi* clone(CTipiElementi* sorgente) override;
+    CTipiElementi* newclone() override;
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    void copia(QDataStream& out) override;
+    void changeParentItem(QGraphicsItem* nuovoParent) override { setParentItem(nuovoParent); }
+    void addHandles() override;
+    void addLabels() override;
+    void updateHandles() override;
+    void setColorItem(QColor colore) override;
+    QColor getColorItem() override { return pen().color(); }
+    void handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip) override;
+    void updateLabels() override;
+    CTipoFill* fill() override { return m_fill; }
+    void copiaProprieta() override;
+    void incollaProprieta() override;
+    int totalHandles() override { return kNumeroGrip; }
+
+    // ---- graphics item -----------------------------------------------------------------
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // ---- geometry ------------------------------------------------------------------------
+    // Rebuilds the path from the centre, radius, angles and kind.
+    void ricostruisciPercorso();
+    // The outline as a polygon of `parti` points, the centre first for a sector.
+    QPolygonF contorno(int parti) const;
+    QPointF puntoIniziale() const;
+    QPointF puntoFinale() const;
+    // Area and perimeter of the outline in scene coordinates (the open arc closed by
+    // its chord); the labels refresh them.
+    void calcolaAreaPerimetro();
+
+    // ---- styles ------------------------------------------------------------------------
+    // Pen width from thickness entry `index` (entry 2 for an index outside the table).
+    void setPenSpessore(int index);
+    // Dash pattern of line-type entry `index`; an index outside the table changes nothing.
+    void setTipoLineaInex(int index);
+    // Stores `index`; kind 0 removes the fill, kinds 1 to 6 take the entry of that kind's
+    // table when `index` is inside it and otherwise keep the fill they had.
+    void setIndexFill(int index, typefill kind);
+
+    // The arc page of the properties panel.
+    static void fillUserFields(MainWindow* win);
+    static DatiPannello datiPannello(MainWindow* win);
+
+    // ---- fields ----------------------------------------------------------------------------
+    qreal angoloIniziale() const { return m_angoloIniziale; }
+    void setAngoloIniziale(qreal angolo) { m_angoloIniziale = angolo; }
+    qreal angoloFinale() const { return m_angoloFinale; }
+    void setAngoloFinale(qreal angolo) { m_angoloFinale = angolo; }
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal r) { m_radius = r; }
+    qreal area() const { return m_area; }
+    qreal perimetro() const { return m_perimetro; }
+    QPointF center() const { return m_center; }
+    void setCenter(QPointF centro) { m_center = centro; }
+    qreal z() const { return m_z; }
+    void setz(qreal z) { m_z = z; }
+    QColor coloreArea() const { return m_coloreArea; }
+    void setColoreArea(const QColor& colore) { m_coloreArea = colore; }
+    void setfill(CTipoFill* fill) { m_fill = fill; }
+    int indexFill() const { return m_indexFill; }
+    int tipoFill() const;
+    int spessore() const { return m_spessore; }
+    int tipoLineaIndex() const { return m_tipoLineaIndex; }
+    ArcType TipoArco() const { return m_tipoArco; }
+    void setTipoArco(ArcType tipo) { m_tipoArco = tipo; }
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    void impostaPennaUsuale();
+    // Makes this arc a copy of `sorgente` through its record, in the current format.
+    bool copiaDaRecord(CTipoArcoRec* sorgente);
+    // Text, transform and place of a label by its kind.
+    void impostaEtichetta(LabelGraphics* etichetta);
+
+    qreal m_angoloIniziale = 0;
+    qreal m_angoloFinale = 0;
+    qreal m_radius = 0;
+    qreal m_area = 0;
+    qreal m_perimetro = 0;
+    QPointF m_center;
+    qreal m_z = 0;
+    CTipoFill* m_fill = nullptr;
+    int m_indexFill = 0;
+    QColor m_coloreArea = QColor(Qt::black);
+    int m_spessore = kSpessoreDefault;
+    int m_tipoLineaIndex = 0;
+    // Set by every press: moves carry the linked items.
+    bool m_mouseAttivo = true;
+    ArcType m_tipoArco = arco;
+    QPointF m_posPressione;
+    QPointF m_posPrecedente;
+    QPointF m_posCorrente;
+};
+
+#endif // CTIPOARCOREC_H

@@ -1,0 +1,137 @@
+// The record of the arc: its own fields and path, then the element's common block, whose
+// flag list carries the kind and the border, background and print flags.
+#include "elements/ctipoarcorec.h"
+
+#include "app/mainwindow.h"
+#include "core/formatocopia.h"
+#include "core/globaliunit.h"
+#include "core/indicistile.h"
+#include "core/letturaflusso.h"
+#include "core/letturagrafica.h"
+#include "core/letturaimmagine.h"
+#include "elements/elementocurvo.h"
+#include "styles/ctipofill.h"
+
+#include <QBrush>
+#include <QDataStream>
+#include <QDebug>
+#include <QPen>
+#include <QPixmap>
+#include <QTransform>
+
+using namespace elementoCurvo;
+
+namespace {
+// Positions of the flags in the common block's flag list.
+enum FlagRecord { kFlagArcoAperto = 0, kFlagBordi, kFlagSfondo, kFlagNonStampato };
+
+void segnalaRecordDanneggiato()
+{
+    qWarning() << "CTipoArcoRec::deserialize: damaged arc record";
+}
+}
+
+void CTipoArcoRec::serialize(QDataStream& out)
+{
+    const MainWindow* win = myDocument();
+    out << pos() << double(m_angoloIniziale) << double(m_angoloFinale) << double(m_z) << double(m_radius);
+    out << m_center << codice() << pen() << brush().texture() << brush().color() << m_coloreArea;
+    out << double(opacity());
+    out << qint32(indicistile::daScrivere(win, &MainWindow::indiceTipiLinea, m_tipoLineaIndex));
+    out << qint32(indicistile::daScrivere(win, &MainWindow::indiceSpessori, m_spessore));
+    out << transform() << path() << double(zValue());
+    out << qint32(m_fill ? fillDaScrivere(win, m_fill->tipo(), m_indexFill) : 0) << qint32(tipoFill());
+    listaReal.clear();
+    listaInt.clear();
+    listaBool.clear();
+    listaString.clear();
+    listaBool << (m_tipoArco == arco) << bordiVisibili << sfondoOpaco() << invisibileInStamoa();
+    CTipiElementi::serialize(out);
+}
+
+void CTipoArcoRec::deserialize(QDataStream& in)
+{
+    MainWindow* win = myDocument();
+    const int serie = win ? win->fileVersion() : serieDocumento;
+    QPointF posizione, centro;
+    double inizio = 0, fine = 0, z = 0, raggio = 0, opacita = 1, zValore = 0;
+    QString codiceLetto;
+    QPen penna;
+    QPixmap texture;
+    QColor coloreBrush, area;
+    QTransform trasformazione;
+    QPainterPath percorso;
+    qint32 tipoLinea = 0, spessoreLetto = 0, indice = 0, tipo = undefined;
+    in >> posizione >> inizio >> fine >> z >> raggio >> centro;
+    // The code's length, the pen's dash count and the texture's size are checked before
+    // they are read.
+    if (!letturaFlusso::leggiStringa(in, codiceLetto) || !letturaGrafica::leggiPenna(in, penna)
+        || !letturaImmagine::leggiPixmap(in, texture)) {
+        segnalaRecordDanneggiato();
+        return;
+    }
+    in >> coloreBrush >> area;
+    const bool conOpacita = serie > kSerieSenzaOpacita;
+    if (conOpacita)
+        in >> opacita;
+    in >> tipoLinea >> spessoreLetto >> trasformazione;
+    // The path's element count is checked against the bytes left before Qt reads it.
+    if (in.status() != QDataStream::Ok || !letturaGrafica::leggiPercorso(in, percorso)) {
+        segnalaRecordDanneggiato();
+        return;
+    }
+    in >> zValore >> indice >> tipo;
+    // Nothing is taken from a damaged record.
+    if (in.status() != QDataStream::Ok) {
+        segnalaRecordDanneggiato();
+        return;
+    }
+
+    senzaNotifiche(this, [&] {
+        setPos(posizione);
+        setTransform(trasformazione);
+    });
+    m_angoloIniziale = inizio;
+    m_angoloFinale = fine;
+    m_z = z;
+    m_radius = raggio;
+    m_center = centro;
+    setCodice(codiceLetto);
+    penna.setCosmetic(true);
+    setPen(penna);
+    QBrush pennello;
+    pennello.setTexture(texture);
+    pennello.setColor(coloreBrush);
+    setBrush(pennello);
+    m_coloreArea = area;
+    if (conOpacita)
+        setOpacity(opacita);
+    const int tipiLinea = win ? int(win->m_listTipoLinea.size()) : 0;
+    const int spessori = win ? int(win->m_listSpessorePenne.size()) : 0;
+    m_tipoLineaIndex = stileDaLeggere(win, &MainWindow::indiceTipiLinea, tipiLinea, tipoLinea, m_tipoLineaIndex);
+    m_spessore = stileDaLeggere(win, &MainWindow::indiceSpessori, spessori, spessoreLetto, m_spessore);
+    setPath(percorso);
+    int indiceTabella = 0;
+    if (fillDaLeggere(win, indice, tipo, indiceTabella))
+        setIndexFill(indiceTabella, tipoFillDaValore(tipo));
+    // The stored stacking value is dropped: an arc read goes on top.
+    alzaZValue();
+
+    CTipiElementi::deserialize(in);
+    if (in.status() != QDataStream::Ok) {
+        segnalaRecordDanneggiato();
+        return;
+    }
+    if (listaBool.size() > kFlagArcoAperto)
+        m_tipoArco = listaBool.at(kFlagArcoAperto) ? arco : settore;
+    if (listaBool.size() > kFlagBordi)
+        bordiVisibili = listaBool.at(kFlagBordi);
+    if (listaBool.size() > kFlagSfondo)
+        setSfondoOpaco(listaBool.at(kFlagSfondo));
+    setInvisibileInStampa(listaBool.value(kFlagNonStampato, false));
+}
+
+bool CTipoArcoRec::copiaDaRecord(CTipoArcoRec* sorgente)
+{
+    return copiaInMemoria(sorgente, this, "CTipoArcoRec");
+}

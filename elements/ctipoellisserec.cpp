@@ -1,0 +1,747 @@
+#include "elements/ctipoellisserec.h"
+
+#include "app/mainwindow.h"
+#include "core/calcstatic.h"
+#include "core/ctipolucrec.h"
+#include "core/formatter.h"
+#include "core/globaliunit.h"
+#include "core/utilitytavem.h"
+#include "elements/elementocurvo.h"
+#include "scene/labelgraphics.h"
+#include "scene/recthandle.h"
+#include "scene/scene.h"
+#include "styles/ctipofill.h"
+
+#include <QBrush>
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QTransform>
+#include <QWindow>
+
+#include <cmath>
+
+using namespace elementoCurvo;
+
+namespace {
+const QString kClasseIFCDefault = QStringLiteral("IfcMember");
+const QString kSelezioneDefault = QStringLiteral("default");
+constexpr qreal kGradiPerRadiante = 57.29577951308232;
+// The rotation dial reads 0 at the top: a quarter turn from the transform's angle.
+constexpr qreal kQuartoGiro = 90;
+constexpr qreal kGiro = 360;
+constexpr int kDialMultiplo = 270;
+constexpr int kPercento = 100;
+// Spans of the ellipse item, in sixteenths of a degree.
+constexpr int kSpanPieno = 360 * 16;
+constexpr qreal kSedicesimi = 16.0;
+// The centre grip's pen width.
+constexpr qreal kPennaGripCentro = 1.0;
+// Used when the ellipse has no window to take the selection colour from.
+const QColor kColoreSelezioneRiserva(100, 100, 100, 50);
+}
+
+// ---- construction ----------------------------------------------------------------------------
+
+CTipoEllisseRec::CTipoEllisseRec(QGraphicsItem* parent, MainWindow* win)
+    : CTipiElementi(nullptr)
+    , QGraphicsEllipseItem(parent)
+{
+    setMyDocument(win);
+    setClasseIFC(kClasseIFCDefault);
+    impostaPennaUsuale();
+}
+
+CTipoEllisseRec::CTipoEllisseRec(const QRectF& rect, QGraphicsItem* parent)
+    : CTipiElementi(nullptr)
+    , QGraphicsEllipseItem(rect, parent)
+{
+    setClasseIFC(kClasseIFCDefault);
+}
+
+CTipoEllisseRec::CTipoEllisseRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
+    : CTipiElementi(nullptr)
+    , QGraphicsEllipseItem(x, y, w, h, parent)
+{
+    setClasseIFC(kClasseIFCDefault);
+}
+
+CTipoEllisseRec::CTipoEllisseRec(CTipoEllisseRec* altro, QGraphicsItem* parent)
+    : CTipiElementi(nullptr)
+    , QGraphicsEllipseItem(parent)
+{
+    setClasseIFC(kClasseIFCDefault);
+    impostaPennaUsuale();
+    if (!altro)
+        return;
+    setMyDocument(altro->myDocument());
+    senzaNotifiche(this, [&] {
+        setRect(altro->rect());
+        setPos(altro->pos());
+        setTransform(altro->transform());
+    });
+    m_z = altro->m_z;
+    m_radius = altro->m_radius;
+    m_radius2 = altro->m_radius2;
+    setCodice(altro->codice());
+    setPen(altro->pen());
+    setZValue(altro->zValue());
+    m_collegaRaggi = altro->m_collegaRaggi;
+    m_coloreArea = altro->m_coloreArea;
+    m_quota = altro->m_quota;
+    m_altezza = altro->m_altezza;
+    m_tipo3D = altro->m_tipo3D;
+    bordiVisibili = altro->bordiVisibili;
+    setSfondoOpaco(altro->sfondoOpaco());
+    setOpacity(altro->opacity());
+    m_spessore = altro->m_spessore;
+    m_tipoLineaIndex = altro->m_tipoLineaIndex;
+    m_materiale = altro->m_materiale;
+    if (altro->m_fill)
+        setIndexFill(altro->m_indexFill, tipoFillDaValore(altro->tipoFill()));
+    // A copy is the same element: its bevel, print flag and take-off data come along.
+    m_smussa = altro->m_smussa;
+    setInvisibileInStampa(altro->invisibileInStamoa());
+    setClasseIFC(altro->classeIFC());
+    setCategoria(altro->categoria());
+    setInsieme(altro->insieme());
+    setTipoDiComputazione(altro->tipoDiComputazione());
+}
+
+CTipoEllisseRec::~CTipoEllisseRec()
+{
+    // The graphics item deletes its children itself; an ellipse still in a scene is a
+    // sign that someone bypassed the soft deletion.
+    if (scene())
+        qWarning() << "Dtor Ellisse con scene!";
+}
+
+void CTipoEllisseRec::impostaPennaUsuale()
+{
+    QPen penna;
+    penna.setCapStyle(Qt::RoundCap);
+    penna.setJoinStyle(Qt::MiterJoin);
+    penna.setCosmetic(true);
+    setPen(penna);
+}
+
+// ---- copies ----------------------------------------------------------------------------------
+
+CTipiElementi* CTipoEllisseRec::clone(CTipiElementi* sorgente)
+{
+    auto* altra = dynamic_cast<CTipoEllisseRec*>(sorgente);
+    // A sector writes a record of its own: only an element of this very kind reads it.
+    if (!altra || sorgente->type() != type()) {
+        qWarning() << "CTipoEllisseRec::clone: the source is not an element of kind" << type();
+        return nullptr;
+    }
+    copiaDaRecord(altra);
+    return this;
+}
+
+CTipiElementi* CTipoEllisseRec::newclone()
+{
+    auto* copiaEllisse = new CTipoEllisseRec(this, parentItem());
+    copiaEllisse->setCenter(m_center);
+    copiaEllisse->setMyDocument(myDocument());
+    copiaEllisse->setFlags(flags());
+    return copiaEllisse;
+}
+
+void CTipoEllisseRec::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
+
+CTipoEllisseRec* CTipoEllisseRec::elementoPredefinito() const
+{
+    const MainWindow* win = myDocument();
+    return win ? win->m_defaultCircle : nullptr;
+}
+
+void CTipoEllisseRec::copiaProprieta()
+{
+    MainWindow* win = myDocument();
+    CTipoEllisseRec* modello = elementoPredefinito();
+    if (!win || !modello) {
+        qWarning() << "CTipoEllisseRec::copiaProprieta: no default element of kind" << type() << "to copy into";
+        return;
+    }
+    win->m_tipoCopiaProprieta = type();
+    modello->clone(this);
+}
+
+void CTipoEllisseRec::incollaProprieta()
+{
+    const CTipoEllisseRec* modello = elementoPredefinito();
+    if (!modello) {
+        qWarning() << "CTipoEllisseRec::incollaProprieta: no default element of kind" << type()
+                   << "to take the style from";
+        return;
+    }
+    setCodice(modello->codice());
+    setPen(modello->pen());
+    setBrush(modello->brush());
+    m_coloreArea = modello->m_coloreArea;
+    m_tipo3D = modello->m_tipo3D;
+    if (modello->m_fill) {
+        setIndexFill(modello->m_indexFill, tipoFillDaValore(modello->tipoFill()));
+    } else {
+        m_fill = nullptr;
+        m_indexFill = 0;
+    }
+    setOpacity(modello->opacity());
+}
+
+// ---- styles ---------------------------------------------------------------------------------------
+
+void CTipoEllisseRec::setColorItem(QColor colore)
+{
+    QPen penna = pen();
+    penna.setColor(colore);
+    setPen(penna);
+}
+
+void CTipoEllisseRec::setPenSpessore(int index)
+{
+    QPen penna = pen();
+    if (!applicaSpessore(myDocument(), penna, index)) {
+        qWarning() << "CTipoEllisseRec::setPenSpessore: no line thickness for index" << index;
+        return;
+    }
+    m_spessore = index;
+    setPen(penna);
+}
+
+void CTipoEllisseRec::setTipoLineaInex(int index)
+{
+    QPen penna = pen();
+    if (!applicaTipoLinea(myDocument(), penna, index))
+        return;
+    m_tipoLineaIndex = index;
+    setPen(penna);
+}
+
+void CTipoEllisseRec::setIndexFill(int index, typefill kind)
+{
+    m_indexFill = index;
+    if (kind == undefined) {
+        m_fill = nullptr;
+        return;
+    }
+    const MainWindow* win = myDocument();
+    if (CTipoFill* trovato = win ? win->fillDaTabella(kind, index) : nullptr)
+        m_fill = trovato;
+}
+
+int CTipoEllisseRec::tipoFill() const
+{
+    return m_fill ? m_fill->tipo() : undefined;
+}
+
+tipoSolido CTipoEllisseRec::tipo3D()
+{
+    // A stored kind that is no kind is built as a cone.
+    if (m_tipo3D >= dueDim && m_tipo3D <= tetto)
+        return tipoSolido(m_tipo3D);
+    return cono;
+}
+
+// ---- outline, bounds and painting -------------------------------------------------------------
+
+QPolygonF CTipoEllisseRec::contorno(int parti) const
+{
+    return contornoEllisse(m_center, m_radius, m_radius2, parti);
+}
+
+QPainterPath CTipoEllisseRec::percorsoContorno() const
+{
+    QPainterPath percorso;
+    if (std::abs(spanAngle()) >= kSpanPieno) {
+        percorso.addEllipse(rect());
+        return percorso;
+    }
+    percorso.moveTo(rect().center());
+    percorso.arcTo(rect(), startAngle() / kSedicesimi, spanAngle() / kSedicesimi);
+    percorso.closeSubpath();
+    return percorso;
+}
+
+QRectF CTipoEllisseRec::boundingRect() const
+{
+    const MainWindow* win = myDocument();
+    const auto* scena = dynamic_cast<const Scene*>(scene());
+    // While a grip or the element moves, the pick band may reach past the rectangle.
+    if (win && win->m_movingHandle && !(scena && scena->faseTracRect()))
+        return shape().boundingRect();
+    return rect();
+}
+
+QPainterPath CTipoEllisseRec::shape() const
+{
+    const MainWindow* win = myDocument();
+    if (win && win->selezioneSenzaClick)
+        return QGraphicsEllipseItem::shape();
+    return fasciaSelezione(percorsoContorno(), scene());
+}
+
+void CTipoEllisseRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    MainWindow* win = myDocument();
+    const QPainterPath percorso = percorsoContorno();
+    painter->save();
+    const bool soloInStampa = opacity() <= kOpacitaSoloStampa && win && win->insidePicture();
+    if (!soloInStampa) {
+        if (sfondoOpaco()) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+            painter->drawPath(percorso);
+        }
+        const QBrush pennello = riempimento(painter, this, m_fill, m_coloreArea, contorno(kPartiContorno), win);
+        painter->setPen(pennaContorno(*this, painter, pen(), m_spessore));
+        painter->setBrush(pennello);
+        painter->drawPath(percorso);
+        if (visibileSoloInStampa())
+            disegnaSoloInStampa(painter, boundingRect());
+    }
+    if (win && win->m_mostraPos)
+        disegnaPosizione(painter, shape(), Qt::red);
+    if (isSelected()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QBrush(win ? win->m_selectionColor : kColoreSelezioneRiserva, Qt::SolidPattern));
+        painter->drawPath(percorso);
+    }
+    painter->restore();
+}
+
+// ---- measures and labels ---------------------------------------------------------------------------
+
+void CTipoEllisseRec::calcolaAreaPerimetro()
+{
+    const QRectF r = rect();
+    const QPointF p0 = mapToScene(r.topLeft());
+    const QPointF p1 = mapToScene(r.topRight());
+    const QPointF p2 = mapToScene(r.bottomRight());
+    const qreal a = calcStatic::Distanza(p0.x(), p0.y(), p1.x(), p1.y()) / 2;
+    const qreal b = calcStatic::Distanza(p1.x(), p1.y(), p2.x(), p2.y()) / 2;
+    m_area = a * M_PI * b;
+    const qreal somma = a + b;
+    if (somma <= 0) {
+        m_perimetro = 0;
+        return;
+    }
+    // Ramanujan's second approximation: exact for a circle.
+    constexpr qreal kTre = 3, kQuattro = 4, kDieci = 10;
+    const qreal c = kTre * (a - b) * (a - b) / (somma * somma);
+    m_perimetro = (c / (std::sqrt(kQuattro - c) + kDieci) + 1) * M_PI * somma;
+}
+
+void CTipoEllisseRec::eliminaOggettiFigli()
+{
+    rilasciaFigli(this, tipoItem(TYPE_LABEL));
+}
+
+QLineF CTipoEllisseRec::lineaRaggio(int etichetta, QPointF da) const
+{
+    const QPointF c = rect().center();
+    if (etichetta == kEtichettaRaggioX)
+        return QLineF(da, QPointF(c.x() + m_radius, c.y()));
+    return QLineF(da, QPointF(c.x(), c.y() + m_radius2));
+}
+
+void CTipoEllisseRec::impostaEtichetta(LabelGraphics* etichetta, QPointF centroRaggi)
+{
+    MainWindow* win = myDocument();
+    const MyFormatter lunghezze = win ? win->FormatLunghezza() : MyFormatter();
+    qreal ix = 1, iy = 1;
+    compensazioneScala(this, ix, iy);
+    if (etichetta->index() == kEtichettaMisure) {
+        calcolaAreaPerimetro();
+        const MyFormatter aree = win ? win->FormatArea() : MyFormatter();
+        etichetta->setPlainText(tr("Perimetro: ") + lunghezze.formatReal(m_perimetro) + QLatin1Char('\n')
+                                + tr("Area     : ") + aree.formatReal(m_area));
+        etichetta->setTransform(QTransform::fromScale(ix, iy));
+        etichetta->setPos(boundingRect().topRight());
+        return;
+    }
+    const QLineF linea = lineaRaggio(etichetta->index(), centroRaggi);
+    etichetta->setPlainText(lunghezze.formatReal(utility::mapToSceneLine(linea, this).length()));
+    etichetta->setTransform(sopraLinea(linea, ix, iy, etichetta->boundingRect()));
+}
+
+void CTipoEllisseRec::addLabels()
+{
+    eliminaOggettiFigli();
+    for (int indice : {kEtichettaMisure, kEtichettaRaggioX, kEtichettaRaggioY}) {
+        auto* etichetta = new LabelGraphics(this);
+        etichetta->setMyDocument(myDocument());
+        etichetta->setFlag(ItemIsSelectable, false);
+        etichetta->setIndex(indice);
+        impostaEtichetta(etichetta, m_center);
+    }
+}
+
+void CTipoEllisseRec::updateLabels()
+{
+    bool trovata = false;
+    const auto figli = childItems();
+    for (QGraphicsItem* figlio : figli) {
+        auto* etichetta = figlio->type() == tipoItem(TYPE_LABEL) ? dynamic_cast<LabelGraphics*>(figlio) : nullptr;
+        if (!etichetta)
+            continue;
+        trovata = true;
+        impostaEtichetta(etichetta, rect().center());
+    }
+    if (!trovata)
+        addLabels();
+}
+
+// ---- grips -----------------------------------------------------------------------------------------
+
+QPointF CTipoEllisseRec::posizioneGrip(int indice) const
+{
+    const QPointF c = m_center;
+    const qreal rx = m_radius;
+    const qreal ry = m_radius2;
+    switch (indice) {
+    case kGripSinistra: return QPointF(c.x() - rx, c.y());
+    case kGripDestra: return QPointF(c.x() + rx, c.y());
+    case kGripAlto: return QPointF(c.x(), c.y() - ry);
+    case kGripBasso: return QPointF(c.x(), c.y() + ry);
+    case kGripAltoSinistra: return QPointF(c.x() - rx, c.y() - ry);
+    case kGripAltoDestra: return QPointF(c.x() + rx, c.y() - ry);
+    case kGripBassoDestra: return QPointF(c.x() + rx, c.y() + ry);
+    case kGripBassoSinistra: return QPointF(c.x() - rx, c.y() + ry);
+    default: return c;
+    }
+}
+
+void CTipoEllisseRec::addHandles()
+{
+    // Grips made again replace the ones there were.
+    rilasciaFigli(this, tipoItem(TYPE_HANDLE));
+    for (int indice = kGripCentro; indice < kNumeroGrip; ++indice) {
+        auto* grip = new RectHandle(indice, posizioneGrip(indice), this);
+        grip->setZValue(kZValueGrip);
+        if (indice == kGripCentro) {
+            grip->setPen(
+                QPen(QBrush(handleOriginColor), kPennaGripCentro, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            grip->setSelectableMovable();
+            grip->setVisible(true);
+        }
+    }
+}
+
+RectHandle* CTipoEllisseRec::gripConIndice(int indice) const
+{
+    const auto figli = childItems();
+    for (QGraphicsItem* figlio : figli) {
+        auto* grip = figlio->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(figlio) : nullptr;
+        if (grip && grip->index() == indice)
+            return grip;
+    }
+    return nullptr;
+}
+
+void CTipoEllisseRec::updateHandles()
+{
+    senzaNotifiche(this, [&] {
+        const auto figli = childItems();
+        for (QGraphicsItem* figlio : figli) {
+            auto* grip = figlio->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(figlio) : nullptr;
+            if (!grip || grip->index() < kGripCentro || grip->index() >= kNumeroGrip)
+                continue;
+            grip->setPosNoSignal(posizioneGrip(grip->index()));
+        }
+    });
+}
+
+QRectF CTipoEllisseRec::rettangoloConGrip(int indice, QPointF p) const
+{
+    QRectF r = rect();
+    switch (indice) {
+    case kGripSinistra: r.setLeft(p.x()); break;
+    case kGripDestra: r.setRight(p.x()); break;
+    case kGripAlto: r.setTop(p.y()); break;
+    case kGripBasso: r.setBottom(p.y()); break;
+    case kGripAltoSinistra: r.setTopLeft(p); break;
+    case kGripAltoDestra: r.setTopRight(p); break;
+    case kGripBassoDestra: r.setBottomRight(p); break;
+    case kGripBassoSinistra: r.setBottomLeft(p); break;
+    default: break;
+    }
+    return utility::orientedRectF(r.topLeft(), r.bottomRight());
+}
+
+void CTipoEllisseRec::handlePositionChange(QPointF, QPointF nuovaPos, RectHandle* grip)
+{
+    if (!grip)
+        return;
+    // The snapping engine is not there yet: the grip's point is taken as it is.
+    const QPointF p = mapFromScene(nuovaPos);
+    if (grip->canMove())
+        grip->setPosNoSignal(p);
+    senzaNotifiche(grip, [&] {
+        const int indice = grip->index();
+        if (indice >= kNumeroGrip) {
+            setSelected(false);
+            return;
+        }
+        if (indice == kGripCentro) {
+            // Only the rectangle moves; origin, radii and centre follow at the release.
+            const QRectF r = rect();
+            setRect(QRectF(p.x() - r.width() / 2, p.y() - r.height() / 2, r.width(), r.height()));
+        } else {
+            const QRectF r = rettangoloConGrip(indice, p);
+            setRect(r);
+            m_radius = r.width() / 2;
+            m_radius2 = r.height() / 2;
+            m_center = r.center();
+        }
+        updateLabels();
+        const tipoSolido solido = tipo3D();
+        MainWindow* win = myDocument();
+        if ((solido == cilindro || solido == cono) && win && win->mainOgre3D())
+            qWarning() << "CTipoEllisseRec: rebuilding the 3D solid during a grip drag is not available"
+                       << "in this version";
+    });
+}
+
+void CTipoEllisseRec::updateCustomItem(int indice, QPointF punto)
+{
+    if (indice <= kGripCentro || indice >= kNumeroGrip)
+        return;
+    const QRectF r = rettangoloConGrip(indice, punto);
+    setRect(r);
+    m_radius = r.width() / 2;
+    m_radius2 = r.height() / 2;
+}
+
+void CTipoEllisseRec::aggiornaPos()
+{
+    setPosNoSignal(mapRectToParent(rect()).center());
+    setRect(QRectF(-m_radius, -m_radius2, 2 * m_radius, 2 * m_radius2));
+    m_center = rect().center();
+    updateLabels();
+}
+
+// ---- solid ------------------------------------------------------------------------------------------
+
+qreal CTipoEllisseRec::minZ()
+{
+    return tipo3D() == dueDim ? CTipiElementi::minZ() : m_quota;
+}
+
+qreal CTipoEllisseRec::maxZ()
+{
+    return tipo3D() == dueDim ? CTipiElementi::maxZ() : m_quota + m_altezza;
+}
+
+qreal CTipoEllisseRec::calcolaQuota()
+{
+    // A cone stands on its base; everything else is measured at its top.
+    const qreal h = tipo3D() == cono ? m_quota : m_quota + m_altezza;
+    QGraphicsItem* padre = parentItem();
+    if (padre && padre->type() == tipoItem(TYPE_PIANI)) {
+        if (auto* piano = dynamic_cast<CTipoLucRec*>(padre))
+            return piano->getQuotaLuc() + h;
+    } else if (padre && padre->type() == tipoItem(TYPE_OGGETTI)) {
+        if (auto* gruppo = dynamic_cast<CTipiElementi*>(padre))
+            return gruppo->calcolaQuota() + h;
+    }
+    return h;
+}
+
+void CTipoEllisseRec::traslaZ(qreal dz, bool alzaVertici)
+{
+    if (alzaVertici && tipo3D() != dueDim)
+        m_altezza += dz;
+    else
+        m_quota += dz;
+}
+
+void CTipoEllisseRec::scalaDimensioni(qreal coefZ)
+{
+    if (tipo3D() == dueDim)
+        return;
+    m_quota *= coefZ;
+    m_altezza *= coefZ;
+    update3D();
+}
+
+Ogre::Entity* CTipoEllisseRec::add3D()
+{
+    const MainWindow* win = myDocument();
+    if (tipo3D() == dueDim || !win || !win->mainOgre3D())
+        return nullptr;
+    qWarning() << "CTipoEllisseRec::add3D: the 3D window cannot build cylinders and cones in this version";
+    return get3DOgreModel();
+}
+
+void CTipoEllisseRec::update3D()
+{
+    MainWindow* win = myDocument();
+    if (tipo3D() == dueDim || !win || !win->mainOgre3D())
+        return;
+    if (win->gPOG.elaborazioneInterattiva3D && win->mainOgre3D()->isVisible())
+        qWarning() << "CTipoEllisseRec::update3D: the 3D window cannot rebuild cylinders and cones in this version";
+    win->usaRenderOneFrame();
+}
+
+void CTipoEllisseRec::updatePositionChanged()
+{
+    if (tipo3D() != dueDim)
+        CTipiElementi::updatePositionChanged();
+}
+
+void CTipoEllisseRec::modificaMateriali(int index)
+{
+    qWarning() << "CTipoEllisseRec::modificaMateriali: the material change of circles is not available in this version"
+               << "(material" << index << ")";
+}
+
+// ---- selection and mouse ---------------------------------------------------------------------------
+
+QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    MainWindow* win = myDocument();
+    if (change == ItemSelectedChange) {
+        const bool selezionato = value.toBool();
+        // Only a selection is refused: a deselection always leaves the window's list.
+        if (selezionato && selezioneRifiutata(this))
+            return QVariant(false);
+        aggiornaAreaScena(this);
+        aggiornaSelezioneFinestra(win, this, selezionato, kOvale);
+        CTipoLucRec* piano = layer();
+        if (tipo3D() != dueDim && get3DOgreModel() && win && win->mainOgre3D() && piano && piano->getLcVis3D())
+            qWarning() << "CTipoEllisseRec: showing the selection in 3D is not available in this version";
+        aggiornaZValueSelezione(selezionato);
+    } else if (change == ItemSelectedHasChanged) {
+        // Counted once the change is made: the panel shows a single selected element.
+        if (scene() && scene()->selectedItems().size() == 1)
+            fillUserFields(win);
+    } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_mouseAttivo) {
+        // The items linked to this one would follow through the window's linked move,
+        // which is not there yet; the positions are kept in step for it.
+        m_posCorrente = scenePos();
+        m_posPrecedente = m_posCorrente;
+        if (win)
+            win->usaRenderOneFrame();
+        updatePositionChanged();
+    }
+    return QGraphicsEllipseItem::itemChange(change, value);
+}
+
+void CTipoEllisseRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    m_mouseAttivo = true;
+    MainWindow* win = myDocument();
+    if (isSelected())
+        updateLabels();
+    else if (win)
+        win->m_movingHandle = true;
+    QGraphicsEllipseItem::mousePressEvent(event);
+    m_posPressione = event->scenePos();
+    m_posPrecedente = scenePos();
+}
+
+void CTipoEllisseRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_mouseAttivo)
+        QGraphicsEllipseItem::mouseMoveEvent(event);
+}
+
+void CTipoEllisseRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (win) {
+        win->m_movingHandle = false;
+        const tipoSolido solido = tipo3D();
+        if ((solido == cilindro || solido == cono) && win->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)
+            win->usaRenderOneFrame();
+    }
+    ripristinoDopoSpostamento(win, "CTipoEllisseRec");
+    QGraphicsEllipseItem::mouseReleaseEvent(event);
+    gripSeguonoSelezione(this);
+    aggiornaAreaScena(this);
+}
+
+void CTipoEllisseRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    MainWindow* win = myDocument();
+    if (win)
+        win->selezionaTutto = true;
+    QGraphicsEllipseItem::mousePressEvent(event);
+    if (win)
+        win->selezionaTutto = false;
+}
+
+// ---- properties panel ------------------------------------------------------------------------------
+
+CTipoEllisseRec::DatiPannello CTipoEllisseRec::datiPannello(MainWindow* win)
+{
+    DatiPannello dati;
+    if (!win)
+        return dati;
+    dati.mostrata = win->m_defaultCircle;
+    if (Scene* scena = win->getScene()) {
+        const auto selezionati = scena->selectedItems();
+        for (QGraphicsItem* item : selezionati) {
+            if (item->type() != tipoItem(TYPE_CIRCLE))
+                continue;
+            ++dati.selezionate;
+            if (auto* ellisse = dynamic_cast<CTipoEllisseRec*>(item))
+                dati.mostrata = ellisse;
+        }
+    }
+    if (dati.selezionate > 1) {
+        dati.tipoSelezione = win->stSelezione;
+        dati.angoloRotazione = win->FormatAngle().formatReal(0);
+        dati.dialRotazione = kDialMultiplo;
+        return dati;
+    }
+    CTipoEllisseRec* r = dati.mostrata;
+    if (!r)
+        return dati;
+    const tipoSolido solido = r->tipo3D();
+    dati.pagina = solido != dueDim ? kPagina3D : kPagina2D;
+    dati.tipoSelezione = dati.selezionate == 1 ? win->stSingolo : kSelezioneDefault;
+    dati.indiceMateriale = indicistile::indiceMateriale(win, r->m_materiale);
+    const QRectF rettangolo = r->rect();
+    const QPointF p0 = r->mapToScene(rettangolo.topLeft());
+    const QPointF p1 = r->mapToScene(rettangolo.topRight());
+    const QPointF p2 = r->mapToScene(rettangolo.bottomRight());
+    dati.raggioX = win->FormatLunghezza().formatReal(calcStatic::Distanza(p0.x(), p0.y(), p1.x(), p1.y()) / 2);
+    dati.raggioY = win->FormatLunghezza().formatReal(calcStatic::Distanza(p1.x(), p1.y(), p2.x(), p2.y()) / 2);
+    dati.collegaRaggi = r->m_collegaRaggi;
+    dati.quota = win->FormatLunghezza().formatReal(r->m_quota);
+    dati.altezza = win->FormatLunghezza().formatReal(r->m_altezza);
+    dati.smussa = r->m_smussa;
+    dati.trasparenza = qRound(r->opacity() * kPercento);
+    const QTransform t = r->transform();
+    const qreal rho = std::atan2(t.m12(), t.m11()) * kGradiPerRadiante;
+    dati.angoloRotazione = win->FormatAngle().formatReal(-rho);
+    // The kinds the combo has no entry for are shown as a plain circle; the element keeps
+    // its own kind.
+    dati.voceTipo3D = solido == cilindro ? kVoceCilindro : solido == cono ? kVoceCono : kVoceCerchio;
+    if (dati.selezionate == 1) {
+        dati.x = win->FormatCoordinate().formatReal(r->pos().x());
+        dati.y = win->FormatCoordinate().formatReal(-r->pos().y());
+        dati.z = win->FormatCoordinate().formatReal(r->m_quota);
+    }
+    qreal dial = rho - kQuartoGiro;
+    if (dial < 0)
+        dial += kGiro;
+    dati.dialRotazione = int(dial);
+    return dati;
+}
+
+void CTipoEllisseRec::fillUserFields(MainWindow* win)
+{
+    if (!datiPannello(win).mostrata)
+        return;
+    qWarning() << "CTipoEllisseRec::fillUserFields: the circle page of the properties panel is not available yet";
+}

@@ -1,0 +1,235 @@
+// The circle and ellipse of the plan. Drawn by the circle tools, inserted by numeric
+// input, read from documents, floor files and library objects, made by the drawing
+// import. Besides its 2D drawing it may stand for a cylinder or a cone of the 3D view,
+// standing on the ellipse from `quota` up to `quota` + `altezza`. It shows measure labels
+// (area and perimeter, the two radii), takes the area fills and is the base of the
+// sector item.
+#ifndef CTIPOELLISSEREC_H
+#define CTIPOELLISSEREC_H
+
+#include <QColor>
+#include <QGraphicsEllipseItem>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+
+#include "core/ctipielementi.h"
+#include "core/globaliunit.h"
+
+class QDataStream;
+class QGraphicsSceneMouseEvent;
+class QPainter;
+class QStyleOptionGraphicsItem;
+class QWidget;
+class MainWindow;
+class CTipoFill;
+class CTipoMateriale;
+class LabelGraphics;
+
+class CTipoEllisseRec : public CTipiElementi, public QGraphicsEllipseItem
+{
+    Q_OBJECT
+
+public:
+    // Documents of this series and below carry no opacity in the record.
+    static constexpr int kSerieSenzaOpacita = 111;
+    static constexpr double kAltezzaDefault = 100;
+    static constexpr int kSpessoreDefault = 1;
+    // Grip 0 at the centre, 1 to 4 at the sides, 5 to 8 at the corners.
+    enum Grip {
+        kGripCentro = 0, kGripSinistra, kGripDestra, kGripAlto, kGripBasso,
+        kGripAltoSinistra, kGripAltoDestra, kGripBassoDestra, kGripBassoSinistra,
+        kNumeroGrip
+    };
+    // The three labels: the measures and the two radii.
+    enum Etichetta { kEtichettaMisure = 0, kEtichettaRaggioX, kEtichettaRaggioY };
+    // The pages of the circle panel and the entries of its 3D-kind combo.
+    enum PaginaPannello { kPagina2D = 0, kPagina3D = 1 };
+    enum VoceTipo3D { kVoceCerchio = 0, kVoceCilindro = 1, kVoceCono = 2 };
+
+    // What the circle page of the properties panel shows: the texts and states of its
+    // fields, taken from the ellipse shown.
+    struct DatiPannello {
+        CTipoEllisseRec* mostrata = nullptr; // the last selected ellipse, else the default
+        int selezionate = 0;
+        QString tipoSelezione;               // "selezione", "singolo" or "default"
+        int pagina = kPagina2D;
+        // Emptied for a multiple selection.
+        QString raggioX;
+        QString raggioY;
+        QString quota;
+        QString altezza;
+        bool collegaRaggi = false;
+        bool smussa = false;
+        int voceTipo3D = kVoceCerchio;
+        int indiceMateriale = 0;
+        int trasparenza = 100;               // opacity in percent
+        QString angoloRotazione;
+        int dialRotazione = 0;
+        // Only for exactly one selected ellipse.
+        QString x;
+        QString y;
+        QString z;
+    };
+
+    // The usual constructor: the floor factory, the document reader, the defaults.
+    CTipoEllisseRec(QGraphicsItem* parent, MainWindow* win);
+    // The circle tools, numeric insertion and the drawing import: no window (the creator
+    // sets it), Qt's default pen.
+    CTipoEllisseRec(const QRectF& rect, QGraphicsItem* parent);
+    CTipoEllisseRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent);
+    // A copy of `altro`'s geometry, style and solid.
+    CTipoEllisseRec(CTipoEllisseRec* altro, QGraphicsItem* parent);
+    ~CTipoEllisseRec() override;
+
+    // ---- element operations ---------------------------------------------------------
+    int type() const override { return tipoItem(TYPE_CIRCLE); }
+    void eliminaOggettiFigli() override;
+    CTipiElementi* clone(CTipiElementi* sorgente) override;
+    CTipiElementi* newclone() override;
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    void copia(QDataStream& out) override;
+    void changeParentItem(QGraphicsItem* nuovoParent) override { setParentItem(nuovoParent); }
+    void addHandles() override;
+    void addLabels() override;
+    void updateHandles() override;
+    qreal minZ() override;
+    qreal maxZ() override;
+    void scalaDimensioni(qreal coefZ) override;
+    void setColorItem(QColor colore) override;
+    QColor getColorItem() override { return pen().color(); }
+    void handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip) override;
+    QRectF getBox() override { return mapRectToScene(rect()); }
+    void updateLabels() override;
+    void updatePositionChanged() override;
+    CTipoFill* fill() override { return m_fill; }
+    tipoSolido tipo3D() override;
+    qreal quotaElemento() override { return m_quota; }
+    void setQuotaELemento(qreal quota) override { m_quota = quota; }
+    qreal calcolaQuota() override;
+    Ogre::Entity* add3D() override;
+    void update3D() override;
+    void aggiornaPos() override;
+    void copiaProprieta() override;
+    void incollaProprieta() override;
+    void modificaMateriali(int index) override;
+    QRectF boxElemento() override { return rect(); }
+    void traslaZ(qreal dz, bool alzaVertici) override;
+    void updateCustomItem(int indice, QPointF punto) override;
+    int totalHandles() override { return kNumeroGrip; }
+
+    // ---- graphics item -----------------------------------------------------------------
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // ---- styles ------------------------------------------------------------------------
+    // Pen width from thickness entry `index` (entry 2 for an index outside the table);
+    // dashes keep their drawn length.
+    void setPenSpessore(int index);
+    // Dash pattern of line-type entry `index`; an index outside the table changes nothing.
+    void setTipoLineaInex(int index);
+    // Stores `index`; kind 0 removes the fill, kinds 1 to 6 take the entry of that kind's
+    // table when `index` is inside it and otherwise keep the fill they had.
+    void setIndexFill(int index, typefill kind);
+
+    // ---- measures and panel --------------------------------------------------------------
+    // Area and perimeter in scene coordinates (the labels refresh them).
+    void calcolaAreaPerimetro();
+    // The circle page of the properties panel.
+    static void fillUserFields(MainWindow* win);
+    // What that page shows for the window's current selection; reading it changes no
+    // element.
+    static DatiPannello datiPannello(MainWindow* win);
+
+    // ---- fields ----------------------------------------------------------------------------
+    qreal area() const { return m_area; }
+    qreal perimetro() const { return m_perimetro; }
+    qreal radius() const { return m_radius; }
+    void setRadius1(qreal r) { m_radius = r; }
+    qreal radius2() const { return m_radius2; }
+    void setRadius2(qreal r) { m_radius2 = r; }
+    QPointF center() const { return m_center; }
+    void setCenter(QPointF centro) { m_center = centro; }
+    qreal z() const { return m_z; }
+    void setz(qreal z) { m_z = z; }
+    QColor coloreArea() const { return m_coloreArea; }
+    void setColoreArea(const QColor& colore) { m_coloreArea = colore; }
+    void setfill(CTipoFill* fill) { m_fill = fill; }
+    int indexFill() const { return m_indexFill; }
+    int tipoFill() const;
+    int spessore() const { return m_spessore; }
+    int tipoLineaIndex() const { return m_tipoLineaIndex; }
+    bool collegaRaggi() const { return m_collegaRaggi; }
+    void setCollegaRaggi(bool collega) { m_collegaRaggi = collega; }
+    void setTipo3D(int tipo) { m_tipo3D = tipo; }
+    qreal quota() const { return m_quota; }
+    void setQuota(qreal quota) { m_quota = quota; }
+    qreal altezza() const { return m_altezza; }
+    void setAltezza(qreal altezza) { m_altezza = altezza; }
+    CTipoMateriale* materiale() const { return m_materiale; }
+    void setMateriale(CTipoMateriale* materiale) { m_materiale = materiale; }
+    bool smussa() const { return m_smussa; }
+    void setSmussa(bool smussa) { m_smussa = smussa; }
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
+    // The outline as a polygon of `parti` points (fills, 3D solids).
+    virtual QPolygonF contorno(int parti) const;
+    // The default element of this kind in the window (copy and paste of properties).
+    virtual CTipoEllisseRec* elementoPredefinito() const;
+    // The outline as drawn: the ellipse of rect(), or the pie its start and span angles
+    // cut from it.
+    QPainterPath percorsoContorno() const;
+    // Makes this element a copy of `sorgente` (same kind) through its record in memory,
+    // written and read in the current format.
+    bool copiaDaRecord(CTipoEllisseRec* sorgente);
+    // The grip child with index `indice`, null when there is none.
+    RectHandle* gripConIndice(int indice) const;
+
+    qreal m_area = 0;
+    qreal m_perimetro = 0;
+    qreal m_radius = 0;
+    qreal m_radius2 = 0;
+    QPointF m_center;
+    qreal m_z = 0;
+    CTipoFill* m_fill = nullptr;
+    int m_indexFill = 0;
+    QColor m_coloreArea = QColor(Qt::black);
+    int m_spessore = kSpessoreDefault;
+    int m_tipoLineaIndex = 0;
+    // Set by the constructors and by every press: moves carry the linked items.
+    bool m_mouseAttivo = true;
+    QPointF m_posPressione;
+    QPointF m_posPrecedente;
+    QPointF m_posCorrente;
+
+private:
+    // The usual pen: round caps, mitred joins, cosmetic.
+    void impostaPennaUsuale();
+    // The position of grip `indice` in item coordinates.
+    QPointF posizioneGrip(int indice) const;
+    // rect() with the side or corner of grip `indice` (1 to 8) moved to `p`, normalised.
+    QRectF rettangoloConGrip(int indice, QPointF p) const;
+    // The lines the two radius labels stand on, from the centre of rect().
+    QLineF lineaRaggio(int etichetta, QPointF da) const;
+    // Text, transform and place of a label by its kind; radii measured from `centroRaggi`.
+    void impostaEtichetta(LabelGraphics* etichetta, QPointF centroRaggi);
+
+    bool m_collegaRaggi = false;
+    int m_tipo3D = dueDim;
+    qreal m_quota = 0;
+    qreal m_altezza = kAltezzaDefault;
+    CTipoMateriale* m_materiale = nullptr;
+    bool m_smussa = false;
+};
+
+#endif // CTIPOELLISSEREC_H

@@ -1,0 +1,140 @@
+// The record of the circle and ellipse: its own fields, then the element's common block,
+// whose flag list carries the border, background, print and bevel flags.
+#include "elements/ctipoellisserec.h"
+
+#include "app/mainwindow.h"
+#include "core/formatocopia.h"
+#include "core/globaliunit.h"
+#include "core/indicistile.h"
+#include "core/letturaflusso.h"
+#include "core/letturagrafica.h"
+#include "core/letturaimmagine.h"
+#include "elements/elementocurvo.h"
+#include "styles/ctipofill.h"
+
+#include <QBrush>
+#include <QDataStream>
+#include <QDebug>
+#include <QPen>
+#include <QPixmap>
+#include <QTransform>
+
+using namespace elementoCurvo;
+
+namespace {
+// Positions of the flags in the common block's flag list.
+enum FlagRecord { kFlagBordi = 0, kFlagSfondo, kFlagNonStampato, kFlagSmussa };
+
+void segnalaRecordDanneggiato()
+{
+    qWarning() << "CTipoEllisseRec::deserialize: damaged circle record";
+}
+}
+
+void CTipoEllisseRec::serialize(QDataStream& out)
+{
+    const MainWindow* win = myDocument();
+    out << rect() << pos() << double(m_z) << double(m_radius) << double(m_radius2) << m_center << codice();
+    out << pen() << brush().texture() << brush().color() << m_coloreArea << transform() << double(zValue());
+    out << m_collegaRaggi << double(m_altezza) << double(m_quota) << double(opacity());
+    out << qint32(indicistile::daScrivere(win, &MainWindow::indiceTipiLinea, m_tipoLineaIndex));
+    out << qint32(indicistile::daScrivere(win, &MainWindow::indiceSpessori, m_spessore));
+    // The kind as stored: a kind this version does not know goes back out unchanged.
+    out << qint32(m_tipo3D);
+    out << qint32(indicistile::daScrivere(win, &MainWindow::indiceMateriali,
+                                          indicistile::indiceMateriale(win, m_materiale)));
+    out << qint32(m_fill ? fillDaScrivere(win, m_fill->tipo(), m_indexFill) : 0) << qint32(tipoFill());
+    listaReal.clear();
+    listaInt.clear();
+    listaBool.clear();
+    listaString.clear();
+    listaBool << bordiVisibili << sfondoOpaco() << invisibileInStamoa() << m_smussa;
+    CTipiElementi::serialize(out);
+}
+
+void CTipoEllisseRec::deserialize(QDataStream& in)
+{
+    MainWindow* win = myDocument();
+    const int serie = win ? win->fileVersion() : serieDocumento;
+    QRectF rettangolo;
+    QPointF posizione, centro;
+    double z = 0, raggio = 0, raggio2 = 0, zValore = 0, altezza = 0, quota = 0, opacita = 1;
+    QString codiceLetto;
+    QPen penna;
+    QPixmap texture;
+    QColor coloreBrush, area;
+    QTransform trasformazione;
+    bool collega = false;
+    qint32 tipoLinea = 0, spessoreLetto = 0, solido = dueDim, materiale = 0, indice = 0, tipo = undefined;
+    in >> rettangolo >> posizione >> z >> raggio >> raggio2 >> centro;
+    // The code's length, the pen's dash count and the texture's size are checked before
+    // they are read.
+    if (!letturaFlusso::leggiStringa(in, codiceLetto) || !letturaGrafica::leggiPenna(in, penna)
+        || !letturaImmagine::leggiPixmap(in, texture)) {
+        segnalaRecordDanneggiato();
+        return;
+    }
+    in >> coloreBrush >> area >> trasformazione >> zValore >> collega >> altezza >> quota;
+    const bool conOpacita = serie > kSerieSenzaOpacita;
+    if (conOpacita)
+        in >> opacita;
+    in >> tipoLinea >> spessoreLetto >> solido >> materiale >> indice >> tipo;
+    // Nothing is taken from a damaged record.
+    if (in.status() != QDataStream::Ok) {
+        segnalaRecordDanneggiato();
+        return;
+    }
+
+    senzaNotifiche(this, [&] {
+        setRect(rettangolo);
+        setPos(posizione);
+        setTransform(trasformazione);
+    });
+    m_z = z;
+    m_radius = raggio;
+    m_radius2 = raggio2;
+    m_center = centro;
+    setCodice(codiceLetto);
+    penna.setCosmetic(true);
+    setPen(penna);
+    QBrush pennello;
+    pennello.setTexture(texture);
+    pennello.setColor(coloreBrush);
+    setBrush(pennello);
+    m_coloreArea = area;
+    m_collegaRaggi = collega;
+    m_altezza = altezza;
+    m_quota = quota;
+    if (conOpacita)
+        setOpacity(opacita);
+    const int tipiLinea = win ? int(win->m_listTipoLinea.size()) : 0;
+    const int spessori = win ? int(win->m_listSpessorePenne.size()) : 0;
+    m_tipoLineaIndex = stileDaLeggere(win, &MainWindow::indiceTipiLinea, tipiLinea, tipoLinea, m_tipoLineaIndex);
+    m_spessore = stileDaLeggere(win, &MainWindow::indiceSpessori, spessori, spessoreLetto, m_spessore);
+    m_tipo3D = solido;
+    // A material the file's list or the table does not hold (-1 included) is no material.
+    m_materiale = indicistile::materialeDaIndice(win, indicistile::daLeggere(win, &MainWindow::indiceMateriali,
+                                                                              materiale));
+    int indiceTabella = 0;
+    if (fillDaLeggere(win, indice, tipo, indiceTabella))
+        setIndexFill(indiceTabella, tipoFillDaValore(tipo));
+    // The stored stacking value is dropped: an ellipse read goes on top.
+    alzaZValue();
+
+    CTipiElementi::deserialize(in);
+    if (in.status() != QDataStream::Ok) {
+        segnalaRecordDanneggiato();
+        return;
+    }
+    if (listaBool.size() > kFlagBordi)
+        bordiVisibili = listaBool.at(kFlagBordi);
+    if (listaBool.size() > kFlagSfondo)
+        setSfondoOpaco(listaBool.at(kFlagSfondo));
+    setInvisibileInStampa(listaBool.value(kFlagNonStampato, false));
+    m_smussa = listaBool.value(kFlagSmussa, false);
+}
+
+bool CTipoEllisseRec::copiaDaRecord(CTipoEllisseRec* sorgente)
+{
+    return copiaInMemoria(sorgente, this, "CTipoEllisseRec");
+}

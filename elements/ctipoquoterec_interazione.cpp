@@ -1,0 +1,202 @@
+// How a dimension answers the user: selection, moving across its own direction, grip
+// drags that slide vertices along the dimension line, its bounds while the scene traces a
+// selection rectangle, and what its page of the properties panel shows.
+#include "elements/ctipoquoterec.h"
+
+#include "app/mainwindow.h"
+#include "core/formatter.h"
+#include "core/utilitytavem.h"
+#include "scene/labelgraphics.h"
+#include "scene/recthandle.h"
+#include "scene/scene.h"
+
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QLineF>
+#include <QtMath>
+
+#include <cmath>
+
+namespace {
+// The repainted area of a selection change is grown by this much on every side.
+constexpr qreal kMargineRidisegno = 1;
+// The dial reads 0 at north: its value is the rotation less a quarter turn, in 0..360.
+constexpr qreal kQuartoDiGiro = 90;
+constexpr qreal kGiro = 360;
+constexpr int kPercento = 100;
+// What the page shows for several dimensions.
+constexpr int kTrasparenzaMultipla = 100;
+constexpr int kDialMultiplo = 270;
+
+template <typename F>
+void senzaNotifiche(QGraphicsItem* item, F f)
+{
+    const bool notifica = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    f();
+    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notifica);
+}
+}
+
+// ---- selection ------------------------------------------------------------------------------------
+
+QVariant CTipoQuoteRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change != ItemSelectedChange)
+        return CTipoSolSpezRec::itemChange(change, value);
+    const bool selezionato = value.toBool();
+    // Only a selection is refused: a deselection always leaves the window's list.
+    auto* scena = dynamic_cast<Scene*>(scene());
+    const bool inGruppo = parentItem() && parentItem()->type() == tipoItem(TYPE_OGGETTI);
+    if (selezionato && ((scena && scena->sceneMode == kZoomWindow) || inGruppo))
+        return QVariant(false);
+    MainWindow* win = myDocument();
+    if (win)
+        win->aggiornaSubito3D = false;
+    if (scene()) {
+        const QRectF area = mapRectToScene(boundingRect() | childrenBoundingRect());
+        scene()->update(area.adjusted(-kMargineRidisegno, -kMargineRidisegno, kMargineRidisegno, kMargineRidisegno));
+    }
+    if (win) {
+        CTipiElementi* elemento = this;
+        if (selezionato) {
+            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kDimension : kMista;
+            win->m_list_currentSelection.append(elemento);
+        } else {
+            win->m_list_currentSelection.removeOne(elemento);
+            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+        }
+    }
+    aggiornaZValueSelezione(selezionato);
+    return CTipoSolSpezRec::itemChange(change, value);
+}
+
+// ---- mouse ----------------------------------------------------------------------------------------------
+
+void CTipoQuoteRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (bloccato())
+        return;
+    const QPolygonF punti = mapToScene(polygon());
+    if (punti.size() < 2)
+        return;
+    const QPointF a = punti.first();
+    const QPointF d = punti.last() - a;
+    if (d.isNull())
+        return;
+    // The snapping engine is not in the scene yet: the cursor is taken as it is.
+    const QPointF q = event->scenePos();
+    const QPointF f = utility::orthogonalProjection(QLineF(q, q + d), a);
+    // Only across its own direction, to the parallel line through the cursor.
+    const QGraphicsItem* padre = parentItem();
+    const QPointF spostamento = padre ? padre->mapFromScene(f) - padre->mapFromScene(a) : f - a;
+    senzaNotifiche(this, [&] { setPos(pos() + spostamento); });
+}
+
+void CTipoQuoteRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    MainWindow* win = myDocument();
+    if (win)
+        win->selezionaTutto = true;
+    QGraphicsPolygonItem::mousePressEvent(event);
+    if (win)
+        win->selezionaTutto = false;
+}
+
+void CTipoQuoteRec::handlePositionChange(QPointF, QPointF a, RectHandle* grip)
+{
+    QPolygonF punti = polygon();
+    if (!grip || punti.size() < 2)
+        return;
+    const int indice = grip->index();
+    if (indice < 0 || indice >= punti.size())
+        return;
+    // The snapping engine is not in the scene yet: the grip's point is taken as it is.
+    const QPointF l = mapFromScene(a);
+    // Vertices, the ends included, only slide along the dimension line.
+    punti[indice] = utility::orthogonalProjection(QLineF(punti.first(), punti.last()), l);
+    setPolygon(punti);
+    createSelectionPolygon();
+    senzaNotifiche(this, [&] {
+        // Quietly: the grip reports its own moves back here.
+        senzaNotifiche(grip, [&] { grip->setPos(l); });
+        updateLabels();
+        updateMarkers();
+    });
+}
+
+// ---- bounds ------------------------------------------------------------------------------------------------
+
+QRectF CTipoQuoteRec::boundingRect() const
+{
+    // While a selection rectangle is traced the labels count towards what it catches.
+    auto* scena = dynamic_cast<Scene*>(scene());
+    if (scena && scena->faseTracRect())
+        return selectionPolygon.boundingRect() | childrenBoundingRect();
+    return CTipoSolSpezRec::boundingRect();
+}
+
+// ---- properties panel -----------------------------------------------------------------------------------
+
+CTipoQuoteRec::DatiPannello CTipoQuoteRec::datiPannello(MainWindow* win)
+{
+    DatiPannello dati;
+    if (!win)
+        return dati;
+    dati.sorgente = win->m_defaultDimension;
+    if (Scene* scena = win->getScene()) {
+        const auto selezionati = scena->selectedItems();
+        for (QGraphicsItem* item : selezionati) {
+            if (item->type() != tipoItem(TYPE_DIMENSION))
+                continue;
+            ++dati.selezionate;
+            if (auto* quota = dynamic_cast<CTipoQuoteRec*>(item))
+                dati.sorgente = quota;
+        }
+    }
+    CTipoQuoteRec* d = dati.sorgente;
+    if (!d)
+        return dati;
+    if (dati.selezionate > 1) {
+        dati.tipoSelezione = win->stSelezione;
+        dati.trasparenza = kTrasparenzaMultipla;
+        dati.dialRotazione = kDialMultiplo;
+        dati.angoloRotazione = win->FormatAngle().formatReal(0);
+        return dati;
+    }
+    dati.dimensioneMarker = win->FormatLunghezza().formatReal(d->m_trattini);
+    dati.distanzaTesto = win->FormatLunghezza().formatReal(d->m_distanzaTesto);
+    dati.arrotondamento = d->m_arrotondamento == kArrNessuno || d->m_arrotondamento == kArr5 ? d->m_arrotondamento
+                                                                                              : kArr10;
+    dati.famigliaCarattere = d->m_font.family();
+    dati.dimensioneCarattere = win->FormatCoefficienti().formatInt(d->m_font.pointSize());
+    dati.sfondoOpaco = d->sfondoOpaco();
+    dati.colorePenna = d->pen().color();
+    dati.coloreArea = d->coloreArea();
+    dati.spessore = d->spessore();
+    dati.tipoSelezione = dati.selezionate == 1 ? win->stSingolo : tr("default");
+    dati.trasparenza = qRound(d->opacity() * kPercento);
+    const QTransform t = d->transform();
+    const qreal rotazione = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
+    dati.angoloRotazione = win->FormatAngle().formatReal(-rotazione);
+    qreal dial = rotazione - kQuartoDiGiro;
+    if (dial < 0)
+        dial += kGiro;
+    dati.dialRotazione = qRound(dial);
+    if (dati.selezionate == 1) {
+        dati.coordinate = true;
+        dati.x = win->FormatCoordinate().formatReal(d->pos().x());
+        dati.y = win->FormatCoordinate().formatReal(-d->pos().y());
+        dati.z = win->FormatCoordinate().formatReal(0);
+    }
+    return dati;
+}
+
+void CTipoQuoteRec::fillUserFields(MainWindow* win)
+{
+    if (!win)
+        return;
+    datiPannello(win);
+    qWarning() << "CTipoQuoteRec::fillUserFields: the dimension page of the properties panel is not available yet";
+}

@@ -1,0 +1,362 @@
+#include "elements/elementocurvo.h"
+
+#include "app/mainwindow.h"
+#include "core/ctipielementi.h"
+#include "core/globaliunit.h"
+#include "core/nonstampato.h"
+#include "core/utilitytavem.h"
+#include "scene/scene.h"
+#include "styles/cspessorelinee.h"
+#include "styles/ctipofill.h"
+#include "styles/ctipolinea.h"
+#include "styles/fillpainter.h"
+
+#include <QBrush>
+#include <QDebug>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QPen>
+
+#include <cmath>
+
+namespace elementoCurvo {
+
+namespace {
+constexpr qreal kGradiPerRadiante = 180.0 / M_PI;
+constexpr qreal kGiro = 360;
+// Width in screen pixels of the band along the outline that picks the element.
+constexpr qreal kBandaSelezionePixel = 15;
+// A view or item scale this small counts as none.
+constexpr qreal kScalaNulla = 1e-12;
+// Outline of an element whose borders are hidden: faint, so it can still be found.
+const QColor kColoreBordoNascosto(50, 50, 50, 100);
+// The debug display of the item origin.
+constexpr qreal kRaggioOrigine = 15;
+// The area repainted around an element on selection and release.
+constexpr qreal kMargineAggiornamento = 1;
+// An arc outline needs its two ends.
+constexpr int kPartiMinimeArco = 2;
+
+qreal radianti(qreal gradi)
+{
+    return qDegreesToRadians(gradi);
+}
+
+// A scale factor to divide by: 1 when it is (nearly) zero.
+qreal divisore(qreal scala)
+{
+    return std::abs(scala) > kScalaNulla ? scala : 1;
+}
+}
+
+// ---- geometry -------------------------------------------------------------------------------
+
+QPolygonF contornoEllisse(QPointF centro, qreal rx, qreal ry, int parti)
+{
+    QPolygonF contorno;
+    if (parti <= 0)
+        return contorno;
+    contorno.reserve(parti);
+    const qreal passo = 2 * M_PI / parti;
+    for (int i = 0; i < parti; ++i) {
+        const qreal t = passo * i;
+        contorno.prepend(QPointF(centro.x() + rx * std::cos(t), centro.y() + ry * std::sin(t)));
+    }
+    return contorno;
+}
+
+QPolygonF contornoArco(QPointF centro, qreal raggio, qreal gradiInizio, qreal gradiFine, bool conCentro,
+                       int parti)
+{
+    parti = qMax(parti, kPartiMinimeArco);
+    qreal a = radianti(gradiInizio);
+    qreal b = radianti(gradiFine);
+    if (a < 0)
+        a += 2 * M_PI;
+    if (b < 0)
+        b += 2 * M_PI;
+    if (a > b)
+        b += 2 * M_PI;
+    QPolygonF contorno;
+    contorno.reserve(parti + 1);
+    if (conCentro)
+        contorno.append(centro);
+    const qreal passo = (b - a) / (parti - 1);
+    for (int i = 0; i < parti; ++i) {
+        const qreal t = a + i * passo;
+        // y grows downwards in the item: the arc runs counter-clockwise on screen.
+        contorno.append(QPointF(centro.x() + raggio * std::cos(t), centro.y() - raggio * std::sin(t)));
+    }
+    return contorno;
+}
+
+qreal ampiezza(qreal inizio, qreal fine)
+{
+    const qreal d = fine - inizio;
+    return d < 0 ? d + kGiro : d;
+}
+
+QPointF puntoAngolo(QPointF centro, qreal raggio, qreal gradi)
+{
+    const qreal t = radianti(gradi);
+    return QPointF(centro.x() + raggio * std::cos(t), centro.y() - raggio * std::sin(t));
+}
+
+qreal angoloPunto(QPointF centro, QPointF p)
+{
+    // atan2 gives the quadrant the halves of the atan rule give, and 0 where they divide
+    // by zero (a point on the centre).
+    const qreal d = std::atan2(centro.y() - p.y(), p.x() - centro.x()) * kGradiPerRadiante;
+    return d < 0 ? d + kGiro : d;
+}
+
+void misure(const QPolygonF& contorno, qreal& area, qreal& perimetro)
+{
+    bool orario = false;
+    QPointF baricentro;
+    qreal lunghezza = 0;
+    utility::areaPerimetro(contorno, true, orario, baricentro, area, perimetro, lunghezza);
+}
+
+// ---- view, labels and children --------------------------------------------------------
+
+QTransform trasformaPrimaVista(const QGraphicsScene* scena)
+{
+    if (!scena || scena->views().isEmpty())
+        return QTransform();
+    return scena->views().constFirst()->transform();
+}
+
+void compensazioneScala(const QGraphicsItem* item, qreal& ix, qreal& iy)
+{
+    const QTransform t = item->transform();
+    const QTransform vista = trasformaPrimaVista(item->scene());
+    const qreal sx = std::hypot(t.m11(), t.m12());
+    const qreal sy = std::hypot(t.m22(), t.m21());
+    ix = 1 / divisore(vista.m11()) / divisore(sx);
+    iy = 1 / divisore(vista.m22()) / divisore(sy);
+}
+
+QPainterPath fasciaSelezione(const QPainterPath& contorno, const QGraphicsScene* scena)
+{
+    const QTransform vista = trasformaPrimaVista(scena);
+    QPainterPathStroker tratto;
+    tratto.setWidth(kBandaSelezionePixel / divisore(std::hypot(vista.m12(), vista.m11())));
+    return tratto.createStroke(contorno);
+}
+
+QTransform sopraLinea(const QLineF& linea, qreal ix, qreal iy, const QRectF& etichetta)
+{
+    const QPointF medio = linea.center();
+    return QTransform()
+        .translate(medio.x(), medio.y())
+        .scale(ix, iy)
+        .rotate(-linea.angle())
+        .translate(-etichetta.width() / 2, -etichetta.height());
+}
+
+void rilasciaFiglio(QGraphicsItem* figlio)
+{
+    if (figlio->scene())
+        figlio->scene()->removeItem(figlio);
+    figlio->setParentItem(nullptr);
+    if (auto* elemento = dynamic_cast<CTipiElementi*>(figlio))
+        elemento->deleteLater();
+    else
+        delete figlio;
+}
+
+void rilasciaFigli(QGraphicsItem* item, int tipo)
+{
+    const auto figli = item->childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (figlio->type() == tipo)
+            rilasciaFiglio(figlio);
+    }
+}
+
+// ---- selection and mouse ---------------------------------------------------------------
+
+bool selezioneRifiutata(const QGraphicsItem* item)
+{
+    const auto* scena = dynamic_cast<const Scene*>(item->scene());
+    if (scena && scena->sceneMode == kZoomWindow)
+        return true;
+    return item->parentItem() && item->parentItem()->type() == tipoItem(TYPE_OGGETTI);
+}
+
+void aggiornaAreaScena(QGraphicsItem* item)
+{
+    if (!item->scene())
+        return;
+    const QRectF area = item->mapRectToScene(item->boundingRect() | item->childrenBoundingRect());
+    item->scene()->update(
+        area.adjusted(-kMargineAggiornamento, -kMargineAggiornamento, kMargineAggiornamento, kMargineAggiornamento));
+}
+
+void aggiornaSelezioneFinestra(MainWindow* win, CTipiElementi* elemento, bool selezionato,
+                               TipoSelezioneMultipla statoSingolo)
+{
+    if (!win)
+        return;
+    win->aggiornaSubito3D = false;
+    if (selezionato) {
+        win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? statoSingolo : kMista;
+        win->m_list_currentSelection.append(elemento);
+    } else {
+        win->m_list_currentSelection.removeOne(elemento);
+        win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+    }
+}
+
+void gripSeguonoSelezione(QGraphicsItem* item)
+{
+    const auto* scena = dynamic_cast<const Scene*>(item->scene());
+    if (!scena || !scena->m_shiftPressed)
+        return;
+    const auto figli = item->childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (figlio->type() == tipoItem(TYPE_HANDLE))
+            figlio->setSelected(item->isSelected());
+    }
+}
+
+void ripristinoDopoSpostamento(MainWindow* win, const char* chi)
+{
+    if (!win || win->listaSelezionata.size() <= 1)
+        return;
+    qWarning().noquote() << QStringLiteral("%1: restoring the linked items after a move is not available in this "
+                                           "version (it would run after %2 ms)")
+                                .arg(QLatin1String(chi))
+                                .arg(win->m_tempoDisegnoLocco * kFattoreAttesaRipristino);
+}
+
+// ---- style indexes of records --------------------------------------------------------
+
+bool fillDaLeggere(const MainWindow* win, int indice, int tipo, int& indiceTabella)
+{
+    // A negative index names no fill (-1 is a fill the file's list did not hold).
+    if (indice < 0)
+        return false;
+    const indicistile::ListaFile lista = indicistile::listaRiempimenti(tipo);
+    if (lista && win && win->salvaApriOggetto) {
+        indiceTabella = indicistile::perLettura(win->*lista, indice);
+        return indiceTabella >= 0;
+    }
+    indiceTabella = indice;
+    return true;
+}
+
+int stileDaLeggere(const MainWindow* win, indicistile::ListaFile lista, int dimensioneTabella, int valore,
+                   int attuale)
+{
+    if (!win)
+        return valore;
+    if (win->salvaApriOggetto) {
+        const int indice = indicistile::perLettura(win->*lista, valore);
+        return indice >= 0 ? indice : attuale;
+    }
+    return valore >= 0 && valore < dimensioneTabella ? valore : 0;
+}
+
+bool applicaSpessore(MainWindow* win, QPen& penna, int& indice)
+{
+    if (!win)
+        return false;
+    const QVector<CSpessoreLinee*>& tabella = win->m_listSpessorePenne;
+    const int scelto = indice >= 0 && indice < tabella.size() ? indice : kSpessoreRiserva;
+    if (scelto >= tabella.size() || !tabella.at(scelto))
+        return false;
+    const qreal nuova =
+        win->pixelCm() * tabella.at(scelto)->spessorePixel() / CSpessoreLinee::kPixelCmRiferimento;
+    const qreal vecchia = penna.widthF();
+    penna.setWidthF(nuova);
+    if (penna.style() != Qt::SolidLine) {
+        // Dash entries are in pen widths: scaled back so the dashes keep their length.
+        const qreal rapporto = (qFuzzyIsNull(vecchia) ? 1 : vecchia) / (qFuzzyIsNull(nuova) ? 1 : nuova);
+        QList<qreal> trattini = penna.dashPattern();
+        for (qreal& t : trattini)
+            t *= rapporto;
+        penna.setDashPattern(trattini);
+    }
+    penna.setCosmetic(true);
+    indice = scelto;
+    return true;
+}
+
+bool applicaTipoLinea(const MainWindow* win, QPen& penna, int indice)
+{
+    if (!win || indice < 0 || indice >= win->m_listTipoLinea.size() || !win->m_listTipoLinea.at(indice))
+        return false;
+    const QVector<qreal> trattiniCm = *win->m_listTipoLinea.at(indice)->dashPattern();
+    if (trattiniCm.isEmpty()) {
+        penna.setStyle(Qt::SolidLine);
+        return true;
+    }
+    const qreal larghezza = penna.widthF();
+    const qreal fattore = larghezza > 0 ? win->pixelCm() / larghezza : win->pixelCm();
+    QList<qreal> trattini;
+    trattini.reserve(trattiniCm.size());
+    for (qreal t : trattiniCm)
+        trattini.append(t * fattore);
+    penna.setStyle(Qt::CustomDashLine);
+    penna.setDashPattern(trattini);
+    return true;
+}
+
+// ---- painting -----------------------------------------------------------------------------
+
+QPen pennaContorno(CTipiElementi& elemento, QPainter* painter, const QPen& penna, int spessore)
+{
+    const MainWindow* win = elemento.myDocument();
+    if (!elemento.bordiVisibili) {
+        if (win && win->renderOffScreen())
+            return QPen(Qt::NoPen);
+        return QPen(kColoreBordoNascosto, 0, Qt::DashLine);
+    }
+    QPen contorno = penna;
+    if (win && win->scalaStampa() > 1) {
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        contorno = elemento.penSpessore(contorno, spessore);
+    } else if (win && win->m_faseCreaImmagine) {
+        contorno.setWidthF(contorno.widthF() * win->m_rapportoRisoluzione);
+    }
+    return contorno;
+}
+
+QBrush riempimento(QPainter* painter, QGraphicsItem* item, CTipoFill* fill, const QColor& coloreArea,
+                   const QPolygonF& contorno, MainWindow* win)
+{
+    if (!fill)
+        return QBrush();
+    switch (fill->tipo()) {
+    case diagonali:
+        drawListPolDiagFill(painter, contorno, fill, win);
+        return QBrush();
+    case autocad:
+        painter->setPen(coloreArea);
+        TracciaCampDiagPolyScalabile(painter, contorno, fill, win);
+        return QBrush();
+    default:
+        return createFillBrush(item, fill, coloreArea, win, painter->worldTransform().inverted());
+    }
+}
+
+void disegnaSoloInStampa(QPainter* painter, const QRectF& riquadro)
+{
+    nonStampato::disegnaCornice(painter, riquadro);
+}
+
+void disegnaPosizione(QPainter* painter, const QPainterPath& forma, const QColor& coloreForma)
+{
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(Qt::magenta));
+    painter->drawEllipse(QRectF(-kRaggioOrigine, -kRaggioOrigine, 2 * kRaggioOrigine, 2 * kRaggioOrigine));
+    painter->setPen(QPen(coloreForma));
+    painter->drawPath(forma);
+}
+
+}

@@ -1,0 +1,143 @@
+// What the curved elements of the plan share: the circle or ellipse, the arc and the
+// sector. Their outlines as polygons, their measures, the look of their labels, grips
+// and pick band, the style indexes of their records and the steps of their painting.
+// The three classes differ in geometry only; everything here is the same for them.
+#ifndef ELEMENTOCURVO_H
+#define ELEMENTOCURVO_H
+
+#include <QColor>
+#include <QLineF>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QTransform>
+
+#include "core/globaliunit.h"
+#include "core/indicistile.h"
+
+class QBrush;
+class QGraphicsItem;
+class QGraphicsScene;
+class QPainter;
+class QPen;
+class CTipiElementi;
+class CTipoFill;
+class MainWindow;
+
+namespace elementoCurvo {
+
+// Grips stand above everything their element draws.
+constexpr qreal kZValueGrip = 10000;
+// Points of the outlines that fills, snapping and the 3D solids use.
+constexpr int kPartiContorno = kNLatiPol;
+// Points of the outlines the measures of arcs and sectors are taken from.
+constexpr int kPartiMisure = 200;
+// An element this transparent or more is left out of recorded pictures.
+constexpr qreal kOpacitaSoloStampa = 0.05;
+// Pen thickness taken for an index outside the thickness table.
+constexpr int kSpessoreRiserva = 2;
+// A release after a linked move waits this many times the last linked move's time (ms).
+constexpr int kFattoreAttesaRipristino = 20;
+
+// ---- geometry (item coordinates, degrees counter-clockwise with y up) -------------------
+
+// The ellipse of centre `centro` and semi-axes `rx`, `ry` as `parti` points running from
+// angle 2π(parti − 1)/parti down to angle 0; the first point is not repeated.
+QPolygonF contornoEllisse(QPointF centro, qreal rx, qreal ry, int parti);
+// The arc from `gradiInizio` counter-clockwise to `gradiFine` as `parti` points (at least
+// 2), preceded by the centre when `conCentro` (a sector).
+QPolygonF contornoArco(QPointF centro, qreal raggio, qreal gradiInizio, qreal gradiFine, bool conCentro,
+                       int parti);
+// The sweep from `inizio` to `fine`: their difference, plus 360 when negative.
+qreal ampiezza(qreal inizio, qreal fine);
+// The point of the circle (centro, raggio) at angle `gradi`.
+QPointF puntoAngolo(QPointF centro, qreal raggio, qreal gradi);
+// The angle of `p` seen from `centro`, in [0, 360).
+qreal angoloPunto(QPointF centro, QPointF p);
+// Area and perimeter of a closed outline (scene coordinates).
+void misure(const QPolygonF& contorno, qreal& area, qreal& perimetro);
+
+// ---- view, labels and children --------------------------------------------------------
+
+// The transform of the first view of `scena`, identity without one.
+QTransform trasformaPrimaVista(const QGraphicsScene* scena);
+// The factors that keep a label of `item` at one size on screen: the inverse of the first
+// view's scale (m11, m22) and of the item's own scale along each axis.
+void compensazioneScala(const QGraphicsItem* item, qreal& ix, qreal& iy);
+// A band of fixed screen width along `contorno`: the pick area of an outline whatever
+// the zoom.
+QPainterPath fasciaSelezione(const QPainterPath& contorno, const QGraphicsScene* scena);
+// Puts a label of bounds `etichetta`, scaled by (ix, iy), centred above `linea` along
+// its direction.
+QTransform sopraLinea(const QLineF& linea, qreal ix, qreal iy, const QRectF& etichetta);
+// Takes a child out of the scene and of its parent now and frees it later, so that a
+// stale child is never found before the deferred deletion runs.
+void rilasciaFiglio(QGraphicsItem* figlio);
+// The same for every child of `item` of kind `tipo` (65536 + n).
+void rilasciaFigli(QGraphicsItem* item, int tipo);
+// Runs `f` with the item's geometry-change notification off, then puts it back.
+template <typename F>
+void senzaNotifiche(QGraphicsItem* item, F f);
+
+// ---- selection and mouse ---------------------------------------------------------------
+
+// A selection is refused in the zoom-window tool and inside an object group.
+bool selezioneRifiutata(const QGraphicsItem* item);
+// Repaints the scene area of the item and its children.
+void aggiornaAreaScena(QGraphicsItem* item);
+// Keeps the window's selection list and state in step: `statoSingolo` is the state of a
+// selection made of this kind alone.
+void aggiornaSelezioneFinestra(MainWindow* win, CTipiElementi* elemento, bool selezionato,
+                               TipoSelezioneMultipla statoSingolo);
+// While Shift is held the grips of `item` take its selection state.
+void gripSeguonoSelezione(QGraphicsItem* item);
+// The release after a linked move: the window's restoring of the moved items.
+void ripristinoDopoSpostamento(MainWindow* win, const char* chi);
+
+// ---- style indexes of records --------------------------------------------------------
+
+// The fill kind a record names and the fill index it stores: the ones of every record.
+using indicistile::fillDaScrivere;
+using indicistile::tipoFillDaValore;
+// Whether a record's fill (`indice`, `tipo`) names a fill to take, and its table index.
+bool fillDaLeggere(const MainWindow* win, int indice, int tipo, int& indiceTabella);
+// The line-type or thickness index a record names with `valore`: in a floor, object or
+// clipboard the table index at that position of the file's list, `attuale` when the list
+// has none; in a document the value itself, 0 when outside the window's table of
+// `dimensioneTabella` entries (the value as it is without a window).
+int stileDaLeggere(const MainWindow* win, indicistile::ListaFile lista, int dimensioneTabella, int valore,
+                   int attuale);
+// The pen of thickness entry `indice` (entry kSpessoreRiserva for an index outside the
+// table; `indice` is set to the one taken); dashes keep their drawn length. False, with
+// the pen untouched, when the window has no such entry.
+bool applicaSpessore(MainWindow* win, QPen& penna, int& indice);
+// The dash pattern of line-type entry `indice`; false, with the pen untouched, for an
+// index outside the table.
+bool applicaTipoLinea(const MainWindow* win, QPen& penna, int indice);
+
+// ---- painting -----------------------------------------------------------------------------
+
+// The outline pen: the item's pen as printing, image making or a hidden border need it.
+QPen pennaContorno(CTipiElementi& elemento, QPainter* painter, const QPen& penna, int spessore);
+// Draws the lines of a diagonal or hatch fill into `contorno`, or gives the brush of the
+// other fill kinds (the empty brush without a fill).
+QBrush riempimento(QPainter* painter, QGraphicsItem* item, CTipoFill* fill, const QColor& coloreArea,
+                   const QPolygonF& contorno, MainWindow* win);
+// The frame of an element that is printed only.
+void disegnaSoloInStampa(QPainter* painter, const QRectF& riquadro);
+// The debug display of the item origin and of the pick shape.
+void disegnaPosizione(QPainter* painter, const QPainterPath& forma, const QColor& coloreForma);
+
+}
+
+template <typename F>
+void elementoCurvo::senzaNotifiche(QGraphicsItem* item, F f)
+{
+    const bool notifica = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    f();
+    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notifica);
+}
+
+#endif // ELEMENTOCURVO_H

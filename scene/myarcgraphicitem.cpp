@@ -1,0 +1,399 @@
+#include "scene/myarcgraphicitem.h"
+
+#include "app/mainwindow.h"
+#include "core/formatter.h"
+#include "core/globaliunit.h"
+#include "core/letturaflusso.h"
+#include "core/letturagrafica.h"
+#include "core/letturaimmagine.h"
+#include "core/utilitytavem.h"
+#include "elements/elementocurvo.h"
+#include "scene/labelgraphics.h"
+#include "scene/recthandle.h"
+
+#include <QBrush>
+#include <QDataStream>
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QGuiApplication>
+#include <QPen>
+#include <QPixmap>
+#include <QTransform>
+
+#include <OgreVector.h>
+
+#include <cmath>
+
+using namespace elementoCurvo;
+
+namespace {
+constexpr qreal kGiro = 360;
+// The ellipse item's angles are in sixteenths of a degree.
+constexpr qreal kSedicesimi = 16;
+
+// `gradi` brought into [0, 360).
+qreal inGiro(qreal gradi)
+{
+    return gradi - kGiro * std::floor(gradi / kGiro);
+}
+
+bool verticale(const QLineF& linea)
+{
+    return linea.x1() == linea.x2() || qFuzzyCompare(linea.x1(), linea.x2());
+}
+
+void segnalaRecordDanneggiato()
+{
+    qWarning() << "MyArcGraphicItem::deserialize: damaged sector record";
+}
+}
+
+// ---- construction ----------------------------------------------------------------------------
+
+MyArcGraphicItem::MyArcGraphicItem(const QRectF& rect, QGraphicsItem* parent)
+    : CTipoEllisseRec(rect, parent)
+{
+    setDeleted(false);
+}
+
+MyArcGraphicItem::MyArcGraphicItem(QGraphicsItem* parent)
+    : CTipoEllisseRec(parent, nullptr)
+{
+    setDeleted(false);
+}
+
+MyArcGraphicItem::MyArcGraphicItem(MyArcGraphicItem* sorgente, QGraphicsItem* parent)
+    : CTipoEllisseRec(parent, nullptr)
+{
+    if (!sorgente)
+        return;
+    setMyDocument(sorgente->myDocument());
+    senzaNotifiche(this, [&] {
+        setRect(sorgente->rect());
+        setPos(sorgente->pos());
+        setTransform(sorgente->transform());
+    });
+    // The item's own angles too: without them the copy would draw the whole circle.
+    setAngoli(sorgente->m_angoloIniziale, sorgente->m_angoloFinale);
+    setStartAngle(sorgente->startAngle());
+    setSpanAngle(sorgente->spanAngle());
+    m_z = sorgente->m_z;
+    m_radius = sorgente->m_radius;
+    m_radius2 = sorgente->m_radius;
+    m_center = sorgente->m_center;
+    setClasseIFC(sorgente->classeIFC());
+    setPen(sorgente->pen());
+    setBrush(sorgente->brush());
+    setZValue(sorgente->zValue());
+    if (sorgente->fill())
+        setIndexFill(sorgente->indexFill(), tipoFillDaValore(sorgente->tipoFill()));
+    addHandles();
+}
+
+MyArcGraphicItem::~MyArcGraphicItem() = default;
+
+// ---- record ----------------------------------------------------------------------------------
+
+void MyArcGraphicItem::serialize(QDataStream& out)
+{
+    out << rect() << pos() << double(m_angoloIniziale) << double(m_angoloFinale) << double(m_z)
+        << double(m_radius) << m_center << classeIFC() << pen() << brush().texture() << brush().color()
+        << transform() << double(zValue()) << qint32(startAngle()) << qint32(spanAngle()) << double(zValue());
+}
+
+void MyArcGraphicItem::deserialize(QDataStream& in)
+{
+    QRectF rettangolo;
+    QPointF posizione, centro;
+    double inizio = 0, fine = 0, z = 0, raggio = 0, zValore = 0, zRipetuto = 0;
+    QString classe;
+    QPen penna;
+    QPixmap texture;
+    QColor coloreBrush;
+    QTransform trasformazione;
+    qint32 inizioGrafico = 0, ampiezzaGrafica = 0;
+    in >> rettangolo >> posizione >> inizio >> fine >> z >> raggio >> centro;
+    // The class name's length, the pen's dash count and the texture's size are checked
+    // before they are read.
+    if (!letturaFlusso::leggiStringa(in, classe) || !letturaGrafica::leggiPenna(in, penna)
+        || !letturaImmagine::leggiPixmap(in, texture)) {
+        segnalaRecordDanneggiato();
+        return;
+    }
+    in >> coloreBrush >> trasformazione >> zValore >> inizioGrafico >> ampiezzaGrafica >> zRipetuto;
+    // Nothing is taken from a damaged record.
+    if (in.status() != QDataStream::Ok) {
+        segnalaRecordDanneggiato();
+        return;
+    }
+
+    senzaNotifiche(this, [&] {
+        setRect(rettangolo);
+        setPos(posizione);
+        setTransform(trasformazione);
+    });
+    m_angoloIniziale = inizio;
+    m_angoloFinale = fine;
+    m_z = z;
+    m_radius = raggio;
+    m_radius2 = raggio;
+    m_center = centro;
+    setClasseIFC(classe);
+    setPen(penna);
+    QBrush pennello;
+    pennello.setTexture(texture);
+    pennello.setColor(coloreBrush);
+    setBrush(pennello);
+    setZValue(zValore);
+    setStartAngle(inizioGrafico);
+    setSpanAngle(ampiezzaGrafica);
+    alzaZValue();
+    addHandles();
+}
+
+// ---- copies ----------------------------------------------------------------------------------
+
+CTipiElementi* MyArcGraphicItem::newclone()
+{
+    auto* copiaSettore = new MyArcGraphicItem(this, parentItem());
+    copiaSettore->setStartAngle(startAngle());
+    copiaSettore->setSpanAngle(spanAngle());
+    copiaSettore->setMyDocument(myDocument());
+    copiaSettore->setFlags(flags());
+    return copiaSettore;
+}
+
+CTipoEllisseRec* MyArcGraphicItem::elementoPredefinito() const
+{
+    const MainWindow* win = myDocument();
+    return win ? win->m_defaulteArc : nullptr;
+}
+
+// ---- geometry --------------------------------------------------------------------------------
+
+void MyArcGraphicItem::setAngoli(qreal inizio, qreal fine)
+{
+    m_angoloIniziale = inizio;
+    m_angoloFinale = fine;
+    setStartAngle(int(inizio * kSedicesimi));
+    setSpanAngle(int(inGiro(fine - inizio) * kSedicesimi));
+}
+
+void MyArcGraphicItem::setRaggio(qreal raggio)
+{
+    m_radius = raggio;
+    m_radius2 = raggio;
+    setRect(QRectF(m_center.x() - raggio, m_center.y() - raggio, 2 * raggio, 2 * raggio));
+}
+
+QPointF MyArcGraphicItem::puntoIniziale() const
+{
+    return puntoAngolo(m_center, m_radius, m_angoloIniziale);
+}
+
+QPointF MyArcGraphicItem::puntoFinale() const
+{
+    return puntoAngolo(m_center, m_radius, m_angoloFinale);
+}
+
+QPolygonF MyArcGraphicItem::contorno(int parti) const
+{
+    return contornoArco(m_center, m_radius, m_angoloIniziale, m_angoloFinale, true, parti);
+}
+
+void MyArcGraphicItem::calcolaMisureSettore()
+{
+    misure(mapToScene(contorno(kPartiMisure)), m_area, m_perimetro);
+}
+
+void MyArcGraphicItem::deforma(QPointF defPoint, Ogre::Vector3, qreal coefX, qreal coefY, qreal)
+{
+    const QPointF p = mapFromScene(defPoint) * scale();
+    setTransform(QTransform().translate(p.x(), p.y()).scale(coefX, coefY).translate(-p.x(), -p.y()), true);
+    updateHandles();
+    updateLabels();
+}
+
+void MyArcGraphicItem::inverti(QPointF, Ogre::Vector3, bool, bool)
+{
+    // Mirroring goes through a temporary object group, which the window cannot build yet.
+    qWarning() << "MyArcGraphicItem::inverti: mirroring a sector is not available in this version";
+}
+
+void MyArcGraphicItem::stretch(QLineF linea, qreal arretra, qreal avanza)
+{
+    const QRectF r = mapRectToScene(boundingRect());
+    if (verticale(linea)) {
+        if (linea.x1() > r.right()) {
+            trasla(-arretra, 0);
+            return;
+        }
+        if (linea.x1() < r.left()) {
+            trasla(avanza, 0);
+            return;
+        }
+    } else {
+        if (linea.y1() > r.bottom()) {
+            trasla(0, -arretra);
+            return;
+        }
+        if (linea.y1() < r.top()) {
+            trasla(0, avanza);
+            return;
+        }
+    }
+    // A line across the sector turns it into a stretched polyline, which polygons cannot
+    // do yet: the sector stays as it is.
+    qWarning() << "MyArcGraphicItem::stretch: stretching across a sector is not available in this version";
+}
+
+void MyArcGraphicItem::espandiRiduci(QPointF valori)
+{
+    setRaggio(m_radius + valori.x());
+    updateHandles();
+    updateLabels();
+}
+
+// ---- grips -------------------------------------------------------------------------------------------
+
+void MyArcGraphicItem::addHandles()
+{
+    // The record's reader and the floor factory both make the grips: the second set
+    // replaces the first.
+    rilasciaFigli(this, tipoItem(TYPE_HANDLE));
+    auto* centro = new RectHandle(kGripCentroSettore, m_center, this);
+    centro->setZValue(kZValueGrip);
+    centro->setEnabled(false);
+    QPen penna = centro->pen();
+    penna.setColor(handleOriginColor);
+    centro->setPen(penna);
+    auto* inizio = new RectHandle(kGripInizio, puntoIniziale(), this);
+    inizio->setZValue(kZValueGrip);
+    auto* fine = new RectHandle(kGripFine, puntoFinale(), this);
+    fine->setZValue(kZValueGrip);
+}
+
+void MyArcGraphicItem::updateHandles()
+{
+    senzaNotifiche(this, [&] {
+        const auto figli = childItems();
+        for (QGraphicsItem* figlio : figli) {
+            auto* grip = figlio->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(figlio) : nullptr;
+            if (!grip) {
+                qDebug() << "tipo elemento non trattato:" << figlio->type();
+                continue;
+            }
+            if (grip->isSelected())
+                continue;
+            if (grip->index() == kGripInizio)
+                grip->setPosNoSignal(puntoIniziale());
+            else if (grip->index() == kGripFine)
+                grip->setPosNoSignal(puntoFinale());
+        }
+    });
+}
+
+void MyArcGraphicItem::handlePositionChange(QPointF, QPointF nuovaPos, RectHandle* grip)
+{
+    if (!grip)
+        return;
+    // The snapping engine is not there yet: the grip's point is taken as it is.
+    const QPointF q = mapFromScene(nuovaPos);
+    senzaNotifiche(grip, [&] {
+        const int indice = grip->index();
+        if (indice <= kGripCentroSettore) {
+            setSelected(true);
+            return;
+        }
+        if (indice >= kNumeroGripSettore)
+            return;
+        senzaNotifiche(this, [&] {
+            const qreal angolo = angoloPunto(m_center, q);
+            // Shift keeps the radius: only the angle follows the grip.
+            const bool tieniRaggio = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+            grip->setPosNoSignal(q);
+            setRaggio(tieniRaggio ? m_radius : QLineF(m_center, q).length());
+            if (indice == kGripInizio)
+                setAngoli(angolo, m_angoloFinale);
+            else
+                setAngoli(m_angoloIniziale, angolo);
+        });
+        updateHandles();
+        updateLabels();
+    });
+}
+
+// ---- labels ------------------------------------------------------------------------------------------
+
+void MyArcGraphicItem::impostaEtichetta(LabelGraphics* etichetta)
+{
+    MainWindow* win = myDocument();
+    const MyFormatter lunghezze = win ? win->FormatLunghezza() : MyFormatter();
+    qreal u = 1, nonUsato = 1;
+    compensazioneScala(this, u, nonUsato);
+    if (etichetta->index() == kEtichettaMisureSettore) {
+        calcolaMisureSettore();
+        const MyFormatter aree = win ? win->FormatArea() : MyFormatter();
+        const MyFormatter angoli = win ? win->FormatAngle() : MyFormatter();
+        const QChar aCapo = QLatin1Char('\n');
+        etichetta->setPlainText(tr("Perimetro: ") + lunghezze.formatReal(m_perimetro) + aCapo + tr("Area     : ")
+                                + aree.formatReal(m_area) + aCapo + tr("Ang.Iniz.: ")
+                                + angoli.formatReal(m_angoloIniziale) + aCapo + tr("Ang.Fin. : ")
+                                + angoli.formatReal(m_angoloFinale));
+        etichetta->setTransform(QTransform::fromScale(u, u));
+        etichetta->setPos(boundingRect().topRight());
+        return;
+    }
+    const QLineF linea(m_center, puntoIniziale());
+    etichetta->setPlainText(lunghezze.formatReal(utility::mapToSceneLine(linea, this).length()));
+    etichetta->setTransform(sopraLinea(linea, u, u, etichetta->boundingRect()));
+}
+
+void MyArcGraphicItem::addLabels()
+{
+    eliminaOggettiFigli();
+    for (int indice : {kEtichettaMisureSettore, kEtichettaRaggio}) {
+        auto* etichetta = new LabelGraphics(this);
+        etichetta->setMyDocument(myDocument());
+        etichetta->setFlag(ItemIsSelectable, false);
+        etichetta->setIndex(indice);
+        impostaEtichetta(etichetta);
+    }
+}
+
+void MyArcGraphicItem::updateLabels()
+{
+    const auto figli = childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (auto* etichetta =
+                figlio->type() == tipoItem(TYPE_LABEL) ? dynamic_cast<LabelGraphics*>(figlio) : nullptr)
+            impostaEtichetta(etichetta);
+    }
+}
+
+// ---- mouse -------------------------------------------------------------------------------------------
+
+void MyArcGraphicItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    m_premuto = true;
+    CTipoEllisseRec::mousePressEvent(event);
+}
+
+void MyArcGraphicItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_premuto)
+        CTipoEllisseRec::mouseMoveEvent(event);
+}
+
+void MyArcGraphicItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    CTipoEllisseRec::mouseReleaseEvent(event);
+    m_premuto = false;
+}
+
+void MyArcGraphicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
+{
+    if (MainWindow* win = myDocument())
+        win->currentPanel = kArcoPanel;
+    qWarning() << "MyArcGraphicItem: the arc page of the properties panel is not available yet";
+}

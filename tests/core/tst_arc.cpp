@@ -1,0 +1,546 @@
+// The arc element: its record (a file format, read back under the series gates of older
+// documents, with the style indexes of floor files, objects and the clipboard), the path
+// rule, bounds, grips, measures and labels, copies and the default arc, and painting.
+#include "core/ctipolucrec.h"
+#include "elements/ctipoarcorec.h"
+#include "scene/labelgraphics.h"
+#include "scene/recthandle.h"
+#include "scene/scene.h"
+#include "tests/core/finestracurve.h"
+#include "tests/testrunner.h"
+#include "tests/testsupport.h"
+
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+using namespace tavemtest;
+using namespace curvetest;
+
+namespace {
+// The path an arc of these fields draws, built here from the path rule.
+QPainterPath percorsoAtteso(QPointF c, qreal r, qreal inizio, qreal fine, bool settore)
+{
+    const QRectF quadrato(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    qreal ampiezza = fine - inizio;
+    if (ampiezza < 0)
+        ampiezza += 360;
+    QPainterPath p;
+    p.arcMoveTo(quadrato, inizio);
+    const QPointF partenza = p.currentPosition();
+    p.arcTo(quadrato, inizio, ampiezza);
+    if (settore) {
+        p.lineTo(c);
+        p.lineTo(partenza);
+    }
+    return p;
+}
+
+// The fields of an arc record as they lie in the stream.
+struct CampiArco {
+    QPointF posizione = QPointF(300, 200);
+    double inizio = 30;
+    double fine = 120;
+    double z = 0;
+    double raggio = 40;
+    QPointF centro = QPointF(0, 0);
+    QString codice = QStringLiteral("A1");
+    QPen penna = pennaUsuale();
+    QColor coloreBrush = QColor(1, 2, 3);
+    QColor area = QColor(10, 20, 30);
+    double opacita = 0.7;
+    qint32 tipoLinea = 1;
+    qint32 spessore = 3;
+    QTransform trasformazione = QTransform().rotate(30);
+    bool settore = true;
+    double zValore = 0;
+    qint32 fillIndice = 1;
+    qint32 fillTipo = bitmap;
+    bool bloccato = true;
+    QList<bool> flag = {false, false, true, true};
+};
+
+// The arc's own fields, written field by field as the format defines them, at series
+// `serie`; the code starts at byte kPrimaDelCodice.
+constexpr int kPrimaDelCodice = 64;
+QByteArray campiPropri(const CampiArco& c, int serie = serieDocumento)
+{
+    return writeBytes([&](QDataStream& o) {
+        o << c.posizione << c.inizio << c.fine << c.z << c.raggio << c.centro << c.codice << c.penna << QPixmap()
+          << c.coloreBrush << c.area;
+        if (serie > CTipoArcoRec::kSerieSenzaOpacita)
+            o << c.opacita;
+        o << c.tipoLinea << c.spessore << c.trasformazione
+          << percorsoAtteso(c.centro, c.raggio, c.inizio, c.fine, c.settore) << c.zValore << c.fillIndice
+          << c.fillTipo;
+    });
+}
+
+QByteArray testaBlocco(const CampiArco& c, int serie = serieDocumento)
+{
+    return writeBytes([&](QDataStream& o) {
+        // category, set, take-off kind, IFC class, code, print flag
+        o << qint16(0) << qint16(0) << qint32(kNiente) << QStringLiteral("IfcMember") << c.codice << false;
+        if (serie > CTipiElementi::kSerieListeBase)
+            o << QList<double>() << QList<int>() << QList<bool>{c.bloccato} << QList<QString>();
+    });
+}
+
+QByteArray recordArco(const CampiArco& c, int serie = serieDocumento)
+{
+    return campiPropri(c, serie) + testaBlocco(c, serie)
+           + writeBytes([&](QDataStream& o) { o << QList<double>() << QList<int>() << c.flag << QList<QString>(); });
+}
+
+void riempi(CTipoArcoRec& a, const CampiArco& c)
+{
+    a.setPos(c.posizione);
+    a.setAngoloIniziale(c.inizio);
+    a.setAngoloFinale(c.fine);
+    a.setRadius(c.raggio);
+    a.setCenter(c.centro);
+    a.setTipoArco(c.settore ? settore : arco);
+    a.ricostruisciPercorso();
+    a.setCodice(c.codice);
+    a.setPen(c.penna);
+    a.setBrush(QBrush(c.coloreBrush));
+    a.setColoreArea(c.area);
+    a.setOpacity(c.opacita);
+    a.setTipoLineaInex(c.tipoLinea);
+    a.setPenSpessore(c.spessore);
+    a.setTransform(c.trasformazione);
+    a.setZValue(c.zValore);
+    a.setIndexFill(c.fillIndice, typefill(c.fillTipo));
+    a.setBloccato(c.bloccato);
+    a.bordiVisibili = c.flag.at(1);
+    a.setSfondoOpaco(c.flag.at(2));
+    a.setInvisibileInStampa(c.flag.at(3));
+}
+
+QByteArray scrivi(CTipiElementi& e)
+{
+    return writeBytes([&](QDataStream& o) { e.serialize(o); });
+}
+
+QDataStream::Status leggi(CTipiElementi& e, const QByteArray& bytes, bool* tutto = nullptr)
+{
+    return readBytes(bytes, [&](QDataStream& in) { e.deserialize(in); }, tutto);
+}
+
+void confrontaCopia(CTipoArcoRec& copia, CTipoArcoRec& originale)
+{
+    QCOMPARE(copia.pos(), originale.pos());
+    QCOMPARE(copia.angoloIniziale(), originale.angoloIniziale());
+    QCOMPARE(copia.angoloFinale(), originale.angoloFinale());
+    QCOMPARE(copia.radius(), originale.radius());
+    QCOMPARE(copia.center(), originale.center());
+    QCOMPARE(copia.TipoArco(), originale.TipoArco());
+    QCOMPARE(copia.path(), originale.path());
+    QCOMPARE(copia.pen(), originale.pen());
+    QCOMPARE(copia.coloreArea(), originale.coloreArea());
+    QCOMPARE(copia.opacity(), originale.opacity());
+    QCOMPARE(copia.transform(), originale.transform());
+    QCOMPARE(copia.tipoLineaIndex(), originale.tipoLineaIndex());
+    QCOMPARE(copia.spessore(), originale.spessore());
+    QCOMPARE(copia.fill(), originale.fill());
+    QCOMPARE(copia.bordiVisibili, originale.bordiVisibili);
+    QCOMPARE(copia.sfondoOpaco(), originale.sfondoOpaco());
+    QCOMPARE(copia.invisibileInStamoa(), originale.invisibileInStamoa());
+    QCOMPARE(copia.codice(), originale.codice());
+}
+
+int contaFigli(const QGraphicsItem& item, int tipo)
+{
+    int n = 0;
+    const auto figli = item.childItems();
+    for (const QGraphicsItem* figlio : figli)
+        n += figlio->type() == tipo ? 1 : 0;
+    return n;
+}
+
+bool punti(QPointF a, QPointF b)
+{
+    constexpr qreal kTolleranza = 1e-9;
+    return QLineF(a, b).length() < kTolleranza;
+}
+}
+
+class TestArc : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // ---- record -------------------------------------------------------------------------
+
+    void recordMatchesTheFormatAndReadsBack()
+    {
+        FinestraCurve win;
+        CampiArco c;
+        CTipoArcoRec sorgente(nullptr, &win);
+        riempi(sorgente, c);
+        c.penna = sorgente.pen();
+        const QByteArray bytes = scrivi(sorgente);
+        QVERIFY2(bytes == recordArco(c), qPrintable(hexDump(bytes)));
+
+        c.z = 12.5;
+        CTipoArcoRec letto(nullptr, &win);
+        bool tutto = false;
+        QCOMPARE(leggi(letto, recordArco(c), &tutto), QDataStream::Ok);
+        QVERIFY(tutto);
+        confrontaCopia(letto, sorgente);
+        QCOMPARE(letto.z(), 12.5);
+        QCOMPARE(letto.fill(), win.bitmapFill.at(1));
+        QVERIFY(letto.bloccato());
+        QVERIFY(letto.zValue() > 0);
+        c.zValore = letto.zValue();
+        QCOMPARE(scrivi(letto), recordArco(c));
+    }
+
+    void olderSeriesAreRead_data()
+    {
+        QTest::addColumn<int>("serie");
+        QTest::addColumn<double>("opacita");
+        QTest::addColumn<bool>("bloccato");
+        QTest::newRow("current: opacity, lock") << int(serieDocumento) << 0.7 << true;
+        QTest::newRow("120: no base lists") << 120 << 0.7 << false;
+        QTest::newRow("112: opacity") << 112 << 0.7 << false;
+        QTest::newRow("111: no opacity") << 111 << 1.0 << false;
+    }
+    void olderSeriesAreRead()
+    {
+        QFETCH(int, serie);
+        QFETCH(double, opacita);
+        QFETCH(bool, bloccato);
+        FinestraCurve win;
+        win.setFileVersion(serie);
+        CampiArco c;
+        CTipoArcoRec letto(nullptr, &win);
+        bool tutto = false;
+        QCOMPARE(leggi(letto, recordArco(c, serie), &tutto), QDataStream::Ok);
+        QVERIFY(tutto);
+        QCOMPARE(letto.opacity(), opacita);
+        QCOMPARE(letto.bloccato(), bloccato);
+        QCOMPARE(letto.TipoArco(), settore);
+        QCOMPARE(letto.path(), percorsoAtteso(c.centro, c.raggio, c.inizio, c.fine, true));
+    }
+
+    void flagListGivesWhatItHolds_data()
+    {
+        QTest::addColumn<QList<bool>>("flag");
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("empty list keeps the open arc") << QList<bool>() << int(arco);
+        QTest::newRow("sector") << QList<bool>{false} << int(settore);
+        QTest::newRow("all four") << QList<bool>{true, false, true, true} << int(arco);
+    }
+    void flagListGivesWhatItHolds()
+    {
+        QFETCH(QList<bool>, flag);
+        QFETCH(int, tipo);
+        FinestraCurve win;
+        CampiArco c;
+        c.flag = flag;
+        CTipoArcoRec letto(nullptr, &win);
+        letto.setInvisibileInStampa(true);
+        QCOMPARE(leggi(letto, recordArco(c)), QDataStream::Ok);
+        QCOMPARE(int(letto.TipoArco()), tipo);
+        QCOMPARE(letto.bordiVisibili, flag.size() > 1 ? flag.at(1) : true);
+        QCOMPARE(letto.sfondoOpaco(), flag.size() > 2 && flag.at(2));
+        QCOMPARE(letto.invisibileInStamoa(), flag.size() > 3 && flag.at(3));
+    }
+
+    // ---- style indexes of floor files, objects and the clipboard -------------------------
+
+    void stylesAreWrittenAsFilePositions_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("bitmap") << int(bitmap);
+        QTest::newRow("diagonal lines") << int(diagonali);
+        QTest::newRow("hatch") << int(autocad);
+        QTest::newRow("gradient") << int(gradiente);
+    }
+    void stylesAreWrittenAsFilePositions()
+    {
+        QFETCH(int, tipo);
+        FinestraCurve scrittura;
+        CampiArco c;
+        c.tipoLinea = 2;
+        c.spessore = 3;
+        c.fillIndice = 4;
+        c.fillTipo = tipo;
+        CTipoArcoRec sorgente(nullptr, &scrittura);
+        riempi(sorgente, c);
+        c.penna = sorgente.pen();
+        scrittura.listeFile({0, 2}, {3}, {}, {0, 4});
+        const QByteArray bytes = scrivi(sorgente);
+        CampiArco posizioni = c;
+        posizioni.tipoLinea = 1;
+        posizioni.spessore = 0;
+        posizioni.fillIndice = 1;
+        QVERIFY2(bytes == recordArco(posizioni), qPrintable(hexDump(bytes)));
+
+        FinestraCurve lettura;
+        lettura.listeFile({0, 1}, {2}, {}, {0, 2});
+        CTipoArcoRec letto(nullptr, &lettura);
+        QCOMPARE(leggi(letto, bytes), QDataStream::Ok);
+        QCOMPARE(letto.tipoLineaIndex(), 1);
+        QCOMPARE(letto.spessore(), 2);
+        QCOMPARE(letto.fill(), lettura.fillDaTabella(tipo, 2));
+    }
+
+    void thicknessMissingFromTheFileListIsWrittenAsAbsent()
+    {
+        FinestraCurve win;
+        CampiArco c;
+        CTipoArcoRec sorgente(nullptr, &win);
+        riempi(sorgente, c);
+        c.penna = sorgente.pen();
+        win.listeFile({0, 1}, {0}, {}, {1});
+        CampiArco atteso = c;
+        atteso.spessore = -1;
+        atteso.fillIndice = 0;
+        const QByteArray bytes = scrivi(sorgente);
+        QVERIFY2(bytes == recordArco(atteso), qPrintable(hexDump(bytes)));
+        CTipoArcoRec letto(nullptr, &win);
+        QCOMPARE(leggi(letto, bytes), QDataStream::Ok);
+        QCOMPARE(letto.spessore(), CTipoArcoRec::kSpessoreDefault);
+    }
+
+    void documentIndexesOutsideTheTablesBecomeZero()
+    {
+        FinestraCurve win;
+        CampiArco c;
+        c.tipoLinea = kNumTipiLinea;
+        c.spessore = kNumSpessori;
+        c.fillIndice = -1;
+        CTipoArcoRec letto(nullptr, &win);
+        letto.setIndexFill(3, bitmap);
+        QCOMPARE(leggi(letto, recordArco(c)), QDataStream::Ok);
+        QCOMPARE(letto.tipoLineaIndex(), 0);
+        QCOMPARE(letto.spessore(), 0);
+        // a negative fill index sets nothing
+        QCOMPARE(letto.fill(), win.bitmapFill.at(3));
+        QCOMPARE(letto.indexFill(), 3);
+    }
+
+    // ---- damaged records -------------------------------------------------------------------
+
+    void damagedRecordFailsCleanly_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const CampiArco c;
+        const QByteArray propri = campiPropri(c);
+        const QByteArray intero = recordArco(c);
+        QCOMPARE(propri.mid(kPrimaDelCodice, 4), QByteArray::fromHex("00000004"));
+        QTest::newRow("inside the angles") << propri.left(20);
+        QTest::newRow("code longer than the record")
+            << QByteArray(intero).replace(kPrimaDelCodice, 4, QByteArray::fromHex("7ffffff0"));
+        // the path's element count follows the transform, 9 doubles after the thickness
+        const int primaDelPercorso = campiPropri(c).indexOf(writeBytes([&](QDataStream& o) {
+            o << percorsoAtteso(c.centro, c.raggio, c.inizio, c.fine, c.settore);
+        }));
+        QVERIFY(primaDelPercorso > 0);
+        QTest::newRow("path longer than the record")
+            << QByteArray(intero).replace(primaDelPercorso, 4, QByteArray::fromHex("0fffffff"));
+        QTest::newRow("last byte missing") << intero.left(intero.size() - 1);
+    }
+    void damagedRecordFailsCleanly()
+    {
+        QFETCH(QByteArray, bytes);
+        FinestraCurve win;
+        CTipoArcoRec letto(nullptr, &win);
+        letto.setRadius(5);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
+        QVERIFY(leggi(letto, bytes) != QDataStream::Ok);
+    }
+
+    // ---- path, bounds and grips ----------------------------------------------------------
+
+    void sweepRunsCounterClockwiseThroughZero()
+    {
+        CTipoArcoRec a(nullptr, static_cast<MainWindow*>(nullptr));
+        a.setRadius(10);
+        a.setAngoloIniziale(350);
+        a.setAngoloFinale(10);
+        a.ricostruisciPercorso();
+        // a path's length comes from its Bezier curves: close to the arc's, not equal
+        constexpr qreal kTolleranzaBezier = 0.01;
+        QVERIFY(std::abs(a.path().length() / (10 * qDegreesToRadians(20.0)) - 1) < kTolleranzaBezier);
+        // its end points too, within Qt's approximation of an ellipse's points
+        const QPainterPath percorso = a.path();
+        QVERIFY(QLineF(percorso.elementAt(0), a.puntoIniziale()).length() < kTolleranzaBezier);
+        QVERIFY(QLineF(percorso.elementAt(percorso.elementCount() - 1), a.puntoFinale()).length() < kTolleranzaBezier);
+        // y grows downwards: the start at 350 degrees lies below the x axis
+        QVERIFY(a.puntoIniziale().y() > 0);
+        const QPolygonF contorno = a.contorno(3);
+        QCOMPARE(contorno.size(), 3);
+        QVERIFY(punti(contorno.at(1), QPointF(10, 0)));
+    }
+
+    void sectorBoundsHoldTheCentre()
+    {
+        CTipoArcoRec a(nullptr, static_cast<MainWindow*>(nullptr));
+        a.setRadius(10);
+        a.setAngoloIniziale(30);
+        a.setAngoloFinale(60);
+        a.ricostruisciPercorso();
+        QVERIFY(!a.boundingRect().contains(QPointF(0, 0)));
+        a.setTipoArco(settore);
+        a.ricostruisciPercorso();
+        QVERIFY(a.boundingRect().contains(QPointF(0, 0)));
+    }
+
+    void gripsFollowTheArcAndReshapeIt()
+    {
+        FinestraCurve win;
+        CTipoArcoRec a(nullptr, &win);
+        a.setRadius(10);
+        a.setAngoloIniziale(0);
+        a.setAngoloFinale(90);
+        a.ricostruisciPercorso();
+        a.addHandles();
+        QCOMPARE(contaFigli(a, tipoItem(TYPE_HANDLE)), 3);
+        QVERIFY(!a.getIndexHandle(CTipoArcoRec::kGripCentro)->isEnabled());
+        QVERIFY(punti(a.getIndexHandle(CTipoArcoRec::kGripFine)->pos(), QPointF(0, -10)));
+        // grip 1 dragged to (0, 20): start at 270 degrees, radius 20
+        a.handlePositionChange(QPointF(), QPointF(0, 20), a.getIndexHandle(CTipoArcoRec::kGripInizio));
+        QCOMPARE(a.angoloIniziale(), 270.0);
+        QCOMPARE(a.radius(), 20.0);
+        QVERIFY(punti(a.getIndexHandle(CTipoArcoRec::kGripFine)->pos(), QPointF(0, -20)));
+        QVERIFY(punti(a.path().pointAtPercent(0), QPointF(0, 20)));
+    }
+
+    // ---- measures and labels ----------------------------------------------------------------
+
+    void measuresOfTheSectorAndTheCircularSegment()
+    {
+        FinestraCurve win;
+        win.FormatLunghezza().setSeparatoreDecimaleUscita(QLatin1Char('.'));
+        CTipoArcoRec a(nullptr, &win);
+        a.setRadius(10);
+        a.setAngoloIniziale(0);
+        a.setAngoloFinale(180);
+        a.setTransform(QTransform::fromScale(2, 2));
+        a.ricostruisciPercorso();
+        a.addLabels();
+        QCOMPARE(contaFigli(a, tipoItem(TYPE_LABEL)), 2);
+        // the open half circle is closed by its diameter; sizes are scene sizes
+        constexpr qreal kTolleranzaPoligono = 0.05;
+        QVERIFY(std::abs(a.area() - M_PI * 400 / 2) / (M_PI * 200) < kTolleranzaPoligono);
+        QVERIFY(std::abs(a.perimetro() - (M_PI * 20 + 40)) / 100 < kTolleranzaPoligono);
+        QString raggio;
+        for (QGraphicsItem* figlio : a.childItems()) {
+            auto* etichetta = dynamic_cast<LabelGraphics*>(figlio);
+            if (etichetta && etichetta->index() == CTipoArcoRec::kEtichettaRaggio)
+                raggio = etichetta->toPlainText();
+        }
+        QCOMPARE(raggio, QStringLiteral("20.0"));
+    }
+
+    // ---- copies and the default arc ------------------------------------------------------------
+
+    void copiesCarryTheWholeArc_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::newRow("clone") << QStringLiteral("clone");
+        QTest::newRow("copy constructor") << QStringLiteral("copia");
+        QTest::newRow("newclone") << QStringLiteral("newclone");
+    }
+    void copiesCarryTheWholeArc()
+    {
+        QFETCH(QString, modo);
+        FinestraCurve win;
+        CTipoLucRec piano;
+        auto* sorgente = new CTipoArcoRec(&piano, &win);
+        riempi(*sorgente, CampiArco());
+        sorgente->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemSendsGeometryChanges);
+        win.setFileVersion(CTipoArcoRec::kSerieSenzaOpacita);
+        win.listeFile({}, {}, {}, {});
+
+        std::unique_ptr<CTipoArcoRec> copia;
+        if (modo == QLatin1String("clone")) {
+            copia = std::make_unique<CTipoArcoRec>(nullptr, &win);
+            QCOMPARE(copia->clone(sorgente), copia.get());
+        } else if (modo == QLatin1String("copia")) {
+            copia = std::make_unique<CTipoArcoRec>(sorgente, nullptr);
+            QCOMPARE(contaFigli(*copia, tipoItem(TYPE_HANDLE)), 3);
+        } else {
+            copia.reset(static_cast<CTipoArcoRec*>(sorgente->newclone()));
+            QCOMPARE(copia->parentItem(), static_cast<QGraphicsItem*>(&piano));
+            QCOMPARE(copia->flags(), sorgente->flags());
+            copia->setParentItem(nullptr);
+        }
+        confrontaCopia(*copia, *sorgente);
+        QCOMPARE(win.fileVersion(), CTipoArcoRec::kSerieSenzaOpacita);
+        QVERIFY(win.salvaApriOggetto);
+    }
+
+    void copyAndPasteOfProperties()
+    {
+        FinestraCurve win;
+        QVERIFY(win.m_defaultArcPat);
+        CTipoArcoRec modello(nullptr, &win);
+        riempi(modello, CampiArco());
+        modello.copiaProprieta();
+        QCOMPARE(win.m_tipoCopiaProprieta, tipoItem(TYPE_ARC));
+        QCOMPARE(win.m_defaultArcPat->transform(), QTransform());
+        QCOMPARE(win.m_defaultArcPat->radius(), modello.radius());
+
+        CTipoArcoRec destinazione(nullptr, &win);
+        destinazione.setRadius(3);
+        destinazione.incollaProprieta();
+        QCOMPARE(destinazione.pen(), modello.pen());
+        QCOMPARE(destinazione.brush().color(), modello.brush().color());
+        QCOMPARE(destinazione.fill(), modello.fill());
+        QCOMPARE(destinazione.opacity(), modello.opacity());
+        QCOMPARE(destinazione.radius(), 3.0);
+    }
+
+    // ---- the floor factory ------------------------------------------------------------------
+
+    void readsBackThroughTheFloorFactory()
+    {
+        FinestraCurve win;
+        CTipoLucRec piano;
+        piano.setMyDocument(&win);
+        auto* a = new CTipoArcoRec(&piano, &win);
+        riempi(*a, CampiArco());
+        const QByteArray bytes = writeBytes([&](QDataStream& o) { piano.serializeLuc(o); });
+
+        CTipoLucRec letto;
+        letto.setMyDocument(&win);
+        bool tutto = false;
+        QCOMPARE(readBytes(bytes, [&](QDataStream& in) { letto.deserializeLuc(in); }, &tutto), QDataStream::Ok);
+        QVERIFY(tutto);
+        QCOMPARE(letto.listItem().size(), 1);
+        auto* la = dynamic_cast<CTipoArcoRec*>(letto.listItem().first());
+        QVERIFY(la);
+        QCOMPARE(la->myDocument(), &win);
+        QCOMPARE(contaFigli(*la, tipoItem(TYPE_HANDLE)), 3);
+        confrontaCopia(*la, *a);
+    }
+
+    // ---- painting ------------------------------------------------------------------------------
+
+    void sectorPaintsItsFillInsideThePie()
+    {
+        FinestraCurve win;
+        CTipoArcoRec a(nullptr, &win);
+        a.setRadius(40);
+        a.setAngoloIniziale(0);
+        a.setAngoloFinale(90);
+        a.setTipoArco(settore);
+        a.ricostruisciPercorso();
+        a.setColoreArea(Qt::green);
+        a.setIndexFill(0, bitmap);
+        const QImage immagine = dipingi(a);
+        // the quarter above and right of the centre (y grows downwards)
+        QCOMPARE(colore(immagine, QPointF(15, -15)), QColor(Qt::green));
+        QCOMPARE(colore(immagine, QPointF(-15, 15)), QColor(Qt::white));
+        QCOMPARE(colore(immagine, QPointF(15, 15)), QColor(Qt::white));
+    }
+};
+
+TAVEM_TEST(TestArc)
+#include "tst_arc.moc"
