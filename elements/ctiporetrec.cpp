@@ -6,6 +6,7 @@
 #include "core/indicistile.h"
 #include "core/letturaflusso.h"
 #include "core/letturagrafica.h"
+#include "core/letturaimmagine.h"
 #include "core/nonstampato.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
@@ -179,7 +180,11 @@ void CTipoRetRec::deserialize(QDataStream& in)
         qWarning() << "CTipoRetRec::deserialize: damaged rectangle record";
         return;
     }
-    in >> texture >> coloreBrush >> area;
+    if (!letturaImmagine::leggiPixmap(in, texture)) {
+        qWarning() << "CTipoRetRec::deserialize: damaged rectangle record";
+        return;
+    }
+    in >> coloreBrush >> area;
     const bool conOpacita = serie > kSerieSenzaOpacita;
     if (conOpacita)
         in >> opacita;
