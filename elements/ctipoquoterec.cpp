@@ -207,7 +207,7 @@ CTipiElementi* CTipoQuoteRec::clone(CTipiElementi* sorgente)
     }
     buffer.seek(0);
     // The record brings its own labels (and markers are rebuilt): the old ones go.
-    //MUT rimuoviEtichetteEMarker();
+    rimuoviEtichetteEMarker();
     {
         const FormatoCopia formato(myDocument());
         deserialize(flusso);

@@ -757,7 +757,6 @@ private slots:
         if (modo == QLatin1String("clone")) {
             copia = std::make_unique<CTipoQuoteRec>(nullptr);
             copia->setMyDocument(&win);
-            copia->addLabels();
             QCOMPARE(copia->clone(sorgente), copia.get());
             QCOMPARE(copia->etichette().size(), sorgente->etichette().size());
             QVERIFY(copia->markers().isEmpty());
