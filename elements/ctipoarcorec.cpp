@@ -314,13 +314,7 @@ void CTipoArcoRec::impostaEtichetta(LabelGraphics* etichetta)
     compensazioneScala(this, ix, iy);
     if (etichetta->index() == kEtichettaMisure) {
         calcolaAreaPerimetro();
-        const MyFormatter aree = win ? win->FormatArea() : MyFormatter();
-        const MyFormatter angoli = win ? win->FormatAngle() : MyFormatter();
-        const QChar aCapo = QLatin1Char('\n');
-        etichetta->setPlainText(tr("Perimetro: ") + lunghezze.formatReal(m_perimetro) + aCapo + tr("Area     : ")
-                                + aree.formatReal(m_area) + aCapo + tr("Ang.Iniz.: ")
-                                + angoli.formatReal(m_angoloIniziale) + aCapo + tr("Ang.Fin. : ")
-                                + angoli.formatReal(m_angoloFinale));
+        etichetta->setPlainText(testoMisureArco(win, m_perimetro, m_area, m_angoloIniziale, m_angoloFinale));
         etichetta->setTransform(QTransform::fromScale(ix, iy));
         etichetta->setPos(boundingRect().topRight());
         return;

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "core/ctipielementi.h"
+#include "core/formatter.h"
 #include "core/globaliunit.h"
 #include "core/nonstampato.h"
 #include "core/utilitytavem.h"
@@ -146,6 +147,17 @@ QPainterPath fasciaSelezione(const QPainterPath& contorno, const QGraphicsScene*
     QPainterPathStroker tratto;
     tratto.setWidth(kBandaSelezionePixel / divisore(std::hypot(vista.m12(), vista.m11())));
     return tratto.createStroke(contorno);
+}
+
+QString testoMisureArco(MainWindow* win, qreal perimetro, qreal area, qreal inizio, qreal fine)
+{
+    const MyFormatter lunghezze = win ? win->FormatLunghezza() : MyFormatter();
+    const MyFormatter aree = win ? win->FormatArea() : MyFormatter();
+    const MyFormatter angoli = win ? win->FormatAngle() : MyFormatter();
+    const QChar aCapo = QLatin1Char('\n');
+    return QObject::tr("Perimetro: ") + lunghezze.formatReal(perimetro) + aCapo + QObject::tr("Area     : ")
+           + aree.formatReal(area) + aCapo + QObject::tr("Ang.Iniz.: ") + angoli.formatReal(inizio) + aCapo
+           + QObject::tr("Ang.Fin. : ") + angoli.formatReal(fine);
 }
 
 QTransform sopraLinea(const QLineF& linea, qreal ix, qreal iy, const QRectF& etichetta)

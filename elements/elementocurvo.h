@@ -5,6 +5,7 @@
 #ifndef ELEMENTOCURVO_H
 #define ELEMENTOCURVO_H
 
+#include <QString>
 #include <QColor>
 #include <QLineF>
 #include <QPainterPath>
@@ -71,6 +72,10 @@ QPainterPath fasciaSelezione(const QPainterPath& contorno, const QGraphicsScene*
 // Puts a label of bounds `etichetta`, scaled by (ix, iy), centred above `linea` along
 // its direction.
 QTransform sopraLinea(const QLineF& linea, qreal ix, qreal iy, const QRectF& etichetta);
+
+// The measures label of an arc or a sector: perimeter, area and both angles in the
+// window's units (plain units without a window).
+QString testoMisureArco(MainWindow* win, qreal perimetro, qreal area, qreal inizio, qreal fine);
 // Takes a child out of the scene and of its parent now and frees it later, so that a
 // stale child is never found before the deferred deletion runs.
 void rilasciaFiglio(QGraphicsItem* figlio);
