@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
+#include "core/tastiera.h"
 #include "core/utilitytavem.h"
 #include "elements/elementocurvo.h"
 #include "scene/labelgraphics.h"
@@ -13,7 +14,6 @@
 #include <QBrush>
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 #include <QTransform>
@@ -397,7 +397,7 @@ void CTipoArcoRec::handlePositionChange(QPointF, QPointF nuovaPos, RectHandle* g
             return;
         const qreal angolo = angoloPunto(m_center, p);
         // Alt keeps the radius: only the angle follows the grip.
-        if (!(QGuiApplication::keyboardModifiers() & Qt::AltModifier))
+        if (!(tastiera::modificatori() & Qt::AltModifier))
             m_radius = QLineF(m_center, p).length();
         grip->setPosNoSignal(p);
         if (indice == kGripInizio)

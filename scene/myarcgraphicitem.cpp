@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
+#include "core/tastiera.h"
 #include "core/letturaflusso.h"
 #include "core/letturagrafica.h"
 #include "core/letturaimmagine.h"
@@ -15,7 +16,6 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
-#include <QGuiApplication>
 #include <QPen>
 #include <QPixmap>
 #include <QTransform>
@@ -310,7 +310,7 @@ void MyArcGraphicItem::handlePositionChange(QPointF, QPointF nuovaPos, RectHandl
         senzaNotifiche(this, [&] {
             const qreal angolo = angoloPunto(m_center, q);
             // Shift keeps the radius: only the angle follows the grip.
-            const bool tieniRaggio = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+            const bool tieniRaggio = tastiera::modificatori() & Qt::ShiftModifier;
             grip->setPosNoSignal(q);
             setRaggio(tieniRaggio ? m_radius : QLineF(m_center, q).length());
             if (indice == kGripInizio)
