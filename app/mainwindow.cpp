@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/formmainwindow.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoarcorec.h"
@@ -35,6 +36,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     qDebug() << "INIZIO mainwindow";
+    costruisciForm();
     m_currentVersion = kVersioneProgramma;
     m_currentStringVersion = QString::fromLatin1(kVersioneProgrammaTesto);
 
@@ -72,6 +74,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_defaultArcPat = new CTipoArcoRec(nullptr, this);
     m_defaulteArc = new MyArcGraphicItem(nullptr);
     m_defaulteArc->setMyDocument(this);
+    creaElementiDefault();
 }
 
 MainWindow::~MainWindow()
@@ -93,6 +96,17 @@ MainWindow::~MainWindow()
     m_defaultArcPat = nullptr;
     delete m_defaulteArc;
     m_defaulteArc = nullptr;
+    // The form's objects belong to the window; only the form object itself is ours.
+    delete ui;
+    ui = nullptr;
+}
+
+void MainWindow::costruisciForm()
+{
+    if (ui)
+        return;
+    ui = new Ui::MainWindow;
+    ui->setupUi(this);
 }
 
 CTipoLucRec* MainWindow::currentLayer() const

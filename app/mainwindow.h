@@ -30,6 +30,9 @@
 class QDockWidget;
 class QGraphicsItem;
 class QLabel;
+class QGroupBox;
+class QLineEdit;
+class QToolButton;
 class QMenu;
 class QAction;
 class QContextMenuEvent;
@@ -80,6 +83,9 @@ class PrintLayoutWindow;
 class WindowComputo;
 class GeminiImageGenerator;
 class ImageProcessor;
+namespace Ui {
+class MainWindow;
+}
 
 class MainWindow : public QMainWindow
 {
@@ -88,6 +94,13 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // ---- Form (app/formmainwindow.h) ---------------------------------------------------
+    // Every action, menu, dock and widget of the window, under its object name; null
+    // until costruisciForm() has run.
+    Ui::MainWindow* ui = nullptr;
+    // Builds the form into the window and binds the window's slots to it; once.
+    void costruisciForm();
 
     // ---- Version and document series -----------------------------------------------
     int getCurrentVersion() const { return m_currentVersion; }
@@ -125,6 +138,8 @@ public:
 
     // Asks the 3D view to render one frame when interactive 3D is on; answers false.
     bool usaRenderOneFrame();
+    // Counts one user operation (mainwindow_disegno.cpp).
+    void incrementaOperazioni();
 
     // The plan's camera item.
     cameraItem* camera() const { return mycamera; }
@@ -135,6 +150,8 @@ public:
     CTipoSolSpezRec* defaultPolygon() const { return m_defaultPolygon; }
     // The template of new walls; the wall commands change it when nothing is selected.
     CTipoMurRec* defaultWall() const { return m_defaultWall; }
+    // The template of new points; in no scene.
+    MyPuntoGraphicItem* defaultPunto() const { return m_defaultPunto; }
 
     // ---- Undo and disposal (mainwindow_garbage.cpp) ------------------------------------
     // Takes an element that a dropped delete command leaves deleted into the garbage set.
@@ -147,12 +164,61 @@ public:
     // can reach into the old document.
     void azzeraAnnulla();
 
+    // ---- Documents (mainwindow_documenti.cpp) ------------------------------------------
+    // Opens the document at `path` in this window. When the file cannot be read the
+    // reader has said why, and the open document and its name stay as they were.
+    bool loadFile(const QString& path);
+    // Puts `path` at the head of the recent documents (at most kMaxFileRecenti) and
+    // writes the list back to its settings file.
+    void aggiungiFileRecente(const QString& path);
+    bool leggiFileRecenti();
+    bool salvaFileRecenti();
+    static constexpr int kMaxFileRecenti = 6;
+    // Keeps the sheets in step with the floor list: a placement whose floor is no longer
+    // there is dropped, the others take their floor's present index.
+    void aggiornaMenuPiani();
+    // The stratigraphy table in a document: a count, then the records. The reader
+    // replaces the table only when all of it was read.
+    void saveStratigrafie(QDataStream& out);
+    void loadStratigrafie(QDataStream& in);
+    // The material layers and the stratigraphies from their settings files; false, with
+    // the tables unchanged, when the file is missing or damaged.
+    bool leggiStratiDefault();
+    bool leggiStratigrafieDefault();
+    // The printer's settings in a document (mainwindow_stampante.cpp).
+    void printerSerialize(QDataStream& out, QPrinter* stampante);
+    void printerDeserialize(QDataStream& in, QPrinter* stampante);
+
     // ---- Style tables -----------------------------------------------------------------
     // The fill of table `kind` (typefill 1..6) at `index`, or null when there is none.
     CTipoFill* fillDaTabella(int kind, int index) const;
     // Rebuilds m_listSpessorePenne from the thickness settings file (the user's folder,
     // else the program's), or from the built-in table when no file can be read.
     void initSpessoriLinee();
+
+    // ---- Defaults block and settings records (mainwindow_default.cpp, mainwindow_impostazioni.cpp)
+    // The defaults block: the template elements and the working environment, stored in
+    // documents and in the defaults settings file. A damaged block marks the stream and
+    // leaves everything as it was.
+    void serializeDefault(QDataStream& s);
+    void deserializeDefault(QDataStream& s);
+    // Reads the defaults settings file: the user's, else the program's; none is no error.
+    void leggiDefault();
+    // Makes every template element the window lacks.
+    void creaElementiDefault();
+    // The unit and sun records.
+    void saveParametriUnitaMisura(QDataStream& s);
+    void openParametriUnitaMisura(QDataStream& s);
+    void saveParametriSole(QDataStream& s);
+    void leggiParametriSole(QDataStream& s);
+
+    // ---- Fill tables stream (mainwindow_riempimenti.cpp) -------------------------------
+    // The six tables, whole or (with salvaApriOggetto set) only the fills of the index
+    // lists; a damaged stream is marked and leaves the tables as they were.
+    void fillsSerialize(QDataStream& s);
+    void fillsDeserialize(QDataStream& s);
+    // Appends the built-in pattern fills to the bitmap table.
+    void creamenuRiempimenti();
 
     // ---- Painting and recording state ------------------------------------------------
     // Screen pixels per centimetre from the physical and from the logical resolution.
@@ -170,6 +236,10 @@ public:
     // Image making: pen widths are multiplied by the image-to-screen resolution ratio.
     void setFaseCreaImmagine(bool fase) { m_faseCreaImmagine = fase; }
     void setRapportoRisoluzione(qreal rapporto) { m_rapportoRisoluzione = rapporto; }
+    // Layer build-ups are drawn only while shown and while the view's scale denominator
+    // (pixelCm() / the view's zoom) stays below the limit.
+    bool vediStratigrafia() const { return m_vediStratigrafia; }
+    qreal scalaVediStratigrafia() const { return m_scalaVediStratigrafia; }
 
     // ---- Session switches ----------------------------------------------------------------
     // While set, widgets changed by code push no undo command.
@@ -348,6 +418,22 @@ public:
     QLabel* currentLayerLabel = nullptr;
     QLabel* selezioneLabel = nullptr;
     QLabel* quotaLabel = nullptr;
+    // Widgets of the form that the scene's selection feedback writes: the lock group and
+    // its buttons, the point fields and the fill preview. Each stays null until the form
+    // creates it; every writer checks.
+    struct WidgetSelezione {
+        QGroupBox* groupBox_lockUnlock = nullptr;
+        QToolButton* toolButton_lock = nullptr;
+        QToolButton* toolButton_unlock = nullptr;
+        QLineEdit* xassolute = nullptr;
+        QLineEdit* yassolute = nullptr;
+        QLineEdit* angolo = nullptr;
+        QLineEdit* lunghezza = nullptr;
+        QLineEdit* dx = nullptr;
+        QLineEdit* dy = nullptr;
+        QWidget* fillAree = nullptr;
+    };
+    WidgetSelezione widgetSelezione;
     bool leggiDefaultCamera = true;
     bool m_vectorialPrinting = true;
     QString pathDocumentOpening;
@@ -470,6 +556,20 @@ public:
     GeminiImageGenerator* generatore = nullptr;
     ImageProcessor* m_processor = nullptr;
 
+public Q_SLOTS:
+    // ---- Saving (mainwindow_documenti.cpp) ------------------------------------------------
+    // Save: the backup copy, then the document; an untitled document is saved as.
+    void on_actionSalva_Disegno_triggered();
+    void on_actionSalva_col_nome_triggered();
+    // Saves as, in the format of the previous major version.
+    void on_actionSalva_versione_25_triggered();
+
+    // ---- Lock buttons (mainwindow_selezione.cpp) ------------------------------------------
+    // Lock (unlock) every selected element, openings included, and show that button
+    // pressed and the other released. No undo entry.
+    void on_toolButton_lock_clicked(bool checked);
+    void on_toolButton_unlock_clicked(bool checked);
+
 protected:
     // A right click on the frame, tool bars or docks opens no menu.
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -482,6 +582,10 @@ protected:
     QString m_currentStringVersion;
 
 private:
+    // Backup copy of `path`, then the document written there; the window takes the
+    // path, loses its modified mark and records the path among the recent documents
+    // only when the document was written. False when it was not.
+    bool salvaDocumentoIn(const QString& path);
     // Frees what the garbage set may free: scheduled, or at once while the window closes.
     void svuotaGarbage(bool subito);
     // While the window closes: every command hands its elements over, all is freed.
@@ -493,5 +597,10 @@ private:
     // Tells, for each item of m_garbageCollector, whether it is still alive.
     QHash<QGraphicsItem*, QPointer<QObject>> m_guardieGarbage;
 };
+
+// The printer's settings as a document record (mainwindow_stampante.cpp). A damaged
+// record marks the stream and leaves the printer as it was.
+QDataStream& operator<<(QDataStream& s, const QPrinter& printer);
+QDataStream& operator>>(QDataStream& s, QPrinter& printer);
 
 #endif // MAINWINDOW_H

@@ -1,5 +1,6 @@
 #include "commands/itemguardato.h"
 
+#include "core/ctipielementi.h"
 #include "core/registroitem.h"
 
 #include <QGraphicsItem>
@@ -57,7 +58,13 @@ ItemGuardato::~ItemGuardato()
 void ItemGuardato::prendi(QGraphicsItem* item)
 {
     m_item = item;
-    auto* oggetto = item ? dynamic_cast<QObject*>(item) : nullptr;
+    // An element's QObject is its element base: a plain cast fails for the classes with a
+    // second QObject base (texts), whose items would then look freed.
+    QObject* oggetto = nullptr;
+    if (auto* elemento = item ? dynamic_cast<CTipiElementi*>(item) : nullptr)
+        oggetto = elemento;
+    else if (item)
+        oggetto = dynamic_cast<QObject*>(item);
     m_oggetto = oggetto;
     m_eOggetto = oggetto != nullptr;
     if (m_item)

@@ -35,4 +35,15 @@ bool avvisaSeNonDisponibile(const QGraphicsItem* item, const char* passo, std::i
     return true;
 }
 
+void avvisaNonDisponibile(const char* passo, const char* cosa)
+{
+    static QSet<QString> detti;
+    const QString chiave = QStringLiteral("%1/%2").arg(QLatin1String(passo), QLatin1String(cosa));
+    if (detti.contains(chiave))
+        return;
+    detti.insert(chiave);
+    qWarning().noquote() << QStringLiteral("%1: %2 is not available in this version")
+                                .arg(QLatin1String(passo), QLatin1String(cosa));
+}
+
 }

@@ -21,6 +21,10 @@ MainWindow* finestraDellaScena(const QGraphicsScene* scena);
 // version; true when the item is of such a kind.
 bool avvisaSeNonDisponibile(const QGraphicsItem* item, const char* passo, std::initializer_list<int> tipi);
 
+// Says once per step and subject that `passo` cannot do `cosa` (a plain phrase) because
+// what it needs is not available in this version.
+void avvisaNonDisponibile(const char* passo, const char* cosa);
+
 }
 
 #endif // SERVIZICOMANDI_H

@@ -8,6 +8,7 @@
 #include "scene/mypuntographicitem.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipolucerec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
@@ -70,6 +71,10 @@ ElementFactory::ElementFactory()
     scala.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoScalaRec(padre, nullptr); };
     scala.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
     registra(tipoItem(TYPE_STAIRS), scala);
+
+    Voce luce;
+    luce.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoLuceRec(padre); };
+    registra(tipoItem(TYPE_LIGHT), luce);
 
     // A mesh read has no outline until it is rebuilt from its points.
     Voce mesh;

@@ -157,6 +157,17 @@ QFont CTipoAperturaRec::getFont() const
     return QFont();
 }
 
+QLineF CTipoAperturaRec::getLineaOrtogonale() const
+{
+    const qreal sporgenza = m_portaSI ? kLungAssePortaCm : kLungAsseFinestraCm;
+    const CTipoMurRec* muro = parentWall();
+    const qreal mezzoSpessore = muro ? muro->spessP(0) : 0;
+    const QPointF centro = line().center();
+    QLineF normale = QLineF(centro, line().p2()).normalVector();
+    normale.setLength(sporgenza / 2 + mezzoSpessore);
+    return QLineF(normale.p2(), 2 * centro - normale.p2());
+}
+
 QLineF CTipoAperturaRec::getAxeScene() const
 {
     return QLineF(mapToScene(line().p1()), mapToScene(line().p2()));

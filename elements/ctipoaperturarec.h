@@ -113,8 +113,19 @@ public:
     LabelGraphics* etichetta(int slot) const;
     // The font of the first label child; with none, that of the window's default text.
     QFont getFont() const;
+    // The line across the wall through the middle of the opening (item coordinates): it
+    // stands out beyond each face by half of 120 cm for a door, of 20 cm for a window.
+    QLineF getLineaOrtogonale() const;
     // The span in scene coordinates.
     QLineF getAxeScene() const;
+    // ---- the host wall around the opening (ctipoaperturarec_muro.cpp) ----------------
+    // The span on the wall's axis, in the wall's coordinates; null without a wall.
+    QLineF getLineaAsse() const;
+    // Height of the wall top above its base at side i (0 toward end 1, 1 toward end 2)
+    // of the opening, along the front or back face; on the jamb face the side is widened
+    // by the jamb as the outline steps it. Any other side, or no wall, gives 0.
+    qreal getHMuroFront(int i) const;
+    qreal getHMuroBack(int i) const;
     void setAxeScene(QLineF linea);
     // The wall this opening stands in, null when it has none.
     CTipoMurRec* parentWall() const;

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QGraphicsEllipseItem>
+#include <QList>
 #include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
@@ -27,6 +28,7 @@ class MainWindow;
 class CTipoFill;
 class CTipoMateriale;
 class LabelGraphics;
+class QLineFEx;
 
 class CTipoEllisseRec : public CTipiElementi, public QGraphicsEllipseItem
 {
@@ -121,6 +123,18 @@ public:
     void updateCustomItem(int indice, QPointF punto) override;
     int totalHandles() override { return kNumeroGrip; }
 
+    // ---- snapping (ctipoellisserec_aggancio.cpp) -----------------------------------------
+    // The centre, the outline and the tangents from `pstart` under the pointer.
+    bool intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
+    // Tracking from a circle's centre: along the line to the start or across it.
+    bool findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
+    // Where the trace from `pstart` to a `pend` on the circumference meets the circle.
+    bool findFromSnap(QPointF pstart, QPointF pend, QPointF& risultato) override;
+    // The outline as scene lines owned by this element, for the crossings.
+    QList<QLineFEx> convertToLines() override;
+    // Equal radii and a transform that neither turns nor stretches it unevenly.
+    bool isCerchio() const;
+
     // ---- graphics item -----------------------------------------------------------------
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -213,6 +227,10 @@ protected:
     QPointF m_posCorrente;
 
 private:
+    // Snapping onto a circle and onto an ellipse's outline; the circle's radius in the scene.
+    bool agganciaCerchio(const tipoPOG& opzioni, TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps);
+    bool agganciaEllisse(const tipoPOG& opzioni, TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps);
+    qreal raggioScena() const;
     // The usual pen: round caps, mitred joins, cosmetic.
     void impostaPennaUsuale();
     // The position of grip `indice` in item coordinates.

@@ -21,6 +21,10 @@
 #include "core/globaliunit.h"
 
 class QDataStream;
+class QLineFEx;
+class QPainter;
+class QStyleOptionGraphicsItem;
+class QWidget;
 class MainWindow;
 class CTipoMateriale;
 class CTipoStratigrafia;
@@ -64,6 +68,16 @@ public:
     // ---- graphics item -------------------------------------------------------------------
     int type() const override { return tipoItem(TYPE_WALL); }
 
+    // ---- painting (ctipomurrec_paint.cpp) -------------------------------------------------------
+    // The outline and the snap squares at both ends; the plain outline while the scene
+    // traces a selection rectangle or builds an object.
+    QRectF boundingRect() const override;
+    // The outline; a wall too thin to hit is picked by a band of fixed screen width along
+    // its axis.
+    QPainterPath shape() const override;
+    // The cut (fill or layers), faces, end and jamb lines, axis, snap circles and selection.
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
     // ---- element operations ---------------------------------------------------------------
     // Reads `sorgente`'s record into this wall and returns this wall. Like every record
     // reader it expects a fresh wall: the openings and section polygons read are added to
@@ -83,6 +97,20 @@ public:
     qreal quotaElemento() override { return m_quotaP[0]; }
     void setQuotaELemento(qreal quota) override { m_quotaP[0] = quota; }
     int totalHandles() override { return kNumGrip; }
+
+    // ---- snapping (ctipomurrec_aggancio.cpp) -------------------------------------------------
+    // Under the pointer: the axis ends, the openings' corners, the face corners, the axis
+    // midpoint, then the bands along the axis and the faces, and the foot from `pstart`.
+    bool intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
+    // A trace that started on this wall: across or along its axis; failing both, records
+    // where the wall being drawn starts on this axis.
+    bool findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
+    // Where the unbounded line p1-p2 meets a face, the one nearer to p2.
+    bool findFromSnap(QPointF p1, QPointF p2, QPointF& risultato) override;
+    // The lines of listaPunti, for the crossings.
+    QList<QLineFEx> convertToLines() override;
+    // The lines a user sees of the wall, openings included, in scene coordinates.
+    QList<QLineFEx> listaPunti();
 
     // ---- sizes (cm) -------------------------------------------------------------------------
     qreal spessP(int i) const { return m_spessP[estremo(i)]; }
@@ -204,6 +232,30 @@ public:
     const ContornoMuro& contornoInCache();
     // Drops the kept outline; the next request computes it again.
     void invalidaContorno() { m_contornoValido = false; }
+    // What the 3D faces take of the outline (ctipomurrec_facce.cpp): the visible face
+    // segments and the openings' reveal polygons appended to the lists, the pieces returned.
+    QPainterPath getLineeFacce(QList<QLineF>& front, QList<QLineF>& back, QList<QPolygonF>& poligoni);
+
+    // ---- joins (ctipomurrec_giunzione.cpp) and merges (ctipomurrec_unione.cpp) ----------------
+    // Joins `muro` with the walls among `items` at end 1 (estremo 0), end 2 (1) or both (-1):
+    // splits the walls its end meets side-on, cuts the corners of walls ending at the same
+    // point, merges two collinear walls. Every wall it touches is replaced by a new one through
+    // the undo stack (the caller opens the macro). True when the join geometry changed.
+    static bool fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*> items, bool vietaSuddivisione = false,
+                          short estremo = -1);
+    // fondiMuro with the items of the floor (or group) that holds the wall.
+    static bool fondiMuroNelPiano(CTipoMurRec* muro, bool vietaSuddivisione = false, short estremo = -1);
+    // One new wall spanning this wall and `altro` when they are collinear, touch end to end
+    // and do not overlap (then `sovrapposti` is set); the two are deleted through the undo
+    // stack. Angles: each wall's axis seen from the joint, degrees. Null when not merged.
+    CTipoMurRec* unisciMuri(CTipoMurRec* altro, qreal angolo, qreal angoloAltro, bool& sovrapposti,
+                            qreal tolleranza);
+    // True when the two bodies overlap, each axis shortened by `accorciamento` / 2 at both ends.
+    bool intersecaMuro(const CTipoMurRec* altro, qreal accorciamento) const;
+
+    // ---- section polygons (ctipomurrec_polsolai.cpp) ------------------------------------------
+    // Rebuilds the polygons that cover the cut of a wall with a build-up; nothing without one.
+    void creaPolSolai();
 
     // ---- high wall and pen ------------------------------------------------------------------
     bool getAlto() const { return m_alto; }
@@ -291,6 +343,9 @@ private:
     int serieLettura() const;
     // The pen thickness index a pen of this width stands for, for records without it.
     int spessoreDaPenna(const QPen& penna) const;
+
+    // The layers of the build-up across the wall, clipped to `percorso` (wall coordinates).
+    void disegnaStratigrafia(QPainter* painter, const QPainterPath& percorso);
 
     // The high-wall rule of the height setters: the pen follows, keeping its colour.
     void applicaMuroAlto();

@@ -69,6 +69,11 @@ public:
     // Caches the rectangle's area and perimeter; returns the perimeter.
     double areaPerimetro();
 
+    // ---- 3D -------------------------------------------------------------------------------
+    // The foot's elevation: `scalaQuota` on a floor, plus the enclosing groups' elevation
+    // inside an object group.
+    qreal getAbsoluteQuota();
+
     // ---- materials (entries of the window's material table, not owned) -------------------
     CTipoMateriale* getScalMat() const { return scalMat; }
     void setScalMat(CTipoMateriale* m) { scalMat = m; }

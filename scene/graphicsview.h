@@ -1,17 +1,28 @@
+// The plan view: shows the drawing scene, zooms about the pointer, pans with the
+// middle button, moves a selected grip with the keys, offers the context menu of the
+// main window's commands and drives the scene's auto-scroll.
 #ifndef GRAPHICSVIEW_H
 #define GRAPHICSVIEW_H
 
+#include "core/globaliunit.h"
+
 #include <QGraphicsView>
+#include <QList>
 
 class MainWindow;
+class QAction;
 class QMouseEvent;
+class Scene;
 
-// The plan view: shows the drawing scene, zooms about the pointer, pans and
-// drives the scene's auto-scroll.
 class GraphicsView : public QGraphicsView
 {
     Q_OBJECT
 public:
+    // One wheel notch (120 eighths of a degree) with Control zooms by 1 + 120 / kDivisoreZoom.
+    static constexpr qreal kDivisoreZoom = 960;
+    // Pixels one auto-scroll step moves the scroll bar.
+    static constexpr int kPassoScroll = 10;
+
     explicit GraphicsView(QWidget* parent = nullptr);
     ~GraphicsView() override;
 
@@ -19,11 +30,47 @@ public:
 
     // Zoom factor: screen pixels per centimetre at the last updateScala().
     qreal scala() const { return m_scale; }
+    // Refreshes what depends on the zoom: the scale label, the mouse axes, the
+    // measure label. Every zoom change ends with it.
+    void updateScala();
+    // The scale denominator of the screen: pixelCm() over the zoom.
+    qreal scalaVideo();
+
+    // The zoom of the first view of `scena` (1 without a view). Items drawn at one
+    // screen size measure themselves by it.
+    static qreal zoomPrimaVista(const QGraphicsScene* scena);
+
+    // The context menu's actions for the current selection, separators as null. An
+    // action the main window does not have is left out.
+    QList<QAction*> azioniMenuContestuale() const;
+
+public Q_SLOTS:
+    // One auto-scroll step in the scene's direction.
+    void upDateScroll();
 
 protected:
+    void setupMatrix();
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
     QMouseEvent* m_pressEvent = nullptr;
 
 private:
+    Scene* scena() const;
+    // The zoom changes only here, so that the scene's constant-size items leave the
+    // index where they were before their rectangles change.
+    void impostaScala(qreal scala);
+    // Each mouse axis spans the visible area twice over.
+    void aggiornaAssi();
+    void rilasciaTrascinamento();
+    // N, P and the arrows on a single selected grip; false when the key is not theirs.
+    bool tastoGrip(QKeyEvent* event);
+
     qreal m_scale = 1;
     bool mousePremuto = false;
 };

@@ -3,12 +3,12 @@
 #include "app/mainwindow.h"
 #include "core/formatocopia.h"
 #include "core/globaliunit.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 
 #include <QDataStream>
 #include <QDebug>
-#include <QGraphicsView>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -74,11 +74,8 @@ qreal MyPuntoGraphicItem::scalaVista() const
     QGraphicsScene* scena = scene();
     if (!scena && myDocument())
         scena = myDocument()->getScene();
-    if (!scena || scena->views().isEmpty())
-        return 1;
-    const QTransform t = scena->views().first()->transform();
-    const qreal s = std::hypot(t.m11(), t.m12());
-    return s > 0 ? s : 1;
+    // The zoom the view last announced (see Scene::preparaCambioZoom).
+    return GraphicsView::zoomPrimaVista(scena);
 }
 
 qreal MyPuntoGraphicItem::marginePenna() const

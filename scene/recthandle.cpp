@@ -4,13 +4,13 @@
 #include "core/globaliunit.h"
 #include "core/registroitem.h"
 #include "core/utilitytavem.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 
 #include <QDebug>
 #include <QGraphicsLineItem>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
-#include <QGraphicsView>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -62,15 +62,13 @@ void senzaNotifiche(QGraphicsItem* item, F f)
     item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notifica);
 }
 
-// The first view of the scene the grip is drawn in, or null.
-const QGraphicsView* primaVista(const QGraphicsItem* item, MainWindow* win)
+// The scene the grip is drawn in, or its window's.
+const QGraphicsScene* scenaDelGrip(const QGraphicsItem* item, MainWindow* win)
 {
-    QGraphicsScene* scena = item->scene();
+    const QGraphicsScene* scena = item->scene();
     if (!scena && win)
         scena = win->getScene();
-    if (!scena || scena->views().isEmpty())
-        return nullptr;
-    return scena->views().first();
+    return scena;
 }
 
 // A child item's pos() taken through that child to the scene.
@@ -141,11 +139,13 @@ bool RectHandle::padreDiTipo(int n) const
 
 QRectF RectHandle::boundingRect() const
 {
-    // The square is given in screen pixels: undo the view's and the parent's scale.
-    const QGraphicsView* vista = primaVista(this, myDocument());
-    if (!vista)
+    // The square is given in screen pixels: undo the view's and the parent's scale. The
+    // zoom is the one the view last announced (see Scene::preparaCambioZoom).
+    const QGraphicsScene* scena = scenaDelGrip(this, myDocument());
+    if (!scena || scena->views().isEmpty())
         return rect();
-    QTransform t = vista->transform().inverted();
+    const qreal zoom = GraphicsView::zoomPrimaVista(scena);
+    QTransform t = QTransform::fromScale(1 / zoom, 1 / zoom);
     if (parentItem())
         t = t * parentItem()->transform().inverted();
     return t.mapRect(rect());

@@ -35,6 +35,8 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int type() const override { return tipoItem(TYPE_HANDLE); }
+    // The square keeps its screen size: the scene calls this before the zoom changes.
+    void preparaCambioZoom() { prepareGeometryChange(); }
 
     // Elevation of the parent at this grip.
     virtual qreal getZParent();

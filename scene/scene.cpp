@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "core/ctipielementi.h"
+#include "scene/mymarkergraphicitem.h"
 
 #include <QGraphicsLineItem>
 #include <QPainter>
@@ -28,6 +29,7 @@ Scene::Scene(MainWindow* parent)
     , m_mainWin(parent)
 {
     createAxes();
+    initialize();
 }
 
 Scene::~Scene()
@@ -58,6 +60,13 @@ void Scene::setAxesXY(const qreal lineX, const qreal lineY)
 {
     m_axisX->setLine(-lineX, 0, lineX, 0);
     m_axisY->setLine(0, -lineY, 0, lineY);
+}
+
+void Scene::setOrigPoint(const QPointF& value)
+{
+    morigPoint = value;
+    if (m_mainWin && m_mainWin->mpuntoOrigine)
+        m_mainWin->mpuntoOrigine->setPos(value);
 }
 
 void Scene::setAngleMouseAxes(qreal angle)

@@ -5,12 +5,14 @@
 #ifndef SCENE_H
 #define SCENE_H
 
+#include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QVector>
 
 #include "core/globaliunit.h"
 
@@ -19,6 +21,9 @@ class QGraphicsLineItem;
 class QGraphicsRectItem;
 class MainWindow;
 class CTipiElementi;
+class CTipoLucRec;
+class QKeyEvent;
+class QGraphicsSceneMouseEvent;
 class CTipoSegRec;
 class CTipoMurRec;
 class CTipoAperturaRec;
@@ -30,6 +35,7 @@ class CTipoRetRec;
 class CTipoScalaRec;
 class CTipoArcoRec;
 class CTipoSolSpezRec;
+class QLineFEx;
 
 // The measuring tool's label: text on a light-yellow box.
 class TextWithBackground : public QGraphicsTextItem
@@ -73,6 +79,10 @@ public:
     bool faseTracRect() const { return m_faseTracRect; }
     bool faseTrackRect() const { return m_faseTracRect; }
     void setFaseTracRect(bool fase) { m_faseTracRect = fase; }
+    // Set while items are grouped into an object, a drawing database is filled or a hole
+    // is cut: element bounds shrink to their plain outline meanwhile.
+    bool stocreandoOggetto() const { return m_stocreandoOggetto; }
+    void setStocreandoOggetto(bool b) { m_stocreandoOggetto = b; }
     void setFaseInserimento(bool fase) { m_faseInserimento = fase; }
     void setTipoCurve(int tipo) { m_tipoCurve = tipo; }
 
@@ -112,6 +122,96 @@ public:
     void setAxesXY(const qreal lineX, const qreal lineY);
     void setAngleMouseAxes(qreal angle);
     void setMeasureScale(float sc);
+    // Sets morigPoint and moves the main window's origin marker there.
+    void setOrigPoint(const QPointF& value);
+
+    // ---- Snapping (scene_snap.cpp) ---------------------------------------------------
+    // The point a tool uses for the raw pointer position `pend`, traced from `pstart`:
+    // attached to a feature of a nearby element, a crossing, an origin or the grid;
+    // `tipoSel` tells what was found and the view's cursor shows it. `currentItem` is the
+    // element being reshaped (never snapped to), `indexVert` its moved vertex.
+    QPointF aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSel, QGraphicsItem* currentItem,
+                          int indexVert = 1);
+    // Sets itemFromSnap to the first element that snaps `pend` (or null); `pend` may move
+    // onto the feature found.
+    void findItemFromSnap(QPointF& pend, QGraphicsItem* currentItem);
+    // `pend` kept on the line through `pstart` along `currentItem` (a segment, a wall, or
+    // a polygon's side to vertex `index`) or across it, whichever is nearer.
+    QPointF deformazioneAssiale(QPointF pstart, QPointF pend, QGraphicsItem* currentItem, int index = 1);
+    // The items whose shape holds `punto`, topmost first, as items(punto) finds them but
+    // through the scene's index: items() visits every element of a floor.
+    QList<QGraphicsItem*> itemsSottoPunto(const QPointF& punto) const;
+
+    // ---- Tools and cursors (scene_modi.cpp) ----------------------------------------
+    // The current tool. Any tool but kMisure_1 also ends the measuring tool: its
+    // action is unchecked and its label hidden. previousMode is the caller's.
+    void setMode(Mode mode);
+    // Drawing (pen, no drag) or selection (arrow, rubber band) on the first view; the
+    // main window's modoDisegno is the caller's to set.
+    void setModoDisegno(bool disegno);
+    void setPenCursor();
+    void setSelectionCursor();
+    void setRotateCursor();
+    void setDeformaCursor();
+    void setInvertiCursor();
+    void setRototrasla_1Cursor();
+    void setStretchCursor();
+    void setTrimCursor();
+    void setSecchielloCursor();
+    void setSegclick_1();
+    void setSegclick_2();
+    // The pen in drawing mode, the arrow in selection mode.
+    void setDefaultCursor();
+    // Arms the hole tool: keeps the selected polygons, circles and rectangles, the
+    // elements it may pierce.
+    void setForatura();
+    QCursor AggEstremitaCur() const { return m_AggEstremitaCur; }
+    QCursor distanza_1() const { return m_distanza_1; }
+    QCursor lasso() const { return m_lasso; }
+    // The cursor a tool shows while the pointer snaps to nothing.
+    QCursor cursoreModo(Mode mode) const;
+    // Puts `cursore` on the viewport of the first view; nothing without a view.
+    void impostaCursore(const QCursor& cursore);
+
+    // ---- The view's side (scene_vista.cpp) -----------------------------------------
+    // Starts auto-scroll when the pointer nears the border of the first view, stops it
+    // when the pointer is back inside.
+    void checkScroll(QPointF scenePos);
+    // Grips and points keep one screen size: their bounding rectangles follow the zoom.
+    // The view calls this just before its zoom changes, so that the index drops them
+    // from where they were.
+    void preparaCambioZoom();
+
+    // ---- Selection lists and status feedback (scene_selezione.cpp) -----------------------
+    // The selected elements: no grips (unless ancheHandle: a grip is listed, and an element
+    // whose grips are all selected stands in for them), no openings unless ancheAperture,
+    // no holes, camera lines, overlay points, deleted or foreign items.
+    QList<CTipiElementi*> listSelectedItem(bool ancheAperture = true, bool ancheHandle = false);
+    // The selected items that are main elements, in selection order.
+    QList<QGraphicsItem*> listSelectedItemPrincipali();
+    static bool isElementoPrincipale(QGraphicsItem* item);
+    void saveCurrentSelection();
+    // The lock group and its buttons follow the selection.
+    void controlloStatoIconeBlocco();
+    // The children of enabled floors take the mouse, those of disabled floors do not.
+    void makeItemsControllable(bool areControllable);
+    // A point copied from the window's default point, at morigPoint on `parentFloor`,
+    // recorded with one add command; null when there is no default point or floor.
+    QGraphicsItem* markerAdd(CTipoLucRec* parentFloor);
+    // The window's point fields and origin marker follow `currentPos`.
+    void aggiornaCampi(QPointF currentPos);
+    // The status-bar text of the segment p1-p2.
+    void updateStatusBar(QPointF p1, QPointF p2);
+    // The step of an arrow key by the modifiers held.
+    qreal calculatePasso(QKeyEvent* event);
+
+    // ---- Vertex insertion, the redo of the add-vertex commands (scene_vertici.cpp) ------
+    // After the vertex of `item` (a grip of a polygon or dimension), in the middle of the
+    // side that starts there (before it, at the last vertex). `tCompl` receives the
+    // polygon's contour starts as they were, when it has any.
+    void addVertexItem(QGraphicsItem* item, QVector<int>& tCompl);
+    // `point` (scene) as a new vertex of `item` on the side that starts at vertex `index`.
+    void addVertexItemPoint(QGraphicsItem* item, int index, QPointF point);
 
     // Tool state shared by the drawing tools.
     bool mouseDoubleCLicked = false;
@@ -137,12 +237,43 @@ public:
     TextWithBackground* m_label_Measure = nullptr;
     bool m_faseInserimento = false;
     bool m_faseTracRect = false;
+    bool m_stocreandoOggetto = false;
     QGraphicsLineItem* lineToDraw = nullptr;
     QGraphicsItem* itemFromSnap = nullptr;
     QGraphicsItem* itemClick = nullptr;
     QPointF mpreviousPoint;
     QPointF firstClick;
     TipoSelezione m_tipoSel = kNulla;
+    // The tool and snap cursors, drawn once by initialize().
+    QCursor m_PennaCur;
+    QCursor m_AggEstremitaCur;
+    QCursor m_AggPerTracCur;
+    QCursor m_SelCur;
+    QCursor m_AggAsseCur;
+    QCursor m_AggBariCur;
+    QCursor m_ZoomCur;
+    QCursor m_SetOriginCur;
+    QCursor m_clickRot;
+    QCursor m_clickDeforma;
+    QCursor m_clickRibalta;
+    QCursor m_rototrasla_1;
+    QCursor m_rototrasla_2;
+    QCursor m_rototrasla_3;
+    QCursor m_rototrasla_4;
+    QCursor m_stretch;
+    QCursor m_AggAsseTracCur;
+    QCursor m_AggInters;
+    QCursor m_Aggsuperp;
+    QCursor m_AggTangente;
+    QCursor m_Trim;
+    QCursor m_Foratura;
+    QCursor m_secchiello;
+    QCursor m_taglia;
+    QCursor m_distanza_1;
+    QCursor m_distanza_2;
+    QCursor m_lasso;
+    QCursor m_segclick_1;
+    QCursor m_segclick_2;
     TipoScena m_tipoScena = kDrawing;
     int m_tipoCurve = kcurvecentroraggio;
     int m_tipoRettangolo = kRettangoloDiagonale;
@@ -164,8 +295,51 @@ public:
     QPointF polygonLastPoint;
     qreal salvaLunghezzaMinima = 0;
 
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    // ---- Mouse pipeline (scene_mouse.cpp) --------------------------------------------
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
 private:
     void createAxes();
+    // Mouse pipeline (scene_mouse.cpp): the selection side of a press, the release
+    // without a branch of its own (false when it ended the handler), the common tail,
+    // the hidden wall copies a selection press takes.
+    void premiSelezione(QGraphicsSceneMouseEvent* event, bool itemsSotto, bool baseGiaPassata);
+    bool rilascioFallback(QGraphicsSceneMouseEvent* event);
+    void codaRilascio(QGraphicsSceneMouseEvent* event);
+    void liberaCopieMuri();
+    // Ends the open move macro; with `scarta` its entry leaves the stack.
+    void chiudiMacroMovimento(bool scarta);
+    // Drawing segments, walls and openings (scene_disegno.cpp). Each release answers
+    // whether the tool handled it.
+    void premiSegmento();
+    void muoviSegmento();
+    bool rilasciaSegmento();
+    void premiMuro();
+    void muoviMuro();
+    bool rilasciaMuro();
+    void premiApertura();
+    void muoviApertura();
+    bool rilasciaApertura();
+    // Keeps mcurrentPos at the drawing angle of the window's segment mode.
+    void vincolaAngolo();
+    // Shorter than one screen pixel at the present zoom.
+    bool troppoCorto(const QLineF& linea) const;
+    // The advance after a drawn element: fields, previous and origin points.
+    void avanzaPunti();
+    // Snapping: whether the item's floor may be snapped to; the search among the items
+    // under the pointer, gathering their lines for the crossings; the record of where the
+    // wall being drawn meets `muro`'s axis.
+    bool snapIsValid(QGraphicsItem* item);
+    bool cercaTraCandidati(QPointF pstart, QPointF pend, TipoSelezione& tipoSel, QGraphicsItem* currentItem,
+                           int indexVert, qreal eps, QPointF& risultato, QList<QLineFEx>& linee);
+    void agganciaAsseMuro(CTipoMurRec* muro, int indexVert);
+    // Draws the cursor set for the primary screen.
+    void initialize();
 
     QTimer* m_timer = nullptr;
     ScrollDirection m_isScrolling = noScroll;

@@ -456,7 +456,6 @@ private Q_SLOTS:
         QTest::newRow("unknown kind") << qint32(tipoItem(99)) << QStringLiteral("unknown kind");
         QTest::newRow("floor") << qint32(tipoItem(TYPE_PIANI)) << QStringLiteral("unknown kind");
         QTest::newRow("grip") << qint32(tipoItem(TYPE_HANDLE)) << QStringLiteral("unknown kind");
-        QTest::newRow("light") << qint32(tipoItem(TYPE_LIGHT)) << QStringLiteral("cannot read");
         QTest::newRow("cloud") << qint32(tipoItem(TYPE_CLOUD)) << QStringLiteral("cannot read");
     }
     void kindsThatCannotBeReadAreRefused()
@@ -476,13 +475,12 @@ private Q_SLOTS:
         QCOMPARE(tipiFigli(g), QList<int>{tipoItem(TYPE_PUNTO)});
     }
 
-    // Lights and clouds belong in a group too; until their records exist the writer
-    // refuses the group rather than drop them, at any depth, and writes nothing.
+    // Clouds belong in a group too; until their record exists the writer refuses the
+    // group rather than drop them, at any depth, and writes nothing.
     void writerRefusesKindsItCannotStore_data()
     {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<bool>("annidato");
-        QTest::newRow("light") << tipoItem(TYPE_LIGHT) << false;
         QTest::newRow("cloud in a nested group") << tipoItem(TYPE_CLOUD) << true;
     }
     void writerRefusesKindsItCannotStore()

@@ -1,0 +1,63 @@
+// The lock buttons of the main window: locking or unlocking the selected elements.
+#include "app/mainwindow.h"
+
+#include "core/ctipielementi.h"
+#include "core/globaliunit.h"
+#include "scene/scene.h"
+
+#include <QIcon>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace {
+const char kIconaBloccoAccesa[] = ":/icone/lucchetto_chiuso.png";
+const char kIconaBloccoSpenta[] = ":/icone/lucchetto_chiuso_off.png";
+const char kIconaSbloccoAccesa[] = ":/icone/lucchetto_aperto.png";
+const char kIconaSbloccoSpenta[] = ":/icone/lucchetto_aperto_off.png";
+
+// Shows `premuto` pressed with its lit icon and `rilasciato` released and unchecked.
+void mostraPulsanti(QToolButton* premuto, const char* iconaAccesa, QToolButton* rilasciato, const char* iconaSpenta)
+{
+    if (premuto) {
+        premuto->setDown(true);
+        premuto->setIcon(QIcon(QString::fromLatin1(iconaAccesa)));
+    }
+    if (rilasciato) {
+        rilasciato->setDown(false);
+        rilasciato->setChecked(false);
+        rilasciato->setIcon(QIcon(QString::fromLatin1(iconaSpenta)));
+    }
+}
+
+void applicaBlocco(MainWindow& win, bool blocca)
+{
+    MainWindow::WidgetSelezione& w = win.widgetSelezione;
+    // The buttons change here by code: their own slots must not run again.
+    const QSignalBlocker bloccaLock(w.toolButton_lock);
+    const QSignalBlocker bloccaUnlock(w.toolButton_unlock);
+    if (blocca)
+        mostraPulsanti(w.toolButton_lock, kIconaBloccoAccesa, w.toolButton_unlock, kIconaSbloccoSpenta);
+    else
+        mostraPulsanti(w.toolButton_unlock, kIconaSbloccoAccesa, w.toolButton_lock, kIconaBloccoSpenta);
+    Scene* scena = win.getScene();
+    if (!scena)
+        return;
+    const QList<CTipiElementi*> selezionati = scena->listSelectedItem(true);
+    for (CTipiElementi* elemento : selezionati) {
+        elemento->setBloccato(blocca);
+        elemento->setMovable(!blocca);
+    }
+}
+}
+
+void MainWindow::on_toolButton_lock_clicked(bool checked)
+{
+    Q_UNUSED(checked);
+    applicaBlocco(*this, true);
+}
+
+void MainWindow::on_toolButton_unlock_clicked(bool checked)
+{
+    Q_UNUSED(checked);
+    applicaBlocco(*this, false);
+}

@@ -1,0 +1,155 @@
+// Saving, opening and closing a document of 100,000 elements on ten floors, in the mix of
+// a plan: in every 50 elements 20 segments, 10 polygons, 5 circles, 5 rectangles, 5
+// walls, 4 arcs and a text. Prints the milliseconds of the save, of the open into a new
+// window and of closing that window.
+#include "app/mainwindow.h"
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "document/cserialize.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "scene/scene.h"
+#include "styles/cspessorelinee.h"
+#include "styles/ctipolinea.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+constexpr int kElementi = 100000;
+constexpr int kPiani = 10;
+// Positions in each run of kGiro elements where each kind ends.
+constexpr int kGiro = 50;
+constexpr int kFineSegmenti = 20;
+constexpr int kFinePoligoni = 30;
+constexpr int kFineCerchi = 35;
+constexpr int kFineRettangoli = 40;
+constexpr int kFineMuri = 45;
+constexpr int kFineArchi = 49;
+constexpr qreal kPasso = 50;
+constexpr int kColonne = 100;
+constexpr qreal kMassimoSalvaApriMs = 5000;
+constexpr qreal kMassimoChiusuraMs = 2000;
+// The window's defaults block holds the default light, an element kind the program does
+// not have yet: a small block stands in for it.
+constexpr qint32 kSegnoDefault = 0x0DEFA017;
+
+class FinestraBench : public MainWindow
+{
+public:
+    FinestraBench()
+    {
+        m_pixelCm = CSpessoreLinee::kPixelCmRiferimento;
+        setFileVersion(serieDocumento);
+        for (int pixel = 0; pixel < 3; ++pixel) {
+            auto* spessore = new CSpessoreLinee(this);
+            spessore->setSpesorePixel(pixel);
+            m_listSpessorePenne.append(spessore);
+        }
+        m_listTipoLinea.append(new CTipoLinea(this));
+        materiale.append(nullptr);
+        printer = new QPrinter(QPrinter::ScreenResolution);
+    }
+    ~FinestraBench() override { delete printer; }
+};
+
+void riempi(MainWindow& win)
+{
+    for (int p = 0; p < kPiani; ++p) {
+        auto* piano = new CTipoLucRec;
+        piano->setMyDocument(&win);
+        piano->setNomeLuc(QStringLiteral("Piano %1").arg(p));
+        win.getScene()->addItem(piano);
+        win.mainHdl.append(piano);
+        for (int i = 0; i < kElementi / kPiani; ++i) {
+            const QPointF origine((i % kColonne) * kPasso, (i / kColonne) * kPasso);
+            const int posizione = i % kGiro;
+            if (posizione < kFineSegmenti) {
+                new CTipoSegRec(QLineF(origine, origine + QPointF(40, 10)), piano, &win);
+            } else if (posizione < kFinePoligoni) {
+                auto* poligono = new CTipoSolSpezRec(piano, &win);
+                poligono->setPolygon(QPolygonF({origine, origine + QPointF(30, 0), origine + QPointF(30, 30)}));
+            } else if (posizione < kFineCerchi) {
+                auto* cerchio = new CTipoEllisseRec(QRectF(origine, QSizeF(20, 20)), piano);
+                cerchio->setMyDocument(&win);
+                cerchio->setRadius1(10);
+                cerchio->setRadius2(10);
+            } else if (posizione < kFineRettangoli) {
+                auto* rettangolo = new CTipoRetRec(QRectF(origine, QSizeF(30, 20)), piano);
+                rettangolo->setMyDocument(&win);
+            } else if (posizione < kFineMuri) {
+                auto* muro = new CTipoMurRec(piano, &win);
+                muro->setLine(QLineF(origine, origine + QPointF(45, 0)));
+                muro->setSpessP(20, 20);
+                muro->setAltezze(300, 300);
+            } else if (posizione < kFineArchi) {
+                auto* arco = new CTipoArcoRec(piano, &win);
+                arco->setCenter(origine);
+                arco->setRadius(15);
+                arco->setAngoloFinale(90);
+                arco->ricostruisciPercorso();
+            } else {
+                auto* testo = new CTipoTxtRec(piano, &win);
+                testo->setPlainText(QStringLiteral("Vano %1").arg(i));
+                testo->setPos(origine);
+            }
+        }
+    }
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    CSerialize::sostituisciBloccoDefault([](QDataStream& s, MainWindow*) { s << kSegnoDefault; },
+                                         [](QDataStream& s, MainWindow*) {
+                                             qint32 segno = 0;
+                                             s >> segno;
+                                             if (segno != kSegnoDefault)
+                                                 s.setStatus(QDataStream::ReadCorruptData);
+                                         });
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("grande.tvmc"));
+
+    FinestraBench sorgente;
+    riempi(sorgente);
+    QElapsedTimer orologio;
+    orologio.start();
+    const bool salvato = CSerialize::saveGraphics(percorso, &sorgente);
+    const qint64 msSalva = orologio.elapsed();
+
+    auto aperta = std::make_unique<FinestraBench>();
+    orologio.restart();
+    CTipoLucRec* ultimo = nullptr;
+    const bool letto = CSerialize::leggiDocumento(percorso, aperta->getScene(), ultimo);
+    const qint64 msApri = orologio.elapsed();
+    const qsizetype itemLetti = aperta->getScene()->items().size();
+
+    orologio.restart();
+    aperta.reset();
+    const qint64 msChiudi = orologio.elapsed();
+
+    out << "document of " << kElementi << " elements, " << QFileInfo(percorso).size() << " bytes, "
+        << itemLetti << " scene items once read\n";
+    out << "save:  " << msSalva << " ms" << (salvato ? "" : " (FAILED)") << '\n';
+    out << "open:  " << msApri << " ms" << (letto ? "" : " (FAILED)") << '\n';
+    out << "save + open: " << msSalva + msApri << " ms (target < " << kMassimoSalvaApriMs << " ms)\n";
+    out << "close: " << msChiudi << " ms (target < " << kMassimoChiusuraMs << " ms)\n";
+    CSerialize::sostituisciBloccoDefault({}, {});
+    const bool entroObiettivi =
+        salvato && letto && msSalva + msApri < kMassimoSalvaApriMs && msChiudi < kMassimoChiusuraMs;
+    return entroObiettivi ? 0 : 1;
+}

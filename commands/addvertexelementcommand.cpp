@@ -1,0 +1,34 @@
+#include "commands/addvertexelementcommand.h"
+
+#include "commands/rimozionevertice.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/scene.h"
+
+#include <QObject>
+
+AddVertexElementCommand::AddVertexElementCommand(QGraphicsItem* item, int index, QPointF point, Scene* graphicsScene)
+    : myCustomItem(item)
+    , myPoint(point)
+    , myIndex(index)
+    , myGraphicsScene(graphicsScene)
+{
+    setText(QObject::tr("Aggiungi punto"));
+}
+
+void AddVertexElementCommand::redo()
+{
+    QGraphicsItem* elemento = myCustomItem.get();
+    if (auto* s = dynamic_cast<Scene*>(myGraphicsScene.data()); s && elemento)
+        s->addVertexItemPoint(elemento, myIndex, myPoint);
+}
+
+void AddVertexElementCommand::undo()
+{
+    auto* elemento = dynamic_cast<CTipoSolSpezRec*>(myCustomItem.get());
+    if (!elemento)
+        return;
+    // The redo put the point after vertex myIndex, or before it when myIndex was the
+    // last vertex then (one before the last now).
+    const int n = int(elemento->polygon().size());
+    rimozioneVertice::rimuovi(elemento, myIndex == n - 2 ? myIndex : myIndex + 1, QVector<int>());
+}

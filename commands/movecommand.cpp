@@ -1,0 +1,302 @@
+#include "commands/movecommand.h"
+
+#include "app/mainwindow.h"
+#include "commands/elaborateditems.h"
+#include "commands/servizicomandi.h"
+#include "core/ctipielementi.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
+#include "scene/recthandle.h"
+
+#include <QDebug>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QObject>
+#include <QSet>
+#include <QSignalBlocker>
+
+namespace {
+bool tipoIn(int tipo, std::initializer_list<int> kinds)
+{
+    for (int n : kinds) {
+        if (tipo == tipoItem(n))
+            return true;
+    }
+    return false;
+}
+
+// The elements a step has to refresh, once each, in the order met.
+class Rinnovi
+{
+public:
+    void aggiungi(CTipiElementi* elemento)
+    {
+        if (elemento && !m_visti.contains(elemento)) {
+            m_visti.insert(elemento);
+            m_elenco.append(elemento);
+        }
+    }
+    const QList<CTipiElementi*>& elenco() const { return m_elenco; }
+
+private:
+    QList<CTipiElementi*> m_elenco;
+    QSet<CTipiElementi*> m_visti;
+};
+}
+
+MoveCommand::MoveCommand(QGraphicsScene* scene, QUndoCommand* parent, bool seleziona)
+    : QUndoCommand(parent)
+    , myGraphicsScene(scene)
+    , selezionaElemento(seleziona)
+{
+    if (MainWindow* win = finestra())
+        win->aggiornaSubito3D = false;
+    if (scene)
+        registra(scene->selectedItems());
+    setText(QObject::tr("Muovi elementi"));
+}
+
+MoveCommand::MoveCommand(QGraphicsScene* scene, QList<CTipiElementi*> listItem, QUndoCommand* parent, bool seleziona)
+    : QUndoCommand(parent)
+    , myGraphicsScene(scene)
+    , selezionaElemento(seleziona)
+{
+    if (MainWindow* win = finestra())
+        win->aggiornaSubito3D = false;
+    QList<QGraphicsItem*> items;
+    for (CTipiElementi* elemento : std::as_const(listItem)) {
+        if (QGraphicsItem* item = elemento ? elemento->graphicsItem() : nullptr)
+            items.append(item);
+    }
+    registra(items);
+    setText(QObject::tr("Muovi elementi"));
+}
+
+MoveCommand::~MoveCommand()
+{
+    qDeleteAll(movedList);
+}
+
+bool MoveCommand::mergeWith(const QUndoCommand* other)
+{
+    Q_UNUSED(other);
+    return false;
+}
+
+QList<QGraphicsItem*> MoveCommand::itemRegistrati() const
+{
+    QList<QGraphicsItem*> items;
+    for (const ElaboratedItems* record : movedList)
+        items.append(record->myItem.get());
+    return items;
+}
+
+MainWindow* MoveCommand::finestra() const
+{
+    return serviziComandi::finestraDellaScena(myGraphicsScene);
+}
+
+void MoveCommand::registra(const QList<QGraphicsItem*>& items)
+{
+    for (QGraphicsItem* item : items) {
+        // Labels and grips of a selected element move with it.
+        const bool segueIlPadre = tipoIn(item->type(), {TYPE_LABEL, TYPE_HANDLE}) && item->parentItem()
+                                  && item->parentItem()->isSelected();
+        if (!segueIlPadre)
+            movedList.append(nuovoRecord(item));
+    }
+}
+
+ElaboratedItems* MoveCommand::nuovoRecord(QGraphicsItem* item)
+{
+    auto* record = new ElaboratedItems;
+    record->myItem = item;
+    record->dist = 0;
+    record->transf = item->transform();
+    const int tipo = item->type();
+    if (tipo == tipoItem(TYPE_OPENING)) {
+        if (auto* apertura = dynamic_cast<CTipoAperturaRec*>(item)) {
+            record->dist = apertura->dist_abs_extr_1();
+            record->realValue = apertura->larghezza();
+        }
+    } else if (tipoIn(tipo, {TYPE_OGGETTI, TYPE_LABEL, TYPE_TEXT})) {
+        record->pos = item->pos();
+    } else {
+        if (tipo == tipoItem(TYPE_WALL)) {
+            if (auto* muro = dynamic_cast<CTipoMurRec*>(item))
+                record->wall = *muro;
+        }
+        record->pos = item->scenePos();
+    }
+    record->line = QLineF(item->scenePos(), QPointF());
+    return record;
+}
+
+void MoveCommand::undo()
+{
+    esegui(Verso::Annulla);
+}
+
+void MoveCommand::redo()
+{
+    esegui(Verso::Ripeti);
+}
+
+void MoveCommand::esegui(Verso verso)
+{
+    MainWindow* win = finestra();
+    const bool selezionaTuttoPrima = win && win->selezionaTutto;
+    if (win)
+        win->selezionaTutto = true;
+    Rinnovi rinnovi;
+    for (ElaboratedItems* record : std::as_const(movedList)) {
+        QGraphicsItem* item = record->myItem.get();
+        if (!item || !item->scene()) {
+            qDebug() << "GraphicItem non valido";
+            continue;
+        }
+        const QGraphicsItem::GraphicsItemFlags flags = item->flags();
+        if (verso == Verso::Annulla)
+            item->show();
+        if (auto* elemento = dynamic_cast<CTipiElementi*>(item)) {
+            elemento->setSelectableMovable();
+        } else {
+            item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            item->setFlag(QGraphicsItem::ItemIsMovable, true);
+        }
+        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        const QTransform trasformazione = item->transform();
+        item->setTransform(record->transf);
+        record->transf = trasformazione;
+        if (item->type() == tipoItem(TYPE_HANDLE)) {
+            rinnovi.aggiungi(passoGrip(record, item, verso));
+        } else if (item->type() == tipoItem(TYPE_OPENING) && verso == Verso::Annulla) {
+            // Undo refreshes the opening as well as its wall.
+            CTipiElementi* muro = passo(record, item, verso);
+            rinnovi.aggiungi(muro);
+            rinnovi.aggiungi(dynamic_cast<CTipiElementi*>(item));
+        } else {
+            rinnovi.aggiungi(passo(record, item, verso));
+        }
+        item->setFlags(flags);
+    }
+    for (CTipiElementi* elemento : rinnovi.elenco()) {
+        elemento->aggiornaPos();
+        elemento->updateHandles();
+        const bool apertura = elemento->type() == tipoItem(TYPE_OPENING);
+        if (verso == Verso::Ripeti && apertura)
+            serviziComandi::avvisaNonDisponibile("MoveCommand::redo", "refreshing the labels of an opening");
+        elemento->updateLabels();
+        if (verso == Verso::Annulla)
+            elemento->update3D();
+        if (elemento->type() == tipoItem(TYPE_WALL)) {
+            if (auto* muro = dynamic_cast<CTipoMurRec*>(elemento))
+                muro->updateOpening();
+        }
+    }
+    if (myGraphicsScene)
+        myGraphicsScene->update();
+    if (win) {
+        win->setWindowModified(true);
+        win->selezionaTutto = selezionaTuttoPrima;
+    }
+}
+
+CTipiElementi* MoveCommand::passo(ElaboratedItems* record, QGraphicsItem* item, Verso verso)
+{
+    QGraphicsItem* padre = item->parentItem();
+    auto daScena = [padre](QPointF p) { return padre ? padre->mapFromScene(p) : p; };
+    const int tipo = item->type();
+    const QPointF meta = record->pos;
+
+    if (tipoIn(tipo, {TYPE_LABEL, TYPE_TEXT})) {
+        record->pos = item->pos();
+        item->setPos(meta);
+        return nullptr;
+    }
+    if (tipo == tipoItem(TYPE_WALL)) {
+        record->pos = item->scenePos();
+        if (auto* muro = dynamic_cast<CTipoMurRec*>(item))
+            *muro = record->wall;
+        item->setPos(daScena(meta));
+        return nullptr;
+    }
+    if (tipo == tipoItem(TYPE_OPENING)) {
+        auto* apertura = dynamic_cast<CTipoAperturaRec*>(item);
+        CTipoMurRec* muro = apertura ? apertura->parentWall() : nullptr;
+        const QPointF posizionePrima = item->pos();
+        record->pos = item->scenePos();
+        item->setPos(daScena(meta));
+        if (!apertura)
+            return nullptr;
+        const qreal larghezza = apertura->larghezza();
+        apertura->setLarghezza(record->realValue);
+        record->realValue = larghezza;
+        // Measured where the wall starts placing its openings: from its axis start.
+        const QPointF inizio = muro ? muro->line().p1() : QPointF();
+        apertura->setDist_abs_extr_1(record->dist);
+        record->dist = QLineF(inizio, posizionePrima).length();
+        if (muro)
+            muro->updateOpening();
+        return muro;
+    }
+    if (tipo == tipoItem(TYPE_IMMAGINI)) {
+        record->pos = item->scenePos();
+        item->setPos(daScena(meta) - record->transf.map(QPointF()));
+        return nullptr;
+    }
+    if (tipo == tipoItem(TYPE_OGGETTI)) {
+        // The record keeps the object's place in its parent after a redo, in the scene
+        // after an undo.
+        if (verso == Verso::Annulla) {
+            record->pos = item->pos();
+            item->setPos(daScena(meta));
+        } else {
+            record->pos = item->scenePos();
+            item->setPos(meta);
+        }
+        return dynamic_cast<CTipiElementi*>(item);
+    }
+    if (tipo == tipoItem(TYPE_CLOUD))
+        serviziComandi::avvisaNonDisponibile("MoveCommand", "moving the points of a point cloud with it");
+    record->pos = item->scenePos();
+    item->setPos(daScena(meta));
+    return nullptr;
+}
+
+CTipiElementi* MoveCommand::passoGrip(ElaboratedItems* record, QGraphicsItem* item, Verso verso)
+{
+    auto* grip = dynamic_cast<RectHandle*>(item);
+    QGraphicsItem* padre = item->parentItem();
+    auto* elemento = dynamic_cast<CTipiElementi*>(padre);
+    if (!grip || !elemento || elemento->bloccato())
+        return nullptr;
+    auto portaIn = [grip, padre](QPointF scena) { grip->setPos(padre->mapFromScene(scena)); };
+    // The element follows the grip; the grip must not drag it meanwhile.
+    auto rimodella = [grip, elemento]() {
+        const bool muoveva = grip->canMove();
+        grip->setCanMove(false);
+        elemento->handlePositionChange(QPointF(0, 0), grip->scenePos(), grip);
+        grip->setCanMove(muoveva);
+    };
+    const int tipo = padre->type();
+    if (tipoIn(tipo, {TYPE_POLYGON, TYPE_MESH, TYPE_SEGMENTI})) {
+        if (verso == Verso::Annulla) {
+            const QPointF spostamento = record->line.p1() - grip->scenePos();
+            portaIn(grip->scenePos() + spostamento);
+            record->line.setP2(spostamento);
+            rimodella();
+        } else {
+            const QSignalBlocker blocca(grip);
+            portaIn(grip->scenePos() - record->line.p2());
+            rimodella();
+        }
+    } else if (tipoIn(tipo, {TYPE_RECT, TYPE_CIRCLE, TYPE_ARC, TYPE_STAIRS})) {
+        const QPointF meta = record->pos;
+        record->pos = grip->scenePos();
+        portaIn(meta);
+        rimodella();
+    }
+    // Grips of other elements stay put: the element's refresh places them.
+    return elemento;
+}

@@ -1,0 +1,60 @@
+// The undo entry of a move of the selection (drag, numeric move, translation, parallel
+// copy, alignment, placing an opening along its wall). The caller pushes it before it
+// moves anything: the command records where every item stands, and from then on each
+// undo and each redo exchanges the recorded state with the present one. Never merges.
+#ifndef MOVECOMMAND_H
+#define MOVECOMMAND_H
+
+#include <QList>
+#include <QPointer>
+#include <QUndoCommand>
+
+#include "core/globaliunit.h"
+
+class QGraphicsItem;
+class QGraphicsScene;
+class CTipiElementi;
+class ElaboratedItems;
+class MainWindow;
+
+class MoveCommand : public QUndoCommand
+{
+public:
+    enum { Id = 1234 };
+
+    // Records the scene's selected items.
+    explicit MoveCommand(QGraphicsScene* scene, QUndoCommand* parent = nullptr, bool seleziona = true);
+    // Records the given elements; an entry that is not a graphics item is skipped.
+    MoveCommand(QGraphicsScene* scene, QList<CTipiElementi*> listItem, QUndoCommand* parent = nullptr,
+                bool seleziona = true);
+    ~MoveCommand() override;
+
+    void undo() override;
+    void redo() override;
+    int id() const override { return Id; }
+    bool mergeWith(const QUndoCommand* other) override;
+
+    // The items recorded, in order (null for one freed since).
+    QList<QGraphicsItem*> itemRegistrati() const;
+    bool seleziona() const { return selezionaElemento; }
+
+private:
+    enum class Verso { Annulla, Ripeti };
+
+    void registra(const QList<QGraphicsItem*>& items);
+    ElaboratedItems* nuovoRecord(QGraphicsItem* item);
+    // One undo or redo: every record's item steps to the recorded state, which the record
+    // then holds for the next step.
+    void esegui(Verso verso);
+    // Moves one item; the element that needs a refresh afterwards, or null.
+    CTipiElementi* passo(ElaboratedItems* record, QGraphicsItem* item, Verso verso);
+    CTipiElementi* passoGrip(ElaboratedItems* record, QGraphicsItem* grip, Verso verso);
+    MainWindow* finestra() const;
+
+    QList<ElaboratedItems*> movedList;
+    // Guarded: the stack may outlive the scene while the window is torn down.
+    QPointer<QGraphicsScene> myGraphicsScene;
+    bool selezionaElemento = true;
+};
+
+#endif // MOVECOMMAND_H

@@ -1,0 +1,567 @@
+// Floor files (".tvml", one floor) and library objects (".tvmo", one object). They carry
+// only the style-table entries their tree uses, and the elements name those entries by
+// their position in the file's own tables (the window's index lists while
+// salvaApriOggetto is set): reading one matches each entry with an equal one of the
+// document or appends it, so the tree can be merged into any document.
+#include "document/cserialize.h"
+
+#include "app/mainwindow.h"
+#include "core/ctipielementi.h"
+#include "core/ctipolucrec.h"
+#include "core/ctipomateriale.h"
+#include "core/ctipotexture.h"
+#include "core/globaliunit.h"
+#include "core/indicistile.h"
+#include "core/letturaflusso.h"
+#include "core/streamcheck.h"
+#include "core/utilitytavem.h"
+#include "document/intestazionefile.h"
+#include "document/statodocumento.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipoinfissorec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/mymarkergraphicitem.h"
+#include "scene/scene.h"
+#include "styles/cspessorelinee.h"
+#include "styles/ctipofill.h"
+#include "styles/ctipolinea.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QImage>
+#include <QSaveFile>
+#include <QtDebug>
+
+#include <utility>
+
+namespace {
+
+// Entry 0 of the material table is the no-material slot: it stands first in every
+// file's material list and is never stored.
+constexpr int kNessunMateriale = 0;
+constexpr int kPrimoMateriale = 1;
+// A floor file or library object holds one tree.
+constexpr qint32 kAlberi = 1;
+// Materials of the kinds that have several.
+constexpr int kMaterialiPoligono = 3;
+constexpr int kMaterialiMuro = 5;
+constexpr int kMaterialiApertura = 2;
+
+// Smallest records, to bound the counts read.
+constexpr qint64 kByteMinimiTipoLinea = streamcheck::kByteString + streamcheck::kByteInt32;
+constexpr qint64 kByteMinimiColore = streamcheck::kByteColore + streamcheck::kByteString;
+constexpr qint64 kByteMinimiMateriale = streamcheck::kByteInt32 + 3 * streamcheck::kByteColore
+                                        + streamcheck::kByteString + 2 * streamcheck::kByteDouble
+                                        + streamcheck::kByteBool;
+
+bool ok(const QDataStream& s)
+{
+    return s.status() == QDataStream::Ok;
+}
+
+void aggiungi(QVector<int>& lista, int valore)
+{
+    if (!lista.contains(valore))
+        lista.append(valore);
+}
+
+void aggiungiMateriale(MainWindow* win, const CTipoMateriale* materiale)
+{
+    const int indice = indicistile::indiceMateriale(win, materiale);
+    if (indice > kNessunMateriale)
+        aggiungi(win->indiceMateriali, indice);
+}
+
+void aggiungiTratto(MainWindow* win, int spessore, int tipoLinea)
+{
+    aggiungi(win->indiceSpessori, spessore);
+    aggiungi(win->indiceTipiLinea, tipoLinea);
+}
+
+void aggiungiPoligono(MainWindow* win, CTipoSolSpezRec* poligono)
+{
+    CSerialize::aggiungiIndiceRiempimento(poligono->fill(), poligono->indexFill(), win);
+    for (int parte = 0; parte < kMaterialiPoligono; ++parte)
+        aggiungiMateriale(win, poligono->solaioMat(parte));
+    aggiungiTratto(win, poligono->spessore(), poligono->tipoLineaIndex());
+}
+
+void aggiungiMuro(MainWindow* win, CTipoMurRec* muro)
+{
+    CSerialize::aggiungiIndiceRiempimento(muro->fill(), muro->indexFill(), win);
+    for (int i = 0; i < kMaterialiMuro; ++i)
+        aggiungiMateriale(win, muro->muroMat(i));
+    // The wall's record names its thickness and its section polygons' styles through
+    // the lists as well: without them they would be lost on the way.
+    aggiungi(win->indiceSpessori, muro->spessore());
+    const auto figli = muro->childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (CSerialize::itemCancellato(figlio))
+            continue;
+        if (auto* apertura = dynamic_cast<CTipoAperturaRec*>(figlio)) {
+            for (int lato = 0; lato < kMaterialiApertura; ++lato)
+                aggiungiMateriale(win, apertura->getMateriale(lato));
+            if (apertura->infisso() && apertura->infisso()->idOggetto())
+                CSerialize::creaListaMaterialiRiempimenti(apertura->infisso()->idOggetto(), win);
+        } else if (figlio->type() == tipoItem(TYPE_POLYGON)) {
+            aggiungiPoligono(win, static_cast<CTipoSolSpezRec*>(figlio));
+        }
+    }
+}
+
+// ---- writing --------------------------------------------------------------------------------
+
+void scriviCorpo(QDataStream& out, MainWindow* win, QGraphicsItem* albero)
+{
+    out << qint32(win->indiceTipiLinea.size());
+    const CTipoLinea tipoVuoto;
+    for (int indice : std::as_const(win->indiceTipiLinea)) {
+        const CTipoLinea* tipo = win->m_listTipoLinea.value(indice);
+        (tipo ? *tipo : tipoVuoto).serialize(out);
+    }
+    out << qint32(win->coloriPreferiti.size());
+    for (int i = 0; i < win->coloriPreferiti.size(); ++i)
+        out << win->coloriPreferiti.at(i) << win->nomiColoriPreferiti.value(i);
+    out << qint32(win->indiceMateriali.size());
+    for (int i = kPrimoMateriale; i < win->indiceMateriali.size(); ++i) {
+        if (CTipoMateriale* materiale = indicistile::materialeDaIndice(win, win->indiceMateriali.at(i))) {
+            materiale->serialize(out);
+        } else {
+            CTipoMateriale vuoto(win);
+            vuoto.serialize(out);
+        }
+    }
+    out << qint32(win->indiceSpessori.size());
+    const CSpessoreLinee spessoreVuoto;
+    for (int indice : std::as_const(win->indiceSpessori)) {
+        const CSpessoreLinee* spessore = win->m_listSpessorePenne.value(indice);
+        (spessore ? *spessore : spessoreVuoto).serialize(out);
+    }
+    if (!ok(out))
+        return;
+    win->fillsSerialize(out);
+    if (!ok(out))
+        return;
+    out << kAlberi;
+    CSerialize::scriviAlbero(albero, out);
+}
+
+// Writes `albero` with `anteprima` as a floor file or library object at `path`.
+bool scriviFile(const QString& path, MainWindow* win, QGraphicsItem* albero, const QImage& anteprima)
+{
+    const bool eraAperto = win->salvaApriOggetto;
+    win->salvaApriOggetto = true;
+    // The stratigraphy list stays empty: these files carry no stratigraphies.
+    StatoDocumento::azzeraListeIndici(win);
+    win->indiceMateriali.append(kNessunMateriale);
+    CSerialize::creaListaMaterialiRiempimenti(albero, win);
+
+    QSaveFile file(path);
+    bool scritto = file.open(QIODevice::WriteOnly);
+    QString motivo = file.errorString();
+    if (scritto) {
+        QDataStream out(&file);
+        IntestazioneFile::scrivi(out, anteprima, serieDocumento);
+        scriviCorpo(out, win, albero);
+        scritto = ok(out) && file.commit();
+        motivo = file.error() != QFileDevice::NoError
+                     ? file.errorString()
+                     : CSerialize::tr("contiene elementi che questa versione non sa salvare");
+        if (!scritto)
+            file.cancelWriting();
+    }
+    win->salvaApriOggetto = eraAperto;
+    if (!scritto)
+        utility::alertMessage(CSerialize::tr("Impossibile salvare il file %1: %2").arg(path, motivo));
+    return scritto;
+}
+
+// ---- reading --------------------------------------------------------------------------------
+
+bool materialiUguali(const CTipoMateriale& a, const CTipoMateriale& b)
+{
+    return a.coloreMatRGB == b.coloreMatRGB && a.coloreSpeculareRGB == b.coloreSpeculareRGB
+           && a.coloreTrasparenzaRGB == b.coloreTrasparenzaRGB && a.nomeMateriale == b.nomeMateriale
+           && qFuzzyCompare(a.controlloSpeculare, b.controlloSpeculare)
+           && qFuzzyCompare(a.coefficienteAmbientale, b.coefficienteAmbientale) && a.textureAttiva == b.textureAttiva
+           && textureUguali(a.textureDiffuse, b.textureDiffuse);
+}
+
+bool spessoriUguali(const CSpessoreLinee& a, const CSpessoreLinee& b)
+{
+    return a.nome() == b.nome() && a.spessorePixel() == b.spessorePixel() && a.HPGL2Spess() == b.HPGL2Spess();
+}
+
+// The last entry of `tabella` from `da` on that `uguale` matches, -1 when none does.
+template <typename T, typename Uguale>
+int ultimoUguale(const QVector<T*>& tabella, const T& voce, int da, Uguale uguale)
+{
+    for (int i = int(tabella.size()) - 1; i >= da; --i) {
+        if (tabella.at(i) && uguale(*tabella.at(i), voce))
+            return i;
+    }
+    return -1;
+}
+
+// A read entry: the index of an equal entry of the table, the read one being dropped,
+// or the read one appended. The file's position of the entry is the list's next one,
+// whether or not an earlier entry of the file went to the same index.
+template <typename T, typename Uguale>
+void unisci(QVector<T*>& tabella, T* letto, int da, QVector<int>& lista, Uguale uguale)
+{
+    const int trovato = ultimoUguale(tabella, *letto, da, uguale);
+    if (trovato >= 0) {
+        delete letto;
+        lista.append(trovato);
+        return;
+    }
+    tabella.append(letto);
+    lista.append(int(tabella.size()) - 1);
+}
+
+class LetturaAggiunta
+{
+public:
+    LetturaAggiunta(MainWindow* win, QDataStream& in, bool oggetto) : m_win(win), m_in(in), m_oggetto(oggetto) {}
+
+    // Reads the tables and the tree; the tree's root, null with the stream marked on
+    // damage.
+    QGraphicsItem* leggi();
+
+private:
+    bool leggiTipiLinea();
+    bool leggiColori();
+    bool leggiMateriali();
+    bool leggiSpessori();
+    QGraphicsItem* leggiAlbero();
+
+    MainWindow* m_win;
+    QDataStream& m_in;
+    bool m_oggetto;
+};
+
+QGraphicsItem* LetturaAggiunta::leggi()
+{
+    if (!leggiTipiLinea() || !leggiColori() || !leggiMateriali() || !leggiSpessori())
+        return nullptr;
+    m_win->fillsDeserialize(m_in);
+    if (!ok(m_in))
+        return nullptr;
+    return leggiAlbero();
+}
+
+bool LetturaAggiunta::leggiTipiLinea()
+{
+    int n = 0;
+    if (!streamcheck::leggiConteggio(m_in, kByteMinimiTipoLinea, n, "line types"))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        auto* tipo = new CTipoLinea(m_win);
+        tipo->deserialize(m_in);
+        if (!ok(m_in)) {
+            delete tipo;
+            return false;
+        }
+        unisci(m_win->m_listTipoLinea, tipo, 0, m_win->indiceTipiLinea,
+                [](const CTipoLinea& a, const CTipoLinea& b) { return a == b; });
+    }
+    return true;
+}
+
+bool LetturaAggiunta::leggiColori()
+{
+    int n = 0;
+    if (!streamcheck::leggiConteggio(m_in, kByteMinimiColore, n, "palette colours"))
+        return false;
+    QVector<QColor> colori(n);
+    QVector<QString> nomi(n);
+    for (int i = 0; i < n; ++i) {
+        m_in >> colori[i];
+        if (!ok(m_in) || !letturaFlusso::leggiStringa(m_in, nomi[i]))
+            return false;
+    }
+    // A floor brings its document's palette; an object leaves the palette alone.
+    if (!m_oggetto) {
+        m_win->coloriPreferiti = colori;
+        m_win->nomiColoriPreferiti = nomi;
+    }
+    return true;
+}
+
+bool LetturaAggiunta::leggiMateriali()
+{
+    qint32 n = 0;
+    m_in >> n;
+    if (!ok(m_in) || !streamcheck::conteggioPlausibile(m_in, qMax(0, n - kPrimoMateriale), kByteMinimiMateriale,
+                                                       "materials"))
+        return false;
+    if (n < 0) {
+        letturaFlusso::segnalaDanno(m_in, QStringLiteral("Damaged file: %1 materials").arg(n));
+        return false;
+    }
+    m_win->indiceMateriali = {kNessunMateriale};
+    for (int i = kPrimoMateriale; i < n; ++i) {
+        auto* materiale = new CTipoMateriale(m_win);
+        materiale->deserialize(m_in);
+        if (!ok(m_in)) {
+            delete materiale;
+            return false;
+        }
+        QVector<CTipoMateriale*>& tabella = m_win->materiale;
+        const int trovato = ultimoUguale(tabella, *materiale, kPrimoMateriale, materialiUguali);
+        if (trovato >= 0) {
+            delete materiale;
+            m_win->indiceMateriali.append(trovato);
+            continue;
+        }
+        // A name already in use gets the count of its clashes appended, clash by clash.
+        int conflitti = 0;
+        for (int j = kPrimoMateriale; j < tabella.size(); ++j) {
+            if (tabella.at(j) && tabella.at(j)->nomeMateriale == materiale->nomeMateriale)
+                materiale->nomeMateriale += QString::number(++conflitti);
+        }
+        tabella.append(materiale);
+        m_win->indiceMateriali.append(int(tabella.size()) - 1);
+    }
+    m_win->numMateriali = int(m_win->materiale.size());
+    return true;
+}
+
+bool LetturaAggiunta::leggiSpessori()
+{
+    int n = 0;
+    if (!streamcheck::leggiConteggio(m_in, CSpessoreLinee::kByteRecord, n, "line thicknesses"))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        auto* spessore = new CSpessoreLinee(m_win);
+        spessore->deserialize(m_in);
+        if (!ok(m_in)) {
+            delete spessore;
+            return false;
+        }
+        unisci(m_win->m_listSpessorePenne, spessore, 0, m_win->indiceSpessori, spessoriUguali);
+    }
+    return true;
+}
+
+QGraphicsItem* LetturaAggiunta::leggiAlbero()
+{
+    qint32 alberi = 0;
+    m_in >> alberi;
+    if (!ok(m_in))
+        return nullptr;
+    QGraphicsItem* padre = nullptr;
+    if (m_oggetto) {
+        padre = m_win->currentLayer();
+        if (!padre) {
+            letturaFlusso::segnalaDanno(m_in, QStringLiteral("No active floor to place the library object on"));
+            return nullptr;
+        }
+    }
+    QGraphicsItem* radice = nullptr;
+    CSerialize::leggiAlbero(radice, m_in, m_win, padre);
+    if (!ok(m_in))
+        return nullptr;
+    const int atteso = tipoItem(m_oggetto ? TYPE_OGGETTI : TYPE_PIANI);
+    if (!radice || radice->type() != atteso) {
+        CSerialize::scartaItem(radice);
+        letturaFlusso::segnalaDanno(m_in, m_oggetto ? QStringLiteral("The library object holds no object")
+                                                    : QStringLiteral("The floor file holds no floor"));
+        return nullptr;
+    }
+    return radice;
+}
+
+// Reads a floor file or library object into the document of `scene`'s window.
+QGraphicsItem* leggiFile(const QString& path, Scene* scene, bool oggetto)
+{
+    qDebug() << "loadGraphics";
+    MainWindow* win = scene ? scene->mainWin() : nullptr;
+    if (!win) {
+        qWarning() << "The scene has no window to read" << path << "into";
+        return nullptr;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << QStringLiteral("%1 cannot be opened: %2").arg(path, file.errorString());
+        return nullptr;
+    }
+    qDebug() << "OK:nome file" << path;
+    // Read from memory: the readers ask how many bytes are left before every count.
+    QByteArray dati = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        qWarning().noquote() << QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+        return nullptr;
+    }
+    QBuffer buffer(&dati);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    qint32 serie = 0;
+    const IntestazioneFile::Esito esito = IntestazioneFile::leggi(in, serie);
+    if (esito != IntestazioneFile::kLetta) {
+        IntestazioneFile::segnala(esito, path);
+        return nullptr;
+    }
+
+    StatoDocumento stato(win);
+    win->salvaApriOggetto = true;
+    StatoDocumento::azzeraListeIndici(win);
+    win->setFileVersion(serie);
+    LetturaAggiunta lettura(win, in, oggetto);
+    QGraphicsItem* radice = lettura.leggi();
+    if (!radice) {
+        qWarning().noquote() << QStringLiteral("%1 not read: damaged or incomplete").arg(path);
+        stato.ripristina();
+        IntestazioneFile::segnala(IntestazioneFile::kDanneggiata, path);
+        return nullptr;
+    }
+    stato.confermaAggiunta();
+    if (!oggetto) {
+        auto* piano = static_cast<CTipoLucRec*>(radice);
+        win->mainHdl.append(piano);
+        scene->addItem(piano);
+        win->aggiornaMenuPiani();
+    }
+    win->setWindowModified(true);
+    win->salvaApriOggetto = false;
+    win->setFileVersion(serieDocumento);
+    return radice;
+}
+
+}
+
+// ---- the operations -----------------------------------------------------------------------------
+
+void CSerialize::aggiungiIndiceRiempimento(CTipoFill* fill, int index, MainWindow* win)
+{
+    if (!fill || !win)
+        return;
+    if (const indicistile::ListaFile lista = indicistile::listaRiempimenti(fill->tipo()))
+        aggiungi(win->*lista, index);
+}
+
+void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, MainWindow* win)
+{
+    if (!item || !win || itemCancellato(item))
+        return;
+    const int tipo = item->type();
+    switch (tipo - QGraphicsItem::UserType) {
+    case TYPE_PIANI: {
+        const auto figli = item->childItems();
+        for (QGraphicsItem* figlio : figli)
+            creaListaMaterialiRiempimenti(figlio, win);
+        break;
+    }
+    case TYPE_OGGETTI: {
+        const auto figli = item->childItems();
+        for (QGraphicsItem* figlio : figli) {
+            if (figlio->type() != tipoItem(TYPE_HANDLE) && figlio->type() != tipoItem(TYPE_LABEL))
+                creaListaMaterialiRiempimenti(figlio, win);
+        }
+        break;
+    }
+    case TYPE_SEGMENTI: {
+        auto* segmento = static_cast<CTipoSegRec*>(item);
+        aggiungiTratto(win, segmento->spessore(), segmento->tipoLineaIndex());
+        break;
+    }
+    case TYPE_SECTOR: {
+        auto* settore = static_cast<CTipoEllisseRec*>(item);
+        aggiungiIndiceRiempimento(settore->fill(), settore->indexFill(), win);
+        aggiungiTratto(win, settore->spessore(), settore->tipoLineaIndex());
+        break;
+    }
+    case TYPE_ARC: {
+        auto* arco = static_cast<CTipoArcoRec*>(item);
+        aggiungiIndiceRiempimento(arco->fill(), arco->indexFill(), win);
+        aggiungiTratto(win, arco->spessore(), arco->tipoLineaIndex());
+        break;
+    }
+    case TYPE_CIRCLE: {
+        auto* cerchio = static_cast<CTipoEllisseRec*>(item);
+        aggiungiIndiceRiempimento(cerchio->fill(), cerchio->indexFill(), win);
+        aggiungiMateriale(win, cerchio->materiale());
+        aggiungiTratto(win, cerchio->spessore(), cerchio->tipoLineaIndex());
+        break;
+    }
+    case TYPE_RECT: {
+        auto* rettangolo = static_cast<CTipoRetRec*>(item);
+        aggiungiIndiceRiempimento(rettangolo->fill(), rettangolo->indexFill(), win);
+        aggiungiMateriale(win, rettangolo->materiale());
+        aggiungiTratto(win, rettangolo->spessore(), rettangolo->tipoLineaIndex());
+        break;
+    }
+    // A dimension's record is a polygon's record: it names the same styles.
+    case TYPE_POLYGON:
+    case TYPE_DIMENSION:
+        aggiungiPoligono(win, static_cast<CTipoSolSpezRec*>(item));
+        break;
+    case TYPE_MESH: {
+        auto* mesh = static_cast<CTipoMeshRec*>(item);
+        aggiungiIndiceRiempimento(mesh->fill(), mesh->indexFill(), win);
+        aggiungiMateriale(win, mesh->materiale());
+        break;
+    }
+    case TYPE_STAIRS: {
+        auto* scala = static_cast<CTipoScalaRec*>(item);
+        aggiungiMateriale(win, scala->getScalMat());
+        aggiungiMateriale(win, scala->getScalAlzateMat());
+        aggiungiMateriale(win, scala->scalFianchiMat);
+        aggiungiMateriale(win, scala->getScalInfMat());
+        break;
+    }
+    case TYPE_WALL:
+        aggiungiMuro(win, static_cast<CTipoMurRec*>(item));
+        break;
+    default:
+        break;
+    }
+}
+
+bool CSerialize::saveLayer(const QString& path, int floorIndex, MainWindow* win)
+{
+    if (!win)
+        return false;
+    CTipoLucRec* piano = win->mainHdl.value(floorIndex);
+    if (!piano || piano->deleted() || piano->deletedLuc()) {
+        qWarning() << "saveLayer: there is no floor" << floorIndex << "to save";
+        return false;
+    }
+    if (Scene* scena = win->getScene())
+        scena->clearSelection();
+    return scriviFile(path, win, piano, IntestazioneFile::anteprimaVista(win));
+}
+
+bool CSerialize::saveLibraryObject(const QString& path, QGraphicsItem* object, MainWindow* win, const QImage* image,
+                                   QColor background)
+{
+    Q_UNUSED(background);
+    if (!win || !object || object->type() != tipoItem(TYPE_OGGETTI)) {
+        qWarning() << "saveLibraryObject: no object to save";
+        return false;
+    }
+    // The drawing of the object's elements is not available in this version: an object
+    // given no picture is saved without a preview.
+    if (!image)
+        qWarning() << "saveLibraryObject: no preview image; the object is saved without one";
+    return scriviFile(path, win, object, image ? IntestazioneFile::riduci(*image) : QImage());
+}
+
+CTipoLucRec* CSerialize::loadLayer(const QString& path, Scene* scene)
+{
+    return static_cast<CTipoLucRec*>(leggiFile(path, scene, false));
+}
+
+QGraphicsItem* CSerialize::loadLibraryObject(const QString& path, Scene* scene)
+{
+    return leggiFile(path, scene, true);
+}

@@ -1,0 +1,137 @@
+// The wall join: a wall just drawn, moved or restored is joined with the walls it meets at
+// its ends (one pass per end), with the 3D model brought up to date once at the end.
+#include "elements/ctipomurrec.h"
+
+#include "app/mainwindow.h"
+#include "core/globaliunit.h"
+#include "elements/giunzionemuro.h"
+#include "elements/passogiunzione.h"
+#include "scene/scene.h"
+
+#include <QDebug>
+#include <QGraphicsScene>
+
+#include <utility>
+
+using namespace giunzioneMuro;
+
+namespace {
+// The end of `muro` at `punto` (end 2 on a tie).
+int estremoPiuVicino(const CTipoMurRec* muro, QPointF punto)
+{
+    return QLineF(muro->getP1Scene(), punto).length() < QLineF(muro->getP2Scene(), punto).length() ? kEstremoInizio
+                                                                                                   : kEstremoFine;
+}
+
+// The walls the join created or changed (marked) follow in 3D, once each.
+void aggiorna3D(QGraphicsItem* contenitore)
+{
+    if (!contenitore)
+        return;
+    const auto figli = contenitore->childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (figlio->type() != tipoItem(TYPE_WALL))
+            continue;
+        auto* muro = dynamic_cast<CTipoMurRec*>(figlio);
+        if (!muro || !muro->inFusione())
+            continue;
+        muro->setInFusione(false);
+        if (muro->deleted())
+            muro->removeFrom3D();
+        else
+            muro->update3D();
+    }
+}
+}
+
+bool CTipoMurRec::fondiMuroNelPiano(CTipoMurRec* muro, bool vietaSuddivisione, short estremo)
+{
+    QGraphicsItem* contenitore = muro ? muro->parentItem() : nullptr;
+    if (!contenitore) {
+        qWarning() << "CTipoMurRec::fondiMuroNelPiano: the wall lies on no floor; it is not joined";
+        return false;
+    }
+    return fondiMuro(muro, contenitore->childItems(), vietaSuddivisione, estremo);
+}
+
+bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*> items, bool vietaSuddivisione, short estremo)
+{
+    MainWindow* win = muro ? muro->myDocument() : nullptr;
+    if (!win) {
+        qWarning() << "CTipoMurRec::fondiMuro: no wall, or a wall of no window; nothing is joined";
+        return false;
+    }
+    // No wall builds 3D while the join works: the marked walls follow at the end.
+    const bool interattivo3D = win->gPOG.elaborazioneInterattiva3D;
+    win->gPOG.elaborazioneInterattiva3D = false;
+    win->aggiornaSubito3D = false;
+    win->daAggiornare3D = false;
+
+    CTipoMurRec copia(nullptr, win);
+    copia = *muro;
+    muro->refreshSelectionPolygon(-1);
+    if (muro->m_stratigrafia)
+        muro->creaPolSolai();
+    muro->m_vis_Left = true;
+    muro->m_vis_Right = true;
+    muro->m_inFusione = true;
+    // The end that is not joined keeps the join it had; the joined end starts square.
+    const bool soloEstremo1 = estremo == kEstremoInizio;
+    const bool soloEstremo2 = estremo == kEstremoFine;
+    if (soloEstremo1) {
+        muro->m_left = copia.m_left;
+        muro->m_vis_Left = copia.m_vis_Left;
+        muro->m_front.setP1(copia.m_front.p1());
+        muro->m_back.setP2(copia.m_back.p2());
+    } else if (soloEstremo2) {
+        muro->m_right = copia.m_right;
+        muro->m_vis_Right = copia.m_vis_Right;
+        muro->m_front.setP2(copia.m_front.p2());
+        muro->m_back.setP1(copia.m_back.p1());
+    }
+    if (muro->distMaxAggancio[kEstremoFine] <= 0)
+        muro->m_vis_Left = copia.m_vis_Left;
+    if (muro->distMaxAggancio[kEstremoInizio] <= 0)
+        muro->m_vis_Right = copia.m_vis_Right;
+    muro->invalidaContorno();
+
+    PassoGiunzione::Giunzione giunzione;
+    giunzione.win = win;
+    giunzione.muroIniziale = muro;
+    giunzione.copiaIniziale = &copia;
+    giunzione.elementi = std::move(items);
+    giunzione.vietaSuddivisione = vietaSuddivisione;
+    // Each pass works on the wall that stands for the joining wall by then: after the first
+    // pass that is its copy, or the wall it was merged into.
+    CTipoMurRec* vivo = muro;
+    const QPointF fine = muro->getP2Scene();
+    if (!soloEstremo2) {
+        vivo = PassoGiunzione(giunzione, vivo, kEstremoInizio).esegui();
+        ++giunzione.passiFatti;
+    }
+    if (!soloEstremo1)
+        vivo = PassoGiunzione(giunzione, vivo, estremoPiuVicino(vivo, fine)).esegui();
+
+    // A replaced joining wall comes back by undo as it was handed over.
+    if (vivo != muro) {
+        *muro = copia;
+        muro->m_inFusione = true;
+    }
+    QGraphicsScene* scena = muro->scene() ? muro->scene() : win->getScene();
+    if (scena)
+        scena->invalidate();
+    win->gPOG.elaborazioneInterattiva3D = interattivo3D;
+    win->aggiornaSubito3D = false;
+    if (interattivo3D)
+        aggiorna3D(muro->parentItem());
+    if (vivo->m_stratigrafia)
+        vivo->creaPolSolai();
+    if (win->mainOgre3D() && win->daAggiornare3D)
+        win->usaRenderOneFrame();
+    win->aggiornaSubito3D = true;
+    win->daAggiornare3D = false;
+    // The join's own copies that a merge made useless: recorded nowhere, freed after a save.
+    for (CTipoMurRec* scartato : std::as_const(giunzione.scartati))
+        win->aggiungiAlGarbage(scartato);
+    return giunzione.risultato;
+}

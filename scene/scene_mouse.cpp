@@ -1,0 +1,536 @@
+// The scene's mouse handlers: the steps common to every tool, the split between the
+// drawing and the selection side, the move macro of a selection drag and the dispatch
+// to the drawing tools.
+#include "scene/scene.h"
+
+#include "app/mainwindow.h"
+#include "commands/movecommand.h"
+#include "core/ctipielementi.h"
+#include "core/ctipolucrec.h"
+#include "core/orologio.h"
+#include "core/tastiera.h"
+#include "core/utilitytavem.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "scene/mymarkergraphicitem.h"
+#include "scene/recthandle.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <cmath>
+
+namespace {
+
+// Below this time after a press a selection-mode move only starts the rubber band.
+constexpr qint64 kGuardiaMovimentoMs = 150;
+// A release nearer than this to its press moved nothing.
+constexpr qreal kSpostamentoNullo = 0.1;
+// Opacity of the origin marker while the pointer moves.
+constexpr qreal kOpacitaOrigineInMoto = 0.3;
+
+qint64 adessoMs()
+{
+    return orologio::adesso().toMSecsSinceEpoch();
+}
+
+bool traModi(Mode m, Mode da, Mode a)
+{
+    return m >= da && m <= a;
+}
+
+// Tools of the press that run on their own and end the handler.
+bool unClick(Mode m)
+{
+    switch (m) {
+    case kZoomWindow:
+    case kAreaDisegno:
+    case kSetClickMouseRotation:
+    case kSetClickMouseReversal:
+    case kSetClickMouseDeformation:
+    case kMakeHole:
+    case kSetTrim:
+    case kSetClickMouseRototrasla_1:
+    case kSetClickMouseRototrasla_2:
+    case kSetClickMouseRototrasla_3:
+    case kSetClickMouseRototrasla_4:
+    case kSetStretch:
+    case kSecchielloClick:
+    case kSecchielloRettangolo:
+    case kSecchielloEntrambi:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool tracciaSegmento(Mode m)
+{
+    return m == kDrawLine || m == kTaglia || m == kTagliaAttivi || m == kIntersezioneDiagonali;
+}
+
+// The tools whose press or release belongs to a Part not built yet.
+void nonDisponibile(const char* cosa)
+{
+    qWarning() << "Scene: the tool" << cosa << "is not available in this version";
+}
+
+// Shift adds to the selection as Control does.
+void shiftComeControl(QGraphicsSceneMouseEvent* event)
+{
+    if (tastiera::modificatori() & Qt::ShiftModifier)
+        event->setModifiers((event->modifiers() & ~Qt::ShiftModifier) | Qt::ControlModifier);
+}
+
+} // namespace
+
+// ---- press ---------------------------------------------------------------------------------
+
+void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = m_mainWin;
+    if (!win) {
+        QGraphicsScene::mousePressEvent(event);
+        return;
+    }
+    m_movimentoMinimo = true;
+    win->selezioneSenzaClick = true;
+    m_firstClickTime = adessoMs();
+
+    // Panning draws nothing: it needs no visible floor.
+    if (m_MiddleButtonPressed) {
+        QGraphicsScene::mousePressEvent(event);
+        return;
+    }
+    const bool disegno = win->modoDisegno;
+    if (disegno) {
+        clearSelection();
+        CTipoLucRec* piano = win->currentLayer();
+        if (!piano) {
+            qWarning() << "Scene: there is no current floor to draw on";
+            event->ignore();
+            return;
+        }
+        if (!piano->isVisible()) {
+            utility::alertMessage(tr("Occorre prima rendere visibile il piano attivo per poter disegnare!"));
+            event->ignore();
+            return;
+        }
+    }
+    win->numeroHandleSelezionati = 0;
+    if (win->camera())
+        nonDisponibile("deselecting the camera");
+
+    bool itemsSotto = false;
+    bool baseGiaPassata = false;
+    if (!disegno && sceneMode != kZoomWindow && !traModi(sceneMode, kSetClickMouseRotation, kMakeHole)) {
+        shiftComeControl(event);
+        win->m_list_currentSelection = listSelectedItem(true);
+        itemsSotto = !items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder).isEmpty();
+        if (!itemsSotto) {
+            win->selezioneSenzaClick = true;
+            QGraphicsScene::mousePressEvent(event);
+            baseGiaPassata = true;
+        }
+    }
+
+    m_undoEndMuoviElementi = false;
+    undoAlradyDone = false;
+    if (sceneMode != kMakeHole && !traModi(sceneMode, kSetClickMouseRotation, kSetClickMouseDeformation))
+        m_faseTracRect = false;
+    m_rectSel = selectionArea().boundingRect();
+    itemClick = nullptr;
+
+    const QPointF premuto = event->scenePos();
+    setOrigPoint(aggiustaPunto(premuto, premuto, m_tipoSel, nullptr));
+    mpreviousPoint = morigPoint;
+    updateStatusBar(morigPoint, mcurrentPos);
+    mcurrentPos = premuto;
+    mclickedPoint = premuto;
+
+    if (tastiera::modificatori() == Qt::NoModifier && !m_faseInserimento && unClick(sceneMode)) {
+        nonDisponibile("of selection and editing by one click");
+        return;
+    }
+    if (sceneMode == kMisure_1 || sceneMode == kMisure_2) {
+        nonDisponibile("for measuring");
+        QGraphicsScene::mousePressEvent(event);
+        return;
+    }
+
+    if (disegno) {
+        itemFromSnap = nullptr;
+        mcurrentPos = morigPoint;
+        win->daAggiornare3D = true;
+        QPointF sotto = morigPoint;
+        findItemFromSnap(sotto, nullptr);
+        if (tracciaSegmento(sceneMode)) {
+            premiSegmento();
+        } else if (sceneMode == kDrawWall) {
+            premiMuro();
+        } else if (sceneMode == kDrawOpening || sceneMode == kSetClickMouseOpening_1) {
+            premiApertura();
+        } else {
+            nonDisponibile("drawing this kind of element");
+        }
+        // The element being traced starts here: passing the press on would grab and drag
+        // whatever lies under the pointer.
+        return;
+    }
+
+    premiSelezione(event, itemsSotto, baseGiaPassata);
+}
+
+void Scene::premiSelezione(QGraphicsSceneMouseEvent* event, bool itemsSotto, bool baseGiaPassata)
+{
+    MainWindow* win = m_mainWin;
+    const Qt::KeyboardModifiers mod = tastiera::modificatori();
+    if ((mod & Qt::AltModifier) && (mod & Qt::ControlModifier))
+        nonDisponibile("inserting a vertex with Alt and Control");
+
+    const bool singoloClick = selectionArea().boundingRect() == m_rectSel;
+    if (singoloClick || (mod & Qt::AltModifier))
+        win->selezioneSenzaClick = false;
+    if (win->m_statoSelezione == kMista)
+        win->selezioneSenzaClick = true;
+    else if (itemsSotto && mod == Qt::ControlModifier)
+        win->selezioneSenzaClick = false;
+
+    // A press on empty ground has had its base handling already.
+    if (!baseGiaPassata)
+        QGraphicsScene::mousePressEvent(event);
+
+    win->m_list_currentSelection = listSelectedItem(true, true);
+    if (win->m_list_currentSelection.isEmpty() || !win->undoStack)
+        return;
+    win->undoStack->beginMacro(tr("Muovi elementi"));
+    win->undoStack->setObjectName(QString());
+    m_undoEndMuoviElementi = true;
+    win->undoStack->push(new MoveCommand(this, win->m_list_currentSelection));
+    event->setScenePos(mcurrentPos);
+
+    liberaCopieMuri();
+    for (CTipiElementi* elemento : std::as_const(win->m_list_currentSelection)) {
+        auto* muro = dynamic_cast<CTipoMurRec*>(elemento);
+        if (!muro || !muro->myDocument() || muro->deleted())
+            continue;
+        auto* copia = new CTipoMurRec(muro, muro->parentItem());
+        copia->setDeletedFlag(true);
+        copia->setVisible(false);
+        copia->removeFrom3D();
+        m_list_originWallSelection.append(copia);
+    }
+}
+
+// ---- move -----------------------------------------------------------------------------------
+
+void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = m_mainWin;
+    if (!win) {
+        QGraphicsScene::mouseMoveEvent(event);
+        return;
+    }
+    const bool disegno = win->modoDisegno;
+    m_movimentoMinimo = true;
+    if (!disegno && adessoMs() - m_firstClickTime < kGuardiaMovimentoMs) {
+        m_faseTracRect = true;
+        win->selezioneSenzaClick = true;
+        return;
+    }
+    m_movimentoMinimo = false;
+
+    if (win->m_puntoEnd)
+        win->m_puntoEnd->hide();
+    if (win->mpuntoOrigine) {
+        win->mpuntoOrigine->setOpacity(kOpacitaOrigineInMoto);
+        win->mpuntoOrigine->setZValue(0);
+    }
+    if (murToDraw) {
+        murToDraw->setAgganciaAsse(0, false);
+        murToDraw->setAgganciaAsse(1, false);
+    }
+
+    const Qt::KeyboardModifiers mod = tastiera::modificatori();
+    if (mod == Qt::ShiftModifier) {
+        const QList<QGraphicsItem*> selezionati = selectedItems();
+        const bool gripLineare = selezionati.size() == 1 && selezionati.first()->parentItem()
+                                 && (selezionati.first()->parentItem()->type() == tipoItem(TYPE_SEGMENTI)
+                                     || selezionati.first()->parentItem()->type() == tipoItem(TYPE_WALL));
+        if (!gripLineare) {
+            const QPointF p = event->scenePos();
+            const QPointF d = p - morigPoint;
+            // A tie keeps the vertical.
+            event->setScenePos(std::abs(d.x()) > std::abs(d.y()) ? QPointF(p.x(), morigPoint.y())
+                                                                 : QPointF(morigPoint.x(), p.y()));
+        }
+    }
+
+    getAxisMouseX()->setPos(event->scenePos());
+    getAxisMouseY()->setPos(event->scenePos());
+    mcurrentPos = event->scenePos();
+
+    if (sceneMode == kZoomWindow || sceneMode == kAreaDisegno) {
+        nonDisponibile("of the zoom window and the work area");
+        return;
+    }
+
+    TipoSelezione tipo = kNulla;
+    if (disegno) {
+        mcurrentPos = aggiustaPunto(morigPoint, event->scenePos(), tipo, nullptr);
+        if (tracciaSegmento(sceneMode))
+            muoviSegmento();
+        else if (sceneMode == kDrawWall)
+            muoviMuro();
+        else if (sceneMode == kDrawOpening || sceneMode == kSetClickMouseOpening_2)
+            muoviApertura();
+    } else if (sceneMode == kSelectObject || sceneMode == kSetOrigin
+               || traModi(sceneMode, kSetClickMouseRotation, kSetClickMouseRototrasla_4) || sceneMode == kSetTrim
+               || sceneMode == kMakeHole || traModi(sceneMode, kSecchielloClick, kSecchielloEntrambi)) {
+        mcurrentPos = aggiustaPunto(morigPoint, event->scenePos(), tipo, nullptr);
+    } else if (!(sceneMode == kDrawDimension && event->buttons() == Qt::LeftButton)) {
+        if (sceneMode == kSetStretch)
+            setStretchCursor();
+        else if (sceneMode == kTraslaDisegno)
+            impostaCursore(QCursor(Qt::OpenHandCursor));
+        else
+            setSelectionCursor();
+    }
+    updateStatusBar(morigPoint, mcurrentPos);
+
+    if (!m_faseInserimento) {
+        if (sceneMode == kSetStretch || sceneMode == kSecchielloRettangolo || sceneMode == kSecchielloEntrambi) {
+            nonDisponibile("of stretching and bucket fill by rectangle");
+        } else {
+            m_faseTracRect = selectionArea().boundingRect() != m_rectSel;
+            if (m_faseTracRect)
+                win->selezioneSenzaClick = !(mod & Qt::AltModifier);
+            event->setScenePos(mcurrentPos);
+        }
+    }
+    if (m_faseTracRect && (event->buttons() & Qt::LeftButton) && ((mod & Qt::AltModifier) || win->m_includiIntersecati)) {
+        if (!(mod & Qt::ShiftModifier))
+            clearSelection();
+        const QRectF area = selectionArea().boundingRect();
+        const auto candidati = items(area, Qt::IntersectsItemShape);
+        for (QGraphicsItem* item : candidati) {
+            if (!isElementoPrincipale(item))
+                continue;
+            if (auto* elemento = dynamic_cast<CTipiElementi*>(item)) {
+                elemento->selectItem();
+                const auto figli = item->childItems();
+                for (QGraphicsItem* figlio : figli) {
+                    if (figlio->type() == tipoItem(TYPE_HANDLE))
+                        figlio->setSelected(true);
+                }
+            }
+        }
+    }
+    if (!disegno)
+        QGraphicsScene::mouseMoveEvent(event);
+}
+
+// ---- release --------------------------------------------------------------------------------
+
+void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = m_mainWin;
+    if (!win) {
+        QGraphicsScene::mouseReleaseEvent(event);
+        return;
+    }
+    controlloStatoIconeBlocco();
+    if (mouseDoubleCLicked) {
+        mouseDoubleCLicked = false;
+        QGraphicsScene::mousePressEvent(event);
+        return;
+    }
+    shiftComeControl(event);
+    m_MiddleButtonPressed = false;
+    m_timer->stop();
+    m_isScrolling = noScroll;
+
+    if (sceneMode == kTraslaDisegno) {
+        nonDisponibile("for dragging the drawing");
+        liberaCopieMuri();
+        return;
+    }
+    if (sceneMode != kSetClickMouseSeg_2 && sceneMode != kSetClickMouseMur_2)
+        itemFromSnap = nullptr;
+
+    TipoSelezione tipo = kNulla;
+    mcurrentPos = aggiustaPunto(morigPoint, event->scenePos(), tipo, nullptr);
+    if (murToDraw && !murToDraw->agganciaAsse(0) && !murToDraw->agganciaAsse(1))
+        aggiustaPunto(morigPoint, event->scenePos(), tipo, nullptr, murToDraw->currentIndex());
+    m_faseTracRect = false;
+
+    bool trattato = false;
+    if (tracciaSegmento(sceneMode)) {
+        if (sceneMode != kDrawLine) {
+            nonDisponibile("for cutting");
+            liberaCopieMuri();
+            return;
+        }
+        trattato = rilasciaSegmento();
+    } else if (sceneMode == kDrawWall) {
+        trattato = rilasciaMuro();
+    } else if (sceneMode == kDrawOpening) {
+        trattato = rilasciaApertura();
+    }
+    if (!trattato && !rilascioFallback(event)) {
+        liberaCopieMuri();
+        return;
+    }
+    codaRilascio(event);
+}
+
+bool Scene::rilascioFallback(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = m_mainWin;
+    const QList<QGraphicsItem*> selezionati = selectedItems();
+    if (selezionati.isEmpty() || !m_undoEndMuoviElementi) {
+        morigPoint = mcurrentPos;
+        return true;
+    }
+    if (!m_movimentoMinimo) {
+        // The tail closes the macro of a real move.
+        morigPoint = mcurrentPos;
+        return true;
+    }
+    m_undoEndMuoviElementi = false;
+    chiudiMacroMovimento(true);
+    for (QGraphicsItem* item : std::as_const(win->listaSelezionata)) {
+        if (!utility::myGraphicsItemValid(item))
+            continue;
+        auto* elemento = dynamic_cast<CTipiElementi*>(item);
+        if (elemento && elemento->bloccato())
+            continue;
+        item->setFlag(QGraphicsItem::ItemIsMovable, true);
+        const auto figli = item->childItems();
+        for (QGraphicsItem* figlio : figli) {
+            if (figlio->type() == tipoItem(TYPE_HANDLE))
+                figlio->setFlag(QGraphicsItem::ItemIsMovable, true);
+        }
+    }
+    QGraphicsScene::mouseReleaseEvent(event);
+    win->m_list_currentSelection = listSelectedItem(true, false);
+    aggiornaCampi(mcurrentPos);
+    return false;
+}
+
+void Scene::chiudiMacroMovimento(bool scarta)
+{
+    QUndoStack* pila = m_mainWin ? m_mainWin->undoStack : nullptr;
+    if (!pila)
+        return;
+    pila->endMacro();
+    if (!scarta || pila->index() == 0)
+        return;
+    // An obsolete command leaves the stack when it is undone.
+    if (auto* ultimo = const_cast<QUndoCommand*>(pila->command(pila->index() - 1))) {
+        ultimo->setObsolete(true);
+        pila->undo();
+    }
+}
+
+void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = m_mainWin;
+    QGraphicsScene::mouseReleaseEvent(event);
+
+    if (!win->modoDisegno) {
+        aggiornaCampi(mcurrentPos);
+        const QList<QGraphicsItem*> selezionati = selectedItems();
+        if (selezionati.size() == 2) {
+            for (QGraphicsItem* item : selezionati) {
+                if (auto* grip = dynamic_cast<RectHandle*>(item)) {
+                    if (QGraphicsItem* padre = grip->parentItem())
+                        mpreviousPoint = padre->scenePos();
+                    aggiornaCampi(grip->scenePos());
+                }
+            }
+        }
+        const QList<CTipiElementi*> lista = listSelectedItem(true, false);
+        win->m_list_currentSelection = lista;
+        if (!lista.isEmpty()) {
+            for (CTipiElementi* elemento : lista) {
+                if (elemento->bloccato())
+                    continue;
+                elemento->setMovable(true);
+                if (QGraphicsItem* item = dynamic_cast<QGraphicsItem*>(elemento)) {
+                    const auto figli = item->childItems();
+                    for (QGraphicsItem* figlio : figli) {
+                        if (figlio->type() == tipoItem(TYPE_HANDLE))
+                            figlio->setFlag(QGraphicsItem::ItemIsMovable, true);
+                    }
+                }
+            }
+            if (!m_movimentoMinimo) {
+                const bool copie = !m_list_originWallSelection.isEmpty();
+                liberaCopieMuri();
+                if (copie) {
+                    // Moved walls meet their neighbours again where they now lie.
+                    const bool tutto = win->selezionaTutto;
+                    win->selezionaTutto = true;
+                    for (CTipiElementi* elemento : lista) {
+                        auto* muro = dynamic_cast<CTipoMurRec*>(elemento);
+                        CTipoLucRec* piano = win->currentLayer();
+                        if (!muro || muro->deleted() || !muro->isVisible() || !piano)
+                            continue;
+                        const bool prima = muro->itemChangeSelection();
+                        muro->setItemChangeSelection(false);
+                        CTipoMurRec::fondiMuro(muro, piano->childItems());
+                        muro->setItemChangeSelection(prima);
+                    }
+                    win->selezionaTutto = tutto;
+                }
+                if (m_undoEndMuoviElementi)
+                    chiudiMacroMovimento(QLineF(event->scenePos(), mclickedPoint).length() < kSpostamentoNullo);
+                m_undoEndMuoviElementi = false;
+            }
+        } else if (m_undoEndMuoviElementi) {
+            chiudiMacroMovimento(QLineF(event->scenePos(), mclickedPoint).length() < kSpostamentoNullo);
+            m_undoEndMuoviElementi = false;
+        }
+        win->m_list_currentSelection = listSelectedItem(true, false);
+        segToDraw = nullptr;
+        mpreviousPoint = morigPoint;
+        morigPoint = mcurrentPos;
+    }
+    liberaCopieMuri();
+    setOrigPoint(morigPoint);
+    win->usaRenderOneFrame();
+    win->incrementaOperazioni();
+    // A macro still open here must not swallow later commands; one that moved nothing
+    // leaves no entry.
+    if (m_undoEndMuoviElementi)
+        chiudiMacroMovimento(m_movimentoMinimo);
+    m_undoEndMuoviElementi = false;
+}
+
+void Scene::liberaCopieMuri()
+{
+    // The copies only stood in for the walls while they were dragged.
+    for (CTipoMurRec* copia : std::as_const(m_list_originWallSelection)) {
+        if (copia->scene())
+            copia->scene()->removeItem(copia);
+        delete copia;
+    }
+    m_list_originWallSelection.clear();
+}
+
+// ---- double click ---------------------------------------------------------------------------
+
+void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    mouseDoubleCLicked = true;
+    if ((sceneMode == kDrawPolygon || sceneMode == kDrawDimension || sceneMode == kDrawSlab) && polyToDraw) {
+        nonDisponibile("ending a polygon by a double click");
+        m_faseInserimento = false;
+        return;
+    }
+    event->ignore();
+    QGraphicsScene::mouseDoubleClickEvent(event);
+}

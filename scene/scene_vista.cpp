@@ -1,0 +1,60 @@
+// The scene's side of its view: auto-scroll near the border and the items whose
+// bounding rectangles follow the zoom.
+#include "scene/scene.h"
+
+#include "core/globaliunit.h"
+#include "scene/mypuntographicitem.h"
+#include "scene/recthandle.h"
+
+#include <QGraphicsView>
+#include <QTimer>
+
+namespace {
+// Pointer distance from the view's border (pixels) at which auto-scroll starts.
+constexpr int kMargineScroll = 15;
+constexpr int kPeriodoScrollMs = 50;
+}
+
+void Scene::checkScroll(QPointF scenePos)
+{
+    if (views().isEmpty())
+        return;
+    const QGraphicsView* vista = views().constFirst();
+    const QRect interno = vista->rect().adjusted(kMargineScroll, kMargineScroll, -2 * kMargineScroll,
+                                                 -2 * kMargineScroll);
+    const QPoint p = vista->mapFromScene(scenePos);
+    if (m_isScrolling == noScroll) {
+        if (interno.contains(p))
+            return;
+        if (p.x() < kMargineScroll)
+            m_isScrolling = leftScroll;
+        else if (p.y() < kMargineScroll)
+            m_isScrolling = upScroll;
+        else if (p.x() > interno.width())
+            m_isScrolling = rightScroll;
+        else if (p.y() > interno.height())
+            m_isScrolling = bottomScroll;
+        else
+            m_isScrolling = noScroll;
+        m_timer->start(kPeriodoScrollMs);
+    } else if (interno.contains(p)) {
+        // The direction found at the start holds until the pointer is back inside.
+        m_isScrolling = noScroll;
+        m_timer->stop();
+    }
+}
+
+void Scene::preparaCambioZoom()
+{
+    const auto tutti = items();
+    for (QGraphicsItem* item : tutti) {
+        const int tipo = item->type();
+        if (tipo != tipoItem(TYPE_HANDLE) && tipo != tipoItem(TYPE_CAMERAHANDLE) && tipo != tipoItem(TYPE_LIGHT)
+            && tipo != tipoItem(TYPE_PUNTO))
+            continue;
+        if (auto* grip = dynamic_cast<RectHandle*>(item))
+            grip->preparaCambioZoom();
+        else if (auto* punto = dynamic_cast<MyPuntoGraphicItem*>(item))
+            punto->preparaCambioZoom();
+    }
+}

@@ -1,0 +1,276 @@
+// A document window for the file tests: small style tables, an overlay floor, a fixed
+// plan view and printer, a prompter that records what the readers tell the user, and a
+// builder of a document holding an element of every kind on several floors.
+#ifndef FINESTRADOCUMENTO_H
+#define FINESTRADOCUMENTO_H
+
+#include "app/mainwindow.h"
+#include "core/ctipolucrec.h"
+#include "core/ctipomateriale.h"
+#include "core/prompter.h"
+#include "document/cserialize.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctipopixmaprec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "scene/graphicsview.h"
+#include "scene/myarcgraphicitem.h"
+#include "scene/mypuntographicitem.h"
+#include "scene/scene.h"
+#include "styles/cspessorelinee.h"
+#include "styles/ctipolinea.h"
+
+#include <QPixmap>
+#include <QPrinter>
+#include <QStringList>
+
+namespace tavemtest {
+
+// Remembers every message a reader or writer shows.
+class PrompterRegistra : public Prompter
+{
+public:
+    PrompterRegistra() { Prompter::install(this); }
+    ~PrompterRegistra() override { Prompter::install(nullptr); }
+    void alert(const QString& message) override { messaggi << message; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return nomeDaSalvare; }
+    QStringList messaggi;
+    QString nomeDaSalvare;
+};
+
+// The window's defaults block holds the default light, whose element the program does
+// not have yet, so it can be neither written nor read: while one of these lives, a
+// small block stands in for it (a mark and the grid step), so that the blocks after it
+// can be reached. A mark that is not there makes the read fail.
+class BloccoDefaultProva
+{
+public:
+    static constexpr qint32 kSegno = 0x0DEFA017;
+
+    BloccoDefaultProva()
+    {
+        CSerialize::sostituisciBloccoDefault(
+            [](QDataStream& out, MainWindow* win) { out << kSegno << win->gPOG.grigliaPassoX; },
+            [](QDataStream& in, MainWindow* win) {
+                qint32 segno = 0;
+                double passo = 0;
+                in >> segno >> passo;
+                if (in.status() != QDataStream::Ok)
+                    return;
+                if (segno != kSegno) {
+                    in.setStatus(QDataStream::ReadCorruptData);
+                    return;
+                }
+                win->gPOG.grigliaPassoX = passo;
+                win->setFileVersion(serieDocumento);
+            });
+    }
+    ~BloccoDefaultProva() { CSerialize::sostituisciBloccoDefault({}, {}); }
+    BloccoDefaultProva(const BloccoDefaultProva&) = delete;
+    BloccoDefaultProva& operator=(const BloccoDefaultProva&) = delete;
+};
+
+class FinestraDocumento : public MainWindow
+{
+public:
+    static constexpr int kLarghezzaVista = 640;
+    static constexpr int kAltezzaVista = 480;
+
+    FinestraDocumento()
+    {
+        m_pixelCm = CSpessoreLinee::kPixelCmRiferimento;
+        setFileVersion(serieDocumento);
+        overlayLayer = new CTipoLucRec;
+        overlayLayer->setMyDocument(this);
+        getScene()->addItem(overlayLayer);
+        m_view = new GraphicsView;
+        m_view->setScene(getScene());
+        m_view->resize(kLarghezzaVista, kAltezzaVista);
+        printer = new QPrinter(QPrinter::ScreenResolution);
+
+        aggiungiTipoLinea(QStringLiteral("Continua"), {});
+        aggiungiTipoLinea(QStringLiteral("Tratteggio"), {0.5, 0.25});
+        aggiungiTipoLinea(QStringLiteral("Punto"), {0.1, 0.2});
+        coloriPreferiti = {Qt::black, Qt::red, QColor(0, 128, 255)};
+        nomiColoriPreferiti = {QStringLiteral("Nero"), QStringLiteral("Rosso"), QStringLiteral("Azzurro")};
+        materiale.append(nullptr);
+        aggiungiMateriale(QStringLiteral("Mattone"), QColor(180, 60, 40), 0.8);
+        aggiungiMateriale(QStringLiteral("Intonaco"), QColor(240, 240, 230), 1.0);
+        for (int pixel = 0; pixel < 4; ++pixel)
+            aggiungiSpessore(QString::number(pixel), pixel, 0.1 * (pixel + 1));
+    }
+
+    ~FinestraDocumento() override
+    {
+        delete m_view;
+        m_view = nullptr;
+        delete printer;
+        printer = nullptr;
+    }
+
+    CTipoLinea* aggiungiTipoLinea(const QString& nome, const QVector<qreal>& trattini)
+    {
+        auto* tipo = new CTipoLinea(this);
+        tipo->setNome(nome);
+        *tipo->dashPattern() = trattini;
+        m_listTipoLinea.append(tipo);
+        return tipo;
+    }
+
+    CTipoMateriale* aggiungiMateriale(const QString& nome, const QColor& colore, double ambientale)
+    {
+        auto* m = new CTipoMateriale(this);
+        m->nomeMateriale = nome;
+        m->coloreMatRGB = colore;
+        m->coefficienteAmbientale = ambientale;
+        // Opaque, as a material read back is: its alpha is kept in the transparency colour.
+        m->coloreTrasparenzaRGB = QColor(255, 255, 255);
+        materiale.append(m);
+        numMateriali = int(materiale.size());
+        return m;
+    }
+
+    CSpessoreLinee* aggiungiSpessore(const QString& nome, int pixel, qreal millimetri)
+    {
+        auto* s = new CSpessoreLinee(this);
+        s->setNome(nome);
+        s->setSpesorePixel(pixel);
+        s->setHPGL2Spess(millimetri);
+        m_listSpessorePenne.append(s);
+        return s;
+    }
+
+    // A new floor at the end of the floor list, in the scene.
+    CTipoLucRec* nuovoPiano(const QString& nome)
+    {
+        auto* piano = new CTipoLucRec;
+        piano->setMyDocument(this);
+        piano->setNomeLuc(nome);
+        getScene()->addItem(piano);
+        mainHdl.append(piano);
+        return piano;
+    }
+
+    CTipoSegRec* segmento(QGraphicsItem* padre, QLineF linea, int tipoLinea = 1)
+    {
+        auto* s = new CTipoSegRec(linea, padre, this);
+        s->setPenSpessore(2);
+        s->setTipoLineaInex(tipoLinea);
+        return s;
+    }
+
+    // Pens on screen are cosmetic, and readers make them so: the elements built here get
+    // the pens they would have once read.
+    static void penneCosmetiche(QGraphicsItem* item)
+    {
+        if (auto* forma = dynamic_cast<QAbstractGraphicsShapeItem*>(item)) {
+            QPen penna = forma->pen();
+            penna.setCosmetic(true);
+            forma->setPen(penna);
+        } else if (auto* linea = dynamic_cast<QGraphicsLineItem*>(item)) {
+            QPen penna = linea->pen();
+            penna.setCosmetic(true);
+            linea->setPen(penna);
+        }
+        const auto figli = item->childItems();
+        for (QGraphicsItem* figlio : figli)
+            penneCosmetiche(figlio);
+    }
+
+    // One element of every kind the program has, on `piano`.
+    void riempiPiano(CTipoLucRec* piano)
+    {
+        segmento(piano, QLineF(0, 0, 200, 50));
+
+        auto* poligono = new CTipoSolSpezRec(piano, this);
+        poligono->setPolygon(QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, 80), QPointF(0, 80)}));
+        poligono->setSolaioMat(0, materiale.at(1));
+
+        auto* cerchio = new CTipoEllisseRec(QRectF(-40, -40, 80, 80), piano);
+        cerchio->setMyDocument(this);
+        cerchio->setRadius1(40);
+        cerchio->setRadius2(40);
+        cerchio->setMateriale(materiale.at(2));
+
+        auto* arco = new CTipoArcoRec(piano, this);
+        arco->setRadius(60);
+        arco->setAngoloIniziale(0);
+        arco->setAngoloFinale(120);
+        arco->setTipoArco(::arco);
+        arco->ricostruisciPercorso();
+
+        auto* settore = new MyArcGraphicItem(QRectF(-30, -30, 60, 60), piano);
+        settore->setMyDocument(this);
+
+        auto* testo = new CTipoTxtRec(piano, this);
+        testo->setPlainText(QStringLiteral("Soggiorno"));
+        testo->setPos(30, 40);
+
+        auto* quota = new CTipoQuoteRec(piano);
+        quota->setMyDocument(this);
+        quota->setPolygon(QPolygonF({QPointF(0, -50), QPointF(200, -50)}));
+
+        auto* rettangolo = new CTipoRetRec(QRectF(300, 0, 120, 60), piano);
+        rettangolo->setMyDocument(this);
+        rettangolo->setMateriale(materiale.at(1));
+
+        auto* scala = new CTipoScalaRec(0, 200, 300, 100, piano);
+        scala->setMyDocument(this);
+        scala->setScalMat(materiale.at(2));
+
+        new CTipoMeshRec(piano, this, CTipoMeshRec::kGridMesh);
+
+        auto* muro = new CTipoMurRec(piano, this);
+        muro->setLine(QLineF(0, 400, 500, 400));
+        muro->setSpessP(30, 30);
+        muro->setAltezze(300, 300);
+        muro->setMuroMat(0, materiale.at(1));
+
+        auto* gruppo = new CTipoObjRec(piano, this);
+        gruppo->setNomeOggetto(QStringLiteral("Tavolo"));
+        gruppo->addToGroup(segmento(gruppo, QLineF(600, 0, 700, 0), 2));
+
+        QPixmap pixmap(4, 3);
+        pixmap.fill(Qt::darkGreen);
+        auto* immagine = new CTipoPixmapRec(pixmap, piano);
+        immagine->setMyDocument(this);
+        immagine->setPos(800, 0);
+
+        auto* punto = new MyPuntoGraphicItem(0, croce, QPointF(50, 50), piano);
+        punto->setMyDocument(this);
+    }
+
+    // Two live floors around a deleted one, every kind of element on the first, a
+    // deleted element on the last, a point on the overlay floor; the third floor active.
+    void riempiDocumento()
+    {
+        riempiPiano(nuovoPiano(QStringLiteral("Piano terra")));
+        CTipoLucRec* cancellato = nuovoPiano(QStringLiteral("Demolito"));
+        segmento(cancellato, QLineF(0, 0, 10, 10));
+        cancellato->setDeleted(true);
+        CTipoLucRec* primo = nuovoPiano(QStringLiteral("Primo piano"));
+        segmento(primo, QLineF(0, 0, 300, 0));
+        segmento(primo, QLineF(0, 0, 0, 300))->setDeletedFlag(true);
+        auto* punto = new MyPuntoGraphicItem(0, croce, QPointF(5, 5), overlayLayer);
+        punto->setMyDocument(this);
+        for (QGraphicsItem* radice : {static_cast<QGraphicsItem*>(overlayLayer), static_cast<QGraphicsItem*>(mainHdl.first()),
+                                      static_cast<QGraphicsItem*>(primo)})
+            penneCosmetiche(radice);
+        pnAtt = 2;
+        if (m_view)
+            m_view->setTransform(QTransform::fromScale(2, 2));
+        aggiornaPiani(true);
+    }
+};
+
+}
+
+#endif // FINESTRADOCUMENTO_H

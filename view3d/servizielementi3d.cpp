@@ -1,0 +1,190 @@
+#include "view3d/servizielementi3d.h"
+
+#include "app/mainwindow.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/elementocurvo.h"
+#include "elements/tipotrymesh.h"
+
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+
+// Two mesh vertices are one when position and height agree this closely.
+constexpr qreal kVerticeUguale = kZeroExt10 / 10;
+
+// Elevation of an element whose parent is `padre`, on top of its own level.
+qreal quotaSottoPadre(QGraphicsItem* padre, qreal propria)
+{
+    if (!padre)
+        return 0;
+    if (padre->type() == tipoItem(TYPE_PIANI))
+        return propria;
+    if (padre->type() == tipoItem(TYPE_OGGETTI))
+        return CTipoObjRec::calcolaQuotaGruppo(padre) + propria;
+    return 0;
+}
+
+int cercaVertice(const CTipoMeshRec* mesh, QPointF p, qreal z)
+{
+    for (int i = 0; i < mesh->vertici.size() && i < mesh->ztry.size(); ++i) {
+        const QPointF& v = mesh->vertici.at(i);
+        if (std::abs(v.x() - p.x()) < kVerticeUguale && std::abs(v.y() - p.y()) < kVerticeUguale
+            && std::abs(mesh->ztry.at(i) - z) < kVerticeUguale)
+            return i;
+    }
+    return -1;
+}
+
+int indiceVertice(CTipoMeshRec* mesh, QPointF p, qreal z, bool riusa)
+{
+    if (riusa) {
+        const int trovato = cercaVertice(mesh, p, z);
+        if (trovato >= 0)
+            return trovato;
+    }
+    mesh->vertici.append(p);
+    mesh->ztry.append(z);
+    return int(mesh->vertici.size()) - 1;
+}
+
+bool sinistra(QPointF a, QPointF b, QPointF c)
+{
+    return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x()) > 0;
+}
+
+QList<double> altezzeLunghe(const QList<double>& altezze, qsizetype n)
+{
+    QList<double> risultato = altezze.mid(0, n);
+    while (risultato.size() < n)
+        risultato.append(0);
+    return risultato;
+}
+
+} // namespace
+
+namespace servizielementi3d {
+
+qreal quotaAssolutaPoligono(CTipoSolSpezRec* poligono)
+{
+    if (!poligono || poligono->tipo3D() == dueDim)
+        return 0;
+    return quotaSottoPadre(poligono->parentItem(), poligono->quota());
+}
+
+qreal quotaAssolutaMesh(CTipoMeshRec* mesh)
+{
+    if (!mesh)
+        return 0;
+    QGraphicsItem* padre = mesh->parentItem();
+    if (!padre || padre->type() == tipoItem(TYPE_PIANI))
+        return mesh->m_meshQuota;
+    return CTipoObjRec::calcolaQuotaGruppo(padre) + mesh->m_meshQuota;
+}
+
+QList<QPolygonF> contorni(CTipoSolSpezRec* poligono, bool inScena)
+{
+    QList<QPolygonF> lista;
+    if (!poligono)
+        return lista;
+    const QPolygonF contorno = poligono->polygon();
+    if (poligono->isSimple() || poligono->m_listCountour.isEmpty()) {
+        if (poligono->arrotonda() && poligono->path())
+            lista.append(poligono->path()->toFillPolygon());
+        else
+            lista.append(contorno);
+    } else {
+        qsizetype inizio = 0;
+        for (int fine : poligono->m_listCountour) {
+            if (fine > contorno.size() || fine < inizio)
+                continue;
+            lista.append(contorno.mid(inizio, fine - inizio));
+            inizio = fine;
+        }
+    }
+    if (inScena) {
+        for (QPolygonF& p : lista)
+            p = poligono->mapToScene(p);
+    }
+    return lista;
+}
+
+QList<QList<double>> zContorni(CTipoSolSpezRec* poligono)
+{
+    QList<QList<double>> lista;
+    if (!poligono)
+        return lista;
+    const QList<QPolygonF> forme = contorni(poligono, false);
+    if (poligono->isSimple() || poligono->m_listCountour.isEmpty()) {
+        lista.append(altezzeLunghe(poligono->mz, forme.isEmpty() ? 0 : forme.first().size()));
+        return lista;
+    }
+    const qsizetype numeroVertici = poligono->polygon().size();
+    qsizetype inizio = 0;
+    for (int fine : poligono->m_listCountour) {
+        if (fine > numeroVertici || fine < inizio)
+            continue;
+        lista.append(altezzeLunghe(poligono->mz.mid(inizio, fine - inizio), fine - inizio));
+        inizio = fine;
+    }
+    return lista;
+}
+
+QList<double> quoteVertici(CTipoSolSpezRec* poligono)
+{
+    return poligono ? altezzeLunghe(poligono->mz, poligono->polygon().size()) : QList<double>();
+}
+
+void addTriangle(CTipoMeshRec* target, QPointF p1, QPointF p2, QPointF p3, qreal z1, qreal z2, qreal z3,
+                 QPointF r1, QPointF r2, QPointF r3, bool riusa)
+{
+    if (!target)
+        return;
+    const int i1 = indiceVertice(target, p1, z1, riusa);
+    const int i2 = indiceVertice(target, p2, z2, riusa);
+    const int i3 = indiceVertice(target, p3, z3, riusa);
+    if (i1 == i2 || i2 == i3 || i1 == i3)
+        return;
+    auto* triangolo = new TipoTryMesh;
+    const bool stessoVerso = sinistra(p1, p2, p3) == sinistra(r1, r2, r3);
+    triangolo->pointIndices[0] = i1;
+    triangolo->pointIndices[1] = stessoVerso ? i2 : i3;
+    triangolo->pointIndices[2] = stessoVerso ? i3 : i2;
+    target->triMesh.append(triangolo);
+}
+
+CTipoSolSpezRec* poligonoDaEllisse(CTipoEllisseRec* ellisse, int vertici, QGraphicsItem* padre)
+{
+    if (!ellisse || !ellisse->myDocument())
+        return nullptr;
+    const QPolygonF contorno = ellisse->mapToScene(
+        elementoCurvo::contornoEllisse(ellisse->center(), ellisse->radius(), ellisse->radius2(), vertici));
+    if (contorno.isEmpty())
+        return nullptr;
+    auto* poligono = new CTipoSolSpezRec(contorno, padre);
+    const bool solido = ellisse->tipo3D() != dueDim;
+    poligono->setMyDocument(ellisse->myDocument());
+    poligono->setPendenzaSol(0);
+    poligono->setSpessoreSolaio(solido ? ellisse->altezza() : 0);
+    poligono->setChiuso(true);
+    poligono->setQuota(ellisse->quota());
+    for (int parte = 0; parte < CTipoSolSpezRec::kNumParti; ++parte) {
+        poligono->setParteVisibile(parte, true);
+        poligono->setSolaioMat(parte, solido ? ellisse->materiale() : ellisse->myDocument()->materialeAttuale);
+    }
+    if (solido)
+        poligono->setTipo3D(solaio);
+    return poligono;
+}
+
+QPointF puntoPiramide(CTipoRetRec* rettangolo)
+{
+    return rettangolo ? rettangolo->rect().center() : QPointF();
+}
+
+}

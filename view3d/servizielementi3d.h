@@ -1,0 +1,57 @@
+// What the mesh builder needs of the elements and the elements do not offer yet: the
+// absolute base elevation of polygon solids and meshes, a polygon solid's contours and
+// their heights, adding a triangle to a mesh, the polygon solid an ellipse stands for,
+// and a pyramid's apex. Each follows the element service of the same meaning; when an
+// element class gains that service, its caller here should switch to it.
+#ifndef SERVIZIELEMENTI3D_H
+#define SERVIZIELEMENTI3D_H
+
+#include <QList>
+#include <QPointF>
+#include <QPolygonF>
+
+#include "core/globaliunit.h"
+
+class QGraphicsItem;
+class CTipoEllisseRec;
+class CTipoMeshRec;
+class CTipoRetRec;
+class CTipoSolSpezRec;
+
+namespace servizielementi3d {
+
+// `quota` of a 3D polygon under a floor, plus the enclosing groups' elevation under an
+// object group; 0 for a 2D polygon or any other parent.
+qreal quotaAssolutaPoligono(CTipoSolSpezRec* poligono);
+// `m_meshQuota` under a floor, plus the enclosing groups' elevation otherwise.
+qreal quotaAssolutaMesh(CTipoMeshRec* mesh);
+
+// The outline split into its contours (the rounded fill polygon when drawn rounded),
+// mapped to the scene when asked; the heights `mz` split the same way, each list as
+// long as its contour (missing heights are 0).
+QList<QPolygonF> contorni(CTipoSolSpezRec* poligono, bool inScena);
+QList<QList<double>> zContorni(CTipoSolSpezRec* poligono);
+
+// `mz` with exactly one height per outline vertex: missing heights are 0, extra dropped.
+QList<double> quoteVertici(CTipoSolSpezRec* poligono);
+
+// Appends a triangle to a triangle mesh: with `riusa` a corner equal in position and
+// height to a vertex already there takes that vertex; a triangle whose corners are not
+// three different vertices is not added; the index order follows the turning sense of
+// the reference points r1, r2, r3.
+void addTriangle(CTipoMeshRec* target, QPointF p1, QPointF p2, QPointF p3, qreal z1, qreal z2, qreal z3,
+                 QPointF r1, QPointF r2, QPointF r3, bool riusa);
+
+// A new polygon solid under `padre` on the ellipse's outline of `vertici` points in
+// scene coordinates, closed, all parts shown, heights 0, with the ellipse's window,
+// level, and (for a 3D ellipse) height as thickness and material. Null when the
+// ellipse has no window or no outline. The caller owns it.
+CTipoSolSpezRec* poligonoDaEllisse(CTipoEllisseRec* ellisse, int vertici, QGraphicsItem* padre);
+
+// The pyramid's apex in the rectangle's item coordinates: the rectangle's centre, where
+// a normalised rectangle keeps it.
+QPointF puntoPiramide(CTipoRetRec* rettangolo);
+
+}
+
+#endif // SERVIZIELEMENTI3D_H
