@@ -40,6 +40,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create a temporary folder for the test\n");
         return 2;
     }
+    // Qt's test mode puts settings under ~/.qttest, shared by every process: a home
+    // of its own keeps parallel classes apart there too.
+    qputenv("HOME", QFile::encodeName(casa.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(casa.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral("config"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(casa.filePath(QStringLiteral("cache"))));
