@@ -1,5 +1,6 @@
 #include "app/bloccodefault.h"
 
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
@@ -27,14 +28,50 @@
 #include "scene/mypuntographicitem.h"
 #include "scene/scene.h"
 
+#include <QAction>
 #include <QDataStream>
 #include <QGraphicsLineItem>
+#include <QSplitter>
 #include <QtDebug>
 
 namespace {
 
 // The category and set lists are never empty: an element always has one to name.
 const char* const kVoceAssente = QT_TRANSLATE_NOOP("MainWindow", "assente");
+
+// The window's two splitters, null until the form has them.
+QSplitter* splitterPrincipale(MainWindow* win)
+{
+    return win->ui ? win->ui->splitter : nullptr;
+}
+
+QSplitter* splitter3D(MainWindow* win)
+{
+    return win->findChild<QSplitter*>(QStringLiteral("splitter_3D"));
+}
+
+// The first two panes' sizes, 0 for a pane that is not there.
+QList<int> dimensioniRiquadri(const QSplitter* splitter)
+{
+    QList<int> dimensioni = splitter ? splitter->sizes() : QList<int>();
+    while (dimensioni.size() < 2)
+        dimensioni.append(0);
+    return dimensioni;
+}
+
+void impostaRiquadri(QSplitter* splitter, int primo, int secondo)
+{
+    if (!splitter)
+        return;
+    splitter->setSizes({primo, secondo});
+    splitter->update();
+}
+
+void spunta(QAction* azione, bool spuntata)
+{
+    if (azione)
+        azione->setChecked(spuntata);
+}
 
 // One template of the block: where the window keeps it and how a blank one is made.
 struct VoceSagoma {
@@ -176,10 +213,13 @@ void BloccoDefault::scriviImpostazioni(QDataStream& out, MainWindow* win)
     out << win->gPOG.selUltimoElem << win->gPOF.posizioneAttualeVisibile << win->m_includiIntersecati
         << win->m_senzaManiglie;
 
-    // The panes of the window's splitters are not built yet: 0 stands for no size.
+    // A splitter the window does not have gives 0 for its panes.
+    const QList<int> principale = dimensioniRiquadri(splitterPrincipale(win));
+    const QList<int> vista3D = dimensioniRiquadri(splitter3D(win));
     const QColor luce = QColor::fromRgba(win->luceAmbiente.colore);
     const qint32 arrotondamento = win->m_defaultDimension ? win->m_defaultDimension->arrotondamento() : kArrNessuno;
-    const QList<qint32> interi = {0, 0, win->m_minuteSave, 0, 0, luce.red(), luce.green(), luce.blue(), arrotondamento};
+    const QList<qint32> interi = {principale.at(0), principale.at(1), win->m_minuteSave, vista3D.at(0), vista3D.at(1),
+                                  luce.red(), luce.green(), luce.blue(), arrotondamento};
     const QList<bool> flag = {win->visibiliPolDocfa, win->gPOG.assiMsVisibili, win->m_insert2Click};
     const QList<double> reali = {win->luceAmbiente.intensita};
     out << interi << flag << reali;
@@ -352,13 +392,20 @@ void BloccoDefault::applica()
     if (m_formato > kFormatoListe) {
         win->m_includiIntersecati = m_includiIntersecati;
         win->m_senzaManiglie = m_senzaManiglie;
-        // The splitter panes are not built yet; their sizes have nowhere to go.
+        if (win->ui) {
+            spunta(win->ui->actionElementi_intersecati, m_includiIntersecati);
+            spunta(win->ui->actionSenza_maniglie, m_senzaManiglie);
+        }
+        if (m_interi.size() > kIntPannello2)
+            impostaRiquadri(splitterPrincipale(win), m_interi.at(kIntPannello1), m_interi.at(kIntPannello2));
         if (m_interi.size() > kIntMinutiSalvataggio)
             win->m_minuteSave = m_interi.at(kIntMinutiSalvataggio);
         if (m_flag.size() > kFlagPoligoniDocfa)
             win->visibiliPolDocfa = m_flag.at(kFlagPoligoniDocfa);
         if (m_flag.size() > kFlagInserimento2Click)
             win->m_insert2Click = m_flag.at(kFlagInserimento2Click);
+        if (m_interi.size() > kIntPannello3D2)
+            impostaRiquadri(splitter3D(win), m_interi.at(kIntPannello3D1), m_interi.at(kIntPannello3D2));
         if (m_reali.size() > kRealeIntensitaLuce)
             win->luceAmbiente.intensita = m_reali.at(kRealeIntensitaLuce);
         if (m_interi.size() > kIntBlu)
@@ -374,6 +421,8 @@ void BloccoDefault::applica()
                 asse->setVisible(win->gPOG.assiMsVisibili);
         }
     }
+    if (win->ui)
+        spunta(win->ui->actionMouse_con_assi, win->gPOG.assiMsVisibili);
     if (m_formato >= kFormatoPreferenzeRender) {
         win->m_ospPrefViewer = m_preferenzeRender;
         win->m_ospImageOpt = m_opzioniImmagine;

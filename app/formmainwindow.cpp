@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QFont>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QLayout>
@@ -26,6 +27,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <iterator>
+
 namespace {
 
 // The window as designed; the layout and the screen bound it afterwards.
@@ -36,6 +39,16 @@ constexpr int kAltezzaMinimaFinestra = 50;
 
 constexpr int kSpaziaturaLayout = 6;
 constexpr int kMarginiLayout = 11;
+
+// The plan view takes every extra width; the properties panel keeps between 100 and 300
+// pixels, and the view stops growing in height at 4000.
+constexpr int kLarghezzaMinimaSplitter = 298;
+constexpr int kAltezzaMassimaVista = 4000;
+constexpr int kLarghezzaMinimaParametri = 100;
+constexpr int kLarghezzaMassimaParametri = 300;
+constexpr int kLatoMinimoPannello = 20;
+// Every page and control of the properties panel inherits this size unless it sets one.
+constexpr int kPuntiFontPannello = 11;
 
 // The kind palette is a fixed-width column.
 constexpr int kLarghezzaDockPalette = 79;
@@ -241,8 +254,10 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
 {
     finestra->setWindowTitle(QString());
     dockWidget->setWindowTitle(traduci(QT_TRANSLATE_NOOP("MainWindow", "1")));
+    traduciPalette();
     dockWidget_Window3D->setWindowTitle(traduci(QT_TRANSLATE_NOOP("MainWindow", "3D")));
     traduciAzioni();
+    traduciPaginaMuro();
     traduciMenu();
 }
 
@@ -278,19 +293,36 @@ void MainWindow::creaAreaCentrale(QMainWindow* finestra)
     splitter = new QSplitter(splitter_2);
     splitter->setObjectName(QStringLiteral("splitter"));
     splitter->setOrientation(Qt::Horizontal);
+    QSizePolicy politicaSplitter(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politicaSplitter.setHorizontalStretch(0);
+    politicaSplitter.setVerticalStretch(0);
+    politicaSplitter.setHeightForWidth(splitter->sizePolicy().hasHeightForWidth());
+    splitter->setSizePolicy(politicaSplitter);
+    splitter->setMinimumSize(QSize(kLarghezzaMinimaSplitter, 0));
+    splitter->setBaseSize(QSize(0, 0));
 
     graphicsViewPrincipale = new GraphicsView(splitter);
     graphicsViewPrincipale->setObjectName(QStringLiteral("graphicsViewPrincipale"));
+    graphicsViewPrincipale->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaVista));
+    graphicsViewPrincipale->setAutoFillBackground(true);
+    graphicsViewPrincipale->setStyleSheet(QString());
+    graphicsViewPrincipale->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     splitter->addWidget(graphicsViewPrincipale);
 
     parametri = new QWidget(splitter);
     parametri->setObjectName(QStringLiteral("parametri"));
+    parametri->setMinimumSize(QSize(kLarghezzaMinimaParametri, 0));
+    parametri->setMaximumSize(QSize(kLarghezzaMassimaParametri, QWIDGETSIZE_MAX));
     horizontalLayout_parametri = new QHBoxLayout(parametri);
     horizontalLayout_parametri->setObjectName(QStringLiteral("horizontalLayout_parametri"));
     horizontalLayout_parametri->setSpacing(kSpaziaturaLayout);
     horizontalLayout_parametri->setContentsMargins(0, 0, 0, 0);
     stackedWidget = new QStackedWidget(parametri);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    stackedWidget->setMinimumSize(QSize(kLatoMinimoPannello, kLatoMinimoPannello));
+    QFont fontPannello;
+    fontPannello.setPointSize(kPuntiFontPannello);
+    stackedWidget->setFont(fontPannello);
     creaPannelloProprieta(finestra);
     horizontalLayout_parametri->addWidget(stackedWidget);
     splitter->addWidget(parametri);
@@ -342,13 +374,36 @@ void MainWindow::creaDock3D(QMainWindow* finestra)
 
 void MainWindow::creaPannelloProprieta(QMainWindow*)
 {
+    // The rest of the program selects pages by index: this order is kTestoPanel ..
+    // kDWGDXFPanel. Each page's contents come from its own builder.
+    QWidget* MainWindow::*const pagine[] = {
+        &MainWindow::page_testo,     &MainWindow::page_Cloud,      &MainWindow::page_segmenti,
+        &MainWindow::page_quote,     &MainWindow::page_poligono,   &MainWindow::page_mesh,
+        &MainWindow::page_cerchi,    &MainWindow::page_archi,      &MainWindow::page_rettangolo,
+        &MainWindow::page_scale,     &MainWindow::page_Immagini,   &MainWindow::page_oggetto,
+        &MainWindow::page_Camera,    &MainWindow::page_muro,       &MainWindow::page_aperture,
+        &MainWindow::page_luce,      &MainWindow::page_marker,     &MainWindow::page_Altro,
+        &MainWindow::page_altroCLoud, &MainWindow::page_DWGDXF,
+    };
+    const char* const nomi[] = {
+        "page_testo", "page_Cloud", "page_segmenti", "page_quote", "page_poligono", "page_mesh",
+        "page_cerchi", "page_archi", "page_rettangolo", "page_scale", "page_Immagini", "page_oggetto",
+        "page_Camera", "page_muro", "page_aperture", "page_luce", "page_marker", "page_Altro",
+        "page_altroCLoud", "page_DWGDXF",
+    };
+    static_assert(std::size(pagine) == std::size(nomi), "one name per page");
+    static_assert(std::size(pagine) == kDWGDXFPanel + 1, "one page per panel index");
+    for (std::size_t i = 0; i < std::size(pagine); ++i) {
+        QWidget* pagina = new QWidget();
+        pagina->setObjectName(QString::fromLatin1(nomi[i]));
+        this->*pagine[i] = pagina;
+        if (pagina == page_muro)
+            creaPaginaMuro(pagina);
+        stackedWidget->addWidget(pagina);
+    }
 }
 
 void MainWindow::creaInspector(QMainWindow*)
-{
-}
-
-void MainWindow::creaPaletteTipi(QMainWindow*)
 {
 }
 

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QColor>
+#include <QLineF>
 #include <QList>
 #include <QMainWindow>
 #include <QHash>
@@ -28,6 +29,8 @@
 #include "core/globaliunit.h"
 
 class QDockWidget;
+class QGraphicsView;
+class QProgressBar;
 class QGraphicsItem;
 class QLabel;
 class QGroupBox;
@@ -36,6 +39,10 @@ class QToolButton;
 class QMenu;
 class QAction;
 class QContextMenuEvent;
+class QCloseEvent;
+class QEvent;
+class QKeyEvent;
+class QShowEvent;
 class QNetworkAccessManager;
 class QPageSetupDialog;
 class QPrinter;
@@ -93,6 +100,12 @@ class MainWindow : public QMainWindow
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    // How much of the start-up every new window runs. The program reads the settings
+    // files and makes its first floors; checking single elements needs an empty
+    // document with nothing read, which is what `SoloDocumentoVuoto` gives.
+    enum class Avvio { Completo, SoloDocumentoVuoto };
+    static void setAvvioFinestre(Avvio avvio);
+    static Avvio avvioFinestre();
     ~MainWindow() override;
 
     // ---- Form (app/formmainwindow.h) ---------------------------------------------------
@@ -120,6 +133,44 @@ public:
     // Numeric input mode: typed coordinates are taken without snapping.
     bool inputNumerico() const { return gPOG.modificaNumerica; }
     void setInputNumerico(bool numerico) { gPOG.modificaNumerica = numerico; }
+
+    // ---- Start-up (mainwindow_avvio.cpp) ------------------------------------------------
+    // Brings the empty window to a drawable state: floors, tables, defaults, settings
+    // files. The constructor calls it once, after the scene exists, then initInspector().
+    void initGlobal();
+    // Puts the side panel's snap buttons and coordinate fields in step with gPOG.
+    void initInspector();
+    // The colour table from its settings file, else the built-in colours.
+    void creaColoriPreferiti();
+    // The overlay layer with its two markers, then the ten floors of a new drawing
+    // (mainwindow_pianiiniziali.cpp).
+    void createOverlayLayer();
+    void createLayer();
+    // Index of `piano` in mainHdl, -1 when it is not a floor of the list.
+    int indexLayer(CTipoLucRec* piano) const;
+    // The 3D material of section faces (a shared reference).
+    Ogre::MaterialPtr colorSection() const;
+    // The hidden-line view's progress bar and view; null until the form has them.
+    QProgressBar* getProgressBarVR() const;
+    QGraphicsView* getVRGraphicsView() const;
+    // Settings files read at start and written by the preference dialogs
+    // (mainwindow_fileimpostazioni.cpp). Readers answer false, changing nothing, when
+    // the file is missing or damaged; a damaged file is set aside.
+    bool leggiParametriUnitaMisuraDefault();
+    bool leggiParametriSoleDefault();
+    bool salvaParametriSoleDefault();
+    bool leggiParametriDefaultVR();
+    bool salvaParametriDefaultVR();
+    bool salvaStratiDefault();
+    bool salvaStratigrafieDefault();
+    // The fill tables from their settings file, else the built-in fills.
+    void leggiRiempimentiDefault();
+    // Built-in style tables and the material table (mainwindow_tabellestile.cpp).
+    void lineeDefault();
+    void materialiDefault();
+    void riempimentiDiagonali();
+    void riempimentiHatch();
+    void resetParametriVR();
 
     // ---- Floors, scene and 3D ---------------------------------------------------------
     // The drawing scene; null until the window has built it.
@@ -188,6 +239,20 @@ public:
     // The printer's settings in a document (mainwindow_stampante.cpp).
     void printerSerialize(QDataStream& out, QPrinter* stampante);
     void printerDeserialize(QDataStream& in, QPrinter* stampante);
+
+    // ---- Document commands (mainwindow_documenti.cpp, mainwindow_pianioggetti.cpp) ------
+    // Asks to save a modified document, then loads `path` here; true when it loaded.
+    bool openDocument(const QString path);
+    // A live floor holds an element, or the window is marked modified: another document
+    // then opens in another instance of the program.
+    bool documentoInUso() const;
+    // Starts another instance of the program on `path` (empty: a new drawing); false,
+    // with a message, when it could not be started.
+    bool startNewSession(const QString& path);
+    // Rebuilds the recent-documents sub-menu from listaFileRecenti.
+    void updateMenuRecenti();
+    // Opens the document of a recent-documents entry.
+    void menuRecentiSlot(QAction* action);
 
     // ---- Style tables -----------------------------------------------------------------
     // The fill of table `kind` (typefill 1..6) at `index`, or null when there is none.
@@ -259,6 +324,66 @@ public:
     MyFormatter& FormatVolume() { return mformatVolume; }
     MyFormatter& FormatAngle() { return mformatAngle; }
     MyFormatter& FormatCoefficienti() { return mformatCoefficienti; }
+
+    // ---- Selection classification, kind filter and Edit-menu texts ----------------------
+    // (mainwindow_verificaselezione.cpp, mainwindow_filtroselezione.cpp,
+    // mainwindow_testimodifica.cpp)
+    // Classifies the scene's selected main elements, shows the result in the status bar,
+    // keeps it in m_statoSelezione and fits the Edit menu to it. A click (isSingleClick)
+    // with one element selected also moves the scene's current point onto it. Grips are
+    // never among the classified items, so consideraHandles changes nothing.
+    TipoSelezioneMultipla verificaSelezione(bool isSingleClick, bool consideraHandles = false);
+    // The classification of `lista` (main elements in their order) and its status text;
+    // changes nothing.
+    TipoSelezioneMultipla classificaSelezione(const QList<QGraphicsItem*>& lista, bool isSingleClick,
+                                              QString& testo);
+    // Names the selection's kind in the transform entries of the Edit menu and enables
+    // the entries that make sense for it.
+    void aggiustaMenu(TipoSelezioneMultipla stato);
+    // Whether `item` may be selected now: never a frame or the position marker; anything
+    // with Ctrl held or selezionaTutto on; nothing else while drawing; otherwise the kinds
+    // of the first checked kind button of the palette.
+    bool currentStateId(QGraphicsItem* item) const;
+    // Widens the properties panel again when the splitter has squeezed it.
+    void controlloLarghezzaPannello();
+
+    // ---- Wall pieces (mainwindow_spezzoni.cpp) ----------------------------------------------
+    // One wall copied from the default wall from `pDaCm` to `pACm` (scene cm) on the active
+    // floor, placed by the wall tracing side, with base elevations `quota1` and `quota2`,
+    // recorded (unless undo is suspended), joined to the floor's walls and kept as
+    // muroPrecedente. `asseCm` is the edge followed by the previous piece (null at the start
+    // of a chain); `aggiusta` is accepted and has no effect.
+    void NuovoSpezzone(QPointF pDaCm, QPointF pACm, QLineF& asseCm, bool aggiusta, qreal quota1, qreal quota2,
+                       bool primpSpezzzone, bool ultimoSpezzone);
+
+    // ---- Construction and shutdown, events, keys and undo menu ----------------------------
+    // (mainwindow_costruzione.cpp, mainwindow_eventi.cpp)
+    // Sets DARK_MODE_ENABLED from the desktop's palette (app/temascuro.h).
+    void isDarkTheme();
+    // The last-used folders file: read at start, written at quit.
+    static QString percorsoCartelleUsate();
+    CTipoAperturaRec* defaultOpening() const { return m_defaultOpening; }
+    void setDefaultWall(CTipoMurRec* muro) { m_defaultWall = muro; }
+    MyMarkerGraphicItem* puntoEnd() const { return m_puntoEnd; }
+    bool view3dSopra() const { return m_view3dSopra; }
+    void setView3dSopra(bool sopra) { m_view3dSopra = sopra; }
+    bool view3dSotto() const { return m_view3dSotto; }
+    void setView3dSotto(bool sotto) { m_view3dSotto = sotto; }
+    // Shows page `index` of the properties panel.
+    void setStackedWidget(int index);
+    // Releases the selection and global-origin actions once the scene has done with them.
+    void resetToolBar();
+    // Drawing mode, with an empty selection; selection mode through the arrow button.
+    void setDisegna();
+    void setSeleziona();
+    // Chooses line thickness `index` as if the user had picked it in the panel.
+    void setSpessore(int index);
+    // The modifiers held, as the key events that reached the window left them.
+    bool controlPremuto() const { return m_ControlPremuto; }
+    bool commandPremuto() const { return m_CommandPremuto; }
+    bool optionPremuto() const { return m_OptionPremuto; }
+    bool shiftPremuto() const { return m_ShiftPremuto; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // ==== State ========================================================================
 
@@ -557,12 +682,40 @@ public:
     ImageProcessor* m_processor = nullptr;
 
 public Q_SLOTS:
+    // ---- Quitting, undo menu and window size (mainwindow_costruzione.cpp, mainwindow_eventi.cpp)
+    // The "Exit" action: closes the window, as its close button does.
+    void quit();
+    // On the application's aboutToQuit: stops the toolkits, writes the last-used folders.
+    void quitMyApp();
+    // The Undo and Redo entries follow the undo stack's texts.
+    void updateUndoMenu(const QString& text);
+    void updateRedoMenu(const QString& text);
+    void on_actionAnnulla_triggered();
+    void on_actionRipristina_triggered();
+    // Covers the primary screen's available area, less the task bar's allowance.
+    void on_actionMassimizza_triggered();
+    void on_actionMinimizza_triggered();
+    void on_actionNormale_triggered();
+
+    // ---- Floors (mainwindow_pianiiniziali.cpp) ------------------------------------------
+    // Makes floor `index` the active one, from the floors menu.
+    void chooseLayer(int index);
+
     // ---- Saving (mainwindow_documenti.cpp) ------------------------------------------------
     // Save: the backup copy, then the document; an untitled document is saved as.
     void on_actionSalva_Disegno_triggered();
     void on_actionSalva_col_nome_triggered();
     // Saves as, in the format of the previous major version.
     void on_actionSalva_versione_25_triggered();
+    // ---- Document commands (mainwindow_documenti.cpp, mainwindow_pianioggetti.cpp) --------
+    void on_actionNuovo_Disegno_triggered();
+    void on_actionApri_triggered();
+    void on_actionEsempi_triggered();
+    void on_actionApri_piano_triggered();
+    void on_actionSalva_piano_attivo_triggered();
+    void on_actionApri_oggetto_triggered();
+    void on_actionSalva_oggetto_triggered();
+    void on_actionSalva_ambiente_operativo_triggered();
 
     // ---- Lock buttons (mainwindow_selezione.cpp) ------------------------------------------
     // Lock (unlock) every selected element, openings included, and show that button
@@ -570,9 +723,177 @@ public Q_SLOTS:
     void on_toolButton_lock_clicked(bool checked);
     void on_toolButton_unlock_clicked(bool checked);
 
+    // ---- Drawing-tool palette: kinds and mode pair (mainwindow_palette.cpp) ---------------
+    // Each kind sets the scene's tool and shows its sub-tool, function and properties pages.
+    void on_toolButton_Testo_clicked();
+    void on_toolButton_Testo_toggled(bool checked);
+    void on_toolButton_Linea_clicked();
+    void on_toolButton_Poligoni_clicked();
+    void on_toolButton_Cerchi_clicked();
+    void on_toolButton_Archi_clicked();
+    void on_toolButton_Dimension_clicked();
+    void on_toolButton_Rettangolo_clicked();
+    void on_toolButton_Marker_clicked();
+    void on_toolButton_Muri_clicked();
+    void on_toolButton_Scale_clicked();
+    void on_toolButton_Aperture_clicked();
+    void on_toolButton_Mesh_clicked();
+    void on_toolButton_Oggetti_clicked();
+    void on_toolButton_3D_clicked();
+    void on_toolButton_Immagini_clicked();
+    void on_toolButton_Luci_clicked();
+    void on_toolButton_dxf_clicked();
+    void on_toolButton_cloud_clicked();
+    void on_toolButton_Disegna_clicked();
+    void on_toolButton_Freccia_clicked();
+
+    // ---- Drawing-tool palette: tracing options (mainwindow_paletteopzioni.cpp) ----------
+    void on_toolButton_Segmento_libero_clicked();
+    void on_toolButton_segmento_0_90_clicked();
+    void on_toolButton_segmento_angolo_fisso_clicked();
+    void on_toolButton_poligono_clicked();
+    void on_toolButton_poligono_2_clicked();
+    void on_toolButton_manolibera_clicked();
+    void on_toolButton_quoteorizvert_clicked();
+    void on_toolButton_quoteorizz_clicked();
+    void on_toolButton_quotevert_clicked();
+    void on_toolButton_quoteangolo_clicked();
+    void on_toolButton_quoteestremi_clicked();
+    void on_toolButton_testo_clicked();
+    void on_toolButton_testoinrettangolo_clicked();
+    void on_toolButton_rettangolocentro_clicked();
+    void on_toolButton_rettangolodiagonale_2_clicked();
+    void on_toolButtonScaleRettangolo_clicked();
+    void on_toolButton_ScaleVariabile_clicked();
+    void on_toolButtonScaleFissa_clicked();
+    void on_toolButton_GridMesh_clicked();
+    void on_toolButton_Trimesh_clicked();
+    void on_toolButton_archiraggio_clicked();
+    void on_toolButton_archi3punti_clicked();
+    void on_toolButton_cerchiraggio_clicked();
+    void on_toolButton_cerchi3punti_clicked();
+    void on_toolButton_ellisseraggio_clicked();
+    void on_toolButton_ellisserettangolo_clicked();
+    void on_actionCentro_e_raggio_triggered();
+    void on_actionTre_punti_triggered();
+    void on_actionAperto_triggered();
+    void on_actionSettore_triggered();
+    void on_toolButton_secchiello_triggered(QAction* azione);
+
+    // ---- Drawing-tool palette: snap and tracking switches (mainwindow_palettesnap.cpp) --
+    void on_toolButton_Agg_Vertici_clicked(bool checked);
+    void on_toolButton_Agg_Asse_clicked(bool checked);
+    void on_toolButton_Agg_centro_clicked(bool checked);
+    void on_toolButton_Agg_Intersezioni_clicked(bool checked);
+    void on_toolButton_Agg_griglia_clicked(bool checked);
+    void on_toolButton_Agg_Tangente_clicked(bool checked);
+    void on_toolButton_Agg_Ortogonale_clicked(bool checked);
+    void on_toolButton_ortogonale_trac_clicked();
+    void on_toolButton_parallelo_trac_clicked();
+    void on_actionAggancia_triggered(bool checked);
+    void on_actionAggancio_alla_griglia_triggered(bool checked);
+    void on_toolButton_seleziona3D_clicked(bool checked);
+
+    // ---- Drawing-tool palette: floor buttons and function pages (mainwindow_palettecomandi.cpp)
+    // Commands whose operation is not built yet say so and change nothing.
+    void on_toolButton_piano_up_clicked();
+    void on_toolButton_piano_down_clicked();
+    void on_toolButton_pnAtt_clicked();
+    void on_toolButton_piani_clicked();
+    void on_toolButton_CongiungiTaglia_clicked();
+    void on_toolButton_CongiunziTagliaElimina_clicked();
+    void on_toolButton_raccorda_clicked();
+    void on_toolButton_raccordaRaggio_clicked();
+    void on_toolButton_stiramento_clicked();
+    void on_toolButton_allinea_su_segmento_clicked();
+    void on_actionAdegua_segmenti_su_allineamento_triggered();
+    void on_toolButton_spezzoni_ptAgg_clicked();
+    void on_toolButton_suddividi_porzioni_clicked();
+    void on_toolButton_secchiello_clicked();
+    void on_toolButton_unisciinpoligono_clicked();
+    void on_toolButton_muri_su_selezione_clicked();
+    void on_toolButton_muri_sotttofalda_clicked();
+    void on_toolButton_muri_soprafalda_clicked();
+    void on_toolButton_deletecloudpoints_clicked();
+    void on_toolButton_deletecloudpoints_2_clicked();
+    void on_pushButton_raggruppa_oggetto_clicked();
+    void on_pushButton_separa_oggetto_clicked();
+    void on_toolButton_ritaglia_clicked();
+    void on_toolButton_stiramento_2_clicked();
+
+    // ---- Properties-panel frame (mainwindow_verificaselezione.cpp) ----------------------
+    // Each shows the further-parameters page; currentPanel keeps the kind it serves.
+    void on_toolButton_altropunti_clicked();
+    void on_toolButton_altromesh_clicked();
+    void on_toolButton_altrocerchio_clicked();
+    void on_toolButton_altroarco_clicked();
+    void on_toolButton_altrorettangolo_clicked();
+    void on_toolButton_altroimmagini_clicked();
+    void on_toolButton_altrosegmento_clicked();
+    void on_toolButton_altrospoligono_clicked();
+    void on_toolButton_altroscala_clicked();
+    void on_toolButton_altrooggetto_clicked();
+    void on_toolButton_altromuro_clicked();
+    void on_toolButton_altroaperture_clicked();
+    void on_toolButton_altroluce_clicked();
+    // Moving a splitter redraws the 3D view once.
+    void on_splitter_3D_splitterMoved(int pos, int index);
+    void on_splitter_2_splitterMoved(int pos, int index);
+    // Return in a coordinate field applies it, as its button would.
+    void on_lunghezza_returnPressed();
+    void on_angolo_returnPressed();
+    void on_dx_returnPressed();
+    void on_dy_returnPressed();
+    void on_dz_returnPressed();
+    void on_xassolute_returnPressed();
+    void on_yassolute_returnPressed();
+    void on_zassolute_returnPressed();
+
+    // ---- Wall page of the properties panel (mainwindow_paginamuro.cpp) ------------------
+    // Numeric fields act on editingFinished, only when modified and valid; with nothing
+    // selected they change the default wall.
+    void on_lineEdit_altezzaMuro_1_editingFinished();
+    void on_lineEdit_altezzaMuro_2_editingFinished();
+    void on_lineEdit_quotaMuro_1_editingFinished();
+    void on_lineEdit_quotaMuro_2_editingFinished();
+    void on_lineEdit_distMaxIntersezione_1_editingFinished();
+    void on_lineEdit_distMaxIntersezione_2_editingFinished();
+    void on_lineEdit_distMaxAggancio_1_editingFinished();
+    void on_lineEdit_distMaxAggancio_2_editingFinished();
+    void on_pushButton_Forza_Fusione_1_clicked();
+    void on_pushButton_Forza_Fusione_2_clicked();
+    void on_lineEdit_spessoreMuro_editingFinished();
+    void on_checkBox_muro_alto_clicked(bool alto);
+    void on_comboBox_spessoreMuro_currentIndexChanged(int indice);
+    void on_comboBox_materialeMuroEsterno_currentIndexChanged(int indice);
+    void on_comboBox_materialeMuroSopra_currentIndexChanged(int indice);
+    void on_comboBox_materialeMuroInterno_currentIndexChanged(int indice);
+    void on_comboBox_materialeMuroSotto_currentIndexChanged(int indice);
+    void on_comboBox_materialeMuroEstremi_currentIndexChanged(int indice);
+    // Face visibility is set directly, without an undo entry.
+    void on_checkBox_vis_esterno_clicked(bool visibile);
+    void on_checkBox_vis_sopra_clicked(bool visibile);
+    void on_checkBox_vis_interno_clicked(bool visibile);
+    void on_checkBox_vis_sotto_clicked(bool visibile);
+    void on_checkBox_vis_ext1_clicked(bool visibile);
+    void on_checkBox_vis_ext2_clicked(bool visibile);
+    void on_comboBox_stratigrafiamuro_activated(int indice);
+    void on_comboBox_internostratigrafia_activated(int indice);
+    void on_pushButton_invertimuro_clicked();
+    void on_comboBox_estremodamodificare_activated(int indice);
+    void on_lineEdit_lunghezzamuro_editingFinished();
+    void on_lineEdit_angolomuro_editingFinished();
+
 protected:
     // A right click on the frame, tool bars or docks opens no menu.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Window events (mainwindow_eventi.cpp) and the close prompt (mainwindow_costruzione.cpp).
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
     Scene* m_scene = nullptr;
     QWindow* m_mainOgre3D = nullptr;
@@ -582,6 +903,20 @@ protected:
     QString m_currentStringVersion;
 
 private:
+    static Avvio s_avvioFinestre;
+    // ---- Wall page helpers (mainwindow_paginamuro.cpp) ----------------------------------
+    // The field's length in centimetres, when it is filled, modified and within
+    // [minimo, 1e99]; the formatter tells the user what is wrong otherwise.
+    bool leggiCampoMuro(QLineEdit* campo, qreal minimo, qreal& valore);
+    // True while anything is selected, or walls are selected in the scene.
+    bool selezioneMuriAttiva();
+    void aggiornaPaginaMuro();
+    // Pushes the elevation command of one end for the selected walls (the default wall
+    // when none is selected).
+    void applicaQuotaMuro(int estremo, qreal quota);
+    void cambiaMaterialeMuro();
+    void cambiaVisibilitaMuro(void (CTipoMurRec::*setter)(bool), bool visibile);
+
     // Backup copy of `path`, then the document written there; the window takes the
     // path, loses its modified mark and records the path among the recent documents
     // only when the document was written. False when it was not.

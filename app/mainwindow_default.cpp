@@ -3,7 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "app/bloccodefault.h"
-#include "core/cartellaprogramma.h"
+#include "app/fileimpostazioni.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
@@ -20,9 +20,7 @@
 #include "scene/mypuntographicitem.h"
 
 #include <QDataStream>
-#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QtDebug>
 
 namespace {
@@ -70,7 +68,7 @@ void MainWindow::creaElementiDefault()
     if (!m_defaultPunto)
         m_defaultPunto = adotta(new MyPuntoGraphicItem(nullptr), this);
     if (!m_defaultLight)
-        m_defaultLight = adotta(new CTipoLuceRec(kPointLight, nullptr), this);
+        m_defaultLight = adotta(new CTipoLuceRec(kDirectionLight, nullptr), this);
 }
 
 void MainWindow::serializeDefault(QDataStream& s)
@@ -106,16 +104,10 @@ void MainWindow::deserializeDefault(QDataStream& s)
 void MainWindow::leggiDefault()
 {
     const QString nome = QStringLiteral(DEFAULT_SAVE);
-    const QString utente = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + nome;
-    m_esisteDefault = QFileInfo(utente).isFile();
-    QFile file(m_esisteDefault ? utente : cartellaProgramma::file(nome));
-    // No file is no error: the built-in defaults stay.
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QDataStream in(&file);
-    in.setVersion(_DataStream_);
-    deserializeDefault(in);
-    if (in.status() != QDataStream::Ok)
-        qWarning().noquote() << QStringLiteral("Defaults file %1 is damaged: the built-in defaults stay")
-                                    .arg(file.fileName());
+    m_esisteDefault = QFileInfo(fileImpostazioni::percorsoUtente(nome)).isFile();
+    // No file is no error: the built-in defaults stay. A damaged block changes nothing.
+    fileImpostazioni::leggi(fileImpostazioni::percorsoUtenteOProgramma(nome), [this](QDataStream& in) {
+        deserializeDefault(in);
+        return in.status() == QDataStream::Ok;
+    });
 }

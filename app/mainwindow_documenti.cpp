@@ -1,8 +1,12 @@
-// The document commands of the main window: opening a document in this window, saving
-// it (as is, under a new name, for the previous major version) with its backup copy,
-// and the recent-documents list. The files' contents are CSerialize's.
+// The document commands of the main window: a new drawing, opening a document (here,
+// or in another instance of the program while this one is in use), examples, saving it
+// (as is, under a new name, for the previous major version) with its backup copy, and
+// the recent-documents list. The files' contents are CSerialize's.
 #include "app/mainwindow.h"
 
+#include "app/formmainwindow.h"
+#include "app/nuovasessione.h"
+#include "app/fileimpostazioni.h"
 #include "app/tipolayout.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -12,13 +16,19 @@
 #include "document/cserialize.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "view3d/dockwidget3dwin.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QtDebug>
 
 #include <utility>
@@ -30,13 +40,23 @@ constexpr qreal kMargineVista = 0.1;
 
 QString percorsoFileRecenti()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/')
-           + QStringLiteral(RECENT_SAVE);
+    return fileImpostazioni::percorsoUtente(QStringLiteral(RECENT_SAVE));
 }
 
 QString cartellaDocumenti()
 {
     return QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+}
+
+// The remembered folder, else the user's documents.
+QString cartellaRicordata(const QString& ricordata)
+{
+    return ricordata.isEmpty() ? cartellaDocumenti() : ricordata;
+}
+
+QString cartellaDi(const QString& file)
+{
+    return QFileInfo(file).absolutePath();
 }
 
 }
@@ -70,7 +90,99 @@ bool MainWindow::loadFile(const QString& path)
     utility::addPreferredUrl(urls, QFileInfo(path).absolutePath());
     setWindowModified(false);
     aggiungiFileRecente(path);
+    if (ui && ui->actionVista_tridimensionale && ui->dockWidget_Window3D)
+        ui->actionVista_tridimensionale->setChecked(ui->dockWidget_Window3D->isVisible());
     return true;
+}
+
+bool MainWindow::openDocument(const QString path)
+{
+    qDebug() << "openDocument";
+    if (isWindowModified()) {
+        const QString nome = QFileInfo(windowFilePath()).fileName();
+        switch (Prompter::current()->askSaveChanges(tr("Il documento %1 e' stato modificato.").arg(nome),
+                                                    tr("Vuoi salvarlo?"))) {
+        case Prompter::SaveChoice::Save:
+            on_actionSalva_Disegno_triggered();
+            // A save as cancelled, or a save that failed, stops the open.
+            if (isWindowModified())
+                return false;
+            break;
+        case Prompter::SaveChoice::Discard:
+            break;
+        case Prompter::SaveChoice::Cancel:
+            return false;
+        }
+    }
+    if (path.isEmpty())
+        return false;
+    return loadFile(path);
+}
+
+bool MainWindow::documentoInUso() const
+{
+    for (const CTipoLucRec* piano : mainHdl) {
+        if (piano && !piano->deleted() && !piano->deletedLuc() && !piano->childItems().isEmpty())
+            return true;
+    }
+    return isWindowModified();
+}
+
+bool MainWindow::startNewSession(const QString& path)
+{
+    // Our own program, started directly: nothing of the path reaches a shell.
+    const QString programma = QCoreApplication::applicationFilePath();
+    const QStringList argomenti = {path, QString::fromLatin1(nuovaSessione::kArgomentoNuova)};
+    if (nuovaSessione::lancia(programma, argomenti))
+        return true;
+    qWarning().noquote() << QStringLiteral("%1 could not be started").arg(programma);
+    utility::alertMessage(path.isEmpty() ? tr("Impossibile avviare una nuova sessione di Tavem.Cad.")
+                                         : tr("Impossibile avviare una nuova sessione di Tavem.Cad per %1.").arg(path));
+    return false;
+}
+
+// ---- the open commands ----------------------------------------------------------------------
+
+void MainWindow::on_actionNuovo_Disegno_triggered()
+{
+    // This window keeps its drawing; the new one opens empty in another instance.
+    startNewSession(QString());
+}
+
+void MainWindow::on_actionApri_triggered()
+{
+    const QString file = Prompter::current()->openFileName(
+        tr("Apri File"), cartellaRicordata(m_listdefaultPath.value(pathDocumentOpen)),
+        tr("File Tavem.Cad tvmc (*.tvmc)"));
+    if (file.isEmpty())
+        return;
+    m_listdefaultPath[pathDocumentOpen] = cartellaDi(file);
+    if (documentoInUso()) {
+        if (startNewSession(file)) {
+            aggiungiFileRecente(file);
+            utility::addPreferredUrl(urls, cartellaDi(file));
+        }
+        return;
+    }
+    if (!loadFile(file))
+        return;
+    utility::addPreferredUrl(urls, cartellaDi(file));
+    initInspector();
+}
+
+void MainWindow::on_actionEsempi_triggered()
+{
+    const QString file = Prompter::current()->openFileName(
+        tr("Apri File"), QCoreApplication::applicationDirPath() + tr("/Esempi"), tr("File Tavem.Cad tvmc (*.tvmc)"));
+    if (file.isEmpty())
+        return;
+    if (documentoInUso()) {
+        startNewSession(file);
+        return;
+    }
+    // Saving writes back to the example's own path.
+    if (openDocument(file))
+        initInspector();
 }
 
 // ---- saving -----------------------------------------------------------------------------------
@@ -99,11 +211,9 @@ void MainWindow::on_actionSalva_Disegno_triggered()
 
 void MainWindow::on_actionSalva_col_nome_triggered()
 {
-    QString cartella = m_listdefaultPath.value(pathDocumentSave);
-    if (cartella.isEmpty())
-        cartella = cartellaDocumenti();
-    const QString file =
-        Prompter::current()->saveFileName(tr("Salva il documento"), cartella, tr("File TavemCad (*.tvmc)"));
+    const QString file = Prompter::current()->saveFileName(
+        tr("Salva il documento"), cartellaRicordata(m_listdefaultPath.value(pathDocumentSave)),
+        tr("File TavemCad (*.tvmc)"));
     if (!file.isEmpty()) {
         m_listdefaultPath[pathDocumentSave] = QFileInfo(file).absolutePath();
         // A document that could not be written keeps the name it had.
@@ -126,28 +236,22 @@ void MainWindow::on_actionSalva_versione_25_triggered()
 
 bool MainWindow::leggiFileRecenti()
 {
-    QFile file(percorsoFileRecenti());
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QDataStream in(&file);
     QList<QString> lista;
-    if (!streamcheck::leggiLista(in, lista, streamcheck::kByteString, "recent documents")) {
-        qWarning().noquote() << QStringLiteral("Recent-documents file %1 is damaged: it is ignored").arg(file.fileName());
+    // The list is written without a stream version, as it always was.
+    const auto esito = fileImpostazioni::leggi(
+        percorsoFileRecenti(),
+        [&](QDataStream& in) { return streamcheck::leggiLista(in, lista, streamcheck::kByteString, "recent documents"); },
+        false);
+    if (esito != fileImpostazioni::Esito::Letto)
         return false;
-    }
     listaFileRecenti = lista;
     return true;
 }
 
 bool MainWindow::salvaFileRecenti()
 {
-    const QString percorso = percorsoFileRecenti();
-    QSaveFile file(percorso);
-    if (!QDir().mkpath(QFileInfo(percorso).absolutePath()) || !file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out << listaFileRecenti;
-    return out.status() == QDataStream::Ok && file.commit();
+    return fileImpostazioni::scrivi(
+        percorsoFileRecenti(), [this](QDataStream& out) { out << listaFileRecenti; }, false);
 }
 
 void MainWindow::aggiungiFileRecente(const QString& path)
@@ -161,6 +265,53 @@ void MainWindow::aggiungiFileRecente(const QString& path)
         listaFileRecenti.removeLast();
     if (!salvaFileRecenti())
         qWarning().noquote() << QStringLiteral("Recent-documents file %1 not written").arg(percorsoFileRecenti());
+    updateMenuRecenti();
+}
+
+void MainWindow::updateMenuRecenti()
+{
+    QMenu* menu = ui ? ui->menuApri_recenti : nullptr;
+    if (!menu)
+        return;
+    {
+        const QSignalBlocker blocco(menu);
+        // The entries belong to the menu. They go later: the entry chosen may be the one
+        // whose signal is running now.
+        const QList<QAction*> vecchie = menu->actions();
+        for (QAction* voce : vecchie) {
+            menu->removeAction(voce);
+            if (voce->parent() == menu)
+                voce->deleteLater();
+        }
+        for (const QString& path : std::as_const(listaFileRecenti)) {
+            auto* voce = new QAction(path.split(QLatin1Char('/')).constLast(), menu);
+            voce->setData(path);
+            menu->addAction(voce);
+        }
+    }
+    connect(menu, &QMenu::triggered, this, &MainWindow::menuRecentiSlot, Qt::UniqueConnection);
+}
+
+void MainWindow::menuRecentiSlot(QAction* action)
+{
+    const QString path = action ? action->data().toString() : QString();
+    if (path.isEmpty())
+        return;
+    if (!utility::fileExists(path)) {
+        utility::alertMessage(tr("Il documento %1 non esiste più").arg(path));
+        listaFileRecenti.removeOne(path);
+        updateMenuRecenti();
+        salvaFileRecenti();
+        return;
+    }
+    if (documentoInUso()) {
+        if (!startNewSession(path))
+            return;
+    } else if (!loadFile(path)) {
+        return;
+    }
+    utility::addPreferredUrl(urls, cartellaDi(path));
+    initInspector();
 }
 
 // ---- floors on the sheets -------------------------------------------------------------------------

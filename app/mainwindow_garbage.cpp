@@ -6,6 +6,7 @@
 #include "commands/itemguardato.h"
 #include "core/ctipielementi.h"
 #include "core/registroitem.h"
+#include "scene/scene.h"
 
 #include <QDebug>
 #include <QGraphicsItem>
@@ -24,7 +25,21 @@ void MainWindow::aggiungiAlGarbage(QGraphicsItem* item)
 
 void MainWindow::emptyGarbage()
 {
+    if (m_scene)
+        m_scene->clearSelection();
+    listaSelezionata.clear();
+    const bool aggiornamenti = updatesEnabled();
+    setUpdatesEnabled(false);
+    // Many removals are cheaper without the index; it is rebuilt once afterwards, as a
+    // scene without it would search every item at each paint and click.
+    const QGraphicsScene::ItemIndexMethod indice =
+        m_scene ? m_scene->itemIndexMethod() : QGraphicsScene::BspTreeIndex;
+    if (m_scene)
+        m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     svuotaGarbage(false);
+    if (m_scene)
+        m_scene->setItemIndexMethod(indice);
+    setUpdatesEnabled(aggiornamenti);
 }
 
 void MainWindow::azzeraAnnulla()

@@ -47,6 +47,10 @@ void applicaBlocco(MainWindow& win, bool blocca)
         elemento->setBloccato(blocca);
         elemento->setMovable(!blocca);
     }
+    // The lock is stored with the elements but no undo entry records it: the document
+    // is marked changed so that closing asks to save it.
+    if (!selezionati.isEmpty())
+        win.setWindowModified(true);
 }
 }
 

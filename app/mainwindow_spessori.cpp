@@ -2,16 +2,11 @@
 // request of the thickness editor, with the built-in table when there is no usable file.
 #include "app/mainwindow.h"
 
-#include "core/cartellaprogramma.h"
-
+#include "app/fileimpostazioni.h"
 #include "core/globaliunit.h"
 #include "styles/cspessorelinee.h"
 
-#include <QCoreApplication>
 #include <QDataStream>
-#include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QtDebug>
 
 namespace {
@@ -28,35 +23,22 @@ constexpr SpessorePredefinito kSpessoriPredefiniti[] = {
     {"4", false, 4, 0.6},  {"5", false, 5, 0.8}, {"6", false, 6, 1.0},
     {"7", false, 7, 1.3},  {"8", false, 8, 1.6}, {"9", false, 9, 1.9},
 };
-
-QString percorsoSpessori()
-{
-    const QString nome = QStringLiteral(SPESSORI_SAVE);
-    const QString utente = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                           + QLatin1Char('/') + nome;
-    if (QFileInfo::exists(utente))
-        return utente;
-    return cartellaProgramma::file(nome);
-}
 }
 
 void MainWindow::initSpessoriLinee()
 {
-    QFile file(percorsoSpessori());
-    if (file.open(QIODevice::ReadOnly)) {
-        QDataStream in(&file);
-        in.setVersion(_DataStream_);
-        QVector<CSpessoreLinee*> letta;
-        if (CSpessoreLinee::leggiTabella(in, this, letta) && !letta.isEmpty()) {
-            m_listSpessorePenne = letta;
-            return;
-        }
-        // An empty table would leave every element without a width, and Restore
-        // Defaults would read the same file again: take the built-in table instead.
-        qDeleteAll(letta);
-        qWarning().noquote() << QStringLiteral("Thickness file %1 is damaged or empty: using the built-in table")
-                                    .arg(file.fileName());
+    const QString percorso = fileImpostazioni::percorsoUtenteOProgramma(QStringLiteral(SPESSORI_SAVE));
+    QVector<CSpessoreLinee*> letta;
+    const auto esito = fileImpostazioni::leggi(
+        percorso, [&](QDataStream& in) { return CSpessoreLinee::leggiTabella(in, this, letta); });
+    if (esito == fileImpostazioni::Esito::Letto && !letta.isEmpty()) {
+        m_listSpessorePenne = letta;
+        return;
     }
+    // An empty table would leave every element without a width, and Restore Defaults
+    // would read the same file again: the built-in table stands in.
+    if (esito == fileImpostazioni::Esito::Letto)
+        qWarning().noquote() << QStringLiteral("Thickness file %1 is empty: using the built-in table").arg(percorso);
     // The records dropped from the table stay with the window: a picker may still hold them.
     m_listSpessorePenne.clear();
     for (const SpessorePredefinito& voce : kSpessoriPredefiniti) {

@@ -2,7 +2,7 @@
 // and their settings files.
 #include "app/mainwindow.h"
 
-#include "core/cartellaprogramma.h"
+#include "app/fileimpostazioni.h"
 #include "core/ctipostratigrafia.h"
 #include "core/ctipostrato.h"
 #include "core/globaliunit.h"
@@ -10,9 +10,6 @@
 #include "core/utilitytavem.h"
 
 #include <QDataStream>
-#include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QtDebug>
 
 #include <utility>
@@ -23,19 +20,6 @@ namespace {
 // colour) and the three list counts.
 constexpr qint64 kByteMinimiStratigrafia = streamcheck::kByteString + streamcheck::kByteInt32 + 1
                                            + streamcheck::kByteColore + 3 * streamcheck::kByteInt32;
-
-// The language's settings file, else the plain one, else the program's own.
-QString percorsoImpostazioniLingua(const QString& lingua, const QString& nome)
-{
-    const QString cartella = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
-    const QString tradotto = cartella + lingua + nome;
-    if (utility::fileExists(tradotto))
-        return tradotto;
-    const QString semplice = cartella + nome;
-    if (utility::fileExists(semplice))
-        return semplice;
-    return cartellaProgramma::file(lingua + nome);
-}
 
 // Reads a count, then that many records made by `crea` and read by their deserialize,
 // into `letti`; false, with the stream marked and nothing kept, on damage.
@@ -88,36 +72,29 @@ void MainWindow::loadStratigrafie(QDataStream& in)
 
 bool MainWindow::leggiStratiDefault()
 {
-    QFile file(percorsoImpostazioniLingua(LINGUAGGIO_SAVE, QStringLiteral(STRATI_SAVE)));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QDataStream in(&file);
-    in.setVersion(_DataStream_);
+    const QString percorso = fileImpostazioni::percorsoLingua(LINGUAGGIO_SAVE, QStringLiteral(STRATI_SAVE));
     QVector<CtipoStrato*> letti;
-    if (!leggiRecord(in, CtipoStrato::kByteMinimi, "material layers", [this] { return new CtipoStrato(this, this); },
-                     letti)) {
-        qWarning().noquote() << QStringLiteral("Layer file %1 is damaged: the present layers stay").arg(file.fileName());
+    const auto esito = fileImpostazioni::leggi(percorso, [&](QDataStream& in) {
+        return leggiRecord(in, CtipoStrato::kByteMinimi, "material layers", [this] { return new CtipoStrato(this, this); },
+                           letti);
+    });
+    if (esito != fileImpostazioni::Esito::Letto)
         return false;
-    }
     strato = letti;
     return true;
 }
 
 bool MainWindow::leggiStratigrafieDefault()
 {
-    const QString percorso = percorsoImpostazioniLingua(LINGUAGGIO_SAVE, QStringLiteral(STRATIGRAFIE_SAVE));
+    const QString percorso = fileImpostazioni::percorsoLingua(LINGUAGGIO_SAVE, QStringLiteral(STRATIGRAFIE_SAVE));
     qDebug() << percorso;
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
-        utility::alertMessage(tr("Nessuna stratigrafia caricata!"));
-        return false;
-    }
-    QDataStream in(&file);
-    in.setVersion(_DataStream_);
     QVector<CTipoStratigrafia*> lette;
-    if (!leggiRecord(in, kByteMinimiStratigrafia, "stratigraphies", [this] { return new CTipoStratigrafia(this, this); },
-                     lette)) {
-        qWarning().noquote() << QStringLiteral("Stratigraphy file %1 is damaged: the present ones stay").arg(percorso);
+    const auto esito = fileImpostazioni::leggi(percorso, [&](QDataStream& in) {
+        return leggiRecord(in, kByteMinimiStratigrafia, "stratigraphies",
+                           [this] { return new CTipoStratigrafia(this, this); }, lette);
+    });
+    if (esito != fileImpostazioni::Esito::Letto) {
+        utility::alertMessage(tr("Nessuna stratigrafia caricata!"));
         return false;
     }
     stratigrafia = lette;

@@ -5,6 +5,7 @@
 
 namespace {
 Prompter* g_installedPrompter = nullptr;
+Prompter* g_fallbackPrompter = nullptr;
 }
 
 void Prompter::alert(const QString& message)
@@ -35,6 +36,24 @@ bool Prompter::question(const QString& text, const QString& informativeText)
     return box.exec() == QMessageBox::Yes;
 }
 
+Prompter::SaveChoice Prompter::askSaveChanges(const QString& text, const QString& informativeText)
+{
+    QMessageBox box;
+    box.setText(text);
+    box.setInformativeText(informativeText);
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        // Closing the box by its frame or Escape keeps the document open.
+        return SaveChoice::Cancel;
+    }
+}
+
 QString Prompter::openFileName(const QString& caption, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(nullptr, caption, folder, filter);
@@ -53,10 +72,17 @@ QString Prompter::existingDirectory(const QString& caption, const QString& folde
 Prompter* Prompter::current()
 {
     static Prompter screenPrompter;
-    return g_installedPrompter ? g_installedPrompter : &screenPrompter;
+    if (g_installedPrompter)
+        return g_installedPrompter;
+    return g_fallbackPrompter ? g_fallbackPrompter : &screenPrompter;
 }
 
 void Prompter::install(Prompter* prompter)
 {
     g_installedPrompter = prompter;
+}
+
+void Prompter::installFallback(Prompter* prompter)
+{
+    g_fallbackPrompter = prompter;
 }

@@ -24,6 +24,11 @@ public:
     // text and the buttons Yes and No, No being the default. True only for Yes.
     virtual bool question(const QString& text, const QString& informativeText);
 
+    // The question before a modified document is closed: a modal box with the text, the
+    // informative text and the buttons Save, Discard and Cancel, Save the default.
+    enum class SaveChoice { Save, Discard, Cancel };
+    virtual SaveChoice askSaveChanges(const QString& text, const QString& informativeText);
+
     // File choosers: the chosen path, or an empty string when the user cancels.
     virtual QString openFileName(const QString& caption, const QString& folder,
                                  const QString& filter);
@@ -36,6 +41,9 @@ public:
     static Prompter* current();
     // Makes `prompter` answer from now on (not owned); null restores the real boxes.
     static void install(Prompter* prompter);
+    // The prompter that answers while none is installed (not owned); null means the
+    // real boxes. A process with no one at the screen sets one that never waits.
+    static void installFallback(Prompter* prompter);
 };
 
 #endif // PROMPTER_H

@@ -110,8 +110,14 @@ public:
     static void scriviImpaginazione(QDataStream& out, MainWindow* win);
     static void leggiImpaginazione(QDataStream& in, MainWindow* win);
 
+    // The element, named for the user, that stopped the last read because this version
+    // cannot read its kind; empty when none did. Each read of a file head clears it.
+    static QString elementoNonLeggibile() { return s_elementoNonLeggibile; }
+    static void azzeraElementoNonLeggibile() { s_elementoNonLeggibile.clear(); }
+
 private:
     static int s_serieFileLetto;
+    static QString s_elementoNonLeggibile;
 };
 
 #endif // CSERIALIZE_H

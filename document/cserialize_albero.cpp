@@ -77,11 +77,12 @@ constexpr int kTipiSalvati[] = {TYPE_PIANI,  TYPE_OGGETTI, TYPE_IMMAGINI, TYPE_S
 struct TipoAssente {
     int tipo;
     const char* nome;
+    const char* nomeUtente; // as the user is told
 };
-constexpr TipoAssente kTipiAssenti[] = {{TYPE_CAMERA, "camera"},
-                                        {TYPE_LIGHT, "light"},
-                                        {TYPE_DXFGRAPHICITEM, "imported drawing"},
-                                        {TYPE_CLOUD, "point cloud"}};
+constexpr TipoAssente kTipiAssenti[] = {
+    {TYPE_CAMERA, "camera", QT_TRANSLATE_NOOP("CSerialize", "una camera")},
+    {TYPE_DXFGRAPHICITEM, "imported drawing", QT_TRANSLATE_NOOP("CSerialize", "un disegno importato")},
+    {TYPE_CLOUD, "point cloud", QT_TRANSLATE_NOOP("CSerialize", "una nuvola di punti")}};
 
 // The kinds of Qt's own items, which older files may hold as plain records.
 enum TipoSemplice {
@@ -119,11 +120,11 @@ bool corpoConFigli(int tipo)
     return tipo == tipoItem(TYPE_OGGETTI) || tipo == tipoItem(TYPE_DXFGRAPHICITEM) || tipo == tipoItem(TYPE_WALL);
 }
 
-const char* nomeTipoAssente(int tipo)
+const TipoAssente* tipoAssente(int tipo)
 {
     for (const TipoAssente& assente : kTipiAssenti) {
         if (tipo == tipoItem(assente.tipo))
-            return assente.nome;
+            return &assente;
     }
     return nullptr;
 }
@@ -557,11 +558,21 @@ QList<QGraphicsItem*> CSerialize::childItemsDaSalvare(QGraphicsItem* item)
     return salvati;
 }
 
+QString CSerialize::s_elementoNonLeggibile;
+
 void CSerialize::ScriviItem(QGraphicsItem* item, QDataStream& out)
 {
     const int tipo = item ? item->type() : 0;
+    // A record the readers refuse would make the whole file unreadable.
+    if (const TipoAssente* assente = tipoAssente(tipo)) {
+        qWarning().noquote() << QStringLiteral("An item of kind %1 (%2) cannot be stored yet: the file is not written")
+                                    .arg(tipo)
+                                    .arg(QLatin1String(assente->nome));
+        out.setStatus(QDataStream::WriteFailed);
+        return;
+    }
     auto* elemento = dynamic_cast<CTipiElementi*>(item);
-    if (!elemento || !(tipoSalvato(tipo) || tipo == tipoItem(TYPE_CAMERA))) {
+    if (!elemento || !tipoSalvato(tipo)) {
         // Records carry no length: a kind written without its body would make the rest
         // of the file unreadable.
         qWarning() << "SORRY TYPE UNKNOW" << tipo;
@@ -608,11 +619,12 @@ void CSerialize::LeggiItem(QGraphicsItem*& result, QDataStream& in, MainWindow* 
             letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged document: plain item of kind %1").arg(tipo));
         return;
     }
-    if (const char* nome = nomeTipoAssente(tipo)) {
+    if (const TipoAssente* assente = tipoAssente(tipo)) {
+        s_elementoNonLeggibile = tr(assente->nomeUtente);
         letturaFlusso::segnalaDanno(in, QStringLiteral("The document holds an item of kind %1 (%2), which this "
                                                        "version cannot read yet")
                                             .arg(tipo)
-                                            .arg(QLatin1String(nome)));
+                                            .arg(QLatin1String(assente->nome)));
         return;
     }
 

@@ -23,6 +23,7 @@ void IntestazioneFile::scrivi(QDataStream& out, const QImage& anteprima, qint32 
 
 IntestazioneFile::Esito IntestazioneFile::leggi(QDataStream& in, qint32& serie)
 {
+    CSerialize::azzeraElementoNonLeggibile();
     bool conAnteprima = false;
     in >> conAnteprima;
     if (in.status() != QDataStream::Ok)
@@ -64,6 +65,12 @@ void IntestazioneFile::segnala(Esito esito, const QString& path)
             "Il file è stato salvato da una versione successiva di Tavem.Cad, è impossibile caricarlo."));
         return;
     case kDanneggiata:
+        if (!CSerialize::elementoNonLeggibile().isEmpty()) {
+            utility::alertMessage(CSerialize::tr("Il file %1 contiene %2, che questa versione di Tavem.Cad non sa "
+                                                 "ancora leggere: non è stato aperto.")
+                                      .arg(path, CSerialize::elementoNonLeggibile()));
+            return;
+        }
         utility::alertMessage(
             CSerialize::tr("Il file %1 è danneggiato o incompleto: non è stato possibile leggerlo.").arg(path));
         return;

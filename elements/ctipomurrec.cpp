@@ -308,6 +308,9 @@ void CTipoMurRec::setIndexFill(int index, int kind)
 
 QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
+    // A grip of this wall is being dragged: the wall keeps its selection state.
+    if (change == ItemSelectedChange && m_noChange)
+        return QGraphicsLineItem::itemChange(change, false);
     if (change == ItemSelectedHasChanged)
         aggiornaZValueSelezione(value.toBool());
     return QGraphicsLineItem::itemChange(change, value);

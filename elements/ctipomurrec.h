@@ -253,9 +253,42 @@ public:
     // True when the two bodies overlap, each axis shortened by `accorciamento` / 2 at both ends.
     bool intersecaMuro(const CTipoMurRec* altro, qreal accorciamento) const;
 
+    // ---- grips, measure label and markers (ctipomurrec_grip.cpp) -------------------------------
+    // Grips 0 and 1 on the axis ends; 2 to 5 on the corners front.P1, right.P1, back.P1, left.P1.
+    static constexpr int kGripSpigolo = 2;
+    void addHandles() override;
+    void updateHandles() override;
+    void removeAllHandles() override;
+    // Takes the measure label out of the scene and frees it later.
+    void eliminaOggettiFigli() override;
+    void handlePositionChange(QPointF snapStart, QPointF newScenePos, RectHandle* grip) override;
+    // `punto` in wall coordinates: 0 the axis start, 1 its end, 2 to 5 only refresh.
+    void updateCustomItem(int indice, QPointF punto) override;
+    // Moves corner `spigolo` (0 to 3: grips 2 to 5) to `punto` (wall coordinates), making
+    // the wall thicker or thinner with the opposite face kept; a corner dragged past the
+    // opposite face goes back where it was.
+    void aggiornaSpigolo(int spigolo, QPointF& punto);
+    void addLabels() override;
+    void updateLabels() override;
+    void updateMarkers();
+
+    // ---- deletion (ctipomurrec_cancella.cpp) ---------------------------------------------------
+    // Marks the wall deleted and hides it; at each end handled (-1 both, 0 end 1, 1 end 2) the
+    // first other wall that ended there is replaced by a copy joined anew. The caller opens
+    // the undo macro.
+    void CancellaMuro(short estremo = -1);
+
     // ---- section polygons (ctipomurrec_polsolai.cpp) ------------------------------------------
     // Rebuilds the polygons that cover the cut of a wall with a build-up; nothing without one.
     void creaPolSolai();
+    // Frees every section polygon and empties the list, for a wall left without build-up
+    // (ctipomurrec_pannello.cpp).
+    void eliminaPolSolai();
+
+    // ---- properties panel (ctipomurrec_pannello.cpp) -----------------------------------------
+    // Fills the wall page: one selected wall shows its values, none the default wall's;
+    // several leave the measures empty, as they need not share them.
+    static void fillUserFields(MainWindow* win);
 
     // ---- high wall and pen ------------------------------------------------------------------
     bool getAlto() const { return m_alto; }

@@ -544,17 +544,24 @@ void CTipoSegRec::updateCustomItem(int indice, QPointF punto)
     setLine(l);
 }
 
-void CTipoSegRec::handlePositionChange(QPointF, QPointF nuovaPos, RectHandle* grip)
+void CTipoSegRec::handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip)
 {
     if (!grip)
         return;
     const int indice = grip->index();
     if (indice > 1)
         return;
-    if (Scene* s = scena())
+    Scene* s = scena();
+    QPointF punto = mapFromScene(nuovaPos);
+    // Only the grip under the pointer snaps; the grips that follow it keep their offset.
+    // It stands as the segment being traced only for the drag: an undo or a key nudge
+    // would leave the scene believing a segment is still being drawn.
+    if (grip->canMove() && s) {
         s->setSegToDraw(this);
-    // The snapping engine is not there yet: the grip's point is taken as it is.
-    updateCustomItem(indice, mapFromScene(nuovaPos));
+        TipoSelezione tipo = kNulla;
+        punto = mapFromScene(s->aggiustaPunto(snapStart, nuovaPos, tipo, this, 1));
+    }
+    updateCustomItem(indice, punto);
     updateHandles();
     updateLabels();
     updateMarkers();

@@ -9,6 +9,7 @@
 #include "core/ctipolucrec.h"
 #include "core/utilitytavem.h"
 #include "core/xgeometriaunit.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/qlinefex.h"
 #include "scene/scene.h"
@@ -533,6 +534,13 @@ void CTipoSegRec::inserisciTestoMisure()
 
 bool CTipoSegRec::SubGeneraMuriSuSegmenti()
 {
-    qWarning() << "CTipoSegRec::SubGeneraMuriSuSegmenti: walls cannot be generated in this version";
-    return false;
+    MainWindow* win = myDocument();
+    if (!win) {
+        qWarning() << "CTipoSegRec::SubGeneraMuriSuSegmenti: a segment of no window makes no wall";
+        return false;
+    }
+    // The piece follows the edge of the wall made before it, when the chain has one.
+    QLineF asse = win->muroPrecedente ? win->muroPrecedente->getAxeScene() : QLineF();
+    win->NuovoSpezzone(mapToParent(line().p1()), mapToParent(line().p2()), asse, false, 0, 0, false, false);
+    return true;
 }

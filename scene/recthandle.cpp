@@ -4,6 +4,7 @@
 #include "core/globaliunit.h"
 #include "core/registroitem.h"
 #include "core/utilitytavem.h"
+#include "elements/ctiposegrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 
@@ -11,6 +12,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -216,6 +218,17 @@ void RectHandle::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
     QGraphicsRectItem::hoverEnterEvent(event);
 }
 
+void RectHandle::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
+{
+    // Over a grip the pointer tells that the press takes this end, where the palette
+    // lets the element be picked.
+    MainWindow* win = myDocument();
+    Scene* s = scena();
+    if (s && win && win->currentStateId(parentItem()))
+        s->impostaCursore(s->AggEstremitaCur());
+    QGraphicsRectItem::hoverMoveEvent(event);
+}
+
 void RectHandle::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 {
     setFlag(ItemSendsGeometryChanges, true);
@@ -230,8 +243,10 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_invertiAperture = false;
     m_ortogonaleSalvato = false;
     MainWindow* win = myDocument();
-    if (win)
+    if (win) {
+        win->m_movingHandle = true;
         m_oldDefAxe = win->gPOE.deformazAssialeSegMur;
+    }
     QGraphicsItem* padre = parentItem();
     if (type() == tipoItem(TYPE_LIGHT) || !padre) {
         QGraphicsRectItem::mousePressEvent(event);
@@ -293,15 +308,18 @@ void RectHandle::premiPerTipo(QGraphicsSceneMouseEvent* event)
     QGraphicsItem* padre = parentItem();
     const int tipo = padre->type();
     if (tipo == tipoItem(TYPE_SEGMENTI) || tipo == tipoItem(TYPE_WALL)) {
-        // With several items selected the drag must not snap them square.
+        // A wall's grip in drawing mode belongs to the tracing, not to an edit.
         const bool muroInDisegno = tipo == tipoItem(TYPE_WALL) && win && win->modoDisegno;
+        // The items dragged along must not be squared to the element.
         if (listaSelezionata.size() > 1 && win && !muroInDisegno) {
             m_oldorth = win->gPOG.aggancioOrtogonale;
             m_ortogonaleSalvato = true;
             win->gPOG.aggancioOrtogonale = false;
         }
-        if (!muroInDisegno)
-            nonDisponibile(tipo == tipoItem(TYPE_WALL) ? "the press on a wall grip" : "the press on a segment grip");
+        if (tipo == tipoItem(TYPE_SEGMENTI))
+            premiSegmento();
+        else if (!muroInDisegno)
+            premiMuro();
     } else if (tipo == tipoItem(TYPE_DIMENSION)) {
         const auto figli = padre->childItems();
         for (QGraphicsItem* figlio : figli)
@@ -348,6 +366,8 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     MainWindow* win = myDocument();
     if (win && m_canMove)
         win->gPOE.deformazAssialeSegMur = m_oldDefAxe;
+    if (win)
+        win->m_movingHandle = false;
     // Whatever the release does next, the user's orthogonal snapping comes back.
     if (win && m_ortogonaleSalvato)
         win->gPOG.aggancioOrtogonale = m_oldorth;
@@ -359,7 +379,7 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
     if (listaSelezionata.size() <= 1) {
         if (padreDiTipo(TYPE_WALL))
-            nonDisponibile("restoring the wall sides after a drag");
+            ripristinaLatiMuro();
         if (indexParent == 0 && elementoPadre) {
             elementoPadre->aggiornaPos();
             elementoPadre->updateHandles();
@@ -393,8 +413,10 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (win)
         win->listaSelezionata.clear();
 
-    if (!m_canMove)
+    if (!m_canMove) {
+        scartaCopiaMuro();
         return;
+    }
     if (type() == tipoItem(TYPE_LIGHT) || !padre) {
         m_canMove = false;
         QGraphicsRectItem::mouseReleaseEvent(event);
@@ -414,9 +436,13 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             padre->setSelected(false);
     }
     m_canMove = false;
-    if (event->scenePos() == puntoInizio && !m_invertiAperture)
+    if (event->scenePos() == puntoInizio && !m_invertiAperture) {
+        scartaCopiaMuro();
         return;
+    }
     rilasciaPerTipo(event);
+    // Whatever the release did with the copy of the press, it is not needed any more.
+    scartaCopiaMuro();
 }
 
 void RectHandle::aggiornaElementiSelezionati()
@@ -534,7 +560,9 @@ void RectHandle::rilasciaPerTipo(QGraphicsSceneMouseEvent* event)
             chiusuraComune(event);
             return;
         }
-        nonDisponibile("the wall edit after a drag");
+        QGraphicsRectItem::mouseReleaseEvent(event);
+        rilascioMuro();
+        return;
     } else if (padreDiTipo(TYPE_SEGMENTI)) {
         if (elemento)
             elemento->selectedIfHandles();
@@ -611,6 +639,12 @@ void RectHandle::selezioneCambiata(bool selezionato)
         return;
     }
     setBrush(kColoreSelezione);
+    if (win) {
+        if (auto* campoZ = win->findChild<QLineEdit*>(QStringLiteral("zassolute")))
+            campoZ->setText(win->FormatCoordinate().formatReal(getZParent()));
+    }
+    if (Scene* s = scena())
+        s->aggiornaCampi(scenePos());
     QGraphicsItem* padre = parentItem();
     if (padre && padre->type() == QGraphicsPixmapItem::Type)
         senzaNotifiche(padre, [&] { padre->setSelected(true); });
@@ -737,15 +771,27 @@ QPointF RectHandle::getParentPoint()
 
 qreal RectHandle::getZParent()
 {
-    if (padreDiTipo(TYPE_POLYGON) || padreDiTipo(TYPE_SEGMENTI) || padreDiTipo(TYPE_MESH))
-        nonDisponibile("the elevation at a polygon, segment or mesh grip");
+    if (padreDiTipo(TYPE_SEGMENTI)) {
+        auto* segmento = dynamic_cast<CTipoSegRec*>(parentItem());
+        if (!segmento || indexParent > 1)
+            return 0;
+        return indexParent == 0 ? segmento->z1() : segmento->z2();
+    }
+    if (padreDiTipo(TYPE_POLYGON) || padreDiTipo(TYPE_MESH))
+        nonDisponibile("the elevation at a polygon or mesh grip");
     return 0;
 }
 
 void RectHandle::setZParent(qreal z)
 {
-    if (padreDiTipo(TYPE_POLYGON) || padreDiTipo(TYPE_SEGMENTI) || padreDiTipo(TYPE_MESH)) {
-        nonDisponibile("setting the elevation at a polygon, segment or mesh grip");
+    if (padreDiTipo(TYPE_SEGMENTI)) {
+        auto* segmento = dynamic_cast<CTipoSegRec*>(parentItem());
+        if (segmento && indexParent == 0)
+            segmento->setZ1(z);
+        else if (segmento && indexParent == 1)
+            segmento->setZ2(z);
+    } else if (padreDiTipo(TYPE_POLYGON) || padreDiTipo(TYPE_MESH)) {
+        nonDisponibile("setting the elevation at a polygon or mesh grip");
     } else if (padreDiTipo(TYPE_PUNTO)) {
         if (auto* punto = dynamic_cast<CTipiElementi*>(parentItem()))
             punto->setQuotaELemento(z);

@@ -7,6 +7,7 @@
 
 #include <QGraphicsRectItem>
 #include <QHash>
+#include <QLineF>
 #include <QList>
 #include <QPointF>
 
@@ -14,6 +15,7 @@
 #include "core/globaliunit.h"
 
 class Scene;
+class CTipoMurRec;
 
 class RectHandle : public CTipiElementi, public QGraphicsRectItem
 {
@@ -65,6 +67,7 @@ public:
 
 protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
@@ -86,6 +89,15 @@ private:
     void rilascioQuota(QGraphicsSceneMouseEvent* event);
     void chiusuraComune(QGraphicsSceneMouseEvent* event);
     void aggiornaElementiSelezionati();
+    // Segment and wall grips (recthandle_linee.cpp): the fixed and the dragged end at press,
+    // the wall's sides kept across the drag, and the wall rebuilt as an undoable
+    // replacement once the drag is over.
+    void premiSegmento();
+    void premiMuro();
+    void ripristinaLatiMuro();
+    void rilascioMuro();
+    // Frees the wall copy of the press when the release does not use it.
+    void scartaCopiaMuro();
 
     int indexParent = 0;
     bool mhover = false;
@@ -101,6 +113,18 @@ private:
     // The press saved the orthogonal-snap switch into m_oldorth.
     bool m_ortogonaleSalvato = false;
     bool m_invertiAperture = false;
+    // The wall as it was at press, hidden and deleted: it becomes the live wall after the
+    // drag, while the dragged one goes into the undo history.
+    CTipoMurRec* m_murCopy = nullptr;
+    bool oldvfront = true;
+    bool oldvback = true;
+    bool oldvleft = true;
+    bool oldvright = true;
+    // The wall's four sides at press, scene coordinates.
+    QLineF oldfront;
+    QLineF oldback;
+    QLineF oldleft;
+    QLineF oldright;
 };
 
 #endif // RECTHANDLE_H

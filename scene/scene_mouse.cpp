@@ -127,6 +127,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     bool baseGiaPassata = false;
     if (!disegno && sceneMode != kZoomWindow && !traModi(sceneMode, kSetClickMouseRotation, kMakeHole)) {
         shiftComeControl(event);
+        win->verificaSelezione(true);
         win->m_list_currentSelection = listSelectedItem(true);
         itemsSotto = !items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder).isEmpty();
         if (!itemsSotto) {
@@ -197,6 +198,7 @@ void Scene::premiSelezione(QGraphicsSceneMouseEvent* event, bool itemsSotto, boo
         win->selezioneSenzaClick = true;
     else if (itemsSotto && mod == Qt::ControlModifier)
         win->selezioneSenzaClick = false;
+    win->verificaSelezione(singoloClick, true);
 
     // A press on empty ground has had its base handling already.
     if (!baseGiaPassata)
@@ -415,6 +417,7 @@ bool Scene::rilascioFallback(QGraphicsSceneMouseEvent* event)
         }
     }
     QGraphicsScene::mouseReleaseEvent(event);
+    win->verificaSelezione(true, false);
     win->m_list_currentSelection = listSelectedItem(true, false);
     aggiornaCampi(mcurrentPos);
     return false;
@@ -441,6 +444,7 @@ void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)
     QGraphicsScene::mouseReleaseEvent(event);
 
     if (!win->modoDisegno) {
+        const bool singoloClick = selectionArea().boundingRect() == m_rectSel;
         aggiornaCampi(mcurrentPos);
         const QList<QGraphicsItem*> selezionati = selectedItems();
         if (selezionati.size() == 2) {
@@ -452,6 +456,7 @@ void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)
                 }
             }
         }
+        win->verificaSelezione(singoloClick, false);
         const QList<CTipiElementi*> lista = listSelectedItem(true, false);
         win->m_list_currentSelection = lista;
         if (!lista.isEmpty()) {
@@ -494,6 +499,7 @@ void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)
             chiudiMacroMovimento(QLineF(event->scenePos(), mclickedPoint).length() < kSpostamentoNullo);
             m_undoEndMuoviElementi = false;
         }
+        win->verificaSelezione(singoloClick, false);
         win->m_list_currentSelection = listSelectedItem(true, false);
         segToDraw = nullptr;
         mpreviousPoint = morigPoint;

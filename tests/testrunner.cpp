@@ -1,6 +1,8 @@
 #include "tests/testrunner.h"
 
+#include "app/mainwindow.h"
 #include "core/cartellaprogramma.h"
+#include "core/prompter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,11 +11,37 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtDebug>
 
 #include <cstdio>
 #include <memory>
 
 namespace tavemtest {
+// Answers for a test that installed no prompter of its own: a box that no one can
+// close would stop the test, so messages are only logged and questions declined.
+class PrompterSilenzioso : public Prompter
+{
+public:
+    void alert(const QString& message) override { qWarning().noquote() << "alert:" << message; }
+    void alertWithDetail(const QString& text, const QString& informativeText) override
+    {
+        qWarning().noquote() << "alert:" << text << informativeText;
+    }
+    bool question(const QString& text, const QString&) override
+    {
+        qWarning().noquote() << "question declined:" << text;
+        return false;
+    }
+    SaveChoice askSaveChanges(const QString& text, const QString&) override
+    {
+        qWarning().noquote() << "save question cancelled:" << text;
+        return SaveChoice::Cancel;
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    QString existingDirectory(const QString&, const QString&) override { return QString(); }
+};
+
 static QMap<QByteArray, Factory>& registry()
 {
     static QMap<QByteArray, Factory> tests;
@@ -50,6 +78,10 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QDir().mkpath(casa.filePath(QStringLiteral("programma")));
     cartellaProgramma::imposta(casa.filePath(QStringLiteral("programma")));
+    if (qEnvironmentVariableIsSet("TAVEM_TEST_EMPTY_WINDOWS"))
+        MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
+    tavemtest::PrompterSilenzioso silenzioso;
+    Prompter::installFallback(&silenzioso);
 
     QStringList args = app.arguments();
     QByteArray only;

@@ -3,6 +3,7 @@
 // copies and the default image, measures and labels, grips, the geometric operations,
 // selection, the panel's values and the resolution helpers, painting, and the factory.
 #include "app/mainwindow.h"
+#include "scene/graphicsview.h"
 #include "core/ctipolucrec.h"
 #include "core/elementfactory.h"
 #include "elements/ctipopixmaprec.h"
@@ -359,8 +360,8 @@ private Q_SLOTS:
     {
         // a picture beyond the decoder's memory limit that its own data justifies
         const int limite = QImageReader::allocationLimit();
+        FinestraImmagini win; // a window lifts the limit as it starts
         QImageReader::setAllocationLimit(1);
-        FinestraImmagini win;
         CampiImmagine c;
         c.pixmap = pixmapProva(1000, 600);
         CTipoPixmapRec* letto = win.immagine(QPixmap());
@@ -477,6 +478,7 @@ private Q_SLOTS:
     void labelsShowSizeAreaAndPerimeter()
     {
         FinestraImmagini win;
+        win.m_view->setScene(nullptr);  // the test's view is the scene's only one
         QGraphicsView vista(win.getScene());
         vista.setTransform(QTransform::fromScale(2, 2));
         CTipoPixmapRec* p = win.immagine(pixmapProva(100, 50));

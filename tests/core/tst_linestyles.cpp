@@ -469,6 +469,8 @@ private Q_SLOTS:
     void indexFromPenEdgeTables()
     {
         MainWindow win;
+        // The window starts with the built-in table: the empty one is made here.
+        win.m_listSpessorePenne.clear();
         QPen pen;
         pen.setWidthF(2);
         QCOMPARE(utility::indexFromPen(pen, nullptr, 1, 0.01), -1);
@@ -534,13 +536,19 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, byte);
         QFETCH(bool, recordDanneggiato);
-        scriviFile(fileUtente(), byte);
         MainWindow win;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Thickness file .* damaged or empty")));
-        if (recordDanneggiato)
+        scriviFile(fileUtente(), byte);
+        if (recordDanneggiato) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Damaged")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Settings file .* is damaged")));
+        } else {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Thickness file .* is empty")));
+        }
         win.initSpessoriLinee();
         confrontaTabella(win.m_listSpessorePenne, kPredefiniti);
+        // A damaged file is set aside; an empty table is the user's and stays.
+        QCOMPARE(QFile::exists(fileUtente()), !recordDanneggiato);
+        QFile::remove(fileUtente() + QStringLiteral(".damaged"));
     }
 };
 TAVEM_TEST(TestLineThicknesses)

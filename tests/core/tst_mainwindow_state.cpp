@@ -126,7 +126,8 @@ private Q_SLOTS:
         riga("polygon variant", int(w.modoOperativoPoligoni), int(modoPoligono));
         riga("dimension variant", int(w.modoOperativoQuote), int(kOrizzontaleVerticale));
         riga("advanced selection", int(w.modoSelezione), int(kInclusi));
-        riga("freehand length", w.lunghezzaManoLibera, 75.0);
+        // Half the natural-scale denominator once the window is built.
+        riga("freehand length", w.lunghezzaManoLibera, 50.0);
         riga("area unit", w.nomeUMaree, QStringLiteral("m2"));
         riga("decimal separator", QString(w.separatoreDecimale), QStringLiteral(","));
         riga("build-ups below scale", w.m_scalaVediStratigrafia, 200.0);

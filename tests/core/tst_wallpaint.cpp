@@ -2,6 +2,7 @@
 // cut and its layers, jamb lines and the thin lines across openings, the selection and
 // snap-circle looks, print and image widths, and the pick shape and bounds.
 #include "app/mainwindow.h"
+#include "scene/graphicsview.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipostratigrafia.h"
 #include "core/ctipostrato.h"
@@ -445,6 +446,7 @@ void TestWallPaint::selezioneECerchi()
     QFETCH(QColor, cerchio1);
     QFETCH(QColor, cerchio2);
     FinestraPittura win;
+    win.m_view->setScene(nullptr);  // the test's view is the scene's only one
     QGraphicsView vista(win.getScene());
     win.m_statoSelezione = TipoSelezioneMultipla(stato);
     CTipoMurRec* muro = win.muro();
@@ -542,6 +544,7 @@ void TestWallPaint::formaMuroSottile()
     QFETCH(qreal, y);
     QFETCH(bool, preso);
     FinestraPittura win;
+    win.m_view->setScene(nullptr);  // the scene has the test's view or none
     std::unique_ptr<QGraphicsView> vista;
     if (zoom > 0) {
         vista = std::make_unique<QGraphicsView>(win.getScene());
@@ -567,6 +570,7 @@ void TestWallPaint::limiti()
     QFETCH(bool, traccia);
     QFETCH(bool, creaOggetto);
     FinestraPittura win;
+    win.m_view->setScene(nullptr);  // the test's view is the scene's only one
     QGraphicsView vista(win.getScene());
     CTipoMurRec* muro = win.muro();
     muro->setDistMaxAggancio(1, kSnap2);

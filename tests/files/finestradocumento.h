@@ -9,8 +9,10 @@
 #include "core/ctipomateriale.h"
 #include "core/prompter.h"
 #include "document/cserialize.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipolucerec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
@@ -28,6 +30,7 @@
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
 
+#include <QPageSetupDialog>
 #include <QPixmap>
 #include <QPrinter>
 #include <QStringList>
@@ -42,14 +45,22 @@ public:
     ~PrompterRegistra() override { Prompter::install(nullptr); }
     void alert(const QString& message) override { messaggi << message; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return nomeDaSalvare; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return nomeDaAprire; }
+    SaveChoice askSaveChanges(const QString& text, const QString&) override
+    {
+        domande << text;
+        return rispostaSalvataggio;
+    }
     QStringList messaggi;
+    QStringList domande;
     QString nomeDaSalvare;
+    QString nomeDaAprire;
+    SaveChoice rispostaSalvataggio = SaveChoice::Cancel;
 };
 
-// The window's defaults block holds the default light, whose element the program does
-// not have yet, so it can be neither written nor read: while one of these lives, a
-// small block stands in for it (a mark and the grid step), so that the blocks after it
-// can be reached. A mark that is not there makes the read fail.
+// While one of these lives, a small block (a mark and the grid step) stands in for the
+// window's defaults block, so that a test of the blocks after it depends on none of the
+// template elements' records. A mark that is not there makes the read fail.
 class BloccoDefaultProva
 {
 public:
@@ -78,7 +89,28 @@ public:
     BloccoDefaultProva& operator=(const BloccoDefaultProva&) = delete;
 };
 
-class FinestraDocumento : public MainWindow
+// Notes how many messages the installed recording prompter holds before a window is
+// built, so that the window can forget what its own start told the user.
+class MessaggiPrimaDellAvvio
+{
+protected:
+    MessaggiPrimaDellAvvio()
+    {
+        if (auto* registra = dynamic_cast<PrompterRegistra*>(Prompter::current()))
+            m_messaggiPrima = registra->messaggi.size();
+    }
+    void dimenticaMessaggiAvvio()
+    {
+        auto* registra = dynamic_cast<PrompterRegistra*>(Prompter::current());
+        if (registra && m_messaggiPrima >= 0 && registra->messaggi.size() > m_messaggiPrima)
+            registra->messaggi.resize(m_messaggiPrima);
+    }
+
+private:
+    qsizetype m_messaggiPrima = -1;
+};
+
+class FinestraDocumento : private MessaggiPrimaDellAvvio, public MainWindow
 {
 public:
     static constexpr int kLarghezzaVista = 640;
@@ -86,6 +118,8 @@ public:
 
     FinestraDocumento()
     {
+        svuotaAvvio();
+        dimenticaMessaggiAvvio();
         m_pixelCm = CSpessoreLinee::kPixelCmRiferimento;
         setFileVersion(serieDocumento);
         overlayLayer = new CTipoLucRec;
@@ -106,6 +140,41 @@ public:
         aggiungiMateriale(QStringLiteral("Intonaco"), QColor(240, 240, 230), 1.0);
         for (int pixel = 0; pixel < 4; ++pixel)
             aggiungiSpessore(QString::number(pixel), pixel, 0.1 * (pixel + 1));
+    }
+
+    // The window starts as the program does, with a new drawing's floors, overlay floor,
+    // tables and printer: the file tests start from an empty document and small tables
+    // of their own. The tables' entries belong to the window and go with it; templates
+    // that still name one of them name no entry of the document.
+    void svuotaAvvio()
+    {
+        for (CTipoLucRec* piano : std::as_const(mainHdl))
+            CSerialize::scartaItem(piano);
+        mainHdl.clear();
+        pnAtt = 0;
+        CSerialize::scartaItem(overlayLayer);
+        overlayLayer = nullptr;
+        mpuntoOrigine = nullptr;
+        m_puntoEnd = nullptr;
+        m_listTipoLinea.clear();
+        materiale.clear();
+        numMateriali = 0;
+        materialeAttuale = nullptr;
+        m_listSpessorePenne.clear();
+        coloriPreferiti.clear();
+        nomiColoriPreferiti.clear();
+        bitmapFill.clear();
+        bitmapImage.clear();
+        diagonaleFill.clear();
+        tasselloFill.clear();
+        gradienteFill.clear();
+        hatchFill.clear();
+        strato.clear();
+        stratigrafia.clear();
+        delete printSetup;
+        printSetup = nullptr;
+        delete printer;
+        printer = nullptr;
     }
 
     ~FinestraDocumento() override
@@ -267,6 +336,40 @@ public:
         pnAtt = 2;
         if (m_view)
             m_view->setTransform(QTransform::fromScale(2, 2));
+        aggiornaPiani(true);
+    }
+
+    // riempiDocumento's document and what it lacks: a wall with a door and a window and
+    // lights of every kind on the active floor, a direction light on the overlay floor,
+    // and a last floor holding every kind again.
+    void riempiDocumentoCompleto()
+    {
+        riempiDocumento();
+        CTipoLucRec* primo = mainHdl.at(2);
+        auto* muro = new CTipoMurRec(primo, this);
+        muro->setLine(QLineF(0, 600, 800, 600));
+        muro->setSpessP(20, 20);
+        muro->setAltezze(280, 280);
+        muro->setMuroMat(2, materiale.at(2));
+        auto* porta = new CTipoAperturaRec(muro, this);
+        porta->setPortaSI(true);
+        porta->setDist_extr_1(100);
+        porta->setLarghezza(90);
+        auto* finestra = new CTipoAperturaRec(muro, this);
+        finestra->setDist_extr_1(400);
+        finestra->setLarghezza(120);
+        for (const int tipo : {kPointLight, kSpotLight}) {
+            auto* luce = new CTipoLuceRec(tipo, primo);
+            luce->setMyDocument(this);
+            luce->setPos(100 * (tipo + 1), 100);
+        }
+        auto* sole = new CTipoLuceRec(kDirectionLight, overlayLayer);
+        sole->setMyDocument(this);
+        CTipoLucRec* sottotetto = nuovoPiano(QStringLiteral("Sottotetto"));
+        riempiPiano(sottotetto);
+        for (QGraphicsItem* radice : {static_cast<QGraphicsItem*>(primo), static_cast<QGraphicsItem*>(sottotetto),
+                                      static_cast<QGraphicsItem*>(overlayLayer)})
+            penneCosmetiche(radice);
         aggiornaPiani(true);
     }
 };

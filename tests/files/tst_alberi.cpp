@@ -254,7 +254,6 @@ private slots:
         QTest::newRow("negative kind") << -5;
         QTest::newRow("grip") << tipoItem(TYPE_HANDLE);
         QTest::newRow("camera") << tipoItem(TYPE_CAMERA);
-        QTest::newRow("light") << tipoItem(TYPE_LIGHT);
         QTest::newRow("imported drawing") << tipoItem(TYPE_DXFGRAPHICITEM);
         QTest::newRow("point cloud") << tipoItem(TYPE_CLOUD);
     }

@@ -1,5 +1,6 @@
 // The defaults block, its unit, sun and renderer records and the defaults settings file.
 #include "app/bloccodefault.h"
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "core/cartellaprogramma.h"
 #include "document/cserialize.h"
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QStandardPaths>
+#include <QSplitter>
 #include <QTest>
 
 #include <utility>
@@ -257,6 +259,14 @@ private Q_SLOTS:
         Impostazioni atteso;
         atteso.stato = gemella.saveState(0);
         atteso.geometria = gemella.saveGeometry();
+        // The panes of the window's splitters, as the window has them.
+        const QList<int> principale = gemella.ui && gemella.ui->splitter ? gemella.ui->splitter->sizes() : QList<int>();
+        const auto* splitter3D = gemella.findChild<QSplitter*>(QStringLiteral("splitter_3D"));
+        const QList<int> vista3D = splitter3D ? splitter3D->sizes() : QList<int>();
+        atteso.interi[0] = principale.value(0);
+        atteso.interi[1] = principale.value(1);
+        atteso.interi[3] = vista3D.value(0);
+        atteso.interi[4] = vista3D.value(1);
         QCOMPARE(hexDump(impostazioniDi(w)), hexDump(atteso.bytes(gemella)));
     }
 
@@ -467,6 +477,8 @@ private Q_SLOTS:
         QDir().mkpath(cartellaUtente);
         const QString fileUtente = cartellaUtente + QStringLiteral("/" DEFAULT_SAVE);
         const QString fileProgramma = cartellaProgramma::file(QStringLiteral(DEFAULT_SAVE));
+        MainWindow w;
+        const QByteArray prima = istantanea(w);
         MainWindow sorgente;
         impostaFinestra(sorgente);
         // A damaged block: the file is there but cannot be read.
@@ -480,13 +492,13 @@ private Q_SLOTS:
                 file.write(contenuto);
             }
         }
-        MainWindow w;
-        const QByteArray prima = istantanea(w);
         w.leggiDefault();
         QCOMPARE(w.m_esisteDefault, utente);
         QCOMPARE(istantanea(w), prima);
-        QFile::remove(fileUtente);
-        QFile::remove(fileProgramma);
+        // The damaged file was set aside.
+        QVERIFY(!QFile::exists(fileUtente) && !QFile::exists(fileProgramma));
+        for (const QString& percorso : {fileUtente, fileProgramma})
+            QFile::remove(percorso + QStringLiteral(".damaged"));
     }
 };
 

@@ -139,6 +139,9 @@ class TestImpaginazione : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // These tables and sheets are built by hand on an empty document.
+    void initTestCase() { MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto); }
+    void cleanupTestCase() { MainWindow::setAvvioFinestre(MainWindow::Avvio::Completo); }
     // Deleted sheets are left out; floors are counted among the live ones, a deleted
     // floor is -1; positions go out in centimetres.
     void goldenBytes()

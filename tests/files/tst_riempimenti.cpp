@@ -129,6 +129,9 @@ class TestFillStream : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // These tables and sheets are built by hand on an empty document.
+    void initTestCase() { MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto); }
+    void cleanupTestCase() { MainWindow::setAvvioFinestre(MainWindow::Avvio::Completo); }
     void wholeTablesGoldenBytes()
     {
         MainWindow w;

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDockWidget>
 #include <QHash>
 #include <QHBoxLayout>
@@ -159,6 +160,12 @@ private Q_SLOTS:
             if (nome.isEmpty() || nome.startsWith(QLatin1String("qt_"))
                 || !(o->isWidgetType() || qobject_cast<QAction*>(o) || qobject_cast<QLayout*>(o)))
                 continue;
+            // Dialogs the window keeps (Qt's page setup among them) name their own parts.
+            bool inDialogo = false;
+            for (QObject* p = o->parent(); p && !inDialogo; p = p->parent())
+                inDialogo = qobject_cast<QDialog*>(p) != nullptr;
+            if (inDialogo)
+                continue;
             QVERIFY2(!visti.contains(nome), qPrintable(nome + QLatin1Char(' ') + o->metaObject()->className() + QLatin1Char(' ')
                                                       + visti.value(nome)));
             visti.insert(nome, QString::fromLatin1(o->metaObject()->className()));
@@ -200,10 +207,6 @@ private Q_SLOTS:
         angoloFinale->setObjectName(QStringLiteral("angoloFinale"));
         auto* quotaIniziale = new QLineEdit(&finestra);
         quotaIniziale->setObjectName(QStringLiteral("lineEdit_quotainiziale"));
-        auto* funzioni = new QStackedWidget(&finestra);
-        funzioni->setObjectName(QStringLiteral("stackedWidget_Funzioni"));
-        funzioni->addWidget(new QWidget);
-        funzioni->addWidget(new QWidget);
         auto* peso = new QComboBox(&finestra);
         peso->setObjectName(QStringLiteral("comboBoxWeight"));
         peso->addItems({"a", "b", "c", "d", "e"});
@@ -217,7 +220,7 @@ private Q_SLOTS:
             ui.setupUi(&finestra);
             QCOMPARE(AvvisiRaccolti::avvisi().filter(QStringLiteral("stretchcomboBox cannot show entry 4")).size(), 1);
         }
-        QCOMPARE(funzioni->currentIndex(), 1);
+        QCOMPARE(ui.stackedWidget_Funzioni->currentIndex(), 1);
         QCOMPARE(peso->currentIndex(), 3);
         QCOMPARE(troppoCorto->currentIndex(), 0);
 

@@ -8,12 +8,15 @@
 #include "tests/scene/scenaprova.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGraphicsSceneMouseEvent>
 #include <QTransform>
 
 class FinestraDisegno : public FinestraPianta
 {
 public:
+    static constexpr int kTracciamentoSullAsse = 1; // "Centrato" in the wall page's combo
+
     FinestraDisegno()
     {
         vista->setTransform(QTransform());
@@ -31,6 +34,9 @@ public:
         pnAtt = 0;
         modoDisegno = true;
         modoOperativo = modoSegmentoLibero;
+        // Walls are traced on their axis here, whatever side the form starts with.
+        if (auto* tracciamento = findChild<QComboBox*>(QStringLiteral("comboBox_tipoTracciamentoMuro")))
+            tracciamento->setCurrentIndex(kTracciamentoSullAsse);
     }
 
     void invia(QEvent::Type tipo, QPointF p, Qt::MouseButtons tasti)

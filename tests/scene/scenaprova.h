@@ -41,6 +41,8 @@ public:
     explicit FinestraPianta(qreal pixelPerCm = kPixelCmProva)
     {
         m_pixelCm = pixelPerCm;
+        // The test's view must be the scene's first: the window's own lets it go.
+        m_view->setScene(nullptr);
         vista = new GraphicsView;
         vista->m_win = this;
         m_view = vista;

@@ -1,0 +1,74 @@
+#include "app/avvioprogramma.h"
+
+#include "core/globaliunit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QtDebug>
+
+namespace {
+// Our translations are built into the program; Qt's folder is searched first so that
+// an installed file can replace them.
+const QString kCartellaTraduzioniInterne = QStringLiteral(":/i18n");
+}
+
+namespace avvioProgramma {
+
+bool installaTraduttori(const QLocale& locale, QTranslator& qtItaliano, QTranslator& inglese)
+{
+    const QString cartellaQt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString nomeQt = QStringLiteral("qt_") + locale.name();
+    if (locale.language() == QLocale::Italian) {
+        const bool installato = qtItaliano.load(nomeQt, cartellaQt)
+                                && QCoreApplication::installTranslator(&qtItaliano);
+        return installato;
+    }
+    const QString nome = QString::fromLatin1(kTraduzioneInglese);
+    const bool caricato = inglese.load(nome, cartellaQt) || inglese.load(nome, kCartellaTraduzioniInterne);
+    const bool installato = caricato && QCoreApplication::installTranslator(&inglese);
+    qDebug() << nomeQt << installato;
+    qDebug() << cartellaQt;
+    return installato;
+}
+
+QString percorsoCacheGuida(const QString& nomeFile)
+{
+    const QString nome = QFileInfo(nomeFile).fileName();
+    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String(".."))
+        return {};
+    const QString cartella = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cartella.isEmpty())
+        return {};
+    return QDir(cartella).filePath(nome);
+}
+
+void cancellaCacheGuida()
+{
+    const QString percorso = percorsoCacheGuida(QCoreApplication::translate("MyApplication", "/tavemcadita.qhc"));
+    qDebug() << "Doc:" << percorso;
+    if (percorso.isEmpty()) {
+        qWarning() << "The help cache has no usable name: nothing is removed";
+        return;
+    }
+    if (QFileInfo(percorso).isFile() && !QFile::remove(percorso))
+        qWarning() << "Cannot remove the help cache" << percorso;
+}
+
+QString foglioStileTemaScuro()
+{
+    return QStringLiteral(
+        "QToolButton { qproperty-iconSize: 32px 32px; padding: 0px; background-color: #303030;"
+        " border: 1px solid #404040; }\n"
+        "QToolButton:checked { background-color: #DDDDDD; color: #606060; border: 1px solid #404040;"
+        " padding: 0px; }\n"
+        "QToolButton:checked:hover { background-color: #FFFFFF; padding: 0px; }\n"
+        "QToolButton:pressed { background-color: #DDDDDD; }\n");
+}
+
+}

@@ -1,0 +1,108 @@
+#include "app/fileimpostazioni.h"
+
+#include "core/cartellaprogramma.h"
+#include "core/globaliunit.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtDebug>
+
+namespace fileImpostazioni {
+
+namespace {
+// Enough numbered set-aside copies for any user; past it the rename gives up.
+constexpr int kMaxCopieAccantonate = 1000;
+
+bool esisteFile(const QString& percorso)
+{
+    return QFileInfo(percorso).isFile();
+}
+}
+
+QString cartellaUtente()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString percorsoUtente(const QString& nome)
+{
+    return cartellaUtente() + QLatin1Char('/') + nome;
+}
+
+QString percorsoUtenteOProgramma(const QString& nome)
+{
+    const QString utente = percorsoUtente(nome);
+    return esisteFile(utente) ? utente : cartellaProgramma::file(nome);
+}
+
+QString percorsoLingua(const QString& lingua, const QString& nome)
+{
+    const QString tradotto = percorsoUtente(lingua + nome);
+    if (esisteFile(tradotto))
+        return tradotto;
+    const QString semplice = percorsoUtente(nome);
+    if (esisteFile(semplice))
+        return semplice;
+    return cartellaProgramma::file(lingua + nome);
+}
+
+Esito leggi(const QString& percorso, const std::function<bool(QDataStream&)>& lettore, bool conVersione)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return Esito::Assente;
+    QDataStream in(&file);
+    if (conVersione)
+        in.setVersion(_DataStream_);
+    const bool letto = lettore(in) && in.status() == QDataStream::Ok;
+    file.close();
+    if (letto)
+        return Esito::Letto;
+    const QString accantonato = accantona(percorso);
+    if (accantonato.isEmpty())
+        qWarning().noquote() << QStringLiteral("Settings file %1 is damaged: its defaults are used").arg(percorso);
+    else
+        qWarning().noquote() << QStringLiteral("Settings file %1 is damaged: set aside as %2, its defaults are used")
+                                    .arg(percorso, accantonato);
+    return Esito::Danneggiato;
+}
+
+QString accantona(const QString& percorso)
+{
+    QString destinazione = percorso + kSuffissoDanneggiato;
+    // An earlier set-aside copy is kept: it may be the one the user wants back.
+    for (int n = 1; QFileInfo::exists(destinazione); ++n) {
+        if (n > kMaxCopieAccantonate)
+            return QString();
+        destinazione = percorso + kSuffissoDanneggiato + QString::number(n);
+    }
+    if (!QFile::rename(percorso, destinazione)) {
+        qWarning().noquote() << QStringLiteral("Damaged settings file %1 could not be set aside").arg(percorso);
+        return QString();
+    }
+    return destinazione;
+}
+
+bool scrivi(const QString& percorso, const std::function<void(QDataStream&)>& scrittore, bool conVersione)
+{
+    if (!QDir().mkpath(QFileInfo(percorso).absolutePath()))
+        return false;
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    if (conVersione)
+        out.setVersion(_DataStream_);
+    scrittore(out);
+    if (out.status() != QDataStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}

@@ -1,0 +1,424 @@
+// The main window's construction in its fixed order, its destruction, the save prompt
+// on close, the two quit slots and the last-used folders file.
+#include "app/mainwindow.h"
+
+#include "app/formmainwindow.h"
+#include "app/myservices.h"
+#include "app/myapplication.h"
+#include "app/temascuro.h"
+#include "core/globaliunit.h"
+#include "core/prompter.h"
+#include "core/utilitytavem.h"
+#include "editing/percorsiusati.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipopixmaprec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/graphicsview.h"
+#include "scene/myarcgraphicitem.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "view3d/dockwidget3dwin.h"
+
+#include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QWindow>
+#include <QtDebug>
+
+namespace {
+// The program's build number (above every document series) and its version text.
+constexpr int kVersioneProgramma = 3993;
+const char kVersioneProgrammaTesto[] = "-  26.2.0  -";
+// Undo levels until a document's parameters or the preferences set them.
+constexpr int kLimiteAnnullaIniziale = 50;
+// The one ambient light at start: intensity 0..1, opaque white.
+constexpr qreal kIntensitaLuceAmbiente = 0.4;
+constexpr QRgb kColoreLuceAmbiente = 0xFFFFFFFF;
+// The ambient-intensity slider runs in hundredths.
+constexpr int kScalaSliderIntensita = 100;
+// Decimals of the unit formatters until the unit settings are read.
+constexpr int kDecimaliAngoli = 4;
+constexpr int kDecimaliLunghezze = 1;
+constexpr int kDecimaliAreeVolumi = 2;
+constexpr int kDecimaliCoefficienti = 3;
+// The 3D container's size before the 3D view lays it out.
+constexpr int kLarghezzaContenitore3D = 600;
+constexpr int kAltezzaContenitore3D = 220;
+constexpr qreal kCentimetriPerPollice = 2.54;
+// The light-kind combo starts on its second entry.
+constexpr int kTipoLuceIniziale = 1;
+// Freehand sampling length as a share of the natural-scale denominator.
+constexpr qreal kQuotaManoLibera = 0.5;
+
+// A widget of the form by its object name; null while the form does not build it yet.
+template <typename T>
+T* delForm(const QObject* finestra, const char* nome)
+{
+    return finestra->findChild<T*>(QLatin1String(nome));
+}
+
+void nascondi(const QObject* finestra, const char* nome)
+{
+    if (auto* w = delForm<QWidget>(finestra, nome))
+        w->hide();
+}
+
+// The panel's colour swatches, once the panel has them.
+void mostraColore(const QObject* finestra, const char* nome, const QColor& colore)
+{
+    if (auto* bottone = delForm<ColorButton>(finestra, nome))
+        bottone->setColor(colore);
+}
+}
+
+MainWindow::Avvio MainWindow::s_avvioFinestre = MainWindow::Avvio::Completo;
+
+void MainWindow::setAvvioFinestre(Avvio avvio)
+{
+    s_avvioFinestre = avvio;
+}
+
+MainWindow::Avvio MainWindow::avvioFinestre()
+{
+    return s_avvioFinestre;
+}
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+{
+    // 1. The form, the theme, the version.
+    qDebug() << "INIZIO mainwindow";
+    costruisciForm();
+    isDarkTheme();
+    m_currentVersion = kVersioneProgramma;
+    m_currentStringVersion = QString::fromLatin1(kVersioneProgrammaTesto);
+
+    // 2. The "Exit" entry and the joining shortcuts.
+    QAction* esci = ui->menuFile->addAction(tr("Exit"));
+    esci->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    connect(esci, &QAction::triggered, this, &MainWindow::quit);
+    // Two actions on one shortcut cancel each other out: Ctrl+Q belongs to "Exit" alone.
+    ui->actionEsci->setShortcut(QKeySequence());
+    ui->actionCongiungi_e_taglia->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    ui->actionCongiungi_e_elimina->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backslash));
+
+    // 3. Images of any size can be read.
+    QImageReader::setAllocationLimit(0);
+
+    // 4.
+    if (MyApplication* app = MyApplication::istanza())
+        app->m_MainWindow = this;
+
+    // 5.
+    ui->dockWidget_Window3D->hide();
+    nascondi(this, "groupBox_larghezza");
+    nascondi(this, "groupBox_distanza");
+    nascondi(this, "progressBar_vr");
+    setUpdatesEnabled(true);
+    if (auto* geometria = delForm<QTabWidget>(this, "tabWidgetGeometria"))
+        geometria->setCurrentIndex(0);
+    m_apertoFile = false;
+
+    // 6. The hidden-line scene on the form's graphicsView waits for VectorScene.
+    m_dockWidget = ui->dockWidget;
+    m_listdefaultPath = QVector<QString>(totDefaultPath);
+
+    // 7. The properties dock stays.
+    ui->dockWidget->setFeatures(ui->dockWidget->features() & ~QDockWidget::DockWidgetClosable);
+
+    // 8.
+    m_mostraPos = false;
+    qDebug() << "Init POG,POF,POX,POE";
+    initPOG();
+    initPOF();
+    initPOX();
+    initPOE();
+
+    // 9.
+    nascondi(this, "toolButton_altroimmagini");
+    nascondi(this, "toolButton_altroluce");
+    nascondi(this, "groupBox_mazzette");
+    ui->actionRitaglia_immagine->setVisible(false);
+
+    // 10.
+    luceAmbiente.intensita = kIntensitaLuceAmbiente;
+    luceAmbiente.colore = kColoreLuceAmbiente;
+    // Degrees, centimetres, square and cubic metres and plain numbers until the unit
+    // settings say otherwise.
+    mformatAngle.setUnitaAngoli(MyFormatter::ksessadecimali);
+    mformatAngle.setNumeroDecimali(kDecimaliAngoli);
+    mformatLunghezza.setUnitaDiMisura(MyFormatter::kcentimetri);
+    mformatLunghezza.setNumeroDecimali(kDecimaliLunghezze);
+    mformatCoordinate.setUnitaDiMisura(MyFormatter::kcentimetri);
+    mformatCoordinate.setNumeroDecimali(kDecimaliLunghezze);
+    mformatArea.setUnitaDiMisuraArea(MyFormatter::kmetri);
+    mformatArea.setNumeroDecimali(kDecimaliAreeVolumi);
+    mformatVolume.setUnitaDiMisuraVolume(MyFormatter::kmetri);
+    mformatVolume.setNumeroDecimali(kDecimaliAreeVolumi);
+    mformatCoefficienti.setNumeroDecimali(kDecimaliCoefficienti);
+
+    // 11. The field-of-view slider learns its window once it is a QClickSlider.
+    if (auto* contenitore = delForm<QWidget>(this, "widget3DContainer")) {
+        contenitore->show();
+        contenitore->resize(kLarghezzaContenitore3D, kAltezzaContenitore3D);
+    }
+
+    // 12. Owned by the window, so that every window built frees its own.
+    undoStack = new QUndoStack(this);
+    undoStack->setUndoLimit(kLimiteAnnullaIniziale);
+
+    // 13. Resolution of the first screen.
+    if (const QScreen* schermo = QGuiApplication::screens().value(0)) {
+        dotsPerInch = schermo->physicalDotsPerInch();
+        m_pixelCm = dotsPerInch / kCentimetriPerPollice;
+        m_pixelCmLogical = schermo->logicalDotsPerInchX() / kCentimetriPerPollice;
+        qDebug() << dotsPerInch << dotsPerInch / kCentimetriPerPollice;
+        qDebug() << "Un cm quanti pixel:" << m_pixelCm;
+    }
+
+    // 14. The plan view and its scene.
+    m_view = ui->graphicsViewPrincipale;
+    m_view->m_win = this;
+    m_view->setRubberBandSelectionMode(Qt::ContainsItemShape);
+    m_scene = new Scene(this);
+    m_view->setScene(m_scene);
+    m_view->setRenderHint(QPainter::Antialiasing, gPOE.antialiasing);
+    m_scene->setSceneRect(gPOG.areaLavoro);
+    m_defaultPolygon = new CTipoSolSpezRec(nullptr, this);
+    m_defaultDimension = new CTipoQuoteRec(nullptr);
+    m_defaultDimension->setMyDocument(this);
+    m_defaultPixMap = new CTipoPixmapRec(nullptr);
+    m_defaultPixMap->setMyDocument(this);
+    m_defaultCircle = new CTipoEllisseRec(nullptr, this);
+    m_defaultArcPat = new CTipoArcoRec(nullptr, this);
+    m_defaulteArc = new MyArcGraphicItem(nullptr);
+    m_defaulteArc->setMyDocument(this);
+    creaElementiDefault();
+
+    // 15.
+    scalavidNaturale = m_pixelCm / gPOF.scalaNaturale;
+
+    // 16. The slab check boxes (updateSlabUp/Mesh/Down), the tracing menu
+    // (actionReaction) wait for their slots.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::quitMyApp);
+    connect(m_scene->timer(), &QTimer::timeout, m_view, &GraphicsView::upDateScroll);
+    connect(undoStack, &QUndoStack::undoTextChanged, this, &MainWindow::updateUndoMenu);
+    connect(undoStack, &QUndoStack::redoTextChanged, this, &MainWindow::updateRedoMenu);
+    if (QWindow* finestraNativa = windowHandle()) {
+        connect(finestraNativa, &QWindow::screenChanged, this, [](QScreen* schermo) {
+            if (schermo)
+                qDebug() << "Cambio monitor" << schermo->physicalDotsPerInch()
+                         << schermo->logicalDotsPerInch() << schermo->name();
+        });
+    }
+
+    // 17.
+    imagesPath = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
+    dwgPath = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+
+    // 18.
+    const bool avvioCompleto = s_avvioFinestre == Avvio::Completo;
+    if (avvioCompleto) {
+        qDebug() << "Init Global";
+        initGlobal();
+    }
+
+    // 19. The object table's itemPressed waits for myItemPressed.
+    // 20. The drafting-angle button learns its document once it is a tracing tool button.
+    angoloAttuale = 0;
+    if (auto* tecnigrafo = delForm<QToolButton>(this, "toolButton_Tecnigrafo"))
+        tecnigrafo->setMenu(ui->menuTracciamento);
+
+    // 21. initTopBar waits for the top tool bar's switches.
+    m_isEscapePressed = false;
+    if (avvioCompleto)
+        initInspector();
+
+    // 22–24. The camera item's colours and heights wait for cameraItem, the background
+    // of the hidden-line view for VectorScene.
+    mostraColore(this, "pushButton_ColoreSfondo", QColor::fromRgba(gPOG.coloreSfondo3D));
+    mostraColore(this, "pushButton_ColoreSfondo_2", QColor::fromRgba(gPOG.coloreSfondoVR));
+    mostraColore(this, "pushButton_ColoreLuceAmbiente", QColor::fromRgba(luceAmbiente.colore));
+    if (auto* intensita = delForm<QAbstractSlider>(this, "horizontalSlider_IntensitaLuceAmbiene")) {
+        const QSignalBlocker blocco(intensita);
+        intensita->setValue(qRound(luceAmbiente.intensita * kScalaSliderIntensita));
+    }
+
+    // 25. The printer and its page set-up.
+    const QPrinterInfo stampantePredefinita = QPrinterInfo::defaultPrinter();
+    printer = stampantePredefinita.isNull()
+                  ? new QPrinter(QPrinter::ScreenResolution)
+                  : new QPrinter(stampantePredefinita, QPrinter::ScreenResolution);
+    qDebug() << "Stampante valida:" << printer->isValid();
+    printSetup = new QPageSetupDialog(printer, this);
+
+    // 26.
+    layoutList.clear();
+
+    // 27. The hidden-line engine's globals (initGlobalVR) wait for that engine.
+    leggiParametriDefaultVR();
+
+    // 28. Natural scale.
+    m_view->resetTransform();
+    m_view->scale(pixelCm() / gPOF.scalaNaturale, pixelCm() / gPOF.scalaNaturale);
+    m_view->updateScala();
+    m_naturalTransform = m_view->transform();
+
+    // 29.
+    if (auto* tipoLuce = delForm<QComboBox>(this, "comboBox_tipodiluce")) {
+        const QSignalBlocker blocco(tipoLuce);
+        if (tipoLuce->count() > kTipoLuceIniziale)
+            tipoLuce->setCurrentIndex(kTipoLuceIniziale);
+    }
+
+    // 30.
+    m_statoSelezione = kNessuna;
+
+    // 31. The chained coordinate fields and their Tab filter wait for KeyPressTab; the
+    // cloud table's events pass through eventFilter.
+    if (auto* tabellaCloud = delForm<QWidget>(this, "tableWidget_cloud"))
+        tabellaCloud->installEventFilter(this);
+
+    // 32. The drawing toolkit.
+    g_svcs.init(this);
+
+    // 33. First run: the 3D dock shows and the window fills the screen.
+    if (!m_esisteDefault) {
+        ui->dockWidget_Window3D->show();
+        on_actionMassimizza_triggered();
+    }
+
+    // 34.
+    setVisible(true);
+
+    // 35. Autosave.
+    if (m_minuteSave > 0 && m_salvataggioAutomatico)
+        m_timerSave.start(utility::minutiToMillisecondi(m_minuteSave), this);
+
+    // 36. The 3D view (startOgre3D) waits for the 3D subsystem.
+
+    // 37. A short file leaves the other folders empty, so every index stays valid.
+    m_listdefaultPath = loadListdefaultPath(percorsoCartelleUsate());
+    if (m_listdefaultPath.size() < totDefaultPath)
+        m_listdefaultPath.resize(totDefaultPath);
+
+    // 38. Ctrl+Tab goes back to focus navigation.
+    ui->actionCongiungi_e_taglia->setShortcut(QKeySequence(Qt::Key_Alt, Qt::Key_Backslash));
+
+    // 39–41.
+    m_naturalTransform = m_view->transform();
+    m_scene->controlloStatoIconeBlocco();
+    lunghezzaManoLibera = gPOF.scalaNaturale * kQuotaManoLibera;
+}
+
+MainWindow::~MainWindow()
+{
+    // Commands hand their deleted elements over while the scene is whole.
+    chiudiAnnulla();
+    // The scene and its elements go first, while the window they point to is whole.
+    delete m_scene;
+    m_scene = nullptr;
+    delete m_defaultPolygon;
+    m_defaultPolygon = nullptr;
+    delete m_defaultDimension;
+    m_defaultDimension = nullptr;
+    delete m_defaultPixMap;
+    m_defaultPixMap = nullptr;
+    delete m_defaultCircle;
+    m_defaultCircle = nullptr;
+    delete m_defaultArcPat;
+    m_defaultArcPat = nullptr;
+    delete m_defaulteArc;
+    m_defaulteArc = nullptr;
+    // The page set-up refers to the printer: it goes first.
+    delete printSetup;
+    printSetup = nullptr;
+    delete printer;
+    printer = nullptr;
+    // The form's objects belong to the window; only the form object itself is ours.
+    // The 3D application object, once there is one, goes after it.
+    delete ui;
+    ui = nullptr;
+}
+
+void MainWindow::isDarkTheme()
+{
+    DARK_MODE_ENABLED = temaScuroDaPalette(QApplication::palette());
+    qDebug() << "qt schema" << (DARK_MODE_ENABLED ? "Dark" : "Light");
+}
+
+QString MainWindow::percorsoCartelleUsate()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/')
+           + QStringLiteral(LAST_PATH);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    qDebug() << "close event!";
+    // Both stay set even when the close is cancelled.
+    closeEventRequest = true;
+    if (MyApplication* app = MyApplication::istanza())
+        app->chiusaMainWindow = true;
+
+    if (isWindowModified()) {
+        const QString nome = m_documentFileName.isEmpty()
+                                 ? QStringLiteral("\"%1\"").arg(tr("Senza Nome"))
+                                 : m_documentFileName;
+        const Prompter::SaveChoice scelta = Prompter::current()->askSaveChanges(
+            tr("Il documento %1 e' stato modificato.").arg(nome), tr("Vuoi salvarlo?"));
+        if (scelta == Prompter::SaveChoice::Cancel) {
+            event->ignore();
+            return;
+        }
+        if (scelta == Prompter::SaveChoice::Save) {
+            on_actionSalva_Disegno_triggered();
+            // No file chosen, or the writer failed: closing now would lose the changes.
+            if (isWindowModified()) {
+                event->ignore();
+                return;
+            }
+        }
+    }
+
+    // Ending the 3D rendering loop waits for the 3D application object.
+    if (ui && ui->dockWidget_Window3D)
+        ui->dockWidget_Window3D->setFloating(false);
+    event->accept();
+    if (needLaunchUpdater)
+        qWarning() << "The updater cannot be started: this version has no updater launcher yet";
+}
+
+void MainWindow::quit()
+{
+    qDebug() << "quit!!";
+    close();
+}
+
+void MainWindow::quitMyApp()
+{
+    // The drawing toolkit, and the IFC toolkit when it was used.
+    g_svcs.uninit();
+    saveListdefaultPath(percorsoCartelleUsate(), m_listdefaultPath);
+}

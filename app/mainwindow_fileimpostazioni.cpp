@@ -1,0 +1,160 @@
+// The settings files of the main window that its own records fill: units, sun,
+// hidden-line parameters, material layers, stratigraphies and the fill tables.
+#include "app/mainwindow.h"
+
+#include "app/fileimpostazioni.h"
+#include "core/ctipostratigrafia.h"
+#include "core/ctipostrato.h"
+#include "core/globaliunit.h"
+#include "render/parametrivr.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QtDebug>
+
+#include <utility>
+
+namespace {
+
+using fileImpostazioni::Esito;
+
+// Fills files carry their writer's series first; these are the series a fills file
+// can hold (older files start with the bitmap count instead).
+constexpr qint32 kSerieRiempimentiMinima = 100;
+// Series of a fills file without its number.
+constexpr qint32 kSerieRiempimentiSenzaNumero = 110;
+// Files modified up to this year were written without a number.
+constexpr int kUltimoAnnoSenzaNumero = 2021;
+
+bool serieRiempimenti(qint32 valore)
+{
+    return valore >= kSerieRiempimentiMinima && valore <= serieDocumento;
+}
+
+}
+
+bool MainWindow::leggiParametriUnitaMisuraDefault()
+{
+    const QString percorso = fileImpostazioni::percorsoUtente(QStringLiteral(UNIT_SAVE));
+    return fileImpostazioni::leggi(percorso, [this](QDataStream& in) {
+               openParametriUnitaMisura(in);
+               return in.status() == QDataStream::Ok;
+           })
+           == Esito::Letto;
+}
+
+bool MainWindow::leggiParametriSoleDefault()
+{
+    const QString percorso = fileImpostazioni::percorsoUtenteOProgramma(QStringLiteral(SUNLIGHT_SAVE));
+    return fileImpostazioni::leggi(percorso, [this](QDataStream& in) {
+               leggiParametriSole(in);
+               return in.status() == QDataStream::Ok;
+           })
+           == Esito::Letto;
+}
+
+bool MainWindow::salvaParametriSoleDefault()
+{
+    return fileImpostazioni::scrivi(fileImpostazioni::percorsoUtente(QStringLiteral(SUNLIGHT_SAVE)),
+                                    [this](QDataStream& out) { saveParametriSole(out); });
+}
+
+bool MainWindow::leggiParametriDefaultVR()
+{
+    const QString percorso = fileImpostazioni::percorsoUtenteOProgramma(QStringLiteral(VECTORIAL_SAVE));
+    return fileImpostazioni::leggi(percorso, [](QDataStream& in) { return loadVR(in); }) == Esito::Letto;
+}
+
+bool MainWindow::salvaParametriDefaultVR()
+{
+    return fileImpostazioni::scrivi(fileImpostazioni::percorsoUtente(QStringLiteral(VECTORIAL_SAVE)),
+                                    [](QDataStream& out) { saveVR(out); });
+}
+
+bool MainWindow::salvaStratiDefault()
+{
+    return fileImpostazioni::scrivi(fileImpostazioni::percorsoUtente(LINGUAGGIO_SAVE + QStringLiteral(STRATI_SAVE)),
+                                    [this](QDataStream& out) {
+                                        out << qint32(strato.size());
+                                        for (CtipoStrato* voce : std::as_const(strato)) {
+                                            if (voce) {
+                                                voce->serialize(out);
+                                            } else {
+                                                CtipoStrato vuoto(this);
+                                                vuoto.serialize(out);
+                                            }
+                                        }
+                                    });
+}
+
+bool MainWindow::salvaStratigrafieDefault()
+{
+    return fileImpostazioni::scrivi(
+        fileImpostazioni::percorsoUtente(LINGUAGGIO_SAVE + QStringLiteral(STRATIGRAFIE_SAVE)),
+        [this](QDataStream& out) { saveStratigrafie(out); });
+}
+
+void MainWindow::leggiRiempimentiDefault()
+{
+    const QString percorso = fileImpostazioni::percorsoLingua(LINGUAGGIO_SAVE, QStringLiteral(FILLS_SAVE));
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        creamenuRiempimenti();
+        riempimentiDiagonali();
+        riempimentiHatch();
+        return;
+    }
+    const QByteArray contenuto = file.readAll();
+    const int anno = file.fileTime(QFileDevice::FileModificationTime).date().year();
+    file.close();
+
+    // Whether the file starts with its series is told by the first number where it can
+    // be: a series is at least 100, an older file's first number is its bitmap count.
+    // Only a first number that could be either leaves it to the file's date.
+    qint32 primo = 0;
+    {
+        QDataStream testa(contenuto);
+        testa.setVersion(_DataStream_);
+        testa >> primo;
+    }
+    QVector<bool> conNumero;
+    if (!serieRiempimenti(primo))
+        conNumero = {false};
+    else if (anno > kUltimoAnnoSenzaNumero)
+        conNumero = {true, false};
+    else
+        conNumero = {false, true};
+
+    const int serieAttuale = fileVersion();
+    bool letto = false;
+    for (bool numero : std::as_const(conNumero)) {
+        QBuffer buffer;
+        buffer.setData(contenuto);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream in(&buffer);
+        in.setVersion(_DataStream_);
+        qint32 serie = kSerieRiempimentiSenzaNumero;
+        if (numero)
+            in >> serie;
+        setFileVersion(serie);
+        fillsDeserialize(in);
+        // A reading that leaves bytes over may be the wrong one: the other is tried, and
+        // replaces this one only when it reads.
+        if (in.status() == QDataStream::Ok) {
+            letto = true;
+            if (in.atEnd())
+                break;
+        }
+    }
+    if (!letto) {
+        setFileVersion(serieAttuale);
+        const QString accantonato = fileImpostazioni::accantona(percorso);
+        qWarning().noquote() << QStringLiteral("Fills file %1 is damaged (set aside as %2): the built-in fills are used")
+                                    .arg(percorso, accantonato);
+        creamenuRiempimenti();
+        riempimentiDiagonali();
+        riempimentiHatch();
+    }
+}

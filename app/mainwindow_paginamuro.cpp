@@ -1,0 +1,381 @@
+// The wall page's handlers: each field acts on the selected walls or, with nothing
+// selected, on the default wall that new walls copy. Edits whose command does not exist
+// yet say so and change nothing.
+#include "app/mainwindow.h"
+
+#include "app/formmainwindow.h"
+#include "commands/changequotamurocommand_1.h"
+#include "commands/changequotamurocommand_2.h"
+#include "core/ctipostratigrafia.h"
+#include "core/globaliunit.h"
+#include "elements/ctipomurrec.h"
+#include "scene/scene.h"
+#include "styles/spessorelineacombo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsItem>
+#include <QLineEdit>
+#include <QList>
+#include <QPen>
+#include <QStackedWidget>
+#include <QUndoStack>
+
+namespace {
+
+// Ranges of the numeric fields.
+constexpr qreal kValoreMassimo = 1e99;
+constexpr qreal kValoreMinimo = -1e99;
+// A low wall is drawn with the thin pen index.
+constexpr int kIndicePennaMuroBasso = 1;
+// The wall's ends as its setters number them.
+constexpr int kPrimoEstremo = 0;
+constexpr int kSecondoEstremo = 1;
+
+// The walls among the scene's selected items.
+QList<CTipoMurRec*> muriSelezionati(Scene* scena)
+{
+    QList<CTipoMurRec*> muri;
+    if (!scena)
+        return muri;
+    const QList<QGraphicsItem*> selezionati = scena->selectedItems();
+    for (QGraphicsItem* item : selezionati) {
+        if (item->type() == tipoItem(TYPE_WALL))
+            muri << static_cast<CTipoMurRec*>(item);
+    }
+    return muri;
+}
+
+QList<QGraphicsItem*> comeItem(const QList<CTipoMurRec*>& muri)
+{
+    QList<QGraphicsItem*> items;
+    for (CTipoMurRec* muro : muri)
+        items << muro;
+    return items;
+}
+
+void nonDisponibile(const char* campo)
+{
+    qWarning("Wall page: %s cannot be applied to the selected walls yet; nothing was changed", campo);
+}
+
+} // namespace
+
+bool MainWindow::leggiCampoMuro(QLineEdit* campo, qreal minimo, qreal& valore)
+{
+    // Every edit may fall back on the default wall: without it there is nothing to edit.
+    if (!m_defaultWall || !campo || campo->text().isEmpty() || !campo->isModified())
+        return false;
+    return FormatLunghezza().lineEditToReal(campo, minimo, kValoreMassimo, valore);
+}
+
+bool MainWindow::selezioneMuriAttiva()
+{
+    // The selection state may lag behind the scene: walls seen selected are never taken
+    // for "nothing selected", which would edit the default wall instead.
+    return m_statoSelezione != kNessuna || !muriSelezionati(m_scene).isEmpty();
+}
+
+void MainWindow::aggiornaPaginaMuro()
+{
+    CTipoMurRec::fillUserFields(this);
+}
+
+void MainWindow::applicaQuotaMuro(int estremo, qreal quota)
+{
+    const QList<QGraphicsItem*> muri = comeItem(muriSelezionati(m_scene));
+    if (estremo == kPrimoEstremo)
+        undoStack->push(new ChangeQuotaMuroCommand_1(muri, quota, this));
+    else
+        undoStack->push(new ChangeQuotaMuroCommand_2(muri, quota, this));
+}
+
+void MainWindow::on_lineEdit_altezzaMuro_1_editingFinished()
+{
+    qreal altezza = 0;
+    if (leggiCampoMuro(ui->lineEdit_altezzaMuro_1, kValoreMinimo, altezza))
+        nonDisponibile("the height");
+}
+
+void MainWindow::on_lineEdit_altezzaMuro_2_editingFinished()
+{
+    qreal altezza = 0;
+    if (leggiCampoMuro(ui->lineEdit_altezzaMuro_2, kValoreMinimo, altezza))
+        nonDisponibile("the height");
+}
+
+void MainWindow::on_lineEdit_quotaMuro_1_editingFinished()
+{
+    qreal quota = 0;
+    if (!leggiCampoMuro(ui->lineEdit_quotaMuro_1, kValoreMinimo, quota))
+        return;
+    undoStack->beginMacro(tr("Quota Muro"));
+    applicaQuotaMuro(kPrimoEstremo, quota);
+    if (ui->checkBox_copiasu2->isChecked()) {
+        ui->lineEdit_quotaMuro_2->setText(ui->lineEdit_quotaMuro_1->text());
+        applicaQuotaMuro(kSecondoEstremo, quota);
+    }
+    undoStack->endMacro();
+    aggiornaPaginaMuro();
+}
+
+void MainWindow::on_lineEdit_quotaMuro_2_editingFinished()
+{
+    qreal quota = 0;
+    if (!leggiCampoMuro(ui->lineEdit_quotaMuro_2, kValoreMinimo, quota))
+        return;
+    applicaQuotaMuro(kSecondoEstremo, quota);
+    aggiornaPaginaMuro();
+}
+
+void MainWindow::on_lineEdit_distMaxIntersezione_1_editingFinished()
+{
+    qreal distanza = 0;
+    if (leggiCampoMuro(ui->lineEdit_distMaxIntersezione_1, kValoreMinimo, distanza))
+        nonDisponibile("the intersection distance");
+}
+
+void MainWindow::on_lineEdit_distMaxIntersezione_2_editingFinished()
+{
+    qreal distanza = 0;
+    if (leggiCampoMuro(ui->lineEdit_distMaxIntersezione_2, 0, distanza))
+        nonDisponibile("the intersection distance");
+}
+
+void MainWindow::on_lineEdit_distMaxAggancio_1_editingFinished()
+{
+    qreal distanza = 0;
+    if (!leggiCampoMuro(ui->lineEdit_distMaxAggancio_1, 0, distanza))
+        return;
+    // Selected walls take a new distance by being replaced and joined again.
+    if (selezioneMuriAttiva()) {
+        nonDisponibile("the snap distance");
+        return;
+    }
+    const bool copia = ui->checkBox_copiasu2->isChecked();
+    if (copia)
+        ui->lineEdit_distMaxAggancio_2->setText(ui->lineEdit_distMaxAggancio_1->text());
+    m_defaultWall->setDistMaxAggancio(kPrimoEstremo, distanza);
+    if (copia)
+        m_defaultWall->setDistMaxAggancio(kSecondoEstremo, distanza);
+}
+
+void MainWindow::on_lineEdit_distMaxAggancio_2_editingFinished()
+{
+    qreal distanza = 0;
+    if (!leggiCampoMuro(ui->lineEdit_distMaxAggancio_2, 0, distanza))
+        return;
+    if (selezioneMuriAttiva()) {
+        nonDisponibile("the snap distance");
+        return;
+    }
+    m_defaultWall->setDistMaxAggancio(kSecondoEstremo, distanza);
+}
+
+void MainWindow::on_pushButton_Forza_Fusione_1_clicked()
+{
+    if (selezioneMuriAttiva())
+        nonDisponibile("the forced join");
+}
+
+void MainWindow::on_pushButton_Forza_Fusione_2_clicked()
+{
+    if (selezioneMuriAttiva())
+        nonDisponibile("the forced join");
+}
+
+void MainWindow::on_lineEdit_spessoreMuro_editingFinished()
+{
+    qreal spessore = 0;
+    if (!leggiCampoMuro(ui->lineEdit_spessoreMuro, 0, spessore))
+        return;
+    if (selezioneMuriAttiva()) {
+        nonDisponibile("the thickness");
+        aggiornaPaginaMuro();
+        return;
+    }
+    // The wall keeps half the thickness on each side of its axis.
+    m_defaultWall->setSpessP(spessore / 2, spessore / 2);
+    aggiornaPaginaMuro();
+}
+
+void MainWindow::on_checkBox_muro_alto_clicked(bool alto)
+{
+    if (!m_defaultWall)
+        return;
+    if (selezioneMuriAttiva()) {
+        nonDisponibile("the high-wall flag");
+        aggiornaPaginaMuro();
+        return;
+    }
+    m_defaultWall->setAlto(alto);
+    // The border follows: the default pen for a high wall, the thin one for a low wall.
+    // Setting the combo runs its own handler on the default wall.
+    ui->comboBox_spessoreMuro->setCurrentIndex(alto ? int(m_defaultWall->pen().widthF())
+                                                    : kIndicePennaMuroBasso);
+    aggiornaPaginaMuro();
+}
+
+void MainWindow::on_comboBox_spessoreMuro_currentIndexChanged(int indice)
+{
+    if (!m_defaultWall || indice < 0)
+        return;
+    if (selezioneMuriAttiva()) {
+        nonDisponibile("the border thickness");
+        return;
+    }
+    m_defaultWall->setPenSpessore(indice);
+}
+
+void MainWindow::cambiaMaterialeMuro()
+{
+    // Face materials reach the walls, and the default wall, only through their undoable
+    // command: until it exists the page goes back to what the wall holds.
+    nonDisponibile("the face material");
+    aggiornaPaginaMuro();
+}
+
+void MainWindow::on_comboBox_materialeMuroEsterno_currentIndexChanged(int)
+{
+    cambiaMaterialeMuro();
+}
+
+void MainWindow::on_comboBox_materialeMuroSopra_currentIndexChanged(int)
+{
+    cambiaMaterialeMuro();
+}
+
+void MainWindow::on_comboBox_materialeMuroInterno_currentIndexChanged(int)
+{
+    cambiaMaterialeMuro();
+}
+
+void MainWindow::on_comboBox_materialeMuroSotto_currentIndexChanged(int)
+{
+    cambiaMaterialeMuro();
+}
+
+void MainWindow::on_comboBox_materialeMuroEstremi_currentIndexChanged(int)
+{
+    cambiaMaterialeMuro();
+}
+
+void MainWindow::cambiaVisibilitaMuro(void (CTipoMurRec::*setter)(bool), bool visibile)
+{
+    if (!selezioneMuriAttiva()) {
+        if (m_defaultWall)
+            (m_defaultWall->*setter)(visibile);
+        return;
+    }
+    // Elements of other kinds in the selection are left alone.
+    for (CTipoMurRec* muro : muriSelezionati(m_scene)) {
+        (muro->*setter)(visibile);
+        muro->update();
+        muro->update3D();
+    }
+    usaRenderOneFrame();
+}
+
+void MainWindow::on_checkBox_vis_esterno_clicked(bool visibile)
+{
+    cambiaVisibilitaMuro(&CTipoMurRec::setVis_Back, visibile);
+}
+
+void MainWindow::on_checkBox_vis_sopra_clicked(bool visibile)
+{
+    cambiaVisibilitaMuro(&CTipoMurRec::setVis_up, visibile);
+}
+
+void MainWindow::on_checkBox_vis_interno_clicked(bool visibile)
+{
+    cambiaVisibilitaMuro(&CTipoMurRec::setVis_Front, visibile);
+}
+
+void MainWindow::on_checkBox_vis_sotto_clicked(bool visibile)
+{
+    cambiaVisibilitaMuro(&CTipoMurRec::setVis_down, visibile);
+}
+
+void MainWindow::on_checkBox_vis_ext1_clicked(bool visibile)
+{
+    cambiaVisibilitaMuro(&CTipoMurRec::setVis_Right, visibile);
+}
+
+void MainWindow::on_checkBox_vis_ext2_clicked(bool visibile)
+{
+    cambiaVisibilitaMuro(&CTipoMurRec::setVis_Left, visibile);
+}
+
+void MainWindow::on_comboBox_stratigrafiamuro_activated(int indice)
+{
+    // Index 0 is "none", index k the table's entry k - 1.
+    CTipoStratigrafia* scelta = indice > 0 && indice <= stratigrafia.size() ? stratigrafia.at(indice - 1) : nullptr;
+    if (indice > 0 && !scelta) {
+        qWarning("Wall page: build-up %d is not in the table", indice);
+        return;
+    }
+    const QList<CTipoMurRec*> muri = muriSelezionati(m_scene);
+    if (muri.isEmpty()) {
+        if (m_defaultWall)
+            m_defaultWall->setStratigrafia(scelta);
+        return;
+    }
+    for (CTipoMurRec* muro : muri) {
+        muro->setStratigrafia(scelta);
+        if (scelta)
+            muro->creaPolSolai();
+        else
+            muro->eliminaPolSolai();
+    }
+    if (!scelta)
+        return;
+    // The walls take the build-up's thickness through the thickness edit, undoably.
+    ui->lineEdit_spessoreMuro->setText(FormatLunghezza().formatReal(scelta->spessoreTotale()));
+    ui->lineEdit_spessoreMuro->setModified(true);
+    on_lineEdit_spessoreMuro_editingFinished();
+}
+
+void MainWindow::on_comboBox_internostratigrafia_activated(int indice)
+{
+    const QList<CTipoMurRec*> muri = muriSelezionati(m_scene);
+    if (muri.isEmpty()) {
+        if (m_defaultWall)
+            m_defaultWall->setInizioStratigrafia(indice);
+        return;
+    }
+    for (CTipoMurRec* muro : muri)
+        muro->setInizioStratigrafia(indice);
+    if (m_scene)
+        m_scene->update();
+}
+
+void MainWindow::on_pushButton_invertimuro_clicked()
+{
+    if (!muriSelezionati(m_scene).isEmpty())
+        nonDisponibile("swapping the sides");
+}
+
+void MainWindow::on_comboBox_estremodamodificare_activated(int)
+{
+    // The length and angle shown depend on the end chosen.
+    aggiornaPaginaMuro();
+}
+
+void MainWindow::on_lineEdit_lunghezzamuro_editingFinished()
+{
+    qreal lunghezza = 0;
+    if (!ui->lineEdit_lunghezzamuro->isModified() || ui->lineEdit_lunghezzamuro->text().isEmpty()
+        || !FormatLunghezza().lineEditToReal(ui->lineEdit_lunghezzamuro, lunghezza) || !selezioneMuriAttiva())
+        return;
+    nonDisponibile("the length");
+    aggiornaPaginaMuro();
+}
+
+void MainWindow::on_lineEdit_angolomuro_editingFinished()
+{
+    qreal angolo = 0;
+    if (!FormatAngle().lineEditToReal(ui->lineEdit_angolomuro, angolo) || muriSelezionati(m_scene).isEmpty())
+        return;
+    nonDisponibile("the angle");
+    aggiornaPaginaMuro();
+}

@@ -1,0 +1,47 @@
+#include "editing/percorsiusati.h"
+
+#include "core/globaliunit.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <QtDebug>
+
+QVector<QString> loadListdefaultPath(const QString& file)
+{
+    QVector<QString> cartelle;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        // Normal on the first run: no dialog has remembered a folder yet.
+        qDebug() << "Errore nell'aprire il file:" << file;
+        return cartelle;
+    }
+    QTextStream in(&f);
+    while (!in.atEnd())
+        cartelle.append(in.readLine());
+    if (in.status() != QTextStream::Ok || f.error() != QFileDevice::NoError) {
+        qWarning() << "Errore durante la lettura del file:" << f.errorString();
+        return cartelle;
+    }
+    qDebug() << "File letto correttamente da:" << file;
+    return cartelle;
+}
+
+bool saveListdefaultPath(const QString& file, const QVector<QString>& list)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qWarning() << "Errore nell'aprire il file:" << file;
+        return false;
+    }
+    QTextStream out(&f);
+    for (const QString& cartella : list)
+        out << cartella << '\n';
+    out.flush();
+    f.close();
+    if (out.status() != QTextStream::Ok || f.error() != QFileDevice::NoError) {
+        qWarning() << "Errore durante la scrittura del file:" << f.errorString();
+        return false;
+    }
+    qDebug() << "File salvato correttamente in:" << file;
+    return true;
+}

@@ -1,0 +1,70 @@
+#include "platform/drawingdb/odinitialize.h"
+
+#include "core/globaliunit.h"
+#include "platform/drawingdb/oderror.h"
+#include "platform/drawingdb/odrxclass.h"
+
+#include <QtGlobal>
+
+namespace {
+
+struct ToolkitState
+{
+    OdRxSystemServices* services = nullptr;
+    int depth = 0;
+};
+
+ToolkitState& state()
+{
+    static ToolkitState toolkit;
+    return toolkit;
+}
+
+} // namespace
+
+void odrxInitialize(OdRxSystemServices* services)
+{
+    if (!services)
+        throw OdError(eInvalidInput, OdString(L"No system services given to the toolkit"));
+    ToolkitState& toolkit = state();
+    if (toolkit.depth == 0) {
+        toolkit.services = services;
+        odrxCreateClassRegistry();
+    }
+    ++toolkit.depth;
+}
+
+void odrxUninitialize()
+{
+    ToolkitState& toolkit = state();
+    if (toolkit.depth == 0) {
+        qWarning("odrxUninitialize: the toolkit is not initialised");
+        return;
+    }
+    if (--toolkit.depth > 0)
+        return;
+    odrxDestroyClassRegistry();
+    toolkit.services = nullptr;
+}
+
+// The drawing layer has no classes of its own to register yet: the database and its
+// entities register theirs here when they arrive.
+void odInitialize(OdRxSystemServices* services)
+{
+    odrxInitialize(services);
+}
+
+void odUninitialize()
+{
+    odrxUninitialize();
+}
+
+OdRxSystemServices* odrxSystemServices()
+{
+    return state().services;
+}
+
+int odrxInitializeDepth()
+{
+    return state().depth;
+}

@@ -1,0 +1,58 @@
+#include "styles/materialicombobox.h"
+
+#include "app/mainwindow.h"
+#include "core/globaliunit.h"
+#include "styles/etichettacontrastata.h"
+
+#include <QBrush>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+
+namespace {
+constexpr int kMargineCampione = 2;
+} // namespace
+
+MaterialiComboBox::MaterialiComboBox(QWidget* parent) : QComboBox(parent) {}
+
+int MaterialiComboBox::materialeIndex(CTipoMateriale* mat, MainWindow* win)
+{
+    if (!mat || !win)
+        return 0;
+    for (int i = 1; i < win->materiale.size(); ++i) {
+        if (win->materiale.at(i) == mat)
+            return i;
+    }
+    return 0;
+}
+
+void MaterialiComboBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    QComboBox::mouseReleaseEvent(e);
+}
+
+void MaterialiComboBox::paintEvent(QPaintEvent*)
+{
+    // The face is the swatch alone: no frame, no arrow.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QStyleOptionComboBox opzione;
+    initStyleOption(&opzione);
+    const QRectF campione = QRectF(opzione.rect).adjusted(kMargineCampione, kMargineCampione, -kMargineCampione,
+                                                           -kMargineCampione);
+    const QVariant decorazione = itemData(currentIndex(), Qt::DecorationRole);
+    QColor sfondo = Qt::white;
+    if (!decorazione.isValid()) {
+        // No material: a crossed empty box.
+        painter.drawRect(campione);
+        painter.setPen(Qt::lightGray);
+        painter.drawLine(campione.topLeft(), campione.bottomRight());
+        painter.drawLine(campione.bottomLeft(), campione.topRight());
+    } else {
+        const QBrush pennello = decorazione.value<QBrush>();
+        painter.setPen(Qt::lightGray);
+        painter.setBrush(pennello);
+        painter.drawRect(campione);
+        sfondo = pennello.color();
+    }
+    etichettacontrastata::disegna(painter, campione, currentText(), sfondo);
+}

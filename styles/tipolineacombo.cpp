@@ -1,0 +1,58 @@
+#include "styles/tipolineacombo.h"
+
+#include "core/globaliunit.h"
+#include "styles/ctipolinea.h"
+#include "styles/svuotatestirighe.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPen>
+#include <QScreen>
+
+namespace {
+constexpr qreal kCmPerPollice = 2.54;
+constexpr int kMargineSinistro = 8;
+constexpr int kMargineSopra = 6;
+constexpr int kMargineDestro = 8;
+constexpr int kMargineSotto = 8;
+constexpr int kRientroUnaCifra = 10;
+constexpr int kRientroDueCifre = 14;
+constexpr int kUltimoIndiceUnaCifra = 9;
+constexpr int kRientroFineLinea = 8;
+} // namespace
+
+TipoLineaCombo::TipoLineaCombo(QWidget* parent)
+    : QComboBox(parent), m_baseColor(palette().color(QPalette::WindowText))
+{
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        m_dpcm = schermo->physicalDotsPerInch() / kCmPerPollice;
+}
+
+void TipoLineaCombo::paintEvent(QPaintEvent* e)
+{
+    svuotaTestiRighe(this);
+    QComboBox::paintEvent(e);
+    QPainter painter(this);
+    const QRect faccia(QPoint(0, 0), geometry().size());
+    auto* tipo = static_cast<CTipoLinea*>(itemData(currentIndex(), Qt::UserRole).value<void*>());
+    if (!tipo)
+        return;
+    QPen penna(m_baseColor, 1);
+    const QVector<qreal>& trattini = *tipo->dashPattern();
+    if (!trattini.isEmpty()) {
+        QVector<qreal> pixel;
+        for (qreal cm : trattini)
+            pixel << cm * m_dpcm;
+        // A pattern of odd length is not a pen's: going through it twice is the same
+        // line with an even count.
+        if (pixel.size() % 2 != 0)
+            pixel << pixel;
+        penna.setDashPattern(pixel);
+    }
+    painter.setPen(penna);
+    const QRectF campo = QRectF(faccia).adjusted(kMargineSinistro, kMargineSopra, -kMargineDestro, -kMargineSotto);
+    painter.drawText(campo, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1").arg(currentIndex()));
+    const int rientro = currentIndex() > kUltimoIndiceUnaCifra ? kRientroDueCifre : kRientroUnaCifra;
+    const qreal y = campo.center().y();
+    painter.drawLine(QPointF(campo.x() + rientro, y), QPointF(campo.width() - rientro - kRientroFineLinea, y));
+}

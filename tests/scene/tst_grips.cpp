@@ -1,0 +1,416 @@
+// Dragging the grips of segments and walls through the scene's mouse pipeline: the end
+// that moves (snapped), the one undo entry of a drag, the wall joined again afterwards;
+// the corner grips of a wall; wall pieces laid by the main window.
+#include "core/ctipolucrec.h"
+#include "core/orologio.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "scene/recthandle.h"
+#include "tests/scene/disegnoprova.h"
+#include "tests/testrunner.h"
+
+#include <QComboBox>
+#include <QTest>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qint64 kInizioMs = 1'000'000;
+// Past the time a selection move waits before it drags.
+constexpr qint64 kDopoGuardiaMs = 500;
+constexpr qreal kVicino = 1e-6;
+constexpr qreal kMezzoSpessore = 10;
+constexpr qreal kMezzoSpessoreDefault = 15;
+constexpr qreal kAggancioDefault = 35;
+
+bool vicini(QPointF a, QPointF b)
+{
+    return std::abs(a.x() - b.x()) < kVicino && std::abs(a.y() - b.y()) < kVicino;
+}
+
+// The clock stands still until the drag moves it past the guard.
+struct OrologioFermo {
+    OrologioFermo()
+    {
+        orologio::imposta([this] { return QDateTime::fromMSecsSinceEpoch(ms); });
+    }
+    ~OrologioFermo() { orologio::ripristina(); }
+    qint64 ms = kInizioMs;
+};
+
+// The test's floor is the active one, whatever floors the window starts with.
+class FinestraPiano : public FinestraDisegno
+{
+public:
+    FinestraPiano() { pnAtt = mainHdl.indexOf(piano); }
+};
+
+// A plan in selection mode, with the clock under the test's hand.
+class FinestraGrip : public FinestraPiano
+{
+public:
+    FinestraGrip()
+    {
+        modoDisegno = false;
+        scena()->setModoDisegno(false);
+        scena()->setMode(kSelectObject);
+    }
+    // Press on the grip, wait past the guard, move, release: one user drag.
+    void trascinaGrip(QPointF da, QPointF a)
+    {
+        premi(da);
+        orologioProva.ms += kDopoGuardiaMs;
+        muovi(a);
+        rilascia(a);
+    }
+    OrologioFermo orologioProva;
+};
+
+RectHandle* grip(QGraphicsItem* elemento, int indice)
+{
+    for (QGraphicsItem* figlio : elemento->childItems()) {
+        auto* g = dynamic_cast<RectHandle*>(figlio);
+        if (g && g->index() == indice)
+            return g;
+    }
+    return nullptr;
+}
+
+CTipoSegRec* segmento(FinestraDisegno& win, QLineF linea)
+{
+    auto* s = new CTipoSegRec(win.piano, &win);
+    s->setLine(linea);
+    s->setSelectableMovable();
+    s->addHandles();
+    return s;
+}
+
+CTipoMurRec* muro(FinestraDisegno& win, QLineF asse)
+{
+    auto* m = new CTipoMurRec(win.piano, &win);
+    m->setPos(asse.p1());
+    m->setLine(QLineF(QPointF(), asse.p2() - asse.p1()));
+    m->setSpessP(kMezzoSpessore, kMezzoSpessore);
+    m->refreshSelectionPolygon(-1);
+    m->setSelectableMovable();
+    m->addHandles();
+    return m;
+}
+
+QList<CTipoMurRec*> muriVisibili(CTipoLucRec* piano)
+{
+    QList<CTipoMurRec*> muri;
+    for (QGraphicsItem* figlio : piano->childItems()) {
+        auto* m = dynamic_cast<CTipoMurRec*>(figlio);
+        if (m && !m->deleted() && m->isVisible())
+            muri.append(m);
+    }
+    return muri;
+}
+
+// The visible wall whose axis has these ends (either way round), or null.
+CTipoMurRec* muroConAsse(CTipoLucRec* piano, QLineF asse)
+{
+    for (CTipoMurRec* m : muriVisibili(piano)) {
+        const QLineF a = m->getAxeScene();
+        if ((vicini(a.p1(), asse.p1()) && vicini(a.p2(), asse.p2()))
+            || (vicini(a.p1(), asse.p2()) && vicini(a.p2(), asse.p1())))
+            return m;
+    }
+    return nullptr;
+}
+
+// The closed corner of the L of the wall along x (ending at (300, 0)) and the wall down
+// from there: the two end outlines meet on the inner and the outer corner.
+void verificaAngoloChiuso(CTipoLucRec* piano, QLineF orizzontale, QLineF verticale)
+{
+    CTipoMurRec* h = muroConAsse(piano, orizzontale);
+    CTipoMurRec* v = muroConAsse(piano, verticale);
+    QVERIFY(h);
+    QVERIFY(v);
+    const QPointF interno(300 - kMezzoSpessore, kMezzoSpessore);
+    const QPointF esterno(300 + kMezzoSpessore, -kMezzoSpessore);
+    // The front face runs from end 2 to end 1, the back face from end 1 to end 2.
+    QVERIFY2(vicini(h->getFrontScene().p1(), interno), "inner corner of the horizontal wall");
+    QVERIFY2(vicini(h->getBackScene().p2(), esterno), "outer corner of the horizontal wall");
+    QVERIFY2(vicini(v->getFrontScene().p2(), interno), "inner corner of the vertical wall");
+    QVERIFY2(vicini(v->getBackScene().p1(), esterno), "outer corner of the vertical wall");
+}
+
+// The wall tracing side the pieces are laid by (0 right, 1 centred, 2 left).
+void scegliTracciamento(QWidget& win, int lato)
+{
+    auto* combo = new QComboBox(&win);
+    combo->setObjectName(QStringLiteral("comboBox_tipoTracciamentoMuro"));
+    combo->addItems({QStringLiteral("Destra"), QStringLiteral("Centrato"), QStringLiteral("Sinistra")});
+    combo->setCurrentIndex(lato);
+}
+
+} // namespace
+
+class TestGrips : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void trascinaEstremoSegmento_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QPointF>("rilascio");
+        QTest::addColumn<bool>("agganciaVertici");
+        QTest::addColumn<QLineF>("atteso");
+        QTest::newRow("end 2, free") << 1 << QPointF(150, 40) << false << QLineF(0, 0, 150, 40);
+        QTest::newRow("end 1, free") << 0 << QPointF(-30, -20) << false << QLineF(-30, -20, 100, 0);
+        QTest::newRow("end 2, snapped to an end") << 1 << QPointF(201, 49) << true << QLineF(0, 0, 200, 50);
+        QTest::newRow("end 2, nothing near") << 1 << QPointF(230, 20) << true << QLineF(0, 0, 230, 20);
+    }
+    void trascinaEstremoSegmento()
+    {
+        QFETCH(int, indice);
+        QFETCH(QPointF, rilascio);
+        QFETCH(bool, agganciaVertici);
+        QFETCH(QLineF, atteso);
+        FinestraGrip win;
+        QVERIFY(win.esposta);
+        win.gPOG.aggancioVertici = agganciaVertici;
+        CTipoSegRec* seg = segmento(win, QLineF(0, 0, 100, 0));
+        segmento(win, QLineF(200, 50, 300, 50));
+        seg->setSelected(true);
+
+        const QPointF premuto = indice == 0 ? QPointF(0, 0) : QPointF(100, 0);
+        win.trascinaGrip(premuto, rilascio);
+        QVERIFY(vicini(seg->getP1Scene(), atteso.p1()));
+        QVERIFY(vicini(seg->getP2Scene(), atteso.p2()));
+        // The grip sits on the end it stands for.
+        QVERIFY(vicini(grip(seg, indice)->scenePos(), indice == 0 ? atteso.p1() : atteso.p2()));
+
+        QCOMPARE(win.undoStack->count(), 1);
+        QCOMPARE(win.undoStack->text(0), QStringLiteral("Muovi elementi"));
+        win.undoStack->undo();
+        QVERIFY(vicini(seg->getP1Scene(), QPointF(0, 0)));
+        QVERIFY(vicini(seg->getP2Scene(), QPointF(100, 0)));
+        win.undoStack->redo();
+        QVERIFY(vicini(seg->getP1Scene(), atteso.p1()));
+        QVERIFY(vicini(seg->getP2Scene(), atteso.p2()));
+    }
+
+    // A press and release on the same point changes nothing and records nothing.
+    void clicSuGripSegmento()
+    {
+        FinestraGrip win;
+        CTipoSegRec* seg = segmento(win, QLineF(0, 0, 100, 0));
+        seg->setSelected(true);
+        win.premi(QPointF(100, 0));
+        win.rilascia(QPointF(100, 0));
+        QVERIFY(vicini(seg->getP2Scene(), QPointF(100, 0)));
+        QCOMPARE(win.undoStack->count(), 0);
+    }
+
+    // The grip's elevation is the segment's at that end.
+    void quotaAlGripSegmento()
+    {
+        FinestraGrip win;
+        CTipoSegRec* seg = segmento(win, QLineF(0, 0, 100, 0));
+        grip(seg, 0)->setZParent(12);
+        grip(seg, 1)->setZParent(34);
+        QCOMPARE(seg->z1(), 12.0);
+        QCOMPARE(seg->z2(), 34.0);
+        QCOMPARE(grip(seg, 1)->getZParent(), 34.0);
+    }
+
+    void trascinaEstremoMuro_data()
+    {
+        QTest::addColumn<bool>("orizzontale");
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QPointF>("da");
+        QTest::addColumn<QPointF>("a");
+        QTest::addColumn<QLineF>("asseOrizzontale");
+        QTest::addColumn<QLineF>("asseVerticale");
+        QTest::newRow("free end of the wall along x")
+            << true << 0 << QPointF(0, 0) << QPointF(-100, 0) << QLineF(-100, 0, 300, 0) << QLineF(300, 0, 300, 300);
+        QTest::newRow("free end of the wall down")
+            << false << 1 << QPointF(300, 300) << QPointF(300, 400) << QLineF(0, 0, 300, 0) << QLineF(300, 0, 300, 400);
+    }
+    void trascinaEstremoMuro()
+    {
+        QFETCH(bool, orizzontale);
+        QFETCH(int, indice);
+        QFETCH(QPointF, da);
+        QFETCH(QPointF, a);
+        QFETCH(QLineF, asseOrizzontale);
+        QFETCH(QLineF, asseVerticale);
+        FinestraGrip win;
+        QVERIFY(win.esposta);
+        const QLineF primaOrizzontale(0, 0, 300, 0);
+        const QLineF primaVerticale(300, 0, 300, 300);
+        CTipoMurRec* h = muro(win, primaOrizzontale);
+        muro(win, primaVerticale);
+        // Joined as drawing them would join them.
+        win.undoStack->beginMacro(QStringLiteral("prova"));
+        CTipoMurRec::fondiMuro(h, win.piano->childItems());
+        win.undoStack->endMacro();
+        win.undoStack->clear();
+        verificaAngoloChiuso(win.piano, primaOrizzontale, primaVerticale);
+        if (QTest::currentTestFailed())
+            return;
+
+        CTipoMurRec* trascinato = muroConAsse(win.piano, orizzontale ? primaOrizzontale : primaVerticale);
+        trascinato->setSelected(true);
+        QVERIFY(grip(trascinato, indice));
+        win.trascinaGrip(da, a);
+
+        QCOMPARE(muriVisibili(win.piano).size(), 2);
+        verificaAngoloChiuso(win.piano, asseOrizzontale, asseVerticale);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(win.undoStack->count(), 1);
+        QCOMPARE(win.undoStack->text(0), QStringLiteral("Muovi elementi"));
+        QVERIFY(!win.scena()->getMurToDraw());
+        // The wall left in the drawing shows its grips on its new ends.
+        CTipoMurRec* nuovo = muroConAsse(win.piano, orizzontale ? asseOrizzontale : asseVerticale);
+        QVERIFY(grip(nuovo, indice));
+        QVERIFY(vicini(grip(nuovo, indice)->scenePos(), a));
+
+        win.undoStack->undo();
+        QCOMPARE(muriVisibili(win.piano).size(), 2);
+        verificaAngoloChiuso(win.piano, primaOrizzontale, primaVerticale);
+        if (QTest::currentTestFailed())
+            return;
+        win.undoStack->redo();
+        QCOMPARE(muriVisibili(win.piano).size(), 2);
+        verificaAngoloChiuso(win.piano, asseOrizzontale, asseVerticale);
+    }
+
+    // An end dragged next to another wall's face snaps there.
+    void estremoMuroAgganciato()
+    {
+        FinestraGrip win;
+        win.gPOG.aggancioVertici = true;
+        CTipoMurRec* m = muro(win, QLineF(0, 0, 300, 0));
+        muro(win, QLineF(500, 100, 700, 100));
+        m->setSelected(true);
+        win.trascinaGrip(QPointF(300, 0), QPointF(502, 97));
+        QVERIFY(muroConAsse(win.piano, QLineF(0, 0, 500, 100)));
+    }
+
+    // Corner grips: the dragged face goes to the pointer, the opposite face stays; a
+    // corner past the opposite face is refused.
+    void spigoloMuro_data()
+    {
+        QTest::addColumn<QPointF>("punto");
+        QTest::addColumn<QLineF>("asse");
+        QTest::addColumn<qreal>("mezzoSpessore");
+        QTest::addColumn<QPointF>("spigolo");
+        QTest::newRow("thicker, longer at end 1")
+            << QPointF(-20, 30) << QLineF(-20, 10, 100, 10) << 20.0 << QPointF(-20, 30);
+        QTest::newRow("past the back face") << QPointF(50, -15) << QLineF(0, 0, 100, 0) << kMezzoSpessore
+                                            << QPointF(0, kMezzoSpessore);
+    }
+    void spigoloMuro()
+    {
+        QFETCH(QPointF, punto);
+        QFETCH(QLineF, asse);
+        QFETCH(qreal, mezzoSpessore);
+        QFETCH(QPointF, spigolo);
+        FinestraGrip win;
+        CTipoMurRec* m = muro(win, QLineF(0, 0, 100, 0));
+        const qreal back = m->getBackScene().p1().y();
+        // Grip 3: the front corner at end 1.
+        QPointF p = punto;
+        m->aggiornaSpigolo(1, p);
+        QVERIFY(vicini(m->getP1Scene(), asse.p1()));
+        QVERIFY(vicini(m->getP2Scene(), asse.p2()));
+        QCOMPARE(m->spessP(0), mezzoSpessore);
+        QCOMPARE(m->spessP(1), mezzoSpessore);
+        QVERIFY(vicini(p, spigolo));
+        QCOMPARE(m->getBackScene().p1().y(), back);
+    }
+
+    // Wall pieces: where the piece lies by the tracing side, and how far its ends reach.
+    void nuovoSpezzone_data()
+    {
+        QTest::addColumn<int>("lato");
+        QTest::addColumn<bool>("precedente");
+        QTest::addColumn<QLineF>("asse");
+        QTest::addColumn<qreal>("aggancio1");
+        QTest::addColumn<qreal>("aggancio2");
+        // The default wall is 15 half thick; the first piece of a chain reaches 35.
+        QTest::newRow("right, first piece") << 0 << false << QLineF(0, 15, 200, 15) << 35.0 << 35.0;
+        QTest::newRow("centred, first piece") << 1 << false << QLineF(0, 0, 200, 0) << 35.0 << 35.0;
+        QTest::newRow("left, first piece") << 2 << false << QLineF(200, -15, 0, -15) << 35.0 << 35.0;
+        QTest::newRow("centred, chained") << 1 << true << QLineF(0, 0, 200, 0) << 1.0 << 1.0;
+        QTest::newRow("right, chained") << 0 << true << QLineF(0, 15, 200, 15) << 16.0 << 16.0;
+    }
+    void nuovoSpezzone()
+    {
+        QFETCH(int, lato);
+        QFETCH(bool, precedente);
+        QFETCH(QLineF, asse);
+        QFETCH(qreal, aggancio1);
+        QFETCH(qreal, aggancio2);
+        FinestraPiano win;
+        win.creaElementiDefault();
+        win.defaultWall()->setSpessP(kMezzoSpessoreDefault, kMezzoSpessoreDefault);
+        win.defaultWall()->setDistMaxAggancio(0, kAggancioDefault);
+        win.defaultWall()->setDistMaxAggancio(1, kAggancioDefault);
+        scegliTracciamento(win, lato);
+        // A previous piece elsewhere: only its edge matters.
+        CTipoMurRec* altro = precedente ? muro(win, QLineF(1000, 1000, 1200, 1000)) : nullptr;
+        win.muroPrecedente = altro;
+        QLineF seguito = precedente ? QLineF(0, 0, 0, -300) : QLineF();
+        win.NuovoSpezzone(QPointF(0, 0), QPointF(200, 0), seguito, false, 5, 7, false, false);
+
+        CTipoMurRec* pezzo = win.muroPrecedente;
+        QVERIFY(pezzo && pezzo != altro);
+        QVERIFY(vicini(pezzo->getP1Scene(), asse.p1()));
+        QVERIFY(vicini(pezzo->getP2Scene(), asse.p2()));
+        QCOMPARE(pezzo->getDistMaxAggancio(0), aggancio1);
+        QCOMPARE(pezzo->getDistMaxAggancio(1), aggancio2);
+        QCOMPARE(pezzo->quotaP(0), 5.0);
+        QCOMPARE(pezzo->quotaP(1), 7.0);
+        QVERIFY(grip(pezzo, 0));
+        // The piece is recorded first; the join may record replacements after it.
+        QCOMPARE(win.undoStack->text(0), QStringLiteral("Aggiungi elemento"));
+        win.undoStack->setIndex(0);
+        QCOMPARE(muriVisibili(win.piano).size(), precedente ? 1 : 0);
+    }
+
+    // A segment lays its wall through the same piece maker, chained to the wall before.
+    void muroLungoSegmento()
+    {
+        FinestraPiano win;
+        win.creaElementiDefault();
+        scegliTracciamento(win, 1);
+        CTipoSegRec* seg = segmento(win, QLineF(0, 0, 200, 0));
+        QVERIFY(seg->SubGeneraMuriSuSegmenti());
+        CTipoMurRec* primo = win.muroPrecedente;
+        QVERIFY(muroConAsse(win.piano, QLineF(0, 0, 200, 0)) == primo);
+        CTipoSegRec* seguente = segmento(win, QLineF(200, 0, 200, 100));
+        QVERIFY(seguente->SubGeneraMuriSuSegmenti());
+        QVERIFY(win.muroPrecedente != primo);
+        QCOMPARE(win.muroPrecedente->getDistMaxAggancio(0), 1.0);
+    }
+
+    // The ends of a chain reach as far as the default wall's; undo suspended records nothing.
+    void nuovoSpezzoneEstremiCatena()
+    {
+        FinestraPiano win;
+        win.creaElementiDefault();
+        win.defaultWall()->setDistMaxAggancio(0, 50);
+        win.defaultWall()->setDistMaxAggancio(1, 60);
+        win.setSospendiUndoRedo(true);
+        QLineF nessuno;
+        win.NuovoSpezzone(QPointF(0, 0), QPointF(200, 0), nessuno, false, 0, 0, true, true);
+        QVERIFY(win.muroPrecedente);
+        QCOMPARE(win.muroPrecedente->getDistMaxAggancio(0), 50.0);
+        QCOMPARE(win.muroPrecedente->getDistMaxAggancio(1), 60.0);
+        QCOMPARE(win.undoStack->count(), 0);
+        QVERIFY(win.muroPrecedente->isVisible());
+    }
+};
+
+TAVEM_TEST(TestGrips)
+#include "tst_grips.moc"
