@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -59,9 +58,7 @@ public:
         }
         m_listTipoLinea.append(new CTipoLinea(this));
         materiale.append(nullptr);
-        printer = new QPrinter(QPrinter::ScreenResolution);
     }
-    ~FinestraBench() override { delete printer; }
 };
 
 void riempi(MainWindow& win)
@@ -113,6 +110,8 @@ void riempi(MainWindow& win)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The figures are of the elements alone: no settings read, no start-up floors.
+    MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
     QTextStream out(stdout);
     CSerialize::sostituisciBloccoDefault([](QDataStream& s, MainWindow*) { s << kSegnoDefault; },
                                          [](QDataStream& s, MainWindow*) {

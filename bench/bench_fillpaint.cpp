@@ -136,6 +136,8 @@ void dipingiVista(QImage& vista, const QVector<CTipoFill*>& fills, const QVector
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The figures are of the elements alone: no settings read, no start-up floors.
+    MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
     FinestraBench win;
     const QVector<CTipoFill*> fills = creaFill(&win);
     QVector<QPolygonF> aree;

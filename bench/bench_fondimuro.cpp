@@ -104,6 +104,8 @@ void stampa(QTextStream& out, const char* nome, const Tempi& t)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The figures are of the elements alone: no settings read, no start-up floors.
+    MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
     qInstallMessageHandler(senzaTracce);
     MainWindow win;
     auto* piano = new CTipoLucRec;

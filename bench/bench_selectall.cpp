@@ -33,6 +33,8 @@ qreal millisecondi(QElapsedTimer& cronometro)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The figures are of the elements alone: no settings read, no start-up floors.
+    MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
     qInstallMessageHandler(silenzioso);
     MainWindow win;
     Scene* scena = win.getScene();

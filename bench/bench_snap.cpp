@@ -101,6 +101,8 @@ double medianaMs(Scene* scena, QPointF punto, TipoSelezione& tipo)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The figures are of the elements alone: no settings read, no start-up floors.
+    MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
     QTextStream out(stdout);
     FinestraBench win;
     for (int i = 0; i < kSegmenti - kSottoIlPuntatore - kStella; ++i) {

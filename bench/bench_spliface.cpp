@@ -112,6 +112,8 @@ void misura(QTextStream& out, const QString& titolo, const QVector<CTipoMurRec*>
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The figures are of the elements alone: no settings read, no start-up floors.
+    MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
     MainWindow win;
     auto* piano = new CTipoLucRec;
     piano->setMyDocument(&win);

@@ -130,6 +130,8 @@ qreal mediana(F dipingi)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The figures are of the elements alone: no settings read, no start-up floors.
+    MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
     FinestraBench win;
     auto* piano = new CTipoLucRec;
     piano->setMyDocument(&win);
