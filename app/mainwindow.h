@@ -720,8 +720,6 @@ public Q_SLOTS:
     // ---- Lock buttons (mainwindow_selezione.cpp) ------------------------------------------
     // Lock (unlock) every selected element, openings included, and show that button
     // pressed and the other released. No undo entry.
-    void on_toolButton_lock_clicked(bool checked);
-    void on_toolButton_unlock_clicked(bool checked);
 
     // ---- Drawing-tool palette: kinds and mode pair (mainwindow_palette.cpp) ---------------
     // Each kind sets the scene's tool and shows its sub-tool, function and properties pages.
@@ -781,18 +779,8 @@ public Q_SLOTS:
     void on_toolButton_secchiello_triggered(QAction* azione);
 
     // ---- Drawing-tool palette: snap and tracking switches (mainwindow_palettesnap.cpp) --
-    void on_toolButton_Agg_Vertici_clicked(bool checked);
-    void on_toolButton_Agg_Asse_clicked(bool checked);
-    void on_toolButton_Agg_centro_clicked(bool checked);
-    void on_toolButton_Agg_Intersezioni_clicked(bool checked);
-    void on_toolButton_Agg_griglia_clicked(bool checked);
-    void on_toolButton_Agg_Tangente_clicked(bool checked);
-    void on_toolButton_Agg_Ortogonale_clicked(bool checked);
-    void on_toolButton_ortogonale_trac_clicked();
-    void on_toolButton_parallelo_trac_clicked();
     void on_actionAggancia_triggered(bool checked);
     void on_actionAggancio_alla_griglia_triggered(bool checked);
-    void on_toolButton_seleziona3D_clicked(bool checked);
 
     // ---- Drawing-tool palette: floor buttons and function pages (mainwindow_palettecomandi.cpp)
     // Commands whose operation is not built yet say so and change nothing.
@@ -823,31 +811,10 @@ public Q_SLOTS:
 
     // ---- Properties-panel frame (mainwindow_verificaselezione.cpp) ----------------------
     // Each shows the further-parameters page; currentPanel keeps the kind it serves.
-    void on_toolButton_altropunti_clicked();
-    void on_toolButton_altromesh_clicked();
-    void on_toolButton_altrocerchio_clicked();
-    void on_toolButton_altroarco_clicked();
-    void on_toolButton_altrorettangolo_clicked();
-    void on_toolButton_altroimmagini_clicked();
-    void on_toolButton_altrosegmento_clicked();
-    void on_toolButton_altrospoligono_clicked();
-    void on_toolButton_altroscala_clicked();
-    void on_toolButton_altrooggetto_clicked();
     void on_toolButton_altromuro_clicked();
-    void on_toolButton_altroaperture_clicked();
-    void on_toolButton_altroluce_clicked();
     // Moving a splitter redraws the 3D view once.
-    void on_splitter_3D_splitterMoved(int pos, int index);
     void on_splitter_2_splitterMoved(int pos, int index);
     // Return in a coordinate field applies it, as its button would.
-    void on_lunghezza_returnPressed();
-    void on_angolo_returnPressed();
-    void on_dx_returnPressed();
-    void on_dy_returnPressed();
-    void on_dz_returnPressed();
-    void on_xassolute_returnPressed();
-    void on_yassolute_returnPressed();
-    void on_zassolute_returnPressed();
 
     // ---- Wall page of the properties panel (mainwindow_paginamuro.cpp) ------------------
     // Numeric fields act on editingFinished, only when modified and valid; with nothing
@@ -883,6 +850,46 @@ public Q_SLOTS:
     void on_comboBox_estremodamodificare_activated(int indice);
     void on_lineEdit_lunghezzamuro_editingFinished();
     void on_lineEdit_angolomuro_editingFinished();
+
+public:
+    // ---- Handlers of controls the form does not place yet --------------------------------
+    // The side inspector (lock buttons, snap and tracing switches, 3D selection), the
+    // further-parameters buttons of element pages not built yet, the coordinate fields and
+    // the 3D splitter. Plain members until their controls exist, so that binding by name
+    // meets no slot without its signal; each joins the slots with its control.
+    void on_toolButton_lock_clicked(bool checked);
+    void on_toolButton_unlock_clicked(bool checked);
+    void on_toolButton_Agg_Vertici_clicked(bool checked);
+    void on_toolButton_Agg_Asse_clicked(bool checked);
+    void on_toolButton_Agg_centro_clicked(bool checked);
+    void on_toolButton_Agg_Intersezioni_clicked(bool checked);
+    void on_toolButton_Agg_griglia_clicked(bool checked);
+    void on_toolButton_Agg_Tangente_clicked(bool checked);
+    void on_toolButton_Agg_Ortogonale_clicked(bool checked);
+    void on_toolButton_ortogonale_trac_clicked();
+    void on_toolButton_parallelo_trac_clicked();
+    void on_toolButton_seleziona3D_clicked(bool checked);
+    void on_toolButton_altropunti_clicked();
+    void on_toolButton_altromesh_clicked();
+    void on_toolButton_altrocerchio_clicked();
+    void on_toolButton_altroarco_clicked();
+    void on_toolButton_altrorettangolo_clicked();
+    void on_toolButton_altroimmagini_clicked();
+    void on_toolButton_altrosegmento_clicked();
+    void on_toolButton_altrospoligono_clicked();
+    void on_toolButton_altroscala_clicked();
+    void on_toolButton_altrooggetto_clicked();
+    void on_toolButton_altroaperture_clicked();
+    void on_toolButton_altroluce_clicked();
+    void on_splitter_3D_splitterMoved(int pos, int index);
+    void on_lunghezza_returnPressed();
+    void on_angolo_returnPressed();
+    void on_dx_returnPressed();
+    void on_dy_returnPressed();
+    void on_dz_returnPressed();
+    void on_xassolute_returnPressed();
+    void on_yassolute_returnPressed();
+    void on_zassolute_returnPressed();
 
 protected:
     // A right click on the frame, tool bars or docks opens no menu.

@@ -173,20 +173,15 @@ private Q_SLOTS:
         QVERIFY(visti.size() > 257 + 29);
     }
 
-    // A slot the form could not bind is only acceptable while its object is still to be
-    // built; a misspelt signal or object name of an existing object is a fault.
+    // Every slot named after a control meets that control's signal: a misspelt name, or a
+    // slot whose control the form does not place, is a fault.
     void slotsBindByName()
     {
         const QString prefisso = QStringLiteral("QMetaObject::connectSlotsByName: No matching signal for on_");
         AvvisiRaccolti raccolti;
         MainWindow finestra;
-        for (const QString& avviso : AvvisiRaccolti::avvisi()) {
-            if (!avviso.startsWith(prefisso))
-                continue;
-            const QString slot = avviso.mid(prefisso.size()).section(QLatin1Char('('), 0, 0);
-            const QString oggetto = slot.left(slot.lastIndexOf(QLatin1Char('_')));
-            QVERIFY2(!finestra.findChild<QObject*>(oggetto), qPrintable(avviso));
-        }
+        for (const QString& avviso : AvvisiRaccolti::avvisi())
+            QVERIFY2(!avviso.startsWith(prefisso), qPrintable(avviso));
     }
 
     void quitShortcutClosesTheWindow()

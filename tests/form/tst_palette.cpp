@@ -1,6 +1,7 @@
 // The left dock's palette and the properties stack: the page orders the window's code
 // relies on, the sizes that bound the central area, and what the kind buttons, the mode
 // pair, the tracing options and the snap switches do to the scene and the window.
+#include "tests/gestoriprova.h"
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "core/globaliunit.h"
@@ -439,9 +440,9 @@ private Q_SLOTS:
             bool invocato = false;
             if (interruttore) {
                 interruttore->setChecked(acceso);
-                invocato = QMetaObject::invokeMethod(&w, slot.constData());
+                invocato = tavemtest::chiamaGestore(w, slot);
             } else {
-                invocato = QMetaObject::invokeMethod(&w, slot.constData(), Q_ARG(bool, acceso));
+                invocato = tavemtest::chiamaGestore(w, slot, acceso);
             }
             QVERIFY(invocato);
             for (const QString& p : parametri) {

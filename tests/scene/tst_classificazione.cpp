@@ -1,6 +1,7 @@
 // The classification of the selection and what follows it: the status text, the state
 // the panel reads, the Edit menu's transform entries; the palette's kind filter on what
 // may be selected; the frame of the properties panel.
+#include "tests/gestoriprova.h"
 #include "app/formmainwindow.h"
 #include "core/ctipolucrec.h"
 #include "core/tastiera.h"
@@ -609,7 +610,7 @@ private Q_SLOTS:
             pagine->addWidget(new QWidget);
         win.currentPanel = kMuroPanel;
         pagine->setCurrentIndex(kMuroPanel);
-        QVERIFY(QMetaObject::invokeMethod(&win, qPrintable(slot)));
+        QVERIFY(tavemtest::chiamaGestore(win, slot.toLatin1()));
         QCOMPARE(pagine->currentIndex(), kAltroPanel);
         QCOMPARE(win.currentPanel, kMuroPanel);
     }
@@ -672,7 +673,7 @@ private Q_SLOTS:
             bottone->setObjectName(pulsante);
         }
         QSignalSpy clic(bottone, &QPushButton::clicked);
-        QVERIFY(QMetaObject::invokeMethod(&win, qPrintable(slot)));
+        QVERIFY(tavemtest::chiamaGestore(win, slot.toLatin1()));
         QTRY_COMPARE(clic.count(), 1);
     }
 };
