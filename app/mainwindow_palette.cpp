@@ -214,7 +214,7 @@ void MainWindow::on_toolButton_Oggetti_clicked()
 {
     scegliTipo(*this, kStrumentoOggetti);
     if (modoDisegno)
-        comandoNonDisponibile("opening a library object");
+        on_actionApri_oggetto_triggered();
 }
 
 void MainWindow::on_toolButton_3D_clicked()

@@ -228,8 +228,8 @@ private Q_SLOTS:
         const Mode precedente = scena->previousMode;
         auto* tipo = w.ui->groupBox_3->findChild<QToolButton*>(pulsante);
         QVERIFY(tipo);
-        const bool comandoMancante = pulsante == QLatin1String("toolButton_Oggetti")
-                                     || pulsante == QLatin1String("toolButton_cloud");
+        // The object kind asks for a library object (the test's chooser answers none).
+        const bool comandoMancante = pulsante == QLatin1String("toolButton_cloud");
         if (comandoMancante)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not available yet")));
         tipo->click();
