@@ -1,6 +1,7 @@
 // The wall's side of its grips: where the six grips stand, what a dragged grip does to
 // the axis or to a corner, the measure label and the end markers.
 #include "elements/ctipomurrec.h"
+#include "core/senzanotifiche.h"
 
 #include "app/mainwindow.h"
 #include "core/globaliunit.h"
@@ -47,15 +48,6 @@ QPointF normale(qreal gradi)
 qreal scalare(QPointF a, QPointF b)
 {
     return a.x() * b.x() + a.y() * b.y();
-}
-
-template <typename F>
-void senzaNotifiche(QGraphicsItem* item, F f)
-{
-    const bool notifica = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
-    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    f();
-    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notifica);
 }
 
 // Takes a child out of the scene and frees it once the events that may still reach it

@@ -1,6 +1,7 @@
 // The image's geometry: moves and deformations, corner grips, measure labels and the
 // inserted measure text.
 #include "elements/ctipopixmaprec.h"
+#include "core/senzanotifiche.h"
 
 #include "app/mainwindow.h"
 #include "core/calcstatic.h"
@@ -32,16 +33,6 @@ QTransform trasformaPrimaVista(const QGraphicsScene* scena)
     if (!scena || scena->views().isEmpty())
         return QTransform();
     return scena->views().constFirst()->transform();
-}
-
-// Runs `f` with the item's geometry-change notification switched off.
-template <typename F>
-void senzaNotifiche(QGraphicsItem* item, F f)
-{
-    const bool notifica = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
-    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    f();
-    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notifica);
 }
 
 qreal distanza(QPointF a, QPointF b)

@@ -2,6 +2,7 @@
 // its markers (one per vertex): their texts, the rounding of the values and their
 // placement along the dimension line.
 #include "elements/ctipoquoterec.h"
+#include "core/senzanotifiche.h"
 
 #include "app/mainwindow.h"
 #include "core/formatter.h"
@@ -41,16 +42,6 @@ void rilasciaFiglio(QGraphicsItem* figlio)
     figlio->setParentItem(nullptr);
     if (auto* elemento = dynamic_cast<CTipiElementi*>(figlio))
         elemento->deleteLater();
-}
-
-// Runs `f` with the item's geometry-change notification off, then puts it back.
-template <typename F>
-void senzaNotifiche(QGraphicsItem* item, F f)
-{
-    const bool notifica = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
-    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    f();
-    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notifica);
 }
 
 // The flags a dimension's label carries: it is moved, selected and edited as a text.

@@ -2,6 +2,7 @@
 // drags that slide vertices along the dimension line, its bounds while the scene traces a
 // selection rectangle, and what its page of the properties panel shows.
 #include "elements/ctipoquoterec.h"
+#include "core/senzanotifiche.h"
 
 #include "app/mainwindow.h"
 #include "core/formatter.h"
@@ -28,14 +29,6 @@ constexpr int kPercento = 100;
 constexpr int kTrasparenzaMultipla = 100;
 constexpr int kDialMultiplo = 270;
 
-template <typename F>
-void senzaNotifiche(QGraphicsItem* item, F f)
-{
-    const bool notifica = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
-    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    f();
-    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notifica);
-}
 }
 
 // ---- selection ------------------------------------------------------------------------------------

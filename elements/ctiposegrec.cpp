@@ -1,4 +1,5 @@
 #include "elements/ctiposegrec.h"
+#include "core/senzanotifiche.h"
 
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
@@ -48,16 +49,6 @@ constexpr int kFattoreAttesaRipristino = 20;
 constexpr qreal kAngoloCapovolto1 = 90;
 constexpr qreal kAngoloCapovolto2 = 270;
 constexpr qreal kMezzoGiro = 180;
-
-// Runs `f` with the item's geometry-change notification off, then puts it back.
-template <typename F>
-void senzaNotifiche(QGraphicsItem* item, F f)
-{
-    const bool notifica = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
-    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    f();
-    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notifica);
-}
 
 // Takes a child out of the scene and its parent now, and frees it later: a stale child
 // must not be found before the deferred deletion runs.

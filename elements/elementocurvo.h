@@ -15,6 +15,7 @@
 #include <QTransform>
 
 #include "core/globaliunit.h"
+#include "core/senzanotifiche.h"
 #include "core/indicistile.h"
 
 class QBrush;
@@ -81,9 +82,6 @@ QString testoMisureArco(MainWindow* win, qreal perimetro, qreal area, qreal iniz
 void rilasciaFiglio(QGraphicsItem* figlio);
 // The same for every child of `item` of kind `tipo` (65536 + n).
 void rilasciaFigli(QGraphicsItem* item, int tipo);
-// Runs `f` with the item's geometry-change notification off, then puts it back.
-template <typename F>
-void senzaNotifiche(QGraphicsItem* item, F f);
 
 // ---- selection and mouse ---------------------------------------------------------------
 
@@ -134,15 +132,6 @@ void disegnaSoloInStampa(QPainter* painter, const QRectF& riquadro);
 // The debug display of the item origin and of the pick shape.
 void disegnaPosizione(QPainter* painter, const QPainterPath& forma, const QColor& coloreForma);
 
-}
-
-template <typename F>
-void elementoCurvo::senzaNotifiche(QGraphicsItem* item, F f)
-{
-    const bool notifica = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
-    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    f();
-    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notifica);
 }
 
 #endif // ELEMENTOCURVO_H

@@ -1,4 +1,5 @@
 #include "scene/recthandle.h"
+#include "core/senzanotifiche.h"
 
 #include "app/mainwindow.h"
 #include "core/globaliunit.h"
@@ -52,16 +53,6 @@ bool rimodellaConGrip(int tipo)
             return true;
     }
     return false;
-}
-
-// Runs `f` with the item's geometry-change notification off, then puts it back.
-template <typename F>
-void senzaNotifiche(QGraphicsItem* item, F f)
-{
-    const bool notifica = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
-    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    f();
-    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, notifica);
 }
 
 // The scene the grip is drawn in, or its window's.
