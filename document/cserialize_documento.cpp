@@ -5,6 +5,7 @@
 // reader builds the new document beside the open one (see StatoDocumento) and puts it
 // in place only once all of the file has been read.
 #include "document/cserialize.h"
+#include "document/palettedocumento.h"
 
 #include "Dialog/dialogspessori.h"
 #include "app/mainwindow.h"
@@ -95,7 +96,6 @@ constexpr int kPrimoMateriale = 1;
 
 // Smallest records, to bound the counts read.
 constexpr qint64 kByteMinimiTipoLinea = streamcheck::kByteString + streamcheck::kByteInt32;
-constexpr qint64 kByteMinimiColore = streamcheck::kByteColore + streamcheck::kByteString;
 constexpr qint64 kByteMinimiMateriale = streamcheck::kByteInt32 + 3 * streamcheck::kByteColore
                                         + streamcheck::kByteString + 2 * streamcheck::kByteDouble
                                         + streamcheck::kByteBool;
@@ -169,13 +169,6 @@ void scriviTipiLinea(QDataStream& out, const QVector<CTipoLinea*>& tabella)
         (tipo ? *tipo : vuoto).serialize(out);
 }
 
-void scriviColori(QDataStream& out, const MainWindow* win)
-{
-    out << qint32(win->coloriPreferiti.size());
-    for (int i = 0; i < win->coloriPreferiti.size(); ++i)
-        out << win->coloriPreferiti.at(i) << win->nomiColoriPreferiti.value(i);
-}
-
 void scriviMateriali(QDataStream& out, MainWindow* win)
 {
     // The count includes entry 0, which every table has even when it is not filled in.
@@ -242,7 +235,7 @@ void scriviStampante(QDataStream& out, MainWindow* win)
 void scriviCorpo(QDataStream& out, MainWindow* win)
 {
     scriviTipiLinea(out, win->m_listTipoLinea);
-    scriviColori(out, win);
+    paletteDocumento::scrivi(out, win);
     scriviMateriali(out, win);
     CSpessoreLinee::scriviTabella(out, win->m_listSpessorePenne);
     if (!ok(out))
@@ -354,19 +347,7 @@ bool LetturaDocumento::leggiTipiLinea()
 
 bool LetturaDocumento::leggiColori()
 {
-    int n = 0;
-    if (!streamcheck::leggiConteggio(m_in, kByteMinimiColore, n, "palette colours"))
-        return false;
-    QVector<QColor> colori(n);
-    QVector<QString> nomi(n);
-    for (int i = 0; i < n; ++i) {
-        m_in >> colori[i];
-        if (!ok(m_in) || !letturaFlusso::leggiStringa(m_in, nomi[i]))
-            return false;
-    }
-    m_win->coloriPreferiti = colori;
-    m_win->nomiColoriPreferiti = nomi;
-    return true;
+    return paletteDocumento::leggi(m_in, m_win->coloriPreferiti, m_win->nomiColoriPreferiti);
 }
 
 bool LetturaDocumento::leggiMateriali()

@@ -4,6 +4,7 @@
 // salvaApriOggetto is set): reading one matches each entry with an equal one of the
 // document or appends it, so the tree can be merged into any document.
 #include "document/cserialize.h"
+#include "document/palettedocumento.h"
 
 #include "app/mainwindow.h"
 #include "core/ctipielementi.h"
@@ -58,7 +59,6 @@ constexpr int kMaterialiApertura = 2;
 
 // Smallest records, to bound the counts read.
 constexpr qint64 kByteMinimiTipoLinea = streamcheck::kByteString + streamcheck::kByteInt32;
-constexpr qint64 kByteMinimiColore = streamcheck::kByteColore + streamcheck::kByteString;
 constexpr qint64 kByteMinimiMateriale = streamcheck::kByteInt32 + 3 * streamcheck::kByteColore
                                         + streamcheck::kByteString + 2 * streamcheck::kByteDouble
                                         + streamcheck::kByteBool;
@@ -128,9 +128,7 @@ void scriviCorpo(QDataStream& out, MainWindow* win, QGraphicsItem* albero)
         const CTipoLinea* tipo = win->m_listTipoLinea.value(indice);
         (tipo ? *tipo : tipoVuoto).serialize(out);
     }
-    out << qint32(win->coloriPreferiti.size());
-    for (int i = 0; i < win->coloriPreferiti.size(); ++i)
-        out << win->coloriPreferiti.at(i) << win->nomiColoriPreferiti.value(i);
+    paletteDocumento::scrivi(out, win);
     out << qint32(win->indiceMateriali.size());
     for (int i = kPrimoMateriale; i < win->indiceMateriali.size(); ++i) {
         if (CTipoMateriale* materiale = indicistile::materialeDaIndice(win, win->indiceMateriali.at(i))) {
@@ -279,16 +277,10 @@ bool LetturaAggiunta::leggiTipiLinea()
 
 bool LetturaAggiunta::leggiColori()
 {
-    int n = 0;
-    if (!streamcheck::leggiConteggio(m_in, kByteMinimiColore, n, "palette colours"))
+    QVector<QColor> colori;
+    QVector<QString> nomi;
+    if (!paletteDocumento::leggi(m_in, colori, nomi))
         return false;
-    QVector<QColor> colori(n);
-    QVector<QString> nomi(n);
-    for (int i = 0; i < n; ++i) {
-        m_in >> colori[i];
-        if (!ok(m_in) || !letturaFlusso::leggiStringa(m_in, nomi[i]))
-            return false;
-    }
     // A floor brings its document's palette; an object leaves the palette alone.
     if (!m_oggetto) {
         m_win->coloriPreferiti = colori;
