@@ -9,6 +9,7 @@
 #include "core/globaliunit.h"
 #include "document/cserialize.h"
 #include "tests/core/elementoprova.h"
+#include "tests/files/filedocumento.h"
 #include "tests/files/finestradocumento.h"
 #include "tests/testrunner.h"
 #include "tests/testsupport.h"
@@ -30,34 +31,6 @@
 using namespace tavemtest;
 
 namespace {
-
-QByteArray contenuto(const QString& percorso)
-{
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool scrivi(const QString& percorso, const QByteArray& bytes)
-{
-    QFile file(percorso);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The body of a document file: from the magic number on, past the preview.
-QByteArray corpo(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    bool anteprima = false;
-    in >> anteprima;
-    if (anteprima) {
-        QImage immagine;
-        in >> immagine;
-    }
-    return bytes.mid(buffer.pos());
-}
 
 qint32 serieDi(const QByteArray& bytes)
 {

@@ -10,6 +10,7 @@
 #include "document/bloccovistavettoriale.h"
 #include "document/cserialize.h"
 #include "tests/files/finestradocumento.h"
+#include "tests/files/filedocumento.h"
 #include "tests/testrunner.h"
 #include "tests/testsupport.h"
 
@@ -38,34 +39,6 @@ const QString kNessunaStratigrafia = QStringLiteral("Nessuna stratigrafia carica
 constexpr qint32 kScorrimentoX = 120;
 constexpr qint32 kScorrimentoY = 80;
 const QRectF kAreaScorrimento(-5000, -5000, 10000, 10000);
-
-QByteArray contenuto(const QString& percorso)
-{
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool scrivi(const QString& percorso, const QByteArray& bytes)
-{
-    QFile file(percorso);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Where the magic number starts: after the preview flag and, when set, the image.
-qsizetype inizioMagico(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    bool anteprima = false;
-    in >> anteprima;
-    if (anteprima) {
-        QImage immagine;
-        in >> immagine;
-    }
-    return buffer.pos();
-}
 
 bool apri(const QString& percorso, MainWindow& win)
 {

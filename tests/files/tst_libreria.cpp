@@ -6,6 +6,7 @@
 #include "document/cserialize.h"
 #include "styles/ctipofill.h"
 #include "tests/files/finestradocumento.h"
+#include "tests/files/filedocumento.h"
 #include "tests/testrunner.h"
 #include "tests/testsupport.h"
 
@@ -19,18 +20,6 @@ namespace {
 
 constexpr qint32 kMagico = qint32(0xA0B0C0D1);
 const QString kNonTavem = QStringLiteral("Non è un file di Tavem.Cad!");
-
-QByteArray contenuto(const QString& percorso)
-{
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool scrivi(const QString& percorso, const QByteArray& bytes)
-{
-    QFile file(percorso);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A window whose files carry no preview.
 class FinestraLibreria : public FinestraDocumento
