@@ -1,0 +1,198 @@
+// The interactive 3D view: the engine's context on the main window's 3D host window,
+// its scene (camera "myCam", lights, one entity per element with a 3D form), the
+// entity builders and their face fillers, materials, refreshes and picking.
+//
+// One instance per program, reached through `m_ogreApp` (null while no 3D view
+// exists: every caller tests it). Everything here runs on the GUI thread.
+#ifndef OGRE3DWIN_H
+#define OGRE3DWIN_H
+
+#include "core/globaliunit.h"
+#include "platform/ogreqt/applicationcontextqt.h"
+
+#include <OgreAxisAlignedBox.h>
+#include <OgreCameraMan.h>
+#include <OgreInput.h>
+#include <OgreMesh.h>
+#include <OgreTexture.h>
+
+#include <QString>
+
+#include <memory>
+
+class QColor;
+class QGraphicsItem;
+class QImage;
+class MainWindow;
+class CTipiElementi;
+class CTipoEllisseRec;
+class CTipoLucRec;
+class CTipoLuceRec;
+class CTipoMateriale;
+class CTipoMeshRec;
+class CTipoMurRec;
+class CTipoObjRec;
+class CTipoRetRec;
+class CTipoScalaRec;
+class CTipoSolSpezRec;
+class camListener;
+class myCameraMan;
+
+namespace Ogre {
+class DefaultHardwareBufferManager;
+class RaySceneQuery;
+}
+
+class Ogre3DWin : public OgreBites::ApplicationContextQt, public OgreBites::InputListener
+{
+    Q_OBJECT
+
+public:
+    explicit Ogre3DWin(MainWindow* parent);
+    ~Ogre3DWin() override;
+
+    // ---- start-up and scene set-up ----------------------------------------------------
+    // The engine and its render window on the injected host window. False when the
+    // engine could not start (the reason is logged; a missing plug-in list has already
+    // been told to the user and the application asked to quit).
+    bool initAppEx();
+    void setup() override;
+    void postInit();
+    // The engine without a window, for work that needs no picture: meshes, entities,
+    // materials and lights live in memory buffers; nothing is drawn. Used where no
+    // display exists (tests, benchmarks).
+    void initSenzaFinestra();
+    void windowResized(Ogre::RenderWindow* rw) override;
+    MainWindow* getMainWindow() const { return m_mainWindow; }
+    Ogre::SceneManager* sceneManager() const { return m_sceneMgr; }
+    Ogre::SceneNode* cameraNode() const { return m_camNode; }
+    myCameraMan* cameraMan() const { return m_cameraMan; }
+    bool inizializzato() const { return m_inizializzato; }
+    void endRendering();
+    void hidePointofView();
+    void setColorBackground3D(const QColor& c);
+    void setModeNavigation(OgreBites::CameraStyle style);
+    void setPerPixelLighting(bool twoSided);
+    bool isMRetina() const { return m_retina; }
+    void setMRetina(bool retina) { m_retina = retina; }
+    // Draws one frame of the render window now (nothing without a render window).
+    void disegnaFotogramma();
+
+    // ---- scene build, dispatch, clearing ----------------------------------------------
+    void clear3DModel();
+    void create3DModel();
+    void createItem3D(QGraphicsItem* item);
+    void removeEntity(Ogre::MovableObject* entity);
+    void azzeraQuotaOggetto() { m_quotaOggetto = 0; }
+    void setSelectionEntity3D(Ogre::MovableObject* entity, bool selected);
+    Ogre::AxisAlignedBox mergedBoundingBox();
+    void addPointofView();
+
+    // ---- submeshes, materials, textures -----------------------------------------------
+    void createSubMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& target, bool fronte);
+    void createSphere(const QString& name, float radius, int anelli, int segmenti);
+    Ogre::TexturePtr textureFromImage(const QImage& image, const QString& name);
+    void createDefaultMaterials();
+    void createMaterialSection(const QString& name);
+    void addMaterial3D(CTipoMateriale* materiale);
+
+    // ---- lights -----------------------------------------------------------------------
+    void createLights();
+    void updateLight(Ogre::Light* light, CTipoLuceRec* elemento);
+    void updateAllLights();
+    Ogre::Light* addLight(CTipoLuceRec* elemento);
+
+    // ---- element entities ---------------------------------------------------------------
+    Ogre::Entity* addWall(CTipoMurRec* muro);
+    Ogre::Entity* addSlab(CTipoSolSpezRec* solaio);
+    Ogre::Entity* addStair(CTipoScalaRec* scala);
+    Ogre::Entity* addObject(CTipoObjRec* oggetto, Ogre::SceneNode* nodo);
+    Ogre::Entity* addTrimesh(CTipoMeshRec* mesh);
+    Ogre::Entity* addGridmesh(CTipoMeshRec* mesh);
+    Ogre::Entity* addCubo(CTipoRetRec* rettangolo);
+    Ogre::Entity* addPiramide(CTipoRetRec* rettangolo);
+    Ogre::Entity* addCilindro(CTipoEllisseRec* ellisse);
+    Ogre::Entity* addCono(CTipoEllisseRec* ellisse);
+
+    // ---- face fillers (each appends submeshes and widens the mesh's bounds) ----------
+    void addSlabFaces(CTipoSolSpezRec* solaio, Ogre::MeshPtr& mesh, bool inOggetto);
+    void addCilindroFaces(CTipoEllisseRec* ellisse, Ogre::MeshPtr& mesh, bool inOggetto);
+    void addCuboFaces(CTipoRetRec* rettangolo, Ogre::MeshPtr& mesh, bool inOggetto);
+    void addWallFaces(CTipoMurRec* muro, Ogre::MeshPtr& mesh, bool inOggetto);
+    void addApertureInfissi(QGraphicsItem* muro, Ogre::SceneNode* nodoMuro);
+    void addStairFaces(CTipoScalaRec* scala, Ogre::MeshPtr& mesh, bool inOggetto);
+    void addTrimeshFaces(CTipoMeshRec* meshElemento, Ogre::MeshPtr& mesh, bool inOggetto, double quotaOffset);
+    void addGridmeshFaces(CTipoMeshRec* meshElemento, Ogre::MeshPtr& mesh, bool inOggetto, double quotaOffset);
+    void addConoFaces(CTipoEllisseRec* ellisse, Ogre::MeshPtr& mesh, bool inOggetto);
+    void addPiramideFaces(CTipoRetRec* rettangolo, Ogre::MeshPtr& mesh, bool inOggetto);
+    void addObjectFaces(QGraphicsItem* oggetto, Ogre::MeshPtr& mesh, Ogre::SceneNode* nodo);
+
+    // ---- refresh of one element -----------------------------------------------------------
+    Ogre::Entity* updateSlab(CTipoSolSpezRec* solaio);
+    Ogre::Entity* updateWall(CTipoMurRec* muro);
+    Ogre::Entity* updateStair(CTipoScalaRec* scala);
+    Ogre::Entity* updateMesh(CTipoMeshRec* mesh);
+    Ogre::Entity* updateCubo(CTipoRetRec* rettangolo);
+    Ogre::Entity* updatePiramide(CTipoRetRec* rettangolo);
+    Ogre::Entity* updateRet(CTipoRetRec* rettangolo);
+    Ogre::Entity* updateCilindro(CTipoEllisseRec* ellisse);
+    Ogre::Entity* updateCono(CTipoEllisseRec* ellisse);
+    Ogre::Entity* updateEllisse(CTipoEllisseRec* ellisse);
+    Ogre::Entity* updateObject(CTipoObjRec* oggetto);
+    void updateDxf(QGraphicsItem* disegno);
+    void updateLayerPositions(CTipoLucRec* piano);
+
+    // ---- camera and picking -------------------------------------------------------------
+    // "myCam", its clipping and the marker from the plan's camera.
+    void updateCamera();
+    // World-space triangles of an entity; the caller frees both arrays (delete[]).
+    static void getMeshInformation(const Ogre::Entity* entity, size_t& vertexCount, Ogre::Vector3*& vertices,
+                                   size_t& indexCount, Ogre::uint32*& indices, const Ogre::Vector3& position,
+                                   const Ogre::Quaternion& orient, const Ogre::Vector3& scale);
+    // The entity whose triangles the ray crosses first, or null; `punto` gets the crossing.
+    static Ogre::Entity* raycastToPolygon(Ogre::RaySceneQuery* query, const Ogre::Vector3& origine,
+                                          const Ogre::Vector3& direzione, Ogre::Vector3& punto);
+
+    bool keyPressed(const OgreBites::KeyboardEvent& evt) override;
+    bool keyReleased(const OgreBites::KeyboardEvent& evt) override;
+    bool mouseMoved(const OgreBites::MouseMotionEvent& evt) override;
+    bool mouseWheelRolled(const OgreBites::MouseWheelEvent& evt) override;
+    bool mousePressed(const OgreBites::MouseButtonEvent& evt) override;
+    bool mouseReleased(const OgreBites::MouseButtonEvent& evt) override;
+
+    // Numbers of the last mesh of each kind (reset by clear3DModel) and of the last light.
+    int contatoreMuri() const { return m_contatoreMuri; }
+    int contatoreSolidi() const { return m_contatoreSolidi; }
+    int contatoreLuci() const { return m_contatoreLuci; }
+
+private:
+    // Placement of a builder's node and its bounds, and the binding of entity and
+    // element (the steps every builder shares).
+    Ogre::Entity* completaEntita(CTipiElementi* elemento, QGraphicsItem* item, Ogre::MeshPtr& mesh, bool lega);
+
+    MainWindow* m_mainWindow = nullptr;
+    Ogre::SceneManager* m_sceneMgr = nullptr;
+    Ogre::SceneNode* m_camNode = nullptr;
+    myCameraMan* m_cameraMan = nullptr;
+    camListener* m_camListener = nullptr;
+    Ogre::SceneNode* m_pointOfViewNode = nullptr;
+    Ogre::RenderSystem* m_renderSystem = nullptr;
+    std::unique_ptr<Ogre::DefaultHardwareBufferManager> m_bufferSenzaFinestra;
+    bool m_retina = false;
+    bool m_inizializzato = false;
+    bool m_shiftCtrlPremuto = false;
+    double m_quotaOggetto = 0;
+
+    int m_contatoreLuci = 0;      // never reset by clearing
+    int m_contatoreMuri = 0;
+    int m_contatoreScale = 0;
+    int m_contatoreOggetti = 0;
+    int m_contatoreTrimesh = 0;
+    int m_contatoreGridmesh = 0;
+    int m_contatoreSolidi = 0;    // slabs, boxes, pyramids, cylinders, cones
+};
+
+// The one interactive 3D view of the program; null while none exists.
+extern Ogre3DWin* m_ogreApp;
+
+#endif // OGRE3DWIN_H
