@@ -150,6 +150,8 @@ public:
     int indexLayer(CTipoLucRec* piano) const;
     // The 3D material of section faces (a shared reference).
     Ogre::MaterialPtr colorSection() const;
+    // The 3D view hands over its section material each time it makes it anew.
+    void setColorSection(const Ogre::MaterialPtr& materiale) { m_colorSection = materiale; }
     // The hidden-line view's progress bar and view; null until the form has them.
     QProgressBar* getProgressBarVR() const;
     QGraphicsView* getVRGraphicsView() const;
@@ -189,6 +191,8 @@ public:
 
     // Asks the 3D view to render one frame when interactive 3D is on; answers false.
     bool usaRenderOneFrame();
+    // True when the item may still be used: live and of a known kind (mainwindow_vista3d_validita.cpp).
+    bool myGraphicsItemValid(QGraphicsItem* item) const;
     // Counts one user operation (mainwindow_disegno.cpp).
     void incrementaOperazioni();
 
@@ -890,6 +894,21 @@ public:
     void on_xassolute_returnPressed();
     void on_yassolute_returnPressed();
     void on_zassolute_returnPressed();
+
+    // ---- The 3D view: start, model rebuild, shutdown (mainwindow_vista3d.cpp) ----------
+    // Starts the 3D view in the 3D dock; when it cannot start the window goes on in 2D.
+    void startOgre3D();
+    // Rebuilds the whole 3D model of this window's document; nothing without a 3D view.
+    void aggiornaModello3D();
+    // The model-refresh button's handler: a plain member until the form has the button.
+    void on_toolButton_clicked();
+    // Asks a running 3D render loop to end (the close handler).
+    void terminaRendering3D();
+    // Deletes this window's 3D view (the destructor, after the scene).
+    void chiudiVista3D();
+public Q_SLOTS:
+    void createModelOgre3D();
+    void hidePointViewOgre();
 
 protected:
     // A right click on the frame, tool bars or docks opens no menu.

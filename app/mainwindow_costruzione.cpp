@@ -316,7 +316,10 @@ MainWindow::MainWindow(QWidget* parent)
     if (m_minuteSave > 0 && m_salvataggioAutomatico)
         m_timerSave.start(utility::minutiToMillisecondi(m_minuteSave), this);
 
-    // 36. The 3D view (startOgre3D) waits for the 3D subsystem.
+    // 36. The 3D view, where the platform gives a window to draw into; test windows
+    // that check single elements go without it.
+    if (avvioCompleto)
+        startOgre3D();
 
     // 37. A short file leaves the other folders empty, so every index stays valid.
     m_listdefaultPath = loadListdefaultPath(percorsoCartelleUsate());
@@ -351,13 +354,14 @@ MainWindow::~MainWindow()
     m_defaultArcPat = nullptr;
     delete m_defaulteArc;
     m_defaulteArc = nullptr;
+    // The 3D view goes once no element refers to its entities, before its host window.
+    chiudiVista3D();
     // The page set-up refers to the printer: it goes first.
     delete printSetup;
     printSetup = nullptr;
     delete printer;
     printer = nullptr;
     // The form's objects belong to the window; only the form object itself is ours.
-    // The 3D application object, once there is one, goes after it.
     delete ui;
     ui = nullptr;
 }
@@ -402,7 +406,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         }
     }
 
-    // Ending the 3D rendering loop waits for the 3D application object.
+    // A running 3D render loop ends first.
+    terminaRendering3D();
     if (ui && ui->dockWidget_Window3D)
         ui->dockWidget_Window3D->setFloating(false);
     event->accept();

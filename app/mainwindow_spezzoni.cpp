@@ -85,8 +85,13 @@ void MainWindow::NuovoSpezzone(QPointF pDaCm, QPointF pACm, QLineF& asseCm, bool
     muro->refreshSelectionPolygon(-1);
     muro->setSelectableMovable();
 
-    if (!sospendiUndoRedo() && undoStack)
+    if (!sospendiUndoRedo() && undoStack) {
+        // The join below builds the piece's entity once its ends are final.
+        const bool interattivo3D = gPOG.elaborazioneInterattiva3D;
+        gPOG.elaborazioneInterattiva3D = false;
         undoStack->push(new AddCommand(muro, scena, piano, true));
+        gPOG.elaborazioneInterattiva3D = interattivo3D;
+    }
 
     // The free ends of a chain reach as far as the default wall's.
     if (primpSpezzzone)

@@ -3,15 +3,31 @@
 #include "app/mainwindow.h"
 #include "core/ctipielementi.h"
 #include "commands/servizicomandi.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QObject>
 
 namespace {
-// Library objects (with their frames) and openings (with their walls) also update what
-// they are linked to when they come and go.
-const std::initializer_list<int> kTipiCollegati = {tipoItem(TYPE_OGGETTI), tipoItem(TYPE_OPENING)};
+// Library objects also update their frames when they come and go.
+const std::initializer_list<int> kTipiCollegati = {tipoItem(TYPE_OGGETTI)};
+
+// The wall of an opening that comes or goes is cut anew, in plan and in 3D.
+void rifaiMuroDellApertura(QGraphicsItem* item)
+{
+    if (item->type() != tipoItem(TYPE_OPENING))
+        return;
+    const auto* apertura = dynamic_cast<const CTipoAperturaRec*>(item);
+    CTipoMurRec* muro = apertura ? apertura->parentWall() : nullptr;
+    if (!muro)
+        return;
+    muro->recalculateOpeningPos();
+    muro->updateOpening();
+    muro->update3D();
+    muro->creaPolSolai();
+}
 }
 
 AddCommand::AddCommand(QGraphicsItem* item, QGraphicsScene* scene, QGraphicsItem* parentItem, bool clearSelection,
@@ -43,6 +59,10 @@ void AddCommand::redo()
     if (auto* elemento = dynamic_cast<CTipiElementi*>(item)) {
         elemento->setDeleted(false);
         serviziComandi::avvisaSeNonDisponibile(item, "AddCommand::redo", kTipiCollegati);
+        rifaiMuroDellApertura(item);
+        if (item->type() == tipoItem(TYPE_OPENING))
+            serviziComandi::avvisaNonDisponibile("AddCommand::redo",
+                                                 "selecting the opening and showing its materials in the panel");
     }
     if (m_clearSelection && myGraphicsScene)
         myGraphicsScene->clearSelection();
@@ -68,6 +88,7 @@ void AddCommand::undo()
     if (auto* elemento = dynamic_cast<CTipiElementi*>(item)) {
         elemento->setDeleted(true);
         serviziComandi::avvisaSeNonDisponibile(item, "AddCommand::undo", kTipiCollegati);
+        rifaiMuroDellApertura(item);
     }
     if (myGraphicsScene)
         myGraphicsScene->update();

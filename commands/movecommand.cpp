@@ -179,6 +179,9 @@ void MoveCommand::esegui(Verso verso)
             rinnovi.aggiungi(passo(record, item, verso));
         }
         item->setFlags(flags);
+        // The move ran without notifications: the 3D node is told here.
+        if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
+            elemento->updatePositionChanged();
     }
     for (CTipiElementi* elemento : rinnovi.elenco()) {
         elemento->aggiornaPos();

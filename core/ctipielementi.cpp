@@ -11,6 +11,7 @@
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "view3d/entita3d.h"
+#include "view3d/ogre3dwin.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -320,7 +321,11 @@ void CTipiElementi::removeFrom3D()
         return;
     if (!m_myDocument || !m_myDocument->gPOG.elaborazioneInterattiva3D)
         return;
-    if (m_myDocument->mainOgre3D())
+    // Without the host the engine is going away: the entity is only forgotten. An
+    // entity made outside the 3D window goes with its node through its own manager.
+    if (m_myDocument->mainOgre3D() && m_ogreApp)
+        m_ogreApp->removeEntity(m_entity);
+    else if (m_myDocument->mainOgre3D())
         entita3d::distruggiEntitaENodo(m_entity);
     m_entity = nullptr;
 }

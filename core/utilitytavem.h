@@ -231,6 +231,15 @@ public:
     static QPixmap bitMap2pixMap(const QBitmap& bitmap, QColor color);
 
     // -----------------------------------------------------------------------
+    // What the 3D view asks of the toolbox (utilitytavem_3d.cpp)
+
+    // The aim point of a light: center + 100 x the unit vector (cos g cos t, sin g,
+    // cos g sin t), angles in radians, the second component vertical (3D view axes).
+    static QVector3D calculateDirection(const QVector3D center, float teta, float gamma);
+    // True when the image has an alpha channel and a pixel below full opacity.
+    static bool hasTransparency(const QImage& img);
+
+    // -----------------------------------------------------------------------
     // Sorting
 
     // Sorts the 1-based positions da..a of vt in ascending order.

@@ -54,6 +54,11 @@ public:
     // The standalone form (clipboard and copy streams): the kind, then the record.
     void copia(QDataStream& out) override;
 
+    // ---- 3D hooks (ctipoaperturarec_3d.cpp): the opening lives in its wall's entity,
+    // its frames' objects have entities of their own.
+    void update3D() override;
+    void removeFrom3D() override;
+
     // ---- accessors ---------------------------------------------------------------------
     bool getPortaSI() const { return m_portaSI; }
     void setPortaSI(bool porta) { m_portaSI = porta; }

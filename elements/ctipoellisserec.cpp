@@ -11,6 +11,7 @@
 #include "scene/recthandle.h"
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
+#include "view3d/ogre3dwin.h"
 
 #include <QBrush>
 #include <QDebug>
@@ -21,6 +22,8 @@
 #include <QWindow>
 
 #include <cmath>
+
+#include <OgreEntity.h>
 
 using namespace elementoCurvo;
 
@@ -502,10 +505,10 @@ void CTipoEllisseRec::handlePositionChange(QPointF, QPointF nuovaPos, RectHandle
         }
         updateLabels();
         const tipoSolido solido = tipo3D();
-        MainWindow* win = myDocument();
-        if ((solido == cilindro || solido == cono) && win && win->mainOgre3D())
-            qWarning() << "CTipoEllisseRec: rebuilding the 3D solid during a grip drag is not available"
-                       << "in this version";
+        if (solido == cilindro && m_ogreApp)
+            m_ogreApp->updateCilindro(this);
+        else if (solido == cono && m_ogreApp)
+            m_ogreApp->updateCono(this);
     });
 }
 
@@ -573,21 +576,27 @@ void CTipoEllisseRec::scalaDimensioni(qreal coefZ)
 
 Ogre::Entity* CTipoEllisseRec::add3D()
 {
-    const MainWindow* win = myDocument();
-    if (tipo3D() == dueDim || !win || !win->mainOgre3D())
+    if (tipo3D() == dueDim || !m_ogreApp)
         return nullptr;
-    qWarning() << "CTipoEllisseRec::add3D: the 3D window cannot build cylinders and cones in this version";
+    const bool cilindrico = tipo3D() == cilindro;
+    if (!get3DOgreModel())
+        return cilindrico ? m_ogreApp->addCilindro(this) : m_ogreApp->addCono(this);
+    if (cilindrico)
+        m_ogreApp->updateCilindro(this);
+    else
+        m_ogreApp->updateCono(this);
     return get3DOgreModel();
 }
 
 void CTipoEllisseRec::update3D()
 {
     MainWindow* win = myDocument();
-    if (tipo3D() == dueDim || !win || !win->mainOgre3D())
+    if (tipo3D() == dueDim || !m_ogreApp)
         return;
-    if (win->gPOG.elaborazioneInterattiva3D && win->mainOgre3D()->isVisible())
-        qWarning() << "CTipoEllisseRec::update3D: the 3D window cannot rebuild cylinders and cones in this version";
-    win->usaRenderOneFrame();
+    if (win && win->gPOG.elaborazioneInterattiva3D && win->mainOgre3D() && win->mainOgre3D()->isVisible())
+        m_ogreApp->updateEllisse(this);
+    if (win)
+        win->usaRenderOneFrame();
 }
 
 void CTipoEllisseRec::updatePositionChanged()
@@ -615,8 +624,8 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
         aggiornaAreaScena(this);
         aggiornaSelezioneFinestra(win, this, selezionato, kOvale);
         CTipoLucRec* piano = layer();
-        if (tipo3D() != dueDim && get3DOgreModel() && win && win->mainOgre3D() && piano && piano->getLcVis3D())
-            qWarning() << "CTipoEllisseRec: showing the selection in 3D is not available in this version";
+        if (tipo3D() != dueDim && get3DOgreModel() && m_ogreApp && piano && piano->getLcVis3D())
+            m_ogreApp->setSelectionEntity3D(get3DOgreModel(), selezionato);
         aggiornaZValueSelezione(selezionato);
     } else if (change == ItemSelectedHasChanged) {
         // Counted once the change is made: the panel shows a single selected element.

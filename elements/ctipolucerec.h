@@ -91,6 +91,9 @@ public:
     void copiaProprieta() override;
     // Takes the default light's attributes; colour, height and 3D position stay.
     void incollaProprieta() override;
+    // 3D hooks (ctipolucerec_3d.cpp): the light's Ogre light, not an entity.
+    Ogre::Entity* add3D() override;
+    void removeFrom3D() override;
 
     // A full copy of `altro` through its record; false when it could not be made.
     bool clone(const CTipoLuceRec* altro);
@@ -100,6 +103,10 @@ public:
     // ---- graphics item -------------------------------------------------------------------
     QRectF boundingRect() const override { return QGraphicsRectItem::boundingRect(); }
     QPainterPath shape() const override;
+
+protected:
+    // A moved or turned light moves its Ogre light (ctipolucerec_3d.cpp).
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     // Rectangle, flags and IFC class every constructor gives.

@@ -216,6 +216,9 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
 {
     if (change == ItemSelectedHasChanged)
         aggiornaZValueSelezione(value.toBool());
+    // The 3D node follows the mesh.
+    if (change == ItemPositionHasChanged || change == ItemTransformHasChanged)
+        updatePositionChanged();
     return QGraphicsItem::itemChange(change, value);
 }
 

@@ -63,6 +63,9 @@ public:
     void copia(QDataStream& out) override;
     CTipiElementi* clone(CTipiElementi* sorgente) override;
     CTipiElementi* newclone() override;
+    // 3D hooks (ctipomeshrec_3d.cpp): a triangle-mesh or grid-mesh entity.
+    Ogre::Entity* add3D() override;
+    void update3D() override;
 
     // Rebuilds the outline (pathContorno, poligonoContorno): the bounding rectangle of
     // the used points; an empty mesh gets an empty outline.

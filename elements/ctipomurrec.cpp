@@ -313,5 +313,8 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
         return QGraphicsLineItem::itemChange(change, false);
     if (change == ItemSelectedHasChanged)
         aggiornaZValueSelezione(value.toBool());
+    // The 3D node follows the wall.
+    if (change == ItemPositionHasChanged || change == ItemTransformHasChanged)
+        updatePositionChanged();
     return QGraphicsLineItem::itemChange(change, value);
 }

@@ -98,6 +98,12 @@ public:
     void setQuotaELemento(qreal quota) override { m_quotaP[0] = quota; }
     int totalHandles() override { return kNumGrip; }
 
+    // ---- 3D hooks (ctipomurrec_3d.cpp): the wall's entity, its openings' frames with it
+    Ogre::Entity* add3D() override;
+    void update3D() override;
+    void removeFrom3D() override;
+    void update3DRotation() override;
+
     // ---- snapping (ctipomurrec_aggancio.cpp) -------------------------------------------------
     // Under the pointer: the axis ends, the openings' corners, the face corners, the axis
     // midpoint, then the bands along the axis and the faces, and the foot from `pstart`.

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QString>
 #include <QTransform>
+#include <QVariant>
 
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
@@ -67,6 +68,11 @@ public:
     qreal calcolaQuota() override;
     QRectF boxElemento() override { return m_boundingRect; }
     int totalHandles() override { return kNumGrip; }
+    // 3D hooks (ctipoobjrec_3d.cpp): one entity for the whole group, nested groups included.
+    Ogre::Entity* add3D() override;
+    void update3D() override;
+    void removeFrom3D() override;
+    void setDeleted(bool d) override;
 
     // ---- accessors -----------------------------------------------------------------------
     void setBoundingRect(const QRectF& r);
@@ -118,6 +124,10 @@ public:
     double m_initAngle = 0;
     double m_initScaleX = 1.0;
     double m_initScaleY = 1.0;
+
+protected:
+    // A moved group takes its 3D node along (ctipoobjrec_3d.cpp).
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     // IFC class, geometry notification and hover, as both constructors set them.

@@ -56,6 +56,9 @@ public:
     QColor getColorItem() override { return pen().color(); }
     CTipoFill* fill() override { return m_fill; }
     tipoSolido tipo3D() override;
+    // 3D hooks (ctiporetrec_3d.cpp): a box or a pyramid; a flat rectangle has none.
+    Ogre::Entity* add3D() override;
+    void update3D() override;
     qreal quotaElemento() override { return m_quota; }
     void setQuotaELemento(qreal quota) override { m_quota = quota; }
     void copiaProprieta() override;

@@ -153,6 +153,11 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
 {
     if (change == ItemSelectedHasChanged)
         aggiornaZValueSelezione(value.toBool());
+    // The 3D node follows the stair and turns with it.
+    if (change == ItemPositionHasChanged)
+        updatePositionChanged();
+    else if (change == ItemTransformHasChanged)
+        update3DRotation();
     return QGraphicsRectItem::itemChange(change, value);
 }
 

@@ -56,6 +56,10 @@ public:
     void copia(QDataStream& out) override;
     CTipiElementi* clone(CTipiElementi* sorgente) override;
     CTipiElementi* newclone() override;
+    // 3D hooks (ctiposcalarec_entita3d.cpp).
+    Ogre::Entity* add3D() override;
+    void update3D() override;
+    void update3DRotation() override;
 
     // ---- stair arithmetic ---------------------------------------------------------------
     // Tread depth from the rectangle and the landings (0 when they do not fit); also

@@ -213,6 +213,9 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
 {
     if (change == ItemSelectedHasChanged)
         aggiornaZValueSelezione(value.toBool());
+    // The 3D node follows the polygon.
+    if (change == ItemPositionHasChanged)
+        updatePositionChanged();
     return QGraphicsPolygonItem::itemChange(change, value);
 }
 

@@ -68,6 +68,9 @@ public:
     CTipoFill* fill() override { return m_fill; }
     // The kind as the 3D side reads it; a stored value that is no kind counts as a slab.
     tipoSolido tipo3D() override;
+    // 3D hooks (ctiposolspezrec_3d.cpp): a polygon of a 3D kind is a slab entity.
+    Ogre::Entity* add3D() override;
+    void update3D() override;
     qreal quotaElemento() override { return m_quota; }
     void setQuotaELemento(qreal quota) override { m_quota = quota; }
 

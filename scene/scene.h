@@ -325,6 +325,9 @@ private:
     void premiApertura();
     void muoviApertura();
     bool rilasciaApertura();
+    // Placing a light (scene_luce.cpp): a copy of the default light at the press, with
+    // its 3D light made at once.
+    void premiLuce();
     // Keeps mcurrentPos at the drawing angle of the window's segment mode.
     void vincolaAngolo();
     // Shorter than one screen pixel at the present zoom.

@@ -285,7 +285,12 @@ bool Scene::rilasciaMuro()
 
     QUndoStack* pila = win->undoStack;
     pila->beginMacro(tr("Inserimento Muro"));
+    // The join below moves the axis and builds the wall's entity from the final one:
+    // building it here as well would make it twice.
+    const bool interattivo3D = win->gPOG.elaborazioneInterattiva3D;
+    win->gPOG.elaborazioneInterattiva3D = false;
     pila->push(new AddCommand(muro, this, piano));
+    win->gPOG.elaborazioneInterattiva3D = interattivo3D;
     const QList<QGraphicsItem*> figli = piano->childItems();
     const bool selezionaTutto = win->selezionaTutto;
     if (win->gPOG.selUltimoElem) {

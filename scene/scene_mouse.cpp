@@ -71,7 +71,7 @@ bool tracciaSegmento(Mode m)
     return m == kDrawLine || m == kTaglia || m == kTagliaAttivi || m == kIntersezioneDiagonali;
 }
 
-// The tools whose press or release belongs to a Part not built yet.
+// The tools whose press or release is not built yet.
 void nonDisponibile(const char* cosa)
 {
     qWarning() << "Scene: the tool" << cosa << "is not available in this version";
@@ -173,6 +173,8 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
             premiMuro();
         } else if (sceneMode == kDrawOpening || sceneMode == kSetClickMouseOpening_1) {
             premiApertura();
+        } else if (sceneMode == kDrawLight) {
+            premiLuce();
         } else {
             nonDisponibile("drawing this kind of element");
         }

@@ -80,9 +80,12 @@ private:
 CTipoMeshRec* nuovoGruppo(MainWindow* win, QGraphicsItem* padre, CTipoMateriale* materiale);
 // Removes the group from its scene and destroys it (null is fine).
 void scartaGruppo(CTipoMeshRec* gruppo);
+// The same for any temporary item a filler made (a base solid, a side mesh).
+void scartaTemporaneo(QGraphicsItem* item);
 
 // Appends the three-vertex part to the group: plan offsets through `rif`, elevation
-// = `quotaBase` + the vertex height, the part's texture pairs, sharing vertices when
+// = `quotaBase` (the filler's own terms, e.g. the floor's elevation) + the part's base
+// elevation + the vertex height, the part's texture pairs, sharing vertices when
 // `condividi`. The group's material becomes the part's. Widens `estremi` with the
 // scene x, the elevation and the scene y. Parts without three vertices are skipped
 // (false).
@@ -90,7 +93,7 @@ bool aggiungiTriangolo(CTipoMeshRec* gruppo, const tipoParteSpli& parte, const R
                        double quotaBase, bool condividi, Estremi& estremi);
 
 // The part as one triangle of the renderer's tables, under its material, in scene
-// coordinates with elevation `quotaBase` + the vertex height.
+// coordinates with elevation `quotaBase` + the part's base elevation + the vertex height.
 void aggiungiZuppa(const tipoParteSpli& parte, double quotaBase);
 
 // Finalises the group (its clip region) and, when it holds a triangle and `visibile`,

@@ -1,11 +1,14 @@
 #include "view3d/ogre3dwin.h"
 
 #include "app/mainwindow.h"
+#include "view3d/camlistener.h"
 #include "view3d/mycameraman.h"
 
 #include <OgreCamera.h>
 #include <OgreDefaultHardwareBufferManager.h>
 #include <OgreLogManager.h>
+#include <OgreMaterialManager.h>
+#include <OgreOverlaySystem.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -28,13 +31,22 @@ Ogre3DWin::~Ogre3DWin()
         m_ogreApp = nullptr;
     delete m_cameraMan;
     m_cameraMan = nullptr;
-    if (mRoot && !m_bufferSenzaFinestra)
+    // The context's shutdown needs an engine that got as far as its render system;
+    // one that stopped before (no render system at all) only has its root to free.
+    if (mRoot && !m_bufferSenzaFinestra && mRoot->isInitialised()) {
         closeApp();
+    } else if (mRoot && !m_bufferSenzaFinestra) {
+        OGRE_DELETE mOverlaySystem;
+        mOverlaySystem = nullptr;
+    }
     // Without a window the meshes' memory buffers belong to our buffer manager: the
     // root frees the meshes first, then the manager goes.
     delete mRoot;
     mRoot = nullptr;
     m_bufferSenzaFinestra.reset();
+    // "myCam" tells its listeners when it goes: the listener outlives the engine.
+    delete m_camListener;
+    m_camListener = nullptr;
 }
 
 void Ogre3DWin::initSenzaFinestra()
@@ -48,6 +60,9 @@ void Ogre3DWin::initSenzaFinestra()
     }
     mRoot = new Ogre::Root("", "", "");
     m_bufferSenzaFinestra.reset(new Ogre::DefaultHardwareBufferManager());
+    // The engine's default material, which a started engine makes: an entity whose
+    // material is missing falls back on it.
+    Ogre::MaterialManager::getSingleton().initialise();
     m_sceneMgr = mRoot->createSceneManager();
     m_camNode = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
     Ogre::Camera* camera = m_sceneMgr->createCamera("myCam");

@@ -77,6 +77,8 @@ public:
     void setMRetina(bool retina) { m_retina = retina; }
     // Draws one frame of the render window now (nothing without a render window).
     void disegnaFotogramma();
+    // True once initAppEx found no plug-in list: the user was told, the program ends.
+    bool elencoPluginMancante() const { return m_elencoPluginMancante; }
 
     // ---- scene build, dispatch, clearing ----------------------------------------------
     void clear3DModel();
@@ -159,16 +161,32 @@ public:
     bool mouseWheelRolled(const OgreBites::MouseWheelEvent& evt) override;
     bool mousePressed(const OgreBites::MouseButtonEvent& evt) override;
     bool mouseReleased(const OgreBites::MouseButtonEvent& evt) override;
+    // The click of 3D selection at a point of the view (0..1 across and down it): the
+    // element of the nearest entity under it is selected and its palette shown. Answers
+    // that entity, null when the ray meets nothing.
+    Ogre::Entity* selezionaInVista(Ogre::Real x, Ogre::Real y);
 
     // Numbers of the last mesh of each kind (reset by clear3DModel) and of the last light.
     int contatoreMuri() const { return m_contatoreMuri; }
     int contatoreSolidi() const { return m_contatoreSolidi; }
     int contatoreLuci() const { return m_contatoreLuci; }
 
+protected:
+    // ---- start-up: the end of the program when the engine cannot start at all ----------
+    // Asks the application to end with `codice` once its event loop runs (also when the
+    // loop has not started yet), so that the normal shutdown writes the settings.
+    virtual void terminaApplicazione(int codice);
+
 private:
     // Placement of a builder's node and its bounds, and the binding of entity and
     // element (the steps every builder shares).
     Ogre::Entity* completaEntita(CTipiElementi* elemento, QGraphicsItem* item, Ogre::MeshPtr& mesh, bool lega);
+    // Empties the plan's selection as a click in 3D does (grips included).
+    void svuotaSelezione();
+    // Lights: the next "Light_%1" on a node of its own, set from and stored in the
+    // element (null when the engine refused it); whether a light is still in the scene.
+    Ogre::Light* creaLuce(CTipoLuceRec* elemento);
+    bool luceNellaScena(const Ogre::Light* luce) const;
 
     MainWindow* m_mainWindow = nullptr;
     Ogre::SceneManager* m_sceneMgr = nullptr;
@@ -180,6 +198,7 @@ private:
     std::unique_ptr<Ogre::DefaultHardwareBufferManager> m_bufferSenzaFinestra;
     bool m_retina = false;
     bool m_inizializzato = false;
+    bool m_elencoPluginMancante = false;
     bool m_shiftCtrlPremuto = false;
     double m_quotaOggetto = 0;
 
@@ -194,5 +213,13 @@ private:
 
 // The one interactive 3D view of the program; null while none exists.
 extern Ogre3DWin* m_ogreApp;
+
+// The entity whose triangles a ray crosses first, with the crossing: the ray cast the
+// picking uses, for callers outside the view.
+inline Ogre::Entity* intersecaPoligoni(Ogre::RaySceneQuery* query, const Ogre::Vector3& origine,
+                                       const Ogre::Vector3& direzione, Ogre::Vector3& punto)
+{
+    return Ogre3DWin::raycastToPolygon(query, origine, direzione, punto);
+}
 
 #endif // OGRE3DWIN_H

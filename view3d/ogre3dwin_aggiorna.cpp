@@ -1,70 +1,159 @@
+// Refresh of one element's entity after a change: the old entity goes, the builder of
+// its kind makes a new one. Also the re-placing of a floor's entities.
 #include "view3d/ogre3dwin.h"
 
-#include <QtGlobal>
+#include "app/mainwindow.h"
+#include "core/ctipielementi.h"
+#include "core/ctipolucrec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposolspezrec.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <QGraphicsItem>
+#include <QWindow>
+
+namespace {
+
+// Object name of the main window's template elements: they never show in 3D.
+const QString kNomeModello = QStringLiteral("Default");
+
+bool pianoMostrato3D(CTipiElementi* elemento)
+{
+    CTipoLucRec* piano = elemento->layer();
+    return piano && piano->getLcVis3D();
+}
+
+// The checks every refresh shares: the 3D host is visible and the element is no
+// template. When they pass, the old entity is removed (with removeFrom3D's own
+// conditions) and the caller builds the new one.
+bool preparaAggiornamento(MainWindow* win, CTipiElementi* elemento)
+{
+    if (!win || !elemento)
+        return false;
+    QWindow* host = win->mainOgre3D();
+    if (!host || !host->isVisible())
+        return false;
+    if (elemento->objectName() == kNomeModello)
+        return false;
+    elemento->removeFrom3D();
+    return true;
+}
+
+} // namespace
 
 Ogre::Entity* Ogre3DWin::updateSlab(CTipoSolSpezRec* solaio)
 {
-    qFatal("Ogre3DWin::updateSlab is not built yet"); return {};
+    if (!preparaAggiornamento(m_mainWindow, solaio))
+        return nullptr;
+    return addSlab(solaio);
 }
 
 Ogre::Entity* Ogre3DWin::updateWall(CTipoMurRec* muro)
 {
-    qFatal("Ogre3DWin::updateWall is not built yet"); return {};
+    if (!muro || !m_mainWindow || !pianoMostrato3D(muro))
+        return nullptr;
+    if (!m_mainWindow->myGraphicsItemValid(muro))
+        return nullptr;
+    if (muro == m_mainWindow->defaultWall() || !preparaAggiornamento(m_mainWindow, muro))
+        return nullptr;
+    Ogre::Entity* entita = addWall(muro);
+    muro->set3DOgreModel(entita);
+    return entita;
 }
 
 Ogre::Entity* Ogre3DWin::updateStair(CTipoScalaRec* scala)
 {
-    qFatal("Ogre3DWin::updateStair is not built yet"); return {};
+    if (!preparaAggiornamento(m_mainWindow, scala))
+        return nullptr;
+    return addStair(scala);
 }
 
 Ogre::Entity* Ogre3DWin::updateMesh(CTipoMeshRec* mesh)
 {
-    qFatal("Ogre3DWin::updateMesh is not built yet"); return {};
+    if (!mesh || !pianoMostrato3D(mesh) || !preparaAggiornamento(m_mainWindow, mesh))
+        return nullptr;
+    Ogre::Entity* entita = mesh->m_tipoMesh == CTipoMeshRec::kTriMesh ? addTrimesh(mesh) : addGridmesh(mesh);
+    mesh->set3DOgreModel(entita);
+    return entita;
 }
 
 Ogre::Entity* Ogre3DWin::updateCubo(CTipoRetRec* rettangolo)
 {
-    qFatal("Ogre3DWin::updateCubo is not built yet"); return {};
+    if (!preparaAggiornamento(m_mainWindow, rettangolo))
+        return nullptr;
+    return addCubo(rettangolo);
 }
 
 Ogre::Entity* Ogre3DWin::updatePiramide(CTipoRetRec* rettangolo)
 {
-    qFatal("Ogre3DWin::updatePiramide is not built yet"); return {};
+    if (!preparaAggiornamento(m_mainWindow, rettangolo))
+        return nullptr;
+    return addPiramide(rettangolo);
 }
 
 Ogre::Entity* Ogre3DWin::updateRet(CTipoRetRec* rettangolo)
 {
-    qFatal("Ogre3DWin::updateRet is not built yet"); return {};
+    if (!preparaAggiornamento(m_mainWindow, rettangolo))
+        return nullptr;
+    return rettangolo->tipo3D() == prisma ? addCubo(rettangolo) : addPiramide(rettangolo);
 }
 
 Ogre::Entity* Ogre3DWin::updateCilindro(CTipoEllisseRec* ellisse)
 {
-    qFatal("Ogre3DWin::updateCilindro is not built yet"); return {};
+    if (!preparaAggiornamento(m_mainWindow, ellisse))
+        return nullptr;
+    return addCilindro(ellisse);
 }
 
 Ogre::Entity* Ogre3DWin::updateCono(CTipoEllisseRec* ellisse)
 {
-    qFatal("Ogre3DWin::updateCono is not built yet"); return {};
+    if (!preparaAggiornamento(m_mainWindow, ellisse))
+        return nullptr;
+    return addCono(ellisse);
 }
 
 Ogre::Entity* Ogre3DWin::updateEllisse(CTipoEllisseRec* ellisse)
 {
-    qFatal("Ogre3DWin::updateEllisse is not built yet"); return {};
+    if (!preparaAggiornamento(m_mainWindow, ellisse))
+        return nullptr;
+    return ellisse->tipo3D() == cilindro ? addCilindro(ellisse) : addCono(ellisse);
 }
 
 Ogre::Entity* Ogre3DWin::updateObject(CTipoObjRec* oggetto)
 {
-    qFatal("Ogre3DWin::updateObject is not built yet"); return {};
+    if (!preparaAggiornamento(m_mainWindow, oggetto))
+        return nullptr;
+    m_quotaOggetto = 0;
+    Ogre::Entity* entita = addObject(oggetto, nullptr);
+    oggetto->set3DOgreModel(entita);
+    return entita;
 }
 
 void Ogre3DWin::updateDxf(QGraphicsItem* disegno)
 {
-    qFatal("Ogre3DWin::updateDxf is not built yet");
+    if (!disegno || !m_mainWindow)
+        return;
+    QWindow* host = m_mainWindow->mainOgre3D();
+    if (!host || !host->isVisible())
+        return;
+    if (auto* elemento = dynamic_cast<CTipiElementi*>(disegno); elemento && elemento->objectName() == kNomeModello)
+        return;
+    m_quotaOggetto = 0;
+    createItem3D(disegno);
 }
 
 void Ogre3DWin::updateLayerPositions(CTipoLucRec* piano)
 {
-    qFatal("Ogre3DWin::updateLayerPositions is not built yet");
+    if (!piano)
+        return;
+    const auto figli = piano->childItems();
+    for (QGraphicsItem* figlio : figli) {
+        auto* elemento = dynamic_cast<CTipiElementi*>(figlio);
+        if (elemento && !elemento->deleted())
+            elemento->updatePositionChanged();
+    }
 }

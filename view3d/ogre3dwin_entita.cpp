@@ -1,55 +1,199 @@
+// One entity per element with a 3D form: a hand-built mesh named after the element's
+// kind and a running number, on its own node at the element's origin, bound both ways
+// to the element.
 #include "view3d/ogre3dwin.h"
 
-#include <QtGlobal>
+#include "app/mainwindow.h"
+#include "core/ctipielementi.h"
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposolspezrec.h"
+#include "view3d/facce3d.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <OgreEntity.h>
+#include <OgreMath.h>
+#include <OgreMeshManager.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
+#include <QGraphicsItem>
+#include <QLineF>
+#include <QPointF>
+#include <QString>
+
+#include <cmath>
+
+namespace {
+
+// The main window's template elements carry this name and never reach the 3D view.
+const QString kNomeModello = QStringLiteral("Default");
+
+// A finite extent whose six coordinates are finite numbers.
+bool limitiFiniti(const Ogre::AxisAlignedBox& box)
+{
+    if (!box.isFinite())
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(box.getMinimum()[i]) || !std::isfinite(box.getMaximum()[i]))
+            return false;
+    }
+    return true;
+}
+
+// The element lies on a floor shown in 3D.
+bool suPianoVisibile(CTipiElementi* elemento)
+{
+    CTipoLucRec* piano = elemento->layer();
+    return piano && piano->getLcVis3D();
+}
+
+// An element the builders take, in a scene that is ready.
+bool costruibile(const Ogre::SceneManager* scena, CTipiElementi* elemento, bool controllaModello)
+{
+    if (!scena || !elemento)
+        return false;
+    if (controllaModello && elemento->objectName() == kNomeModello)
+        return false;
+    return suPianoVisibile(elemento);
+}
+
+Ogre::MeshPtr nuovaMesh(const QString& modello, int& contatore)
+{
+    ++contatore;
+    return Ogre::MeshManager::getSingleton().createManual(modello.arg(contatore).toStdString(),
+                                                          Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+}
+
+bool rettangoloPieno(CTipoRetRec* rettangolo)
+{
+    const QRectF r = rettangolo->boundingRect();
+    return r.width() != 0 && r.height() != 0;
+}
+
+}
 
 Ogre::Entity* Ogre3DWin::addWall(CTipoMurRec* muro)
 {
-    qFatal("Ogre3DWin::addWall is not built yet"); return {};
+    if (!costruibile(m_sceneMgr, muro, true))
+        return nullptr;
+    Ogre::MeshPtr mesh = nuovaMesh(QStringLiteral("wall%1.mesh"), m_contatoreMuri);
+    addWallFaces(muro, mesh, false);
+    // A wall without faces keeps an entity, but neither side learns of the other.
+    const bool finiti = limitiFiniti(mesh->getBounds());
+    Ogre::Entity* entita = completaEntita(muro, muro, mesh, finiti);
+    if (finiti) {
+        muro->setAngolo3D(muro->getAxeScene().angle());
+        addApertureInfissi(muro, entita->getParentSceneNode());
+    }
+    return entita;
 }
 
 Ogre::Entity* Ogre3DWin::addSlab(CTipoSolSpezRec* solaio)
 {
-    qFatal("Ogre3DWin::addSlab is not built yet"); return {};
+    if (!costruibile(m_sceneMgr, solaio, true))
+        return nullptr;
+    Ogre::MeshPtr mesh = nuovaMesh(QStringLiteral("slab%1.mesh"), m_contatoreSolidi);
+    addSlabFaces(solaio, mesh, false);
+    return completaEntita(solaio, solaio, mesh, true);
 }
 
 Ogre::Entity* Ogre3DWin::addStair(CTipoScalaRec* scala)
 {
-    qFatal("Ogre3DWin::addStair is not built yet"); return {};
+    if (!costruibile(m_sceneMgr, scala, true))
+        return nullptr;
+    Ogre::MeshPtr mesh = nuovaMesh(QStringLiteral("stair%1.mesh"), m_contatoreScale);
+    addStairFaces(scala, mesh, false);
+    return completaEntita(scala, scala, mesh, true);
 }
 
 Ogre::Entity* Ogre3DWin::addTrimesh(CTipoMeshRec* mesh)
 {
-    qFatal("Ogre3DWin::addTrimesh is not built yet"); return {};
+    if (!costruibile(m_sceneMgr, mesh, false))
+        return nullptr;
+    Ogre::MeshPtr ogreMesh = nuovaMesh(QStringLiteral("trimesh%1.mesh"), m_contatoreTrimesh);
+    addTrimeshFaces(mesh, ogreMesh, false, 0);
+    return completaEntita(mesh, mesh, ogreMesh, true);
 }
 
 Ogre::Entity* Ogre3DWin::addGridmesh(CTipoMeshRec* mesh)
 {
-    qFatal("Ogre3DWin::addGridmesh is not built yet"); return {};
+    if (!costruibile(m_sceneMgr, mesh, false))
+        return nullptr;
+    Ogre::MeshPtr ogreMesh = nuovaMesh(QStringLiteral("gridmesh%1.mesh"), m_contatoreGridmesh);
+    addGridmeshFaces(mesh, ogreMesh, false, 0);
+    const bool finiti = limitiFiniti(ogreMesh->getBounds());
+    Ogre::Entity* entita = completaEntita(mesh, mesh, ogreMesh, true);
+    // A grid that gave no surface keeps its node at the origin.
+    if (!finiti)
+        entita->getParentSceneNode()->setPosition(Ogre::Vector3::ZERO);
+    return entita;
 }
 
 Ogre::Entity* Ogre3DWin::addCubo(CTipoRetRec* rettangolo)
 {
-    qFatal("Ogre3DWin::addCubo is not built yet"); return {};
+    if (!rettangolo || !rettangoloPieno(rettangolo) || !costruibile(m_sceneMgr, rettangolo, true))
+        return nullptr;
+    Ogre::MeshPtr mesh = nuovaMesh(QStringLiteral("cube%1.mesh"), m_contatoreSolidi);
+    addCuboFaces(rettangolo, mesh, false);
+    return completaEntita(rettangolo, rettangolo, mesh, true);
 }
 
 Ogre::Entity* Ogre3DWin::addPiramide(CTipoRetRec* rettangolo)
 {
-    qFatal("Ogre3DWin::addPiramide is not built yet"); return {};
+    if (!rettangolo || !rettangoloPieno(rettangolo) || !costruibile(m_sceneMgr, rettangolo, true))
+        return nullptr;
+    Ogre::MeshPtr mesh = nuovaMesh(QStringLiteral("pyramid%1.mesh"), m_contatoreSolidi);
+    addPiramideFaces(rettangolo, mesh, false);
+    return completaEntita(rettangolo, rettangolo, mesh, true);
 }
 
 Ogre::Entity* Ogre3DWin::addCilindro(CTipoEllisseRec* ellisse)
 {
-    qFatal("Ogre3DWin::addCilindro is not built yet"); return {};
+    if (!costruibile(m_sceneMgr, ellisse, true))
+        return nullptr;
+    Ogre::MeshPtr mesh = nuovaMesh(QStringLiteral("cilinder%1.mesh"), m_contatoreSolidi);
+    addCilindroFaces(ellisse, mesh, false);
+    return completaEntita(ellisse, ellisse, mesh, true);
 }
 
 Ogre::Entity* Ogre3DWin::addCono(CTipoEllisseRec* ellisse)
 {
-    qFatal("Ogre3DWin::addCono is not built yet"); return {};
+    if (!ellisse || ellisse->radius() == 0 || ellisse->radius2() == 0 || !costruibile(m_sceneMgr, ellisse, true))
+        return nullptr;
+    Ogre::MeshPtr mesh = nuovaMesh(QStringLiteral("cone%1.mesh"), m_contatoreSolidi);
+    addConoFaces(ellisse, mesh, false);
+    return completaEntita(ellisse, ellisse, mesh, true);
 }
 
 Ogre::Entity* Ogre3DWin::completaEntita(CTipiElementi* elemento, QGraphicsItem* item, Ogre::MeshPtr& mesh, bool lega)
 {
-    qFatal("Ogre3DWin::completaEntita is not built yet"); return {};
+    // The edge list needs triangles; an empty mesh casts no shadow anyway.
+    if (facce3d::ombreProiettate(m_mainWindow) && mesh->getNumSubMeshes() > 0)
+        mesh->buildEdgeList();
+    Ogre::Entity* entita = m_sceneMgr->createEntity(mesh);
+    Ogre::SceneNode* nodo =
+        m_sceneMgr->getRootSceneNode()->createChildSceneNode(Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+    nodo->attachObject(entita);
+    const QPointF origine = item->mapToScene(QPointF(0, 0));
+    const Ogre::Vector3 posizione(float(origine.x()), 0, float(origine.y()));
+    nodo->setPosition(posizione);
+
+    // The fillers track the bounds in scene coordinates; the node carries the origin.
+    Ogre::AxisAlignedBox box = mesh->getBounds();
+    if (limitiFiniti(box)) {
+        box.setExtents(box.getMinimum() - posizione, box.getMaximum() - posizione);
+        mesh->_setBounds(box, false);
+        mesh->_setBoundingSphereRadius(Ogre::Math::boundingRadiusFromAABB(box));
+    }
+    if (lega) {
+        entita->getUserObjectBindings().setUserAny(Ogre::Any(elemento));
+        elemento->set3DOgreModel(entita);
+    }
+    return entita;
 }

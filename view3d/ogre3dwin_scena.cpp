@@ -1,40 +1,373 @@
+// The scene as a whole: clearing, rebuild from the floors, the dispatcher that picks an
+// element's builder, removal and selection of one entity, the model's extent and the
+// point-of-view marker.
 #include "view3d/ogre3dwin.h"
 
-#include <QtGlobal>
+#include "app/mainwindow.h"
+#include "core/ctipielementi.h"
+#include "core/ctipolucrec.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipoinfissorec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposolspezrec.h"
+#include "render/geometriaospray.h"
+#include "view3d/mycameraman.h"
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreMath.h>
+#include <OgreMeshManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGraphicsItem>
+#include <QtDebug>
+
+#include <vector>
+
+namespace {
+
+const char* const kNomeCamera = "myCam";
+const char* const kMeshMarcatore = "mySphereMesh";
+const char* const kEntitaMarcatore = "mySphereEntity";
+const char* const kMaterialeNeutro = "neutral";
+// The first section plane of a point cloud: not part of the model's extent.
+const char* const kPianoSezione = "planeEntity";
+const char* const kTipoEntita = "Entity";
+
+constexpr Ogre::Real kRaggioMarcatore = 10;
+constexpr int kAnelliMarcatore = 4;
+constexpr int kSegmentiMarcatore = 4;
+// Near clipping of "myCam" after a rebuild, cm.
+constexpr Ogre::Real kClipVicino = 5;
+// Vertical field of view of a plan camera left at its default, degrees.
+constexpr Ogre::Real kAngoloCampoPredefinito = 60;
+// With cast shadows an entity smaller than this on every axis is dropped.
+constexpr Ogre::Real kVolumeMinimoOmbre = 0.01f;
+// Each entity's box grows by this on every side in the model's extent.
+constexpr Ogre::Real kMargineEstensione = 1;
+
+CTipiElementi* elementoDi(QGraphicsItem* item)
+{
+    return dynamic_cast<CTipiElementi*>(item);
+}
+
+CTipiElementi* elementoLegato(const Ogre::MovableObject* oggetto)
+{
+    const Ogre::Any& valore = oggetto->getUserObjectBindings().getUserAny();
+    CTipiElementi* const* elemento = Ogre::any_cast<CTipiElementi*>(&valore);
+    return elemento ? *elemento : nullptr;
+}
+
+// Every build makes a mesh under a new name: the old one would only pile up. A mesh
+// shared by two entities may already be gone.
+void scartaMesh(const Ogre::MeshPtr& mesh)
+{
+    if (!mesh)
+        return;
+    Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
+    if (meshes.getByName(mesh->getName(), mesh->getGroup()) == mesh)
+        meshes.remove(mesh);
+}
+
+// Destroys the objects hanging below `nodo` (not those on `nodo` itself) and the
+// child nodes: elements bound to those entities forget them, their meshes go too.
+void distruggiFigli(Ogre::SceneManager* manager, Ogre::SceneNode* nodo)
+{
+    std::vector<Ogre::SceneNode*> figli;
+    for (Ogre::Node* figlio : nodo->getChildren()) {
+        if (auto* figlioScena = dynamic_cast<Ogre::SceneNode*>(figlio))
+            figli.push_back(figlioScena);
+    }
+    for (Ogre::SceneNode* figlio : figli) {
+        distruggiFigli(manager, figlio);
+        const std::vector<Ogre::MovableObject*> oggetti = figlio->getAttachedObjects();
+        figlio->detachAllObjects();
+        for (Ogre::MovableObject* oggetto : oggetti) {
+            CTipiElementi* elemento = elementoLegato(oggetto);
+            if (elemento && static_cast<Ogre::MovableObject*>(elemento->get3DOgreModel()) == oggetto)
+                elemento->set3DOgreModel(nullptr);
+            Ogre::MeshPtr mesh;
+            if (auto* entita = dynamic_cast<Ogre::Entity*>(oggetto))
+                mesh = entita->getMesh();
+            manager->destroyMovableObject(oggetto);
+            scartaMesh(mesh);
+        }
+        manager->destroySceneNode(figlio);
+    }
+}
+
+} // namespace
 
 void Ogre3DWin::clear3DModel()
 {
-    qFatal("Ogre3DWin::clear3DModel is not built yet");
+    clearOspGeometry();
+    m_contatoreMuri = 0;
+    m_contatoreScale = 0;
+    m_contatoreOggetti = 0;
+    m_contatoreTrimesh = 0;
+    m_contatoreGridmesh = 0;
+    m_contatoreSolidi = 0;
+    if (!m_sceneMgr)
+        return;
+    // Nodes and movable objects go (cameras stay): the node pointers we keep with them.
+    m_sceneMgr->clearScene();
+    m_camNode = nullptr;
+    m_pointOfViewNode = nullptr;
+    Ogre::MeshManager::getSingleton().removeAll();
+
+    if (!m_mainWindow)
+        return;
+    for (CTipoLucRec* piano : m_mainWindow->mainHdl) {
+        if (!piano)
+            continue;
+        const auto figli = piano->childItems();
+        for (QGraphicsItem* figlio : figli) {
+            if (CTipiElementi* elemento = elementoDi(figlio))
+                elemento->set3DOgreModel(nullptr);
+            // Point clouds also keep their section plane's objects: the class that
+            // holds them is not part of this program yet, so there is none to forget.
+        }
+    }
 }
 
 void Ogre3DWin::create3DModel()
 {
-    qFatal("Ogre3DWin::create3DModel is not built yet");
+    if (!m_sceneMgr || !m_mainWindow || !m_sceneMgr->hasCamera(kNomeCamera)) {
+        qWarning("Ogre3DWin::create3DModel: the 3D engine is not started");
+        return;
+    }
+    m_mainWindow->aggiornaSubito3D = false;
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    const bool ombre = m_mainWindow->gPOG.proiettaOmbre3D;
+    const tipoLuceAmbiente& ambiente = m_mainWindow->luceAmbiente;
+    const Ogre::Real fattoreAmbiente = Ogre::Real(ambiente.intensita / 255.0);
+    m_sceneMgr->setAmbientLight(Ogre::ColourValue(Ogre::Real(qRed(ambiente.colore)) * fattoreAmbiente,
+                                                  Ogre::Real(qGreen(ambiente.colore)) * fattoreAmbiente,
+                                                  Ogre::Real(qBlue(ambiente.colore)) * fattoreAmbiente, 1));
+    // Stencil shadows need a render system to ask for its stencil buffer.
+    if (m_sceneMgr->getDestinationRenderSystem())
+        m_sceneMgr->setShadowTechnique(ombre ? Ogre::SHADOWTYPE_STENCIL_ADDITIVE : Ogre::SHADOWTYPE_NONE);
+
+    Ogre::Camera* camera = m_sceneMgr->getCamera(kNomeCamera);
+    if (camera->isAttached())
+        camera->detachFromParent();
+    if (m_camNode)
+        m_sceneMgr->destroySceneNode(m_camNode);
+    m_camNode = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
+    // Framing and orbiting keep the horizon level.
+    m_camNode->setFixedYawAxis(true, Ogre::Vector3::UNIT_Y);
+    m_camNode->attachObject(camera);
+    // Input reaches the camera man only through this view: the old one can go.
+    delete m_cameraMan;
+    m_cameraMan = new myCameraMan(m_camNode);
+    m_cameraMan->setStyle(OgreBites::CS_ORBIT);
+    m_cameraMan->setCamera(m_camNode);
+    m_cameraMan->setMainWindow(m_mainWindow);
+
+    createDefaultMaterials();
+    createLights();
+
+    camera->setNearClipDistance(kClipVicino);
+    camera->setAutoAspectRatio(true);
+    // The plan's camera symbol would choose an orthographic window or its own field of
+    // view; the program has none yet, so the view keeps its default perspective.
+    camera->setProjectionType(Ogre::PT_PERSPECTIVE);
+    camera->setFOVy(Ogre::Degree(kAngoloCampoPredefinito));
+
+    for (CTipoLucRec* piano : m_mainWindow->mainHdl) {
+        // A floor deleted for undo shows nothing until it comes back.
+        if (!piano || piano->deletedLuc() || !piano->pianoVisibile3D())
+            continue;
+        const auto figli = piano->childItems();
+        for (QGraphicsItem* figlio : figli) {
+            CTipiElementi* elemento = elementoDi(figlio);
+            if (!elemento || elemento->deleted())
+                continue;
+            m_quotaOggetto = 0;
+            createItem3D(figlio);
+            Ogre::Entity* entita = elemento->get3DOgreModel();
+            if (!ombre || !entita)
+                continue;
+            const Ogre::AxisAlignedBox& box = entita->getBoundingBox();
+            const Ogre::Vector3 misure = box.getMaximum() - box.getMinimum();
+            if (misure.x < kVolumeMinimoOmbre && misure.y < kVolumeMinimoOmbre && misure.z < kVolumeMinimoOmbre) {
+                qDebug() << "Scarto volume entita" << misure.z << misure.y << misure.x << figlio->type();
+                removeEntity(entita);
+                elemento->set3DOgreModel(nullptr);
+            }
+        }
+    }
+
+    addPointofView();
+    m_mainWindow->usaRenderOneFrame();
 }
 
 void Ogre3DWin::createItem3D(QGraphicsItem* item)
 {
-    qFatal("Ogre3DWin::createItem3D is not built yet");
+    if (!item || !m_sceneMgr)
+        return;
+    CTipoLucRec* piano = CTipiElementi::getLayer(item);
+    if (!piano || !piano->getLcVis3D())
+        return;
+
+    const int tipo = item->type();
+    if (tipo == tipoItem(TYPE_OGGETTI)) {
+        auto* oggetto = dynamic_cast<CTipoObjRec*>(item);
+        if (oggetto && oggetto->visible3D())
+            addObject(oggetto, nullptr);
+    } else if (tipo == tipoItem(TYPE_PIANI)) {
+        const auto figli = item->childItems();
+        for (QGraphicsItem* figlio : figli)
+            createItem3D(figlio);
+    } else if (tipo == tipoItem(TYPE_POLYGON)) {
+        auto* solido = dynamic_cast<CTipoSolSpezRec*>(item);
+        if (solido && solido->tipo3D() != dueDim)
+            solido->set3DOgreModel(addSlab(solido));
+    } else if (tipo == tipoItem(TYPE_WALL)) {
+        auto* muro = dynamic_cast<CTipoMurRec*>(item);
+        if (!muro)
+            return;
+        // addWall places the frames again; the old references belong to a scene that
+        // is gone.
+        const auto aperture = muro->getListOpening();
+        for (CTipoAperturaRec* apertura : aperture) {
+            if (!apertura)
+                continue;
+            const auto figliApertura = apertura->childItems();
+            for (QGraphicsItem* figlio : figliApertura) {
+                auto* infisso = figlio->type() == tipoItem(TYPE_INFISSO) ? dynamic_cast<CTipoInfissoRec*>(figlio)
+                                                                        : nullptr;
+                if (infisso && infisso->idOggetto())
+                    infisso->idOggetto()->set3DOgreModel(nullptr);
+            }
+        }
+        addWall(muro);
+    } else if (tipo == tipoItem(TYPE_STAIRS)) {
+        if (auto* scala = dynamic_cast<CTipoScalaRec*>(item))
+            addStair(scala);
+    } else if (tipo == tipoItem(TYPE_CIRCLE)) {
+        auto* ellisse = dynamic_cast<CTipoEllisseRec*>(item);
+        if (!ellisse)
+            return;
+        if (ellisse->tipo3D() == cilindro)
+            addCilindro(ellisse);
+        else if (ellisse->tipo3D() == cono)
+            addCono(ellisse);
+    } else if (tipo == tipoItem(TYPE_MESH)) {
+        auto* mesh = dynamic_cast<CTipoMeshRec*>(item);
+        if (!mesh)
+            return;
+        if (mesh->m_tipoMesh == CTipoMeshRec::kGridMesh)
+            addGridmesh(mesh);
+        else if (mesh->m_tipoMesh == CTipoMeshRec::kTriMesh)
+            addTrimesh(mesh);
+    } else if (tipo == tipoItem(TYPE_RECT)) {
+        auto* rettangolo = dynamic_cast<CTipoRetRec*>(item);
+        if (!rettangolo)
+            return;
+        if (rettangolo->tipo3D() == piramide)
+            addPiramide(rettangolo);
+        else if (rettangolo->tipo3D() == prisma)
+            addCubo(rettangolo);
+    } else if (tipo == tipoItem(TYPE_DXFGRAPHICITEM)) {
+        qWarning("Ogre3DWin::createItem3D: imported drawings have no 3D form yet (their class is not built)");
+    } else if (tipo == tipoItem(TYPE_CLOUD)) {
+        qWarning("Ogre3DWin::createItem3D: point clouds have no 3D form yet (their class is not built)");
+    }
 }
 
 void Ogre3DWin::removeEntity(Ogre::MovableObject* entity)
 {
-    qFatal("Ogre3DWin::removeEntity is not built yet");
+    if (!entity || !m_sceneMgr || entity->getName().empty())
+        return;
+    Ogre::SceneNode* nodo = entity->getParentSceneNode();
+    if (!nodo)
+        return;
+    // The frames of a wall's openings hang on child nodes: they go with the wall, and
+    // their elements must not keep pointers to them.
+    distruggiFigli(m_sceneMgr, nodo);
+    nodo->detachAllObjects();
+    Ogre::MeshPtr mesh;
+    if (auto* entita = dynamic_cast<Ogre::Entity*>(entity))
+        mesh = entita->getMesh();
+    m_sceneMgr->destroyMovableObject(entity);
+    scartaMesh(mesh);
+    m_sceneMgr->destroySceneNode(nodo);
 }
 
 void Ogre3DWin::setSelectionEntity3D(Ogre::MovableObject* entity, bool selected)
 {
-    qFatal("Ogre3DWin::setSelectionEntity3D is not built yet");
+    if (!entity) {
+        qDebug() << "Entity nullo";
+        return;
+    }
+    if (!m_inizializzato || (m_mainWindow && m_mainWindow->m_needCreateModel))
+        return;
+    if (Ogre::SceneNode* nodo = entity->getParentSceneNode())
+        nodo->showBoundingBox(selected);
 }
 
 Ogre::AxisAlignedBox Ogre3DWin::mergedBoundingBox()
 {
-    qFatal("Ogre3DWin::mergedBoundingBox is not built yet"); return {};
+    Ogre::AxisAlignedBox risultato;
+    if (!m_sceneMgr)
+        return risultato;
+    const Ogre::Vector3 margine(kMargineEstensione);
+    for (const auto& voce : m_sceneMgr->getMovableObjects(kTipoEntita)) {
+        Ogre::MovableObject* oggetto = voce.second;
+        // An entity out of the scene graph is drawn nowhere.
+        if (!oggetto->isInScene() || !oggetto->isVisible() || oggetto->getName() == kPianoSezione)
+            continue;
+        Ogre::AxisAlignedBox box = oggetto->getWorldBoundingBox(true);
+        if (box.isNull())
+            continue;
+        if (box.isInfinite()) {
+            qDebug() << "box elemento errato";
+            continue;
+        }
+        box.setExtents(box.getMinimum() - margine, box.getMaximum() + margine);
+        const Ogre::Vector3 minimo = box.getMinimum();
+        const Ogre::Vector3 massimo = box.getMaximum();
+        if (massimo.x > minimo.x && massimo.y > minimo.y && massimo.z > minimo.z)
+            risultato.merge(box);
+        else
+            qDebug() << "box elemento errato";
+    }
+    return risultato;
 }
 
 void Ogre3DWin::addPointofView()
 {
-    qFatal("Ogre3DWin::addPointofView is not built yet");
+    if (!m_sceneMgr)
+        return;
+    // A rebuild without clearing first would meet the old marker.
+    if (m_sceneMgr->hasEntity(kEntitaMarcatore)) {
+        removeEntity(m_sceneMgr->getEntity(kEntitaMarcatore));
+        m_pointOfViewNode = nullptr;
+    }
+    Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
+    if (meshes.resourceExists(kMeshMarcatore, Ogre::RGN_DEFAULT))
+        meshes.remove(kMeshMarcatore, Ogre::RGN_DEFAULT);
+    createSphere(QString::fromLatin1(kMeshMarcatore), kRaggioMarcatore, kAnelliMarcatore, kSegmentiMarcatore);
+    Ogre::Entity* marcatore = m_sceneMgr->createEntity(kEntitaMarcatore, kMeshMarcatore);
+    marcatore->setMaterialName(kMaterialeNeutro);
+    marcatore->setCastShadows(false);
+    m_pointOfViewNode = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
+    m_pointOfViewNode->attachObject(marcatore);
+    // Hidden before the camera frames the model, so that the marker is not part of it.
+    m_pointOfViewNode->setVisible(false, true);
+    if (m_cameraMan)
+        m_cameraMan->setTarget(m_pointOfViewNode);
+    updateCamera();
+    if (m_mainWindow)
+        m_mainWindow->usaRenderOneFrame();
 }

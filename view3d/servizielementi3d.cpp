@@ -30,12 +30,22 @@ qreal quotaSottoPadre(QGraphicsItem* padre, qreal propria)
     return 0;
 }
 
-int cercaVertice(const CTipoMeshRec* mesh, QPointF p, qreal z)
+int cercaVertice(const CTipoMeshRec* mesh, QPointF p, qreal z, int da = 0)
 {
-    for (int i = 0; i < mesh->vertici.size() && i < mesh->ztry.size(); ++i) {
+    for (int i = da; i < mesh->vertici.size() && i < mesh->ztry.size(); ++i) {
         const QPointF& v = mesh->vertici.at(i);
         if (std::abs(v.x() - p.x()) < kVerticeUguale && std::abs(v.y() - p.y()) < kVerticeUguale
             && std::abs(mesh->ztry.at(i) - z) < kVerticeUguale)
+            return i;
+    }
+    return -1;
+}
+
+int cercaVerticeTexture(const CTipoMeshRec* mesh, QPointF p, qreal z, QPointF uv)
+{
+    for (int i = cercaVertice(mesh, p, z, 0); i >= 0; i = cercaVertice(mesh, p, z, i + 1)) {
+        const QPointF& t = i < mesh->uv.size() ? mesh->uv.at(i) : QPointF();
+        if (std::abs(t.x() - uv.x()) < kVerticeUguale && std::abs(t.y() - uv.y()) < kVerticeUguale)
             return i;
     }
     return -1;
@@ -156,6 +166,32 @@ void addTriangle(CTipoMeshRec* target, QPointF p1, QPointF p2, QPointF p3, qreal
     triangolo->pointIndices[1] = stessoVerso ? i2 : i3;
     triangolo->pointIndices[2] = stessoVerso ? i3 : i2;
     target->triMesh.append(triangolo);
+}
+
+bool addTriangleTexture(CTipoMeshRec* target, const QPointF p[3], const qreal z[3], const QPointF uv[3],
+                        bool riusa)
+{
+    if (!target)
+        return false;
+    while (target->uv.size() < target->vertici.size())
+        target->uv.append(QPointF());
+    int indici[TipoTryMesh::kVertici];
+    for (int k = 0; k < TipoTryMesh::kVertici; ++k) {
+        indici[k] = riusa ? cercaVerticeTexture(target, p[k], z[k], uv[k]) : -1;
+        if (indici[k] < 0) {
+            target->vertici.append(p[k]);
+            target->ztry.append(z[k]);
+            target->uv.append(uv[k]);
+            indici[k] = int(target->vertici.size()) - 1;
+        }
+    }
+    if (indici[0] == indici[1] || indici[1] == indici[2] || indici[0] == indici[2])
+        return false;
+    auto* triangolo = new TipoTryMesh;
+    for (int k = 0; k < TipoTryMesh::kVertici; ++k)
+        triangolo->pointIndices[k] = indici[k];
+    target->triMesh.append(triangolo);
+    return true;
 }
 
 CTipoSolSpezRec* poligonoDaEllisse(CTipoEllisseRec* ellisse, int vertici, QGraphicsItem* padre)

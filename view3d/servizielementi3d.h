@@ -42,6 +42,13 @@ QList<double> quoteVertici(CTipoSolSpezRec* poligono);
 void addTriangle(CTipoMeshRec* target, QPointF p1, QPointF p2, QPointF p3, qreal z1, qreal z2, qreal z3,
                  QPointF r1, QPointF r2, QPointF r3, bool riusa);
 
+// Appends the triangle p[0], p[1], p[2] in this order, heights z, texture pairs uv: with
+// `riusa` a corner equal in position, height and texture pair to a vertex already there
+// takes that vertex. The texture list is kept one pair per vertex (missing pairs 0). A
+// triangle whose corners are not three different vertices is not added (false).
+bool addTriangleTexture(CTipoMeshRec* target, const QPointF p[3], const qreal z[3], const QPointF uv[3],
+                        bool riusa);
+
 // A new polygon solid under `padre` on the ellipse's outline of `vertici` points in
 // scene coordinates, closed, all parts shown, heights 0, with the ellipse's window,
 // level, and (for a 3D ellipse) height as thickness and material. Null when the

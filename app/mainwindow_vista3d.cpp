@@ -1,0 +1,175 @@
+// The main window's side of the 3D view: its start in the 3D dock, the rebuild of the
+// whole model, the point-of-view marker and the view's end with the window.
+#include "app/mainwindow.h"
+
+#include "app/formmainwindow.h"
+#include "core/globaliunit.h"
+#include "core/utilitytavem.h"
+#include "view3d/ogre3dwin.h"
+#include "view3d/mywindowogre.h"
+
+#include <OgreException.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QTime>
+#include <QWidget>
+#include <QtDebug>
+
+#include <exception>
+
+namespace {
+
+// The host window's first geometry, before the dock lays it out.
+const QRect kGeometriaFinestra3D(100, 100, 500, 500);
+// The margins around the 3D view inside the dock.
+constexpr int kMargineSinistro3D = 10;
+constexpr int kMargineSuperiore3D = 40;
+constexpr int kMargineDestro3D = 8;
+constexpr int kMargineInferiore3D = 10;
+constexpr int kStiramentoVista3D = 1;
+
+// The engine draws into a native window of the window system; the platforms below give
+// one. Elsewhere (offscreen tests, a Wayland session) the program works in 2D alone.
+bool piattaformaConFinestraNativa()
+{
+    const QString piattaforma = QGuiApplication::platformName();
+    return piattaforma == QLatin1String("xcb") || piattaforma == QLatin1String("windows")
+           || piattaforma == QLatin1String("cocoa");
+}
+
+QString tempoTrascorso(const QElapsedTimer& cronometro)
+{
+    return QTime(0, 0).addMSecs(int(cronometro.elapsed())).toString(QStringLiteral("hh:mm:ss.zzz"));
+}
+
+} // namespace
+
+void MainWindow::startOgre3D()
+{
+    if (m_ogreApp)
+        return;
+    if (!piattaformaConFinestraNativa()) {
+        qInfo().noquote() << "No 3D view: the platform" << QGuiApplication::platformName()
+                          << "gives the 3D engine no window to draw into";
+        return;
+    }
+    qDebug() << " Start startOgre3D";
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    if (!m_mainOgre3D) {
+        auto* finestra = new myWindowOgre();
+        finestra->setGeometry(kGeometriaFinestra3D);
+        m_mainOgre3D = finestra;
+        // The container owns the window from here on.
+        container = QWidget::createWindowContainer(finestra);
+        container->setMinimumSize(0, 0);
+        // The form's place for the 3D view inside the dock; the dock's page until the
+        // form gives the view a place of its own.
+        QWidget* posto = findChild<QWidget*>(QStringLiteral("widget3D"));
+        if (!posto)
+            posto = ui->dockWidgetVector3d;
+        // A place that lays out other widgets already gets a frame of its own for the view.
+        if (posto->layout()) {
+            auto* cornice = new QWidget;
+            posto->layout()->addWidget(cornice);
+            posto = cornice;
+        }
+        auto* disposizione = new QHBoxLayout(posto);
+        disposizione->addWidget(container, kStiramentoVista3D);
+        disposizione->setContentsMargins(kMargineSinistro3D, kMargineSuperiore3D, kMargineDestro3D,
+                                         kMargineInferiore3D);
+    }
+
+    auto* vista = new Ogre3DWin(this);
+    m_ogreApp = vista;
+    vista->injectMainWindow(m_mainOgre3D);
+    bool avviata = false;
+    try {
+        avviata = vista->initAppEx();
+        if (avviata)
+            vista->postInit();
+    } catch (const Ogre::Exception& errore) {
+        qWarning("The 3D view could not start: %s", errore.getFullDescription().c_str());
+        avviata = false;
+    } catch (const std::exception& errore) {
+        qWarning("The 3D view could not start: %s", errore.what());
+        avviata = false;
+    }
+    if (!avviata) {
+        // A missing plug-in list was told already and the program is ending.
+        const bool avvisato = vista->elencoPluginMancante();
+        // Elements built before the failure forget their entities before the engine goes.
+        try {
+            vista->clear3DModel();
+        } catch (const Ogre::Exception& errore) {
+            qWarning("Clearing the failed 3D view: %s", errore.getFullDescription().c_str());
+        }
+        delete vista;
+        m_ogreApp = nullptr;
+        // No host, no 3D work: every element goes on in 2D alone.
+        container->hide();
+        m_mainOgre3D = nullptr;
+        if (!avvisato)
+            utility::alertMessage(tr("La vista 3D non e' disponibile: il programma continua in 2D."));
+        return;
+    }
+
+    hidePointViewOgre();
+    // Restoring the saved dock layout (setupWindows) waits for the window-layout settings.
+}
+
+void MainWindow::aggiornaModello3D()
+{
+    if (!m_ogreApp || m_ogreApp->getMainWindow() != this)
+        return;
+    QElapsedTimer cronometro;
+    cronometro.start();
+    qDebug() << "Start cancellazione scena";
+    m_ogreApp->clear3DModel();
+    qDebug().noquote() << "Tempo cancellazione scena:" << tempoTrascorso(cronometro);
+
+    cronometro.restart();
+    qDebug() << "Start generazione modello 3D";
+    m_ogreApp->create3DModel();
+    qDebug().noquote() << "Tempo generazione modello 3D:" << tempoTrascorso(cronometro);
+
+    // After every rebuild the camera returns to orbiting; the button joins the form
+    // with the camera panel.
+    if (auto* orbita = findChild<QAbstractButton*>(QStringLiteral("radioButton_Orbital")))
+        orbita->animateClick();
+}
+
+void MainWindow::on_toolButton_clicked()
+{
+    aggiornaModello3D();
+}
+
+void MainWindow::createModelOgre3D()
+{
+    aggiornaModello3D();
+}
+
+void MainWindow::hidePointViewOgre()
+{
+    if (m_ogreApp)
+        m_ogreApp->hidePointofView();
+}
+
+void MainWindow::terminaRendering3D()
+{
+    if (m_usaRenderOneFrame && m_ogreApp && m_ogreApp->getMainWindow() == this)
+        m_ogreApp->endRendering();
+}
+
+void MainWindow::chiudiVista3D()
+{
+    // Another window's view (a second document window in the same process) stays.
+    if (m_ogreApp && m_ogreApp->getMainWindow() == this)
+        delete m_ogreApp;
+}

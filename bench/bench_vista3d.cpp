@@ -1,0 +1,164 @@
+// The 3D view's scene with the engine in memory (no window, nothing drawn): a full
+// rebuild (clearing, then building every entity) of a floor of 2,000 walls holding
+// 4,000 openings, and the refresh of one wall as a grip drag does it (its end moves,
+// then updateWall). Prints the rebuild time and the median and slowest refresh.
+#include "app/mainwindow.h"
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
+#include "scene/scene.h"
+#include "view3d/ogre3dwin.h"
+
+#include <OgreEntity.h>
+#include <OgreSubMesh.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSet>
+#include <QTextStream>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+constexpr int kColonne = 40;
+constexpr int kRighe = 50;
+constexpr qreal kLunghezzaMuro = 400;
+constexpr qreal kPassoX = 500;
+constexpr qreal kPassoY = 300;
+constexpr qreal kMezzoSpessore = 15;
+constexpr qreal kAltezzaMuro = 300;
+// Two openings per wall, 100 wide, at 50 and 250 from the wall's start.
+constexpr qreal kLarghezzaVano = 100;
+constexpr qreal kDistanzeVani[] = {50, 250};
+constexpr qreal kDavanzale = 90;
+constexpr qreal kAltezzaVano = 120;
+constexpr int kAggiornamenti = 50;
+constexpr size_t kVerticiTriangolo = 3;
+constexpr qreal kPassoTrascinamento = 2;   // cm the dragged end moves per refresh
+constexpr double kTargetRicostruzioneS = 5;
+constexpr double kTargetAggiornamentoMs = 20;
+// The 3D host window is shown (refreshes skip a hidden one); its size does not matter.
+constexpr int kLatoHost = 256;
+
+// The builders' trace lines, and a warning repeated for each of thousands of walls,
+// would drown the figures: each warning is shown once.
+void senzaTracce(QtMsgType tipo, const QMessageLogContext& contesto, const QString& messaggio)
+{
+    static QSet<QString> visti;
+    if (tipo == QtDebugMsg || tipo == QtInfoMsg || visti.contains(messaggio))
+        return;
+    visti.insert(messaggio);
+    QTextStream(stderr) << qFormatLogMessage(tipo, contesto, messaggio) << "\n";
+}
+
+CTipoMurRec* nuovoMuro(MainWindow& win, CTipoLucRec* piano, QPointF inizio)
+{
+    auto* muro = new CTipoMurRec(piano, &win);
+    muro->setPosNoSignal(inizio);
+    muro->setLine(QLineF(QPointF(0, 0), QPointF(kLunghezzaMuro, 0)));
+    muro->setSpessP(kMezzoSpessore, kMezzoSpessore);
+    muro->refreshSelectionPolygon(-1);
+    muro->setAltezze(kAltezzaMuro, kAltezzaMuro);
+    CTipoAperturaRec modello(nullptr, &win);
+    for (qreal distanza : kDistanzeVani) {
+        CTipoAperturaRec* vano = muro->addOpeningNew(distanza, kLarghezzaVano, &modello);
+        vano->setDavSoglia(kDavanzale);
+        vano->setAltezza(kAltezzaVano);
+    }
+    muro->updateOpening();
+    return muro;
+}
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.at(v.size() / 2);
+}
+}
+
+int main(int argc, char** argv)
+{
+    // No display is needed: the engine keeps its meshes in memory.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
+    qInstallMessageHandler(senzaTracce);
+    MainWindow win;
+    win.gPOG.elaborazioneInterattiva3D = true;
+    win.gPOG.proiettaOmbre3D = false;
+    auto* piano = new CTipoLucRec;
+    piano->setMyDocument(&win);
+    win.getScene()->addItem(piano);
+    win.mainHdl.append(piano);
+    std::vector<CTipoMurRec*> muri;
+    for (int i = 0; i < kColonne * kRighe; ++i)
+        muri.push_back(nuovoMuro(win, piano, QPointF((i % kColonne) * kPassoX, (i / kColonne) * kPassoY)));
+
+    QWindow host;
+    host.resize(kLatoHost, kLatoHost);
+    host.show();
+    win.setMainOgre3D(&host);
+    auto* vista = new Ogre3DWin(&win);
+    vista->initSenzaFinestra();
+    m_ogreApp = vista;
+
+    QElapsedTimer orologio;
+    orologio.start();
+    vista->clear3DModel();
+    vista->create3DModel();
+    const double ricostruzioneS = orologio.nsecsElapsed() / 1e9;
+    int conEntita = 0;
+    size_t triangoli = 0;
+    for (CTipoMurRec* muro : muri) {
+        Ogre::Entity* entita = muro->get3DOgreModel();
+        if (!entita)
+            continue;
+        ++conEntita;
+        for (const Ogre::SubMesh* parte : entita->getMesh()->getSubMeshes())
+            triangoli += parte->indexData->indexCount / kVerticiTriangolo;
+    }
+
+    // Cast shadows add a back copy of every face group and an edge list per mesh.
+    win.gPOG.proiettaOmbre3D = true;
+    orologio.start();
+    vista->clear3DModel();
+    vista->create3DModel();
+    const double ricostruzioneOmbreS = orologio.nsecsElapsed() / 1e9;
+    win.gPOG.proiettaOmbre3D = false;
+    vista->clear3DModel();
+    vista->create3DModel();
+
+    CTipoMurRec* trascinato = muri.at(muri.size() / 2);
+    std::vector<double> tempi;
+    for (int i = 1; i <= kAggiornamenti; ++i) {
+        orologio.start();
+        trascinato->setLine(QLineF(QPointF(0, 0), QPointF(kLunghezzaMuro + i * kPassoTrascinamento, 0)));
+        trascinato->refreshSelectionPolygon(-1);
+        vista->updateWall(trascinato);
+        tempi.push_back(orologio.nsecsElapsed() / 1e6);
+    }
+
+    QTextStream out(stdout);
+    out << "3D view, engine in memory: " << muri.size() << " walls, " << muri.size() * std::size(kDistanzeVani)
+        << " openings, " << conEntita << " wall entities, " << triangoli / std::max(conEntita, 1)
+        << " triangles each\n";
+    out << "  full rebuild (clear3DModel + create3DModel): " << QString::number(ricostruzioneS, 'f', 2)
+        << " s (target " << kTargetRicostruzioneS << " s); with cast shadows "
+        << QString::number(ricostruzioneOmbreS, 'f', 2) << " s\n";
+    out << "  one wall refreshed while its end is dragged: median " << QString::number(mediana(tempi), 'f', 2)
+        << " ms, slowest " << QString::number(*std::max_element(tempi.begin(), tempi.end()), 'f', 2)
+        << " ms over " << kAggiornamenti << " (target " << kTargetAggiornamentoMs << " ms)\n";
+
+    // The elements forget their entities without the engine once the host is gone.
+    win.setMainOgre3D(nullptr);
+    m_ogreApp = nullptr;
+    delete vista;
+    win.mainHdl.clear();
+    win.getScene()->removeItem(piano);
+    delete piano;
+    return 0;
+}
