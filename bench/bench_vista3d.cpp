@@ -1,21 +1,28 @@
-// The 3D view's scene with the engine in memory (no window, nothing drawn): a full
-// rebuild (clearing, then building every entity) of a floor of 2,000 walls holding
-// 4,000 openings, and the refresh of one wall as a grip drag does it (its end moves,
-// then updateWall). Prints the rebuild time and the median and slowest refresh.
+// The 3D view's scene: a full rebuild (clearing, then building every entity) of a
+// floor of 2,000 walls holding 4,000 openings, and the refresh of one wall as a grip
+// drag does it (its end moves, then updateWall). Prints the rebuild time and the median
+// and slowest refresh. With a display (the xcb platform, e.g. under xvfb-run) the
+// engine renders into a window: a rebuild includes drawing one frame, and the frame
+// drawn after each refresh is timed on its own; without
+// one it keeps its meshes in memory and draws nothing.
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "scene/scene.h"
+#include "view3d/mywindowogre.h"
 #include "view3d/ogre3dwin.h"
 
 #include <OgreEntity.h>
+#include <OgreRenderSystem.h>
+#include <OgreRoot.h>
 #include <OgreSubMesh.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSet>
+#include <QTest>
 #include <QTextStream>
 #include <QWindow>
 
@@ -81,10 +88,11 @@ double mediana(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
-    // No display is needed: the engine keeps its meshes in memory.
+    // Without a display the engine keeps its meshes in memory.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     QApplication app(argc, argv);
+    const bool conFinestra = QGuiApplication::platformName() == QLatin1String("xcb");
     MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
     qInstallMessageHandler(senzaTracce);
     MainWindow win;
@@ -98,18 +106,31 @@ int main(int argc, char** argv)
     for (int i = 0; i < kColonne * kRighe; ++i)
         muri.push_back(nuovoMuro(win, piano, QPointF((i % kColonne) * kPassoX, (i / kColonne) * kPassoY)));
 
-    QWindow host;
+    myWindowOgre host;
     host.resize(kLatoHost, kLatoHost);
     host.show();
+    if (conFinestra && !QTest::qWaitForWindowExposed(&host)) {
+        QTextStream(stderr) << "the 3D host window was never shown\n";
+        return 1;
+    }
     win.setMainOgre3D(&host);
     auto* vista = new Ogre3DWin(&win);
-    vista->initSenzaFinestra();
+    if (conFinestra) {
+        vista->injectMainWindow(&host);
+        if (!vista->initAppEx()) {
+            QTextStream(stderr) << "the 3D view could not start on this display\n";
+            return 1;
+        }
+    } else {
+        vista->initSenzaFinestra();
+    }
     m_ogreApp = vista;
 
     QElapsedTimer orologio;
     orologio.start();
     vista->clear3DModel();
     vista->create3DModel();
+    vista->disegnaFotogramma();
     const double ricostruzioneS = orologio.nsecsElapsed() / 1e9;
     int conEntita = 0;
     size_t triangoli = 0;
@@ -127,6 +148,7 @@ int main(int argc, char** argv)
     orologio.start();
     vista->clear3DModel();
     vista->create3DModel();
+    vista->disegnaFotogramma();
     const double ricostruzioneOmbreS = orologio.nsecsElapsed() / 1e9;
     win.gPOG.proiettaOmbre3D = false;
     vista->clear3DModel();
@@ -134,16 +156,22 @@ int main(int argc, char** argv)
 
     CTipoMurRec* trascinato = muri.at(muri.size() / 2);
     std::vector<double> tempi;
+    std::vector<double> fotogrammi;
     for (int i = 1; i <= kAggiornamenti; ++i) {
         orologio.start();
         trascinato->setLine(QLineF(QPointF(0, 0), QPointF(kLunghezzaMuro + i * kPassoTrascinamento, 0)));
         trascinato->refreshSelectionPolygon(-1);
         vista->updateWall(trascinato);
         tempi.push_back(orologio.nsecsElapsed() / 1e6);
+        orologio.start();
+        vista->disegnaFotogramma();
+        fotogrammi.push_back(orologio.nsecsElapsed() / 1e6);
     }
 
     QTextStream out(stdout);
-    out << "3D view, engine in memory: " << muri.size() << " walls, " << muri.size() * std::size(kDistanzeVani)
+    out << (conFinestra ? "3D view rendering into a window (" + QString::fromStdString(
+                                  Ogre::Root::getSingleton().getRenderSystem()->getName()) + "): "
+                        : QStringLiteral("3D view, engine in memory: ")) << muri.size() << " walls, " << muri.size() * std::size(kDistanzeVani)
         << " openings, " << conEntita << " wall entities, " << triangoli / std::max(conEntita, 1)
         << " triangles each\n";
     out << "  full rebuild (clear3DModel + create3DModel): " << QString::number(ricostruzioneS, 'f', 2)
@@ -152,6 +180,9 @@ int main(int argc, char** argv)
     out << "  one wall refreshed while its end is dragged: median " << QString::number(mediana(tempi), 'f', 2)
         << " ms, slowest " << QString::number(*std::max_element(tempi.begin(), tempi.end()), 'f', 2)
         << " ms over " << kAggiornamenti << " (target " << kTargetAggiornamentoMs << " ms)\n";
+    if (conFinestra)
+        out << "  the frame drawn after each refresh: median " << QString::number(mediana(fotogrammi), 'f', 2)
+            << " ms\n";
 
     // The elements forget their entities without the engine once the host is gone.
     win.setMainOgre3D(nullptr);
