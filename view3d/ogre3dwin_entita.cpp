@@ -13,6 +13,7 @@
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
+#include "view3d/entita3d.h"
 #include "view3d/facce3d.h"
 
 #include <OgreEntity.h>
@@ -33,18 +34,6 @@ namespace {
 
 // The main window's template elements carry this name and never reach the 3D view.
 const QString kNomeModello = QStringLiteral("Default");
-
-// A finite extent whose six coordinates are finite numbers.
-bool limitiFiniti(const Ogre::AxisAlignedBox& box)
-{
-    if (!box.isFinite())
-        return false;
-    for (int i = 0; i < 3; ++i) {
-        if (!std::isfinite(box.getMinimum()[i]) || !std::isfinite(box.getMaximum()[i]))
-            return false;
-    }
-    return true;
-}
 
 // The element lies on a floor shown in 3D.
 bool suPianoVisibile(CTipiElementi* elemento)
@@ -85,7 +74,7 @@ Ogre::Entity* Ogre3DWin::addWall(CTipoMurRec* muro)
     Ogre::MeshPtr mesh = nuovaMesh(QStringLiteral("wall%1.mesh"), m_contatoreMuri);
     addWallFaces(muro, mesh, false);
     // A wall without faces keeps an entity, but neither side learns of the other.
-    const bool finiti = limitiFiniti(mesh->getBounds());
+    const bool finiti = entita3d::limitiFiniti(mesh->getBounds());
     Ogre::Entity* entita = completaEntita(muro, muro, mesh, finiti);
     if (finiti) {
         muro->setAngolo3D(muro->getAxeScene().angle());
@@ -127,7 +116,7 @@ Ogre::Entity* Ogre3DWin::addGridmesh(CTipoMeshRec* mesh)
         return nullptr;
     Ogre::MeshPtr ogreMesh = nuovaMesh(QStringLiteral("gridmesh%1.mesh"), m_contatoreGridmesh);
     addGridmeshFaces(mesh, ogreMesh, false, 0);
-    const bool finiti = limitiFiniti(ogreMesh->getBounds());
+    const bool finiti = entita3d::limitiFiniti(ogreMesh->getBounds());
     Ogre::Entity* entita = completaEntita(mesh, mesh, ogreMesh, true);
     // A grid that gave no surface keeps its node at the origin.
     if (!finiti)
@@ -180,17 +169,8 @@ Ogre::Entity* Ogre3DWin::completaEntita(CTipiElementi* elemento, QGraphicsItem* 
     Ogre::SceneNode* nodo =
         m_sceneMgr->getRootSceneNode()->createChildSceneNode(Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
     nodo->attachObject(entita);
-    const QPointF origine = item->mapToScene(QPointF(0, 0));
-    const Ogre::Vector3 posizione(float(origine.x()), 0, float(origine.y()));
-    nodo->setPosition(posizione);
+    entita3d::posaNellOrigine(nodo, item, mesh);
 
-    // The fillers track the bounds in scene coordinates; the node carries the origin.
-    Ogre::AxisAlignedBox box = mesh->getBounds();
-    if (limitiFiniti(box)) {
-        box.setExtents(box.getMinimum() - posizione, box.getMaximum() - posizione);
-        mesh->_setBounds(box, false);
-        mesh->_setBoundingSphereRadius(Ogre::Math::boundingRadiusFromAABB(box));
-    }
     if (lega) {
         entita->getUserObjectBindings().setUserAny(Ogre::Any(elemento));
         elemento->set3DOgreModel(entita);

@@ -13,6 +13,7 @@
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
+#include "view3d/entita3d.h"
 #include "view3d/facce3d.h"
 
 #include <OgreEntity.h>
@@ -26,52 +27,11 @@
 #include <QList>
 #include <QString>
 
-#include <cmath>
-#include <typeinfo>
 
 namespace {
 
 // Every this many object meshes the name goes to the debug log.
 constexpr int kPassoLogMesh = 100;
-
-// Destroys the node, its child nodes and every entity on them with its mesh; the
-// elements bound to those entities (frames of the object's walls) forget them.
-void distruggiNodoEContenuto(Ogre::SceneNode* nodo)
-{
-    Ogre::SceneManager* manager = nodo->getCreator();
-    const Ogre::Node::ChildNodeMap figli = nodo->getChildren();
-    for (Ogre::Node* figlio : figli)
-        distruggiNodoEContenuto(static_cast<Ogre::SceneNode*>(figlio));
-    const Ogre::SceneNode::ObjectMap oggetti = nodo->getAttachedObjects();
-    nodo->detachAllObjects();
-    for (Ogre::MovableObject* oggetto : oggetti) {
-        const Ogre::Any& legame = oggetto->getUserObjectBindings().getUserAny();
-        if (legame.has_value() && legame.type() == typeid(CTipiElementi*)) {
-            auto* elemento = Ogre::any_cast<CTipiElementi*>(legame);
-            if (elemento && static_cast<Ogre::MovableObject*>(elemento->get3DOgreModel()) == oggetto)
-                elemento->set3DOgreModel(nullptr);
-        }
-        Ogre::MeshPtr mesh;
-        if (auto* entita = dynamic_cast<Ogre::Entity*>(oggetto))
-            mesh = entita->getMesh();
-        manager->destroyMovableObject(oggetto);
-        if (mesh)
-            Ogre::MeshManager::getSingleton().remove(mesh);
-    }
-    manager->destroySceneNode(nodo);
-}
-
-// A finite extent whose six coordinates are finite numbers.
-bool boundsFiniti(const Ogre::AxisAlignedBox& box)
-{
-    if (!box.isFinite())
-        return false;
-    for (int i = 0; i < 3; ++i) {
-        if (!std::isfinite(box.getMinimum()[i]) || !std::isfinite(box.getMaximum()[i]))
-            return false;
-    }
-    return true;
-}
 
 }
 
@@ -81,7 +41,7 @@ Ogre::Entity* Ogre3DWin::addObject(CTipoObjRec* oggetto, Ogre::SceneNode* nodo)
     if (!oggetto || oggetto->objectName() == QStringLiteral("Default") || !piano || !piano->getLcVis3D()) {
         // A node handed over for the object is not left empty in the scene.
         if (nodo)
-            distruggiNodoEContenuto(nodo);
+            entita3d::distruggiNodo(nodo);
         return nullptr;
     }
     ++m_contatoreOggetti;
@@ -108,17 +68,10 @@ Ogre::Entity* Ogre3DWin::addObject(CTipoObjRec* oggetto, Ogre::SceneNode* nodo)
         entita = m_sceneMgr->createEntity(mesh);
         entita->getUserObjectBindings().setUserAny(Ogre::Any(static_cast<CTipiElementi*>(oggetto)));
         nodo->attachObject(entita);
-        const QPointF origine = oggetto->mapToScene(QPointF(0, 0));
-        const Ogre::Vector3 posizione(float(origine.x()), 0, float(origine.y()));
-        nodo->setPosition(posizione);
-        Ogre::AxisAlignedBox box = mesh->getBounds();
-        if (boundsFiniti(box)) {
-            box.setExtents(box.getMinimum() - posizione, box.getMaximum() - posizione);
-            mesh->_setBounds(box, false);
-        }
+        entita3d::posaNellOrigine(nodo, oggetto, mesh);
     } else {
-        distruggiNodoEContenuto(nodo);
-        Ogre::MeshManager::getSingleton().remove(mesh);
+        entita3d::distruggiNodo(nodo);
+        entita3d::scartaMesh(mesh);
     }
     oggetto->set3DOgreModel(entita);
     return entita;

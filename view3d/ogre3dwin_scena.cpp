@@ -16,6 +16,7 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "render/geometriaospray.h"
+#include "view3d/entita3d.h"
 #include "view3d/mycameraman.h"
 
 #include <OgreCamera.h>
@@ -57,51 +58,6 @@ constexpr Ogre::Real kMargineEstensione = 1;
 CTipiElementi* elementoDi(QGraphicsItem* item)
 {
     return dynamic_cast<CTipiElementi*>(item);
-}
-
-CTipiElementi* elementoLegato(const Ogre::MovableObject* oggetto)
-{
-    const Ogre::Any& valore = oggetto->getUserObjectBindings().getUserAny();
-    CTipiElementi* const* elemento = Ogre::any_cast<CTipiElementi*>(&valore);
-    return elemento ? *elemento : nullptr;
-}
-
-// Every build makes a mesh under a new name: the old one would only pile up. A mesh
-// shared by two entities may already be gone.
-void scartaMesh(const Ogre::MeshPtr& mesh)
-{
-    if (!mesh)
-        return;
-    Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
-    if (meshes.getByName(mesh->getName(), mesh->getGroup()) == mesh)
-        meshes.remove(mesh);
-}
-
-// Destroys the objects hanging below `nodo` (not those on `nodo` itself) and the
-// child nodes: elements bound to those entities forget them, their meshes go too.
-void distruggiFigli(Ogre::SceneManager* manager, Ogre::SceneNode* nodo)
-{
-    std::vector<Ogre::SceneNode*> figli;
-    for (Ogre::Node* figlio : nodo->getChildren()) {
-        if (auto* figlioScena = dynamic_cast<Ogre::SceneNode*>(figlio))
-            figli.push_back(figlioScena);
-    }
-    for (Ogre::SceneNode* figlio : figli) {
-        distruggiFigli(manager, figlio);
-        const std::vector<Ogre::MovableObject*> oggetti = figlio->getAttachedObjects();
-        figlio->detachAllObjects();
-        for (Ogre::MovableObject* oggetto : oggetti) {
-            CTipiElementi* elemento = elementoLegato(oggetto);
-            if (elemento && static_cast<Ogre::MovableObject*>(elemento->get3DOgreModel()) == oggetto)
-                elemento->set3DOgreModel(nullptr);
-            Ogre::MeshPtr mesh;
-            if (auto* entita = dynamic_cast<Ogre::Entity*>(oggetto))
-                mesh = entita->getMesh();
-            manager->destroyMovableObject(oggetto);
-            scartaMesh(mesh);
-        }
-        manager->destroySceneNode(figlio);
-    }
 }
 
 } // namespace
@@ -289,19 +245,12 @@ void Ogre3DWin::removeEntity(Ogre::MovableObject* entity)
 {
     if (!entity || !m_sceneMgr || entity->getName().empty())
         return;
-    Ogre::SceneNode* nodo = entity->getParentSceneNode();
-    if (!nodo)
+    if (!entity->getParentSceneNode())
         return;
     // The frames of a wall's openings hang on child nodes: they go with the wall, and
-    // their elements must not keep pointers to them.
-    distruggiFigli(m_sceneMgr, nodo);
-    nodo->detachAllObjects();
-    Ogre::MeshPtr mesh;
-    if (auto* entita = dynamic_cast<Ogre::Entity*>(entity))
-        mesh = entita->getMesh();
-    m_sceneMgr->destroyMovableObject(entity);
-    scartaMesh(mesh);
-    m_sceneMgr->destroySceneNode(nodo);
+    // their elements must not keep pointers to them. Each build makes a mesh under a
+    // new name: the old one would only pile up.
+    entita3d::distruggiEntitaENodo(entity);
 }
 
 void Ogre3DWin::setSelectionEntity3D(Ogre::MovableObject* entity, bool selected)
