@@ -3,6 +3,7 @@
 // and shuts down in the right order. Needs a display with OpenGL (label gl).
 #include "core/globaliunit.h"
 #include "platform/ogreqt/applicationcontextqt.h"
+#include "tests/gl/fotogramma.h"
 #include "tests/testrunner.h"
 
 #include <OgreCamera.h>
@@ -101,15 +102,9 @@ class TestApplicationContextQt : public QObject
     void leggiFotogramma(Ogre::ColourValue& angolo, Ogre::ColourValue& centro)
     {
         Ogre::RenderWindow* rw = m_contesto->getRenderWindow();
-        const uint32_t w = rw->getWidth();
-        const uint32_t h = rw->getHeight();
-        std::vector<Ogre::uchar> pixel(size_t(w) * h * Ogre::PixelUtil::getNumElemBytes(Ogre::PF_BYTE_RGBA));
-        Ogre::PixelBox box(w, h, 1, Ogre::PF_BYTE_RGBA, pixel.data());
-        rw->update(false);
-        rw->copyContentsToMemory(Ogre::Box(0, 0, w, h), box, Ogre::RenderTarget::FB_BACK);
-        rw->swapBuffers();
-        angolo = box.getColourAt(2, 2, 0);
-        centro = box.getColourAt(w / 2, h / 2, 0);
+        const std::vector<Ogre::uchar> pixel = tavemtest::leggiFotogramma(rw);
+        angolo = tavemtest::coloreIn(rw, pixel, 2, 2);
+        centro = tavemtest::coloreIn(rw, pixel, rw->getWidth() / 2, rw->getHeight() / 2);
     }
 
 private Q_SLOTS:

@@ -6,6 +6,7 @@
 #include "elements/ctipolucerec.h"
 #include "elements/ctipomurrec.h"
 #include "tests/mesh/finestramesh.h"
+#include "tests/gl/fotogramma.h"
 #include "tests/testrunner.h"
 #include "view3d/mywindowogre.h"
 #include "view3d/ogre3dwin.h"
@@ -111,25 +112,13 @@ class TestVista3D : public QObject
     }
 
     // Draws a frame and keeps it for colourAt.
-    void disegna()
-    {
-        Ogre::RenderWindow* rw = m_vista->getRenderWindow();
-        const uint32_t w = rw->getWidth();
-        const uint32_t h = rw->getHeight();
-        m_pixel.assign(size_t(w) * h * Ogre::PixelUtil::getNumElemBytes(Ogre::PF_BYTE_RGBA), 0);
-        Ogre::PixelBox box(w, h, 1, Ogre::PF_BYTE_RGBA, m_pixel.data());
-        rw->update(false);
-        rw->copyContentsToMemory(Ogre::Box(0, 0, w, h), box, Ogre::RenderTarget::FB_BACK);
-        rw->swapBuffers();
-    }
+    void disegna() { m_pixel = tavemtest::leggiFotogramma(m_vista->getRenderWindow()); }
 
     Ogre::ColourValue coloreIn(QPointF logico) const
     {
-        Ogre::RenderWindow* rw = m_vista->getRenderWindow();
         const qreal rapporto = m_host->devicePixelRatio();
-        Ogre::PixelBox box(rw->getWidth(), rw->getHeight(), 1, Ogre::PF_BYTE_RGBA,
-                           const_cast<Ogre::uchar*>(m_pixel.data()));
-        return box.getColourAt(size_t(logico.x() * rapporto), size_t(logico.y() * rapporto), 0);
+        return tavemtest::coloreIn(m_vista->getRenderWindow(), m_pixel, size_t(logico.x() * rapporto),
+                                   size_t(logico.y() * rapporto));
     }
 
     Ogre::ColourValue sfondo() const { return camera()->getViewport()->getBackgroundColour(); }

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "core/globaliunit.h"
 #include "core/prompter.h"
+#include "tests/gl/fotogramma.h"
 #include "tests/testrunner.h"
 #include "view3d/dockwidget3dwin.h"
 #include "view3d/ogre3dwin.h"
@@ -48,15 +49,9 @@ bool coloreVicino(const Ogre::ColourValue& a, const QColor& b)
 // Draws one frame and reads back the colours at a corner and at the centre.
 void leggiFotogramma(Ogre::RenderWindow* rw, Ogre::ColourValue& angolo, Ogre::ColourValue& centro)
 {
-    const uint32_t w = rw->getWidth();
-    const uint32_t h = rw->getHeight();
-    std::vector<Ogre::uchar> pixel(size_t(w) * h * Ogre::PixelUtil::getNumElemBytes(Ogre::PF_BYTE_RGBA));
-    Ogre::PixelBox box(w, h, 1, Ogre::PF_BYTE_RGBA, pixel.data());
-    rw->update(false);
-    rw->copyContentsToMemory(Ogre::Box(0, 0, w, h), box, Ogre::RenderTarget::FB_BACK);
-    rw->swapBuffers();
-    angolo = box.getColourAt(2, 2, 0);
-    centro = box.getColourAt(w / 2, h / 2, 0);
+    const std::vector<Ogre::uchar> pixel = tavemtest::leggiFotogramma(rw);
+    angolo = tavemtest::coloreIn(rw, pixel, 2, 2);
+    centro = tavemtest::coloreIn(rw, pixel, rw->getWidth() / 2, rw->getHeight() / 2);
 }
 
 int subRenderStatePerPixel()

@@ -3,6 +3,7 @@
 // groups and lights keep their 3D counterpart in step with their kind and state.
 #include "tests/scene/disegnoprova.h"
 #include "tests/testrunner.h"
+#include "tests/view3d/vista3dprova.h"
 
 #include "commands/deletecommand.h"
 #include "commands/movecommand.h"
@@ -14,7 +15,6 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
-#include "view3d/ogre3dwin.h"
 
 #include <OgreEntity.h>
 #include <OgreLight.h>
@@ -23,10 +23,8 @@
 #include <OgreSceneNode.h>
 
 #include <QUndoStack>
-#include <QWindow>
 #include <QtTest>
 
-#include <memory>
 
 namespace {
 
@@ -47,23 +45,9 @@ class FinestraDisegno3D : public FinestraDisegno
 public:
     FinestraDisegno3D()
     {
-        gPOG.elaborazioneInterattiva3D = true;
         gPOX.SFancheSol = true;
         // The test's floor, shown in 3D, is the one drawn on.
         pnAtt = int(mainHdl.indexOf(piano));
-        host = std::make_unique<QWindow>();
-        host->resize(320, 240);
-        host->show();
-        setMainOgre3D(host.get());
-        vista = new Ogre3DWin(this);
-        vista->initSenzaFinestra();
-        m_ogreApp = vista;
-    }
-
-    ~FinestraDisegno3D() override
-    {
-        setMainOgre3D(nullptr);
-        delete vista;
     }
 
     QList<CTipoMurRec*> muriVivi() const
@@ -85,8 +69,11 @@ public:
         return muri.size() == 1 ? muri.first() : nullptr;
     }
 
-    Ogre3DWin* vista = nullptr;
-    std::unique_ptr<QWindow> host;
+private:
+    Vista3DInMemoria m_vista3D{this};
+
+public:
+    Ogre3DWin* const vista = m_vista3D.vista;
 };
 
 Ogre::Vector3 posizioneNodo(const CTipiElementi* e)

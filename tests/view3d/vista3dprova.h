@@ -12,33 +12,53 @@
 
 #include <memory>
 
+// The 3D view of a main window on the engine without a window, set as the program's
+// one view while it lives. Declare it as a member of the test window: it goes before
+// the window does, and the elements then forget their entities without the engine.
+class Vista3DInMemoria
+{
+public:
+    explicit Vista3DInMemoria(MainWindow* win)
+        : m_win(win)
+    {
+        win->gPOG.elaborazioneInterattiva3D = true;
+        host = std::make_unique<QWindow>();
+        host->resize(320, 240);
+        host->show();
+        win->setMainOgre3D(host.get());
+        vista = new Ogre3DWin(win);
+        vista->initSenzaFinestra();
+        m_ogreApp = vista;
+    }
+
+    ~Vista3DInMemoria()
+    {
+        m_win->setMainOgre3D(nullptr);
+        delete vista;
+    }
+
+    Vista3DInMemoria(const Vista3DInMemoria&) = delete;
+    Vista3DInMemoria& operator=(const Vista3DInMemoria&) = delete;
+
+    MainWindow* m_win;
+    std::unique_ptr<QWindow> host;
+    Ogre3DWin* vista = nullptr;
+};
+
 class FinestraVista3D : public FinestraMesh
 {
 public:
     explicit FinestraVista3D(bool ombre = false)
     {
-        gPOG.elaborazioneInterattiva3D = true;
         gPOG.proiettaOmbre3D = ombre;
-        host = std::make_unique<QWindow>();
-        host->resize(320, 240);
-        host->show();
-        setMainOgre3D(host.get());
-        vista = new Ogre3DWin(this);
-        vista->initSenzaFinestra();
-        m_ogreApp = vista;
     }
 
-    ~FinestraVista3D() override
-    {
-        // The elements forget their entities without touching the engine once the
-        // host is gone; then the engine goes.
-        setMainOgre3D(nullptr);
-        delete vista;
-        vista = nullptr;
-    }
+private:
+    Vista3DInMemoria m_vista3D{this};
 
-    Ogre3DWin* vista = nullptr;
-    std::unique_ptr<QWindow> host;
+public:
+    Ogre3DWin* const vista = m_vista3D.vista;
+    QWindow* const host = m_vista3D.host.get();
 };
 
 #endif // VISTA3DPROVA_H
