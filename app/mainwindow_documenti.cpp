@@ -17,6 +17,7 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "view3d/dockwidget3dwin.h"
+#include "view3d/ogre3dwin.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -89,6 +90,9 @@ bool MainWindow::loadFile(const QString& path)
     }
     utility::addPreferredUrl(urls, QFileInfo(path).absolutePath());
     setWindowModified(false);
+    // The 3D view shows the document just read.
+    if (m_ogreApp)
+        aggiornaModello3D();
     aggiungiFileRecente(path);
     if (ui && ui->actionVista_tridimensionale && ui->dockWidget_Window3D)
         ui->actionVista_tridimensionale->setChecked(ui->dockWidget_Window3D->isVisible());

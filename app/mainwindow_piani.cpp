@@ -109,6 +109,9 @@ void MainWindow::aggiornaPiani(bool ricalcola)
     if (attivo)
         attivo->acceptMouseLayer(true);
 
+    // With only the active floor in 3D, the model follows the floor change.
+    if (gPOF.visSoloPnAtt3D)
+        aggiornaModello3D();
     if (m_mainOgre3D && gPOG.elaborazioneInterattiva3D)
         m_mainOgre3D->requestUpdate();
     if (m_scene)

@@ -3,6 +3,8 @@
 #include "tests/view3d/vista3dprova.h"
 #include "tests/testrunner.h"
 
+#include "document/cserialize.h"
+
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucerec.h"
@@ -14,6 +16,7 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -495,6 +498,31 @@ private slots:
                  Ogre::Vector3(Ogre::Real(nuovaPosizione.x()), quota, Ogre::Real(nuovaPosizione.y())));
         QCOMPARE(entitaCancellata->getParentSceneNode()->getPosition(), Ogre::Vector3(0, quota, 0));
         win.vista->updateLayerPositions(nullptr);
+    }
+
+    // Opening a document shows it in 3D: the model is rebuilt from what was read.
+    void unDocumentoApertoSiVedeIn3D()
+    {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("muro.tvmc"));
+        {
+            FinestraVista3D win;
+            nuovoMuro(win);
+            QVERIFY(CSerialize::saveGraphics(percorso, &win));
+        }
+        FinestraVista3D win;
+        QVERIFY(win.loadFile(percorso));
+        QList<CTipoMurRec*> muri;
+        for (CTipoLucRec* piano : win.mainHdl) {
+            for (QGraphicsItem* figlio : piano->childItems()) {
+                if (auto* muro = dynamic_cast<CTipoMurRec*>(figlio))
+                    muri.append(muro);
+            }
+        }
+        QCOMPARE(muri.size(), 1);
+        QVERIFY(muri.first()->get3DOgreModel());
+        QCOMPARE(QString::fromStdString(muri.first()->get3DOgreModel()->getMesh()->getName()),
+                 QStringLiteral("wall1.mesh"));
     }
 };
 
