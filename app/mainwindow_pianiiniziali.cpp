@@ -72,7 +72,7 @@ void MainWindow::createLayer()
         piano->setQuotaLuc(kAltezzaPiano * i);
         piano->setQuotaSezioneCloud(0);
         piano->setIxSfondo(-1);
-        piano->setLcVis3D(false);
+        piano->setLcVis3D(true);
         // Every floor but the first starts dimmed.
         piano->setLucAttenuato(i != 0);
         piano->setSfondoVis(false);

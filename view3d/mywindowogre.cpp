@@ -14,6 +14,7 @@ constexpr qreal kRapportoRetina = 2.0;
 myWindowOgre::myWindowOgre(QWindow* parent)
     : QWindow(parent)
 {
+    OgreBites::ApplicationContextQt::prepareSurface(this);
 }
 
 bool myWindowOgre::schermoRetina(const QScreen* screen)

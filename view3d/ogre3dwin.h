@@ -77,6 +77,12 @@ public:
     void setMRetina(bool retina) { m_retina = retina; }
     // Draws one frame of the render window now (nothing without a render window).
     void disegnaFotogramma();
+    // The model changed: a frame is asked for, and until the user moves the camera the
+    // view frames the whole model again. Requests before the frame comes make one frame.
+    void modelloCambiato();
+    // Whether "myCam" still follows the model's extent (no navigation since the last
+    // rebuild).
+    bool inquadraturaAutomatica() const { return m_inquadraturaAutomatica; }
     // True once initAppEx found no plug-in list: the user was told, the program ends.
     bool elencoPluginMancante() const { return m_elencoPluginMancante; }
 
@@ -176,11 +182,16 @@ protected:
     // Asks the application to end with `codice` once its event loop runs (also when the
     // loop has not started yet), so that the normal shutdown writes the settings.
     virtual void terminaApplicazione(int codice);
+    // Brings the framing up to date before a frame the window system asked for.
+    void prepareFrame() override;
 
 private:
     // Placement of a builder's node and its bounds, and the binding of entity and
     // element (the steps every builder shares).
     Ogre::Entity* completaEntita(CTipiElementi* elemento, QGraphicsItem* item, Ogre::MeshPtr& mesh, bool lega);
+    // The user moved the camera: the view stops following the model's extent, and the
+    // moved camera is drawn.
+    void navigazioneUtente();
     // Empties the plan's selection as a click in 3D does (grips included).
     void svuotaSelezione();
     // Lights: the next "Light_%1" on a node of its own, set from and stored in the
@@ -200,6 +211,9 @@ private:
     bool m_inizializzato = false;
     bool m_elencoPluginMancante = false;
     bool m_shiftCtrlPremuto = false;
+    // "myCam" frames the model until the user navigates; the box it framed last.
+    bool m_inquadraturaAutomatica = true;
+    Ogre::AxisAlignedBox m_boxInquadrato;
     double m_quotaOggetto = 0;
 
     int m_contatoreLuci = 0;      // never reset by clearing

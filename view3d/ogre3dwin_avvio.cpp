@@ -341,6 +341,7 @@ void Ogre3DWin::disegnaFotogramma()
     if (!finestra || !host || !host->isExposed())
         return;
     try {
+        prepareFrame();
         finestra->update(true);
     } catch (const Ogre::Exception& errore) {
         qWarning("Ogre3DWin: drawing a frame failed: %s", errore.getFullDescription().c_str());

@@ -175,5 +175,6 @@ Ogre::Entity* Ogre3DWin::completaEntita(CTipiElementi* elemento, QGraphicsItem* 
         entita->getUserObjectBindings().setUserAny(Ogre::Any(elemento));
         elemento->set3DOgreModel(entita);
     }
+    modelloCambiato();
     return entita;
 }

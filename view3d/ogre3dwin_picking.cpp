@@ -306,18 +306,40 @@ bool Ogre3DWin::keyReleased(const OgreBites::KeyboardEvent& evt)
     return m_cameraMan ? m_cameraMan->keyReleased(evt) : false;
 }
 
+namespace {
+// Where the camera stands and looks: a handler that changed it moved the view.
+struct PosaCamera {
+    explicit PosaCamera(const Ogre::SceneNode* nodo)
+        : posizione(nodo ? nodo->getPosition() : Ogre::Vector3::ZERO)
+        , orientamento(nodo ? nodo->getOrientation() : Ogre::Quaternion::IDENTITY)
+    {
+    }
+    bool operator!=(const PosaCamera& altra) const
+    {
+        return posizione != altra.posizione || orientamento != altra.orientamento;
+    }
+    Ogre::Vector3 posizione;
+    Ogre::Quaternion orientamento;
+};
+}
+
 bool Ogre3DWin::mouseMoved(const OgreBites::MouseMotionEvent& evt)
 {
     if (!m_cameraMan)
         return false;
-    if (m_cameraMan->getStyle() == OgreBites::CS_ORBIT)
-        disegnaFotogramma();
-    return m_cameraMan->mouseMoved(evt);
+    const PosaCamera prima(m_camNode);
+    const bool risultato = m_cameraMan->mouseMoved(evt);
+    if (PosaCamera(m_camNode) != prima)
+        navigazioneUtente();
+    return risultato;
 }
 
 bool Ogre3DWin::mouseWheelRolled(const OgreBites::MouseWheelEvent& evt)
 {
+    const PosaCamera prima(m_camNode);
     const bool risultato = m_cameraMan ? m_cameraMan->mouseWheelRolled(evt) : false;
+    if (PosaCamera(m_camNode) != prima)
+        navigazioneUtente();
     // The marker and the plan's camera symbol follow the camera through the symbol;
     // without a symbol the camera man's move is all there is.
     if (m_pointOfViewNode && m_mainWindow && m_mainWindow->camera())

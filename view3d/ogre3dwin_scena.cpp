@@ -164,6 +164,10 @@ void Ogre3DWin::create3DModel()
     }
 
     addPointofView();
+    // A rebuilt model is framed whole again, until the user navigates.
+    m_inquadraturaAutomatica = true;
+    m_boxInquadrato = Ogre::AxisAlignedBox();
+    modelloCambiato();
     m_mainWindow->usaRenderOneFrame();
 }
 
@@ -251,6 +255,7 @@ void Ogre3DWin::removeEntity(Ogre::MovableObject* entity)
     // their elements must not keep pointers to them. Each build makes a mesh under a
     // new name: the old one would only pile up.
     entita3d::distruggiEntitaENodo(entity);
+    modelloCambiato();
 }
 
 void Ogre3DWin::setSelectionEntity3D(Ogre::MovableObject* entity, bool selected)

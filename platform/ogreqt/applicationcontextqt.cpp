@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QSurfaceFormat>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -36,6 +37,9 @@ const char* const kShaderLibFolders[] = {"RTShaderLib/GLSL", "RTShaderLib/materi
 constexpr uint32_t kWindowId = 0;
 constexpr unsigned char kSingleClick = 1;
 constexpr unsigned char kDoubleClick = 2;
+// Depth and stencil bits asked of the window's visual (stencil for the shadows).
+constexpr int kDepthBits = 24;
+constexpr int kStencilBits = 8;
 
 // Render-system options that carry over to the render window's parameters.
 const std::pair<const char*, const char*> kWindowOptions[] = {
@@ -72,10 +76,25 @@ void ApplicationContextQt::injectMainWindow(QWindow* window)
     m_window = window;
     if (!window)
         return;
-    // The engine draws with OpenGL on the window's own X window.
-    if (!window->handle())
-        window->setSurfaceType(QSurface::OpenGLSurface);
+    prepareSurface(window);
     window->installEventFilter(this);
+}
+
+void ApplicationContextQt::prepareSurface(QWindow* window)
+{
+    if (!window)
+        return;
+    if (window->handle()) {
+        if (window->format().depthBufferSize() < kDepthBits)
+            qWarning("ApplicationContextQt: the window was made without a depth buffer; faces may be drawn over "
+                     "nearer ones");
+        return;
+    }
+    window->setSurfaceType(QSurface::OpenGLSurface);
+    QSurfaceFormat format = window->requestedFormat();
+    format.setDepthBufferSize(std::max(format.depthBufferSize(), kDepthBits));
+    format.setStencilBufferSize(std::max(format.stencilBufferSize(), kStencilBits));
+    window->setFormat(format);
 }
 
 QWindow* ApplicationContextQt::getInjectedWindow() const
@@ -299,6 +318,12 @@ void ApplicationContextQt::resizeRenderWindow()
     windowResized(renderWindow);
 }
 
+void ApplicationContextQt::requestFrame()
+{
+    if (m_window)
+        m_window->requestUpdate();
+}
+
 // An exposed window is drawn again; a redraw asked for while a frame is under way is
 // dropped.
 void ApplicationContextQt::redraw()
@@ -308,6 +333,7 @@ void ApplicationContextQt::redraw()
         return;
     const QScopedValueRollback<bool> drawing(m_drawing, true);
     try {
+        prepareFrame();
         renderWindow->update(true);
     } catch (const Ogre::Exception& error) {
         qWarning("ApplicationContextQt: redraw failed: %s", error.getFullDescription().c_str());

@@ -31,6 +31,11 @@ public:
     // Makes `window` the surface of the render window createWindow makes, and the
     // source of the context's input events. Not owned; call before setup.
     void injectMainWindow(QWindow* window);
+    // Makes a window not yet shown an OpenGL surface whose visual has depth and stencil
+    // buffers: the engine's context takes the buffers of the window's visual, and
+    // without depth every face is drawn over the ones before it, near or far. A window
+    // that exists already keeps its visual (a warning says so when it lacks depth).
+    static void prepareSurface(QWindow* window);
     QWindow* getInjectedWindow() const;
 
     // The engine's plug-in list: "plugins.cfg" in the executable's folder unless set.
@@ -60,7 +65,15 @@ public:
     static Keycode convertKey(int qtKey);
     static unsigned short convertModifiers(Qt::KeyboardModifiers modifiers);
 
+    // Asks the window system for a redraw of the injected window: requests made before
+    // it comes are served by one frame.
+    void requestFrame();
+
 protected:
+    // Runs before each frame the window system asks for, while nothing else draws:
+    // the place to bring the scene up to date for that frame.
+    virtual void prepareFrame() {}
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void _destroyWindow(const NativeWindowPair& win) override;
 
