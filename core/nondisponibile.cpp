@@ -5,10 +5,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QWidget>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace nonDisponibile {
 
@@ -32,7 +35,24 @@ void comando(QAction* azione)
         const QSignalBlocker blocco(azione);
         azione->setChecked(!azione->isChecked());
     }
-    comando(nomeDaTesto(azione->text()));
+    comando(nomeAzione(azione));
+}
+
+QString nomeAzione(const QAction* azione)
+{
+    // A menu entry is known by its text, after its submenu's title when it stands in one
+    // ("Fissa Origine > Locale"); a button of a bar alone by its tooltip, which is the text
+    // unless the action has one of its own.
+    const QObjectList dove = azione->associatedObjects();
+    const auto menu = std::find_if(dove.cbegin(), dove.cend(), [](QObject* o) { return qobject_cast<QMenu*>(o); });
+    if (menu == dove.cend())
+        return nomeDaTesto(azione->toolTip().isEmpty() ? azione->text() : azione->toolTip());
+    const QString voce = nomeDaTesto(azione->text());
+    const QAction* sottomenu = static_cast<QMenu*>(*menu)->menuAction();
+    const QObjectList sopra = sottomenu->associatedObjects();
+    const bool inSottomenu =
+        std::any_of(sopra.cbegin(), sopra.cend(), [](QObject* o) { return qobject_cast<QMenu*>(o); });
+    return inSottomenu ? nomeDaTesto(sottomenu->text()) + QStringLiteral(" > ") + voce : voce;
 }
 
 void strumento(QWidget* dove, const QString& nome)
@@ -50,7 +70,7 @@ QString nomeDaTesto(const QString& testo)
 {
     QString nome = testo;
     nome.remove(QLatin1Char('&'));
-    nome = nome.trimmed();
+    nome = nome.simplified();
     while (nome.endsWith(QLatin1Char('.')))
         nome.chop(1);
     return nome.trimmed();

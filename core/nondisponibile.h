@@ -31,8 +31,12 @@ void comando(QAction* azione);
 // few seconds, so the user can go on choosing.
 void strumento(QWidget* dove, const QString& nome);
 
+// How the user knows `azione`: its text in a menu (after the submenu's title), its
+// tooltip on a bar.
+QString nomeAzione(const QAction* azione);
+
 // An action's or button's text as a name: without mnemonic marks, the trailing dots of
-// an entry that opens a dialog and the blanks around.
+// an entry that opens a dialog and extra blanks.
 QString nomeDaTesto(const QString& testo);
 
 }

@@ -327,7 +327,10 @@ private Q_SLOTS:
             << "actionUnit_di_misura" << "Funzione non ancora disponibile: Unità di misura";
         QTest::newRow("Piani > Piani") << "actionPiani" << "Funzione non ancora disponibile: Piani";
         QTest::newRow("Modella > SpiralStair") << "actionSpiralStair" << "Funzione non ancora disponibile: SpiralStair";
-        QTest::newRow("toolbar, checkable") << "actionmostraAssi" << "Funzione non ancora disponibile: mostraAssi";
+        QTest::newRow("toolbar, checkable")
+            << "actionmostraAssi" << "Funzione non ancora disponibile: Mostra Assi cartesiani";
+        QTest::newRow("toolbar, no text") << "actionSeleziona" << "Funzione non ancora disponibile: Zoom Finestra";
+        QTest::newRow("submenu") << "actionSetOrigineLocale" << "Funzione non ancora disponibile: Fissa Origine > Locale";
     }
 
     // The box names the command, and nothing else happens: a switch keeps its check.
