@@ -15,6 +15,7 @@ void MainWindow::costruisciForm()
         return;
     ui = new Ui::MainWindow;
     ui->setupUi(this);
+    collegaComandiNonDisponibili();
 }
 
 CTipoLucRec* MainWindow::currentLayer() const

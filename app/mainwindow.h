@@ -855,6 +855,35 @@ public Q_SLOTS:
     void on_lineEdit_lunghezzamuro_editingFinished();
     void on_lineEdit_angolomuro_editingFinished();
 
+    // ---- Menu commands whose work this version has (mainwindow_comandimenu.cpp) -------
+    // The commands it does not have say so: see collegaComandiNonDisponibili.
+    void on_actionSpessori_triggered();
+    void on_actionQt_triggered();
+    void on_actionSblocca_tutto_triggered();
+    // Display and selection switches: each takes the action's check state.
+    void on_actionMouse_con_assi_triggered(bool checked);
+    void on_actionAsse_muri_triggered(bool checked);
+    void on_actionMostra_pos_toggled(bool checked);
+    void on_actionDeformazione_assiale_triggered(bool checked);
+    void on_actionElementi_intersecati_triggered(bool checked);
+    void on_actionSenza_maniglie_triggered(bool checked);
+    // The Parametri menu chooses a kind of the palette, as its button does.
+    void on_actionSegmenti_triggered();
+    void on_actionArchi_triggered();
+    void on_actionCerrchi_triggered();
+    void on_actionRettangoli_triggered();
+    void on_actionSpezzate_triggered();
+    void on_actionTesti_triggered();
+    void on_actionImmagini_triggered();
+    void on_actionOggetti_triggered();
+    void on_actionMesh_e_TriMesh_triggered();
+    void on_actionNuvole_di_punti_triggered();
+    void on_actionDWG_DXF_PDF_triggered();
+    void on_actionQuote_automatiche_triggered();
+    void on_actionMuri_triggered();
+    void on_actionScale_triggered();
+    void on_actionMarker_triggered();
+
 public:
     // ---- Handlers of controls the form does not place yet --------------------------------
     // The side inspector (lock buttons, snap and tracing switches, 3D selection), the
@@ -953,6 +982,9 @@ private:
     void chiudiAnnulla();
     // Empties the selection unless selection works on every floor.
     void pulisciSelezionePiani();
+    // Every command of the form whose work this version does not have tells the user so
+    // when chosen (mainwindow_nondisponibili.cpp); once, after the slots are bound.
+    void collegaComandiNonDisponibili();
 
     int m_serieDocumentoLetto = 0;
     // Tells, for each item of m_garbageCollector, whether it is still alive.

@@ -5,7 +5,9 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "commands/servizicomandi.h"
 #include "core/globaliunit.h"
+#include "core/nondisponibile.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
@@ -83,7 +85,9 @@ void riempiPannello(MainWindow& win, const StrumentoTipo& s)
         s.riempi(&win);
 }
 
-// The tool with its tool-change handling, remembered as the one to return to.
+// The tool with its tool-change handling, remembered as the one to return to. A tool
+// that cannot draw yet is still chosen, so that its pages show, and the status bar says
+// that it does not draw.
 void impostaStrumento(MainWindow& win, const StrumentoTipo& s)
 {
     const Mode modo = win.m_insert2Click && s.modoDueClick != kNoMode ? s.modoDueClick : s.modo;
@@ -91,6 +95,9 @@ void impostaStrumento(MainWindow& win, const StrumentoTipo& s)
         scena->previousMode = modo;
         scena->setMode(modo);
     }
+    const QString mancante = Scene::strumentoNonDisponibile(modo);
+    if (!mancante.isEmpty())
+        nonDisponibile::strumento(&win, mancante);
 }
 
 void scegliTipo(MainWindow& win, const StrumentoTipo& s)
@@ -109,11 +116,6 @@ void scegliTipoCurvo(MainWindow& win, const StrumentoTipo& s, QToolButton* trePu
         trePunti->animateClick();
     mostraPagine(win, s);
     riempiPannello(win, s);
-}
-
-void comandoNonDisponibile(const char* comando)
-{
-    qWarning("MainWindow: %s is not available yet; nothing was done", comando);
 }
 
 // The page of the active tool filled again, when the page has a filler.
@@ -226,6 +228,8 @@ void MainWindow::on_toolButton_3D_clicked()
     ui->stackedWidget_Funzioni->setCurrentIndex(kFunzioniVuota);
     ui->stackedWidget->setCurrentIndex(kCameraoPanel);
     currentPanel = kCameraoPanel;
+    // The plan has no camera symbol yet and the camera page is empty.
+    nonDisponibile::strumento(this, nonDisponibile::nomeDaTesto(ui->toolButton_3D->toolTip()));
 }
 
 void MainWindow::on_toolButton_Immagini_clicked()
@@ -249,13 +253,14 @@ void MainWindow::on_toolButton_dxf_clicked()
     ui->stackedWidget_Funzioni->setCurrentIndex(kFunzioniVuota);
     ui->stackedWidget->setCurrentIndex(kDWGDXFPanel);
     currentPanel = kDWGDXFPanel;
+    // Imported drawings cannot be read yet, so there is nothing to manage.
+    nonDisponibile::strumento(this, nonDisponibile::nomeDaTesto(ui->toolButton_dxf->toolTip()));
 }
 
 void MainWindow::on_toolButton_cloud_clicked()
 {
+    // The kind's tool says that point clouds are not available yet, importing them too.
     scegliTipo(*this, kStrumentoNuvole);
-    if (modoDisegno)
-        comandoNonDisponibile("importing a point cloud");
 }
 
 void MainWindow::on_toolButton_Disegna_clicked()
@@ -282,7 +287,7 @@ void MainWindow::on_toolButton_Freccia_clicked()
         // The scene cannot discard half-drawn elements yet: say so rather than leave them
         // silently behind.
         if (m_scene->polyToDraw || m_scene->dimensionToDraw || m_scene->arcPathToDraw || m_scene->arcToDraw)
-            comandoNonDisponibile("discarding the elements still being drawn");
+            serviziComandi::avvisaNonDisponibile("MainWindow", "discarding the elements still being drawn");
         m_scene->setMode(m_scene->previousMode);
     }
     modoDisegno = false;

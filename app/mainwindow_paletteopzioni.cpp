@@ -280,7 +280,6 @@ void MainWindow::on_actionSettore_triggered()
 
 void MainWindow::on_toolButton_secchiello_triggered(QAction* azione)
 {
-    Q_UNUSED(azione);
     if (!m_scene)
         return;
     switch (gPOF.modoSecchiello) {
@@ -294,4 +293,7 @@ void MainWindow::on_toolButton_secchiello_triggered(QAction* azione)
         m_scene->sceneMode = kSecchielloEntrambi;
         break;
     }
+    // The preferences entry of the button's menu answers for itself.
+    if (azione == ui->actionEsegui_Secchiello)
+        m_scene->avvisaStrumentoNonDisponibile();
 }

@@ -69,6 +69,11 @@ QString Prompter::existingDirectory(const QString& caption, const QString& folde
     return QFileDialog::getExistingDirectory(nullptr, caption, folder);
 }
 
+void Prompter::aboutQt(QWidget* parent)
+{
+    QMessageBox::aboutQt(parent);
+}
+
 Prompter* Prompter::current()
 {
     static Prompter screenPrompter;

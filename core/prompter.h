@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class QWidget;
+
 class Prompter
 {
 public:
@@ -36,6 +38,9 @@ public:
                                  const QString& filter);
     // A folder has no file filter: only folders are offered.
     virtual QString existingDirectory(const QString& caption, const QString& folder);
+
+    // Qt's own About box, modal over `parent`; returns when closed.
+    virtual void aboutQt(QWidget* parent);
 
     // The prompter in use: the installed one, else the one that shows real boxes.
     static Prompter* current();

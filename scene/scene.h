@@ -149,6 +149,13 @@ public:
     // Drawing (pen, no drag) or selection (arrow, rubber band) on the first view; the
     // main window's modoDisegno is the caller's to set.
     void setModoDisegno(bool disegno);
+    // The name of `modo` as the palette and the menus call it, when a press with that tool
+    // neither draws nor acts in this version; empty for the tools that work and for modes
+    // that are no tool of their own.
+    static QString strumentoNonDisponibile(Mode modo);
+    // Tells the user, on the status bar, that the current tool does not work yet; a line
+    // in the log for a mode that is no tool of its own.
+    void avvisaStrumentoNonDisponibile();
     void setPenCursor();
     void setSelectionCursor();
     void setRotateCursor();

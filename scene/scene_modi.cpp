@@ -5,13 +5,16 @@
 #include "app/mainwindow.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
+#include "core/nondisponibile.h"
 #include "scene/azionifinestra.h"
 #include "scene/cursori.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QtDebug>
 
 namespace {
 // The scene's cursor members in the order of cursori::Cursore.
@@ -26,6 +29,63 @@ QCursor Scene::* const kMembriCursore[cursori::kNumeroCursori] = {
 };
 
 const QString kAzioneMisura = QStringLiteral("actionStrumento_misura");
+
+// The tools whose press does not draw or act yet, named as the palette and the menus
+// name them. The two-click entry of each kind counts as that kind.
+struct StrumentoMancante {
+    Mode modo;
+    const char* nome;
+};
+
+const StrumentoMancante kStrumentiMancanti[] = {
+    {kDrawText, QT_TRANSLATE_NOOP("Scene", "Testi")},
+    {kDrawPolygon, QT_TRANSLATE_NOOP("Scene", "Poligoni")},
+    {kDrawSlab, QT_TRANSLATE_NOOP("Scene", "Solai")},
+    {kDrawCircle, QT_TRANSLATE_NOOP("Scene", "Cerchi")},
+    {kSetClickMouseCircle_1, QT_TRANSLATE_NOOP("Scene", "Cerchi")},
+    {kSetClickMouseCircle_2, QT_TRANSLATE_NOOP("Scene", "Cerchi")},
+    {kDrawArc, QT_TRANSLATE_NOOP("Scene", "Archi")},
+    {kDrawArc2, QT_TRANSLATE_NOOP("Scene", "Archi")},
+    {kSetClickMouseArc_1, QT_TRANSLATE_NOOP("Scene", "Archi")},
+    {kSetClickMouseArc_2, QT_TRANSLATE_NOOP("Scene", "Archi")},
+    {kDrawDimension, QT_TRANSLATE_NOOP("Scene", "Quote")},
+    {kPosDimension, QT_TRANSLATE_NOOP("Scene", "Quote")},
+    {kDrawRect, QT_TRANSLATE_NOOP("Scene", "Rettangoli")},
+    {kSetClickMouseRect_1, QT_TRANSLATE_NOOP("Scene", "Rettangoli")},
+    {kSetClickMouseRect_2, QT_TRANSLATE_NOOP("Scene", "Rettangoli")},
+    {kDrawStair, QT_TRANSLATE_NOOP("Scene", "Scale")},
+    {kSetClickMouseStair_1, QT_TRANSLATE_NOOP("Scene", "Scale")},
+    {kSetClickMouseStair_2, QT_TRANSLATE_NOOP("Scene", "Scale")},
+    {kDrawMesh, QT_TRANSLATE_NOOP("Scene", "Mesh")},
+    {kDrawPunto, QT_TRANSLATE_NOOP("Scene", "Marker")},
+    {kSelectImage, QT_TRANSLATE_NOOP("Scene", "Immagini")},
+    {kSelectCloud, QT_TRANSLATE_NOOP("Scene", "Nuvole di punti")},
+    {kSetClickMouseSeg_1, QT_TRANSLATE_NOOP("Scene", "Segmenti con due click")},
+    {kSetClickMouseSeg_2, QT_TRANSLATE_NOOP("Scene", "Segmenti con due click")},
+    {kSetClickMouseMur_1, QT_TRANSLATE_NOOP("Scene", "Muri con due click")},
+    {kSetClickMouseMur_2, QT_TRANSLATE_NOOP("Scene", "Muri con due click")},
+    {kZoomWindow, QT_TRANSLATE_NOOP("Scene", "Zoom finestra")},
+    {kAreaDisegno, QT_TRANSLATE_NOOP("Scene", "Area disegno")},
+    {kSetClickMouseRotation, QT_TRANSLATE_NOOP("Scene", "Ruota")},
+    {kSetClickMouseReversal, QT_TRANSLATE_NOOP("Scene", "Inverti")},
+    {kSetClickMouseDeformation, QT_TRANSLATE_NOOP("Scene", "Deforma")},
+    {kSetClickMouseRototrasla_1, QT_TRANSLATE_NOOP("Scene", "Rototrasla")},
+    {kSetClickMouseRototrasla_2, QT_TRANSLATE_NOOP("Scene", "Rototrasla")},
+    {kSetClickMouseRototrasla_3, QT_TRANSLATE_NOOP("Scene", "Rototrasla")},
+    {kSetClickMouseRototrasla_4, QT_TRANSLATE_NOOP("Scene", "Rototrasla")},
+    {kSetStretch, QT_TRANSLATE_NOOP("Scene", "Stira piano attivo")},
+    {kSetTrim, QT_TRANSLATE_NOOP("Scene", "Adegua i segmenti su allineamento")},
+    {kMakeHole, QT_TRANSLATE_NOOP("Scene", "Fori")},
+    {kSecchielloClick, QT_TRANSLATE_NOOP("Scene", "Secchiello")},
+    {kSecchielloRettangolo, QT_TRANSLATE_NOOP("Scene", "Secchiello")},
+    {kSecchielloEntrambi, QT_TRANSLATE_NOOP("Scene", "Secchiello")},
+    {kTraslaDisegno, QT_TRANSLATE_NOOP("Scene", "Traslazione disegno")},
+    {kTaglia, QT_TRANSLATE_NOOP("Scene", "Taglia")},
+    {kTagliaAttivi, QT_TRANSLATE_NOOP("Scene", "Taglia")},
+    {kIntersezioneDiagonali, QT_TRANSLATE_NOOP("Scene", "Intersezione diagonali")},
+    {kMisure_1, QT_TRANSLATE_NOOP("Scene", "Strumento misura")},
+    {kMisure_2, QT_TRANSLATE_NOOP("Scene", "Strumento misura")},
+};
 }
 
 void Scene::initialize()
@@ -62,6 +122,25 @@ void Scene::setModoDisegno(bool disegno)
     }
     if (vista)
         vista->setDragMode(trascina);
+}
+
+QString Scene::strumentoNonDisponibile(Mode modo)
+{
+    for (const StrumentoMancante& s : kStrumentiMancanti) {
+        if (s.modo == modo)
+            return QCoreApplication::translate("Scene", s.nome);
+    }
+    return QString();
+}
+
+void Scene::avvisaStrumentoNonDisponibile()
+{
+    const QString nome = strumentoNonDisponibile(sceneMode);
+    if (nome.isEmpty()) {
+        qInfo() << "Scene: a press with mode" << sceneMode << "does nothing";
+        return;
+    }
+    nonDisponibile::strumento(m_mainWin, nome);
 }
 
 void Scene::impostaCursore(const QCursor& cursore)

@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "commands/movecommand.h"
+#include "commands/servizicomandi.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/orologio.h"
@@ -71,10 +72,11 @@ bool tracciaSegmento(Mode m)
     return m == kDrawLine || m == kTaglia || m == kTagliaAttivi || m == kIntersezioneDiagonali;
 }
 
-// The tools whose press or release is not built yet.
+// Steps of a press or release that this version does not have; the tools the user
+// chooses say so themselves (avvisaStrumentoNonDisponibile).
 void nonDisponibile(const char* cosa)
 {
-    qWarning() << "Scene: the tool" << cosa << "is not available in this version";
+    serviziComandi::avvisaNonDisponibile("Scene", cosa);
 }
 
 // Shift adds to the selection as Control does.
@@ -152,11 +154,11 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     mclickedPoint = premuto;
 
     if (tastiera::modificatori() == Qt::NoModifier && !m_faseInserimento && unClick(sceneMode)) {
-        nonDisponibile("of selection and editing by one click");
+        avvisaStrumentoNonDisponibile();
         return;
     }
     if (sceneMode == kMisure_1 || sceneMode == kMisure_2) {
-        nonDisponibile("for measuring");
+        avvisaStrumentoNonDisponibile();
         QGraphicsScene::mousePressEvent(event);
         return;
     }
@@ -176,7 +178,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         } else if (sceneMode == kDrawLight) {
             premiLuce();
         } else {
-            nonDisponibile("drawing this kind of element");
+            avvisaStrumentoNonDisponibile();
         }
         // The element being traced starts here: passing the press on would grab and drag
         // whatever lies under the pointer.
@@ -277,7 +279,7 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     mcurrentPos = event->scenePos();
 
     if (sceneMode == kZoomWindow || sceneMode == kAreaDisegno) {
-        nonDisponibile("of the zoom window and the work area");
+        nonDisponibile("the zoom window and the work area");
         return;
     }
 
@@ -306,7 +308,7 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
     if (!m_faseInserimento) {
         if (sceneMode == kSetStretch || sceneMode == kSecchielloRettangolo || sceneMode == kSecchielloEntrambi) {
-            nonDisponibile("of stretching and bucket fill by rectangle");
+            nonDisponibile("stretching and bucket fill by rectangle");
         } else {
             m_faseTracRect = selectionArea().boundingRect() != m_rectSel;
             if (m_faseTracRect)
@@ -357,7 +359,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     m_isScrolling = noScroll;
 
     if (sceneMode == kTraslaDisegno) {
-        nonDisponibile("for dragging the drawing");
+        nonDisponibile("dragging the drawing");
         liberaCopieMuri();
         return;
     }
@@ -373,7 +375,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     bool trattato = false;
     if (tracciaSegmento(sceneMode)) {
         if (sceneMode != kDrawLine) {
-            nonDisponibile("for cutting");
+            nonDisponibile("cutting");
             liberaCopieMuri();
             return;
         }

@@ -40,6 +40,7 @@ public:
     QString openFileName(const QString&, const QString&, const QString&) override { return QString(); }
     QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
     QString existingDirectory(const QString&, const QString&) override { return QString(); }
+    void aboutQt(QWidget*) override { qWarning() << "about Qt box not shown"; }
 };
 
 static QMap<QByteArray, Factory>& registry()

@@ -17,9 +17,9 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLineF>
-#include <QRegularExpression>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -229,11 +229,11 @@ private Q_SLOTS:
         auto* tipo = w.ui->groupBox_3->findChild<QToolButton*>(pulsante);
         QVERIFY(tipo);
         // The object kind asks for a library object (the test's chooser answers none).
-        const bool comandoMancante = pulsante == QLatin1String("toolButton_cloud");
-        if (comandoMancante)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not available yet")));
         tipo->click();
         QCOMPARE(int(scena->sceneMode), modo);
+        // Point clouds cannot be read yet: their kind says so.
+        if (pulsante == QLatin1String("toolButton_cloud"))
+            QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Funzione non ancora disponibile: Nuvole di punti"));
         // The camera returns to the tool it keeps; every other kind is returned to.
         QCOMPARE(int(scena->previousMode), pulsante == QLatin1String("toolButton_3D") ? int(precedente) : modo);
         QCOMPARE(w.ui->stackedWidget_Palette_1->currentIndex(), palette);
@@ -244,8 +244,6 @@ private Q_SLOTS:
         QVERIFY(w.ui->toolButton_Disegna->isChecked());
         // A second click keeps the kind and runs its slot again.
         w.ui->stackedWidget->setCurrentIndex(kAltroPanel);
-        if (comandoMancante)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not available yet")));
         tipo->click();
         QVERIFY(tipo->isChecked());
         QCOMPARE(w.ui->stackedWidget->currentIndex(), pannello);

@@ -1,0 +1,152 @@
+// The commands of the form whose work this version does not have yet. Each one, when
+// chosen from a menu, the toolbar, the context menu or by its shortcut, tells the user so
+// in a box and changes nothing; a checkable one keeps its check as it was.
+#include "app/mainwindow.h"
+
+#include "app/formmainwindow.h"
+#include "core/globaliunit.h"
+#include "core/nondisponibile.h"
+
+#include <QAction>
+#include <QByteArray>
+#include <QMetaObject>
+#include <QtDebug>
+
+namespace {
+
+// Grouped as the menus show them. An entry whose command is built gets its slot in the
+// main window and leaves this table; until it does, the slot alone serves it.
+QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
+    // Archivio and Esporta
+    &Ui::MainWindow::actionImporta_vecchia_versione, &Ui::MainWindow::actionInformazioni,
+    &Ui::MainWindow::actionStampa, &Ui::MainWindow::actionModello_3D,
+    &Ui::MainWindow::actionMOdello_3D_in_Formato_obj_artlantis, &Ui::MainWindow::actionDisegno_in_formato_IFC,
+    // Modifica, Sposta and Elabora con offset
+    &Ui::MainWindow::actionTaglia, &Ui::MainWindow::actionCopia, &Ui::MainWindow::actionCopia_disegno,
+    &Ui::MainWindow::actionIncolla, &Ui::MainWindow::actionSelezione_parametrica,
+    &Ui::MainWindow::actionRaggruppa_in_oggetto, &Ui::MainWindow::actionSepara_oggetto,
+    &Ui::MainWindow::actionImmagine_da_selezione, &Ui::MainWindow::actionImmagine_da_Cloud,
+    &Ui::MainWindow::actionImmagine_selezionata, &Ui::MainWindow::actionIntersezione_diagonali,
+    &Ui::MainWindow::actionImpostazioni_Offset, &Ui::MainWindow::actionOffset_Coordinate,
+    &Ui::MainWindow::actionOffset_Parallelo, &Ui::MainWindow::actionCopia_propriet,
+    &Ui::MainWindow::actionIncolla_propriet, &Ui::MainWindow::actionAcquisisci_angolo,
+    &Ui::MainWindow::actionIn_cima, &Ui::MainWindow::actionSopra, &Ui::MainWindow::actionSotto,
+    &Ui::MainWindow::actionIn_fondo, &Ui::MainWindow::actionDuplica, &Ui::MainWindow::actionElabora,
+    &Ui::MainWindow::actionDuplica_su_altro_piano, &Ui::MainWindow::actionElabora_su_altro_piano,
+    // Opzioni with its submenus
+    &Ui::MainWindow::actionScelta_Colori, &Ui::MainWindow::actionMateriali,
+    &Ui::MainWindow::action_cambiamateriale, &Ui::MainWindow::actionTipi_di_linea,
+    &Ui::MainWindow::actionRiempimenti, &Ui::MainWindow::actionUnit_di_misura, &Ui::MainWindow::actionStrati,
+    &Ui::MainWindow::actionStratigrafie, &Ui::MainWindow::actionlasso,
+    &Ui::MainWindow::actionGenera_luce_solare, &Ui::MainWindow::actionAnimazione_sole,
+    &Ui::MainWindow::actionPreferenze, &Ui::MainWindow::actionIngora, &Ui::MainWindow::actionNumero,
+    &Ui::MainWindow::actionLughezza, &Ui::MainWindow::actionPerimetro, &Ui::MainWindow::actionUna_superficie,
+    &Ui::MainWindow::actionSuperficie_impronta, &Ui::MainWindow::actionsuperficie_superiore,
+    &Ui::MainWindow::actionSuperficie_inferiore, &Ui::MainWindow::actionSuperficie_superiore,
+    &Ui::MainWindow::actionSuperficie_fianchi, &Ui::MainWindow::actionSuperficie_totale,
+    &Ui::MainWindow::actionVolume, &Ui::MainWindow::actionContenuto, &Ui::MainWindow::actionInclusi,
+    &Ui::MainWindow::actionIntersecati,
+    // Elabora with its submenus
+    &Ui::MainWindow::actionTrasla, &Ui::MainWindow::actionRuota, &Ui::MainWindow::actionInverti,
+    &Ui::MainWindow::actionDeforma, &Ui::MainWindow::actionRototrasla, &Ui::MainWindow::actionEsapndi_Riduci,
+    &Ui::MainWindow::actionStira_Piano_Attivo, &Ui::MainWindow::actionGenera_Stato_Sovrapposto,
+    &Ui::MainWindow::actionGenera_computoi, &Ui::MainWindow::actionVerifica_RAI,
+    &Ui::MainWindow::actionTrasforma_in_poligono, &Ui::MainWindow::actionConverti_mesh_in_trymesh,
+    &Ui::MainWindow::actionSepara_in_segmenti, &Ui::MainWindow::actionSepara_in_facce,
+    &Ui::MainWindow::actionConverti_geometria_in_testo, &Ui::MainWindow::actionAggiungi_vertice,
+    &Ui::MainWindow::actionFori, &Ui::MainWindow::actionRitaglia_immagine,
+    &Ui::MainWindow::actionRicampiona_immagine, &Ui::MainWindow::actionLuminosit_Contrasto,
+    &Ui::MainWindow::actionSetOrigineGlobale, &Ui::MainWindow::actionSetOrigineLocale,
+    &Ui::MainWindow::actionTranslaOrigGlobale, &Ui::MainWindow::actionTranslaOrigLocale,
+    &Ui::MainWindow::actionSinistra, &Ui::MainWindow::actionCentra_Oriz, &Ui::MainWindow::actionDestra,
+    &Ui::MainWindow::actionSopra_2, &Ui::MainWindow::actionCentra_Vert, &Ui::MainWindow::actionSotto_2,
+    &Ui::MainWindow::actionTrasla_disegno, &Ui::MainWindow::actionRuota_disegno,
+    &Ui::MainWindow::actionInverti_disegno, &Ui::MainWindow::actionDeforma_disegno,
+    &Ui::MainWindow::actionRototrasla_disegno, &Ui::MainWindow::actionStira,
+    &Ui::MainWindow::actionGenera_muri_su_selezione, &Ui::MainWindow::actionAdegua_muri_sopra_falda,
+    &Ui::MainWindow::actionAdegua_muri_sotto_falda, &Ui::MainWindow::actionCongiungi_e_taglia,
+    &Ui::MainWindow::actionCongiungi_e_elimina, &Ui::MainWindow::actionRaccorda_con_arco_automatico,
+    &Ui::MainWindow::actionRaccorda_con_arco_e_raggio, &Ui::MainWindow::actionRaccorda_con_parabola,
+    &Ui::MainWindow::actionRaccordo_segmento_arco, &Ui::MainWindow::actionGenera_punto_aggancio_su_baricentro,
+    &Ui::MainWindow::actionConverti_Attributi_aperture_in_testi,
+    &Ui::MainWindow::actionConverti_quote_in_testo, &Ui::MainWindow::actionApplica_Oggetto,
+    &Ui::MainWindow::actionIsoipse, &Ui::MainWindow::actionTaglia_tutto,
+    &Ui::MainWindow::actionElementi_attivi, &Ui::MainWindow::actionCompattai_coassiali_segment,
+    &Ui::MainWindow::actionCongiungi_segmenti_contigui, &Ui::MainWindow::actionCongiungi_spezzate_contigue,
+    &Ui::MainWindow::actionCongiungi_segmenti_e_spezzate,
+    // Vista
+    &Ui::MainWindow::actionVista_tridimensionale, &Ui::MainWindow::actionRendring_avanzato,
+    &Ui::MainWindow::actionParametri_3D, &Ui::MainWindow::actionSegui_percorso,
+    &Ui::MainWindow::actionParametri_Piante, &Ui::MainWindow::actionCentra_vista_3D_su_elemento,
+    &Ui::MainWindow::actionImposta_Scala, &Ui::MainWindow::actionScala_Auromatica,
+    &Ui::MainWindow::actionScala_Naturale, &Ui::MainWindow::actionZoom_su_selezione,
+    &Ui::MainWindow::actionZoom_area_disegno, &Ui::MainWindow::actionTraslazione_Disegno,
+    &Ui::MainWindow::actionSolo_piano_attivo, &Ui::MainWindow::actionPiccola,
+    &Ui::MainWindow::actionPosizione_standard, &Ui::MainWindow::actionArea_disegno,
+    // Piani, Esporta piano attivo and Importa
+    &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPiano_successivo,
+    &Ui::MainWindow::actionPiano_precedente, &Ui::MainWindow::actionPianoEsportaImmagine,
+    &Ui::MainWindow::actionDxf_Dwg, &Ui::MainWindow::actionDOCFA, &Ui::MainWindow::actionImmagine,
+    &Ui::MainWindow::actionPDF, &Ui::MainWindow::actionConverti_PDF, &Ui::MainWindow::actionDxf_Dwg_Import,
+    &Ui::MainWindow::actionIFC, &Ui::MainWindow::actionModell_3D, &Ui::MainWindow::actionXYZ,
+    &Ui::MainWindow::actionNuvola_di_Punti,
+    // Parametri
+    &Ui::MainWindow::actionCategoria, &Ui::MainWindow::actioninsieme, &Ui::MainWindow::actionCilindro,
+    &Ui::MainWindow::actionCono, &Ui::MainWindow::actionFinestre, &Ui::MainWindow::actionParallelepipedo,
+    &Ui::MainWindow::actionPiramide, &Ui::MainWindow::actionPorte, &Ui::MainWindow::actionSolai,
+    &Ui::MainWindow::actionTetti, &Ui::MainWindow::actionStrumento_misura,
+    &Ui::MainWindow::actionPreferenze_secchiello,
+    // Modella
+    &Ui::MainWindow::actionSuperRot, &Ui::MainWindow::actionSuperPipe, &Ui::MainWindow::actionSuper2Dto3D,
+    &Ui::MainWindow::actionFloorAndRoof, &Ui::MainWindow::actionSpiralStair, &Ui::MainWindow::actionRoofTiles,
+    &Ui::MainWindow::actionEstrusione, &Ui::MainWindow::actionGeolento, &Ui::MainWindow::actionNubilodir,
+    &Ui::MainWindow::actionSuperRailing, &Ui::MainWindow::actionObjRot, &Ui::MainWindow::actionCloud_isoispe,
+    &Ui::MainWindow::actionSuperficie_da_Cloud,
+    // Aiuto
+    &Ui::MainWindow::actionGuida_Tavem_Cad, &Ui::MainWindow::actionTavem_Cad,
+    &Ui::MainWindow::actionAggiornamento_veloce,
+    // Test
+    &Ui::MainWindow::actionTest_1, &Ui::MainWindow::actionTest_picture,
+    &Ui::MainWindow::actionTest_Anteprima_Stampa, &Ui::MainWindow::actionTest_Speed,
+    &Ui::MainWindow::actionProva_action, &Ui::MainWindow::actionOgre3D,
+    &Ui::MainWindow::actionShow_Pgre3D_boxes, &Ui::MainWindow::actionAbilita_tutti_gli_elementi,
+    &Ui::MainWindow::actionSetMinimumRendedSize_1, &Ui::MainWindow::actionInfissi_finestre,
+    &Ui::MainWindow::actionApplica_infisso_oggetto, &Ui::MainWindow::actionAction_provvisoria,
+    &Ui::MainWindow::actionMovie, &Ui::MainWindow::actionRaster_vettoriale,
+    &Ui::MainWindow::actionTrasforma_immagine_prospettica, &Ui::MainWindow::actionProva_AI,
+    &Ui::MainWindow::actionTest_AI_Image, &Ui::MainWindow::actionChiave_AI,
+    &Ui::MainWindow::actionElabora_Immagine_AI,
+    // the main toolbar
+    &Ui::MainWindow::actionSeleziona, &Ui::MainWindow::actionFitAll, &Ui::MainWindow::actionZoomPiu,
+    &Ui::MainWindow::actionZoomMeno, &Ui::MainWindow::actionmostraAssi,
+    // the plan's context menu and the selection lasso
+    &Ui::MainWindow::actionCompatta_segmenti, &Ui::MainWindow::actionCentra_qui,
+    &Ui::MainWindow::actionSeleziona_inclusi, &Ui::MainWindow::actionSeleziona_intersecati,
+};
+
+// The slots by which the form's binding serves an action.
+bool haSlot(const QObject* finestra, const QString& nomeAzione)
+{
+    const QMetaObject* meta = finestra->metaObject();
+    for (const char* firma : {"on_%1_triggered()", "on_%1_triggered(bool)", "on_%1_toggled(bool)"}) {
+        const QByteArray slot = QString::fromLatin1(firma).arg(nomeAzione).toLatin1();
+        if (meta->indexOfSlot(slot.constData()) >= 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void MainWindow::collegaComandiNonDisponibili()
+{
+    for (QAction* Ui::MainWindow::*membro : kComandiNonDisponibili) {
+        QAction* azione = ui->*membro;
+        if (haSlot(this, azione->objectName())) {
+            qWarning().noquote() << QStringLiteral("%1 has its slot: it is no longer to be listed as not available")
+                                        .arg(azione->objectName());
+            continue;
+        }
+        connect(azione, &QAction::triggered, this, [azione] { nonDisponibile::comando(azione); });
+    }
+}

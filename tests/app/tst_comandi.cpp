@@ -1,0 +1,442 @@
+// Every command of the main window answers the user: a menu entry, a toolbar button or a
+// palette button either does its work or says, in a box or on the status bar, that it is
+// not available yet. The commands are chosen through their actions and buttons, as the
+// user chooses them, so that a command left without its connection fails here.
+#include "Dialog/dialogspessori.h"
+#include "app/fileimpostazioni.h"
+#include "app/formmainwindow.h"
+#include "app/mainwindow.h"
+#include "app/nuovasessione.h"
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "core/prompter.h"
+#include "elements/ctipomeshrec.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "tests/testrunner.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDockWidget>
+#include <QFile>
+#include <QHash>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Records every box, question and chooser the window shows, answering each with a
+// refusal, so that no command goes on to change files.
+class PrompterComandi : public Prompter
+{
+public:
+    void alert(const QString& message) override { annota(QStringLiteral("alert: ") + message); }
+    void alertWithDetail(const QString& text, const QString& informativeText) override
+    {
+        annota(QStringLiteral("alert: ") + text + QLatin1Char(' ') + informativeText);
+    }
+    bool question(const QString& text, const QString&) override
+    {
+        annota(QStringLiteral("question: ") + text);
+        return false;
+    }
+    SaveChoice askSaveChanges(const QString& text, const QString&) override
+    {
+        annota(QStringLiteral("save question: ") + text);
+        return SaveChoice::Cancel;
+    }
+    QString openFileName(const QString& caption, const QString&, const QString&) override
+    {
+        annota(QStringLiteral("open chooser: ") + caption);
+        return QString();
+    }
+    QString saveFileName(const QString& caption, const QString&, const QString&) override
+    {
+        annota(QStringLiteral("save chooser: ") + caption);
+        return QString();
+    }
+    QString existingDirectory(const QString& caption, const QString&) override
+    {
+        annota(QStringLiteral("folder chooser: ") + caption);
+        return QString();
+    }
+    void aboutQt(QWidget* parent) override
+    {
+        genitoreAboutQt = parent;
+        annota(QStringLiteral("about Qt"));
+    }
+
+    void annota(const QString& voce) { voci << voce; }
+
+    QStringList voci;
+    QWidget* genitoreAboutQt = nullptr;
+};
+
+// A dummy entry for the undo commands to work on.
+class ComandoProva : public QUndoCommand
+{
+public:
+    ComandoProva() : QUndoCommand(QStringLiteral("prova")) {}
+};
+
+// The main window as the program builds it, with everything it may tell the user
+// recorded: boxes and choosers through the prompter, status-bar notices, modal dialogs
+// (closed as soon as they show) and the new sessions it would start.
+class FinestraComandi
+{
+public:
+    FinestraComandi()
+    {
+        Prompter::install(&prompter);
+        nuovaSessione::imposta([this](const QString& programma, const QStringList& argomenti) {
+            prompter.annota(QStringLiteral("new session: ") + programma + QLatin1Char(' ') + argomenti.join(QLatin1Char(' ')));
+            return true;
+        });
+        win = std::make_unique<MainWindow>();
+        QObject::connect(win->statusBar(), &QStatusBar::messageChanged, win.get(), [this](const QString& testo) {
+            if (!testo.isEmpty())
+                prompter.annota(QStringLiteral("status: ") + testo);
+        });
+        QObject::connect(&guardiaDialoghi, &QTimer::timeout, win.get(), [this] {
+            if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                prompter.annota(QStringLiteral("dialog: ") + QString::fromLatin1(dialogo->metaObject()->className()));
+                if (controllaDialogo)
+                    controllaDialogo(dialogo);
+                dialogo->reject();
+            }
+        });
+        guardiaDialoghi.start(10);
+        prompter.voci.clear();
+    }
+    ~FinestraComandi()
+    {
+        guardiaDialoghi.stop();
+        // Nothing must ask before the test window goes.
+        win->setWindowModified(false);
+        win.reset();
+        nuovaSessione::ripristina();
+        Prompter::install(nullptr);
+    }
+
+    QStringList voci() const { return prompter.voci; }
+
+    PrompterComandi prompter;
+    std::unique_ptr<MainWindow> win;
+    QTimer guardiaDialoghi;
+    std::function<void(QDialog*)> controllaDialogo;
+};
+
+// What the user can see change when a command does its work without telling: the tool,
+// the pages shown, the switches the commands set, the undo history, the window's frame
+// and the settings the window writes. The check marks of the widgets themselves are left
+// out: Qt flips them on a click whether or not anything serves it.
+QString statoVisibile(MainWindow& w)
+{
+    Scene* s = w.getScene();
+    const Ui::MainWindow& ui = *w.ui;
+    QStringList parti = {
+        QString::number(s->sceneMode), QString::number(s->previousMode), QString::number(w.modoDisegno),
+        QString::number(w.modoOperativo), QString::number(w.modoOperativoPoligoni),
+        QString::number(w.modoOperativoQuote), QString::number(w.modoOperativoTesti),
+        QString::number(s->m_tipoCurve), QString::number(s->tipoArco()), QString::number(s->tipoRettangolo()),
+        QString::number(s->tipoScale()), QString::number(w.m_defaultMesh ? w.m_defaultMesh->m_tipoMesh : -1),
+        QString::number(ui.stackedWidget_Palette_1->currentIndex()),
+        QString::number(ui.stackedWidget_Funzioni->currentIndex()), QString::number(ui.stackedWidget->currentIndex()),
+        QString::number(w.currentPanel), QString::number(w.undoStack->count()), QString::number(w.undoStack->index()),
+        QString::number(w.gPOG.aggancioVertici), QString::number(w.gPOG.grigliaVisibile),
+        QString::number(w.gPOG.grigliaAttiva), QString::number(w.gPOG.aggancioAsse),
+        QString::number(w.gPOG.assiMsVisibili), QString::number(w.gPOG.visibilitaAsseMuro),
+        QString::number(w.gPOE.deformazAssialeSegMur), QString::number(w.m_mostraPos),
+        QString::number(w.m_includiIntersecati), QString::number(w.m_senzaManiglie),
+        QString::number(w.pnAtt), QString::number(int(w.windowState())),
+        QString::number(w.width()), QString::number(w.height()), QString::number(w.isWindowModified()),
+        QString::number(QFile::exists(fileImpostazioni::percorsoUtente(QStringLiteral(DEFAULT_SAVE)))),
+    };
+    return parti.join(QLatin1Char(','));
+}
+
+const char kIrraggiungibile[] = "in no menu or bar: the user cannot reach it";
+
+// Commands left out of the sweep, each with the reason.
+const QHash<QString, const char*>& esclusi()
+{
+    static const QHash<QString, const char*> voci = {
+        {QStringLiteral("actionEsci"), "closes the window; TestStartup covers the close"},
+        {QStringLiteral("actionCancella"), "the delete command, tested with the selection it deletes"},
+        {QStringLiteral("actionSeleziona_piano_attivo"), "the select-all command, tested with the selection it makes"},
+        {QStringLiteral("action1"), "the recent-documents placeholder: its entries open documents on disk"},
+        {QStringLiteral("actionOpen"), kIrraggiungibile},
+        {QStringLiteral("actionIntersezione_coppia_di_elementi"), kIrraggiungibile},
+        {QStringLiteral("action0"), kIrraggiungibile},
+        {QStringLiteral("actionA"), kIrraggiungibile},
+        {QStringLiteral("actionB"), kIrraggiungibile},
+    };
+    return voci;
+}
+
+// The opening insertion modes stand on a page that no kind shows.
+bool suPaginaNascosta(const QAbstractButton* pulsante, const MainWindow& w)
+{
+    return w.ui->page_13->isAncestorOf(pulsante);
+}
+
+// The state some commands need to have something to act on: a step to undo, a step
+// to redo, a window that is not already as the command makes it.
+void prepara(MainWindow& w, const QString& nome)
+{
+    if (nome == QLatin1String("actionAnnulla")) {
+        w.undoStack->push(new ComandoProva);
+    } else if (nome == QLatin1String("actionRipristina")) {
+        w.undoStack->push(new ComandoProva);
+        w.undoStack->undo();
+    } else if (nome == QLatin1String("actionMassimizza")) {
+        w.resize(300, 200);
+    } else if (nome == QLatin1String("actionMinimizza")) {
+        w.showNormal();
+    } else if (nome == QLatin1String("actionNormale")) {
+        w.showMinimized();
+    }
+    // A notice repeated word for word must be seen again.
+    w.statusBar()->clearMessage();
+    // The environment command writes this file: it must be seen written anew.
+    QFile::remove(fileImpostazioni::percorsoUtente(QStringLiteral(DEFAULT_SAVE)));
+}
+
+// Lets a click animation end: the palette entries of the menus and the curve kinds click
+// their buttons with it, and its button stays down until the click lands.
+void attendiClic(MainWindow& w)
+{
+    const auto pulsanti = w.findChildren<QAbstractButton*>();
+    const bool finito = QTest::qWaitFor([&] {
+        return std::none_of(pulsanti.cbegin(), pulsanti.cend(), [](QAbstractButton* p) { return p->isDown(); });
+    }, 1000);
+    QVERIFY2(finito, "a click animation did not end");
+}
+
+// An option or kind already chosen is chosen again to no effect: another of its group
+// is chosen first, as a user would have done.
+void scegliAltroDelGruppo(MainWindow& w, QAbstractButton* pulsante)
+{
+    if (!pulsante->autoExclusive() || !pulsante->parentWidget())
+        return;
+    const auto fratelli = pulsante->parentWidget()->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QAbstractButton* altro : fratelli) {
+        if (altro != pulsante && altro->autoExclusive()) {
+            altro->click();
+            attendiClic(w);
+            return;
+        }
+    }
+}
+
+struct Comando {
+    QString nome;
+    std::function<void()> primaDiSceglierlo;
+    std::function<void()> scegli;
+};
+
+QList<Comando> comandiDaProvare(MainWindow& w)
+{
+    QList<Comando> comandi;
+    const auto azioni = w.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QAction* a : azioni) {
+        if (!a->objectName().isEmpty() && !esclusi().contains(a->objectName()))
+            comandi.append({a->objectName(), [] {}, [a] { a->trigger(); }});
+    }
+    const auto pulsanti = w.ui->dockWidget->findChildren<QAbstractButton*>();
+    for (QAbstractButton* p : pulsanti) {
+        const QString nome = p->objectName();
+        const bool delForm = nome.startsWith(QLatin1String("toolButton")) || nome.startsWith(QLatin1String("pushButton"));
+        if (delForm && !suPaginaNascosta(p, w))
+            comandi.append({nome, [&w, p] { scegliAltroDelGruppo(w, p); }, [p] { p->click(); }});
+    }
+    return comandi;
+}
+
+} // namespace
+
+class TestComandi : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // A closed test window must not end anything.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    // Each command is chosen twice over the whole sweep: a switch or a choice already as
+    // it makes it answers on the second round, after the others moved it.
+    void ogniComandoRisponde()
+    {
+        FinestraComandi f;
+        MainWindow& w = *f.win;
+        const QList<Comando> comandi = comandiDaProvare(w);
+        // The form's actions and the palette's buttons: a sweep that found neither proves nothing.
+        QVERIFY(comandi.size() > 300);
+        QStringList silenziosi;
+        for (int giro = 0; giro < 2; ++giro) {
+            for (const Comando& c : comandi) {
+                c.primaDiSceglierlo();
+                prepara(w, c.nome);
+                const QString prima = statoVisibile(w);
+                const qsizetype vociPrima = f.prompter.voci.size();
+                c.scegli();
+                // The palette entries of the menus click their button with its animation.
+                const bool risposto = QTest::qWaitFor(
+                    [&] { return f.prompter.voci.size() > vociPrima || statoVisibile(w) != prima; }, 400);
+                if (giro == 1 && !risposto)
+                    silenziosi << c.nome;
+                attendiClic(w);
+            }
+        }
+        QVERIFY2(silenziosi.isEmpty(), qPrintable(QStringLiteral("silent: ") + silenziosi.join(QLatin1Char(' '))));
+    }
+
+    // What the sweep leaves out is really out of the user's reach, or served elsewhere.
+    void esclusiFuoriPortata()
+    {
+        FinestraComandi f;
+        for (auto it = esclusi().cbegin(); it != esclusi().cend(); ++it) {
+            auto* azione = f.win->findChild<QAction*>(it.key());
+            QVERIFY2(azione, qPrintable(it.key()));
+            if (it.value() == kIrraggiungibile)
+                QVERIFY2(azione->associatedObjects().isEmpty(), qPrintable(it.key()));
+        }
+    }
+
+    void comandoNonDisponibile_data()
+    {
+        QTest::addColumn<QString>("azione");
+        QTest::addColumn<QString>("avviso");
+        QTest::newRow("Archivio > Info") << "actionInformazioni" << "Funzione non ancora disponibile: Info";
+        QTest::newRow("Aiuto > Tavem.Cad") << "actionTavem_Cad" << "Funzione non ancora disponibile: Tavem.Cad";
+        QTest::newRow("Opzioni > Unità di misura")
+            << "actionUnit_di_misura" << "Funzione non ancora disponibile: Unità di misura";
+        QTest::newRow("Piani > Piani") << "actionPiani" << "Funzione non ancora disponibile: Piani";
+        QTest::newRow("Modella > SpiralStair") << "actionSpiralStair" << "Funzione non ancora disponibile: SpiralStair";
+        QTest::newRow("toolbar, checkable")
+            << "actionmostraAssi" << "Funzione non ancora disponibile: Mostra Assi cartesiani";
+        QTest::newRow("toolbar, no text") << "actionSeleziona" << "Funzione non ancora disponibile: Zoom Finestra";
+        QTest::newRow("submenu") << "actionSetOrigineLocale" << "Funzione non ancora disponibile: Fissa Origine > Locale";
+    }
+
+    // The box names the command, and nothing else happens: a switch keeps its check.
+    void comandoNonDisponibile()
+    {
+        QFETCH(QString, azione);
+        QFETCH(QString, avviso);
+        FinestraComandi f;
+        QAction* a = f.win->findChild<QAction*>(azione);
+        QVERIFY(a);
+        const bool spunta = a->isChecked();
+        const QString prima = statoVisibile(*f.win);
+        a->trigger();
+        QCOMPARE(f.voci(), QStringList{QStringLiteral("alert: ") + avviso});
+        QCOMPARE(a->isChecked(), spunta);
+        QCOMPARE(statoVisibile(*f.win), prima);
+    }
+
+    void spessoriApreLEditor()
+    {
+        FinestraComandi f;
+        int righe = -1;
+        f.controllaDialogo = [&](QDialog* d) {
+            if (auto* editor = qobject_cast<DialogSpessori*>(d)) {
+                auto* tabella = editor->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+                righe = tabella ? tabella->rowCount() : -2;
+            }
+        };
+        f.win->ui->actionSpessori->trigger();
+        QCOMPARE(f.voci(), QStringList{QStringLiteral("dialog: DialogSpessori")});
+        // The editor shows the window's table.
+        QCOMPARE(righe, int(f.win->m_listSpessorePenne.size()));
+    }
+
+    void aiutoQtMostraIlRiquadroDiQt()
+    {
+        FinestraComandi f;
+        f.win->ui->actionQt->trigger();
+        QCOMPARE(f.voci(), QStringList{QStringLiteral("about Qt")});
+        QCOMPARE(f.prompter.genitoreAboutQt, f.win.get());
+    }
+
+    // Parametri > Muri chooses the wall tool as its palette button does.
+    void parametriMuriSceglieIlMuro()
+    {
+        FinestraComandi f;
+        f.win->ui->toolButton_Linea->click();
+        f.win->ui->actionMuri->trigger();
+        QTRY_COMPARE(f.win->getScene()->sceneMode, kDrawWall);
+        QVERIFY(f.win->ui->toolButton_Muri->isChecked());
+        QCOMPARE(f.voci(), QStringList());
+    }
+
+    void strumentoNonDisponibile_data()
+    {
+        QTest::addColumn<QString>("pulsante");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("text") << "toolButton_Testo" << "Testi";
+        QTest::newRow("circle") << "toolButton_Cerchi" << "Cerchi";
+        QTest::newRow("arc") << "toolButton_Archi" << "Archi";
+        QTest::newRow("rectangle") << "toolButton_Rettangolo" << "Rettangoli";
+        QTest::newRow("dimension") << "toolButton_Dimension" << "Quote";
+        QTest::newRow("marker") << "toolButton_Marker" << "Marker";
+        QTest::newRow("stair") << "toolButton_Scale" << "Scale";
+        QTest::newRow("polygon") << "toolButton_Poligoni" << "Poligoni";
+        QTest::newRow("mesh") << "toolButton_Mesh" << "Mesh";
+        QTest::newRow("image") << "toolButton_Immagini" << "Immagini";
+    }
+
+    // A tool that cannot draw says so on the status bar when chosen and again at the
+    // click in the plan, which adds nothing to the drawing.
+    void strumentoNonDisponibile()
+    {
+        QFETCH(QString, pulsante);
+        QFETCH(QString, nome);
+        FinestraComandi f;
+        MainWindow& w = *f.win;
+        const QString avviso = QStringLiteral("status: Funzione non ancora disponibile: ") + nome;
+        w.ui->toolButton_Disegna->click();
+        auto* tipo = w.findChild<QToolButton*>(pulsante);
+        QVERIFY(tipo);
+        tipo->click();
+        QCOMPARE(f.voci(), QStringList{avviso});
+        QCOMPARE(w.statusBar()->currentMessage(), avviso.mid(8));
+
+        w.statusBar()->clearMessage();
+        f.prompter.voci.clear();
+        CTipoLucRec* piano = w.currentLayer();
+        QVERIFY(piano);
+        const qsizetype elementi = piano->childItems().size();
+        QWidget* vista = w.m_view->viewport();
+        QTest::mouseClick(vista, Qt::LeftButton, Qt::NoModifier, vista->rect().center());
+        QCOMPARE(f.voci(), QStringList{avviso});
+        QCOMPARE(piano->childItems().size(), elementi);
+        QCOMPARE(w.undoStack->count(), 0);
+    }
+
+    // The function-page commands tell in a box, named as their button's tooltip.
+    void pulsanteComandoNonDisponibile()
+    {
+        FinestraComandi f;
+        f.win->ui->toolButton_CongiungiTaglia->click();
+        QCOMPARE(f.voci(), QStringList{QStringLiteral("alert: Funzione non ancora disponibile: Congiungi e taglia")});
+    }
+};
+
+TAVEM_TEST(TestComandi)
+
+#include "tst_comandi.moc"
