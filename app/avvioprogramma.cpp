@@ -24,9 +24,16 @@ bool installaTraduttori(const QLocale& locale, QTranslator& qtItaliano, QTransla
 {
     const QString cartellaQt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const QString nomeQt = QStringLiteral("qt_") + locale.name();
-    if (locale.language() == QLocale::Italian) {
-        const bool installato = qtItaliano.load(nomeQt, cartellaQt)
-                                && QCoreApplication::installTranslator(&qtItaliano);
+    if (parlaItaliano(locale)) {
+        // A "C" or unknown locale names no translation file: Qt's Italian one is asked
+        // for by name ("qt_it_IT" itself falls back to "qt_it").
+        const QString nome =
+            locale.language() == QLocale::Italian ? nomeQt : QString::fromLatin1(kTraduzioneQtItaliana);
+        const bool installato = qtItaliano.load(nome, cartellaQt) && QCoreApplication::installTranslator(&qtItaliano);
+        if (!installato)
+            qWarning().noquote()
+                << QStringLiteral("Qt's Italian texts (%1) not found in %2: its dialogs stay in English")
+                       .arg(nome, cartellaQt);
         return installato;
     }
     const QString nome = QString::fromLatin1(kTraduzioneInglese);
@@ -35,6 +42,12 @@ bool installaTraduttori(const QLocale& locale, QTranslator& qtItaliano, QTransla
     qDebug() << nomeQt << installato;
     qDebug() << cartellaQt;
     return installato;
+}
+
+bool parlaItaliano(const QLocale& locale)
+{
+    const QLocale::Language lingua = locale.language();
+    return lingua == QLocale::Italian || lingua == QLocale::C || lingua == QLocale::AnyLanguage;
 }
 
 QString percorsoCacheGuida(const QString& nomeFile)

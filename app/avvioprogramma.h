@@ -14,10 +14,18 @@ namespace avvioProgramma {
 
 // The file name of our own translation, without its extension.
 inline constexpr char kTraduzioneInglese[] = "TavemCad_EN";
+// Qt's own Italian texts, in Qt's translations folder.
+inline constexpr char kTraduzioneQtItaliana[] = "qt_it";
 
-// Installs one of the pair by the locale: an Italian system takes Qt's own Italian
-// texts into `qtItaliano` (ours are Italian already), any other our English texts into
-// `inglese`. A translation that cannot be found leaves the Italian texts; false then.
+// Whether the program keeps its own Italian under `locale`: an Italian system, and one
+// whose locale is "C" or names no language (the program's texts are Italian, so Qt's
+// dialogs are made to match them).
+bool parlaItaliano(const QLocale& locale);
+
+// Installs one of the pair by the locale: where the program speaks Italian, Qt's own
+// Italian texts go into `qtItaliano` (ours are Italian already); any other system gets
+// our English texts in `inglese`. A translation that cannot be found leaves the texts
+// as they are; false then.
 bool installaTraduttori(const QLocale& locale, QTranslator& qtItaliano, QTranslator& inglese);
 
 // Path of the help cache named `nomeFile` inside the program's cache folder: only the

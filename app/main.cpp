@@ -23,10 +23,15 @@ int main(int argc, char** argv)
     if (DARK_MODE_ENABLED)
         app.setStyleSheet(avvioProgramma::foglioStileTemaScuro());
 
-    // Only the first argument is a document; a second instance gets "new" after it.
+    // Only the first argument is a document; a second instance gets "new" after it. It
+    // is opened from the event loop, once the window shown above has been laid out, so
+    // that the plan places the drawing in its real size.
     const QString documento = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (!documento.isEmpty())
-        app.m_MainWindow->loadFile(documento);
+    if (!documento.isEmpty() && app.m_MainWindow) {
+        MainWindow* finestra = app.m_MainWindow;
+        QMetaObject::invokeMethod(finestra, [finestra, documento] { finestra->loadFile(documento); },
+                                  Qt::QueuedConnection);
+    }
 
     return app.exec();
 }

@@ -16,6 +16,7 @@
 #include <QPageLayout>
 #include <QPointF>
 #include <QPointer>
+#include <QRectF>
 #include <QSet>
 #include <QString>
 #include <QTransform>
@@ -184,6 +185,8 @@ public:
     // Refreshes what depends on the floors: the current-floor texts and each floor's
     // visibility and dimming.
     void aggiornaPiani(bool ricalcola = true);
+    // The scene rectangle the visible floors' elements cover; null when none is drawn.
+    QRectF estensioneDisegno() const;
 
     // The window that hosts the 3D view, null when there is none.
     QWindow* mainOgre3D() const { return m_mainOgre3D; }
@@ -220,9 +223,20 @@ public:
     void azzeraAnnulla();
 
     // ---- Documents (mainwindow_documenti.cpp) ------------------------------------------
-    // Opens the document at `path` in this window. When the file cannot be read the
-    // reader has said why, and the open document and its name stay as they were.
+    // Opens the document at `path` in this window; true when it replaced the open one.
+    // When the file cannot be read the reader has said why, and the open document and
+    // its name stay as they were. A document read only up to its floors opens untitled
+    // and modified, so that saving it asks for a name and never overwrites the file.
     bool loadFile(const QString& path);
+    // The scene takes the work area gPOG.areaLavoro, and the plan view that area with a
+    // tenth of its size around it, on which the scroll values a document stores are
+    // measured.
+    void impostaAreaLavoro();
+    // The window's file path while the document is untitled: "Senza Nome" in the folder
+    // where the file choosers start, so that the title names it as the close question does.
+    static QString percorsoSenzaNome();
+    // The document as the save questions name it: its path, or "Senza Nome" in quotes.
+    QString nomeDocumentoPerDomanda() const;
     // Puts `path` at the head of the recent documents (at most kMaxFileRecenti) and
     // writes the list back to its settings file.
     void aggiungiFileRecente(const QString& path);

@@ -351,8 +351,8 @@ void MainWindow::initGlobal()
     selezioneLabel->setMaximumWidth(kLarghezzaMassimaSelezione);
     selezioneLabel->setText(tr("Selezione: Nessuna"));
 
-    // New documents are saved among the documents.
-    setWindowFilePath(QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0));
+    // A new document is untitled, and saved among the documents.
+    setWindowFilePath(percorsoSenzaNome());
 
     // The bucket and cut menus.
     if (ui && ui->toolButton_secchiello && ui->actionEsegui_Secchiello && ui->actionPreferenze_secchiello) {

@@ -204,7 +204,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_scene = new Scene(this);
     m_view->setScene(m_scene);
     m_view->setRenderHint(QPainter::Antialiasing, gPOE.antialiasing);
-    m_scene->setSceneRect(gPOG.areaLavoro);
+    // The view's area too: the scroll values a document stores are measured on it.
+    impostaAreaLavoro();
     m_defaultPolygon = new CTipoSolSpezRec(nullptr, this);
     m_defaultDimension = new CTipoQuoteRec(nullptr);
     m_defaultDimension->setMyDocument(this);
@@ -235,7 +236,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     // 17.
     imagesPath = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
-    dwgPath = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+    dwgPath = utility::cartellaDocumenti();
 
     // 18.
     const bool avvioCompleto = s_avvioFinestre == Avvio::Completo;
@@ -387,11 +388,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         app->chiusaMainWindow = true;
 
     if (isWindowModified()) {
-        const QString nome = m_documentFileName.isEmpty()
-                                 ? QStringLiteral("\"%1\"").arg(tr("Senza Nome"))
-                                 : m_documentFileName;
         const Prompter::SaveChoice scelta = Prompter::current()->askSaveChanges(
-            tr("Il documento %1 e' stato modificato.").arg(nome), tr("Vuoi salvarlo?"));
+            tr("Il documento %1 e' stato modificato.").arg(nomeDocumentoPerDomanda()), tr("Vuoi salvarlo?"));
         if (scelta == Prompter::SaveChoice::Cancel) {
             event->ignore();
             return;

@@ -28,7 +28,6 @@
 #include <QMenu>
 #include <QSaveFile>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QtDebug>
 
@@ -38,26 +37,32 @@ namespace {
 
 // The view shows the work area with a tenth of its size around it.
 constexpr qreal kMargineVista = 0.1;
+// The suffix a document's name takes when it is given without one.
+const QString kSuffissoDocumento = QStringLiteral("tvmc");
 
 QString percorsoFileRecenti()
 {
     return fileImpostazioni::percorsoUtente(QStringLiteral(RECENT_SAVE));
 }
 
-QString cartellaDocumenti()
-{
-    return QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
-}
-
 // The remembered folder, else the user's documents.
 QString cartellaRicordata(const QString& ricordata)
 {
-    return ricordata.isEmpty() ? cartellaDocumenti() : ricordata;
+    return ricordata.isEmpty() ? utility::cartellaDocumenti() : ricordata;
 }
 
 QString cartellaDi(const QString& file)
 {
     return QFileInfo(file).absolutePath();
+}
+
+// A name given without a suffix gets the document's, so that the open dialog's filter
+// shows the file; a name with any suffix is the user's choice and stays.
+QString conSuffissoDocumento(const QString& file)
+{
+    if (file.isEmpty() || !QFileInfo(file).suffix().isEmpty())
+        return file;
+    return file + QLatin1Char('.') + kSuffissoDocumento;
 }
 
 }
@@ -66,30 +71,25 @@ QString cartellaDi(const QString& file)
 
 bool MainWindow::loadFile(const QString& path)
 {
-    const bool aggiornamenti = updatesEnabled();
-    setUpdatesEnabled(false);
+    // The reader keeps the plan from repainting while it reads, and tells the user what
+    // went wrong.
     CTipoLucRec* ultimoPiano = nullptr;
-    const bool letto = CSerialize::leggiDocumento(path, m_scene, ultimoPiano);
-    setUpdatesEnabled(aggiornamenti);
+    const CSerialize::EsitoLettura esito = CSerialize::leggiDocumento(path, m_scene, ultimoPiano);
     // The reader has said why: the open document and its name stay.
-    if (!letto)
+    if (esito == CSerialize::EsitoLettura::Rifiutato)
         return false;
 
     if (m_scene) {
         m_scene->sceneMode = kDrawLine;
-        m_scene->setSceneRect(gPOG.areaLavoro);
         m_scene->update();
     }
-    setWindowFilePath(path);
-    m_documentFileName = path;
-    if (m_view) {
-        const QRectF area = gPOG.areaLavoro;
-        const qreal dx = area.width() * kMargineVista;
-        const qreal dy = area.height() * kMargineVista;
-        m_view->setSceneRect(area.adjusted(-dx, -dy, dx, dy));
-    }
+    // A document read only in part is not the file: saving it over the file would lose
+    // what was left out, so it is untitled and unsaved, and Save asks for a name.
+    const bool completo = esito == CSerialize::EsitoLettura::Completo;
+    m_documentFileName = completo ? path : QString();
+    setWindowFilePath(completo ? path : percorsoSenzaNome());
     utility::addPreferredUrl(urls, QFileInfo(path).absolutePath());
-    setWindowModified(false);
+    setWindowModified(!completo);
     // The 3D view shows the document just read.
     if (m_ogreApp)
         aggiornaModello3D();
@@ -99,13 +99,34 @@ bool MainWindow::loadFile(const QString& path)
     return true;
 }
 
+void MainWindow::impostaAreaLavoro()
+{
+    const QRectF area = gPOG.areaLavoro;
+    if (m_scene)
+        m_scene->setSceneRect(area);
+    if (m_view) {
+        const qreal dx = area.width() * kMargineVista;
+        const qreal dy = area.height() * kMargineVista;
+        m_view->setSceneRect(area.adjusted(-dx, -dy, dx, dy));
+    }
+}
+
+QString MainWindow::percorsoSenzaNome()
+{
+    return QDir(utility::cartellaDocumenti()).filePath(tr("Senza Nome"));
+}
+
+QString MainWindow::nomeDocumentoPerDomanda() const
+{
+    return m_documentFileName.isEmpty() ? QStringLiteral("\"%1\"").arg(tr("Senza Nome")) : m_documentFileName;
+}
+
 bool MainWindow::openDocument(const QString path)
 {
     qDebug() << "openDocument";
     if (isWindowModified()) {
-        const QString nome = QFileInfo(windowFilePath()).fileName();
-        switch (Prompter::current()->askSaveChanges(tr("Il documento %1 e' stato modificato.").arg(nome),
-                                                    tr("Vuoi salvarlo?"))) {
+        switch (Prompter::current()->askSaveChanges(
+            tr("Il documento %1 e' stato modificato.").arg(nomeDocumentoPerDomanda()), tr("Vuoi salvarlo?"))) {
         case Prompter::SaveChoice::Save:
             on_actionSalva_Disegno_triggered();
             // A save as cancelled, or a save that failed, stops the open.
@@ -215,9 +236,9 @@ void MainWindow::on_actionSalva_Disegno_triggered()
 
 void MainWindow::on_actionSalva_col_nome_triggered()
 {
-    const QString file = Prompter::current()->saveFileName(
+    const QString file = conSuffissoDocumento(Prompter::current()->saveFileName(
         tr("Salva il documento"), cartellaRicordata(m_listdefaultPath.value(pathDocumentSave)),
-        tr("File TavemCad (*.tvmc)"));
+        tr("File TavemCad (*.tvmc)")));
     if (!file.isEmpty()) {
         m_listdefaultPath[pathDocumentSave] = QFileInfo(file).absolutePath();
         // A document that could not be written keeps the name it had.

@@ -6,6 +6,8 @@
 #include "commands/itemguardato.h"
 #include "core/ctipielementi.h"
 #include "core/registroitem.h"
+#include "core/ridisegnosospeso.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 
 #include <QDebug>
@@ -28,8 +30,7 @@ void MainWindow::emptyGarbage()
     if (m_scene)
         m_scene->clearSelection();
     listaSelezionata.clear();
-    const bool aggiornamenti = updatesEnabled();
-    setUpdatesEnabled(false);
+    const RidisegnoSospeso sospeso(m_view);
     // Many removals are cheaper without the index; it is rebuilt once afterwards, as a
     // scene without it would search every item at each paint and click.
     const QGraphicsScene::ItemIndexMethod indice =
@@ -39,7 +40,6 @@ void MainWindow::emptyGarbage()
     svuotaGarbage(false);
     if (m_scene)
         m_scene->setItemIndexMethod(indice);
-    setUpdatesEnabled(aggiornamenti);
 }
 
 void MainWindow::azzeraAnnulla()

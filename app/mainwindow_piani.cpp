@@ -2,9 +2,12 @@
 // top and editable, after anything changed the floors or the active one.
 #include "app/mainwindow.h"
 
+#include "app/formmainwindow.h"
 #include "core/ctipolucrec.h"
 #include "scene/scene.h"
 
+#include <QLabel>
+#include <QToolButton>
 #include <QWindow>
 
 namespace {
@@ -12,6 +15,16 @@ constexpr qreal kOpacitaPiena = 1.0;
 constexpr qreal kOpacitaAttenuata = 0.2;
 constexpr qreal kZPianoAttivo = 10000;
 constexpr qreal kZPianoSfondo = 9999;
+// The floor button is narrow: a longer name shows its start and "..".
+constexpr int kLunghezzaMassimaNomePiano = 10;
+constexpr int kLunghezzaNomeTagliato = 8;
+
+QString nomeSulPulsante(const QString& nome)
+{
+    if (nome.size() <= kLunghezzaMassimaNomePiano)
+        return nome;
+    return nome.left(kLunghezzaNomeTagliato) + QStringLiteral("..");
+}
 }
 
 void MainWindow::pulisciSelezionePiani()
@@ -106,8 +119,21 @@ void MainWindow::aggiornaPiani(bool ricalcola)
             }
         }
     }
-    if (attivo)
+    if (attivo) {
+        // The palette and the status bar name the active floor.
+        const QString nome = attivo->getNomeLuc();
+        if (ui && ui->toolButton_piani)
+            ui->toolButton_piani->setText(nomeSulPulsante(nome));
+        if (ui && ui->toolButton_pnAtt) {
+            ui->toolButton_pnAtt->setText(QString::number(pnAtt + 1));
+            ui->toolButton_pnAtt->setToolTip(nome);
+        }
+        if (currentLayerLabel)
+            currentLayerLabel->setText(nome);
+        if (quotaLabel)
+            quotaLabel->setText(tr("Quota ") + mformatLunghezza.formatReal(attivo->getQuotaLuc()));
         attivo->acceptMouseLayer(true);
+    }
 
     // With only the active floor in 3D, the model follows the floor change.
     if (gPOF.visSoloPnAtt3D)
@@ -116,4 +142,19 @@ void MainWindow::aggiornaPiani(bool ricalcola)
         m_mainOgre3D->requestUpdate();
     if (m_scene)
         m_scene->update();
+}
+
+QRectF MainWindow::estensioneDisegno() const
+{
+    QRectF estensione;
+    for (const CTipoLucRec* piano : mainHdl) {
+        if (!piano || piano->deleted() || piano->deletedLuc() || !piano->isVisible())
+            continue;
+        const auto figli = piano->childItems();
+        for (const QGraphicsItem* figlio : figli) {
+            if (figlio->isVisible())
+                estensione |= figlio->sceneBoundingRect();
+        }
+    }
+    return estensione;
 }

@@ -9,6 +9,7 @@
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/prompter.h"
+#include "core/ridisegnosospeso.h"
 #include "core/utilitytavem.h"
 #include "document/cserialize.h"
 #include "elements/ctipoobjrec.h"
@@ -22,7 +23,6 @@
 #include <QGraphicsItem>
 #include <QLabel>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QtDebug>
 
@@ -34,11 +34,6 @@ namespace {
 // Pages shown while a library object just read is placed.
 constexpr int kPaginaFunzioniOggetti = 1;
 constexpr int kPaginaPaletteOggetti = 1;
-
-QString cartellaDocumenti()
-{
-    return QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
-}
 
 QString cartellaDi(const QString& file)
 {
@@ -120,14 +115,15 @@ private:
 
 void MainWindow::on_actionApri_piano_triggered()
 {
-    const QString file = Prompter::current()->openFileName(tr("Apri File"), cartellaDocumenti(),
+    const QString file = Prompter::current()->openFileName(tr("Apri File"), utility::cartellaDocumenti(),
                                                            tr("File Piano Tavem.Cad tvml (*.tvml)"));
     if (file.isEmpty())
         return;
-    const bool aggiornamenti = updatesEnabled();
-    setUpdatesEnabled(false);
-    CTipoLucRec* piano = CSerialize::loadLayer(file, m_scene);
-    setUpdatesEnabled(aggiornamenti);
+    CTipoLucRec* piano = nullptr;
+    {
+        const RidisegnoSospeso sospeso(m_view);
+        piano = CSerialize::loadLayer(file, m_scene);
+    }
     // The reader has said why; the document is as it was.
     if (!piano)
         return;
@@ -164,17 +160,18 @@ void MainWindow::on_actionApri_oggetto_triggered()
     QString cartella = m_listdefaultPath.value(pathObjOpen);
     if (cartella.isEmpty()) {
         const QString librerie = QCoreApplication::applicationDirPath() + tr("/Librerie");
-        cartella = QFileInfo(librerie).isDir() ? librerie : cartellaDocumenti();
+        cartella = QFileInfo(librerie).isDir() ? librerie : utility::cartellaDocumenti();
     }
     const QString file =
         Prompter::current()->openFileName(tr("Apri File"), cartella, tr("Oggetto di libreria (*.tvmo)"));
     if (file.isEmpty())
         return;
     m_listdefaultPath[pathObjOpen] = cartellaDi(file);
-    const bool aggiornamenti = updatesEnabled();
-    setUpdatesEnabled(false);
-    QGraphicsItem* oggetto = CSerialize::loadLibraryObject(file, m_scene);
-    setUpdatesEnabled(aggiornamenti);
+    QGraphicsItem* oggetto = nullptr;
+    {
+        const RidisegnoSospeso sospeso(m_view);
+        oggetto = CSerialize::loadLibraryObject(file, m_scene);
+    }
     // The reader has said why; nothing is placed.
     if (!oggetto)
         return;
@@ -242,7 +239,7 @@ void MainWindow::on_actionSalva_oggetto_triggered()
         qWarning() << "Library object: only the plan preview is available";
     QString cartella = m_listdefaultPath.value(pathObjSave);
     if (cartella.isEmpty())
-        cartella = cartellaDocumenti();
+        cartella = utility::cartellaDocumenti();
     const QString file =
         Prompter::current()->saveFileName(tr("Salva oggetto"), cartella, tr("File oggetto libreria(*.tvmo)"));
     if (file.isEmpty())

@@ -133,7 +133,8 @@ int main(int argc, char** argv)
     auto aperta = std::make_unique<FinestraBench>();
     orologio.restart();
     CTipoLucRec* ultimo = nullptr;
-    const bool letto = CSerialize::leggiDocumento(percorso, aperta->getScene(), ultimo);
+    const bool letto =
+        CSerialize::leggiDocumento(percorso, aperta->getScene(), ultimo) == CSerialize::EsitoLettura::Completo;
     const qint64 msApri = orologio.elapsed();
     const qsizetype itemLetti = aperta->getScene()->items().size();
 

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 Prompter* g_installedPrompter = nullptr;
@@ -61,7 +62,20 @@ QString Prompter::openFileName(const QString& caption, const QString& folder, co
 
 QString Prompter::saveFileName(const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(nullptr, caption, folder, filter);
+    QFileDialog dialogo(nullptr, caption, folder, filter);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without a suffix takes the filter's, before the dialog asks whether
+    // to replace an existing file: the question then concerns the file that is written.
+    dialogo.setDefaultSuffix(suffissoDelFiltro(filter));
+    if (dialogo.exec() != QDialog::Accepted)
+        return QString();
+    return dialogo.selectedFiles().value(0);
+}
+
+QString Prompter::suffissoDelFiltro(const QString& filter)
+{
+    static const QRegularExpression kPrimoSuffisso(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    return kPrimoSuffisso.match(filter).captured(1);
 }
 
 QString Prompter::existingDirectory(const QString& caption, const QString& folder)

@@ -31,11 +31,15 @@ public:
     enum class SaveChoice { Save, Discard, Cancel };
     virtual SaveChoice askSaveChanges(const QString& text, const QString& informativeText);
 
-    // File choosers: the chosen path, or an empty string when the user cancels.
+    // File choosers: the chosen path, or an empty string when the user cancels. The save
+    // chooser gives a name typed without a suffix the first one its filter lists.
     virtual QString openFileName(const QString& caption, const QString& folder,
                                  const QString& filter);
     virtual QString saveFileName(const QString& caption, const QString& folder,
                                  const QString& filter);
+    // The first suffix a filter such as "Documenti (*.tvmc)" lists, without its dot;
+    // empty when it lists none.
+    static QString suffissoDelFiltro(const QString& filter);
     // A folder has no file filter: only folders are offered.
     virtual QString existingDirectory(const QString& caption, const QString& folder);
 

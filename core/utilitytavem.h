@@ -90,6 +90,10 @@ public:
 
     static bool fileExists(QString path);
     static bool directoryExists(QString path);
+    // Where the file choosers start when no folder was remembered: the user's first
+    // documents folder, or the home folder when that does not exist (a chooser given a
+    // missing folder takes its name for the file name).
+    static QString cartellaDocumenti();
     // Creates the folder with every missing parent.
     static bool createDirectory(const QString& path);
     // A file named newFileName beside the file `path`.

@@ -32,6 +32,14 @@ bool utility::directoryExists(QString path)
     return info.exists() && info.isDir();
 }
 
+QString utility::cartellaDocumenti()
+{
+    const QString documenti = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+    if (!documenti.isEmpty() && directoryExists(documenti))
+        return documenti;
+    return QDir::homePath();
+}
+
 bool utility::createDirectory(const QString& path)
 {
     QDir cartella(path);

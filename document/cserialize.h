@@ -45,14 +45,26 @@ public:
     // it was written; false, with a message, when it could not be written (the file that
     // was there is left as it was, and the window stays marked modified).
     static bool saveGraphics(const QString& path, MainWindow* win);
-    // Reads the document at `path` into the window that owns `scene`. Everything is read
-    // aside and replaces the open document only when the whole file was read; on any
-    // failure the user is told why and the open document is left as it was. Returns the
-    // last floor read, null on failure or when the document has none.
+    // How a document read ended.
+    enum class EsitoLettura {
+        // Nothing of the file was taken: the user was told why, the open document stays.
+        Rifiutato,
+        // The whole file replaced the open document.
+        Completo,
+        // The file is damaged after its floors: everything up to and with the floors
+        // replaced the open document, what follows was left out and the user was told
+        // which parts are missing.
+        Incompleto,
+    };
+    // Reads the document at `path` into the window that owns `scene`. Everything up to
+    // the floors is read aside and replaces the open document only when it was all read;
+    // damage there refuses the file and leaves the open document as it was. The plan
+    // then shows the saved view, or the drawing's extent where the file has no view or
+    // its view shows none of the drawing. Returns the last floor read, null on failure
+    // or when the document has none.
     static CTipoLucRec* loadGraphics(const QString& path, Scene* scene);
-    // loadGraphics with its outcome: true when the document was read and replaced the
-    // open one; `ultimoPiano` receives the last floor read.
-    static bool leggiDocumento(const QString& path, Scene* scene, CTipoLucRec*& ultimoPiano);
+    // loadGraphics with its outcome; `ultimoPiano` receives the last floor read.
+    static EsitoLettura leggiDocumento(const QString& path, Scene* scene, CTipoLucRec*& ultimoPiano);
     // The series of the file being read, or of the last one read.
     static int serieFileLetto() { return s_serieFileLetto; }
 
@@ -116,6 +128,11 @@ public:
     static void azzeraElementoNonLeggibile() { s_elementoNonLeggibile.clear(); }
 
 private:
+    // leggiDocumento's read, with the plan's repaints off; what the user is to be told
+    // goes into `messaggio`.
+    static EsitoLettura leggiFileDocumento(const QString& path, MainWindow* win, CTipoLucRec*& ultimoPiano,
+                                          QString& messaggio);
+
     static int s_serieFileLetto;
     static QString s_elementoNonLeggibile;
 };

@@ -3,7 +3,8 @@
 // view state and the printer, after the head shared with floor files and library
 // objects. The writer replaces the file only once all of it has been written; the
 // reader builds the new document beside the open one (see StatoDocumento) and puts it
-// in place only once all of the file has been read.
+// in place only once everything up to the floors has been read. Damage after the
+// floors leaves out what follows them, and the user is told what.
 #include "document/cserialize.h"
 #include "document/palettedocumento.h"
 
@@ -13,6 +14,7 @@
 #include "core/ctipomateriale.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
+#include "core/ridisegnosospeso.h"
 #include "core/streamcheck.h"
 #include "core/utilitytavem.h"
 #include "document/bloccovistavettoriale.h"
@@ -32,6 +34,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTransform>
 #include <QtDebug>
 
@@ -150,6 +153,14 @@ QList<QGraphicsItem*> itemSovrapposti(MainWindow* win)
             lista.append(figlio);
     }
     return lista;
+}
+
+// "a, b e c": the names of what a read left out, in a sentence.
+QString elenco(const QStringList& nomi)
+{
+    if (nomi.size() < 2)
+        return nomi.value(0);
+    return CSerialize::tr("%1 e %2").arg(nomi.mid(0, nomi.size() - 1).join(QStringLiteral(", ")), nomi.last());
 }
 
 QTransform trasformazioneValida(const QTransform& t)
@@ -273,11 +284,28 @@ public:
     {
     }
 
-    bool leggi();
+    // Reads the blocks in order. Damage up to the floors refuses the file; damage after
+    // them keeps what was read and leaves the rest out (see nonLetti()).
+    CSerialize::EsitoLettura leggi();
     void applica();
     CTipoLucRec* ultimoPiano() const { return m_ultimoPiano; }
+    // The blocks a read left out, named for the user; empty after a whole read.
+    const QStringList& nonLetti() const { return m_nonLetti; }
 
 private:
+    // One of the blocks after the floors: the file's series says whether it is there.
+    struct BloccoFinale {
+        bool (LetturaDocumento::*leggi)();
+        void (LetturaDocumento::*scarta)();
+        int serieMinima; // the block is there above this series
+        const char* nome;
+    };
+    void scartaImpaginazione() {}
+    void scartaVistaVettoriale() { m_bloccoVR.clear(); }
+    void scartaVista();
+    void scartaStampante() { m_stampante.reset(); }
+    void applicaInquadratura();
+
     bool leggiTipiLinea();
     bool leggiColori();
     bool leggiMateriali();
@@ -301,33 +329,65 @@ private:
     CTipoLucRec* m_ultimoPiano = nullptr;
     QByteArray m_bloccoVR;
     bool m_conVista = false;
+    bool m_vistaScartata = false;
     QTransform m_trasformazioneVista;
     qint32 m_pianoAttivo = 0;
     bool m_conScorrimento = false;
     qint32 m_scorrimentoX = 0;
     qint32 m_scorrimentoY = 0;
     std::unique_ptr<QPrinter> m_stampante;
+    QStringList m_nonLetti;
 };
 
-bool LetturaDocumento::leggi()
+CSerialize::EsitoLettura LetturaDocumento::leggi()
 {
     // The defaults are kept while the tables their templates refer to are still there.
     m_stato.conservaDefault();
     m_stato.svuotaPerDocumento();
     using Passo = bool (LetturaDocumento::*)();
-    static constexpr Passo kPassi[] = {
+    static constexpr Passo kPassiEssenziali[] = {
         &LetturaDocumento::leggiTipiLinea,    &LetturaDocumento::leggiColori,
         &LetturaDocumento::leggiMateriali,    &LetturaDocumento::leggiSpessori,
         &LetturaDocumento::leggiDefault,      &LetturaDocumento::leggiRiempimenti,
         &LetturaDocumento::leggiStratigrafie, &LetturaDocumento::leggiSovrapposti,
-        &LetturaDocumento::leggiPiani,        &LetturaDocumento::leggiImpaginazione,
-        &LetturaDocumento::leggiVistaVettoriale, &LetturaDocumento::leggiVista,
-        &LetturaDocumento::leggiStampante};
-    for (Passo passo : kPassi) {
+        &LetturaDocumento::leggiPiani};
+    for (Passo passo : kPassiEssenziali) {
         if (!(this->*passo)() || !ok(m_in))
-            return false;
+            return CSerialize::EsitoLettura::Rifiutato;
     }
-    return true;
+    // What follows the floors only frames them: when it is damaged the floors are still
+    // the drawing, and the user gets them rather than nothing.
+    static constexpr BloccoFinale kBlocchiFinali[] = {
+        {&LetturaDocumento::leggiImpaginazione, &LetturaDocumento::scartaImpaginazione, 0,
+         QT_TRANSLATE_NOOP("CSerialize", "i fogli di stampa")},
+        {&LetturaDocumento::leggiVistaVettoriale, &LetturaDocumento::scartaVistaVettoriale, 0,
+         QT_TRANSLATE_NOOP("CSerialize", "le viste a linee nascoste")},
+        {&LetturaDocumento::leggiVista, &LetturaDocumento::scartaVista, kSerieVista,
+         QT_TRANSLATE_NOOP("CSerialize", "la vista della pianta e il piano attivo")},
+        {&LetturaDocumento::leggiStampante, &LetturaDocumento::scartaStampante, kSerieStampante,
+         QT_TRANSLATE_NOOP("CSerialize", "le impostazioni di stampa")}};
+    bool danneggiato = false;
+    for (const BloccoFinale& blocco : kBlocchiFinali) {
+        if (m_serie <= blocco.serieMinima)
+            continue;
+        if (!danneggiato && (!(this->*blocco.leggi)() || !ok(m_in))) {
+            qWarning().noquote() << QStringLiteral("Document damaged at byte %1, after its floors")
+                                        .arg(m_in.device() ? m_in.device()->pos() : -1);
+            danneggiato = true;
+        }
+        if (danneggiato) {
+            (this->*blocco.scarta)();
+            m_nonLetti << CSerialize::tr(blocco.nome);
+        }
+    }
+    return danneggiato ? CSerialize::EsitoLettura::Incompleto : CSerialize::EsitoLettura::Completo;
+}
+
+void LetturaDocumento::scartaVista()
+{
+    m_conVista = false;
+    m_conScorrimento = false;
+    m_vistaScartata = true;
 }
 
 bool LetturaDocumento::leggiTipiLinea()
@@ -485,8 +545,10 @@ bool LetturaDocumento::leggiStampante()
 void LetturaDocumento::applicaVista()
 {
     if (m_conVista) {
-        if (m_win->m_view)
+        if (m_win->m_view) {
             m_win->m_view->setTransform(trasformazioneValida(m_trasformazioneVista));
+            m_win->m_view->updateScala();
+        }
         if (m_pianoAttivo >= 0 && m_pianoAttivo < m_win->mainHdl.size()) {
             m_win->pnAtt = m_pianoAttivo;
         } else {
@@ -494,7 +556,7 @@ void LetturaDocumento::applicaVista()
                        << m_win->mainHdl.size() << "floors: the first is active";
             m_win->pnAtt = 0;
         }
-    } else if (m_win->pnAtt >= m_win->mainHdl.size()) {
+    } else if (m_vistaScartata || m_win->pnAtt >= m_win->mainHdl.size()) {
         m_win->pnAtt = 0;
     }
     if (CTipoLucRec* attivo = m_win->currentLayer()) {
@@ -505,6 +567,20 @@ void LetturaDocumento::applicaVista()
         m_win->m_view->horizontalScrollBar()->setValue(m_scorrimentoX);
         m_win->m_view->verticalScrollBar()->setValue(m_scorrimentoY);
     }
+}
+
+void LetturaDocumento::applicaInquadratura()
+{
+    GraphicsView* vista = m_win->m_view;
+    const QRectF disegno = m_win->estensioneDisegno();
+    if (!vista || disegno.isNull())
+        return;
+    // The saved view stays when it shows some of the drawing. A document without one,
+    // or whose view shows none of it (saved in a larger window, or left out with the
+    // blocks after the floors), shows the whole drawing.
+    if (m_conVista && vista->areaVisibile().intersects(disegno))
+        return;
+    vista->inquadra(disegno);
 }
 
 void LetturaDocumento::applicaStampante()
@@ -528,6 +604,9 @@ void LetturaDocumento::applica()
             scena->addItem(piano);
     }
     bloccoVistaVettoriale::adotta(m_bloccoVR);
+    // The scroll values stored are measured on the view's area: it is the document's
+    // before they are applied.
+    m_win->impostaAreaLavoro();
     applicaVista();
     applicaStampante();
 
@@ -544,27 +623,11 @@ void LetturaDocumento::applica()
         m_win->leggiStratigrafieDefault();
     avanzamento(CSerialize::tr("Aggiorno i piani"));
     m_win->aggiornaPiani(true);
+    applicaInquadratura();
     avanzamento(CSerialize::tr("Lettura terminata"));
     DialogSpessori::recalculateIndex(m_win);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
-
-// Updates of the window are off while a document is read, then as they were.
-class AggiornamentiSospesi
-{
-public:
-    explicit AggiornamentiSospesi(MainWindow* win) : m_win(win), m_prima(win->updatesEnabled())
-    {
-        m_win->setUpdatesEnabled(false);
-    }
-    ~AggiornamentiSospesi() { m_win->setUpdatesEnabled(m_prima); }
-    AggiornamentiSospesi(const AggiornamentiSospesi&) = delete;
-    AggiornamentiSospesi& operator=(const AggiornamentiSospesi&) = delete;
-
-private:
-    MainWindow* m_win;
-    bool m_prima;
-};
 
 }
 
@@ -599,30 +662,22 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* win)
     return true;
 }
 
-bool CSerialize::leggiDocumento(const QString& path, Scene* scene, CTipoLucRec*& ultimoPiano)
+CSerialize::EsitoLettura CSerialize::leggiFileDocumento(const QString& path, MainWindow* win,
+                                                        CTipoLucRec*& ultimoPiano, QString& messaggio)
 {
-    ultimoPiano = nullptr;
-    MainWindow* win = scene ? scene->mainWin() : nullptr;
-    if (!win) {
-        qWarning() << "loadGraphics: the scene has no window";
-        return false;
-    }
-    win->pathDocumentOpening = path;
-    const AggiornamentiSospesi sospesi(win);
-    win->m_apertoFile = true;
-
+    const RidisegnoSospeso sospeso(win->m_view);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        utility::alertMessage(file.errorString());
-        return false;
+        messaggio = file.errorString();
+        return CSerialize::EsitoLettura::Rifiutato;
     }
     qDebug() << "OK:nome file" << path;
     // Read from memory: the readers ask how many bytes are left before every count, which
     // a file answers only through the system.
     QByteArray dati = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        utility::alertMessage(file.errorString());
-        return false;
+        messaggio = file.errorString();
+        return CSerialize::EsitoLettura::Rifiutato;
     }
     QBuffer buffer(&dati);
     buffer.open(QIODevice::ReadOnly);
@@ -630,23 +685,50 @@ bool CSerialize::leggiDocumento(const QString& path, Scene* scene, CTipoLucRec*&
     qint32 serie = 0;
     const IntestazioneFile::Esito esito = IntestazioneFile::leggi(in, serie);
     if (esito != IntestazioneFile::kLetta) {
-        IntestazioneFile::segnala(esito, path);
-        return false;
+        messaggio = IntestazioneFile::messaggio(esito, path);
+        return CSerialize::EsitoLettura::Rifiutato;
     }
     s_serieFileLetto = serie;
 
     StatoDocumento stato(win);
     win->setFileVersion(serie);
     LetturaDocumento lettura(win, in, serie, stato);
-    if (!lettura.leggi()) {
-        qWarning().noquote() << QStringLiteral("Document %1 not read: damaged or incomplete").arg(path);
+    const CSerialize::EsitoLettura letto = lettura.leggi();
+    if (letto == CSerialize::EsitoLettura::Rifiutato) {
+        qWarning().noquote() << QStringLiteral("Document %1 not read: damaged or incomplete at byte %2")
+                                    .arg(path)
+                                    .arg(buffer.pos());
         stato.ripristina();
-        IntestazioneFile::segnala(IntestazioneFile::kDanneggiata, path);
-        return false;
+        messaggio = IntestazioneFile::messaggio(IntestazioneFile::kDanneggiata, path);
+        return letto;
     }
     lettura.applica();
     ultimoPiano = lettura.ultimoPiano();
-    return true;
+    if (letto == CSerialize::EsitoLettura::Incompleto) {
+        messaggio = CSerialize::tr("Il file %1 è danneggiato dopo i piani: non è stato possibile leggere %2. "
+                                   "I piani sono aperti in un documento senza nome; salvalo con un nome "
+                                   "nuovo, il file resta com'è.")
+                        .arg(path, elenco(lettura.nonLetti()));
+    }
+    return letto;
+}
+
+CSerialize::EsitoLettura CSerialize::leggiDocumento(const QString& path, Scene* scene, CTipoLucRec*& ultimoPiano)
+{
+    ultimoPiano = nullptr;
+    MainWindow* win = scene ? scene->mainWin() : nullptr;
+    if (!win) {
+        qWarning() << "loadGraphics: the scene has no window";
+        return EsitoLettura::Rifiutato;
+    }
+    win->pathDocumentOpening = path;
+    win->m_apertoFile = true;
+    QString messaggio;
+    const EsitoLettura esito = leggiFileDocumento(path, win, ultimoPiano, messaggio);
+    // Told once the plan repaints again: behind a message box it would stay blank.
+    if (!messaggio.isEmpty())
+        utility::alertMessage(messaggio);
+    return esito;
 }
 
 CTipoLucRec* CSerialize::loadGraphics(const QString& path, Scene* scene)

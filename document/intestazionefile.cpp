@@ -24,22 +24,22 @@ void IntestazioneFile::scrivi(QDataStream& out, const QImage& anteprima, qint32 
 IntestazioneFile::Esito IntestazioneFile::leggi(QDataStream& in, qint32& serie)
 {
     CSerialize::azzeraElementoNonLeggibile();
-    bool conAnteprima = false;
+    // The flag is written as a bool, one byte 0 or 1; any other first byte is some other
+    // kind of file (a picture's first byte, for one).
+    quint8 conAnteprima = 0;
     in >> conAnteprima;
-    if (in.status() != QDataStream::Ok)
-        return kDanneggiata;
+    if (in.status() != QDataStream::Ok || conAnteprima > 1)
+        return kNonTavem;
     if (conAnteprima) {
         // The preview is not used; it is read through the guarded picture reader, which
         // takes the same marker and PNG data an image is written as.
         QPixmap anteprima;
         if (!letturaImmagine::leggiPixmap(in, anteprima))
-            return kDanneggiata;
+            return kNonTavem;
     }
     qint32 magico = 0, letta = 0;
     in >> magico;
-    if (in.status() != QDataStream::Ok)
-        return kDanneggiata;
-    if (magico != CSerialize::kNumeroMagico)
+    if (in.status() != QDataStream::Ok || magico != CSerialize::kNumeroMagico)
         return kNonTavem;
     in >> letta;
     if (in.status() != QDataStream::Ok)
@@ -51,30 +51,33 @@ IntestazioneFile::Esito IntestazioneFile::leggi(QDataStream& in, qint32& serie)
     return kLetta;
 }
 
-void IntestazioneFile::segnala(Esito esito, const QString& path)
+QString IntestazioneFile::messaggio(Esito esito, const QString& path)
 {
     switch (esito) {
     case kLetta:
-        return;
+        break;
     case kNonTavem:
         qWarning() << "BAD_FILE_FORMAT!!!!" << path;
-        utility::alertMessage(CSerialize::tr("Non è un file di Tavem.Cad!"));
-        return;
+        return CSerialize::tr("Non è un file di Tavem.Cad!");
     case kSerieSuccessiva:
-        utility::alertMessage(CSerialize::tr(
-            "Il file è stato salvato da una versione successiva di Tavem.Cad, è impossibile caricarlo."));
-        return;
+        return CSerialize::tr(
+            "Il file è stato salvato da una versione successiva di Tavem.Cad, è impossibile caricarlo.");
     case kDanneggiata:
         if (!CSerialize::elementoNonLeggibile().isEmpty()) {
-            utility::alertMessage(CSerialize::tr("Il file %1 contiene %2, che questa versione di Tavem.Cad non sa "
-                                                 "ancora leggere: non è stato aperto.")
-                                      .arg(path, CSerialize::elementoNonLeggibile()));
-            return;
+            return CSerialize::tr("Il file %1 contiene %2, che questa versione di Tavem.Cad non sa "
+                                  "ancora leggere: non è stato aperto.")
+                .arg(path, CSerialize::elementoNonLeggibile());
         }
-        utility::alertMessage(
-            CSerialize::tr("Il file %1 è danneggiato o incompleto: non è stato possibile leggerlo.").arg(path));
-        return;
+        return CSerialize::tr("Il file %1 è danneggiato o incompleto: non è stato possibile leggerlo.").arg(path);
     }
+    return QString();
+}
+
+void IntestazioneFile::segnala(Esito esito, const QString& path)
+{
+    const QString testo = messaggio(esito, path);
+    if (!testo.isEmpty())
+        utility::alertMessage(testo);
 }
 
 QImage IntestazioneFile::anteprimaVista(MainWindow* win)

@@ -24,8 +24,13 @@ public:
     // Writes the head and switches the stream to the body's version.
     static void scrivi(QDataStream& out, const QImage& anteprima, qint32 serie);
     // Reads the head (the preview is passed over); on kLetta `serie` holds the body's
-    // series and the stream is at the body's version.
+    // series and the stream is at the body's version. Until the magic number has been
+    // found nothing says the file is ours: whatever stops the read before it (an empty
+    // or short file, a first byte that is no preview flag, a picture that is not one)
+    // gives kNonTavem.
     static Esito leggi(QDataStream& in, qint32& serie);
+    // Why `path` was refused, for the user; empty for kLetta.
+    static QString messaggio(Esito esito, const QString& path);
     // Tells the user why `path` was refused.
     static void segnala(Esito esito, const QString& path);
 

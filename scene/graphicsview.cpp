@@ -105,6 +105,32 @@ void GraphicsView::aggiornaAssi()
     s->setAxesXY(p2.x() - p1.x(), p2.y() - p1.y());
 }
 
+QRectF GraphicsView::areaVisibile() const
+{
+    return mapToScene(viewport()->rect()).boundingRect();
+}
+
+void GraphicsView::inquadra(const QRectF& area)
+{
+    const QRectF rettangolo = area.normalized();
+    const qreal libero = 1 - 2 * kMargineInquadratura;
+    const qreal larghezza = viewport()->width() * libero;
+    const qreal altezza = viewport()->height() * libero;
+    qreal scala = 0;
+    if (rettangolo.width() > 0 && rettangolo.height() > 0)
+        scala = qMin(larghezza / rettangolo.width(), altezza / rettangolo.height());
+    else if (rettangolo.width() > 0)
+        scala = larghezza / rettangolo.width();
+    else if (rettangolo.height() > 0)
+        scala = altezza / rettangolo.height();
+    if (scala > 0 && std::isfinite(scala)) {
+        impostaScala(scala);
+        setupMatrix();
+        updateScala();
+    }
+    centerOn(rettangolo.center());
+}
+
 void GraphicsView::wheelEvent(QWheelEvent* event)
 {
     if (mousePremuto)

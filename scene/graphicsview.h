@@ -40,6 +40,14 @@ public:
     // screen size measure themselves by it.
     static qreal zoomPrimaVista(const QGraphicsScene* scena);
 
+    // The part of the scene the viewport shows now.
+    QRectF areaVisibile() const;
+    // Zooms and scrolls so that `area` fills the viewport with a margin around it,
+    // keeping its proportions; an area of no size is only centred.
+    void inquadra(const QRectF& area);
+    // The share of the viewport left free on each side by inquadra().
+    static constexpr qreal kMargineInquadratura = 0.05;
+
     // The context menu's actions for the current selection, separators as null. An
     // action the main window does not have is left out.
     QList<QAction*> azioniMenuContestuale() const;

@@ -9,6 +9,8 @@ PACKAGES=(
   # Qt 6 (the program and Updater)
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-svg-dev libqt6opengl6-dev
   qt6-tools-dev qt6-l10n-tools
+  # Qt's own texts in Italian: file choosers and standard buttons speak the program's language
+  qt6-translations-l10n
   # Qt 5 (Nubilo)
   qtbase5-dev libqt5opengl5-dev
   # 3D, model exchange, point clouds, updater

@@ -33,7 +33,6 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QWindow>
 #include <QtDebug>
 
@@ -241,7 +240,7 @@ void Ogre3DWin::postInit()
             qInfo("Ogre3DWin: no default light (no default light element or no current floor)");
         }
         if (win->windowTitle().isEmpty())
-            win->setWindowFilePath(QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0));
+            win->setWindowFilePath(MainWindow::percorsoSenzaNome());
         win->m_apertoFile = true;
     } else {
         win->leggiDefaultCamera = false;

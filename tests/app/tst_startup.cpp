@@ -1,6 +1,6 @@
 // The program's main window as it starts and stops: the state construction leaves,
 // the save question on close, the last-used folders file, the keys and the undo menu,
-// and the start-up helpers around the window (theme, help cache).
+// and the start-up helpers around the window (translations, theme, help cache).
 #include "app/avvioprogramma.h"
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
@@ -14,19 +14,24 @@
 #include "tests/testrunner.h"
 #include "view3d/dockwidget3dwin.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPalette>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUndoStack>
 
 namespace {
@@ -305,6 +310,41 @@ private Q_SLOTS:
         palette.setColor(QPalette::Window, sfondo);
         palette.setColor(QPalette::WindowText, testo);
         QCOMPARE(temaScuroDaPalette(palette), scuro);
+    }
+
+    void qtDialogsSpeakTheProgramsLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("italiano");
+        QTest::newRow("an Italian system") << QLocale(QLocale::Italian, QLocale::Italy) << true;
+        QTest::newRow("the C locale") << QLocale::c() << true;
+        QTest::newRow("an English system") << QLocale(QLocale::English, QLocale::UnitedStates) << false;
+    }
+    // The program's texts are Italian: Qt's own boxes and choosers are too, unless the
+    // system asks for English (then the program's English texts are loaded instead).
+    void qtDialogsSpeakTheProgramsLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, italiano);
+        QTranslator qtItaliano;
+        QTranslator inglese;
+        const bool installato = avvioProgramma::installaTraduttori(locale, qtItaliano, inglese);
+        if (italiano)
+            QVERIFY2(installato, "Qt's Italian translations are missing: scripts/install-deps.sh installs them");
+
+        QMessageBox domanda;
+        domanda.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        auto testo = [&](QMessageBox::StandardButton tasto) {
+            return domanda.button(tasto)->text().remove(QLatin1Char('&'));
+        };
+        QCOMPARE(testo(QMessageBox::Save), italiano ? QStringLiteral("Salva") : QStringLiteral("Save"));
+        QCOMPARE(testo(QMessageBox::Discard), italiano ? QStringLiteral("Scarta") : QStringLiteral("Discard"));
+
+        QFileDialog scelta;
+        scelta.setOption(QFileDialog::DontUseNativeDialog);
+        auto* cercaIn = scelta.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        QVERIFY(cercaIn);
+        QCOMPARE(cercaIn->text(), italiano ? QStringLiteral("Cerca in:") : QStringLiteral("Look in:"));
     }
 
     void helpCacheStaysInTheCacheFolder_data()

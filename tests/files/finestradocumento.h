@@ -8,6 +8,7 @@
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
 #include "core/prompter.h"
+#include "document/bloccovistavettoriale.h"
 #include "document/cserialize.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
@@ -30,9 +31,12 @@
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QPageSetupDialog>
 #include <QPixmap>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QStringList>
 
 namespace tavemtest {
@@ -109,6 +113,40 @@ protected:
 private:
     qsizetype m_messaggiPrima = -1;
 };
+
+// What `win` writes after the floors of its document: the sheets, the hidden-line view,
+// the plan's view (transform, the vector view's, the active floor among the stored ones,
+// scroll values) and the printer. A document it saves ends with these bytes, so their
+// size says where its floors end.
+inline QByteArray codaDopoIPiani(MainWindow& win)
+{
+    QByteArray coda;
+    QDataStream out(&coda, QIODevice::WriteOnly);
+    out.setVersion(_DataStream_);
+    CSerialize::scriviImpaginazione(out, &win);
+    saveVR(&win, out);
+    qint32 attivo = 0;
+    qint32 vivi = 0;
+    for (int i = 0; i < win.mainHdl.size(); ++i) {
+        const CTipoLucRec* piano = win.mainHdl.at(i);
+        if (!piano || piano->deleted() || piano->deletedLuc())
+            continue;
+        if (i <= win.pnAtt)
+            attivo = vivi;
+        ++vivi;
+    }
+    GraphicsView* vista = win.m_view;
+    out << (vista ? vista->transform() : QTransform()) << QTransform() << attivo
+        << qint32(vista ? vista->horizontalScrollBar()->value() : 0)
+        << qint32(vista ? vista->verticalScrollBar()->value() : 0);
+    if (win.printer) {
+        out << *win.printer;
+    } else {
+        QPrinter predefinita(QPrinter::ScreenResolution);
+        out << predefinita;
+    }
+    return coda;
+}
 
 class FinestraDocumento : private MessaggiPrimaDellAvvio, public MainWindow
 {

@@ -35,15 +35,14 @@ const QString kNonTavem = QStringLiteral("Non è un file di Tavem.Cad!");
 const QString kSuccessiva =
     QStringLiteral("Il file è stato salvato da una versione successiva di Tavem.Cad, è impossibile caricarlo.");
 const QString kNessunaStratigrafia = QStringLiteral("Nessuna stratigrafia caricata!");
-// Scroll values a gated document stores, inside the range of the view set up for them.
+// Scroll values a gated document stores, inside the range of the work area's view.
 constexpr qint32 kScorrimentoX = 120;
 constexpr qint32 kScorrimentoY = 80;
-const QRectF kAreaScorrimento(-5000, -5000, 10000, 10000);
 
 bool apri(const QString& percorso, MainWindow& win)
 {
     CTipoLucRec* ultimo = nullptr;
-    return CSerialize::leggiDocumento(percorso, win.getScene(), ultimo);
+    return CSerialize::leggiDocumento(percorso, win.getScene(), ultimo) == CSerialize::EsitoLettura::Completo;
 }
 
 int elementiSalvati(QGraphicsItem* piano)
@@ -244,13 +243,19 @@ private slots:
         QVERIFY(scrivi(percorso, bytes));
 
         FinestraDocumento letta;
-        letta.m_view->setSceneRect(kAreaScorrimento);
         QPrinter* stampantePrima = letta.printer;
         QVERIFY(apri(percorso, letta));
         QCOMPARE(letta.mainHdl.size(), 1);
         QCOMPARE(letta.mainHdl.first()->getNomeLuc(), QStringLiteral("Interrato"));
         QCOMPARE(elementiSalvati(letta.mainHdl.first()), 1);
-        QCOMPARE(letta.m_view->transform().m11(), serie > 106 ? 3.0 : 1.0);
+        if (serie > 106) {
+            QCOMPARE(letta.m_view->transform().m11(), 3.0);
+        } else {
+            // No view stored: the plan shows the drawing's extent.
+            const QGraphicsItem* letto = letta.mainHdl.first()->childItems().value(0);
+            QVERIFY(letto);
+            QVERIFY(letta.m_view->areaVisibile().contains(letto->sceneBoundingRect()));
+        }
         QCOMPARE(letta.m_view->horizontalScrollBar()->value() == kScorrimentoX, serie > 108);
         QCOMPARE(letta.m_view->verticalScrollBar()->value() == kScorrimentoY, serie > 108);
         QCOMPARE(letta.printer != stampantePrima, serie > 110);
@@ -430,7 +435,9 @@ private slots:
         QVERIFY(win.isWindowModified());
     }
 
-    // Every cut of a document fails with a message and leaves the open one as it was.
+    // Every cut of a document up to the end of its floors fails with a message and leaves
+    // the open one as it was. (A cut after the floors gives the floors: see the
+    // document-opening tests.)
     void truncatedDocumentsNeverChangeTheOpenDocument()
     {
         PrompterRegistra prompter;
@@ -440,6 +447,9 @@ private slots:
         const QString intero = cartella.filePath(QStringLiteral("intero.tvmc"));
         QVERIFY(CSerialize::saveGraphics(intero, &sorgente));
         const QByteArray bytes = contenuto(intero);
+        const QByteArray coda = codaDopoIPiani(sorgente);
+        QVERIFY(bytes.endsWith(coda));
+        const qsizetype fineDeiPiani = bytes.size() - coda.size();
 
         FinestraDocumento aperta;
         aperta.riempiDocumento();
@@ -451,9 +461,14 @@ private slots:
 
         // Every offset in small files; a spread sample in large ones.
         constexpr qsizetype kTagliMassimi = 1500;
-        const qsizetype passo = qMax<qsizetype>(1, bytes.size() / kTagliMassimi);
+        const qsizetype passo = qMax<qsizetype>(1, fineDeiPiani / kTagliMassimi);
         const QString troncato = cartella.filePath(QStringLiteral("troncato.tvmc"));
-        for (qsizetype taglio = 0; taglio < bytes.size(); taglio += passo) {
+        QList<qsizetype> tagli;
+        for (qsizetype taglio = 0; taglio < fineDeiPiani; taglio += passo)
+            tagli << taglio;
+        // The floors' last byte missing.
+        tagli << fineDeiPiani - 1;
+        for (qsizetype taglio : std::as_const(tagli)) {
             QVERIFY(scrivi(troncato, bytes.left(taglio)));
             prompter.messaggi.clear();
             QVERIFY2(!apri(troncato, aperta), qPrintable(QStringLiteral("cut at %1").arg(taglio)));
