@@ -4,8 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "core/globaliunit.h"
-
-#include <QStandardPaths>
+#include "core/utilitytavem.h"
 
 namespace {
 // Plan and snapping.
@@ -84,7 +83,8 @@ void MainWindow::initPOG()
     gPOG.selUltimoElem = false;
     gPOG.modificaNumerica = false;
     gPOG.visibilitaAsseMuro = false;
-    gPOG.pathFolderBackup = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Backups go where documents go: a missing Documents folder would fail every save.
+    gPOG.pathFolderBackup = utility::cartellaDocumenti();
     gPOG.nMaxBackup = kMaxCopieBackup;
 }
 

@@ -481,6 +481,19 @@ private slots:
         QCOMPARE(prompter.cartelleSalvataggio, QStringList{inizio});
         QCOMPARE(prompter.cartelleApertura, QStringList{inizio});
         QVERIFY(win->m_documentFileName.isEmpty());
+
+        // Saving over the file makes its backup copy without a word, whether or not
+        // the Documents folder exists.
+        QTemporaryDir cartella;
+        prompter.nomeDaSalvare = cartella.filePath(QStringLiteral("casa.tvmc"));
+        esegui(win->ui->actionSalva_col_nome);
+        prompter.messaggi.clear();
+        win->setWindowModified(true);
+        esegui(win->ui->actionSalva_Disegno);
+        QVERIFY2(prompter.messaggi.isEmpty(), qPrintable(prompter.messaggi.join(QLatin1Char('\n'))));
+        QVERIFY(!win->isWindowModified());
+        QVERIFY(QDir(inizio).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(QLatin1Char(' ')).contains(
+            QCoreApplication::applicationName()));
         if (conDocumenti)
             QVERIFY(QDir(documenti).removeRecursively());
     }
