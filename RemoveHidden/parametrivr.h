@@ -1,13 +1,48 @@
-// The hidden-line parameters that other parts of the program read. The planarity
-// tolerance also decides, for the 3D mesh builder, whether a face may stay one polygon.
+// The seven tuning parameters of the hidden-line engine, one record for the whole
+// program (the engine is one), kept between runs in its settings file. The 3D mesh
+// builder reads the same planarity tolerance to decide whether a face stays one
+// polygon: there is one definition of each value.
 #ifndef PARAMETRIVR_H
 #define PARAMETRIVR_H
 
 #include "core/globaliunit.h"
 
-// Largest distance (cm) of a vertex from its polygon's plane for the polygon to count
-// as planar.
+class QDataStream;
+
+struct ParametriVR {
+    double areaMinima = 0.5;
+    double tolleranzaPlanarita = 0.001;
+    double angoloUnione = 20.0;
+    double tolleranzaX = 0.01;
+    double tolleranzaY = 0.01;
+    double tolleranzaZ = 0.01;
+    bool unioneReale = true;
+};
+
+double getAreaMinima();
 double getTolleranzaPlanarita();
-void setTolleranzaPlanarita(double tolleranza);
+double getAngoloUnione();
+double getTolleranzaX();
+double getTolleranzaY();
+double getTolleranzaZ();
+bool getUnioneReale();
+void setAreaMinima(double valore);
+void setTolleranzaPlanarita(double valore);
+void setAngoloUnione(double valore);
+void setTolleranzaX(double valore);
+void setTolleranzaY(double valore);
+void setTolleranzaZ(double valore);
+void setUnioneReale(bool valore);
+
+// The parameters at their defaults; the engine's result state joins them when the
+// engine exists.
+void initGlobalVR();
+// The parameters at their defaults, nothing else.
+void resetGlobalVR();
+// The record: six doubles and a flag, no header.
+void saveVR(QDataStream& out);
+// Reads a record; false, with the stream marked and the parameters unchanged, when it
+// is cut short.
+bool loadVR(QDataStream& in);
 
 #endif // PARAMETRIVR_H

@@ -6,7 +6,7 @@
 #include "core/ctipostratigrafia.h"
 #include "core/ctipostrato.h"
 #include "core/globaliunit.h"
-#include "render/parametrivr.h"
+#include "RemoveHidden/parametrivr.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -8,7 +8,7 @@
 #include "core/globaliunit.h"
 #include "core/streamcheck.h"
 #include "core/utilitytavem.h"
-#include "render/parametrivr.h"
+#include "RemoveHidden/parametrivr.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipogradientefill.h"
 #include "styles/ctipohatchrecfill.h"

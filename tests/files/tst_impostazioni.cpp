@@ -9,7 +9,7 @@
 #include "core/ctipomateriale.h"
 #include "core/ctipostratigrafia.h"
 #include "core/ctipostrato.h"
-#include "render/parametrivr.h"
+#include "RemoveHidden/parametrivr.h"
 #include "render/tipoolocalita.h"
 #include "scene/mymarkergraphicitem.h"
 #include "styles/cspessorelinee.h"

@@ -5,6 +5,7 @@
 #include "tests/testrunner.h"
 #include "view3d/cspliface.h"
 
+#include <QDataStream>
 #include <QTest>
 
 #include <cmath>
@@ -151,6 +152,29 @@ private Q_SLOTS:
         const bool risultato = CSpliFace::poligonoPiano(punti, quote);
         setTolleranzaPlanarita(prima);
         QCOMPARE(risultato, piano);
+    }
+
+    // The builder reads the hidden-line engine's own record: a tolerance the engine's
+    // settings bring in decides the builder's answer too.
+    void builderReadsTheEngineRecord()
+    {
+        const QList<double> quote({0, 0, 0, 0.01});
+        resetGlobalVR();
+        QVERIFY(!CSpliFace::poligonoPiano(kQuadrato, quote));
+        ParametriVR letti;
+        letti.tolleranzaPlanarita = 0.05;
+        QByteArray record;
+        {
+            QDataStream out(&record, QIODevice::WriteOnly);
+            out << letti.areaMinima << letti.tolleranzaPlanarita << letti.angoloUnione << letti.tolleranzaX
+                << letti.tolleranzaY << letti.tolleranzaZ << letti.unioneReale;
+        }
+        QDataStream in(record);
+        QVERIFY(loadVR(in));
+        QCOMPARE(getTolleranzaPlanarita(), 0.05);
+        QVERIFY(CSpliFace::poligonoPiano(kQuadrato, quote));
+        resetGlobalVR();
+        QVERIFY(!CSpliFace::poligonoPiano(kQuadrato, quote));
     }
 
     void pianoDiNewell()
