@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/nondisponibile.h"
 
@@ -143,8 +144,9 @@ void MainWindow::collegaComandiNonDisponibili()
     for (QAction* Ui::MainWindow::*membro : kComandiNonDisponibili) {
         QAction* azione = ui->*membro;
         if (haSlot(this, azione->objectName())) {
-            qWarning().noquote() << QStringLiteral("%1 has its slot: it is no longer to be listed as not available")
-                                        .arg(azione->objectName());
+            qCWarning(logApp).noquote()
+                << QStringLiteral("%1 has its slot: it is no longer to be listed as not available")
+                       .arg(azione->objectName());
             continue;
         }
         connect(azione, &QAction::triggered, this, [azione] { nonDisponibile::comando(azione); });

@@ -4,6 +4,7 @@
 // salvaApriOggetto is set): reading one matches each entry with an equal one of the
 // document or appends it, so the tree can be merged into any document.
 #include "document/cserialize.h"
+#include "core/categorielog.h"
 #include "document/palettedocumento.h"
 
 #include "app/mainwindow.h"
@@ -376,22 +377,22 @@ QGraphicsItem* LetturaAggiunta::leggiAlbero()
 // Reads a floor file or library object into the document of `scene`'s window.
 QGraphicsItem* leggiFile(const QString& path, Scene* scene, bool oggetto)
 {
-    qDebug() << "loadGraphics";
+    qCDebug(logDocumento) << "loadGraphics";
     MainWindow* win = scene ? scene->mainWin() : nullptr;
     if (!win) {
-        qWarning() << "The scene has no window to read" << path << "into";
+        qCWarning(logDocumento) << "The scene has no window to read" << path << "into";
         return nullptr;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("%1 cannot be opened: %2").arg(path, file.errorString());
+        qCWarning(logDocumento).noquote() << QStringLiteral("%1 cannot be opened: %2").arg(path, file.errorString());
         return nullptr;
     }
-    qDebug() << "OK:nome file" << path;
+    qCDebug(logDocumento) << "OK:nome file" << path;
     // Read from memory: the readers ask how many bytes are left before every count.
     QByteArray dati = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        qWarning().noquote() << QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+        qCWarning(logDocumento).noquote() << QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
         return nullptr;
     }
     QBuffer buffer(&dati);
@@ -411,7 +412,7 @@ QGraphicsItem* leggiFile(const QString& path, Scene* scene, bool oggetto)
     LetturaAggiunta lettura(win, in, oggetto);
     QGraphicsItem* radice = lettura.leggi();
     if (!radice) {
-        qWarning().noquote() << QStringLiteral("%1 not read: damaged or incomplete").arg(path);
+        qCWarning(logDocumento).noquote() << QStringLiteral("%1 not read: damaged or incomplete").arg(path);
         stato.ripristina();
         IntestazioneFile::segnala(IntestazioneFile::kDanneggiata, path);
         return nullptr;
@@ -525,7 +526,7 @@ bool CSerialize::saveLayer(const QString& path, int floorIndex, MainWindow* win)
         return false;
     CTipoLucRec* piano = win->mainHdl.value(floorIndex);
     if (!piano || piano->deleted() || piano->deletedLuc()) {
-        qWarning() << "saveLayer: there is no floor" << floorIndex << "to save";
+        qCWarning(logDocumento) << "saveLayer: there is no floor" << floorIndex << "to save";
         return false;
     }
     if (Scene* scena = win->getScene())
@@ -538,13 +539,13 @@ bool CSerialize::saveLibraryObject(const QString& path, QGraphicsItem* object, M
 {
     Q_UNUSED(background);
     if (!win || !object || object->type() != tipoItem(TYPE_OGGETTI)) {
-        qWarning() << "saveLibraryObject: no object to save";
+        qCWarning(logDocumento) << "saveLibraryObject: no object to save";
         return false;
     }
     // The drawing of the object's elements is not available in this version: an object
     // given no picture is saved without a preview.
     if (!image)
-        qWarning() << "saveLibraryObject: no preview image; the object is saved without one";
+        qCWarning(logDocumento) << "saveLibraryObject: no preview image; the object is saved without one";
     return scriviFile(path, win, object, image ? IntestazioneFile::riduci(*image) : QImage());
 }
 

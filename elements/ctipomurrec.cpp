@@ -1,6 +1,8 @@
 #include "elements/ctipomurrec.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "elements/ctiposolspezrec.h"
 #include "styles/cspessorelinee.h"
@@ -54,7 +56,7 @@ CTipoMurRec::~CTipoMurRec()
     // The graphics item deletes its children (openings, section polygons, grips, label)
     // itself; a wall still in a scene is a sign that someone bypassed the soft deletion.
     if (scene())
-        qWarning() << "Dtor Muro con scene!";
+        qCDebug(logElementi) << "Dtor Muro con scene!";
 }
 
 CTipoMurRec& CTipoMurRec::operator=(const CTipoMurRec& other)
@@ -126,7 +128,7 @@ CTipiElementi* CTipoMurRec::clone(CTipiElementi* sorgente)
 {
     auto* muro = dynamic_cast<CTipoMurRec*>(sorgente);
     if (!muro) {
-        qWarning() << "CTipoMurRec::clone: the source is not a wall";
+        qCWarning(logElementi) << "CTipoMurRec::clone: the source is not a wall";
         return nullptr;
     }
     copiaInMemoria(muro, this, "CTipoMurRec::clone");
@@ -266,7 +268,8 @@ void CTipoMurRec::impostaPenna(int index, bool mantieniColore)
     m_spessore = index;
     const CSpessoreLinee* voce = indiceInTabella(index) ? myDocument()->m_listSpessorePenne.at(index) : nullptr;
     if (!voce) {
-        qWarning() << "CTipoMurRec: no line thickness at index" << index << "- the pen keeps its width";
+        AVVISO_UNA_VOLTA(logElementi, index)
+            << "CTipoMurRec: no line thickness at index" << index << "- the pen keeps its width";
         return;
     }
     QPen penna;

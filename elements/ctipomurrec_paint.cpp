@@ -4,6 +4,8 @@
 #include "elements/ctipomurrec.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/ccolorlinef.h"
 #include "core/ctipostratigrafia.h"
 #include "core/ctipostrato.h"
@@ -137,8 +139,8 @@ qreal larghezzaPresa(qreal larghezzaPenna, qreal scalaVista)
 qreal larghezzaSpessore(const MainWindow* win, int indice)
 {
     if (!win || indice < 0 || indice >= win->m_listSpessorePenne.size() || !win->m_listSpessorePenne.at(indice)) {
-        qWarning() << "CTipoMurRec::paint: no line thickness at index" << indice << "- drawn" << kLarghezzaRiserva
-                   << "pixel wide";
+        AVVISO_UNA_VOLTA(logElementi, indice) << "CTipoMurRec::paint: no line thickness at index" << indice << "- drawn"
+                                              << kLarghezzaRiserva << "pixel wide";
         return kLarghezzaRiserva;
     }
     return win->pixelCm() * win->m_listSpessorePenne.at(indice)->spessorePixel()
@@ -169,7 +171,8 @@ QPen pennaFamiglia(const MainWindow* win, const CTipoTratteggioDiagonale& famigl
     periodo = 0;
     const int t = famiglia.m_listTipoLinea;
     if (t < 0 || t >= win->m_listTipoLinea.size() || !win->m_listTipoLinea.at(t)) {
-        qWarning() << "CTipoMurRec::paint: no line type at index" << t << "- the layer's hatch is drawn solid";
+        AVVISO_UNA_VOLTA(logElementi, t) << "CTipoMurRec::paint: no line type at index" << t
+                                         << "- the layer's hatch is drawn solid";
         return penna;
     }
     QVector<qreal> trattini;

@@ -1,4 +1,7 @@
 #include "elements/ctiposegrec.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
+#include "core/letturaflusso.h"
 #include "core/senzanotifiche.h"
 
 #include "app/mainwindow.h"
@@ -88,11 +91,12 @@ int daTabellaTraduzione(qint32 posizione, const QVector<int>& tabella, int attua
     if (posizione < 0)
         return attuale;
     if (posizione >= tabella.size()) {
-        qWarning().noquote() << QStringLiteral("CTipoSegRec: %1 position %2 is outside the translation table "
-                                               "(%3 entries); the default is taken")
-                                    .arg(QLatin1String(cosa))
-                                    .arg(posizione)
-                                    .arg(tabella.size());
+        AVVISO_UNA_VOLTA(logElementi, QLatin1String(cosa)).noquote()
+            << QStringLiteral("CTipoSegRec: %1 position %2 is outside the translation table "
+                              "(%3 entries); the default is taken")
+                   .arg(QLatin1String(cosa))
+                   .arg(posizione)
+                   .arg(tabella.size());
         return riserva;
     }
     return tabella.at(posizione);
@@ -169,7 +173,7 @@ CTipoSegRec::~CTipoSegRec()
     if (scene()) {
         // A segment still in a scene was freed past the soft deletion: its children stay
         // with the scene.
-        qWarning() << "Dtor segmento con scene!";
+        qCDebug(logElementi) << "Dtor segmento con scene!";
         return;
     }
     const auto figli = childItems();
@@ -224,7 +228,7 @@ void CTipoSegRec::deserialize(QDataStream& in)
     in >> linea;
     // The pen's dash count is checked against the bytes left before Qt reserves for it.
     if (!letturaGrafica::leggiPenna(in, penna)) {
-        qWarning() << "CTipoSegRec::deserialize: damaged segment record";
+        qCWarning(logElementi) << "CTipoSegRec::deserialize: damaged segment record" << letturaFlusso::posizione(in);
         return;
     }
     in >> posizione >> trasformazione;
@@ -242,7 +246,7 @@ void CTipoSegRec::deserialize(QDataStream& in)
         in >> opacita;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoSegRec::deserialize: damaged segment record";
+        qCWarning(logElementi) << "CTipoSegRec::deserialize: damaged segment record" << letturaFlusso::posizione(in);
         return;
     }
 
@@ -298,7 +302,7 @@ CTipiElementi* CTipoSegRec::clone(CTipiElementi* sorgente)
 {
     auto* altro = dynamic_cast<CTipoSegRec*>(sorgente);
     if (!altro) {
-        qWarning() << "CTipoSegRec::clone: the source is not a segment";
+        qCWarning(logElementi) << "CTipoSegRec::clone: the source is not a segment";
         return nullptr;
     }
     // Current format, plain indexes: an older series would drop a field the writer put
@@ -321,7 +325,7 @@ void CTipoSegRec::copiaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultSegment) {
-        qWarning() << "CTipoSegRec::copiaProprieta: no default segment to copy into";
+        qCWarning(logElementi) << "CTipoSegRec::copiaProprieta: no default segment to copy into";
         return;
     }
     win->m_tipoCopiaProprieta = type();
@@ -337,7 +341,7 @@ void CTipoSegRec::incollaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultSegment) {
-        qWarning() << "CTipoSegRec::incollaProprieta: no default segment to take the style from";
+        qCWarning(logElementi) << "CTipoSegRec::incollaProprieta: no default segment to take the style from";
         return;
     }
     const CTipoSegRec* modello = win->m_defaultSegment;
@@ -374,13 +378,14 @@ void CTipoSegRec::setPenSpessore(int index)
 {
     MainWindow* win = myDocument();
     if (!win) {
-        qWarning() << "CTipoSegRec::setPenSpessore: no window, so no thickness table";
+        AVVISO_UNA_VOLTA(logElementi, 0) << "CTipoSegRec::setPenSpessore: no window, so no thickness table";
         return;
     }
     const QVector<CSpessoreLinee*>& tabella = win->m_listSpessorePenne;
     index = indiceInTabella(index, tabella.size(), kSpessoreRiserva);
     if (index >= tabella.size() || !tabella.at(index)) {
-        qWarning() << "CTipoSegRec::setPenSpessore: the thickness table has no entry" << index;
+        AVVISO_UNA_VOLTA(logElementi, index)
+            << "CTipoSegRec::setPenSpessore: the thickness table has no entry" << index;
         return;
     }
     const qreal nuova = win->pixelCm() * tabella.at(index)->spessorePixel() / kPixelCmSpessori;
@@ -735,8 +740,9 @@ void CTipoSegRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
     if (win && win->listaSelezionata.size() > 1) {
-        qWarning() << "CTipoSegRec: restoring the linked items after a move is not available in this version"
-                   << "(it would run after" << win->m_tempoDisegnoLocco * kFattoreAttesaRipristino << "ms)";
+        qCWarning(logElementi)
+            << "CTipoSegRec: restoring the linked items after a move is not available in this version"
+            << "(it would run after" << win->m_tempoDisegnoLocco * kFattoreAttesaRipristino << "ms)";
     }
     QGraphicsLineItem::mouseReleaseEvent(event);
     if (scene())
@@ -770,5 +776,6 @@ void CTipoSegRec::fillUserFields(MainWindow* win)
 {
     if (!win)
         return;
-    qWarning() << "CTipoSegRec::fillUserFields: the segment page of the properties panel is not available yet";
+    qCWarning(logElementi)
+        << "CTipoSegRec::fillUserFields: the segment page of the properties panel is not available yet";
 }

@@ -1,6 +1,7 @@
 #include "elements/ctipotxtrec.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/letturaflusso.h"
 #include "core/nonstampato.h"
@@ -123,7 +124,7 @@ CTipoTxtRec::~CTipoTxtRec()
     // The graphics item deletes its children itself; a text still in a scene is a sign
     // that someone bypassed the soft deletion.
     if (scene())
-        qWarning() << "Dtor testo con scene!";
+        qCDebug(logElementi) << "Dtor testo con scene!";
 }
 
 void CTipoTxtRec::preparaDocumento()
@@ -173,7 +174,7 @@ void CTipoTxtRec::deserialize(QDataStream& in)
         in >> opacitaRiletta;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoTxtRec::deserialize: damaged text record";
+        qCWarning(logElementi) << "CTipoTxtRec::deserialize: damaged text record" << letturaFlusso::posizione(in);
         return;
     }
 
@@ -229,7 +230,7 @@ CTipiElementi* CTipoTxtRec::clone(CTipiElementi* sorgente)
 {
     auto* testo = dynamic_cast<CTipoTxtRec*>(sorgente);
     if (!testo) {
-        qWarning() << "CTipoTxtRec::clone: the source is not a text";
+        qCWarning(logElementi) << "CTipoTxtRec::clone: the source is not a text";
         return nullptr;
     }
     copiaInMemoria(testo, this, "CTipoTxtRec::clone");
@@ -255,7 +256,7 @@ void CTipoTxtRec::copiaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultText) {
-        qWarning() << "CTipoTxtRec::copiaProprieta: no default text to copy into";
+        qCWarning(logElementi) << "CTipoTxtRec::copiaProprieta: no default text to copy into";
         return;
     }
     win->m_tipoCopiaProprieta = type();
@@ -268,7 +269,7 @@ void CTipoTxtRec::incollaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultText) {
-        qWarning() << "CTipoTxtRec::incollaProprieta: no default text to take the style from";
+        qCWarning(logElementi) << "CTipoTxtRec::incollaProprieta: no default text to take the style from";
         return;
     }
     const CTipoTxtRec* modello = win->m_defaultText;
@@ -314,7 +315,7 @@ void CTipoTxtRec::deforma(QPointF defPoint, Ogre::Vector3, qreal coefX, qreal co
     const QPointF p = mapFromScene(defPoint) * scale();
     const qreal r = rotation();
     QTransform t = transform();
-    qDebug() << "rotazione" << r << t;
+    qCDebug(logElementi) << "rotazione" << r << t;
     t.rotate(r).translate(p.x(), p.y()).scale(coefX, coefY).translate(-p.x(), -p.y()).rotate(-r);
     setTransform(t);
     setTextInteractionFlags(Qt::NoTextInteraction);
@@ -327,13 +328,13 @@ void CTipoTxtRec::inverti(QPointF, Ogre::Vector3, bool, bool)
 {
     // A text is mirrored as the only member of a temporary object group, which cannot
     // be made in this version.
-    qWarning() << "CTipoTxtRec not object create";
+    qCWarning(logElementi) << "CTipoTxtRec not object create";
 }
 
 void CTipoTxtRec::rototrasla(QPointF, QPointF, qreal, qreal)
 {
     // As for inverti: the temporary object group cannot be made in this version.
-    qWarning() << "CTipoTxtRec not object create";
+    qCWarning(logElementi) << "CTipoTxtRec not object create";
 }
 
 void CTipoTxtRec::aggiornaPos()
@@ -628,5 +629,5 @@ void CTipoTxtRec::fillUserFields(MainWindow* win)
     int conteggio = 0;
     if (!sorgentePannello(win, conteggio))
         return;
-    qWarning() << "CTipoTxtRec::fillUserFields: the text page of the properties panel is not available yet";
+    qCWarning(logElementi) << "CTipoTxtRec::fillUserFields: the text page of the properties panel is not available yet";
 }

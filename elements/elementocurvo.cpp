@@ -1,6 +1,7 @@
 #include "elements/elementocurvo.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
@@ -240,10 +241,11 @@ void ripristinoDopoSpostamento(MainWindow* win, const char* chi)
 {
     if (!win || win->listaSelezionata.size() <= 1)
         return;
-    qWarning().noquote() << QStringLiteral("%1: restoring the linked items after a move is not available in this "
-                                           "version (it would run after %2 ms)")
-                                .arg(QLatin1String(chi))
-                                .arg(win->m_tempoDisegnoLocco * kFattoreAttesaRipristino);
+    qCWarning(logElementi).noquote()
+        << QStringLiteral("%1: restoring the linked items after a move is not available in this "
+                          "version (it would run after %2 ms)")
+               .arg(QLatin1String(chi))
+               .arg(win->m_tempoDisegnoLocco * kFattoreAttesaRipristino);
 }
 
 // ---- style indexes of records --------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "scene/recthandle.h"
+#include "core/categorielog.h"
 #include "core/senzanotifiche.h"
 
 #include "app/mainwindow.h"
@@ -39,7 +40,8 @@ enum LatoRettangolo { kDestro = 1, kSinistro, kBasso, kAlto, kBassoSinistra, kAl
 // What a grip cannot do until the element classes and scene services it needs exist.
 void nonDisponibile(const char* cosa)
 {
-    qWarning().noquote() << QStringLiteral("RectHandle: %1 is not available in this version").arg(QLatin1String(cosa));
+    qCWarning(logScena).noquote()
+        << QStringLiteral("RectHandle: %1 is not available in this version").arg(QLatin1String(cosa));
 }
 
 // The kinds of parent that reshape themselves when one of their grips moves.
@@ -108,7 +110,7 @@ RectHandle::RectHandle(QGraphicsItem* parent, QPointF pos)
 RectHandle::~RectHandle()
 {
     if (scene())
-        qWarning() << "Dtor RecHandle con scene!";
+        qCDebug(logScena) << "Dtor RecHandle con scene!";
     registroItem::rimuovi(this);
 }
 

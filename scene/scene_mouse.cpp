@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "commands/movecommand.h"
 #include "commands/servizicomandi.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/orologio.h"
@@ -111,7 +112,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         clearSelection();
         CTipoLucRec* piano = win->currentLayer();
         if (!piano) {
-            qWarning() << "Scene: there is no current floor to draw on";
+            qCWarning(logScena) << "Scene: there is no current floor to draw on";
             event->ignore();
             return;
         }

@@ -383,7 +383,8 @@ private Q_SLOTS:
         CTipoSegRec letto(nullptr, &win);
         letto.setLine(0, 0, 1, 1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Damaged record: (truncated )?pen")));
-        QTest::ignoreMessage(QtWarningMsg, "CTipoSegRec::deserialize: damaged segment record");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^CTipoSegRec::deserialize: damaged segment record at byte \\d+$")));
         QVERIFY(readBytes(record, [&](QDataStream& in) { letto.deserialize(in); }) != QDataStream::Ok);
         QCOMPARE(letto.line(), QLineF(0, 0, 1, 1));
         QCOMPARE(letto.pen(), CTipoSegRec(nullptr, &win).pen());

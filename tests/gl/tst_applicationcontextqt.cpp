@@ -9,6 +9,7 @@
 #include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreLight.h>
+#include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgrePixelFormat.h>
@@ -20,6 +21,8 @@
 #include <OgreTechnique.h>
 #include <OgreViewport.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -128,6 +131,17 @@ private Q_SLOTS:
         }
         QVERIFY(m_contesto->getRenderWindow());
         m_contesto->addInputListener(&m_ascoltatore);
+    }
+
+    // The engine's log goes to its file in the user's folder, not to the terminal.
+    void engineLogGoesToItsFileOnly()
+    {
+        const Ogre::Log* registro = Ogre::LogManager::getSingleton().getDefaultLog();
+        QVERIFY(!registro->isDebugOutputEnabled());
+        const QFileInfo file(QString::fromStdString(registro->getName()));
+        QCOMPARE(file.fileName(), QStringLiteral("ogre.log"));
+        QCOMPARE(QDir(file.absolutePath()), QDir(m_cartella.path()));
+        QVERIFY(file.size() > 0);
     }
 
     void missingPluginListIsAnError()
