@@ -652,7 +652,10 @@ public:
     bool m_fondoTrasparente = true;
     bool m_includiIntersecati = false;
     bool m_senzaManiglie = false;
+    // Set while a grip or an element is dragged; written through setMovingHandle, since
+    // arcs and ellipses widen their bounds meanwhile.
     bool m_movingHandle = false;
+    void setMovingHandle(bool inMoto);
     // Layer build-ups are drawn only below this scale denominator.
     bool m_vediStratigrafia = true;
     qreal m_scalaVediStratigrafia = 200;
