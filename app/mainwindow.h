@@ -724,9 +724,23 @@ public Q_SLOTS:
     void on_actionSalva_oggetto_triggered();
     void on_actionSalva_ambiente_operativo_triggered();
 
-    // ---- Lock buttons (mainwindow_selezione.cpp) ------------------------------------------
+    // ---- Commands on the selection (mainwindow_selezione.cpp) -------------------------------
     // Lock (unlock) every selected element, openings included, and show that button
     // pressed and the other released. No undo entry.
+    // Delete: the scene deletes the selection as one undo entry.
+    void on_actionCancella_triggered();
+    // Selects every visible element of the active floor; what was selected stays so.
+    void on_actionSeleziona_piano_attivo_triggered();
+
+    // ---- Zoom commands (mainwindow_zoom.cpp) -----------------------------------------------
+    // Natural scale: one drawing centimetre at the natural-scale denominator.
+    void on_actionScala_Naturale_triggered();
+    // The plan shows the whole working area.
+    void on_actionZoom_area_disegno_triggered();
+
+    // ---- Dialog launchers (mainwindow_dialoghi.cpp) ----------------------------------------
+    void on_actionInformazioni_triggered();
+    void on_actionPiani_triggered();
 
     // ---- Drawing-tool palette: kinds and mode pair (mainwindow_palette.cpp) ---------------
     // Each kind sets the scene's tool and shows its sub-tool, function and properties pages.

@@ -209,6 +209,12 @@ public:
     // The step of an arrow key by the modifiers held.
     qreal calculatePasso(QKeyEvent* event);
 
+    // ---- Deleting (scene_cancella.cpp) -----------------------------------------------------
+    // The selection as one undo entry "Cancella": grips and labels go with their element,
+    // the camera stays, grips of vertices are refused with a message; the walls joined to
+    // a deleted wall are joined again inside the same entry. Nothing deletable, no entry.
+    void deleteSelectedElements();
+
     // ---- Vertex insertion, the redo of the add-vertex commands (scene_vertici.cpp) ------
     // After the vertex of `item` (a grip of a polygon or dimension), in the middle of the
     // side that starts there (before it, at the last vertex). `tCompl` receives the
@@ -298,6 +304,8 @@ public:
     qreal salvaLunghezzaMinima = 0;
 
 protected:
+    // Delete (and Cancel) deletes the selection; a text edited in place keeps every key.
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     // ---- Mouse pipeline (scene_mouse.cpp) --------------------------------------------
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
