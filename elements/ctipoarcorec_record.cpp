@@ -95,7 +95,7 @@ void CTipoArcoRec::deserialize(QDataStream& in)
     m_angoloFinale = fine;
     m_z = z;
     m_radius = raggio;
-    m_center = centro;
+    setCenter(centro);
     setCodice(codiceLetto);
     penna.setCosmetic(true);
     setPen(penna);
@@ -123,7 +123,7 @@ void CTipoArcoRec::deserialize(QDataStream& in)
         return;
     }
     if (listaBool.size() > kFlagArcoAperto)
-        m_tipoArco = listaBool.at(kFlagArcoAperto) ? arco : settore;
+        setTipoArco(listaBool.at(kFlagArcoAperto) ? arco : settore);
     if (listaBool.size() > kFlagBordi)
         bordiVisibili = listaBool.at(kFlagBordi);
     if (listaBool.size() > kFlagSfondo)
