@@ -328,8 +328,10 @@ MainWindow::MainWindow(QWidget* parent)
     if (m_listdefaultPath.size() < totDefaultPath)
         m_listdefaultPath.resize(totDefaultPath);
 
-    // 38. Ctrl+Tab goes back to focus navigation.
-    ui->actionCongiungi_e_taglia->setShortcut(QKeySequence(Qt::Key_Alt, Qt::Key_Backslash));
+    // 38. Ctrl+Tab goes back to focus navigation. Alt and backslash are pressed together:
+    // a sequence that starts with the Alt key alone could never match, since a modifier
+    // pressed by itself never reaches a shortcut.
+    ui->actionCongiungi_e_taglia->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Backslash));
 
     // 39–41.
     m_naturalTransform = m_view->transform();

@@ -80,8 +80,8 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionParametri_3D, &Ui::MainWindow::actionSegui_percorso,
     &Ui::MainWindow::actionParametri_Piante, &Ui::MainWindow::actionCentra_vista_3D_su_elemento,
     &Ui::MainWindow::actionImposta_Scala, &Ui::MainWindow::actionScala_Auromatica,
-    &Ui::MainWindow::actionScala_Naturale, &Ui::MainWindow::actionZoom_su_selezione,
-    &Ui::MainWindow::actionZoom_area_disegno, &Ui::MainWindow::actionTraslazione_Disegno,
+    &Ui::MainWindow::actionZoom_su_selezione,
+    &Ui::MainWindow::actionTraslazione_Disegno,
     &Ui::MainWindow::actionSolo_piano_attivo, &Ui::MainWindow::actionPiccola,
     &Ui::MainWindow::actionPosizione_standard, &Ui::MainWindow::actionArea_disegno,
     // Piani, Esporta piano attivo and Importa

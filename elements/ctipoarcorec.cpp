@@ -439,7 +439,7 @@ void CTipoArcoRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_mouseAttivo = true;
     MainWindow* win = myDocument();
     if (win)
-        win->m_movingHandle = true;
+        win->setMovingHandle(true);
     if (isSelected())
         updateLabels();
     QGraphicsPathItem::mousePressEvent(event);
@@ -457,7 +457,7 @@ void CTipoArcoRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
     if (win)
-        win->m_movingHandle = false;
+        win->setMovingHandle(false);
     ripristinoDopoSpostamento(win, "CTipoArcoRec");
     QGraphicsPathItem::mouseReleaseEvent(event);
     gripSeguonoSelezione(this);

@@ -96,7 +96,7 @@ void CTipoArcoRec::deserialize(QDataStream& in)
     m_angoloFinale = fine;
     m_z = z;
     m_radius = raggio;
-    m_center = centro;
+    setCenter(centro);
     setCodice(codiceLetto);
     penna.setCosmetic(true);
     setPen(penna);
@@ -124,7 +124,7 @@ void CTipoArcoRec::deserialize(QDataStream& in)
         return;
     }
     if (listaBool.size() > kFlagArcoAperto)
-        m_tipoArco = listaBool.at(kFlagArcoAperto) ? arco : settore;
+        setTipoArco(listaBool.at(kFlagArcoAperto) ? arco : settore);
     if (listaBool.size() > kFlagBordi)
         bordiVisibili = listaBool.at(kFlagBordi);
     if (listaBool.size() > kFlagSfondo)

@@ -654,7 +654,7 @@ void CTipoEllisseRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (isSelected())
         updateLabels();
     else if (win)
-        win->m_movingHandle = true;
+        win->setMovingHandle(true);
     QGraphicsEllipseItem::mousePressEvent(event);
     m_posPressione = event->scenePos();
     m_posPrecedente = scenePos();
@@ -670,7 +670,7 @@ void CTipoEllisseRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
     if (win) {
-        win->m_movingHandle = false;
+        win->setMovingHandle(false);
         const tipoSolido solido = tipo3D();
         if ((solido == cilindro || solido == cono) && win->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)
             win->usaRenderOneFrame();

@@ -65,6 +65,7 @@ CTipoMurRec& CTipoMurRec::operator=(const CTipoMurRec& other)
         return *this;
     const bool notifica = flags() & ItemSendsGeometryChanges;
     setFlag(ItemSendsGeometryChanges, false);
+    preparaCambioContorno();
     m_spessore = other.m_spessore;
     setLine(other.line());
     setPen(other.pen());
@@ -158,6 +159,7 @@ void CTipoMurRec::copia(QDataStream& out)
 
 void CTipoMurRec::setSpessP(qreal a, qreal b)
 {
+    preparaCambioContorno();
     m_spessP[0] = a;
     m_spessP[1] = b;
 }
@@ -202,6 +204,7 @@ void CTipoMurRec::refreshSelectionPolygon(short quale)
     const QPointF q = -p;
     const QPointF a = asse.p1();
     const QPointF b = asse.p2();
+    preparaCambioContorno();
     if (quale == 0) {
         m_right = QLineF(a + p, a + q);
         m_front.setP2(a + p);

@@ -73,6 +73,8 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*> items, bool
     muro->refreshSelectionPolygon(-1);
     if (muro->m_stratigrafia)
         muro->creaPolSolai();
+    // The ends below are set by hand after the rebuild: the bounds change again.
+    muro->preparaCambioContorno();
     muro->m_vis_Left = true;
     muro->m_vis_Right = true;
     muro->m_inFusione = true;

@@ -95,15 +95,12 @@ const QGraphicsView* primaVista(const QGraphicsScene* scena)
     return viste.isEmpty() ? nullptr : viste.constFirst();
 }
 
-// Device pixels per drawing unit along the first view's x: the length of the first row
-// of its transform; 1 without a view.
+// Device pixels per drawing unit: the zoom the first view last announced, so that the
+// bounds change only once the scene has prepared its items for it
+// (Scene::preparaCambioZoom); 1 without a view.
 qreal scalaPrimaVista(const QGraphicsScene* scena)
 {
-    const QGraphicsView* vista = primaVista(scena);
-    if (!vista)
-        return 1;
-    const QTransform t = vista->transform();
-    const qreal scala = std::hypot(t.m11(), t.m12());
+    const qreal scala = GraphicsView::zoomPrimaVista(scena);
     return scala > kZeroExt10 && std::isfinite(scala) ? scala : 1;
 }
 
@@ -366,9 +363,13 @@ QRectF CTipoMurRec::boundingRect() const
         const qreal margine = larghezzaPresa(pen().widthF(), scalaPrimaVista(scene()));
         limiti.adjust(-margine, -margine, margine, margine);
     }
-    // The snap circles drawn at the ends while the wall is traced or selected.
+    // The snap circles: drawn around the end lines' centres while the wall is traced,
+    // around the axis ends while it is selected. A joined end's line is cut on the slant
+    // and its centre leaves the axis end, so both places count.
     limiti |= quadratoAttorno(m_right.center(), distMaxAggancio[0]);
     limiti |= quadratoAttorno(m_left.center(), distMaxAggancio[1]);
+    limiti |= quadratoAttorno(line().p1(), distMaxAggancio[0]);
+    limiti |= quadratoAttorno(line().p2(), distMaxAggancio[1]);
     return limiti;
 }
 

@@ -586,7 +586,7 @@ void CTipoRetRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
     if (win)
-        win->m_movingHandle = true;
+        win->setMovingHandle(true);
     if (isSelected())
         updateLabels();
     QGraphicsRectItem::mousePressEvent(event);
@@ -602,7 +602,7 @@ void CTipoRetRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
     if (win) {
-        win->m_movingHandle = false;
+        win->setMovingHandle(false);
         if (win->mainOgre3D() && (tipo3D() == prisma || tipo3D() == piramide))
             win->usaRenderOneFrame();
     }

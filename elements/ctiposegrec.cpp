@@ -11,6 +11,7 @@
 #include "core/letturagrafica.h"
 #include "core/nonstampato.h"
 #include "core/registroitem.h"
+#include "scene/graphicsview.h"
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/recthandle.h"
@@ -435,8 +436,10 @@ QPainterPath CTipoSegRec::shape() const
     const Scene* s = scena();
     if (s && s->type() == kImage)
         return QGraphicsLineItem::shape();
-    // Half the pen plus a fixed number of screen pixels, whatever the zoom.
-    const qreal u = scalaLineare(trasformaPrimaVista(scene()).inverted());
+    // Half the pen plus a fixed number of screen pixels, whatever the zoom: the zoom the
+    // view last announced, so that the bounds change only once the scene has prepared
+    // its items for it (Scene::preparaCambioZoom).
+    const qreal u = 1 / GraphicsView::zoomPrimaVista(scene());
     QPainterPath percorso;
     percorso.moveTo(line().p1());
     percorso.lineTo(line().p2());
@@ -721,7 +724,7 @@ void CTipoSegRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_premuto = true;
     MainWindow* win = myDocument();
     if (win)
-        win->m_movingHandle = true;
+        win->setMovingHandle(true);
     if (eCameraFinestra() && scene())
         scene()->clearSelection();
     QGraphicsLineItem::mousePressEvent(event);

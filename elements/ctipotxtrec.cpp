@@ -191,6 +191,8 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     setDefaultTextColor(colore);
     // The stored stacking value is dropped: a text read goes on top.
     alzaZValue();
+    // The rectangle mode and its rectangle make the bounds.
+    prepareGeometryChange();
     m_dimFix = dimFix;
     m_background = sfondo;
     m_rectDraw = rettangolo;
@@ -281,7 +283,7 @@ void CTipoTxtRec::incollaProprieta()
     setDefaultTextColor(modello->defaultTextColor());
     m_background = modello->m_background;
     m_areaColor = modello->m_areaColor;
-    m_dimFix = modello->m_dimFix;
+    setDimFix(modello->m_dimFix);
     setTextWidth(modello->textWidth());
     setOpacity(modello->opacity());
 }
@@ -343,7 +345,7 @@ void CTipoTxtRec::aggiornaPos()
     const QTransform t = transform();
     setTransform(QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0));
     setPosNoSignal(scenaInParent(this, angoloScena));
-    m_rectDraw = QRectF(0, 0, m_rectDraw.width(), m_rectDraw.height());
+    setRectDraw(QRectF(0, 0, m_rectDraw.width(), m_rectDraw.height()));
 }
 
 QRectF CTipoTxtRec::rettangoloBase() const
@@ -453,7 +455,7 @@ void CTipoTxtRec::handlePositionChange(QPointF, QPointF nuovaPos, RectHandle* gr
     } else if (grip->index() == kGripBassoDestra) {
         const QRectF orientato = utility::orientedRectF(m_rectDraw.topLeft(), p);
         setTextWidth(orientato.width());
-        m_rectDraw = QRectF(0, 0, orientato.width(), orientato.height());
+        setRectDraw(QRectF(0, 0, orientato.width(), orientato.height()));
     }
     grip->setFlag(ItemSendsGeometryChanges, notifica);
 }

@@ -7,6 +7,7 @@
 #include "core/globaliunit.h"
 #include "core/nonstampato.h"
 #include "core/utilitytavem.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipofill.h"
@@ -144,9 +145,8 @@ void compensazioneScala(const QGraphicsItem* item, qreal& ix, qreal& iy)
 
 QPainterPath fasciaSelezione(const QPainterPath& contorno, const QGraphicsScene* scena)
 {
-    const QTransform vista = trasformaPrimaVista(scena);
     QPainterPathStroker tratto;
-    tratto.setWidth(kBandaSelezionePixel / divisore(std::hypot(vista.m12(), vista.m11())));
+    tratto.setWidth(kBandaSelezionePixel / divisore(GraphicsView::zoomPrimaVista(scena)));
     return tratto.createStroke(contorno);
 }
 
