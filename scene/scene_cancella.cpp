@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "commands/deletecommand.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipomeshrec.h"
@@ -107,7 +108,7 @@ void Scene::deleteSelectedElements()
         }
         pila->endMacro();
     } else if (!daCancellare.isEmpty()) {
-        qWarning() << "Scene::deleteSelectedElements: no window with an undo stack; nothing was deleted";
+        qCWarning(logScena) << "Scene::deleteSelectedElements: no window with an undo stack; nothing was deleted";
     }
     if (win) {
         // The deleted items left the selection: the status bar, the Edit menu and the
