@@ -118,7 +118,8 @@ private Q_SLOTS:
         QVERIFY(m_cartella.isValid());
         m_finestra.resize(kLarghezza, kAltezza);
         m_contesto = std::make_unique<ContestoProva>("TavemCadGlTest");
-        m_contesto->getFSLayer().setHomePath(m_cartella.path().toStdString());
+        // The engine appends its file names to this path as it is: it ends with a separator.
+        m_contesto->getFSLayer().setHomePath(m_cartella.path().toStdString() + "/");
         m_contesto->injectMainWindow(&m_finestra);
         m_finestra.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_finestra));
@@ -147,7 +148,8 @@ private Q_SLOTS:
     void missingPluginListIsAnError()
     {
         ApplicationContextQt contesto("TavemCadGlTestSenzaPlugin");
-        contesto.getFSLayer().setHomePath(m_cartella.path().toStdString());
+        // The engine appends its file names to this path as it is: it ends with a separator.
+        contesto.getFSLayer().setHomePath(m_cartella.path().toStdString() + "/");
         contesto.setPluginsFilePath(m_cartella.filePath(QStringLiteral("manca/plugins.cfg")));
         QString messaggio;
         try {
