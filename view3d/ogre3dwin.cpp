@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "view3d/camlistener.h"
 #include "view3d/mycameraman.h"
+#include "view3d/mycamerathread.h"
 
 #include <OgreCamera.h>
 #include <OgreDefaultHardwareBufferManager.h>
@@ -22,6 +23,7 @@ const char* const kNomeApplicazione = "Ogre3D4TavemCad";
 Ogre3DWin::Ogre3DWin(MainWindow* parent)
     : OgreBites::ApplicationContextQt(kNomeApplicazione)
     , m_mainWindow(parent)
+    , m_cameraThread(new MyCameraThread(this))
 {
 }
 
@@ -29,6 +31,7 @@ Ogre3DWin::~Ogre3DWin()
 {
     if (m_ogreApp == this)
         m_ogreApp = nullptr;
+    m_cameraThread->requestInterruption();
     delete m_cameraMan;
     m_cameraMan = nullptr;
     // The context's shutdown needs an engine that got as far as its render system;

@@ -37,6 +37,7 @@ class CTipoScalaRec;
 class CTipoSolSpezRec;
 class camListener;
 class myCameraMan;
+class MyCameraThread;
 
 namespace Ogre {
 class DefaultHardwareBufferManager;
@@ -67,6 +68,8 @@ public:
     Ogre::SceneManager* sceneManager() const { return m_sceneMgr; }
     Ogre::SceneNode* cameraNode() const { return m_camNode; }
     myCameraMan* cameraMan() const { return m_cameraMan; }
+    // The stepper of manual camera drags (never null).
+    MyCameraThread* cameraThread() const { return m_cameraThread; }
     bool inizializzato() const { return m_inizializzato; }
     void endRendering();
     void hidePointofView();
@@ -83,6 +86,9 @@ public:
     // Whether "myCam" still follows the model's extent (no navigation since the last
     // rebuild).
     bool inquadraturaAutomatica() const { return m_inquadraturaAutomatica; }
+    // The user moved the camera: the view stops following the model's extent, and the
+    // moved camera is drawn.
+    void navigazioneUtente();
     // True once initAppEx found no plug-in list: the user was told, the program ends.
     bool elencoPluginMancante() const { return m_elencoPluginMancante; }
 
@@ -177,6 +183,11 @@ public:
     int contatoreSolidi() const { return m_contatoreSolidi; }
     int contatoreLuci() const { return m_contatoreLuci; }
 
+Q_SIGNALS:
+    // A key or a wheel notch of the manual style moved or turned the camera: the plan's
+    // camera is to follow it.
+    void passoManualeEseguito();
+
 protected:
     // ---- start-up: the end of the program when the engine cannot start at all ----------
     // Asks the application to end with `codice` once its event loop runs (also when the
@@ -189,9 +200,6 @@ private:
     // Placement of a builder's node and its bounds, and the binding of entity and
     // element (the steps every builder shares).
     Ogre::Entity* completaEntita(CTipiElementi* elemento, QGraphicsItem* item, Ogre::MeshPtr& mesh, bool lega);
-    // The user moved the camera: the view stops following the model's extent, and the
-    // moved camera is drawn.
-    void navigazioneUtente();
     // Empties the plan's selection as a click in 3D does (grips included).
     void svuotaSelezione();
     // Lights: the next "Light_%1" on a node of its own, set from and stored in the
@@ -204,6 +212,7 @@ private:
     Ogre::SceneNode* m_camNode = nullptr;
     myCameraMan* m_cameraMan = nullptr;
     camListener* m_camListener = nullptr;
+    MyCameraThread* m_cameraThread = nullptr;
     Ogre::SceneNode* m_pointOfViewNode = nullptr;
     Ogre::RenderSystem* m_renderSystem = nullptr;
     std::unique_ptr<Ogre::DefaultHardwareBufferManager> m_bufferSenzaFinestra;
