@@ -52,8 +52,6 @@ public:
     void setRotateMode(bool rotate) { m_rotateMode = rotate; }
     bool dragging() const { return m_dragging; }
     bool shiftHeld() const { return m_shiftHeld; }
-    qreal offsetX() const { return m_offsetX; }
-    qreal offsetY() const { return m_offsetY; }
     qint64 lastStep() const { return m_lastStep; }
     qint64 lastPoll() const { return m_lastPoll; }
 
