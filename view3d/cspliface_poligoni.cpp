@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -158,6 +159,7 @@ void CSpliFace::applicaTexture(QVector3D origine, QVector3D asseU, double larghe
     }
     const qsizetype ultima = m_parti.size() - 1;
     QList<QVector3D> triangoli;
+    triangoli.reserve(qsizetype(n) * kVerticiTriangolo);
     for (qsizetype k = 0; k < n; ++k) {
         const tipoParteSpli& parte = m_parti.at(ultima - k);
         if (parte.punti.size() != kVerticiTriangolo || parte.quote.size() < kVerticiTriangolo) {
@@ -202,15 +204,17 @@ QList<QList<QVector2D>> CSpliFace::calcolaCoordTexture(const QList<QVector3D>& t
     const QVector3D asseV = QVector3D::crossProduct(normale, asseU).normalized();
     const float radianti = angolo * kGradiRadiantiFloat;
     const QVector2D scala(l, h);
+    risultato.reserve(numeroTriangoli);
     for (qsizetype t = 0; t < numeroTriangoli; ++t) {
         QList<QVector2D> coordinate;
+        coordinate.reserve(kVerticiTriangolo);
         for (int j = 0; j < kVerticiTriangolo; ++j) {
             const QVector3D d = triangoli.at(t * kVerticiTriangolo + j) - origine;
             const float s = QVector3D::dotProduct(d, asseU) / l;
             const float v = QVector3D::dotProduct(d, asseV) / h;
             coordinate.append(ruotaPuntoFloat(QVector2D(s, inverti ? -v : v), radianti, offset, scala));
         }
-        risultato.append(coordinate);
+        risultato.append(std::move(coordinate));
     }
     return risultato;
 }
