@@ -3,6 +3,7 @@
 // chain, the pages and items shown at start and the binding of the window's slots.
 #include "app/formmainwindow.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "scene/graphicsview.h"
 #include "view3d/dockwidget3dwin.h"
@@ -182,7 +183,7 @@ void impostaIndice(QWidget* w, int indice)
     if (quanti == 0)
         return;
     if (quanti < 0 || indice >= quanti) {
-        qWarning("Form: %s cannot show entry %d at start", qPrintable(w->objectName()), indice);
+        qCWarning(logApp, "Form: %s cannot show entry %d at start", qPrintable(w->objectName()), indice);
         return;
     }
     if (auto* s = qobject_cast<QStackedWidget*>(w))

@@ -666,7 +666,10 @@ public:
     bool m_fondoTrasparente = true;
     bool m_includiIntersecati = false;
     bool m_senzaManiglie = false;
+    // Set while a grip or an element is dragged; written through setMovingHandle, since
+    // arcs and ellipses widen their bounds meanwhile.
     bool m_movingHandle = false;
+    void setMovingHandle(bool inMoto);
     // Layer build-ups are drawn only below this scale denominator.
     bool m_vediStratigrafia = true;
     qreal m_scalaVediStratigrafia = 200;
@@ -735,9 +738,19 @@ public Q_SLOTS:
     void on_actionSalva_oggetto_triggered();
     void on_actionSalva_ambiente_operativo_triggered();
 
-    // ---- Lock buttons (mainwindow_selezione.cpp) ------------------------------------------
+    // ---- Commands on the selection (mainwindow_selezione.cpp) -------------------------------
     // Lock (unlock) every selected element, openings included, and show that button
     // pressed and the other released. No undo entry.
+    // Delete: the scene deletes the selection as one undo entry.
+    void on_actionCancella_triggered();
+    // Selects every visible element of the active floor; what was selected stays so.
+    void on_actionSeleziona_piano_attivo_triggered();
+
+    // ---- Zoom commands (mainwindow_zoom.cpp) -----------------------------------------------
+    // Natural scale: one drawing centimetre at the natural-scale denominator.
+    void on_actionScala_Naturale_triggered();
+    // The plan shows the whole working area.
+    void on_actionZoom_area_disegno_triggered();
 
     // ---- Drawing-tool palette: kinds and mode pair (mainwindow_palette.cpp) ---------------
     // Each kind sets the scene's tool and shows its sub-tool, function and properties pages.

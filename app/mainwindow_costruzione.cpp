@@ -6,6 +6,7 @@
 #include "app/myservices.h"
 #include "app/myapplication.h"
 #include "app/temascuro.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
@@ -108,7 +109,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     // 1. The form, the theme, the version.
-    qDebug() << "INIZIO mainwindow";
+    qCDebug(logApp) << "INIZIO mainwindow";
     costruisciForm();
     isDarkTheme();
     m_currentVersion = kVersioneProgramma;
@@ -149,7 +150,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     // 8.
     m_mostraPos = false;
-    qDebug() << "Init POG,POF,POX,POE";
+    qCDebug(logApp) << "Init POG,POF,POX,POE";
     initPOG();
     initPOF();
     initPOX();
@@ -193,8 +194,8 @@ MainWindow::MainWindow(QWidget* parent)
         dotsPerInch = schermo->physicalDotsPerInch();
         m_pixelCm = dotsPerInch / kCentimetriPerPollice;
         m_pixelCmLogical = schermo->logicalDotsPerInchX() / kCentimetriPerPollice;
-        qDebug() << dotsPerInch << dotsPerInch / kCentimetriPerPollice;
-        qDebug() << "Un cm quanti pixel:" << m_pixelCm;
+        qCDebug(logApp) << dotsPerInch << dotsPerInch / kCentimetriPerPollice;
+        qCDebug(logApp) << "Un cm quanti pixel:" << m_pixelCm;
     }
 
     // 14. The plan view and its scene.
@@ -229,8 +230,8 @@ MainWindow::MainWindow(QWidget* parent)
     if (QWindow* finestraNativa = windowHandle()) {
         connect(finestraNativa, &QWindow::screenChanged, this, [](QScreen* schermo) {
             if (schermo)
-                qDebug() << "Cambio monitor" << schermo->physicalDotsPerInch()
-                         << schermo->logicalDotsPerInch() << schermo->name();
+                qCDebug(logApp) << "Cambio monitor" << schermo->physicalDotsPerInch() << schermo->logicalDotsPerInch()
+                                << schermo->name();
         });
     }
 
@@ -241,7 +242,7 @@ MainWindow::MainWindow(QWidget* parent)
     // 18.
     const bool avvioCompleto = s_avvioFinestre == Avvio::Completo;
     if (avvioCompleto) {
-        qDebug() << "Init Global";
+        qCDebug(logApp) << "Init Global";
         initGlobal();
     }
 
@@ -271,7 +272,7 @@ MainWindow::MainWindow(QWidget* parent)
     printer = stampantePredefinita.isNull()
                   ? new QPrinter(QPrinter::ScreenResolution)
                   : new QPrinter(stampantePredefinita, QPrinter::ScreenResolution);
-    qDebug() << "Stampante valida:" << printer->isValid();
+    qCDebug(logApp) << "Stampante valida:" << printer->isValid();
     printSetup = new QPageSetupDialog(printer, this);
 
     // 26.
@@ -327,8 +328,10 @@ MainWindow::MainWindow(QWidget* parent)
     if (m_listdefaultPath.size() < totDefaultPath)
         m_listdefaultPath.resize(totDefaultPath);
 
-    // 38. Ctrl+Tab goes back to focus navigation.
-    ui->actionCongiungi_e_taglia->setShortcut(QKeySequence(Qt::Key_Alt, Qt::Key_Backslash));
+    // 38. Ctrl+Tab goes back to focus navigation. Alt and backslash are pressed together:
+    // a sequence that starts with the Alt key alone could never match, since a modifier
+    // pressed by itself never reaches a shortcut.
+    ui->actionCongiungi_e_taglia->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Backslash));
 
     // 39–41.
     m_naturalTransform = m_view->transform();
@@ -370,7 +373,7 @@ MainWindow::~MainWindow()
 void MainWindow::isDarkTheme()
 {
     DARK_MODE_ENABLED = temaScuroDaPalette(QApplication::palette());
-    qDebug() << "qt schema" << (DARK_MODE_ENABLED ? "Dark" : "Light");
+    qCDebug(logApp) << "qt schema" << (DARK_MODE_ENABLED ? "Dark" : "Light");
 }
 
 QString MainWindow::percorsoCartelleUsate()
@@ -381,7 +384,7 @@ QString MainWindow::percorsoCartelleUsate()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    qDebug() << "close event!";
+    qCDebug(logApp) << "close event!";
     // Both stay set even when the close is cancelled.
     closeEventRequest = true;
     if (MyApplication* app = MyApplication::istanza())
@@ -410,12 +413,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
         ui->dockWidget_Window3D->setFloating(false);
     event->accept();
     if (needLaunchUpdater)
-        qWarning() << "The updater cannot be started: this version has no updater launcher yet";
+        qCWarning(logApp) << "The updater cannot be started: this version has no updater launcher yet";
 }
 
 void MainWindow::quit()
 {
-    qDebug() << "quit!!";
+    qCDebug(logApp) << "quit!!";
     close();
 }
 

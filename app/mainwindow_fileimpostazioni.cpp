@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "app/fileimpostazioni.h"
+#include "core/categorielog.h"
 #include "core/ctipostratigrafia.h"
 #include "core/ctipostrato.h"
 #include "core/globaliunit.h"
@@ -151,8 +152,9 @@ void MainWindow::leggiRiempimentiDefault()
     if (!letto) {
         setFileVersion(serieAttuale);
         const QString accantonato = fileImpostazioni::accantona(percorso);
-        qWarning().noquote() << QStringLiteral("Fills file %1 is damaged (set aside as %2): the built-in fills are used")
-                                    .arg(percorso, accantonato);
+        qCWarning(logApp).noquote()
+            << QStringLiteral("Fills file %1 is damaged (set aside as %2): the built-in fills are used")
+                   .arg(percorso, accantonato);
         creamenuRiempimenti();
         riempimentiDiagonali();
         riempimentiHatch();

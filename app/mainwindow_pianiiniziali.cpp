@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "scene/mymarkergraphicitem.h"
@@ -89,7 +90,7 @@ void MainWindow::createLayer()
 void MainWindow::chooseLayer(int index)
 {
     if (index < 0 || index >= mainHdl.size()) {
-        qWarning() << "chooseLayer: no floor" << index;
+        qCWarning(logApp) << "chooseLayer: no floor" << index;
         return;
     }
     pnAtt = index;

@@ -5,6 +5,7 @@
 
 #include "app/fileimpostazioni.h"
 #include "app/formmainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -236,7 +237,7 @@ void MainWindow::on_actionSalva_oggetto_triggered()
     // The preview is the plan's; the 3D and hidden-line previews need views this
     // version does not have.
     if (ui && ui->dockWidget_Window3D && ui->dockWidget_Window3D->isVisible())
-        qWarning() << "Library object: only the plan preview is available";
+        qCWarning(logApp) << "Library object: only the plan preview is available";
     QString cartella = m_listdefaultPath.value(pathObjSave);
     if (cartella.isEmpty())
         cartella = utility::cartellaDocumenti();
@@ -261,6 +262,6 @@ void MainWindow::on_actionSalva_ambiente_operativo_triggered()
     }
     // The plan's camera keeps its own settings file, once the program has one.
     if (!camera())
-        qWarning().noquote() << QStringLiteral("No camera: %1 is not written")
-                                    .arg(fileImpostazioni::percorsoUtente(QStringLiteral(CAMERA_SAVE)));
+        qCWarning(logApp).noquote() << QStringLiteral("No camera: %1 is not written")
+                                           .arg(fileImpostazioni::percorsoUtente(QStringLiteral(CAMERA_SAVE)));
 }

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 #include "view3d/ogre3dwin.h"
@@ -55,11 +56,11 @@ void MainWindow::startOgre3D()
     if (m_ogreApp)
         return;
     if (!piattaformaConFinestraNativa()) {
-        qInfo().noquote() << "No 3D view: the platform" << QGuiApplication::platformName()
-                          << "gives the 3D engine no window to draw into";
+        qCInfo(logApp).noquote() << "No 3D view: the platform" << QGuiApplication::platformName()
+                                 << "gives the 3D engine no window to draw into";
         return;
     }
-    qDebug() << " Start startOgre3D";
+    qCDebug(logApp) << " Start startOgre3D";
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     if (!m_mainOgre3D) {
@@ -95,10 +96,10 @@ void MainWindow::startOgre3D()
         if (avviata)
             vista->postInit();
     } catch (const Ogre::Exception& errore) {
-        qWarning("The 3D view could not start: %s", errore.getFullDescription().c_str());
+        qCWarning(logApp, "The 3D view could not start: %s", errore.getFullDescription().c_str());
         avviata = false;
     } catch (const std::exception& errore) {
-        qWarning("The 3D view could not start: %s", errore.what());
+        qCWarning(logApp, "The 3D view could not start: %s", errore.what());
         avviata = false;
     }
     if (!avviata) {
@@ -108,7 +109,7 @@ void MainWindow::startOgre3D()
         try {
             vista->clear3DModel();
         } catch (const Ogre::Exception& errore) {
-            qWarning("Clearing the failed 3D view: %s", errore.getFullDescription().c_str());
+            qCWarning(logApp, "Clearing the failed 3D view: %s", errore.getFullDescription().c_str());
         }
         delete vista;
         m_ogreApp = nullptr;
@@ -130,14 +131,14 @@ void MainWindow::aggiornaModello3D()
         return;
     QElapsedTimer cronometro;
     cronometro.start();
-    qDebug() << "Start cancellazione scena";
+    qCDebug(logApp) << "Start cancellazione scena";
     m_ogreApp->clear3DModel();
-    qDebug().noquote() << "Tempo cancellazione scena:" << tempoTrascorso(cronometro);
+    qCDebug(logApp).noquote() << "Tempo cancellazione scena:" << tempoTrascorso(cronometro);
 
     cronometro.restart();
-    qDebug() << "Start generazione modello 3D";
+    qCDebug(logApp) << "Start generazione modello 3D";
     m_ogreApp->create3DModel();
-    qDebug().noquote() << "Tempo generazione modello 3D:" << tempoTrascorso(cronometro);
+    qCDebug(logApp).noquote() << "Tempo generazione modello 3D:" << tempoTrascorso(cronometro);
 
     // After every rebuild the camera returns to orbiting; the button joins the form
     // with the camera panel.

@@ -5,6 +5,7 @@
 #include "document/cserialize.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/elementfactory.h"
@@ -565,9 +566,10 @@ void CSerialize::ScriviItem(QGraphicsItem* item, QDataStream& out)
     const int tipo = item ? item->type() : 0;
     // A record the readers refuse would make the whole file unreadable.
     if (const TipoAssente* assente = tipoAssente(tipo)) {
-        qWarning().noquote() << QStringLiteral("An item of kind %1 (%2) cannot be stored yet: the file is not written")
-                                    .arg(tipo)
-                                    .arg(QLatin1String(assente->nome));
+        qCWarning(logDocumento).noquote()
+            << QStringLiteral("An item of kind %1 (%2) cannot be stored yet: the file is not written")
+                   .arg(tipo)
+                   .arg(QLatin1String(assente->nome));
         out.setStatus(QDataStream::WriteFailed);
         return;
     }
@@ -575,7 +577,7 @@ void CSerialize::ScriviItem(QGraphicsItem* item, QDataStream& out)
     if (!elemento || !tipoSalvato(tipo)) {
         // Records carry no length: a kind written without its body would make the rest
         // of the file unreadable.
-        qWarning() << "SORRY TYPE UNKNOW" << tipo;
+        qCWarning(logDocumento) << "SORRY TYPE UNKNOW" << tipo;
         out.setStatus(QDataStream::WriteFailed);
         return;
     }

@@ -6,6 +6,7 @@
 // in place only once everything up to the floors has been read. Damage after the
 // floors leaves out what follows them, and the user is told what.
 #include "document/cserialize.h"
+#include "core/categorielog.h"
 #include "document/palettedocumento.h"
 
 #include "Dialog/dialogspessori.h"
@@ -113,7 +114,7 @@ bool ok(const QDataStream& s)
 // document is half built: a timer (the autosave) could act on it.
 void avanzamento(const QString& testo)
 {
-    qDebug().noquote() << testo;
+    qCDebug(logDocumento).noquote() << testo;
 }
 
 bool pianoVivo(const CTipoLucRec* piano)
@@ -371,8 +372,8 @@ CSerialize::EsitoLettura LetturaDocumento::leggi()
         if (m_serie <= blocco.serieMinima)
             continue;
         if (!danneggiato && (!(this->*blocco.leggi)() || !ok(m_in))) {
-            qWarning().noquote() << QStringLiteral("Document damaged at byte %1, after its floors")
-                                        .arg(m_in.device() ? m_in.device()->pos() : -1);
+            qCWarning(logDocumento).noquote() << QStringLiteral("Document damaged at byte %1, after its floors")
+                                                     .arg(m_in.device() ? m_in.device()->pos() : -1);
             danneggiato = true;
         }
         if (danneggiato) {
@@ -511,7 +512,7 @@ bool LetturaDocumento::leggiImpaginazione()
 
 bool LetturaDocumento::leggiVistaVettoriale()
 {
-    qDebug() << "inizio LoadVR";
+    qCDebug(logDocumento) << "inizio LoadVR";
     return bloccoVistaVettoriale::leggi(m_in, m_bloccoVR);
 }
 
@@ -552,8 +553,8 @@ void LetturaDocumento::applicaVista()
         if (m_pianoAttivo >= 0 && m_pianoAttivo < m_win->mainHdl.size()) {
             m_win->pnAtt = m_pianoAttivo;
         } else {
-            qWarning() << "The document's active floor" << m_pianoAttivo << "is not among its"
-                       << m_win->mainHdl.size() << "floors: the first is active";
+            qCWarning(logDocumento) << "The document's active floor" << m_pianoAttivo << "is not among its"
+                                    << m_win->mainHdl.size() << "floors: the first is active";
             m_win->pnAtt = 0;
         }
     } else if (m_vistaScartata || m_win->pnAtt >= m_win->mainHdl.size()) {
@@ -636,7 +637,7 @@ void LetturaDocumento::applica()
 bool CSerialize::saveGraphics(const QString& path, MainWindow* win)
 {
     if (!win) {
-        qWarning() << "saveGraphics: no window";
+        qCWarning(logDocumento) << "saveGraphics: no window";
         return false;
     }
     if (Scene* scena = win->getScene())
@@ -671,7 +672,7 @@ CSerialize::EsitoLettura CSerialize::leggiFileDocumento(const QString& path, Mai
         messaggio = file.errorString();
         return CSerialize::EsitoLettura::Rifiutato;
     }
-    qDebug() << "OK:nome file" << path;
+    qCDebug(logDocumento) << "OK:nome file" << path;
     QDataStream in(&file);
     qint32 serie = 0;
     const IntestazioneFile::Esito esito = IntestazioneFile::leggi(in, serie);
@@ -686,9 +687,8 @@ CSerialize::EsitoLettura CSerialize::leggiFileDocumento(const QString& path, Mai
     LetturaDocumento lettura(win, in, serie, stato);
     const CSerialize::EsitoLettura letto = lettura.leggi();
     if (letto == CSerialize::EsitoLettura::Rifiutato) {
-        qWarning().noquote() << QStringLiteral("Document %1 not read: damaged or incomplete at byte %2")
-                                    .arg(path)
-                                    .arg(file.pos());
+        qCWarning(logDocumento).noquote()
+            << QStringLiteral("Document %1 not read: damaged or incomplete at byte %2").arg(path).arg(file.pos());
         stato.ripristina();
         // A file the system could not read is not a damaged one: the user is told why.
         messaggio = file.error() != QFileDevice::NoError
@@ -712,7 +712,7 @@ CSerialize::EsitoLettura CSerialize::leggiDocumento(const QString& path, Scene* 
     ultimoPiano = nullptr;
     MainWindow* win = scene ? scene->mainWin() : nullptr;
     if (!win) {
-        qWarning() << "loadGraphics: the scene has no window";
+        qCWarning(logDocumento) << "loadGraphics: the scene has no window";
         return EsitoLettura::Rifiutato;
     }
     win->pathDocumentOpening = path;

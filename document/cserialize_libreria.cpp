@@ -4,6 +4,7 @@
 // salvaApriOggetto is set): reading one matches each entry with an equal one of the
 // document or appends it, so the tree can be merged into any document.
 #include "document/cserialize.h"
+#include "core/categorielog.h"
 #include "document/palettedocumento.h"
 
 #include "app/mainwindow.h"
@@ -376,18 +377,18 @@ QGraphicsItem* LetturaAggiunta::leggiAlbero()
 // Reads a floor file or library object into the document of `scene`'s window.
 QGraphicsItem* leggiFile(const QString& path, Scene* scene, bool oggetto)
 {
-    qDebug() << "loadGraphics";
+    qCDebug(logDocumento) << "loadGraphics";
     MainWindow* win = scene ? scene->mainWin() : nullptr;
     if (!win) {
-        qWarning() << "The scene has no window to read" << path << "into";
+        qCWarning(logDocumento) << "The scene has no window to read" << path << "into";
         return nullptr;
     }
     FileLettura file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("%1 cannot be opened: %2").arg(path, file.errorString());
+        qCWarning(logDocumento).noquote() << QStringLiteral("%1 cannot be opened: %2").arg(path, file.errorString());
         return nullptr;
     }
-    qDebug() << "OK:nome file" << path;
+    qCDebug(logDocumento) << "OK:nome file" << path;
     QDataStream in(&file);
     qint32 serie = 0;
     const IntestazioneFile::Esito esito = IntestazioneFile::leggi(in, serie);
@@ -405,10 +406,10 @@ QGraphicsItem* leggiFile(const QString& path, Scene* scene, bool oggetto)
     if (!radice) {
         stato.ripristina();
         if (file.error() != QFileDevice::NoError) {
-            qWarning().noquote() << QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+            qCWarning(logDocumento).noquote() << QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
             return nullptr;
         }
-        qWarning().noquote() << QStringLiteral("%1 not read: damaged or incomplete").arg(path);
+        qCWarning(logDocumento).noquote() << QStringLiteral("%1 not read: damaged or incomplete").arg(path);
         IntestazioneFile::segnala(IntestazioneFile::kDanneggiata, path);
         return nullptr;
     }
@@ -521,7 +522,7 @@ bool CSerialize::saveLayer(const QString& path, int floorIndex, MainWindow* win)
         return false;
     CTipoLucRec* piano = win->mainHdl.value(floorIndex);
     if (!piano || piano->deleted() || piano->deletedLuc()) {
-        qWarning() << "saveLayer: there is no floor" << floorIndex << "to save";
+        qCWarning(logDocumento) << "saveLayer: there is no floor" << floorIndex << "to save";
         return false;
     }
     if (Scene* scena = win->getScene())
@@ -534,13 +535,13 @@ bool CSerialize::saveLibraryObject(const QString& path, QGraphicsItem* object, M
 {
     Q_UNUSED(background);
     if (!win || !object || object->type() != tipoItem(TYPE_OGGETTI)) {
-        qWarning() << "saveLibraryObject: no object to save";
+        qCWarning(logDocumento) << "saveLibraryObject: no object to save";
         return false;
     }
     // The drawing of the object's elements is not available in this version: an object
     // given no picture is saved without a preview.
     if (!image)
-        qWarning() << "saveLibraryObject: no preview image; the object is saved without one";
+        qCWarning(logDocumento) << "saveLibraryObject: no preview image; the object is saved without one";
     return scriviFile(path, win, object, image ? IntestazioneFile::riduci(*image) : QImage());
 }
 

@@ -3,8 +3,10 @@
 #include "document/cserialize.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
+#include "core/letturaflusso.h"
 #include "document/bloccoparametri.h"
 
 #include <QDataStream>
@@ -70,7 +72,7 @@ void CSerialize::scriviParametri(QDataStream& out, MainWindow* win)
     // A camera view is written by the camera item, which is not part of the program yet.
     out << qint32(win->savedView.size());
     if (!win->savedView.isEmpty()) {
-        qWarning() << "The saved camera views cannot be written: the camera item is not available";
+        qCWarning(logDocumento) << "The saved camera views cannot be written: the camera item is not available";
         out.setStatus(QDataStream::WriteFailed);
         return;
     }
@@ -83,7 +85,8 @@ void CSerialize::leggiParametri(QDataStream& in, MainWindow* win)
 {
     BloccoParametri blocco(win);
     if (!blocco.leggi(in)) {
-        qWarning() << "The drawing parameters could not be read: the block is damaged; the present ones stay";
+        qCWarning(logDocumento) << "The drawing parameters could not be read: the block is damaged"
+                                << letturaFlusso::posizione(in) << "- the present ones stay";
         if (in.status() == QDataStream::Ok)
             in.setStatus(QDataStream::ReadCorruptData);
         return;

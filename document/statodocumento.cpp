@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "app/tipolayout.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
 #include "core/ctipostratigrafia.h"
@@ -139,7 +140,8 @@ void StatoDocumento::conservaDefault()
     CSerialize::scriviBloccoDefault(out, m_win);
     m_defaultConservati = out.status() == QDataStream::Ok;
     if (!m_defaultConservati)
-        qWarning() << "The present defaults could not be kept aside: a failed read may leave the defaults it read";
+        qCWarning(logDocumento)
+            << "The present defaults could not be kept aside: a failed read may leave the defaults it read";
 }
 
 void StatoDocumento::ripristina()
@@ -189,7 +191,7 @@ void StatoDocumento::ripristina()
         in.setVersion(_DataStream_);
         CSerialize::leggiBloccoDefault(in, m_win);
         if (in.status() != QDataStream::Ok)
-            qWarning() << "The defaults kept aside could not be read back";
+            qCWarning(logDocumento) << "The defaults kept aside could not be read back";
     }
     m_win->setFileVersion(m_serie);
 }

@@ -2,6 +2,7 @@
 // common block, whose real list carries the outer spot angle and the opacity.
 #include "elements/ctipolucerec.h"
 
+#include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
@@ -11,9 +12,9 @@
 #include <QtDebug>
 
 namespace {
-void segnalaRecordDanneggiato()
+void segnalaRecordDanneggiato(const QDataStream& in)
 {
-    qWarning() << "CTipoLuceRec::deserialize: damaged light record";
+    qCWarning(logElementi) << "CTipoLuceRec::deserialize: damaged light record" << letturaFlusso::posizione(in);
 }
 
 bool tipoLuceValido(qint32 tipo)
@@ -52,13 +53,13 @@ void CTipoLuceRec::deserialize(QDataStream& in)
     in >> rettangolo >> posizione;
     // The code's length is checked against the bytes left before it is read.
     if (in.status() != QDataStream::Ok || !letturaFlusso::leggiStringa(in, codiceLetto)) {
-        segnalaRecordDanneggiato();
+        segnalaRecordDanneggiato(in);
         return;
     }
     in >> trasformazione >> zValore >> colore >> intensita >> accesa >> p3D >> costante >> lineare >> quadratica
             >> direzione >> angolo >> z >> verticale >> orizzontale >> tipo >> rotazione;
     if (in.status() != QDataStream::Ok) {
-        segnalaRecordDanneggiato();
+        segnalaRecordDanneggiato(in);
         return;
     }
     if (!tipoLuceValido(tipo)) {
@@ -67,7 +68,7 @@ void CTipoLuceRec::deserialize(QDataStream& in)
     }
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        segnalaRecordDanneggiato();
+        segnalaRecordDanneggiato(in);
         return;
     }
 

@@ -76,6 +76,8 @@ public:
     // The outline; a wall too thin to hit is picked by a band of fixed screen width along
     // its axis.
     QPainterPath shape() const override;
+    // The bounds follow the zoom and the scene's rubber-band phase.
+    void preparaCambioLimiti() override { prepareGeometryChange(); }
     // The cut (fill or layers), faces, end and jamb lines, axis, snap circles and selection.
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
@@ -134,7 +136,12 @@ public:
     qreal distMaxInters(int i) const { return m_distMaxInters[estremo(i)]; }
     void setDistMaxInters(int i, qreal d) { m_distMaxInters[estremo(i)] = d; }
     qreal getDistMaxAggancio(short i) const { return distMaxAggancio[estremo(i)]; }
-    void setDistMaxAggancio(int i, qreal d) { distMaxAggancio[estremo(i)] = d; }
+    // The snap circles are part of the bounds.
+    void setDistMaxAggancio(int i, qreal d)
+    {
+        prepareGeometryChange();
+        distMaxAggancio[estremo(i)] = d;
+    }
 
     // ---- outline (wall coordinates) ---------------------------------------------------------
     QLineF getFront() const { return m_front; }
@@ -239,6 +246,13 @@ public:
     const ContornoMuro& contornoInCache();
     // Drops the kept outline; the next request computes it again.
     void invalidaContorno() { m_contornoValido = false; }
+    // The outline, and with it the bounds, is about to change: the scene's index and the
+    // area to repaint learn it first, and the painting cache goes.
+    void preparaCambioContorno()
+    {
+        prepareGeometryChange();
+        m_contornoValido = false;
+    }
     // What the 3D faces take of the outline (ctipomurrec_facce.cpp): the visible face
     // segments and the openings' reveal polygons appended to the lists, the pieces returned.
     QPainterPath getLineeFacce(QList<QLineF>& front, QList<QLineF>& back, QList<QPolygonF>& poligoni);

@@ -4,6 +4,8 @@
 #include "elements/ctipomurrec.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/ccolorlinef.h"
 #include "core/ctipostratigrafia.h"
 #include "core/ctipostrato.h"
@@ -92,15 +94,12 @@ const QGraphicsView* primaVista(const QGraphicsScene* scena)
     return viste.isEmpty() ? nullptr : viste.constFirst();
 }
 
-// Device pixels per drawing unit along the first view's x: the length of the first row
-// of its transform; 1 without a view.
+// Device pixels per drawing unit: the zoom the first view last announced, so that the
+// bounds change only once the scene has prepared its items for it
+// (Scene::preparaCambioZoom); 1 without a view.
 qreal scalaPrimaVista(const QGraphicsScene* scena)
 {
-    const QGraphicsView* vista = primaVista(scena);
-    if (!vista)
-        return 1;
-    const QTransform t = vista->transform();
-    const qreal scala = std::hypot(t.m11(), t.m12());
+    const qreal scala = GraphicsView::zoomPrimaVista(scena);
     return scala > kZeroExt10 && std::isfinite(scala) ? scala : 1;
 }
 
@@ -136,8 +135,8 @@ qreal larghezzaPresa(qreal larghezzaPenna, qreal scalaVista)
 qreal larghezzaSpessore(const MainWindow* win, int indice)
 {
     if (!win || indice < 0 || indice >= win->m_listSpessorePenne.size() || !win->m_listSpessorePenne.at(indice)) {
-        qWarning() << "CTipoMurRec::paint: no line thickness at index" << indice << "- drawn" << kLarghezzaRiserva
-                   << "pixel wide";
+        AVVISO_UNA_VOLTA(logElementi, indice) << "CTipoMurRec::paint: no line thickness at index" << indice << "- drawn"
+                                              << kLarghezzaRiserva << "pixel wide";
         return kLarghezzaRiserva;
     }
     return win->pixelCm() * win->m_listSpessorePenne.at(indice)->spessorePixel()
@@ -168,7 +167,8 @@ QPen pennaFamiglia(const MainWindow* win, const CTipoTratteggioDiagonale& famigl
     periodo = 0;
     const int t = famiglia.m_listTipoLinea;
     if (t < 0 || t >= win->m_listTipoLinea.size() || !win->m_listTipoLinea.at(t)) {
-        qWarning() << "CTipoMurRec::paint: no line type at index" << t << "- the layer's hatch is drawn solid";
+        AVVISO_UNA_VOLTA(logElementi, t) << "CTipoMurRec::paint: no line type at index" << t
+                                         << "- the layer's hatch is drawn solid";
         return penna;
     }
     QVector<qreal> trattini;
@@ -428,9 +428,13 @@ QRectF CTipoMurRec::boundingRect() const
         const qreal margine = larghezzaPresa(pen().widthF(), scalaPrimaVista(scene()));
         limiti.adjust(-margine, -margine, margine, margine);
     }
-    // The snap circles drawn at the ends while the wall is traced or selected.
+    // The snap circles: drawn around the end lines' centres while the wall is traced,
+    // around the axis ends while it is selected. A joined end's line is cut on the slant
+    // and its centre leaves the axis end, so both places count.
     limiti |= quadratoAttorno(m_right.center(), distMaxAggancio[0]);
     limiti |= quadratoAttorno(m_left.center(), distMaxAggancio[1]);
+    limiti |= quadratoAttorno(line().p1(), distMaxAggancio[0]);
+    limiti |= quadratoAttorno(line().p2(), distMaxAggancio[1]);
     return limiti;
 }
 

@@ -1,4 +1,7 @@
 #include "elements/ctiposegrec.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
+#include "core/letturaflusso.h"
 #include "core/senzanotifiche.h"
 
 #include "app/mainwindow.h"
@@ -8,6 +11,7 @@
 #include "core/letturagrafica.h"
 #include "core/nonstampato.h"
 #include "core/registroitem.h"
+#include "scene/graphicsview.h"
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/recthandle.h"
@@ -88,11 +92,12 @@ int daTabellaTraduzione(qint32 posizione, const QVector<int>& tabella, int attua
     if (posizione < 0)
         return attuale;
     if (posizione >= tabella.size()) {
-        qWarning().noquote() << QStringLiteral("CTipoSegRec: %1 position %2 is outside the translation table "
-                                               "(%3 entries); the default is taken")
-                                    .arg(QLatin1String(cosa))
-                                    .arg(posizione)
-                                    .arg(tabella.size());
+        AVVISO_UNA_VOLTA(logElementi, QLatin1String(cosa)).noquote()
+            << QStringLiteral("CTipoSegRec: %1 position %2 is outside the translation table "
+                              "(%3 entries); the default is taken")
+                   .arg(QLatin1String(cosa))
+                   .arg(posizione)
+                   .arg(tabella.size());
         return riserva;
     }
     return tabella.at(posizione);
@@ -169,7 +174,7 @@ CTipoSegRec::~CTipoSegRec()
     if (scene()) {
         // A segment still in a scene was freed past the soft deletion: its children stay
         // with the scene.
-        qWarning() << "Dtor segmento con scene!";
+        qCDebug(logElementi) << "Dtor segmento con scene!";
         return;
     }
     const auto figli = childItems();
@@ -224,7 +229,7 @@ void CTipoSegRec::deserialize(QDataStream& in)
     in >> linea;
     // The pen's dash count is checked against the bytes left before Qt reserves for it.
     if (!letturaGrafica::leggiPenna(in, penna)) {
-        qWarning() << "CTipoSegRec::deserialize: damaged segment record";
+        qCWarning(logElementi) << "CTipoSegRec::deserialize: damaged segment record" << letturaFlusso::posizione(in);
         return;
     }
     in >> posizione >> trasformazione;
@@ -242,7 +247,7 @@ void CTipoSegRec::deserialize(QDataStream& in)
         in >> opacita;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoSegRec::deserialize: damaged segment record";
+        qCWarning(logElementi) << "CTipoSegRec::deserialize: damaged segment record" << letturaFlusso::posizione(in);
         return;
     }
 
@@ -298,7 +303,7 @@ CTipiElementi* CTipoSegRec::clone(CTipiElementi* sorgente)
 {
     auto* altro = dynamic_cast<CTipoSegRec*>(sorgente);
     if (!altro) {
-        qWarning() << "CTipoSegRec::clone: the source is not a segment";
+        qCWarning(logElementi) << "CTipoSegRec::clone: the source is not a segment";
         return nullptr;
     }
     // Current format, plain indexes: an older series would drop a field the writer put
@@ -321,7 +326,7 @@ void CTipoSegRec::copiaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultSegment) {
-        qWarning() << "CTipoSegRec::copiaProprieta: no default segment to copy into";
+        qCWarning(logElementi) << "CTipoSegRec::copiaProprieta: no default segment to copy into";
         return;
     }
     win->m_tipoCopiaProprieta = type();
@@ -337,7 +342,7 @@ void CTipoSegRec::incollaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultSegment) {
-        qWarning() << "CTipoSegRec::incollaProprieta: no default segment to take the style from";
+        qCWarning(logElementi) << "CTipoSegRec::incollaProprieta: no default segment to take the style from";
         return;
     }
     const CTipoSegRec* modello = win->m_defaultSegment;
@@ -374,13 +379,14 @@ void CTipoSegRec::setPenSpessore(int index)
 {
     MainWindow* win = myDocument();
     if (!win) {
-        qWarning() << "CTipoSegRec::setPenSpessore: no window, so no thickness table";
+        AVVISO_UNA_VOLTA(logElementi, 0) << "CTipoSegRec::setPenSpessore: no window, so no thickness table";
         return;
     }
     const QVector<CSpessoreLinee*>& tabella = win->m_listSpessorePenne;
     index = indiceInTabella(index, tabella.size(), kSpessoreRiserva);
     if (index >= tabella.size() || !tabella.at(index)) {
-        qWarning() << "CTipoSegRec::setPenSpessore: the thickness table has no entry" << index;
+        AVVISO_UNA_VOLTA(logElementi, index)
+            << "CTipoSegRec::setPenSpessore: the thickness table has no entry" << index;
         return;
     }
     const qreal nuova = win->pixelCm() * tabella.at(index)->spessorePixel() / kPixelCmSpessori;
@@ -435,7 +441,9 @@ QPainterPath CTipoSegRec::shape() const
 
 qreal CTipoSegRec::scalaPresa() const
 {
-    return scalaLineare(trasformaPrimaVista(scene()).inverted());
+    // The zoom the view last announced, so that the bounds change only once the scene
+    // has prepared its items for it (Scene::preparaCambioZoom).
+    return 1 / GraphicsView::zoomPrimaVista(scene());
 }
 
 QPainterPath CTipoSegRec::formaPresa(qreal scala) const
@@ -745,7 +753,7 @@ void CTipoSegRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_premuto = true;
     MainWindow* win = myDocument();
     if (win)
-        win->m_movingHandle = true;
+        win->setMovingHandle(true);
     if (eCameraFinestra() && scene())
         scene()->clearSelection();
     QGraphicsLineItem::mousePressEvent(event);
@@ -764,8 +772,9 @@ void CTipoSegRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
     if (win && win->listaSelezionata.size() > 1) {
-        qWarning() << "CTipoSegRec: restoring the linked items after a move is not available in this version"
-                   << "(it would run after" << win->m_tempoDisegnoLocco * kFattoreAttesaRipristino << "ms)";
+        qCWarning(logElementi)
+            << "CTipoSegRec: restoring the linked items after a move is not available in this version"
+            << "(it would run after" << win->m_tempoDisegnoLocco * kFattoreAttesaRipristino << "ms)";
     }
     QGraphicsLineItem::mouseReleaseEvent(event);
     if (scene())
@@ -799,5 +808,6 @@ void CTipoSegRec::fillUserFields(MainWindow* win)
 {
     if (!win)
         return;
-    qWarning() << "CTipoSegRec::fillUserFields: the segment page of the properties panel is not available yet";
+    qCWarning(logElementi)
+        << "CTipoSegRec::fillUserFields: the segment page of the properties panel is not available yet";
 }

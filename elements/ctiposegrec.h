@@ -128,6 +128,8 @@ public:
     // ---- graphics item ---------------------------------------------------------------------
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    // The bounds follow the zoom and the scene's rubber-band phase.
+    void preparaCambioLimiti() override { prepareGeometryChange(); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // ---- markers and comparison ------------------------------------------------------------

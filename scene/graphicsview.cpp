@@ -1,6 +1,7 @@
 #include "scene/graphicsview.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 #include "scene/azionifinestra.h"
@@ -140,7 +141,7 @@ void GraphicsView::wheelEvent(QWheelEvent* event)
         const auto selezionati = s->selectedItems();
         if (selezionati.size() == 1 && eDiTipo(selezionati.constFirst(), TYPE_CAMERA)) {
             // The wheel raises and lowers a selected camera, never zooms.
-            qWarning() << "GraphicsView: the camera item cannot be raised with the wheel in this version";
+            qCWarning(logScena) << "GraphicsView: the camera item cannot be raised with the wheel in this version";
             return;
         }
     }

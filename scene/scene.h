@@ -78,11 +78,12 @@ public:
     void setSegToDraw(CTipoSegRec* seg) { segToDraw = seg; }
     bool faseTracRect() const { return m_faseTracRect; }
     bool faseTrackRect() const { return m_faseTracRect; }
-    void setFaseTracRect(bool fase) { m_faseTracRect = fase; }
+    // The elements' bounds depend on the phase: they are prepared before it changes.
+    void setFaseTracRect(bool fase);
     // Set while items are grouped into an object, a drawing database is filled or a hole
     // is cut: element bounds shrink to their plain outline meanwhile.
     bool stocreandoOggetto() const { return m_stocreandoOggetto; }
-    void setStocreandoOggetto(bool b) { m_stocreandoOggetto = b; }
+    void setStocreandoOggetto(bool b);
     void setFaseInserimento(bool fase) { m_faseInserimento = fase; }
     void setTipoCurve(int tipo) { m_tipoCurve = tipo; }
 
@@ -184,10 +185,13 @@ public:
     // Starts auto-scroll when the pointer nears the border of the first view, stops it
     // when the pointer is back inside.
     void checkScroll(QPointF scenePos);
-    // Grips and points keep one screen size: their bounding rectangles follow the zoom.
-    // The view calls this just before its zoom changes, so that the index drops them
-    // from where they were.
+    // Grips and points keep one screen size, and the pick bands of lines, walls and curves
+    // one screen width: their bounding rectangles follow the zoom. The view calls this
+    // just before its zoom changes, so that the index drops them from where they were.
     void preparaCambioZoom();
+    // Every element whose bounds follow the zoom, the rubber-band phase or the window's
+    // drag of a grip is prepared for a change of its bounding rectangle.
+    void preparaCambioLimiti();
 
     // ---- Selection lists and status feedback (scene_selezione.cpp) -----------------------
     // The selected elements: no grips (unless ancheHandle: a grip is listed, and an element
@@ -211,6 +215,12 @@ public:
     void updateStatusBar(QPointF p1, QPointF p2);
     // The step of an arrow key by the modifiers held.
     qreal calculatePasso(QKeyEvent* event);
+
+    // ---- Deleting (scene_cancella.cpp) -----------------------------------------------------
+    // The selection as one undo entry "Cancella": grips and labels go with their element,
+    // the camera stays, grips of vertices are refused with a message; the walls joined to
+    // a deleted wall are joined again inside the same entry. Nothing deletable, no entry.
+    void deleteSelectedElements();
 
     // ---- Vertex insertion, the redo of the add-vertex commands (scene_vertici.cpp) ------
     // After the vertex of `item` (a grip of a polygon or dimension), in the middle of the
@@ -243,8 +253,6 @@ public:
     CTipoSolSpezRec* polyToDraw = nullptr;
     TextWithBackground* m_label_Measure = nullptr;
     bool m_faseInserimento = false;
-    bool m_faseTracRect = false;
-    bool m_stocreandoOggetto = false;
     QGraphicsLineItem* lineToDraw = nullptr;
     QGraphicsItem* itemFromSnap = nullptr;
     QGraphicsItem* itemClick = nullptr;
@@ -303,6 +311,8 @@ public:
     qreal salvaLunghezzaMinima = 0;
 
 protected:
+    // Delete (and Cancel) deletes the selection; a text edited in place keeps every key.
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     // ---- Mouse pipeline (scene_mouse.cpp) --------------------------------------------
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
@@ -353,6 +363,9 @@ private:
 
     QTimer* m_timer = nullptr;
     ScrollDirection m_isScrolling = noScroll;
+    // Write through setFaseTracRect and setStocreandoOggetto: the bounds follow them.
+    bool m_faseTracRect = false;
+    bool m_stocreandoOggetto = false;
     MainWindow* m_mainWin = nullptr;
     QGraphicsLineItem* m_axisX = nullptr;
     QGraphicsLineItem* m_axisY = nullptr;

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "commands/movecommand.h"
 #include "commands/servizicomandi.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/orologio.h"
@@ -111,7 +112,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         clearSelection();
         CTipoLucRec* piano = win->currentLayer();
         if (!piano) {
-            qWarning() << "Scene: there is no current floor to draw on";
+            qCWarning(logScena) << "Scene: there is no current floor to draw on";
             event->ignore();
             return;
         }
@@ -142,7 +143,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_undoEndMuoviElementi = false;
     undoAlradyDone = false;
     if (sceneMode != kMakeHole && !traModi(sceneMode, kSetClickMouseRotation, kSetClickMouseDeformation))
-        m_faseTracRect = false;
+        setFaseTracRect(false);
     m_rectSel = selectionArea().boundingRect();
     itemClick = nullptr;
 
@@ -242,7 +243,7 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     const bool disegno = win->modoDisegno;
     m_movimentoMinimo = true;
     if (!disegno && adessoMs() - m_firstClickTime < kGuardiaMovimentoMs) {
-        m_faseTracRect = true;
+        setFaseTracRect(true);
         win->selezioneSenzaClick = true;
         return;
     }
@@ -310,7 +311,7 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         if (sceneMode == kSetStretch || sceneMode == kSecchielloRettangolo || sceneMode == kSecchielloEntrambi) {
             nonDisponibile("stretching and bucket fill by rectangle");
         } else {
-            m_faseTracRect = selectionArea().boundingRect() != m_rectSel;
+            setFaseTracRect(selectionArea().boundingRect() != m_rectSel);
             if (m_faseTracRect)
                 win->selezioneSenzaClick = !(mod & Qt::AltModifier);
             event->setScenePos(mcurrentPos);
@@ -370,7 +371,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     mcurrentPos = aggiustaPunto(morigPoint, event->scenePos(), tipo, nullptr);
     if (murToDraw && !murToDraw->agganciaAsse(0) && !murToDraw->agganciaAsse(1))
         aggiustaPunto(morigPoint, event->scenePos(), tipo, nullptr, murToDraw->currentIndex());
-    m_faseTracRect = false;
+    setFaseTracRect(false);
 
     bool trattato = false;
     if (tracciaSegmento(sceneMode)) {

@@ -3,6 +3,7 @@
 // adds (cspliface_aperture.cpp); the four-vertex builders both share.
 #include "view3d/cspliface.h"
 
+#include "core/categorielog.h"
 #include "core/ctipomateriale.h"
 #include "core/ctipotexture.h"
 #include "core/utilitytavem.h"
@@ -226,7 +227,7 @@ void CSpliFace::Muro(CTipoMurRec* muro, bool localCoordinates, bool withTopAndBo
     const QLineF asse = muro->getAxeScene();
     if (!(muro->getFront().length() > kLunghezzaMinimaMuro) || !(muro->getBack().length() > kLunghezzaMinimaMuro)
         || !(asse.length() > kLunghezzaMinimaMuro)) {
-        qWarning() << "CSpliFace: muro troppo corto, nessuna faccia" << muro->codice();
+        qCWarning(logVista3d) << "CSpliFace: muro troppo corto, nessuna faccia" << muro->codice();
         return;
     }
     const double base0 = muro->getAbsoluteQuota(0);
@@ -238,7 +239,7 @@ void CSpliFace::Muro(CTipoMurRec* muro, bool localCoordinates, bool withTopAndBo
     const QLineF backScena = muro->getBackScene();
     if (!std::isfinite(top0) || !std::isfinite(top1) || !finita(asse) || !finita(frontScena)
         || !finita(backScena) || !finita(muro->getLeftScene()) || !finita(muro->getRightScene())) {
-        qWarning() << "CSpliFace: muro con coordinate o quote non valide, nessuna faccia" << muro->codice();
+        qCWarning(logVista3d) << "CSpliFace: muro con coordinate o quote non valide, nessuna faccia" << muro->codice();
         return;
     }
 
@@ -276,7 +277,7 @@ void CSpliFace::Muro(CTipoMurRec* muro, bool localCoordinates, bool withTopAndBo
         if (!apertura || apertura->type() != tipoItem(TYPE_OPENING) || apertura->deleted())
             continue;
         if (gestite >= poligoni.size()) {
-            qWarning() << "CSpliFace: apertura senza poligono nel contorno del muro" << muro->codice();
+            qCWarning(logVista3d) << "CSpliFace: apertura senza poligono nel contorno del muro" << muro->codice();
             break;
         }
         QPolygonF poligono = poligoni.at(gestite++);

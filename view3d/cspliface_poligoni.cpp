@@ -4,6 +4,7 @@
 #include "view3d/cspliface.h"
 
 #include "RemoveHidden/parametrivr.h"
+#include "core/categorielog.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctiposolspezrec.h"
 #include "platform/tess/tesselator.h"
@@ -76,7 +77,8 @@ public:
     {
         if (!valida()) {
             // A tile without size gives no coordinates: keep the faces, untextured.
-            qWarning() << "CSpliFace: texture di dimensioni" << larghezza << altezza << ", coordinate nulle";
+            qCWarning(logVista3d) << "CSpliFace: texture di dimensioni" << larghezza << altezza
+                                  << ", coordinate nulle";
             return;
         }
         const QVector3D normale = QVector3D::crossProduct(b - a, c - a).normalized();
@@ -116,7 +118,7 @@ bool CSpliFace::tessellate(QList<QPolygonF> contorni, QList<QList<double>> quote
     alloc.extraVertices = kVerticiAggiunti;
     std::unique_ptr<TESStesselator, EliminaTess> tess(tessNewTess(&alloc));
     if (!tess) {
-        qWarning() << "CSpliFace: tassellatore non creato";
+        qCWarning(logVista3d) << "CSpliFace: tassellatore non creato";
         return false;
     }
 
@@ -128,7 +130,8 @@ bool CSpliFace::tessellate(QList<QPolygonF> contorni, QList<QList<double>> quote
             continue;
         const QList<double> altezze = c < quote.size() ? quote.at(c) : QList<double>();
         if (altezze.size() < n) {
-            qWarning() << "CSpliFace: contorno di" << n << "punti con" << altezze.size() << "quote, scartato";
+            qCWarning(logVista3d) << "CSpliFace: contorno di" << n << "punti con" << altezze.size()
+                                  << "quote, scartato";
             continue;
         }
         std::vector<TESSreal> coordinate;
@@ -142,7 +145,7 @@ bool CSpliFace::tessellate(QList<QPolygonF> contorni, QList<QList<double>> quote
             coordinate.push_back(TESSreal(altezze.at(i)));
         }
         if (!valido) {
-            qWarning() << "CSpliFace: contorno con coordinate non valide, scartato";
+            qCWarning(logVista3d) << "CSpliFace: contorno con coordinate non valide, scartato";
             continue;
         }
         tessAddContour(tess.get(), kCoordinate, coordinate.data(), int(kCoordinate * sizeof(TESSreal)), n);
@@ -182,7 +185,8 @@ bool CSpliFace::tessellate(QList<QPolygonF> contorni, QList<QList<double>> quote
         }
     }
     if (aggiunti == 0)
-        qWarning() << "CSpliFace: nessun triangolo da" << contorni.size() << "contorni (area nulla?)" << nome;
+        qCWarning(logVista3d) << "CSpliFace: nessun triangolo da" << contorni.size() << "contorni (area nulla?)"
+                              << nome;
     return true;
 }
 
@@ -200,14 +204,15 @@ void CSpliFace::applicaTexture(QVector3D origine, QVector3D asseU, double larghe
     if (n <= 0)
         return;
     if (n > m_parti.size()) {
-        qWarning() << "CSpliFace: texture su" << n << "parti, ne esistono" << m_parti.size();
+        qCWarning(logVista3d) << "CSpliFace: texture su" << n << "parti, ne esistono" << m_parti.size();
         return;
     }
     const qsizetype ultima = m_parti.size() - 1;
     for (qsizetype k = 0; k < n; ++k) {
         const tipoParteSpli& parte = m_parti.at(ultima - k);
         if (parte.punti.size() != kVerticiTriangolo || parte.quote.size() < kVerticiTriangolo) {
-            qWarning() << "CSpliFace: texture solo su triangoli, la parte ha" << parte.punti.size() << "vertici";
+            qCWarning(logVista3d) << "CSpliFace: texture solo su triangoli, la parte ha" << parte.punti.size()
+                                  << "vertici";
             return;
         }
     }
@@ -237,7 +242,7 @@ QList<QList<QVector2D>> CSpliFace::calcolaCoordTexture(const QList<QVector3D>& t
 {
     QList<QList<QVector2D>> risultato;
     if (triangoli.size() < kVerticiTriangolo) {
-        qWarning() << "Nessun triangolo fornito.";
+        qCWarning(logVista3d) << "Nessun triangolo fornito.";
         return risultato;
     }
     const qsizetype numeroTriangoli = triangoli.size() / kVerticiTriangolo;
@@ -331,7 +336,7 @@ void CSpliFace::puntiArcoEllisse(QPointF corner1, QPointF corner2, double start,
         return;
     }
     if (!std::isfinite(sweep) || !std::isfinite(start) || !std::isfinite(b)) {
-        qWarning() << "CSpliFace: arco con angoli non validi";
+        qCWarning(logVista3d) << "CSpliFace: arco con angoli non validi";
         count = 0;
         return;
     }

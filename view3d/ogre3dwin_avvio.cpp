@@ -5,6 +5,7 @@
 #include "view3d/ogre3dwin.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
@@ -33,6 +34,7 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QScreen>
+#include <QStringList>
 #include <QWindow>
 #include <QtDebug>
 
@@ -87,7 +89,7 @@ Ogre::ShadowTechnique tecnicaOmbre(const MainWindow* win)
 bool Ogre3DWin::initAppEx()
 {
     if (mRoot) {
-        qWarning("Ogre3DWin::initAppEx: the engine has started already");
+        qCWarning(logVista3d, "Ogre3DWin::initAppEx: the engine has started already");
         return m_sceneMgr != nullptr;
     }
     QDir::setCurrent(QCoreApplication::applicationDirPath());
@@ -100,13 +102,13 @@ bool Ogre3DWin::initAppEx()
             createRoot();
         } catch (const Ogre::FileNotFoundException& errore) {
             // Gone between the check and the read.
-            qWarning("Ogre3DWin: %s", errore.getFullDescription().c_str());
+            qCWarning(logVista3d, "Ogre3DWin: %s", errore.getFullDescription().c_str());
             elencoMancante = true;
         }
     }
     if (elencoMancante) {
         m_elencoPluginMancante = true;
-        qWarning() << "Ogre3DWin: missing engine plug-in list" << elenco;
+        qCWarning(logVista3d) << "Ogre3DWin: missing engine plug-in list" << elenco;
         utility::alertMessage(tr("Manca il file plugins.cfg"));
         terminaApplicazione(kCodiceUscitaSenzaPlugin);
         return false;
@@ -114,13 +116,15 @@ bool Ogre3DWin::initAppEx()
 
     // A copy: choosing a render system must not disturb the walk.
     const Ogre::RenderSystemList renderers = mRoot->getAvailableRenderers();
-    {
-        QDebug elencoRender = qDebug() << "Render Disponibili";
+    if (logVista3d().isDebugEnabled()) {
+        QStringList nomi;
         for (const Ogre::RenderSystem* render : renderers)
-            elencoRender << QString::fromStdString(render->getName());
+            nomi << QString::fromStdString(render->getName());
+        qCDebug(logVista3d) << "Render Disponibili" << nomi;
     }
     if (renderers.empty()) {
         Ogre::LogManager::getSingleton().logError("No RenderSystems available");
+        qCWarning(logVista3d, "Ogre3DWin: the engine offers no render system");
         return false;
     }
 
@@ -137,12 +141,12 @@ bool Ogre3DWin::initAppEx()
             avviato = true;
             break;
         } catch (const Ogre::Exception& errore) {
-            qDebug() << "error" << QString::fromStdString(errore.getFullDescription());
+            qCWarning(logVista3d) << "error" << QString::fromStdString(errore.getFullDescription());
         }
     }
     if (!avviato) {
         m_renderSystem = nullptr;
-        qWarning("Ogre3DWin: no render system could start on the 3D window");
+        qCWarning(logVista3d, "Ogre3DWin: no render system could start on the 3D window");
         return false;
     }
     setup();
@@ -152,11 +156,11 @@ bool Ogre3DWin::initAppEx()
 void Ogre3DWin::setup()
 {
     if (m_sceneMgr) {
-        qWarning("Ogre3DWin::setup: the scene exists already");
+        qCWarning(logVista3d, "Ogre3DWin::setup: the scene exists already");
         return;
     }
     if (!mRoot) {
-        qWarning("Ogre3DWin::setup: the engine has not started");
+        qCWarning(logVista3d, "Ogre3DWin::setup: the engine has not started");
         return;
     }
     addInputListener(this);
@@ -209,7 +213,7 @@ void Ogre3DWin::postInit()
     if (!m_mainWindow || !m_mainWindow->m_needCreateModel)
         return;
     if (!m_sceneMgr) {
-        qWarning("Ogre3DWin::postInit: the engine has no scene; the 3D model is not built");
+        qCWarning(logVista3d, "Ogre3DWin::postInit: the engine has no scene; the 3D model is not built");
         return;
     }
     MainWindow* win = m_mainWindow;
@@ -237,7 +241,7 @@ void Ogre3DWin::postInit()
                 luceDefault->setIntensita(0);
             luceDefault->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
         } else {
-            qInfo("Ogre3DWin: no default light (no default light element or no current floor)");
+            qCDebug(logVista3d, "Ogre3DWin: no default light (no default light element or no current floor)");
         }
         if (win->windowTitle().isEmpty())
             win->setWindowFilePath(MainWindow::percorsoSenzaNome());
@@ -262,7 +266,7 @@ void Ogre3DWin::postInit()
     // The camera defaults are read into the plan's camera symbol, which the program
     // does not have yet: "myCam" keeps framing the model.
     if (win->leggiDefaultCamera && !win->camera())
-        qInfo("Ogre3DWin: no camera symbol; the camera defaults are not read");
+        qCDebug(logVista3d, "Ogre3DWin: no camera symbol; the camera defaults are not read");
     win->leggiDefaultCamera = false;
 }
 
@@ -273,7 +277,7 @@ void Ogre3DWin::windowResized(Ogre::RenderWindow* rw)
     try {
         rw->update(true);
     } catch (const Ogre::Exception& errore) {
-        qWarning("Ogre3DWin: drawing after a resize failed: %s", errore.getFullDescription().c_str());
+        qCWarning(logVista3d, "Ogre3DWin: drawing after a resize failed: %s", errore.getFullDescription().c_str());
     }
 }
 
@@ -310,7 +314,7 @@ void Ogre3DWin::setPerPixelLighting(bool twoSided)
         Ogre::LogManager* log = Ogre::LogManager::getSingletonPtr();
         if (log)
             log->logMessage("no shader generator: per-pixel lighting left as it is");
-        qInfo("Ogre3DWin: no shader generator; per-pixel lighting skipped");
+        qCInfo(logVista3d, "Ogre3DWin: no shader generator; per-pixel lighting skipped");
         return;
     }
     const Ogre::String& schema = Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME;
@@ -327,8 +331,9 @@ void Ogre3DWin::setPerPixelLighting(bool twoSided)
         stato->addTemplateSubRenderState(perPixel);
     }
     if (!perPixel->setParameter(kParametroDueFacce, twoSided ? "true" : "false"))
-        qInfo("Ogre3DWin: this engine's per-pixel lighting has no two-sided switch; back faces are lit as the "
-              "material's culling allows");
+        qCDebug(logVista3d,
+                "Ogre3DWin: this engine's per-pixel lighting has no two-sided switch; back faces are lit as the "
+                "material's culling allows");
     generatore->invalidateScheme(schema);
 }
 
@@ -343,7 +348,7 @@ void Ogre3DWin::disegnaFotogramma()
         prepareFrame();
         finestra->update(true);
     } catch (const Ogre::Exception& errore) {
-        qWarning("Ogre3DWin: drawing a frame failed: %s", errore.getFullDescription().c_str());
+        qCWarning(logVista3d, "Ogre3DWin: drawing a frame failed: %s", errore.getFullDescription().c_str());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "view3d/ogre3dwin.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/ctipolucrec.h"
 #include "core/utilitytavem.h"
@@ -146,7 +147,7 @@ Ogre::Light* Ogre3DWin::creaLuce(CTipoLuceRec* elemento)
         elemento->setLightOgre3d(luce);
         return luce;
     } catch (const Ogre::Exception& e) {
-        qWarning("3D view: no light \"%s\": %s", nome.c_str(), e.getFullDescription().c_str());
+        qCWarning(logVista3d, "3D view: no light \"%s\": %s", nome.c_str(), e.getFullDescription().c_str());
         return nullptr;
     }
 }

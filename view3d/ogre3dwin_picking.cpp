@@ -5,6 +5,7 @@
 
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "scene/scene.h"
@@ -34,7 +35,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdio>
 #include <typeinfo>
 #include <utility>
 
@@ -265,14 +265,14 @@ bool Ogre3DWin::keyPressed(const OgreBites::KeyboardEvent& evt)
 {
     if (m_mainWindow) {
         if (const CTipoLucRec* piano = m_mainWindow->currentLayer())
-            qDebug() << piano->getNomeLuc();
+            qCDebug(logVista3d) << piano->getNomeLuc();
     }
     if (const Ogre::RenderWindow* finestra = getRenderWindow()) {
         const Ogre::RenderTarget::FrameStats& statistiche = finestra->getStatistics();
-        qDebug() << statistiche.avgFPS << statistiche.bestFPS << statistiche.worstFPS << statistiche.batchCount
-                 << "Traingoli:" << statistiche.triangleCount;
+        qCDebug(logVista3d) << statistiche.avgFPS << statistiche.bestFPS << statistiche.worstFPS
+                            << statistiche.batchCount << "Traingoli:" << statistiche.triangleCount;
     }
-    qDebug() << "Tasto premuto :" << evt.keysym.sym;
+    qCDebug(logVista3d) << "Tasto premuto :" << evt.keysym.sym;
 
     switch (evt.keysym.sym) {
     case kTastoMostraNodi:
@@ -299,7 +299,7 @@ bool Ogre3DWin::keyPressed(const OgreBites::KeyboardEvent& evt)
 
 bool Ogre3DWin::keyReleased(const OgreBites::KeyboardEvent& evt)
 {
-    qDebug() << evt.keysym.sym;
+    qCDebug(logVista3d) << evt.keysym.sym;
     // Any release ends adding to the selection: the window system may not tell us
     // which modifier went up when the focus moved meanwhile.
     m_shiftCtrlPremuto = false;
@@ -343,7 +343,7 @@ bool Ogre3DWin::mouseWheelRolled(const OgreBites::MouseWheelEvent& evt)
     // The marker and the plan's camera symbol follow the camera through the symbol;
     // without a symbol the camera man's move is all there is.
     if (m_pointOfViewNode && m_mainWindow && m_mainWindow->camera())
-        qWarning("Ogre3DWin: writing the 3D camera back to the plan's camera is not available");
+        qCWarning(logVista3d, "Ogre3DWin: writing the 3D camera back to the plan's camera is not available");
     return risultato;
 }
 
@@ -376,7 +376,7 @@ bool Ogre3DWin::mousePressed(const OgreBites::MouseButtonEvent& evt)
         altezza = host->height();
     }
     if (larghezza <= 0 || altezza <= 0) {
-        qWarning("Ogre3DWin: the 3D view has no size, nothing picked");
+        qCWarning(logVista3d, "Ogre3DWin: the 3D view has no size, nothing picked");
         return false;
     }
     selezionaInVista(Ogre::Real(evt.x / larghezza), Ogre::Real(evt.y / altezza));
@@ -388,7 +388,7 @@ bool Ogre3DWin::mouseReleased(const OgreBites::MouseButtonEvent& evt)
     const bool risultato = m_cameraMan ? m_cameraMan->mouseReleased(evt) : false;
     // The plan's camera symbol follows the camera once that symbol exists.
     if (m_mainWindow && m_mainWindow->camera())
-        qWarning("Ogre3DWin: writing the 3D camera back to the plan's camera is not available");
+        qCWarning(logVista3d, "Ogre3DWin: writing the 3D camera back to the plan's camera is not available");
     return risultato;
 }
 
@@ -403,7 +403,7 @@ Ogre::Entity* Ogre3DWin::selezionaInVista(Ogre::Real x, Ogre::Real y)
     m_sceneMgr->getRootSceneNode()->_update(true, false);
     Ogre::RaySceneQuery* query = m_sceneMgr->createRayQuery(raggio, kMascheraPicking);
     if (!query) {
-        qDebug() << "Failed to create Ogre::RaySceneQuery instance\n";
+        qCWarning(logVista3d) << "Failed to create Ogre::RaySceneQuery instance";
         return nullptr;
     }
     query->setSortByDistance(true);
@@ -413,18 +413,18 @@ Ogre::Entity* Ogre3DWin::selezionaInVista(Ogre::Real x, Ogre::Real y)
 
     if (!entita) {
         disegnaSeTerminato(m_mainWindow, mRoot);
-        std::printf("No mouse collision\n Are you looking the sky ?\n");
+        qCDebug(logVista3d).noquote() << "No mouse collision\n Are you looking the sky ?";
         return nullptr;
     }
-    std::printf("Your mouse is over the position %f,%f,%f (witch is textured)\n", double(punto.x), double(punto.y),
-                double(punto.z));
-    qDebug() << entita->getMesh()->getName().c_str() << entita->getName().c_str();
+    qCDebug(logVista3d, "Your mouse is over the position %f,%f,%f (witch is textured)", double(punto.x),
+            double(punto.y), double(punto.z));
+    qCDebug(logVista3d) << entita->getMesh()->getName().c_str() << entita->getName().c_str();
 
     const Ogre::Any& valore = entita->getUserObjectBindings().getUserAny();
     if (!valore.has_value())
         return entita;
     if (valore.type() != typeid(CTipiElementi*)) {
-        qWarning("Ogre3DWin: entity %s carries no element", entita->getName().c_str());
+        qCWarning(logVista3d, "Ogre3DWin: entity %s carries no element", entita->getName().c_str());
         return entita;
     }
     CTipiElementi* elemento = Ogre::any_cast<CTipiElementi*>(valore);

@@ -4,6 +4,8 @@
 #include "view3d/ogre3dwin.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "elements/ctipoaperturarec.h"
@@ -97,7 +99,7 @@ void Ogre3DWin::clear3DModel()
 void Ogre3DWin::create3DModel()
 {
     if (!m_sceneMgr || !m_mainWindow || !m_sceneMgr->hasCamera(kNomeCamera)) {
-        qWarning("Ogre3DWin::create3DModel: the 3D engine is not started");
+        qCWarning(logVista3d, "Ogre3DWin::create3DModel: the 3D engine is not started");
         return;
     }
     m_mainWindow->aggiornaSubito3D = false;
@@ -156,7 +158,7 @@ void Ogre3DWin::create3DModel()
             const Ogre::AxisAlignedBox& box = entita->getBoundingBox();
             const Ogre::Vector3 misure = box.getMaximum() - box.getMinimum();
             if (misure.x < kVolumeMinimoOmbre && misure.y < kVolumeMinimoOmbre && misure.z < kVolumeMinimoOmbre) {
-                qDebug() << "Scarto volume entita" << misure.z << misure.y << misure.x << figlio->type();
+                qCDebug(logVista3d) << "Scarto volume entita" << misure.z << misure.y << misure.x << figlio->type();
                 removeEntity(entita);
                 elemento->set3DOgreModel(nullptr);
             }
@@ -239,9 +241,11 @@ void Ogre3DWin::createItem3D(QGraphicsItem* item)
         else if (rettangolo->tipo3D() == prisma)
             addCubo(rettangolo);
     } else if (tipo == tipoItem(TYPE_DXFGRAPHICITEM)) {
-        qWarning("Ogre3DWin::createItem3D: imported drawings have no 3D form yet (their class is not built)");
+        AVVISO_UNA_VOLTA(logVista3d, 0)
+            << "Ogre3DWin::createItem3D: imported drawings have no 3D form yet (their class is not built)";
     } else if (tipo == tipoItem(TYPE_CLOUD)) {
-        qWarning("Ogre3DWin::createItem3D: point clouds have no 3D form yet (their class is not built)");
+        AVVISO_UNA_VOLTA(logVista3d, 0)
+            << "Ogre3DWin::createItem3D: point clouds have no 3D form yet (their class is not built)";
     }
 }
 
@@ -261,7 +265,7 @@ void Ogre3DWin::removeEntity(Ogre::MovableObject* entity)
 void Ogre3DWin::setSelectionEntity3D(Ogre::MovableObject* entity, bool selected)
 {
     if (!entity) {
-        qDebug() << "Entity nullo";
+        qCDebug(logVista3d) << "Entity nullo";
         return;
     }
     if (!m_inizializzato || (m_mainWindow && m_mainWindow->m_needCreateModel))
@@ -285,7 +289,7 @@ Ogre::AxisAlignedBox Ogre3DWin::mergedBoundingBox()
         if (box.isNull())
             continue;
         if (box.isInfinite()) {
-            qDebug() << "box elemento errato";
+            qCDebug(logVista3d) << "box elemento errato";
             continue;
         }
         box.setExtents(box.getMinimum() - margine, box.getMaximum() + margine);
@@ -294,7 +298,7 @@ Ogre::AxisAlignedBox Ogre3DWin::mergedBoundingBox()
         if (massimo.x > minimo.x && massimo.y > minimo.y && massimo.z > minimo.z)
             risultato.merge(box);
         else
-            qDebug() << "box elemento errato";
+            qCDebug(logVista3d) << "box elemento errato";
     }
     return risultato;
 }

@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -162,6 +163,10 @@ QString statoVisibile(MainWindow& w)
         QString::number(w.pnAtt), QString::number(int(w.windowState())),
         QString::number(w.width()), QString::number(w.height()), QString::number(w.isWindowModified()),
         QString::number(QFile::exists(fileImpostazioni::percorsoUtente(QStringLiteral(DEFAULT_SAVE)))),
+        // The plan's zoom and where it looks.
+        QString::number(w.m_view->transform().m11()), QString::number(w.m_view->transform().m22()),
+        QString::number(w.m_view->horizontalScrollBar()->value()),
+        QString::number(w.m_view->verticalScrollBar()->value()),
     };
     return parti.join(QLatin1Char(','));
 }

@@ -384,7 +384,8 @@ private Q_SLOTS:
         CTipoSegRec letto(nullptr, &win);
         letto.setLine(0, 0, 1, 1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Damaged record: (truncated )?pen")));
-        QTest::ignoreMessage(QtWarningMsg, "CTipoSegRec::deserialize: damaged segment record");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^CTipoSegRec::deserialize: damaged segment record at byte \\d+$")));
         QVERIFY(readBytes(record, [&](QDataStream& in) { letto.deserialize(in); }) != QDataStream::Ok);
         QCOMPARE(letto.line(), QLineF(0, 0, 1, 1));
         QCOMPARE(letto.pen(), CTipoSegRec(nullptr, &win).pen());
@@ -714,6 +715,7 @@ private Q_SLOTS:
 
         const QRectF primaDelloZoom = s->boundingRect();
         win.m_view->setTransform(QTransform::fromScale(4, 4));
+        win.m_view->updateScala();
         QCOMPARE(s->boundingRect(), fresche());
         QVERIFY(s->boundingRect().height() < primaDelloZoom.height());
     }

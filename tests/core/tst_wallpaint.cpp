@@ -565,19 +565,26 @@ void TestWallPaint::limiti_data()
 {
     QTest::addColumn<bool>("traccia");
     QTest::addColumn<bool>("creaOggetto");
-    QTest::newRow("drawing") << false << false;
-    QTest::newRow("tracing a selection rectangle") << true << false;
-    QTest::newRow("building an object") << false << true;
+    QTest::addColumn<bool>("suUnLato");
+    QTest::newRow("drawing") << false << false << false;
+    QTest::newRow("drawing, traced along one face") << false << false << true;
+    QTest::newRow("tracing a selection rectangle") << true << false << false;
+    QTest::newRow("building an object") << false << true << false;
 }
 
 void TestWallPaint::limiti()
 {
     QFETCH(bool, traccia);
     QFETCH(bool, creaOggetto);
+    QFETCH(bool, suUnLato);
     FinestraPittura win;
     win.m_view->setScene(nullptr);  // the test's view is the scene's only one
     QGraphicsView vista(win.getScene());
     CTipoMurRec* muro = win.muro();
+    // Traced along a face, the line drawn is that face: the end lines' centres lie half
+    // a thickness away from the line's ends, where the selection draws its circles.
+    if (suUnLato)
+        muro->updateSelectionPolygon(0);
     muro->setDistMaxAggancio(1, kSnap2);
     muro->setFlag(QGraphicsItem::ItemIsSelectable);
     muro->setSelected(true);

@@ -229,7 +229,8 @@ private Q_SLOTS:
         Prompter::install(&prompter);
         FinestraMesh w;
         VistaUscitaRegistrata vista(&w);
-        vista.getFSLayer().setHomePath(cartella.path().toStdString());
+        // The engine appends its file names to this path as it is: it ends with a separator.
+        vista.getFSLayer().setHomePath(cartella.path().toStdString() + "/");
         vista.setPluginsFilePath(elenco);
 
         const bool avviata = vista.initAppEx();
