@@ -245,7 +245,7 @@ const QRectF kOltreFine(kLunghezzaMuro + 2, -kMezzo, 16, 2 * kMezzo);
 
 enum class Riempimento { Nessuno, Immagine, Diagonale, Tratteggio };
 // What changes between two paints of one wall.
-enum class Modifica { FacciaNascosta, ColoreApertura, MuroPiuSpesso, AperturaSpostata };
+enum class Modifica { FacciaNascosta, ColoreApertura, ColoreMuro, MuroPiuSpesso, AperturaSpostata };
 }
 Q_DECLARE_METATYPE(Riempimento)
 Q_DECLARE_METATYPE(Modifica)
@@ -615,6 +615,7 @@ void TestWallPaint::ridipintoDopoModifica_data()
     QTest::addColumn<Modifica>("modifica");
     QTest::newRow("front face hidden") << Modifica::FacciaNascosta;
     QTest::newRow("opening recoloured") << Modifica::ColoreApertura;
+    QTest::newRow("wall recoloured") << Modifica::ColoreMuro;
     QTest::newRow("wall made thicker") << Modifica::MuroPiuSpesso;
     QTest::newRow("opening moved") << Modifica::AperturaSpostata;
 }
@@ -644,6 +645,12 @@ void TestWallPaint::ridipintoDopoModifica()
         apertura->setPen(penna);
         break;
     }
+    case Modifica::ColoreMuro: {
+        QPen penna = muro->pen();
+        penna.setColor(kBlu);
+        muro->setPen(penna);
+        break;
+    }
     case Modifica::MuroPiuSpesso:
         muro->setSpessP(kNuovoMezzo, kNuovoMezzo);
         muro->refreshSelectionPolygon(-1);
@@ -664,6 +671,12 @@ void TestWallPaint::ridipintoDopoModifica()
     case Modifica::ColoreApertura:
         QCOMPARE(contaColore(dopo, QRectF(centro - 5, kMezzo - 1.5, 10, 3), kRosso), 0);
         QVERIFY(contaColore(dopo, QRectF(centro - 5, kMezzo - 1.5, 10, 3), kBlu) > 0);
+        break;
+    case Modifica::ColoreMuro:
+        // The faces' lines take the new colour; the thin lines keep the opening's.
+        QVERIFY(simile(pixel(dopo, QPointF(40, kMezzo)), kBlu));
+        QVERIFY(simile(pixel(dopo, QPointF(40, -kMezzo)), kBlu));
+        QVERIFY(contaColore(dopo, QRectF(centro - 5, kMezzo - 1.5, 10, 3), kRosso) > 0);
         break;
     case Modifica::MuroPiuSpesso:
         QVERIFY(scuro(pixel(dopo, QPointF(40, kNuovoMezzo))));
