@@ -36,6 +36,9 @@ struct ContornoMuro
         QVector<QLineF> muro;
         QVector<QLineF> sottili;
         QVector<QColor> coloriSottili;
+        // Where each run of thin lines of one colour ends, so that a repaint sets each
+        // run's pen without comparing colours line by line.
+        QVector<qsizetype> fineColori;
     };
     Tratti tratti;
     QList<QPolygonF> pezzi;

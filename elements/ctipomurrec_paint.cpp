@@ -513,13 +513,11 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
                 sottile.setColor(colore);
                 return sottile;
             };
-            const qsizetype n = tratti.sottili.size();
-            for (qsizetype inizio = 0, fine = 0; inizio < n; inizio = fine) {
-                const QColor& colore = tratti.coloriSottili.at(inizio);
-                while (fine < n && tratti.coloriSottili.at(fine) == colore)
-                    ++fine;
-                painter->setPen(penna(colore));
+            qsizetype inizio = 0;
+            for (const qsizetype fine : tratti.fineColori) {
+                painter->setPen(penna(tratti.coloriSottili.at(inizio)));
                 painter->drawLines(tratti.sottili.constData() + inizio, int(fine - inizio));
+                inizio = fine;
             }
         }
 
@@ -614,6 +612,13 @@ const ContornoMuro::Tratti& CTipoMurRec::trattiInCache(ContornoMuro& contorno) c
                 t.coloriSottili.append(record.m_color);
             }
         }
+    }
+    const qsizetype n = t.sottili.size();
+    for (qsizetype fine = 0; fine < n;) {
+        const QColor& colore = t.coloriSottili.at(fine);
+        while (fine < n && t.coloriSottili.at(fine) == colore)
+            ++fine;
+        t.fineColori.append(fine);
     }
     t.facceVisibili = facce;
     t.validi = true;
