@@ -19,6 +19,7 @@
 #include "core/streamcheck.h"
 #include "core/utilitytavem.h"
 #include "document/bloccovistavettoriale.h"
+#include "document/filelettura.h"
 #include "document/intestazionefile.h"
 #include "document/statodocumento.h"
 #include "scene/graphicsview.h"
@@ -27,7 +28,6 @@
 #include "styles/ctipolinea.h"
 
 #include <QCoreApplication>
-#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QLabel>
@@ -667,22 +667,13 @@ CSerialize::EsitoLettura CSerialize::leggiFileDocumento(const QString& path, Mai
                                                         CTipoLucRec*& ultimoPiano, QString& messaggio)
 {
     const RidisegnoSospeso sospeso(win->m_view);
-    QFile file(path);
+    FileLettura file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         messaggio = file.errorString();
         return CSerialize::EsitoLettura::Rifiutato;
     }
     qCDebug(logDocumento) << "OK:nome file" << path;
-    // Read from memory: the readers ask how many bytes are left before every count, which
-    // a file answers only through the system.
-    QByteArray dati = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        messaggio = file.errorString();
-        return CSerialize::EsitoLettura::Rifiutato;
-    }
-    QBuffer buffer(&dati);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
+    QDataStream in(&file);
     qint32 serie = 0;
     const IntestazioneFile::Esito esito = IntestazioneFile::leggi(in, serie);
     if (esito != IntestazioneFile::kLetta) {
@@ -697,9 +688,12 @@ CSerialize::EsitoLettura CSerialize::leggiFileDocumento(const QString& path, Mai
     const CSerialize::EsitoLettura letto = lettura.leggi();
     if (letto == CSerialize::EsitoLettura::Rifiutato) {
         qCWarning(logDocumento).noquote()
-            << QStringLiteral("Document %1 not read: damaged or incomplete at byte %2").arg(path).arg(buffer.pos());
+            << QStringLiteral("Document %1 not read: damaged or incomplete at byte %2").arg(path).arg(file.pos());
         stato.ripristina();
-        messaggio = IntestazioneFile::messaggio(IntestazioneFile::kDanneggiata, path);
+        // A file the system could not read is not a damaged one: the user is told why.
+        messaggio = file.error() != QFileDevice::NoError
+                        ? file.errorString()
+                        : IntestazioneFile::messaggio(IntestazioneFile::kDanneggiata, path);
         return letto;
     }
     lettura.applica();

@@ -17,6 +17,7 @@
 #include "core/letturaflusso.h"
 #include "core/streamcheck.h"
 #include "core/utilitytavem.h"
+#include "document/filelettura.h"
 #include "document/intestazionefile.h"
 #include "document/statodocumento.h"
 #include "elements/ctipoaperturarec.h"
@@ -36,7 +37,6 @@
 #include "styles/ctipofill.h"
 #include "styles/ctipolinea.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
@@ -383,21 +383,13 @@ QGraphicsItem* leggiFile(const QString& path, Scene* scene, bool oggetto)
         qCWarning(logDocumento) << "The scene has no window to read" << path << "into";
         return nullptr;
     }
-    QFile file(path);
+    FileLettura file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(logDocumento).noquote() << QStringLiteral("%1 cannot be opened: %2").arg(path, file.errorString());
         return nullptr;
     }
     qCDebug(logDocumento) << "OK:nome file" << path;
-    // Read from memory: the readers ask how many bytes are left before every count.
-    QByteArray dati = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        qCWarning(logDocumento).noquote() << QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
-        return nullptr;
-    }
-    QBuffer buffer(&dati);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
+    QDataStream in(&file);
     qint32 serie = 0;
     const IntestazioneFile::Esito esito = IntestazioneFile::leggi(in, serie);
     if (esito != IntestazioneFile::kLetta) {
@@ -412,8 +404,12 @@ QGraphicsItem* leggiFile(const QString& path, Scene* scene, bool oggetto)
     LetturaAggiunta lettura(win, in, oggetto);
     QGraphicsItem* radice = lettura.leggi();
     if (!radice) {
-        qCWarning(logDocumento).noquote() << QStringLiteral("%1 not read: damaged or incomplete").arg(path);
         stato.ripristina();
+        if (file.error() != QFileDevice::NoError) {
+            qCWarning(logDocumento).noquote() << QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+            return nullptr;
+        }
+        qCWarning(logDocumento).noquote() << QStringLiteral("%1 not read: damaged or incomplete").arg(path);
         IntestazioneFile::segnala(IntestazioneFile::kDanneggiata, path);
         return nullptr;
     }

@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include "core/ctipielementi.h"
@@ -445,11 +446,15 @@ private:
     // The kept outline and the inputs it was computed from: any difference, even one made
     // through a path that cannot notify the wall (the line item's setLine, an opening's
     // setters), makes it stale.
-    void firmaContorno(QVector<qreal>& firma) const;
+    // contornoInCache for the painting code, which keeps what it draws with the outline.
+    ContornoMuro& contornoAggiornato();
+    const ContornoMuro::Tratti& trattiInCache(ContornoMuro& contorno) const;
+    // Room for the values of a wall with a few openings.
+    using FirmaContorno = QVarLengthArray<qreal, 96>;
+    void firmaContorno(FirmaContorno& firma) const;
     void calcolaContorno(ContornoMuro& risultato) const;
     ContornoMuro m_contorno;
     QVector<qreal> m_firmaContorno;
-    QVector<qreal> m_firmaCorrente;
     bool m_contornoValido = false;
 };
 

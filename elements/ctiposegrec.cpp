@@ -436,15 +436,24 @@ QPainterPath CTipoSegRec::shape() const
     const Scene* s = scena();
     if (s && s->type() == kImage)
         return QGraphicsLineItem::shape();
-    // Half the pen plus a fixed number of screen pixels, whatever the zoom: the zoom the
-    // view last announced, so that the bounds change only once the scene has prepared
-    // its items for it (Scene::preparaCambioZoom).
-    const qreal u = 1 / GraphicsView::zoomPrimaVista(scene());
+    return formaPresa(scalaPresa());
+}
+
+qreal CTipoSegRec::scalaPresa() const
+{
+    // The zoom the view last announced, so that the bounds change only once the scene
+    // has prepared its items for it (Scene::preparaCambioZoom).
+    return 1 / GraphicsView::zoomPrimaVista(scene());
+}
+
+QPainterPath CTipoSegRec::formaPresa(qreal scala) const
+{
+    // Half the pen plus a fixed number of screen pixels, whatever the zoom.
     QPainterPath percorso;
     percorso.moveTo(line().p1());
     percorso.lineTo(line().p2());
     QPainterPathStroker tratto;
-    tratto.setWidth((pen().widthF() * kMetaPenna + kPixelPresa) * u);
+    tratto.setWidth((pen().widthF() * kMetaPenna + kPixelPresa) * scala);
     return tratto.createStroke(percorso);
 }
 
@@ -460,9 +469,29 @@ QRectF CTipoSegRec::boundingRect() const
             r.setHeight(kLatoMinimoTraccia);
         return r;
     }
-    if (pen().widthF() < 1)
-        return shape().controlPointRect();
-    return QGraphicsLineItem::boundingRect();
+    if (s && s->type() == kImage) {
+        if (pen().widthF() < 1)
+            return shape().controlPointRect();
+        return QGraphicsLineItem::boundingRect();
+    }
+    // Any pen takes the pick outline's bounds (the line item's own bounds of a pen with a
+    // width ask for the same shape). Compared value by value, so that no change of the
+    // line, the pen or the zoom can leave them stale.
+    const QLineF linea = line();
+    const qreal penna = pen().widthF();
+    const qreal scala = scalaPresa();
+    LimitiPresa& c = m_limitiPresa;
+    const bool uguali = c.validi && c.linea.x1() == linea.x1() && c.linea.y1() == linea.y1()
+                        && c.linea.x2() == linea.x2() && c.linea.y2() == linea.y2() && c.penna == penna
+                        && c.scala == scala;
+    if (!uguali) {
+        c.linea = linea;
+        c.penna = penna;
+        c.scala = scala;
+        c.limiti = formaPresa(scala).controlPointRect();
+        c.validi = true;
+    }
+    return c.limiti;
 }
 
 void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

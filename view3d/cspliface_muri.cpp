@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -139,14 +140,16 @@ void CSpliFace::FacciaQuad(CTipoMateriale* materiale, QPointF a, QPointF b, QPoi
     parte.coordTexture = kGriglia;
     parte.materiale = materiale;
     parte.gruppo = m_contatoreGruppi;
-    m_parti.append(parte);
+    m_parti.append(std::move(parte));
 }
 
 void CSpliFace::FacciaTriangoli(CTipoMateriale* materiale, QPointF a, QPointF b, QPointF c, QPointF d, double za,
                                 double zb, double zc, double zd, const QString& nome)
 {
+    // Both triangles share one list of zero texture coordinates until they get their own.
+    static const QList<QVector2D> kSenzaTexture(kVerticiTriangolo);
     tipoParteSpli parte;
-    parte.ridimensiona(kVerticiTriangolo);
+    parte.coordTexture = kSenzaTexture;
     parte.materiale = materiale;
     parte.gruppo = m_contatoreGruppi;
     parte.nome = nome;
@@ -155,7 +158,7 @@ void CSpliFace::FacciaTriangoli(CTipoMateriale* materiale, QPointF a, QPointF b,
     m_parti.append(parte);
     parte.punti = {a, c, d};
     parte.quote = {za, zc, zd};
-    m_parti.append(parte);
+    m_parti.append(std::move(parte));
 }
 
 void CSpliFace::textureFacciaMuro(CTipoMateriale* materiale, QPointF origine, double quota, QPointF verso, int n,

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,6 +59,53 @@ bool finito(const QPointF& p, double z)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(z);
 }
+
+// The texture projection of one planar face, its plane taken from its first triangle.
+class ProiezioneTexture
+{
+public:
+    ProiezioneTexture(QVector3D a, QVector3D b, QVector3D c, QVector3D origine, QVector3D asseU, double larghezza,
+                      double altezza, bool inverti, QVector2D offset, float angolo)
+        : m_origine(origine)
+        , m_asseU(asseU)
+        , m_l(float(larghezza))
+        , m_h(float(altezza))
+        , m_inverti(inverti)
+        , m_offset(offset)
+        , m_radianti(angolo * kGradiRadiantiFloat)
+        , m_scala(m_l, m_h)
+    {
+        if (!valida()) {
+            // A tile without size gives no coordinates: keep the faces, untextured.
+            qCWarning(logVista3d) << "CSpliFace: texture di dimensioni" << larghezza << altezza
+                                  << ", coordinate nulle";
+            return;
+        }
+        const QVector3D normale = QVector3D::crossProduct(b - a, c - a).normalized();
+        m_asseV = QVector3D::crossProduct(normale, asseU).normalized();
+    }
+
+    bool valida() const { return m_l > 0 && m_h > 0; }
+
+    QVector2D coordinata(const QVector3D& vertice) const
+    {
+        const QVector3D d = vertice - m_origine;
+        const float s = QVector3D::dotProduct(d, m_asseU) / m_l;
+        const float v = QVector3D::dotProduct(d, m_asseV) / m_h;
+        return ruotaPuntoFloat(QVector2D(s, m_inverti ? -v : v), m_radianti, m_offset, m_scala);
+    }
+
+private:
+    QVector3D m_origine;
+    QVector3D m_asseU;
+    QVector3D m_asseV;
+    float m_l;
+    float m_h;
+    bool m_inverti;
+    QVector2D m_offset;
+    float m_radianti;
+    QVector2D m_scala;
+};
 
 } // namespace
 
@@ -160,7 +208,6 @@ void CSpliFace::applicaTexture(QVector3D origine, QVector3D asseU, double larghe
         return;
     }
     const qsizetype ultima = m_parti.size() - 1;
-    QList<QVector3D> triangoli;
     for (qsizetype k = 0; k < n; ++k) {
         const tipoParteSpli& parte = m_parti.at(ultima - k);
         if (parte.punti.size() != kVerticiTriangolo || parte.quote.size() < kVerticiTriangolo) {
@@ -168,16 +215,24 @@ void CSpliFace::applicaTexture(QVector3D origine, QVector3D asseU, double larghe
                                   << "vertici";
             return;
         }
-        for (int j = 0; j < kVerticiTriangolo; ++j)
-            triangoli.append(QVector3D(float(parte.punti.at(j).x()), float(parte.punti.at(j).y()),
-                                       float(parte.quote.at(j))));
     }
-    const QList<QList<QVector2D>> coordinate =
-        calcolaCoordTexture(triangoli, origine, asseU, larghezza, altezza, inverti, offset, angolo);
-    for (qsizetype k = 0; k < n && k < coordinate.size(); ++k) {
+    // The parts' coordinates straight into each part, with no list of all the vertices
+    // in between: a face of a few triangles is the common case.
+    auto vertice = [](const tipoParteSpli& parte, int j) {
+        return QVector3D(float(parte.punti.at(j).x()), float(parte.punti.at(j).y()), float(parte.quote.at(j)));
+    };
+    const tipoParteSpli& prima = m_parti.at(ultima);
+    const ProiezioneTexture proiezione(vertice(prima, 0), vertice(prima, 1), vertice(prima, 2), origine, asseU,
+                                       larghezza, altezza, inverti, offset, angolo);
+    for (qsizetype k = 0; k < n; ++k) {
         tipoParteSpli& parte = m_parti[ultima - k];
         parte.nome = nome;
-        parte.coordTexture = coordinate.at(k);
+        QList<QVector2D> coordinate(kVerticiTriangolo);
+        if (proiezione.valida()) {
+            for (int j = 0; j < kVerticiTriangolo; ++j)
+                coordinate[j] = proiezione.coordinata(vertice(parte, j));
+        }
+        parte.coordTexture = std::move(coordinate);
     }
 }
 
@@ -191,30 +246,16 @@ QList<QList<QVector2D>> CSpliFace::calcolaCoordTexture(const QList<QVector3D>& t
         return risultato;
     }
     const qsizetype numeroTriangoli = triangoli.size() / kVerticiTriangolo;
-    const float l = float(larghezza);
-    const float h = float(altezza);
-    if (!(l > 0) || !(h > 0)) {
-        // A tile without size gives no coordinates: keep the faces, untextured.
-        qCWarning(logVista3d) << "CSpliFace: texture di dimensioni" << larghezza << altezza << ", coordinate nulle";
-        for (qsizetype t = 0; t < numeroTriangoli; ++t)
-            risultato.append(QList<QVector2D>(kVerticiTriangolo));
-        return risultato;
-    }
-    // One plane for the whole list: it covers one planar face.
-    const QVector3D normale =
-        QVector3D::crossProduct(triangoli.at(1) - triangoli.at(0), triangoli.at(2) - triangoli.at(0)).normalized();
-    const QVector3D asseV = QVector3D::crossProduct(normale, asseU).normalized();
-    const float radianti = angolo * kGradiRadiantiFloat;
-    const QVector2D scala(l, h);
+    const ProiezioneTexture proiezione(triangoli.at(0), triangoli.at(1), triangoli.at(2), origine, asseU, larghezza,
+                                       altezza, inverti, offset, angolo);
+    risultato.reserve(numeroTriangoli);
     for (qsizetype t = 0; t < numeroTriangoli; ++t) {
-        QList<QVector2D> coordinate;
-        for (int j = 0; j < kVerticiTriangolo; ++j) {
-            const QVector3D d = triangoli.at(t * kVerticiTriangolo + j) - origine;
-            const float s = QVector3D::dotProduct(d, asseU) / l;
-            const float v = QVector3D::dotProduct(d, asseV) / h;
-            coordinate.append(ruotaPuntoFloat(QVector2D(s, inverti ? -v : v), radianti, offset, scala));
+        QList<QVector2D> coordinate(kVerticiTriangolo);
+        if (proiezione.valida()) {
+            for (int j = 0; j < kVerticiTriangolo; ++j)
+                coordinate[j] = proiezione.coordinata(triangoli.at(t * kVerticiTriangolo + j));
         }
-        risultato.append(coordinate);
+        risultato.append(std::move(coordinate));
     }
     return risultato;
 }
