@@ -48,14 +48,13 @@ public:
     Ogre::Camera* myCam() const { return vista3d->sceneManager()->getCamera("myCam"); }
 
     // Press, wait past the selection's guard, move in steps, release: one user drag.
-    void trascinaMouse(QPointF da, QPointF a, Qt::KeyboardModifiers tasti = Qt::NoModifier)
+    void trascinaMouse(QPointF da, QPointF a, int passi = 5)
     {
-        QTest::mousePress(viewport(), Qt::LeftButton, tasti, schermo(da));
+        QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, schermo(da));
         ms += kPassoMs;
-        constexpr int kPassi = 5;
-        for (int i = 1; i <= kPassi; ++i)
-            QTest::mouseMove(viewport(), schermo(da + (a - da) * i / kPassi));
-        QTest::mouseRelease(viewport(), Qt::LeftButton, tasti, schermo(a));
+        for (int i = 1; i <= passi; ++i)
+            QTest::mouseMove(viewport(), schermo(da + (a - da) * i / passi));
+        QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, schermo(a));
         ms += kPassoMs;
     }
     void clic(QPointF p)

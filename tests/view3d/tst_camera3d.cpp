@@ -129,19 +129,20 @@ private Q_SLOTS:
         QCOMPARE(win.ui->lineEdit_YCamera->text(), win.FormatCoordinate().formatReal(-700));
     }
 
-    // A near or far line dragged where its distance makes no sense changes nothing;
-    // dragged where it does, the clip distance and "myCam" follow.
+    // A near or far line dragged with the mouse where its distance makes no sense
+    // changes nothing; dragged where it does, the clip distance and "myCam" follow. The
+    // far line starts 600 cm from the eye, the near one 5.
     void nearFarDrag_data()
     {
         QTest::addColumn<bool>("lontana");
-        QTest::addColumn<qreal>("verso"); // the new distance from the eye along the sight line
+        QTest::addColumn<qreal>("verso"); // the distance from the eye the drag aims at
         QTest::addColumn<qreal>("minima");
         QTest::addColumn<qreal>("massima");
-        const qreal lunghezza = QLineF(-600, 600, 0, 0).length();
-        QTest::newRow("far line nearer than the near one") << true << 2.0 << 5.0 << 20000.0;
-        QTest::newRow("far line pulled in") << true << lunghezza << 5.0 << lunghezza;
-        QTest::newRow("near line behind the eye") << false << -100.0 << 5.0 << 20000.0;
-        QTest::newRow("near line moved out") << false << 300.0 << 300.0 << 20000.0;
+        QTest::newRow("far line nearer than the near one") << true << 2.0 << 5.0 << 600.0;
+        QTest::newRow("far line pulled in") << true << 300.0 << 5.0 << 300.0;
+        QTest::newRow("near line behind the eye") << false << -100.0 << 5.0 << 600.0;
+        QTest::newRow("near line beyond the far one") << false << 700.0 << 5.0 << 600.0;
+        QTest::newRow("near line moved out") << false << 250.0 << 250.0 << 600.0;
     }
     void nearFarDrag()
     {
@@ -151,20 +152,26 @@ private Q_SLOTS:
         QFETCH(qreal, massima);
         FinestraCamera win;
         cameraItem* c = win.camera();
+        c->setDistanzaMassima(600);
+        c->UpdateNearFar();
         win.vista3d->updateCamera();
         NearFarGraphicEement* linea = lontana ? c->getFar() : c->getNear();
-        // The line's own placement, then a drag as the scene moves a selected item.
-        linea->setSelected(true);
         const QLineF visuale = c->getLineaScene();
-        const QPointF dove = visuale.p1() + (visuale.p2() - visuale.p1()) * (verso / visuale.length());
-        linea->setPos(dove);
-        QVERIFY(qAbs(c->distanzaMinima() - minima) < 1e-6);
-        QVERIFY(qAbs(c->distanzaMassima() - massima) < 1e-6);
-        QCOMPARE(win.myCam()->getNearClipDistance(), Ogre::Real(minima));
-        QCOMPARE(win.myCam()->getFarClipDistance(), Ogre::Real(massima));
+        const QPointF avanti = (visuale.p2() - visuale.p1()) / visuale.length();
+        const QPointF traverso(-avanti.y(), avanti.x());
+        // Taken 150 cm off the sight line, clear of the grips, and moved along it in one
+        // step (a drag in steps takes each sensible distance it passes). A pixel is 2 cm.
+        const qreal da = lontana ? 600 : 5;
+        const QPointF presa = visuale.p1() + avanti * da + traverso * 150;
+        win.trascinaMouse(presa, presa + avanti * (verso - da), 1);
+        QVERIFY2(qAbs(c->distanzaMinima() - minima) < 3, qPrintable(QString::number(c->distanzaMinima())));
+        QVERIFY2(qAbs(c->distanzaMassima() - massima) < 3, qPrintable(QString::number(c->distanzaMassima())));
+        QCOMPARE(win.myCam()->getNearClipDistance(), Ogre::Real(c->distanzaMinima()));
+        QCOMPARE(win.myCam()->getFarClipDistance(), Ogre::Real(c->distanzaMassima()));
         // Both lines stand at the camera's distances, whatever the drag asked.
         const qreal qui = QLineF(visuale.p1(), linea->scenePos()).length();
-        QVERIFY(qAbs(qui - (lontana ? massima : minima)) < 1e-3);
+        QVERIFY(qAbs(qui - (lontana ? c->distanzaMassima() : c->distanzaMinima())) < 1e-3);
+        QCOMPARE(c->getLineaScene(), visuale);
     }
 
     // A navigation in 3D written back: the plan's eye and target follow "myCam", at the
