@@ -26,6 +26,8 @@ public:
     {
         orologio::imposta([this] { return QDateTime::fromMSecsSinceEpoch(ms); });
         gPOX.SFancheSol = true;
+        // Stencil shadows need a render system, which the engine in memory lacks.
+        gPOG.proiettaOmbre3D = false;
         pnAtt = int(mainHdl.indexOf(piano));
         // The window's own start makes them, unless it was a bare one.
         if (!overlayLayer) {

@@ -2,6 +2,7 @@
 // grips and the near and far lines dragged with the mouse, the write-back of a 3D
 // navigation into the plan, a camera whose eye and target meet, and the views that aim
 // the camera at the model or at one element.
+#include "app/fileimpostazioni.h"
 #include "app/formmainwindow.h"
 #include "core/globaliunit.h"
 #include "elements/ctiporetrec.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPen>
 #include <QUndoStack>
@@ -172,6 +174,33 @@ private Q_SLOTS:
         const qreal qui = QLineF(visuale.p1(), linea->scenePos()).length();
         QVERIFY(qAbs(qui - (lontana ? c->distanzaMassima() : c->distanzaMinima())) < 1e-3);
         QCOMPARE(c->getLineaScene(), visuale);
+    }
+
+    // The camera kept with the operating environment is where the next start's 3D view
+    // puts the camera and "myCam".
+    void theNextStartReadsTheKeptCamera()
+    {
+        const QString percorso = fileImpostazioni::percorsoUtente(QStringLiteral(CAMERA_SAVE));
+        {
+            FinestraCamera win;
+            win.camera()->setLine(QLineF(-250, 400, 80, -30));
+            win.camera()->setAltezzaCamera(320);
+            win.camera()->setAltezzaOsservato(95);
+            win.ui->actionSalva_ambiente_operativo->trigger();
+        }
+        QVERIFY(QFile::exists(percorso));
+        FinestraCamera win;
+        win.leggiDefaultCamera = true;
+        win.vista3d->createDefaultMaterials();
+        win.vista3d->postInit();
+        QFile::remove(percorso);
+        const cameraItem* c = win.camera();
+        QCOMPARE(c->getLineaScene(), QLineF(-250, 400, 80, -30));
+        QCOMPARE(c->altezzaCamera(), 320.0);
+        QCOMPARE(c->getHandleCamera()->scenePos(), QPointF(-250, 400));
+        QVERIFY2(vicino(win.myCam()->getDerivedPosition(), Ogre::Vector3(-250, 320, 400)),
+                 qPrintable(testo(win.myCam()->getDerivedPosition())));
+        QVERIFY(!win.leggiDefaultCamera);
     }
 
     // A navigation in 3D written back: the plan's eye and target follow "myCam", at the
