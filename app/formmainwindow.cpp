@@ -257,7 +257,9 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     dockWidget->setWindowTitle(traduci(QT_TRANSLATE_NOOP("MainWindow", "1")));
     traduciPalette();
     dockWidget_Window3D->setWindowTitle(traduci(QT_TRANSLATE_NOOP("MainWindow", "3D")));
+    traduciVista3D();
     traduciAzioni();
+    traduciPaginaCamera();
     traduciPaginaMuro();
     traduciMenu();
 }
@@ -400,6 +402,8 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
         this->*pagine[i] = pagina;
         if (pagina == page_muro)
             creaPaginaMuro(pagina);
+        else if (pagina == page_Camera)
+            creaPaginaCamera(pagina);
         stackedWidget->addWidget(pagina);
     }
 }
@@ -408,8 +412,5 @@ void MainWindow::creaInspector(QMainWindow*)
 {
 }
 
-void MainWindow::creaVista3D(QMainWindow*)
-{
-}
 
 } // namespace Ui

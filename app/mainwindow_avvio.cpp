@@ -241,7 +241,9 @@ void MainWindow::initGlobal()
     m_defaultRect->setPenSpessore(kSpessoreSottile);
     // The polygon and the dimension start at the thin thickness already.
 
-    // The camera symbol waits for the camera item of the 3D view.
+    // The camera of the 3D view.
+    qCDebug(logApp) << "Crea camera";
+    createCamera();
 
     // Fills.
     qCDebug(logApp) << "Leggi Riempimenti Default";

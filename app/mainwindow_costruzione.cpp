@@ -20,6 +20,8 @@
 #include "scene/myarcgraphicitem.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
+#include "styles/qclickslider.h"
+#include "view3d/cameraitem.h"
 #include "view3d/dockwidget3dwin.h"
 
 #include <QAbstractSlider>
@@ -64,6 +66,9 @@ constexpr int kDecimaliLunghezze = 1;
 constexpr int kDecimaliAreeVolumi = 2;
 constexpr int kDecimaliCoefficienti = 3;
 // The 3D container's size before the 3D view lays it out.
+// The camera's heights at start, centimetres.
+constexpr qreal kAltezzaCameraAvvio = 600;
+constexpr qreal kAltezzaOsservatoAvvio = 200;
 constexpr int kLarghezzaContenitore3D = 600;
 constexpr int kAltezzaContenitore3D = 220;
 constexpr qreal kCentimetriPerPollice = 2.54;
@@ -179,11 +184,14 @@ MainWindow::MainWindow(QWidget* parent)
     mformatVolume.setNumeroDecimali(kDecimaliAreeVolumi);
     mformatCoefficienti.setNumeroDecimali(kDecimaliCoefficienti);
 
-    // 11. The field-of-view slider learns its window once it is a QClickSlider.
+    // 11. The 3D container, and the field-of-view slider that applies its value on
+    // every release.
     if (auto* contenitore = delForm<QWidget>(this, "widget3DContainer")) {
         contenitore->show();
         contenitore->resize(kLarghezzaContenitore3D, kAltezzaContenitore3D);
     }
+    if (ui->horizontalSlider_angolocampo)
+        ui->horizontalSlider_angolocampo->setMainWin(this);
 
     // 12. Owned by the window, so that every window built frees its own.
     undoStack = new QUndoStack(this);
@@ -257,8 +265,14 @@ MainWindow::MainWindow(QWidget* parent)
     if (avvioCompleto)
         initInspector();
 
-    // 22–24. The camera item's colours and heights wait for cameraItem, the background
-    // of the hidden-line view for VectorScene.
+    // 22–24. The camera's colours and heights; the background of the hidden-line view
+    // waits for VectorScene.
+    if (mycamera) {
+        mycamera->setColoreFondo(QColor::fromRgba(gPOG.coloreSfondo3D));
+        mycamera->setColoreFondoVettoriale(QColor::fromRgba(gPOG.coloreSfondoVR));
+        mycamera->setAltezzaCamera(kAltezzaCameraAvvio);
+        mycamera->setAltezzaOsservato(kAltezzaOsservatoAvvio);
+    }
     mostraColore(this, "pushButton_ColoreSfondo", QColor::fromRgba(gPOG.coloreSfondo3D));
     mostraColore(this, "pushButton_ColoreSfondo_2", QColor::fromRgba(gPOG.coloreSfondoVR));
     mostraColore(this, "pushButton_ColoreLuceAmbiente", QColor::fromRgba(luceAmbiente.colore));
@@ -343,6 +357,9 @@ MainWindow::~MainWindow()
 {
     // Commands hand their deleted elements over while the scene is whole.
     chiudiAnnulla();
+    // The saved views stand in no scene: they are the window's alone.
+    qDeleteAll(savedView);
+    savedView.clear();
     // The scene and its elements go first, while the window they point to is whole.
     delete m_scene;
     m_scene = nullptr;

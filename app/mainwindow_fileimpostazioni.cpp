@@ -8,6 +8,7 @@
 #include "core/ctipostrato.h"
 #include "core/globaliunit.h"
 #include "RemoveHidden/parametrivr.h"
+#include "view3d/cameraitem.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -60,6 +61,26 @@ bool MainWindow::salvaParametriSoleDefault()
 {
     return fileImpostazioni::scrivi(fileImpostazioni::percorsoUtente(QStringLiteral(SUNLIGHT_SAVE)),
                                     [this](QDataStream& out) { saveParametriSole(out); });
+}
+
+bool MainWindow::leggiParametriCameraDefault()
+{
+    cameraItem* camera = this->camera();
+    if (!camera)
+        return false;
+    // The record starts the file: it has no format number of its own.
+    const QString percorso = fileImpostazioni::percorsoUtenteOProgramma(QStringLiteral(CAMERA_SAVE));
+    const bool letto = fileImpostazioni::leggi(percorso, [camera](QDataStream& in) {
+                           camera->deserialize(in);
+                           return in.status() == QDataStream::Ok;
+                       })
+                       == Esito::Letto;
+    if (!letto)
+        return false;
+    camera->updateHandle();
+    camera->UpdateNearFar();
+    cameraItem::fillUserFields(this);
+    return true;
 }
 
 bool MainWindow::leggiParametriDefaultVR()

@@ -78,7 +78,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     // Vista
     &Ui::MainWindow::actionVista_tridimensionale, &Ui::MainWindow::actionRendring_avanzato,
     &Ui::MainWindow::actionParametri_3D, &Ui::MainWindow::actionSegui_percorso,
-    &Ui::MainWindow::actionParametri_Piante, &Ui::MainWindow::actionCentra_vista_3D_su_elemento,
+    &Ui::MainWindow::actionParametri_Piante,
     &Ui::MainWindow::actionImposta_Scala, &Ui::MainWindow::actionScala_Auromatica,
     &Ui::MainWindow::actionZoom_su_selezione,
     &Ui::MainWindow::actionTraslazione_Disegno,

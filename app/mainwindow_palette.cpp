@@ -17,6 +17,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/scene.h"
+#include "view3d/cameraitem.h"
 
 #include <QStackedWidget>
 #include <QToolButton>
@@ -228,8 +229,7 @@ void MainWindow::on_toolButton_3D_clicked()
     ui->stackedWidget_Funzioni->setCurrentIndex(kFunzioniVuota);
     ui->stackedWidget->setCurrentIndex(kCameraoPanel);
     currentPanel = kCameraoPanel;
-    // The plan has no camera symbol yet and the camera page is empty.
-    nonDisponibile::strumento(this, nonDisponibile::nomeDaTesto(ui->toolButton_3D->toolTip()));
+    cameraItem::fillUserFields(this);
 }
 
 void MainWindow::on_toolButton_Immagini_clicked()

@@ -16,6 +16,7 @@
 #include "elements/ctipoobjrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "view3d/cameraitem.h"
 #include "view3d/dockwidget3dwin.h"
 
 #include <QCoreApplication>
@@ -260,8 +261,11 @@ void MainWindow::on_actionSalva_ambiente_operativo_triggered()
         utility::alertMessage(tr("Impossibile salvare l'ambiente operativo in %1").arg(percorso));
         return;
     }
-    // The plan's camera keeps its own settings file, once the program has one.
-    if (!camera())
-        qCWarning(logApp).noquote() << QStringLiteral("No camera: %1 is not written")
-                                           .arg(fileImpostazioni::percorsoUtente(QStringLiteral(CAMERA_SAVE)));
+    // The plan's camera keeps its own settings file, read when the next drawing starts.
+    const QString percorsoCamera = fileImpostazioni::percorsoUtente(QStringLiteral(CAMERA_SAVE));
+    cameraItem* camera = this->camera();
+    if (!camera)
+        return;
+    if (!fileImpostazioni::scrivi(percorsoCamera, [camera](QDataStream& out) { camera->serialize(out); }))
+        utility::alertMessage(tr("Impossibile salvare l'ambiente operativo in %1").arg(percorsoCamera));
 }

@@ -5,13 +5,15 @@
 #include "app/formmainwindow.h"
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
+#include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
 #include "view3d/ogre3dwin.h"
 #include "view3d/mywindowogre.h"
 
 #include <OgreException.h>
 
-#include <QAbstractButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -70,11 +72,8 @@ void MainWindow::startOgre3D()
         // The container owns the window from here on.
         container = QWidget::createWindowContainer(finestra);
         container->setMinimumSize(0, 0);
-        // The form's place for the 3D view inside the dock; the dock's page until the
-        // form gives the view a place of its own.
-        QWidget* posto = findChild<QWidget*>(QStringLiteral("widget3D"));
-        if (!posto)
-            posto = ui->dockWidgetVector3d;
+        // The form's place for the 3D view inside the dock.
+        QWidget* posto = ui->widget3D ? ui->widget3D : ui->dockWidgetVector3d;
         // A place that lays out other widgets already gets a frame of its own for the view.
         if (posto->layout()) {
             auto* cornice = new QWidget;
@@ -140,15 +139,36 @@ void MainWindow::aggiornaModello3D()
     m_ogreApp->create3DModel();
     qCDebug(logApp).noquote() << "Tempo generazione modello 3D:" << tempoTrascorso(cronometro);
 
-    // After every rebuild the camera returns to orbiting; the button joins the form
-    // with the camera panel.
-    if (auto* orbita = findChild<QAbstractButton*>(QStringLiteral("radioButton_Orbital")))
-        orbita->animateClick();
+    // After every rebuild the camera returns to orbiting, placed from the plan's camera.
+    if (ui && ui->radioButton_Orbital)
+        ui->radioButton_Orbital->animateClick();
 }
 
 void MainWindow::on_toolButton_clicked()
 {
     aggiornaModello3D();
+}
+
+// The tool bar's image and material commands wait for the image export, the material
+// change and the advanced renderer.
+void MainWindow::on_toolButton_copia_clicked()
+{
+    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_copia->toolTip()));
+}
+
+void MainWindow::on_toolButton_save_clicked()
+{
+    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_save->toolTip()));
+}
+
+void MainWindow::on_toolButton_cambimateriali_clicked()
+{
+    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_cambimateriali->toolTip()));
+}
+
+void MainWindow::on_toolButton_renderingAvanzato_clicked()
+{
+    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_renderingAvanzato->toolTip()));
 }
 
 void MainWindow::createModelOgre3D()

@@ -6,6 +6,7 @@
 // drawn after each refresh is timed on its own; without
 // one it keeps its meshes in memory and draws nothing.
 #include "app/mainwindow.h"
+#include "bench/modellomuri.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/orologio.h"
@@ -32,18 +33,7 @@
 #include <vector>
 
 namespace {
-constexpr int kColonne = 40;
-constexpr int kRighe = 50;
-constexpr qreal kLunghezzaMuro = 400;
-constexpr qreal kPassoX = 500;
-constexpr qreal kPassoY = 300;
-constexpr qreal kMezzoSpessore = 15;
-constexpr qreal kAltezzaMuro = 300;
-// Two openings per wall, 100 wide, at 50 and 250 from the wall's start.
-constexpr qreal kLarghezzaVano = 100;
-constexpr qreal kDistanzeVani[] = {50, 250};
-constexpr qreal kDavanzale = 90;
-constexpr qreal kAltezzaVano = 120;
+using namespace modelloMuri;
 constexpr int kAggiornamenti = 50;
 constexpr size_t kVerticiTriangolo = 3;
 constexpr qreal kPassoTrascinamento = 2;   // cm the dragged end moves per refresh
@@ -58,40 +48,6 @@ constexpr double kTargetPassoManualeMs = 60;
 // The 3D host window is shown (refreshes skip a hidden one); its size does not matter.
 constexpr int kLatoHost = 256;
 
-// The builders' trace lines, and a warning repeated for each of thousands of walls,
-// would drown the figures: each warning is shown once.
-void senzaTracce(QtMsgType tipo, const QMessageLogContext& contesto, const QString& messaggio)
-{
-    static QSet<QString> visti;
-    if (tipo == QtDebugMsg || tipo == QtInfoMsg || visti.contains(messaggio))
-        return;
-    visti.insert(messaggio);
-    QTextStream(stderr) << qFormatLogMessage(tipo, contesto, messaggio) << "\n";
-}
-
-CTipoMurRec* nuovoMuro(MainWindow& win, CTipoLucRec* piano, QPointF inizio)
-{
-    auto* muro = new CTipoMurRec(piano, &win);
-    muro->setPosNoSignal(inizio);
-    muro->setLine(QLineF(QPointF(0, 0), QPointF(kLunghezzaMuro, 0)));
-    muro->setSpessP(kMezzoSpessore, kMezzoSpessore);
-    muro->refreshSelectionPolygon(-1);
-    muro->setAltezze(kAltezzaMuro, kAltezzaMuro);
-    CTipoAperturaRec modello(nullptr, &win);
-    for (qreal distanza : kDistanzeVani) {
-        CTipoAperturaRec* vano = muro->addOpeningNew(distanza, kLarghezzaVano, &modello);
-        vano->setDavSoglia(kDavanzale);
-        vano->setAltezza(kAltezzaVano);
-    }
-    muro->updateOpening();
-    return muro;
-}
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.at(v.size() / 2);
-}
 }
 
 int main(int argc, char** argv)
@@ -106,13 +62,8 @@ int main(int argc, char** argv)
     MainWindow win;
     win.gPOG.elaborazioneInterattiva3D = true;
     win.gPOG.proiettaOmbre3D = false;
-    auto* piano = new CTipoLucRec;
-    piano->setMyDocument(&win);
-    win.getScene()->addItem(piano);
-    win.mainHdl.append(piano);
-    std::vector<CTipoMurRec*> muri;
-    for (int i = 0; i < kColonne * kRighe; ++i)
-        muri.push_back(nuovoMuro(win, piano, QPointF((i % kColonne) * kPassoX, (i / kColonne) * kPassoY)));
+    CTipoLucRec* piano = nullptr;
+    const std::vector<CTipoMurRec*> muri = costruisci(win, piano);
 
     myWindowOgre host;
     host.resize(kLatoHost, kLatoHost);

@@ -138,8 +138,9 @@ int pianoAttivoTraVivi(const MainWindow* win)
     return indice;
 }
 
-// The overlay floor's stored items, in child order: cameras, and the points and lights
-// that are not deleted.
+// The overlay floor's stored items, in child order: the camera, and the points and
+// lights that are not deleted. A camera copy that a camera edit keeps aside is marked
+// deleted: read back it would take the live camera's place.
 QList<QGraphicsItem*> itemSovrapposti(MainWindow* win)
 {
     QList<QGraphicsItem*> lista;
@@ -150,7 +151,8 @@ QList<QGraphicsItem*> itemSovrapposti(MainWindow* win)
     for (QGraphicsItem* figlio : figli) {
         const int tipo = figlio->type();
         const bool puntoOLuce = tipo == tipoItem(TYPE_PUNTO) || tipo == tipoItem(TYPE_LIGHT);
-        if (tipo == tipoItem(TYPE_CAMERA) || (puntoOLuce && salvati.contains(figlio)))
+        const bool camera = tipo == tipoItem(TYPE_CAMERA) && !CSerialize::itemCancellato(figlio);
+        if (camera || (puntoOLuce && salvati.contains(figlio)))
             lista.append(figlio);
     }
     return lista;

@@ -8,9 +8,12 @@
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
 #include "document/bloccoparametri.h"
+#include "view3d/cameraitem.h"
 
 #include <QDataStream>
 #include <QtDebug>
+
+#include <utility>
 
 namespace {
 
@@ -69,13 +72,10 @@ void CSerialize::scriviParametri(QDataStream& out, MainWindow* win)
     e.listaString.clear();
     out << e.listaInt << e.listaBool << e.listaString;
 
-    // A camera view is written by the camera item, which is not part of the program yet.
+    // Each saved view writes its camera record.
     out << qint32(win->savedView.size());
-    if (!win->savedView.isEmpty()) {
-        qCWarning(logDocumento) << "The saved camera views cannot be written: the camera item is not available";
-        out.setStatus(QDataStream::WriteFailed);
-        return;
-    }
+    for (cameraItem* vista : std::as_const(win->savedView))
+        vista->serialize(out);
     out << e.colorePianoSezione << e.coloreSezionePianta << e.spessoreSezione << e.distanzaMinimaCLoud;
     e.listaReal = {e.dimensionePunti};
     out << e.listaReal;

@@ -6,6 +6,7 @@
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
 #include "core/ctipostratigrafia.h"
+#include "core/formatocopia.h"
 #include "core/globaliunit.h"
 #include "document/cserialize.h"
 #include "print/picturegraphicsitem.h"
@@ -17,6 +18,7 @@
 #include "styles/ctipohatchrecfill.h"
 #include "styles/ctipolinea.h"
 #include "styles/ctipotassellofill.h"
+#include "view3d/cameraitem.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -104,6 +106,17 @@ StatoDocumento::StatoDocumento(MainWindow* win)
     }
     for (std::size_t i = 0; i < std::size(kListeIndici); ++i)
         m_indici[i] = win->*kListeIndici[i];
+    if (cameraItem* camera = win->camera()) {
+        QBuffer buffer(&m_camera);
+        if (buffer.open(QIODevice::WriteOnly)) {
+            QDataStream out(&buffer);
+            out.setVersion(_DataStream_);
+            const FormatoCopia formato(win);
+            camera->serialize(out);
+            if (out.status() != QDataStream::Ok)
+                m_camera.clear();
+        }
+    }
 }
 
 StatoDocumento::~StatoDocumento()
@@ -184,6 +197,16 @@ void StatoDocumento::ripristina()
     for (std::size_t i = 0; i < std::size(kListeIndici); ++i)
         m_win->*kListeIndici[i] = m_indici[i];
     m_win->salvaApriOggetto = m_salvaApriOggetto;
+
+    // The camera as it was: a document's camera record is read into it in place.
+    if (cameraItem* camera = m_win->camera(); camera && !m_camera.isEmpty()) {
+        QDataStream in(m_camera);
+        in.setVersion(_DataStream_);
+        const FormatoCopia formato(m_win);
+        camera->deserialize(in);
+        camera->updateHandle();
+        camera->UpdateNearFar();
+    }
 
     // The defaults are read back last: their template elements refer to the tables.
     if (m_defaultConservati) {

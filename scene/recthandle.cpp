@@ -3,6 +3,7 @@
 #include "core/senzanotifiche.h"
 
 #include "app/mainwindow.h"
+#include "view3d/ogre3dwin.h"
 #include "core/globaliunit.h"
 #include "core/registroitem.h"
 #include "core/utilitytavem.h"
@@ -602,8 +603,8 @@ void RectHandle::chiusuraComune(QGraphicsSceneMouseEvent* event)
 {
     QGraphicsRectItem::mouseReleaseEvent(event);
     MainWindow* win = myDocument();
-    if (win && win->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D) {
-        nonDisponibile("following the 3D camera");
+    if (m_ogreApp && win && m_ogreApp->getMainWindow() == win && win->gPOG.elaborazioneInterattiva3D) {
+        m_ogreApp->updateCamera();
         win->usaRenderOneFrame();
     }
 }

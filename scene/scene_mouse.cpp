@@ -4,6 +4,8 @@
 #include "scene/scene.h"
 
 #include "app/mainwindow.h"
+#include "scene/camerahandle.h"
+#include "view3d/cameraitem.h"
 #include "commands/movecommand.h"
 #include "commands/servizicomandi.h"
 #include "core/categorielog.h"
@@ -123,8 +125,14 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         }
     }
     win->numeroHandleSelezionati = 0;
-    if (win->camera())
-        nonDisponibile("deselecting the camera");
+    if (cameraItem* camera = win->camera()) {
+        camera->setSelected(false);
+        for (QGraphicsItem* grip : {static_cast<QGraphicsItem*>(camera->getHandleCamera()),
+                                    static_cast<QGraphicsItem*>(camera->getHandlePointOfView())}) {
+            if (grip)
+                grip->setSelected(false);
+        }
+    }
 
     bool itemsSotto = false;
     bool baseGiaPassata = false;

@@ -91,7 +91,7 @@ bool myCameraMan::selezioneInPianta() const
 void myCameraMan::cameraSpostata() const
 {
     if (m_ogreApp)
-        m_ogreApp->navigazioneUtente();
+        m_ogreApp->requestFrame();
 }
 
 void myCameraMan::passoCompleto() const

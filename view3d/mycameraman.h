@@ -62,7 +62,7 @@ private:
     qreal scalaVideo() const;
     // The plan has a selection: keys belong to it.
     bool selezioneInPianta() const;
-    // The camera moved under the user's hand: the view keeps it and draws it.
+    // The camera moved under the user's hand: a frame shows it.
     void cameraSpostata() const;
     // A key or wheel step is complete: the plan's camera follows.
     void passoCompleto() const;

@@ -25,6 +25,8 @@ Ogre3DWin::Ogre3DWin(MainWindow* parent)
     , m_mainWindow(parent)
     , m_cameraThread(new MyCameraThread(this))
 {
+    // A manual key or wheel step moves the plan's camera with the view.
+    QObject::connect(this, &Ogre3DWin::passoManualeEseguito, this, &Ogre3DWin::cameraToItem);
 }
 
 Ogre3DWin::~Ogre3DWin()

@@ -1,7 +1,7 @@
 // Start-up of the 3D view: the engine on the host window, the scene frame (scene
-// manager, "myCam", its camera man and viewport, ambient light, materials, lights,
-// per-pixel lighting), the first model build, the small controls the main window uses
-// and the placement of "myCam" over the model.
+// manager, "myCam" from the plan camera, its camera man and viewport, ambient light,
+// materials, lights, per-pixel lighting), the first model build with the camera the
+// working environment kept, and the small controls the main window uses.
 #include "view3d/ogre3dwin.h"
 
 #include "app/mainwindow.h"
@@ -11,6 +11,7 @@
 #include "core/utilitytavem.h"
 #include "elements/ctipolucerec.h"
 #include "scene/scene.h"
+#include "view3d/cameraitem.h"
 #include "view3d/camlistener.h"
 #include "view3d/mycameraman.h"
 #include "view3d/mywindowogre.h"
@@ -38,9 +39,6 @@
 #include <QWindow>
 #include <QtDebug>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 const char* const kSubRenderStatePerPixel = "SGX_PerPixelLighting";
@@ -49,19 +47,11 @@ const char* const kOpzioneFsaa = "FSAA";
 const char* const kValoreFsaa = "2.0";
 // A missing plug-in list ends the program with this code.
 constexpr int kCodiceUscitaSenzaPlugin = 1;
-constexpr float kGradiInRadianti = 0.017453292f;
 constexpr int kMassimoByteColore = 255;
 
-// The plan's camera symbol is not part of the program yet: "myCam" takes the values
-// a new camera symbol would carry.
-constexpr Ogre::Real kDistanzaMinimaCamera = 5;
-constexpr Ogre::Real kDistanzaMassimaCamera = 20000;
-constexpr float kAngoloCampoCamera = 60;
-// An empty model is framed as a cube of this half side around the origin.
-constexpr Ogre::Real kMezzoLatoModelloVuoto = 500;
-// Where "myCam" looks from when it frames the model: south-west and above (the plan's
-// y grows southwards and becomes the engine's z).
-const Ogre::Vector3 kDirezioneInquadratura(-1, 1, 1);
+// "myCam" before the plan has a camera to take its clipping from.
+constexpr Ogre::Real kDistanzaMinimaSenzaCamera = 5;
+constexpr Ogre::Real kDistanzaMassimaSenzaCamera = 20000;
 
 // The default light of a new document, in plan coordinates.
 const QPointF kPosizioneLuceDefault(-200, 100);
@@ -77,6 +67,14 @@ Ogre::ColourValue luceAmbienteOgre(const tipoLuceAmbiente& luce)
     const double scala = luce.intensita / kMassimoByteColore;
     return Ogre::ColourValue(float(qRed(luce.colore) * scala), float(qGreen(luce.colore) * scala),
                              float(qBlue(luce.colore) * scala), 1);
+}
+
+// The view's background: the plan camera's, the parameters' before there is a camera.
+QColor coloreFondo3D(const MainWindow* win)
+{
+    if (const cameraItem* camera = win->camera())
+        return camera->coloreFondo();
+    return QColor::fromRgb(win->gPOG.coloreSfondo3D);
 }
 
 Ogre::ShadowTechnique tecnicaOmbre(const MainWindow* win)
@@ -172,18 +170,21 @@ void Ogre3DWin::setup()
         generatore->addSceneManager(m_sceneMgr);
 
     m_camNode = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
+    // The horizon stays level wherever the camera looks.
+    m_camNode->setFixedYawAxis(true, Ogre::Vector3::UNIT_Y);
     Ogre::Camera* camera = m_sceneMgr->createCamera("myCam");
-    camera->setNearClipDistance(kDistanzaMinimaCamera);
-    camera->setFarClipDistance(kDistanzaMassimaCamera);
+    const cameraItem* pianta = m_mainWindow->camera();
+    if (pianta) {
+        applicaClip(pianta);
+    } else {
+        camera->setNearClipDistance(kDistanzaMinimaSenzaCamera);
+        camera->setFarClipDistance(kDistanzaMassimaSenzaCamera);
+    }
     camera->setAutoAspectRatio(true);
     m_camNode->attachObject(camera);
 
     m_camListener = new camListener(m_mainWindow);
     camera->addListener(m_camListener);
-
-    // Until the plan has its camera symbol the view is a perspective one.
-    camera->setFOVy(Ogre::Radian(kAngoloCampoCamera * kGradiInRadianti));
-    camera->setProjectionType(Ogre::PT_PERSPECTIVE);
 
     m_cameraMan = new myCameraMan(m_camNode);
     m_cameraMan->setStyle(OgreBites::CS_MANUAL);
@@ -192,11 +193,14 @@ void Ogre3DWin::setup()
 
     if (Ogre::RenderWindow* finestra = getRenderWindow()) {
         Ogre::Viewport* vista = finestra->addViewport(camera, 0, 0, 0, 1, 1);
-        vista->setBackgroundColour(coloreOgre(QColor::fromRgb(m_mainWindow->gPOG.coloreSfondo3D)));
+        vista->setBackgroundColour(coloreOgre(coloreFondo3D(m_mainWindow)));
         // Materials without programs of their own get them from the shader generator.
         if (generatore)
             vista->setMaterialScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
     }
+    // The projection needs the viewport's proportions.
+    if (pianta)
+        applicaProiezione(pianta);
 
     m_sceneMgr->setAmbientLight(luceAmbienteOgre(m_mainWindow->luceAmbiente));
 
@@ -222,7 +226,7 @@ void Ogre3DWin::postInit()
 
     m_sceneMgr->setAmbientLight(luceAmbienteOgre(win->luceAmbiente));
     updateCamera();
-    setColorBackground3D(QColor::fromRgb(win->gPOG.coloreSfondo3D));
+    setColorBackground3D(coloreFondo3D(win));
     m_sceneMgr->setShadowTechnique(tecnicaOmbre(win));
 
     CTipoLuceRec* luceDefault = nullptr;
@@ -263,10 +267,11 @@ void Ogre3DWin::postInit()
         delete luceDefault;
     }
 
-    // The camera defaults are read into the plan's camera symbol, which the program
-    // does not have yet: "myCam" keeps framing the model.
-    if (win->leggiDefaultCamera && !win->camera())
-        qCDebug(logVista3d, "Ogre3DWin: no camera symbol; the camera defaults are not read");
+    // A new drawing starts from the camera the user kept with the working environment.
+    if (win->leggiDefaultCamera) {
+        win->leggiParametriCameraDefault();
+        setCameraUpdate(win->camera());
+    }
     win->leggiDefaultCamera = false;
 }
 
@@ -345,42 +350,10 @@ void Ogre3DWin::disegnaFotogramma()
     if (!finestra || !host || !host->isExposed())
         return;
     try {
-        prepareFrame();
         finestra->update(true);
     } catch (const Ogre::Exception& errore) {
         qCWarning(logVista3d, "Ogre3DWin: drawing a frame failed: %s", errore.getFullDescription().c_str());
     }
-}
-
-void Ogre3DWin::updateCamera()
-{
-    if (!m_sceneMgr || !m_camNode || !m_sceneMgr->hasCamera("myCam"))
-        return;
-    Ogre::Camera* camera = m_sceneMgr->getCamera("myCam");
-
-    // Until the plan has a camera symbol, "myCam" frames the whole model.
-    Ogre::AxisAlignedBox box = mergedBoundingBox();
-    if (!box.isFinite())
-        box.setExtents(-kMezzoLatoModelloVuoto, -kMezzoLatoModelloVuoto, -kMezzoLatoModelloVuoto,
-                       kMezzoLatoModelloVuoto, kMezzoLatoModelloVuoto, kMezzoLatoModelloVuoto);
-    const Ogre::Vector3 centro = box.getCenter();
-    const Ogre::Real raggio = std::max(box.getHalfSize().length(), kDistanzaMinimaCamera);
-
-    // The sphere around the box fits the narrower of the two fields of view.
-    const Ogre::Real mezzoVerticale = camera->getFOVy().valueRadians() / 2;
-    const Ogre::Real mezzoOrizzontale = std::atan(std::tan(mezzoVerticale) * camera->getAspectRatio());
-    const Ogre::Real distanza = raggio / std::sin(std::min(mezzoVerticale, mezzoOrizzontale));
-
-    camera->setNearClipDistance(kDistanzaMinimaCamera);
-    // A model larger than the usual depth still shows whole.
-    camera->setFarClipDistance(std::max(kDistanzaMassimaCamera, distanza + raggio));
-    camera->setAutoAspectRatio(true);
-    m_camNode->setPosition(centro + kDirezioneInquadratura.normalisedCopy() * distanza);
-    // The horizon stays level (the node may be a new one after a rebuild).
-    m_camNode->setFixedYawAxis(true, Ogre::Vector3::UNIT_Y);
-    m_camNode->lookAt(centro, Ogre::Node::TS_PARENT, Ogre::Vector3::NEGATIVE_UNIT_Z);
-    if (m_pointOfViewNode)
-        m_pointOfViewNode->setPosition(centro);
 }
 
 void Ogre3DWin::terminaApplicazione(int codice)

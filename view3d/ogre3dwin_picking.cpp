@@ -10,6 +10,7 @@
 #include "core/ctipolucrec.h"
 #include "scene/scene.h"
 #include "view3d/dockwidget3dwin.h"
+#include "view3d/cameraitem.h"
 #include "view3d/mycameraman.h"
 
 #include <OgreCamera.h>
@@ -32,6 +33,7 @@
 #include <QGraphicsItem>
 #include <QScreen>
 #include <QToolButton>
+#include <QVector3D>
 #include <QWindow>
 
 #include <algorithm>
@@ -330,25 +332,34 @@ bool Ogre3DWin::mouseMoved(const OgreBites::MouseMotionEvent& evt)
     const PosaCamera prima(m_camNode);
     const bool risultato = m_cameraMan->mouseMoved(evt);
     if (PosaCamera(m_camNode) != prima)
-        navigazioneUtente();
+        requestFrame();
     return risultato;
 }
 
 bool Ogre3DWin::mouseWheelRolled(const OgreBites::MouseWheelEvent& evt)
 {
     const PosaCamera prima(m_camNode);
+    // The target the camera had, before the camera man and the write-back change it.
+    cameraItem* pianta = m_mainWindow ? m_mainWindow->camera() : nullptr;
+    const QVector3D osservato = pianta ? pianta->getObservedPoint() : QVector3D();
     const bool risultato = m_cameraMan ? m_cameraMan->mouseWheelRolled(evt) : false;
-    if (PosaCamera(m_camNode) != prima)
-        navigazioneUtente();
-    // The marker and the plan's camera symbol follow the camera through the symbol;
-    // without a symbol the camera man's move is all there is.
-    if (m_pointOfViewNode && m_mainWindow && m_mainWindow->camera())
-        qCWarning(logVista3d, "Ogre3DWin: writing the 3D camera back to the plan's camera is not available");
+    const bool mossa = PosaCamera(m_camNode) != prima;
+    if (mossa)
+        requestFrame();
+    if (m_pointOfViewNode && pianta) {
+        m_pointOfViewNode->setPosition(osservato.x(), osservato.z(), osservato.y());
+        // A notch that moved nothing leaves the plan and the document as they are.
+        if (mossa)
+            cameraToItem();
+    }
     return risultato;
 }
 
 bool Ogre3DWin::mousePressed(const OgreBites::MouseButtonEvent& evt)
 {
+    const PosaCamera premuto(m_camNode);
+    m_posizionePressione = premuto.posizione;
+    m_orientamentoPressione = premuto.orientamento;
     if (!m_mainWindow)
         return m_cameraMan ? m_cameraMan->mousePressed(evt) : false;
     m_mainWindow->usaRenderOneFrame();
@@ -386,9 +397,12 @@ bool Ogre3DWin::mousePressed(const OgreBites::MouseButtonEvent& evt)
 bool Ogre3DWin::mouseReleased(const OgreBites::MouseButtonEvent& evt)
 {
     const bool risultato = m_cameraMan ? m_cameraMan->mouseReleased(evt) : false;
-    // The plan's camera symbol follows the camera once that symbol exists.
-    if (m_mainWindow && m_mainWindow->camera())
-        qCWarning(logVista3d, "Ogre3DWin: writing the 3D camera back to the plan's camera is not available");
+    // The plan's camera follows the navigation that ends here. A click that moved
+    // nothing (a pick, a press without a drag) leaves the plan and the document as they
+    // are: the write-back would only round the camera's values.
+    const PosaCamera ora(m_camNode);
+    if (ora.posizione != m_posizionePressione || ora.orientamento != m_orientamentoPressione)
+        cameraToItem();
     return risultato;
 }
 

@@ -18,6 +18,7 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "render/geometriaospray.h"
+#include "view3d/cameraitem.h"
 #include "view3d/entita3d.h"
 #include "view3d/mycameraman.h"
 
@@ -48,10 +49,8 @@ const char* const kTipoEntita = "Entity";
 constexpr Ogre::Real kRaggioMarcatore = 10;
 constexpr int kAnelliMarcatore = 4;
 constexpr int kSegmentiMarcatore = 4;
-// Near clipping of "myCam" after a rebuild, cm.
+// Near clipping of "myCam" after a rebuild, cm, until the plan camera places it.
 constexpr Ogre::Real kClipVicino = 5;
-// Vertical field of view of a plan camera left at its default, degrees.
-constexpr Ogre::Real kAngoloCampoPredefinito = 60;
 // With cast shadows an entity smaller than this on every axis is dropped.
 constexpr Ogre::Real kVolumeMinimoOmbre = 0.01f;
 // Each entity's box grows by this on every side in the model's extent.
@@ -136,10 +135,8 @@ void Ogre3DWin::create3DModel()
 
     camera->setNearClipDistance(kClipVicino);
     camera->setAutoAspectRatio(true);
-    // The plan's camera symbol would choose an orthographic window or its own field of
-    // view; the program has none yet, so the view keeps its default perspective.
-    camera->setProjectionType(Ogre::PT_PERSPECTIVE);
-    camera->setFOVy(Ogre::Degree(kAngoloCampoPredefinito));
+    if (const cameraItem* pianta = m_mainWindow->camera())
+        applicaProiezione(pianta);
 
     for (CTipoLucRec* piano : m_mainWindow->mainHdl) {
         // A floor deleted for undo shows nothing until it comes back.
@@ -166,9 +163,6 @@ void Ogre3DWin::create3DModel()
     }
 
     addPointofView();
-    // A rebuilt model is framed whole again, until the user navigates.
-    m_inquadraturaAutomatica = true;
-    m_boxInquadrato = Ogre::AxisAlignedBox();
     modelloCambiato();
     m_mainWindow->usaRenderOneFrame();
 }
@@ -321,7 +315,7 @@ void Ogre3DWin::addPointofView()
     marcatore->setCastShadows(false);
     m_pointOfViewNode = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
     m_pointOfViewNode->attachObject(marcatore);
-    // Hidden before the camera frames the model, so that the marker is not part of it.
+    // Hidden: the marker is no part of the model's extent.
     m_pointOfViewNode->setVisible(false, true);
     if (m_cameraMan)
         m_cameraMan->setTarget(m_pointOfViewNode);

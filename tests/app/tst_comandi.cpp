@@ -180,6 +180,8 @@ const QHash<QString, const char*>& esclusi()
         {QStringLiteral("actionEsci"), "closes the window; TestStartup covers the close"},
         {QStringLiteral("actionCancella"), "the delete command, tested with the selection it deletes"},
         {QStringLiteral("actionSeleziona_piano_attivo"), "the select-all command, tested with the selection it makes"},
+        {QStringLiteral("actionCentra_vista_3D_su_elemento"),
+         "aims the 3D view: without one, or without a selected element, it has nothing to aim; TestCamera3D aims it"},
         {QStringLiteral("action1"), "the recent-documents placeholder: its entries open documents on disk"},
         {QStringLiteral("actionOpen"), kIrraggiungibile},
         {QStringLiteral("actionIntersezione_coppia_di_elementi"), kIrraggiungibile},

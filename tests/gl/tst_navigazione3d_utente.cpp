@@ -12,6 +12,7 @@
 #include "elements/ctipomurrec.h"
 #include "scene/graphicsview.h"
 #include "tests/testrunner.h"
+#include "view3d/cameraitem.h"
 #include "view3d/mycameraman.h"
 #include "view3d/mycamerathread.h"
 #include "view3d/ogre3dwin.h"
@@ -23,6 +24,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -135,8 +137,6 @@ private Q_SLOTS:
         }
         QVERIFY(m_muro);
 
-        // The style's chooser belongs to the dock's tool bar, which this build lacks.
-        m_ogreApp->setModeNavigation(OgreBites::CS_MANUAL);
         // A click in the view ends whatever the plan had selected.
         const QPoint centro(host()->width() / 2, host()->height() / 2);
         mouseHost(QEvent::MouseButtonPress, centro, Qt::LeftButton, Qt::LeftButton);
@@ -144,6 +144,11 @@ private Q_SLOTS:
         QCOMPARE(m_finestra->m_statoSelezione, kNessuna);
         // The frames the wall asked for frame the model: the camera stands still after.
         QTest::qWait(kAttesaSenzaPassiMs);
+        // A rebuild returns the view to orbiting (a delayed click on "Orbitale"); the user
+        // then chooses the manual style on the dock's tool bar.
+        QTRY_COMPARE(m_ogreApp->cameraMan()->getStyle(), OgreBites::CS_ORBIT);
+        w.ui->radioButton_Personal->click();
+        QCOMPARE(m_ogreApp->cameraMan()->getStyle(), OgreBites::CS_MANUAL);
     }
 
     void cleanupTestCase()
@@ -198,9 +203,15 @@ private Q_SLOTS:
         QSignalSpy passi(m_ogreApp, &Ogre3DWin::passoManualeEseguito);
         const Ogre::Vector3 inizio = nodo()->getPosition();
         const Ogre::Vector3 direzione = avanti();
+        const cameraItem* pianta = m_finestra->camera();
+        const QVector3D occhio = pianta->getPositionCamera();
+        const float distanza = occhio.distanceToPoint(pianta->getObservedPoint());
         QImage prima = schermata();
         QTest::keyClick(host(), Qt::Key_Up);
         QCOMPARE(passi.count(), 1);
+        // The plan's camera follows the step, its eye as far from its target as before.
+        QVERIFY(pianta->getPositionCamera() != occhio);
+        QVERIFY(qAbs(pianta->getPositionCamera().distanceToPoint(pianta->getObservedPoint()) - distanza) < 0.01f);
         QVERIFY(std::abs(avanzamento(inizio, direzione) - float(scalaVideo() / 2)) < kTolleranza);
         QTRY_VERIFY_WITH_TIMEOUT(schermata() != prima, kAttesaMassimaMs);
 
@@ -241,7 +252,7 @@ private Q_SLOTS:
 
     void theOrbitStyleLeavesKeysAndDragsToTheOrbit()
     {
-        m_ogreApp->setModeNavigation(OgreBites::CS_ORBIT);
+        m_finestra->ui->radioButton_Orbital->click();
         const QPoint centro(host()->width() / 2, host()->height() / 2);
         // The press empties the plan's selection, as any press in the view does.
         mouseHost(QEvent::MouseButtonPress, centro, Qt::RightButton, Qt::RightButton);
@@ -253,7 +264,7 @@ private Q_SLOTS:
         QTest::keyClick(host(), Qt::Key_Left, Qt::ShiftModifier);
         QCOMPARE(nodo()->getPosition(), posizione);
         QCOMPARE(passi.count(), 0);
-        m_ogreApp->setModeNavigation(OgreBites::CS_MANUAL);
+        m_finestra->ui->radioButton_Personal->click();
     }
 };
 

@@ -198,7 +198,6 @@ private Q_SLOTS:
         QCOMPARE(camera()->lastStep(), ultimoPasso);
         // Every step covered the same ground: the speed is the offset, not the time.
         verificaPasso(partenza, Posa(nodo()), Atteso{float(40 * passi), 0, 0, 0}, scalaVideo() / 100);
-        QVERIFY(!vista()->inquadraturaAutomatica());
 
         vista()->mouseReleased(pulsante(OgreBites::BUTTON_LEFT, su));
         QVERIFY(!vista()->cameraThread()->isRunning());
@@ -314,7 +313,6 @@ private Q_SLOTS:
         QVERIFY(vista()->keyPressed(tasto(codice, shift)));
         verificaPasso(prima, Posa(nodo()), atteso, scalaVideo() / 2);
         QCOMPARE(passi.count(), notifica ? 1 : 0);
-        QCOMPARE(vista()->inquadraturaAutomatica(), !notifica);
     }
 
     void aShiftReleasedElsewhereTurnsNoArrowIntoATurn()
