@@ -259,6 +259,7 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     dockWidget_Window3D->setWindowTitle(traduci(QT_TRANSLATE_NOOP("MainWindow", "3D")));
     traduciAzioni();
     traduciPaginaMuro();
+    traduciPaginaLuce();
     traduciMenu();
 }
 
@@ -400,6 +401,8 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
         this->*pagine[i] = pagina;
         if (pagina == page_muro)
             creaPaginaMuro(pagina);
+        else if (pagina == page_luce)
+            creaPaginaLuce(pagina);
         stackedWidget->addWidget(pagina);
     }
 }

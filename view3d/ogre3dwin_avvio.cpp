@@ -50,7 +50,6 @@ const char* const kValoreFsaa = "2.0";
 // A missing plug-in list ends the program with this code.
 constexpr int kCodiceUscitaSenzaPlugin = 1;
 constexpr float kGradiInRadianti = 0.017453292f;
-constexpr int kMassimoByteColore = 255;
 
 // The plan's camera symbol is not part of the program yet: "myCam" takes the values
 // a new camera symbol would carry.
@@ -71,13 +70,6 @@ Ogre::ColourValue coloreOgre(const QColor& c)
     return Ogre::ColourValue(float(c.redF()), float(c.greenF()), float(c.blueF()), 1);
 }
 
-// The ambient light: the colour's bytes scaled by the intensity.
-Ogre::ColourValue luceAmbienteOgre(const tipoLuceAmbiente& luce)
-{
-    const double scala = luce.intensita / kMassimoByteColore;
-    return Ogre::ColourValue(float(qRed(luce.colore) * scala), float(qGreen(luce.colore) * scala),
-                             float(qBlue(luce.colore) * scala), 1);
-}
 
 Ogre::ShadowTechnique tecnicaOmbre(const MainWindow* win)
 {
@@ -198,7 +190,7 @@ void Ogre3DWin::setup()
             vista->setMaterialScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
     }
 
-    m_sceneMgr->setAmbientLight(luceAmbienteOgre(m_mainWindow->luceAmbiente));
+    applicaLuceAmbiente();
 
     createDefaultMaterials();
     createLights();
@@ -220,7 +212,7 @@ void Ogre3DWin::postInit()
     m_inizializzato = true;
     win->m_needCreateModel = false;
 
-    m_sceneMgr->setAmbientLight(luceAmbienteOgre(win->luceAmbiente));
+    applicaLuceAmbiente();
     updateCamera();
     setColorBackground3D(QColor::fromRgb(win->gPOG.coloreSfondo3D));
     m_sceneMgr->setShadowTechnique(tecnicaOmbre(win));
