@@ -987,9 +987,10 @@ public:
     void on_toolButton_altroscala_clicked();
     void on_toolButton_altrooggetto_clicked();
     void on_toolButton_altroaperture_clicked();
-    void on_splitter_3D_splitterMoved(int pos, int index);
-    // The ambient light's intensity (slider / 100) in the 3D scene; no undo entry.
+    // The ambient light's intensity (slider / 100) in the 3D scene; no undo entry. Its
+    // slider belongs to the camera page: collegaPaginaLuce connects it when it is there.
     void on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(int valore);
+    void on_splitter_3D_splitterMoved(int pos, int index);
     void on_lunghezza_returnPressed();
     void on_angolo_returnPressed();
     void on_dx_returnPressed();

@@ -100,6 +100,9 @@ void MainWindow::collegaPaginaLuce()
         [this](QAbstractSlider*) { scartaComandoCursoreLuce(); });
     for (QAbstractSlider* cursore : cursori)
         cursore->installEventFilter(filtro);
+    if (auto* ambiente = findChild<QAbstractSlider*>(QStringLiteral("horizontalSlider_IntensitaLuceAmbiene")))
+        connect(ambiente, &QAbstractSlider::valueChanged, this,
+                &MainWindow::on_horizontalSlider_IntensitaLuceAmbiene_valueChanged);
 }
 
 // ---- sliders and dials ---------------------------------------------------------------------------

@@ -112,8 +112,10 @@ void CTipoLuceRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     // The switch is the whole of an Alt+click: no selection change, no drag.
     event->accept();
-    if (auto* scena = dynamic_cast<Scene*>(scene()))
+    if (auto* scena = dynamic_cast<Scene*>(scene())) {
+        scena->pressioneSenzaSpostamento();
         scena->UpdateLightOnOff(!m_accesa, this);
+    }
 }
 
 void CTipoLuceRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
@@ -131,6 +133,9 @@ void CTipoLuceRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         win->ui->toolButton_Luci->click();
         QGraphicsRectItem::mousePressEvent(event);
     }
+    // The button filled the page before the press selected this light: the page shows
+    // the light that was double-clicked, not the default one.
+    fillUserFields(win);
     win->controlloLarghezzaPannello();
     win->aggiustaMenu(win->m_statoSelezione);
 }

@@ -93,6 +93,9 @@ public:
     ArcType tipoArco() const { return mtipoArco; }
     void setTipoArco(ArcType tipo) { mtipoArco = tipo; }
     bool undoEndMuoviElementi() const { return m_undoEndMuoviElementi; }
+    // An item that takes the whole press for itself (Alt+click on a light) asks that
+    // the press start no move of the selection.
+    void pressioneSenzaSpostamento() { m_pressioneSenzaSpostamento = true; }
     void setUndoMuoviElementi(bool aperta) { m_undoEndMuoviElementi = aperta; }
     QPointF previousPoint() const { return mpreviousPoint; }
     void setPreviousPoint(QPointF p) { mpreviousPoint = p; }
@@ -331,6 +334,7 @@ public:
     QList<CTipoMurRec*> m_list_originWallSelection;
     QList<CTipiElementi*> m_currentList;
     bool m_undoEndMuoviElementi = false;
+    bool m_pressioneSenzaSpostamento = false;
     bool undoAlradyDone = false;
     QList<CTipiElementi*> m_foro_currentSelection;
     bool m_MiddleButtonPressed = false;

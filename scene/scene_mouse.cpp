@@ -23,6 +23,7 @@
 #include <QUndoStack>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -99,6 +100,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     m_movimentoMinimo = true;
+    m_pressioneSenzaSpostamento = false;
     win->selezioneSenzaClick = true;
     m_firstClickTime = adessoMs();
 
@@ -210,7 +212,8 @@ void Scene::premiSelezione(QGraphicsSceneMouseEvent* event, bool itemsSotto, boo
         QGraphicsScene::mousePressEvent(event);
 
     win->m_list_currentSelection = listSelectedItem(true, true);
-    if (win->m_list_currentSelection.isEmpty() || !win->undoStack)
+    const bool senzaSpostamento = std::exchange(m_pressioneSenzaSpostamento, false);
+    if (win->m_list_currentSelection.isEmpty() || !win->undoStack || senzaSpostamento)
         return;
     win->undoStack->beginMacro(tr("Muovi elementi"));
     win->undoStack->setObjectName(QString());
