@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
@@ -608,6 +609,25 @@ private Q_SLOTS:
         QCOMPARE(modello->intensita(), intensita);
         QCOMPARE(ui->horizontalSliderLuce_4->value(), int(intensita * 100));
         QVERIFY(f.prompter.avvisi.isEmpty());
+    }
+
+    // The sun dialogs are not part of this version: their buttons say so and change no
+    // light.
+    void pulsantiSolari()
+    {
+        Finestra f;
+        QVERIFY(f.attiva);
+        f.tipoDiDefault(kDirectionLight);
+        Ui::MainWindow* ui = f.w.ui;
+        QVERIFY(ui->groupBox_lucesolare->isEnabled());
+        const int voci = f.voci();
+        for (QPushButton* pulsante : {ui->pushButton_crealuce, ui->pushButton_animazioneluce}) {
+            f.prompter.avvisi.clear();
+            QTest::mouseClick(pulsante, Qt::LeftButton);
+            QCOMPARE(f.prompter.avvisi.size(), 1);
+        }
+        QVERIFY(f.prompter.avvisi.first().contains(QStringLiteral("Animazione sole")));
+        QCOMPARE(f.voci(), voci);
     }
 
     // Without a 3D view the ambient slider changes nothing.
