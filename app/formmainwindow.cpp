@@ -261,6 +261,7 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciAzioni();
     traduciPaginaCamera();
     traduciPaginaMuro();
+    traduciPaginaLuce();
     traduciMenu();
 }
 
@@ -404,6 +405,8 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
             creaPaginaMuro(pagina);
         else if (pagina == page_Camera)
             creaPaginaCamera(pagina);
+        else if (pagina == page_luce)
+            creaPaginaLuce(pagina);
         stackedWidget->addWidget(pagina);
     }
 }

@@ -32,7 +32,7 @@ class QLabel;
 class QLineEdit;
 class QToolBox;
 class SpessoreLineaCombo;
-// The camera page's and the 3D dock's own classes.
+// The camera page's, the light page's and the 3D dock's own classes.
 class ColorButton;
 class QClickSlider;
 class QDial;
@@ -498,6 +498,67 @@ public:
     QRadioButton* radioButton_Orbital = nullptr;
     QRadioButton* radioButton_Personal = nullptr;
 
+    // ---- Light page (formmainwindow_luce.cpp) -----------------------------------------
+    QVBoxLayout* verticalLayout_page_luce = nullptr;
+    QHBoxLayout* horizontalLayout_luce_titolo = nullptr;
+    QLabel* labeloggetto_7 = nullptr;
+    QLabel* tiposelezione_luci = nullptr;
+    QToolButton* toolButton_altroluce = nullptr;
+    QHBoxLayout* horizontalLayout_luce_tipo = nullptr;
+    QComboBox* comboBox_tipodiluce = nullptr;
+    QCheckBox* checkBox_luceaccesa = nullptr;
+    QGroupBox* groupBox_60 = nullptr;
+    QVBoxLayout* verticalLayout_groupBox_60 = nullptr;
+    ColorButton* pushButton_Coloreluce_4 = nullptr;
+    QGroupBox* groupBox_intensita_luce = nullptr;
+    QHBoxLayout* horizontalLayout_groupBox_intensita_luce = nullptr;
+    QSlider* horizontalSliderLuce_4 = nullptr;
+    QGroupBox* groupBox_12 = nullptr;
+    QVBoxLayout* verticalLayout_groupBox_12 = nullptr;
+    QHBoxLayout* horizontalLayout_luce_x = nullptr;
+    QLabel* label_20 = nullptr;
+    QLineEdit* lineEdit_x = nullptr;
+    QHBoxLayout* horizontalLayout_luce_y = nullptr;
+    QLabel* label_21 = nullptr;
+    QLineEdit* lineEdit_y = nullptr;
+    QHBoxLayout* horizontalLayout_luce_z = nullptr;
+    QLabel* label_22 = nullptr;
+    QLineEdit* lineEdit_z = nullptr;
+    QGroupBox* groupBox_Direzione = nullptr;
+    QVBoxLayout* verticalLayout_groupBox_Direzione = nullptr;
+    QHBoxLayout* horizontalLayout_luce_orizzontale = nullptr;
+    QDial* dial_direzioneLuceorizzontale_3 = nullptr;
+    QVBoxLayout* verticalLayout_luce_orizzontale = nullptr;
+    QLabel* label_148 = nullptr;
+    QLineEdit* lineEdit_direzioneLuceOrizzontale_3 = nullptr;
+    QHBoxLayout* horizontalLayout_luce_verticale = nullptr;
+    QDial* dial_direzioneLuceVerticale_3 = nullptr;
+    QVBoxLayout* verticalLayout_luce_verticale = nullptr;
+    QLabel* label_149 = nullptr;
+    QLineEdit* lineEdit_direzioneLuceVerticale_3 = nullptr;
+    QGroupBox* groupBox_angolospot = nullptr;
+    QHBoxLayout* horizontalLayout_groupBox_angolospot = nullptr;
+    QGroupBox* groupBox_38 = nullptr;
+    QVBoxLayout* verticalLayout_groupBox_38 = nullptr;
+    QSlider* horizontalSlider_angoloSpot_3 = nullptr;
+    QLineEdit* lineEdit_angoloSpot_3 = nullptr;
+    QGroupBox* groupBox_39 = nullptr;
+    QVBoxLayout* verticalLayout_groupBox_39 = nullptr;
+    QSlider* horizontalSlider_angoloSpot_Esterno = nullptr;
+    QLineEdit* lineEdit_angoloSpot_Esterno = nullptr;
+    QGroupBox* groupBox_attenuazione = nullptr;
+    QVBoxLayout* verticalLayout_groupBox_attenuazione = nullptr;
+    QLabel* label_150 = nullptr;
+    QSlider* horizontalSlider_attCostante = nullptr;
+    QLabel* label_151 = nullptr;
+    QSlider* horizontalSlider_AttLineare = nullptr;
+    QLabel* label_152 = nullptr;
+    QSlider* horizontalSlider_AttQuadratica = nullptr;
+    QGroupBox* groupBox_lucesolare = nullptr;
+    QHBoxLayout* horizontalLayout_groupBox_lucesolare = nullptr;
+    QPushButton* pushButton_crealuce = nullptr;
+    QPushButton* pushButton_animazioneluce = nullptr;
+
     // ---- Menu bar, menus, main toolbar and status bar (formmainwindow_menu.cpp) -------
     QMenuBar* menuBar = nullptr;
     QMenu* menuFile = nullptr;
@@ -688,6 +749,9 @@ private:
     void creaEstremoMuro1();
     void creaEstremoMuro2();
     void creaMaterialiMuro();
+    // The light page's controls, and their texts (nothing while the page is not built).
+    void creaPaginaLuce(QWidget* pagina);
+    void traduciPaginaLuce();
     // The two stacks under the kind palette, and the texts of the whole dock.
     void creaPagineSottostrumenti();
     void creaPagineFunzioni();

@@ -454,10 +454,8 @@ void MainWindow::on_pushButton_ColoreLuceAmbiente_clicked()
     luceAmbiente.colore = colore.rgb();
     ui->pushButton_ColoreLuceAmbiente->setColor(colore);
     ui->pushButton_ColoreLuceAmbiente->update();
-    if (m_ogreApp && m_ogreApp->getMainWindow() == this && m_ogreApp->sceneManager()) {
-        const qreal scala = luceAmbiente.intensita / 255;
-        m_ogreApp->sceneManager()->setAmbientLight(Ogre::ColourValue(
-            float(colore.red() * scala), float(colore.green() * scala), float(colore.blue() * scala), 1));
+    if (m_ogreApp && m_ogreApp->getMainWindow() == this) {
+        m_ogreApp->applicaLuceAmbiente();
         usaRenderOneFrame();
     }
     setWindowModified(true);

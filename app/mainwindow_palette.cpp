@@ -10,6 +10,7 @@
 #include "core/nondisponibile.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipolucerec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
@@ -68,7 +69,8 @@ const StrumentoTipo kStrumentoAperture{kDrawOpening, kSetClickMouseOpening_1, kP
 const StrumentoTipo kStrumentoMesh{kDrawMesh, kNoMode, kPaletteMesh, kMeshPanel, kFunzioniLinee, nullptr};
 const StrumentoTipo kStrumentoOggetti{kSelectObject, kNoMode, kPaletteVuota, kOggettoPanel, kFunzioniOggetti, nullptr};
 const StrumentoTipo kStrumentoImmagini{kSelectImage, kNoMode, kPaginaInvariata, kImmaginePanel, kFunzioniVuota, nullptr};
-const StrumentoTipo kStrumentoLuci{kDrawLight, kNoMode, kPaletteVuota, kLucePanel, kFunzioniVuota, nullptr};
+const StrumentoTipo kStrumentoLuci{kDrawLight, kNoMode, kPaletteVuota, kLucePanel, kFunzioniVuota,
+                                   &CTipoLuceRec::fillUserFields};
 const StrumentoTipo kStrumentoNuvole{kSelectCloud, kNoMode, kPaletteVuota, kCloudPanel, kFunzioniNuvole, nullptr};
 
 void mostraPagine(MainWindow& win, const StrumentoTipo& s)

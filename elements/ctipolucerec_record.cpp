@@ -11,6 +11,8 @@
 #include <QTransform>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 void segnalaRecordDanneggiato(const QDataStream& in)
 {
@@ -94,10 +96,11 @@ void CTipoLuceRec::deserialize(QDataStream& in)
     m_angoloVerticale = verticale;
     m_angoloOrizzontale = orizzontale;
     m_lightType = tipo;
-    // Older records have no outer angle: a cone a little wider than the inner one keeps
-    // the spot valid (its outer angle may not be smaller than the inner one).
-    m_angoloEsterno = listaReal.size() > kRealeAngoloEsterno ? listaReal.at(kRealeAngoloEsterno)
-                                                             : m_angolo * kAperturaEsterna;
+    // Older records have no outer angle: they had it from the symbol's rotation. A cone
+    // narrower than the inner one is no spot the 3D view can make: it is widened to it.
+    m_angoloEsterno = listaReal.size() > kRealeAngoloEsterno
+                          ? listaReal.at(kRealeAngoloEsterno)
+                          : std::max(rotazione * kAperturaEsterna, m_angolo);
     if (listaReal.size() > kRealeOpacita)
         setOpacity(listaReal.at(kRealeOpacita));
 }

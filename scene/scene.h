@@ -5,6 +5,7 @@
 #ifndef SCENE_H
 #define SCENE_H
 
+#include <QColor>
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -92,6 +93,9 @@ public:
     ArcType tipoArco() const { return mtipoArco; }
     void setTipoArco(ArcType tipo) { mtipoArco = tipo; }
     bool undoEndMuoviElementi() const { return m_undoEndMuoviElementi; }
+    // An item that takes the whole press for itself (Alt+click on a light) asks that
+    // the press start no move of the selection.
+    void pressioneSenzaSpostamento() { m_pressioneSenzaSpostamento = true; }
     void setUndoMuoviElementi(bool aperta) { m_undoEndMuoviElementi = aperta; }
     QPointF previousPoint() const { return mpreviousPoint; }
     void setPreviousPoint(QPointF p) { mpreviousPoint = p; }
@@ -111,6 +115,34 @@ public:
     QLineF selectedLine() const { return mSelectedLine; }
     void setSelectedLine(QLineF linea) { mSelectedLine = linea; }
     void clear_list_originWallSelection() { m_list_originWallSelection.clear(); }
+
+    // ---- light properties (scene_proprietaluce.cpp) ------------------------------------
+    // Each Update entry pushes one undoable command for the selected lights (the default
+    // light when none is selected); UpdateLightOnOff also takes `ancheQuesta`, a light
+    // clicked without being selected.
+    bool UpdateLightType(int tipo);
+    bool UpdateLightOnOff(bool accesa, QGraphicsItem* ancheQuesta = nullptr);
+    bool UpdateColoreLuce(QColor colore);
+    bool UpdateAngoloSpot(qreal angolo);
+    bool UpdateAngoloSpotEsterno(qreal angolo);
+    bool UpdateDirezioneLuceOrizzontale(qreal angolo);
+    bool UpdateDirezioneLuceVerticale(qreal angolo);
+    // The one place where a value enters a light: false for an item that is not one.
+    // They repaint the symbol and bring its 3D light up to date. The attenuations take
+    // the panel's slider units (50, 5000 and 500000 times the stored coefficient).
+    bool changeAngoloSpot(QGraphicsItem* item, qreal angolo);
+    bool changeAngoloSpotEsterno(QGraphicsItem* item, qreal angolo);
+    bool changeAttenuazioneCostanteLuce(QGraphicsItem* item, qreal valore);
+    bool changeAttenuazioneLineareLuce(QGraphicsItem* item, qreal valore);
+    bool changeAttenuazioneQuadraticaLuce(QGraphicsItem* item, qreal valore);
+    bool changeIntensitaLuce(QGraphicsItem* item, qreal intensita);
+    bool changeDirezioneLuceOrizzontale(QGraphicsItem* item, qreal angolo);
+    bool changeDirezioneLuceVerticale(QGraphicsItem* item, qreal angolo);
+    bool changeLightOnOffItem(QGraphicsItem* item, bool accesa);
+    // A light that is not the default one also changes floor: directional lights live
+    // on the overlay, the others on the current floor.
+    bool changeLightTypeItem(QGraphicsItem* item, int tipo);
+    bool changeColoreLuce(QGraphicsItem* item, QColor colore);
 
     // The stacking value of the next element: the counter grows by kPassoZValue. When it
     // passes kZValueRinumerazione the elements of every floor are renumbered first,
@@ -302,6 +334,7 @@ public:
     QList<CTipoMurRec*> m_list_originWallSelection;
     QList<CTipiElementi*> m_currentList;
     bool m_undoEndMuoviElementi = false;
+    bool m_pressioneSenzaSpostamento = false;
     bool undoAlradyDone = false;
     QList<CTipiElementi*> m_foro_currentSelection;
     bool m_MiddleButtonPressed = false;

@@ -25,6 +25,7 @@
 #include <QUndoStack>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -101,6 +102,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     m_movimentoMinimo = true;
+    m_pressioneSenzaSpostamento = false;
     win->selezioneSenzaClick = true;
     m_firstClickTime = adessoMs();
 
@@ -218,7 +220,8 @@ void Scene::premiSelezione(QGraphicsSceneMouseEvent* event, bool itemsSotto, boo
         QGraphicsScene::mousePressEvent(event);
 
     win->m_list_currentSelection = listSelectedItem(true, true);
-    if (win->m_list_currentSelection.isEmpty() || !win->undoStack)
+    const bool senzaSpostamento = std::exchange(m_pressioneSenzaSpostamento, false);
+    if (win->m_list_currentSelection.isEmpty() || !win->undoStack || senzaSpostamento)
         return;
     win->undoStack->beginMacro(tr("Muovi elementi"));
     win->undoStack->setObjectName(QString());

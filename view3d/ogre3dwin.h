@@ -110,6 +110,8 @@ public:
     void updateLight(Ogre::Light* light, CTipoLuceRec* elemento);
     void updateAllLights();
     Ogre::Light* addLight(CTipoLuceRec* elemento);
+    // The scene's ambient light from the window's record: its colour times its intensity.
+    void applicaLuceAmbiente();
 
     // ---- element entities ---------------------------------------------------------------
     Ogre::Entity* addWall(CTipoMurRec* muro);

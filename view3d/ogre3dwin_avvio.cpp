@@ -47,7 +47,7 @@ const char* const kOpzioneFsaa = "FSAA";
 const char* const kValoreFsaa = "2.0";
 // A missing plug-in list ends the program with this code.
 constexpr int kCodiceUscitaSenzaPlugin = 1;
-constexpr int kMassimoByteColore = 255;
+constexpr float kGradiInRadianti = 0.017453292f;
 
 // "myCam" before the plan has a camera to take its clipping from.
 constexpr Ogre::Real kDistanzaMinimaSenzaCamera = 5;
@@ -61,13 +61,6 @@ Ogre::ColourValue coloreOgre(const QColor& c)
     return Ogre::ColourValue(float(c.redF()), float(c.greenF()), float(c.blueF()), 1);
 }
 
-// The ambient light: the colour's bytes scaled by the intensity.
-Ogre::ColourValue luceAmbienteOgre(const tipoLuceAmbiente& luce)
-{
-    const double scala = luce.intensita / kMassimoByteColore;
-    return Ogre::ColourValue(float(qRed(luce.colore) * scala), float(qGreen(luce.colore) * scala),
-                             float(qBlue(luce.colore) * scala), 1);
-}
 
 // The view's background: the plan camera's, the parameters' before there is a camera.
 QColor coloreFondo3D(const MainWindow* win)
@@ -202,7 +195,7 @@ void Ogre3DWin::setup()
     if (pianta)
         applicaProiezione(pianta);
 
-    m_sceneMgr->setAmbientLight(luceAmbienteOgre(m_mainWindow->luceAmbiente));
+    applicaLuceAmbiente();
 
     createDefaultMaterials();
     createLights();
@@ -224,7 +217,7 @@ void Ogre3DWin::postInit()
     m_inizializzato = true;
     win->m_needCreateModel = false;
 
-    m_sceneMgr->setAmbientLight(luceAmbienteOgre(win->luceAmbiente));
+    applicaLuceAmbiente();
     updateCamera();
     setColorBackground3D(coloreFondo3D(win));
     m_sceneMgr->setShadowTechnique(tecnicaOmbre(win));

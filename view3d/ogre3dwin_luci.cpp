@@ -24,6 +24,8 @@ const QString kNomeLuce = QStringLiteral("Light_%1");
 // Point lights and spots reach this far (cm).
 constexpr Ogre::Real kPortataLuce = 10000;
 constexpr float kGradiInRadianti = 0.017453292f;
+// The ambient colour is kept in bytes, the engine's in 0..1.
+constexpr double kByteColoreLuceAmbiente = 255;
 
 CTipoLuceRec* luceViva(QGraphicsItem* item)
 {
@@ -134,6 +136,16 @@ Ogre::Light* Ogre3DWin::addLight(CTipoLuceRec* elemento)
     if (m_mainWindow->usaRenderOneFrame())
         disegnaFotogramma();
     return luce;
+}
+
+void Ogre3DWin::applicaLuceAmbiente()
+{
+    if (!m_sceneMgr)
+        return;
+    const tipoLuceAmbiente& luce = m_mainWindow->luceAmbiente;
+    const float scala = float(luce.intensita / kByteColoreLuceAmbiente);
+    m_sceneMgr->setAmbientLight(Ogre::ColourValue(float(qRed(luce.colore)) * scala, float(qGreen(luce.colore)) * scala,
+                                                  float(qBlue(luce.colore)) * scala, 1));
 }
 
 Ogre::Light* Ogre3DWin::creaLuce(CTipoLuceRec* elemento)

@@ -105,11 +105,7 @@ void Ogre3DWin::create3DModel()
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     const bool ombre = m_mainWindow->gPOG.proiettaOmbre3D;
-    const tipoLuceAmbiente& ambiente = m_mainWindow->luceAmbiente;
-    const Ogre::Real fattoreAmbiente = Ogre::Real(ambiente.intensita / 255.0);
-    m_sceneMgr->setAmbientLight(Ogre::ColourValue(Ogre::Real(qRed(ambiente.colore)) * fattoreAmbiente,
-                                                  Ogre::Real(qGreen(ambiente.colore)) * fattoreAmbiente,
-                                                  Ogre::Real(qBlue(ambiente.colore)) * fattoreAmbiente, 1));
+    applicaLuceAmbiente();
     // Stencil shadows need a render system to ask for its stencil buffer.
     if (m_sceneMgr->getDestinationRenderSystem())
         m_sceneMgr->setShadowTechnique(ombre ? Ogre::SHADOWTYPE_STENCIL_ADDITIVE : Ogre::SHADOWTYPE_NONE);
