@@ -41,13 +41,7 @@ int main(int argc, char** argv)
     MainWindow win;
     win.gPOG.elaborazioneInterattiva3D = true;
     win.gPOG.proiettaOmbre3D = false;
-    if (!win.overlayLayer) {
-        win.overlayLayer = new CTipoLucRec;
-        win.overlayLayer->setMyDocument(&win);
-        win.getScene()->addItem(win.overlayLayer);
-    }
-    if (!win.camera())
-        win.createCamera();
+    modelloMuri::aggiungiCamera(win);
     CTipoLucRec* piano = nullptr;
     const std::vector<CTipoMurRec*> muri = costruisci(win, piano);
 

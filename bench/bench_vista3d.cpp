@@ -6,6 +6,7 @@
 // drawn after each refresh is timed on its own; without
 // one it keeps its meshes in memory and draws nothing.
 #include "app/mainwindow.h"
+#include "app/vistepredefinite.h"
 #include "bench/modellomuri.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     MainWindow win;
     win.gPOG.elaborazioneInterattiva3D = true;
     win.gPOG.proiettaOmbre3D = false;
+    modelloMuri::aggiungiCamera(win);
     CTipoLucRec* piano = nullptr;
     const std::vector<CTipoMurRec*> muri = costruisci(win, piano);
 
@@ -112,6 +114,9 @@ int main(int argc, char** argv)
     win.gPOG.proiettaOmbre3D = false;
     vista->clear3DModel();
     vista->create3DModel();
+
+    // The whole model in view, as the figures of the frames mean it.
+    win.cambiaVista3D(vistePredefinite::kAutocentra);
 
     CTipoMurRec* trascinato = muri.at(muri.size() / 2);
     std::vector<double> tempi;

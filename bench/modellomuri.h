@@ -51,6 +51,19 @@ inline CTipoMurRec* nuovoMuro(MainWindow& win, CTipoLucRec* piano, QPointF inizi
     return muro;
 }
 
+// The program's camera on the overlay floor, as a started window has them: the 3D view
+// looks through it.
+inline void aggiungiCamera(MainWindow& win)
+{
+    if (!win.overlayLayer) {
+        win.overlayLayer = new CTipoLucRec;
+        win.overlayLayer->setMyDocument(&win);
+        win.getScene()->addItem(win.overlayLayer);
+    }
+    if (!win.camera())
+        win.createCamera();
+}
+
 // The floor, in the window's scene and floor list, filled with the walls.
 inline std::vector<CTipoMurRec*> costruisci(MainWindow& win, CTipoLucRec*& piano)
 {
