@@ -3,12 +3,12 @@
 #include "app/mainwindow.h"
 #include "app/tipolayout.h"
 #include "core/ctipolucrec.h"
+#include "core/utilitytavem.h"
 #include "scene/scene.h"
 #include "tests/testrunner.h"
 
 #include <QGraphicsRectItem>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QTest>
 #include <QUndoStack>
 
@@ -95,8 +95,7 @@ private Q_SLOTS:
         riga("vector background", uint(w.gPOG.coloreSfondoVR), uint(0xFFF0F0F0));
         riga("no 3D shadows", w.gPOG.proiettaOmbre3D, false);
         riga("duplication offset x", w.gPOG.dupOffXCm, 100.0);
-        riga("backup folder", w.gPOG.pathFolderBackup,
-             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        riga("backup folder", w.gPOG.pathFolderBackup, utility::cartellaDocumenti());
         riga("backup copies", int(w.gPOG.nMaxBackup), 10);
         riga("numeric input off", w.inputNumerico(), false);
         riga("natural scale", w.gPOF.scalaNaturale, 100.0);
