@@ -8,6 +8,8 @@
 #include "scene/mymarkergraphicitem.h"
 #include "scene/scene.h"
 
+#include <OgreSharedPtr.h>
+
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPen>
@@ -111,6 +113,11 @@ int MainWindow::indexLayer(CTipoLucRec* piano) const
 Ogre::MaterialPtr MainWindow::colorSection() const
 {
     return m_colorSection;
+}
+
+void MainWindow::setColorSection(const Ogre::MaterialPtr& materiale)
+{
+    m_colorSection = materiale;
 }
 
 QProgressBar* MainWindow::getProgressBarVR() const

@@ -23,9 +23,9 @@ using namespace elementoCurvo;
 
 namespace {
 // Positions of the flags in the common block's flag list.
-enum FlagRecord { kFlagArcoAperto = 0, kFlagBordi, kFlagSfondo, kFlagNonStampato };
+enum FlagRecordArco { kFlagArcoAperto = 0, kFlagArcoBordi, kFlagArcoSfondo, kFlagArcoNonStampato };
 
-void segnalaRecordDanneggiato()
+void segnalaArcoDanneggiato()
 {
     qWarning() << "CTipoArcoRec::deserialize: damaged arc record";
 }
@@ -67,7 +67,7 @@ void CTipoArcoRec::deserialize(QDataStream& in)
     // they are read.
     if (!letturaFlusso::leggiStringa(in, codiceLetto) || !letturaGrafica::leggiPenna(in, penna)
         || !letturaImmagine::leggiPixmap(in, texture)) {
-        segnalaRecordDanneggiato();
+        segnalaArcoDanneggiato();
         return;
     }
     in >> coloreBrush >> area;
@@ -77,13 +77,13 @@ void CTipoArcoRec::deserialize(QDataStream& in)
     in >> tipoLinea >> spessoreLetto >> trasformazione;
     // The path's element count is checked against the bytes left before Qt reads it.
     if (in.status() != QDataStream::Ok || !letturaGrafica::leggiPercorso(in, percorso)) {
-        segnalaRecordDanneggiato();
+        segnalaArcoDanneggiato();
         return;
     }
     in >> zValore >> indice >> tipo;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
-        segnalaRecordDanneggiato();
+        segnalaArcoDanneggiato();
         return;
     }
 
@@ -119,16 +119,16 @@ void CTipoArcoRec::deserialize(QDataStream& in)
 
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        segnalaRecordDanneggiato();
+        segnalaArcoDanneggiato();
         return;
     }
     if (listaBool.size() > kFlagArcoAperto)
         m_tipoArco = listaBool.at(kFlagArcoAperto) ? arco : settore;
-    if (listaBool.size() > kFlagBordi)
-        bordiVisibili = listaBool.at(kFlagBordi);
-    if (listaBool.size() > kFlagSfondo)
-        setSfondoOpaco(listaBool.at(kFlagSfondo));
-    setInvisibileInStampa(listaBool.value(kFlagNonStampato, false));
+    if (listaBool.size() > kFlagArcoBordi)
+        bordiVisibili = listaBool.at(kFlagArcoBordi);
+    if (listaBool.size() > kFlagArcoSfondo)
+        setSfondoOpaco(listaBool.at(kFlagArcoSfondo));
+    setInvisibileInStampa(listaBool.value(kFlagArcoNonStampato, false));
 }
 
 bool CTipoArcoRec::copiaDaRecord(CTipoArcoRec* sorgente)

@@ -23,9 +23,9 @@ using namespace elementoCurvo;
 
 namespace {
 // Positions of the flags in the common block's flag list.
-enum FlagRecord { kFlagBordi = 0, kFlagSfondo, kFlagNonStampato, kFlagSmussa };
+enum FlagRecordEllisse { kFlagEllisseBordi = 0, kFlagEllisseSfondo, kFlagEllisseNonStampato, kFlagEllisseSmussa };
 
-void segnalaRecordDanneggiato()
+void segnalaEllisseDanneggiata()
 {
     qWarning() << "CTipoEllisseRec::deserialize: damaged circle record";
 }
@@ -71,7 +71,7 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
     // they are read.
     if (!letturaFlusso::leggiStringa(in, codiceLetto) || !letturaGrafica::leggiPenna(in, penna)
         || !letturaImmagine::leggiPixmap(in, texture)) {
-        segnalaRecordDanneggiato();
+        segnalaEllisseDanneggiata();
         return;
     }
     in >> coloreBrush >> area >> trasformazione >> zValore >> collega >> altezza >> quota;
@@ -81,7 +81,7 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
     in >> tipoLinea >> spessoreLetto >> solido >> materiale >> indice >> tipo;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
-        segnalaRecordDanneggiato();
+        segnalaEllisseDanneggiata();
         return;
     }
 
@@ -123,15 +123,15 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
 
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        segnalaRecordDanneggiato();
+        segnalaEllisseDanneggiata();
         return;
     }
-    if (listaBool.size() > kFlagBordi)
-        bordiVisibili = listaBool.at(kFlagBordi);
-    if (listaBool.size() > kFlagSfondo)
-        setSfondoOpaco(listaBool.at(kFlagSfondo));
-    setInvisibileInStampa(listaBool.value(kFlagNonStampato, false));
-    m_smussa = listaBool.value(kFlagSmussa, false);
+    if (listaBool.size() > kFlagEllisseBordi)
+        bordiVisibili = listaBool.at(kFlagEllisseBordi);
+    if (listaBool.size() > kFlagEllisseSfondo)
+        setSfondoOpaco(listaBool.at(kFlagEllisseSfondo));
+    setInvisibileInStampa(listaBool.value(kFlagEllisseNonStampato, false));
+    m_smussa = listaBool.value(kFlagEllisseSmussa, false);
 }
 
 bool CTipoEllisseRec::copiaDaRecord(CTipoEllisseRec* sorgente)

@@ -11,7 +11,7 @@
 #include <QtDebug>
 
 namespace {
-void segnalaRecordDanneggiato()
+void segnalaLuceDanneggiata()
 {
     qWarning() << "CTipoLuceRec::deserialize: damaged light record";
 }
@@ -52,13 +52,13 @@ void CTipoLuceRec::deserialize(QDataStream& in)
     in >> rettangolo >> posizione;
     // The code's length is checked against the bytes left before it is read.
     if (in.status() != QDataStream::Ok || !letturaFlusso::leggiStringa(in, codiceLetto)) {
-        segnalaRecordDanneggiato();
+        segnalaLuceDanneggiata();
         return;
     }
     in >> trasformazione >> zValore >> colore >> intensita >> accesa >> p3D >> costante >> lineare >> quadratica
             >> direzione >> angolo >> z >> verticale >> orizzontale >> tipo >> rotazione;
     if (in.status() != QDataStream::Ok) {
-        segnalaRecordDanneggiato();
+        segnalaLuceDanneggiata();
         return;
     }
     if (!tipoLuceValido(tipo)) {
@@ -67,7 +67,7 @@ void CTipoLuceRec::deserialize(QDataStream& in)
     }
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        segnalaRecordDanneggiato();
+        segnalaLuceDanneggiata();
         return;
     }
 

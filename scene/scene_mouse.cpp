@@ -74,7 +74,7 @@ bool tracciaSegmento(Mode m)
 
 // Steps of a press or release that this version does not have; the tools the user
 // chooses say so themselves (avvisaStrumentoNonDisponibile).
-void nonDisponibile(const char* cosa)
+void mouseNonDisponibile(const char* cosa)
 {
     serviziComandi::avvisaNonDisponibile("Scene", cosa);
 }
@@ -123,7 +123,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     win->numeroHandleSelezionati = 0;
     if (win->camera())
-        nonDisponibile("deselecting the camera");
+        mouseNonDisponibile("deselecting the camera");
 
     bool itemsSotto = false;
     bool baseGiaPassata = false;
@@ -193,7 +193,7 @@ void Scene::premiSelezione(QGraphicsSceneMouseEvent* event, bool itemsSotto, boo
     MainWindow* win = m_mainWin;
     const Qt::KeyboardModifiers mod = tastiera::modificatori();
     if ((mod & Qt::AltModifier) && (mod & Qt::ControlModifier))
-        nonDisponibile("inserting a vertex with Alt and Control");
+        mouseNonDisponibile("inserting a vertex with Alt and Control");
 
     const bool singoloClick = selectionArea().boundingRect() == m_rectSel;
     if (singoloClick || (mod & Qt::AltModifier))
@@ -279,7 +279,7 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     mcurrentPos = event->scenePos();
 
     if (sceneMode == kZoomWindow || sceneMode == kAreaDisegno) {
-        nonDisponibile("the zoom window and the work area");
+        mouseNonDisponibile("the zoom window and the work area");
         return;
     }
 
@@ -308,7 +308,7 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
     if (!m_faseInserimento) {
         if (sceneMode == kSetStretch || sceneMode == kSecchielloRettangolo || sceneMode == kSecchielloEntrambi) {
-            nonDisponibile("stretching and bucket fill by rectangle");
+            mouseNonDisponibile("stretching and bucket fill by rectangle");
         } else {
             m_faseTracRect = selectionArea().boundingRect() != m_rectSel;
             if (m_faseTracRect)
@@ -359,7 +359,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     m_isScrolling = noScroll;
 
     if (sceneMode == kTraslaDisegno) {
-        nonDisponibile("dragging the drawing");
+        mouseNonDisponibile("dragging the drawing");
         liberaCopieMuri();
         return;
     }
@@ -375,7 +375,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     bool trattato = false;
     if (tracciaSegmento(sceneMode)) {
         if (sceneMode != kDrawLine) {
-            nonDisponibile("cutting");
+            mouseNonDisponibile("cutting");
             liberaCopieMuri();
             return;
         }
@@ -537,7 +537,7 @@ void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     mouseDoubleCLicked = true;
     if ((sceneMode == kDrawPolygon || sceneMode == kDrawDimension || sceneMode == kDrawSlab) && polyToDraw) {
-        nonDisponibile("ending a polygon by a double click");
+        mouseNonDisponibile("ending a polygon by a double click");
         m_faseInserimento = false;
         return;
     }

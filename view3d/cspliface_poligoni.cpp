@@ -18,12 +18,9 @@
 
 namespace {
 
-constexpr int kVerticiTriangolo = 3;
 constexpr int kCoordinate = 3;
 // Without reallocation these bound the vertices one tessellation may add where edges cross.
 constexpr int kVerticiAggiunti = 256;
-// Degrees to radians in single precision, as the texture coordinates are computed.
-constexpr float kGradiRadiantiFloat = 0.0174532924f;
 // Twice the area (cm²) at or below which a triangle is a line.
 constexpr double kAreaNulla = kZeroExt10;
 
@@ -53,7 +50,7 @@ bool piatto(const tipoParteSpli& t)
     return !(std::sqrt(nx * nx + ny * ny + nz * nz) > kAreaNulla);
 }
 
-bool finito(const QPointF& p, double z)
+bool verticeFinito(const QPointF& p, double z)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(z);
 }
@@ -89,7 +86,7 @@ bool CSpliFace::tessellate(QList<QPolygonF> contorni, QList<QList<double>> quote
         bool valido = true;
         for (int i = 0; i < n; ++i) {
             const QPointF& p = contorno.at(i);
-            valido = valido && finito(p, altezze.at(i));
+            valido = valido && verticeFinito(p, altezze.at(i));
             coordinate.push_back(TESSreal(p.x()));
             coordinate.push_back(TESSreal(p.y()));
             coordinate.push_back(TESSreal(altezze.at(i)));
@@ -200,7 +197,8 @@ QList<QList<QVector2D>> CSpliFace::calcolaCoordTexture(const QList<QVector3D>& t
     const QVector3D normale =
         QVector3D::crossProduct(triangoli.at(1) - triangoli.at(0), triangoli.at(2) - triangoli.at(0)).normalized();
     const QVector3D asseV = QVector3D::crossProduct(normale, asseU).normalized();
-    const float radianti = angolo * kGradiRadiantiFloat;
+    // Degrees to radians in single precision, as the texture coordinates are computed.
+    const float radianti = angolo * float(kRadiantiPerGrado);
     const QVector2D scala(l, h);
     for (qsizetype t = 0; t < numeroTriangoli; ++t) {
         QList<QVector2D> coordinate;

@@ -47,7 +47,6 @@ const char* const kOpzioneFsaa = "FSAA";
 const char* const kValoreFsaa = "2.0";
 // A missing plug-in list ends the program with this code.
 constexpr int kCodiceUscitaSenzaPlugin = 1;
-constexpr float kGradiInRadianti = 0.017453292f;
 constexpr int kMassimoByteColore = 255;
 
 // The plan's camera symbol is not part of the program yet: "myCam" takes the values
@@ -178,7 +177,7 @@ void Ogre3DWin::setup()
     camera->addListener(m_camListener);
 
     // Until the plan has its camera symbol the view is a perspective one.
-    camera->setFOVy(Ogre::Radian(kAngoloCampoCamera * kGradiInRadianti));
+    camera->setFOVy(Ogre::Radian(kAngoloCampoCamera * float(kRadiantiPerGrado)));
     camera->setProjectionType(Ogre::PT_PERSPECTIVE);
 
     m_cameraMan = new myCameraMan(m_camNode);
