@@ -1,4 +1,5 @@
 #include "Dialog/dialogspessori.h"
+#include "core/categorielog.h"
 #include "ui_dialogspessori.h"
 
 #include "app/mainwindow.h"
@@ -104,7 +105,7 @@ DialogSpessori::DialogSpessori(QWidget* parent)
 {
     ui->setupUi(this);
     if (!win)
-        qWarning() << "DialogSpessori: the parent is not the main window; the dialog edits nothing";
+        qCWarning(logDialoghi) << "DialogSpessori: the parent is not the main window; the dialog edits nothing";
 }
 
 DialogSpessori::~DialogSpessori()
@@ -305,18 +306,18 @@ void DialogSpessori::on_buttonBox_clicked(QAbstractButton* button)
 {
     switch (ui->buttonBox->standardButton(button)) {
     case QDialogButtonBox::RestoreDefaults:
-        qDebug() << "QDialogButtonBox::RestoreDefaults";
+        qCDebug(logDialoghi) << "QDialogButtonBox::RestoreDefaults";
         if (win)
             win->initSpessoriLinee();
         initTable();
         break;
     case QDialogButtonBox::Save:
-        qDebug() << "QDialogButtonBox::Save";
+        qCDebug(logDialoghi) << "QDialogButtonBox::Save";
         if (accetta())
             salvaParametriDefault();
         break;
     default:
-        qDebug() << button;
+        qCDebug(logDialoghi) << button;
         break;
     }
 }
@@ -325,7 +326,7 @@ bool DialogSpessori::salvaParametriDefault()
 {
     const QString cartella = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString percorso = cartella + QLatin1Char('/') + QStringLiteral(SPESSORI_SAVE);
-    qDebug() << percorso;
+    qCDebug(logDialoghi) << percorso;
     // The old file stays whole until the new one is complete.
     QSaveFile file(percorso);
     bool scritto = !cartella.isEmpty() && QDir().mkpath(cartella) && file.open(QIODevice::WriteOnly);
@@ -336,7 +337,8 @@ bool DialogSpessori::salvaParametriDefault()
         scritto = out.status() == QDataStream::Ok && file.commit();
     }
     if (!scritto) {
-        qWarning().noquote() << QStringLiteral("Thickness file %1 not written: %2").arg(percorso, file.errorString());
+        qCWarning(logDialoghi).noquote()
+            << QStringLiteral("Thickness file %1 not written: %2").arg(percorso, file.errorString());
         utility::alertMessage(tr("Impossibile salvare gli spessori in %1").arg(QDir::toNativeSeparators(percorso)));
     }
     return scritto;
@@ -353,7 +355,7 @@ void DialogSpessori::on_pushButton_recalulate_index_clicked()
 void DialogSpessori::recalculateIndex(MainWindow* win)
 {
     if (!win || !win->getScene()) {
-        qWarning() << "recalculateIndex: no main window or no scene";
+        qCWarning(logDialoghi) << "recalculateIndex: no main window or no scene";
         return;
     }
     const qreal k = win->pixelCm() / CSpessoreLinee::kPixelCmRiferimento;
@@ -372,13 +374,13 @@ void DialogSpessori::recalculateIndex(MainWindow* win)
         }
         int indice = utility::indexFromPen(pen, &win->m_listSpessorePenne, k, kTolleranzaPenna);
         if (indice < 0 || indice >= numeroSpessori) {
-            qDebug() << voce->messaggio;
+            qCDebug(logDialoghi) << voce->messaggio;
             indice = kIndiceSpessoreRiserva;
         }
         // Without that entry either, the element keeps its index rather than point nowhere.
         if (indice >= numeroSpessori || !win->m_listSpessorePenne.at(indice)) {
-            qWarning() << "recalculateIndex: the thickness table has no entry" << indice
-                       << "for an element of kind" << voce->tipo;
+            qCWarning(logDialoghi) << "recalculateIndex: the thickness table has no entry" << indice
+                                   << "for an element of kind" << voce->tipo;
             continue;
         }
         if (!impostaSpessore(item, indice) && !tipiIrraggiungibili.contains(voce->tipo))
@@ -386,5 +388,5 @@ void DialogSpessori::recalculateIndex(MainWindow* win)
     }
     std::sort(tipiIrraggiungibili.begin(), tipiIrraggiungibili.end());
     for (const int tipo : std::as_const(tipiIrraggiungibili))
-        qWarning() << "recalculateIndex: elements of kind" << tipo << "cannot be re-indexed yet";
+        qCWarning(logDialoghi) << "recalculateIndex: elements of kind" << tipo << "cannot be re-indexed yet";
 }

@@ -1,5 +1,6 @@
 #include "app/avvioprogramma.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ bool installaTraduttori(const QLocale& locale, QTranslator& qtItaliano, QTransla
             locale.language() == QLocale::Italian ? nomeQt : QString::fromLatin1(kTraduzioneQtItaliana);
         const bool installato = qtItaliano.load(nome, cartellaQt) && QCoreApplication::installTranslator(&qtItaliano);
         if (!installato)
-            qWarning().noquote()
+            qCWarning(logApp).noquote()
                 << QStringLiteral("Qt's Italian texts (%1) not found in %2: its dialogs stay in English")
                        .arg(nome, cartellaQt);
         return installato;
@@ -39,8 +40,8 @@ bool installaTraduttori(const QLocale& locale, QTranslator& qtItaliano, QTransla
     const QString nome = QString::fromLatin1(kTraduzioneInglese);
     const bool caricato = inglese.load(nome, cartellaQt) || inglese.load(nome, kCartellaTraduzioniInterne);
     const bool installato = caricato && QCoreApplication::installTranslator(&inglese);
-    qDebug() << nomeQt << installato;
-    qDebug() << cartellaQt;
+    qCDebug(logApp) << nomeQt << installato;
+    qCDebug(logApp) << cartellaQt;
     return installato;
 }
 
@@ -64,13 +65,13 @@ QString percorsoCacheGuida(const QString& nomeFile)
 void cancellaCacheGuida()
 {
     const QString percorso = percorsoCacheGuida(QCoreApplication::translate("MyApplication", "/tavemcadita.qhc"));
-    qDebug() << "Doc:" << percorso;
+    qCDebug(logApp) << "Doc:" << percorso;
     if (percorso.isEmpty()) {
-        qWarning() << "The help cache has no usable name: nothing is removed";
+        qCWarning(logApp) << "The help cache has no usable name: nothing is removed";
         return;
     }
     if (QFileInfo(percorso).isFile() && !QFile::remove(percorso))
-        qWarning() << "Cannot remove the help cache" << percorso;
+        qCWarning(logApp) << "Cannot remove the help cache" << percorso;
 }
 
 QString foglioStileTemaScuro()

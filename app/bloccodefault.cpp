@@ -2,6 +2,7 @@
 
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
@@ -150,7 +151,7 @@ void segnalaSagomaMancante(QDataStream& stream, const VoceSagoma& sagoma, bool s
             : QStringLiteral("The default %1 cannot be stored: that element kind is not available")
                       .arg(QLatin1String(sagoma.nome));
     if (scrittura) {
-        qWarning().noquote() << QStringLiteral("Defaults block not written. %1").arg(motivo);
+        qCWarning(logApp).noquote() << QStringLiteral("Defaults block not written. %1").arg(motivo);
         stream.setStatus(QDataStream::WriteFailed);
     } else {
         letturaFlusso::segnalaDanno(stream, QStringLiteral("Defaults block not read. %1").arg(motivo));
@@ -242,8 +243,9 @@ bool BloccoDefault::leggiElementi(QDataStream& in)
             m_elementi[indice] = sagoma.nuova(m_win);
         m_elementi[indice]->deserialize(in);
         if (in.status() != QDataStream::Ok) {
-            qWarning().noquote() << QStringLiteral("Defaults block: the default %1 is damaged")
-                                        .arg(QLatin1String(sagoma.nome));
+            qCWarning(logApp).noquote()
+                << QStringLiteral("Defaults block: the default %1 is damaged").arg(QLatin1String(sagoma.nome))
+                << letturaFlusso::posizione(in);
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "app/fileimpostazioni.h"
 
 #include "core/cartellaprogramma.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 
 #include <QDataStream>
@@ -64,10 +65,12 @@ Esito leggi(const QString& percorso, const std::function<bool(QDataStream&)>& le
         return Esito::Letto;
     const QString accantonato = accantona(percorso);
     if (accantonato.isEmpty())
-        qWarning().noquote() << QStringLiteral("Settings file %1 is damaged: its defaults are used").arg(percorso);
+        qCWarning(logApp).noquote()
+            << QStringLiteral("Settings file %1 is damaged: its defaults are used").arg(percorso);
     else
-        qWarning().noquote() << QStringLiteral("Settings file %1 is damaged: set aside as %2, its defaults are used")
-                                    .arg(percorso, accantonato);
+        qCWarning(logApp).noquote()
+            << QStringLiteral("Settings file %1 is damaged: set aside as %2, its defaults are used")
+                   .arg(percorso, accantonato);
     return Esito::Danneggiato;
 }
 
@@ -81,7 +84,7 @@ QString accantona(const QString& percorso)
         destinazione = percorso + kSuffissoDanneggiato + QString::number(n);
     }
     if (!QFile::rename(percorso, destinazione)) {
-        qWarning().noquote() << QStringLiteral("Damaged settings file %1 could not be set aside").arg(percorso);
+        qCWarning(logApp).noquote() << QStringLiteral("Damaged settings file %1 could not be set aside").arg(percorso);
         return QString();
     }
     return destinazione;

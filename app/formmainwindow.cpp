@@ -3,6 +3,7 @@
 // chain, the pages and items shown at start and the binding of the window's slots.
 #include "app/formmainwindow.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "scene/graphicsview.h"
 #include "view3d/dockwidget3dwin.h"
@@ -182,7 +183,7 @@ void impostaIndice(QWidget* w, int indice)
     if (quanti == 0)
         return;
     if (quanti < 0 || indice >= quanti) {
-        qWarning("Form: %s cannot show entry %d at start", qPrintable(w->objectName()), indice);
+        qCWarning(logApp, "Form: %s cannot show entry %d at start", qPrintable(w->objectName()), indice);
         return;
     }
     if (auto* s = qobject_cast<QStackedWidget*>(w))
@@ -256,8 +257,11 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     dockWidget->setWindowTitle(traduci(QT_TRANSLATE_NOOP("MainWindow", "1")));
     traduciPalette();
     dockWidget_Window3D->setWindowTitle(traduci(QT_TRANSLATE_NOOP("MainWindow", "3D")));
+    traduciVista3D();
     traduciAzioni();
+    traduciPaginaCamera();
     traduciPaginaMuro();
+    traduciPaginaLuce();
     traduciMenu();
 }
 
@@ -399,6 +403,10 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
         this->*pagine[i] = pagina;
         if (pagina == page_muro)
             creaPaginaMuro(pagina);
+        else if (pagina == page_Camera)
+            creaPaginaCamera(pagina);
+        else if (pagina == page_luce)
+            creaPaginaLuce(pagina);
         stackedWidget->addWidget(pagina);
     }
 }
@@ -407,8 +415,5 @@ void MainWindow::creaInspector(QMainWindow*)
 {
 }
 
-void MainWindow::creaVista3D(QMainWindow*)
-{
-}
 
 } // namespace Ui

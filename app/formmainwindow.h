@@ -32,6 +32,12 @@ class QLabel;
 class QLineEdit;
 class QToolBox;
 class SpessoreLineaCombo;
+// The camera page's, the light page's and the 3D dock's own classes.
+class ColorButton;
+class QClickSlider;
+class QDial;
+class QRadioButton;
+class QSlider;
 
 namespace Ui {
 
@@ -418,6 +424,141 @@ public:
     MaterialiComboBox* comboBox_materialeMuroEstremi = nullptr;
     QFrame* frame_10 = nullptr;
 
+    // ---- Camera page (formmainwindow_camera.cpp) -----------------------------------------
+    QVBoxLayout* verticalLayout_page_Camera = nullptr;
+    QLabel* labeloggetto_2 = nullptr;
+    QFrame* line_6 = nullptr;
+    QGroupBox* groupBox_49 = nullptr;
+    QCheckBox* checkBox_camera_visibile = nullptr;
+    QCheckBox* checkBox_lineeCamera = nullptr;
+    QToolBox* toolBox_Tipoproiezione = nullptr;
+    QWidget* page_14 = nullptr;
+    QGroupBox* groupBox_26 = nullptr;
+    QLabel* label_57 = nullptr;
+    QLineEdit* lineEdit_XCamera = nullptr;
+    QLabel* label_58 = nullptr;
+    QLineEdit* lineEdit_YCamera = nullptr;
+    QLabel* label_56 = nullptr;
+    QLineEdit* lineEdit_ZCamera = nullptr;
+    QGroupBox* groupBox_27 = nullptr;
+    QLabel* label_60 = nullptr;
+    QLineEdit* lineEdit_XOsservato = nullptr;
+    QLabel* label_61 = nullptr;
+    QLineEdit* lineEdit_YOsservato = nullptr;
+    QLabel* label_59 = nullptr;
+    QLineEdit* lineEdit_ZOsservato = nullptr;
+    QGroupBox* groupBox_28 = nullptr;
+    QLabel* label_66 = nullptr;
+    QLineEdit* lineEdit_DistanzaMinima = nullptr;
+    QLabel* label_67 = nullptr;
+    QLineEdit* lineEdit_DistanzaMassima = nullptr;
+    QWidget* pageProspettiva = nullptr;
+    QLabel* label_70 = nullptr;
+    QLineEdit* lineEdit_AngoloCampo = nullptr;
+    QWidget* pageAssonometria = nullptr;
+    QLabel* label_71 = nullptr;
+    QLineEdit* lineEdit_AmpiezzaCampo = nullptr;
+    QGroupBox* groupBox_29 = nullptr;
+    QLabel* label_73 = nullptr;
+    ColorButton* pushButton_ColoreSfondo = nullptr;
+    QLabel* label_74 = nullptr;
+    ColorButton* pushButton_ColoreSfondo_2 = nullptr;
+    QGroupBox* groupBox_30 = nullptr;
+    QComboBox* comboBox_gestioneviste = nullptr;
+    QLabel* label_nomeVista = nullptr;
+    QLineEdit* lineEdit_NomeVista = nullptr;
+    QToolButton* toolButton_AggiungiVitsa = nullptr;
+    QToolButton* toolButton_CancellaVista = nullptr;
+    QToolButton* toolButton_ModificaVista = nullptr;
+    QGroupBox* groupLuceAmbiente = nullptr;
+    ColorButton* pushButton_ColoreLuceAmbiente = nullptr;
+    QSlider* horizontalSlider_IntensitaLuceAmbiene = nullptr;
+
+    // ---- 3D dock: camera strip, 3D view and its tool bar (formmainwindow_vista3d.cpp) ---
+    QVBoxLayout* verticalLayout_dockWidgetVector3d = nullptr;
+    QFrame* frame = nullptr;
+    QComboBox* comboBox_vista = nullptr;
+    QComboBox* comboBox_tipoproiezione = nullptr;
+    QPushButton* pushButton = nullptr;
+    QClickSlider* horizontalSlider_angolocampo = nullptr;
+    QPushButton* pushButton_2 = nullptr;
+    QSlider* horizontalSlider_sezione = nullptr;
+    QDial* dial_angolocamera = nullptr;
+    QSplitter* splitter_3D = nullptr;
+    QWidget* widget3DContainer = nullptr;
+    QWidget* widget3D = nullptr;
+    QFrame* toolbar3D = nullptr;
+    QFrame* line_3 = nullptr;
+    QToolButton* toolButton_copia = nullptr;
+    QToolButton* toolButton_save = nullptr;
+    QToolButton* toolButton_cambimateriali = nullptr;
+    QToolButton* toolButton = nullptr;
+    QToolButton* toolButton_renderingAvanzato = nullptr;
+    QToolButton* toolButton_seleziona3D = nullptr;
+    QRadioButton* radioButton_Orbital = nullptr;
+    QRadioButton* radioButton_Personal = nullptr;
+
+    // ---- Light page (formmainwindow_luce.cpp) -----------------------------------------
+    QVBoxLayout* verticalLayout_page_luce = nullptr;
+    QHBoxLayout* horizontalLayout_luce_titolo = nullptr;
+    QLabel* labeloggetto_7 = nullptr;
+    QLabel* tiposelezione_luci = nullptr;
+    QToolButton* toolButton_altroluce = nullptr;
+    QHBoxLayout* horizontalLayout_luce_tipo = nullptr;
+    QComboBox* comboBox_tipodiluce = nullptr;
+    QCheckBox* checkBox_luceaccesa = nullptr;
+    QGroupBox* groupBox_60 = nullptr;
+    QVBoxLayout* verticalLayout_groupBox_60 = nullptr;
+    ColorButton* pushButton_Coloreluce_4 = nullptr;
+    QGroupBox* groupBox_intensita_luce = nullptr;
+    QHBoxLayout* horizontalLayout_groupBox_intensita_luce = nullptr;
+    QSlider* horizontalSliderLuce_4 = nullptr;
+    QGroupBox* groupBox_12 = nullptr;
+    QVBoxLayout* verticalLayout_groupBox_12 = nullptr;
+    QHBoxLayout* horizontalLayout_luce_x = nullptr;
+    QLabel* label_20 = nullptr;
+    QLineEdit* lineEdit_x = nullptr;
+    QHBoxLayout* horizontalLayout_luce_y = nullptr;
+    QLabel* label_21 = nullptr;
+    QLineEdit* lineEdit_y = nullptr;
+    QHBoxLayout* horizontalLayout_luce_z = nullptr;
+    QLabel* label_22 = nullptr;
+    QLineEdit* lineEdit_z = nullptr;
+    QGroupBox* groupBox_Direzione = nullptr;
+    QVBoxLayout* verticalLayout_groupBox_Direzione = nullptr;
+    QHBoxLayout* horizontalLayout_luce_orizzontale = nullptr;
+    QDial* dial_direzioneLuceorizzontale_3 = nullptr;
+    QVBoxLayout* verticalLayout_luce_orizzontale = nullptr;
+    QLabel* label_148 = nullptr;
+    QLineEdit* lineEdit_direzioneLuceOrizzontale_3 = nullptr;
+    QHBoxLayout* horizontalLayout_luce_verticale = nullptr;
+    QDial* dial_direzioneLuceVerticale_3 = nullptr;
+    QVBoxLayout* verticalLayout_luce_verticale = nullptr;
+    QLabel* label_149 = nullptr;
+    QLineEdit* lineEdit_direzioneLuceVerticale_3 = nullptr;
+    QGroupBox* groupBox_angolospot = nullptr;
+    QHBoxLayout* horizontalLayout_groupBox_angolospot = nullptr;
+    QGroupBox* groupBox_38 = nullptr;
+    QVBoxLayout* verticalLayout_groupBox_38 = nullptr;
+    QSlider* horizontalSlider_angoloSpot_3 = nullptr;
+    QLineEdit* lineEdit_angoloSpot_3 = nullptr;
+    QGroupBox* groupBox_39 = nullptr;
+    QVBoxLayout* verticalLayout_groupBox_39 = nullptr;
+    QSlider* horizontalSlider_angoloSpot_Esterno = nullptr;
+    QLineEdit* lineEdit_angoloSpot_Esterno = nullptr;
+    QGroupBox* groupBox_attenuazione = nullptr;
+    QVBoxLayout* verticalLayout_groupBox_attenuazione = nullptr;
+    QLabel* label_150 = nullptr;
+    QSlider* horizontalSlider_attCostante = nullptr;
+    QLabel* label_151 = nullptr;
+    QSlider* horizontalSlider_AttLineare = nullptr;
+    QLabel* label_152 = nullptr;
+    QSlider* horizontalSlider_AttQuadratica = nullptr;
+    QGroupBox* groupBox_lucesolare = nullptr;
+    QHBoxLayout* horizontalLayout_groupBox_lucesolare = nullptr;
+    QPushButton* pushButton_crealuce = nullptr;
+    QPushButton* pushButton_animazioneluce = nullptr;
+
     // ---- Menu bar, menus, main toolbar and status bar (formmainwindow_menu.cpp) -------
     QMenuBar* menuBar = nullptr;
     QMenu* menuFile = nullptr;
@@ -598,6 +739,11 @@ private:
     void creaInspector(QMainWindow* finestra);
     void creaPaletteTipi(QMainWindow* finestra);
     void creaVista3D(QMainWindow* finestra);
+    // The camera page's controls, and their texts (nothing while the page is not built).
+    void creaPaginaCamera(QWidget* pagina);
+    void traduciPaginaCamera();
+    // The 3D dock's texts.
+    void traduciVista3D();
     // The wall page's controls, built into the page the properties stack gives it.
     void creaPaginaMuro(QWidget* pagina);
     // Its texts, set by retranslateUi; nothing while the page is not built.
@@ -606,6 +752,9 @@ private:
     void creaEstremoMuro1();
     void creaEstremoMuro2();
     void creaMaterialiMuro();
+    // The light page's controls, and their texts (nothing while the page is not built).
+    void creaPaginaLuce(QWidget* pagina);
+    void traduciPaginaLuce();
     // The two stacks under the kind palette, and the texts of the whole dock.
     void creaPagineSottostrumenti();
     void creaPagineFunzioni();

@@ -3,6 +3,7 @@
 #include "app/formmainwindow.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
+#include "scene/scene.h"
 
 #include <QContextMenuEvent>
 #include <QWindow>
@@ -16,11 +17,22 @@ void MainWindow::costruisciForm()
     ui = new Ui::MainWindow;
     ui->setupUi(this);
     collegaComandiNonDisponibili();
+    collegaPaginaLuce();
 }
 
 CTipoLucRec* MainWindow::currentLayer() const
 {
     return pnAtt >= 0 && pnAtt < mainHdl.size() ? mainHdl.at(pnAtt) : nullptr;
+}
+
+void MainWindow::setMovingHandle(bool inMoto)
+{
+    if (inMoto == m_movingHandle)
+        return;
+    // The scene's index and the area to repaint learn of the bounds before they change.
+    if (m_scene)
+        m_scene->preparaCambioLimiti();
+    m_movingHandle = inMoto;
 }
 
 bool MainWindow::usaRenderOneFrame()

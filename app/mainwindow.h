@@ -199,9 +199,30 @@ public:
     // Counts one user operation (mainwindow_disegno.cpp).
     void incrementaOperazioni();
 
-    // The plan's camera item.
+    // The plan's camera item: the live one, which the camera command swaps.
     cameraItem* camera() const { return mycamera; }
     void setMycamera(cameraItem* cam) { mycamera = cam; }
+    // The live camera of a new drawing, under the overlay floor (mainwindow_pianiiniziali.cpp).
+    void createCamera();
+    // The camera kept with the working environment, read into the live camera; false,
+    // with the camera unchanged, when the file is missing or damaged.
+    bool leggiParametriCameraDefault();
+
+    // ---- Camera services (mainwindow_camera.cpp, mainwindow_viste.cpp) ------------------
+    // The projection of "myCam" (0 perspective, 1 orthographic), kept in the camera.
+    void setTipoProiezione(int index);
+    // The strip's sliders set without their handlers.
+    void setSliderFieldAngle(int value);
+    void setSliderDistanzaSezione(int value);
+    // Whether the projection combo shows the perspective.
+    bool isPerspective() const;
+    // Places the camera for a built-in view (0-7) framing the model, or on a saved view
+    // (8 on); nothing without a 3D view or a finite model box.
+    void cambiaVista3D(int index);
+    // The camera's projection given to "myCam"; nothing without a 3D view.
+    void aggiornaAmpiezzaCampo();
+    // Both view combos: the built-in entries, then one per saved view.
+    void aggiornaComboViste();
 
     // ---- Default elements -------------------------------------------------------------
     // The template every new polygon, slab and roof is copied from; in no scene.
@@ -666,7 +687,10 @@ public:
     bool m_fondoTrasparente = true;
     bool m_includiIntersecati = false;
     bool m_senzaManiglie = false;
+    // Set while a grip or an element is dragged; written through setMovingHandle, since
+    // arcs and ellipses widen their bounds meanwhile.
     bool m_movingHandle = false;
+    void setMovingHandle(bool inMoto);
     // Layer build-ups are drawn only below this scale denominator.
     bool m_vediStratigrafia = true;
     qreal m_scalaVediStratigrafia = 200;
@@ -735,9 +759,19 @@ public Q_SLOTS:
     void on_actionSalva_oggetto_triggered();
     void on_actionSalva_ambiente_operativo_triggered();
 
-    // ---- Lock buttons (mainwindow_selezione.cpp) ------------------------------------------
+    // ---- Commands on the selection (mainwindow_selezione.cpp) -------------------------------
     // Lock (unlock) every selected element, openings included, and show that button
     // pressed and the other released. No undo entry.
+    // Delete: the scene deletes the selection as one undo entry.
+    void on_actionCancella_triggered();
+    // Selects every visible element of the active floor; what was selected stays so.
+    void on_actionSeleziona_piano_attivo_triggered();
+
+    // ---- Zoom commands (mainwindow_zoom.cpp) -----------------------------------------------
+    // Natural scale: one drawing centimetre at the natural-scale denominator.
+    void on_actionScala_Naturale_triggered();
+    // The plan shows the whole working area.
+    void on_actionZoom_area_disegno_triggered();
 
     // ---- Drawing-tool palette: kinds and mode pair (mainwindow_palette.cpp) ---------------
     // Each kind sets the scene's tool and shows its sub-tool, function and properties pages.
@@ -869,6 +903,104 @@ public Q_SLOTS:
     void on_lineEdit_lunghezzamuro_editingFinished();
     void on_lineEdit_angolomuro_editingFinished();
 
+    // ---- Camera page and the 3D dock's camera strip (mainwindow_camera.cpp) ------------
+    // Each field edit is one "Modifica Camera" undo entry, only when the field was
+    // changed and its value is valid.
+    void on_lineEdit_XCamera_editingFinished();
+    void on_lineEdit_YCamera_editingFinished();
+    void on_lineEdit_ZCamera_editingFinished();
+    void on_lineEdit_XOsservato_editingFinished();
+    void on_lineEdit_YOsservato_editingFinished();
+    void on_lineEdit_ZOsservato_editingFinished();
+    void on_lineEdit_DistanzaMinima_editingFinished();
+    void on_lineEdit_DistanzaMassima_editingFinished();
+    void on_lineEdit_AngoloCampo_editingFinished();
+    void on_lineEdit_AmpiezzaCampo_editingFinished();
+    // The field slider previews the angle (perspective) or the width (orthographic); a
+    // release keeps the width. No undo entry.
+    void on_horizontalSlider_angolocampo_sliderPressed();
+    void on_horizontalSlider_angolocampo_valueChanged(int value);
+    void on_horizontalSlider_angolocampo_sliderReleased();
+    // Turns the eye about the observed point, without undo.
+    void on_dial_angolocamera_valueChanged(int value);
+    // The near clip as a share of the sight line: one undo entry per drag.
+    void on_horizontalSlider_sezione_sliderPressed();
+    void on_horizontalSlider_sezione_valueChanged(int value);
+    void on_horizontalSlider_sezione_sliderReleased();
+    void on_comboBox_tipoproiezione_currentIndexChanged(int index);
+    void on_toolBox_Tipoproiezione_currentChanged(int index);
+    void on_radioButton_Orbital_clicked();
+    void on_radioButton_Personal_clicked();
+    void on_checkBox_camera_visibile_clicked(bool checked);
+    void on_checkBox_lineeCamera_clicked(bool checked);
+    void on_pushButton_ColoreSfondo_clicked();
+    void on_pushButton_ColoreSfondo_2_clicked();
+    void on_pushButton_ColoreLuceAmbiente_clicked();
+    // ---- Standard and saved views (mainwindow_viste.cpp) ----------------------------------
+    void on_comboBox_vista_activated(int index);
+    void on_comboBox_gestioneviste_activated(int index);
+    void on_toolButton_AggiungiVitsa_clicked();
+    void on_toolButton_ModificaVista_clicked();
+    void on_toolButton_CancellaVista_clicked();
+    // Aims the camera at the vertex centroid of the first selected element with a 3D form.
+    void on_actionCentra_vista_3D_su_elemento_triggered();
+    // ---- The 3D dock's tool bar (mainwindow_vista3d.cpp) ------------------------------------
+    // The model-refresh button rebuilds the whole 3D model.
+    void on_toolButton_clicked();
+    void on_toolButton_seleziona3D_clicked(bool checked);
+    void on_splitter_3D_splitterMoved(int pos, int index);
+    // Image copy and save, material change and the advanced rendering: not available yet.
+    void on_toolButton_copia_clicked();
+    void on_toolButton_save_clicked();
+    void on_toolButton_cambimateriali_clicked();
+    void on_toolButton_renderingAvanzato_clicked();
+    // ---- Light page of the properties panel (mainwindow_paginaluce.cpp) ----------------
+    // Sliders and dials: the press makes the edit's command, each value shows on the
+    // selected lights at once, the release records it: one drag is one undo entry. Keys
+    // and the wheel change the lights without one.
+    void on_dial_direzioneLuceorizzontale_3_sliderPressed();
+    void on_dial_direzioneLuceorizzontale_3_valueChanged(int valore);
+    void on_dial_direzioneLuceorizzontale_3_sliderReleased();
+    void on_dial_direzioneLuceVerticale_3_sliderPressed();
+    void on_dial_direzioneLuceVerticale_3_valueChanged(int valore);
+    void on_dial_direzioneLuceVerticale_3_sliderReleased();
+    void on_horizontalSlider_angoloSpot_3_sliderPressed();
+    void on_horizontalSlider_angoloSpot_3_valueChanged(int valore);
+    void on_horizontalSlider_angoloSpot_3_sliderReleased();
+    void on_horizontalSlider_angoloSpot_Esterno_sliderPressed();
+    void on_horizontalSlider_angoloSpot_Esterno_valueChanged(int valore);
+    void on_horizontalSlider_angoloSpot_Esterno_sliderReleased();
+    void on_horizontalSliderLuce_4_sliderPressed();
+    void on_horizontalSliderLuce_4_valueChanged(int valore);
+    void on_horizontalSliderLuce_4_sliderReleased();
+    void on_horizontalSlider_attCostante_sliderPressed();
+    void on_horizontalSlider_attCostante_valueChanged(int valore);
+    void on_horizontalSlider_attCostante_sliderReleased();
+    void on_horizontalSlider_AttLineare_sliderPressed();
+    void on_horizontalSlider_AttLineare_valueChanged(int valore);
+    void on_horizontalSlider_AttLineare_sliderReleased();
+    void on_horizontalSlider_AttQuadratica_sliderPressed();
+    void on_horizontalSlider_AttQuadratica_valueChanged(int valore);
+    void on_horizontalSlider_AttQuadratica_sliderReleased();
+    // Angle fields: an empty field changes nothing; a valid angle is one undo entry and
+    // moves its dial or slider.
+    void on_lineEdit_direzioneLuceOrizzontale_3_editingFinished();
+    void on_lineEdit_direzioneLuceVerticale_3_editingFinished();
+    void on_lineEdit_angoloSpot_3_editingFinished();
+    void on_lineEdit_angoloSpot_Esterno_editingFinished();
+    // Position: scene x, the plan's y upwards, the light's height.
+    void on_lineEdit_x_editingFinished();
+    void on_lineEdit_y_editingFinished();
+    void on_lineEdit_z_editingFinished();
+    void on_pushButton_Coloreluce_4_clicked();
+    // The groups of the chosen kind are shown, then the kind is changed.
+    void on_comboBox_tipodiluce_currentIndexChanged(int indice);
+    void on_checkBox_luceaccesa_clicked(bool accesa);
+    // The sun dialogs, not available yet.
+    void on_pushButton_crealuce_clicked();
+    void on_pushButton_animazioneluce_clicked();
+    void on_toolButton_altroluce_clicked();
+
     // ---- Menu commands whose work this version has (mainwindow_comandimenu.cpp) -------
     // The commands it does not have say so: see collegaComandiNonDisponibili.
     void on_actionSpessori_triggered();
@@ -915,7 +1047,6 @@ public:
     void on_toolButton_Agg_Ortogonale_clicked(bool checked);
     void on_toolButton_ortogonale_trac_clicked();
     void on_toolButton_parallelo_trac_clicked();
-    void on_toolButton_seleziona3D_clicked(bool checked);
     void on_toolButton_altropunti_clicked();
     void on_toolButton_altromesh_clicked();
     void on_toolButton_altrocerchio_clicked();
@@ -927,8 +1058,9 @@ public:
     void on_toolButton_altroscala_clicked();
     void on_toolButton_altrooggetto_clicked();
     void on_toolButton_altroaperture_clicked();
-    void on_toolButton_altroluce_clicked();
-    void on_splitter_3D_splitterMoved(int pos, int index);
+    // The ambient light's intensity (slider / 100) in the 3D scene; no undo entry. Its
+    // slider belongs to the camera page: collegaPaginaLuce connects it.
+    void on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(int valore);
     void on_lunghezza_returnPressed();
     void on_angolo_returnPressed();
     void on_dx_returnPressed();
@@ -943,8 +1075,6 @@ public:
     void startOgre3D();
     // Rebuilds the whole 3D model of this window's document; nothing without a 3D view.
     void aggiornaModello3D();
-    // The model-refresh button's handler: a plain member until the form has the button.
-    void on_toolButton_clicked();
     // Asks a running 3D render loop to end (the close handler).
     void terminaRendering3D();
     // Deletes this window's 3D view (the destructor, after the scene).
@@ -986,6 +1116,19 @@ private:
     void cambiaMaterialeMuro();
     void cambiaVisibilitaMuro(void (CTipoMurRec::*setter)(bool), bool visibile);
 
+    // ---- Camera page helpers (mainwindow_camera.cpp, mainwindow_viste.cpp) --------------
+    // One field edit: the value parsed within [minimo, massimo] by `formato`, then a
+    // camera command around `applica` on the edited copy; nothing when the field was not
+    // changed or is refused (the formatter has said why).
+    void modificaCampoCamera(QLineEdit* campo, const MyFormatter& formato, qreal minimo, qreal massimo,
+                             void (*applica)(cameraItem*, qreal));
+    // Whether "myCam" (without a 3D view, the plan camera) is orthographic.
+    bool proiezioneOrtogonale() const;
+    // The field slider's value shown on "myCam": the angle, or the width it scales.
+    void anteprimaAngoloCampo(int value, bool ancheA50);
+    // A camera command made at a slider press and never pushed goes, the camera of
+    // before coming back; any other pending command is dropped.
+    void scartaComandoInSospeso();
     // Backup copy of `path`, then the document written there; the window takes the
     // path, loses its modified mark and records the path among the recent documents
     // only when the document was written. False when it was not.
@@ -999,6 +1142,22 @@ private:
     // Every command of the form whose work this version does not have tells the user so
     // when chosen (mainwindow_nondisponibili.cpp); once, after the slots are bound.
     void collegaComandiNonDisponibili();
+    // ---- Light page helpers (mainwindow_paginaluce.cpp) ----------------------------------
+    // The sliders and dials of the light page, in the order the helpers number them.
+    enum CursoreLuce : int {
+        kCursoreOrizzontale, kCursoreVerticale, kCursoreAngoloSpot, kCursoreAngoloSpotEsterno,
+        kCursoreIntensita, kCursoreAttCostante, kCursoreAttLineare, kCursoreAttQuadratica,
+    };
+    // A press is seen before the dial applies the value under the pointer, so that the
+    // command records the lights as they were; once, after the slots are bound.
+    void collegaPaginaLuce();
+    void premiCursoreLuce(CursoreLuce cursore);
+    void muoviCursoreLuce(CursoreLuce cursore, int valore);
+    void rilasciaCursoreLuce(CursoreLuce cursore);
+    // Drops the pending command of a press that started no drag.
+    void scartaComandoCursoreLuce();
+    // The cursor whose command is pending in changeUndoAction, or -1.
+    int m_cursoreLuceInCorso = -1;
 
     int m_serieDocumentoLetto = 0;
     // Tells, for each item of m_garbageCollector, whether it is still alive.

@@ -7,6 +7,7 @@
 #include "app/formmainwindow.h"
 #include "app/temascuro.h"
 #include "core/cartellaprogramma.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipostrato.h"
 #include "core/globaliunit.h"
@@ -182,7 +183,7 @@ void MainWindow::initGlobal()
     QDir().mkpath(fileImpostazioni::percorsoUtente(LINGUAGGIO_SAVE));
 
     // Unit formatters until the unit file says otherwise.
-    qDebug() << "Format";
+    qCDebug(logApp) << "Format";
     configuraFormatter(mformatAngle, 1.0, kDecimaliAngoli);
     mformatAngle.setUnitaAngoli(MyFormatter::ksessadecimali);
     configuraFormatter(mformatLunghezza, 1.0, kDecimaliLunghezze);
@@ -200,7 +201,7 @@ void MainWindow::initGlobal()
         ui->menuTest->menuAction()->setVisible(false);
 
     // Units.
-    qDebug() << "Leggo unità di misura";
+    qCDebug(logApp) << "Leggo unità di misura";
     leggiParametriUnitaMisuraDefault();
 
     // Selection and take-off lists.
@@ -210,7 +211,7 @@ void MainWindow::initGlobal()
 
     // Style tables. Their combos are filled by the menu builders of the form's
     // pickers when those exist.
-    qDebug() << "Colori preferiti";
+    qCDebug(logApp) << "Colori preferiti";
     creaColoriPreferiti();
     materialiDefault();
     initSpessoriLinee();
@@ -235,10 +236,12 @@ void MainWindow::initGlobal()
     m_defaultRect->setPenSpessore(kSpessoreSottile);
     // The polygon and the dimension start at the thin thickness already.
 
-    // The camera symbol waits for the camera item of the 3D view.
+    // The camera of the 3D view.
+    qCDebug(logApp) << "Crea camera";
+    createCamera();
 
     // Fills.
-    qDebug() << "Leggi Riempimenti Default";
+    qCDebug(logApp) << "Leggi Riempimenti Default";
     leggiRiempimentiDefault();
 
     // Places for the sun.
@@ -252,7 +255,7 @@ void MainWindow::initGlobal()
     }
 
     // The working environment.
-    qDebug() << "Leggi  Default";
+    qCDebug(logApp) << "Leggi  Default";
     leggiDefault();
     if (ui && ui->actionVista_tridimensionale) {
         const QWidget* dock3D = figlio<QWidget>(this, "dockWidget_Window3D");
@@ -260,7 +263,7 @@ void MainWindow::initGlobal()
     }
 
     // Sun.
-    qDebug() << "Leggi  Parametri Sole Default";
+    qCDebug(logApp) << "Leggi  Parametri Sole Default";
     leggiParametriSoleDefault();
 
     // No current fill; how new doors and windows are placed.

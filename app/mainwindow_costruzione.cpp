@@ -6,6 +6,7 @@
 #include "app/myservices.h"
 #include "app/myapplication.h"
 #include "app/temascuro.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
@@ -19,6 +20,8 @@
 #include "scene/myarcgraphicitem.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
+#include "styles/qclickslider.h"
+#include "view3d/cameraitem.h"
 #include "view3d/dockwidget3dwin.h"
 
 #include <QAbstractSlider>
@@ -58,6 +61,9 @@ constexpr QRgb kColoreLuceAmbiente = 0xFFFFFFFF;
 // The ambient-intensity slider runs in hundredths.
 constexpr int kScalaSliderIntensita = 100;
 // The 3D container's size before the 3D view lays it out.
+// The camera's heights at start, centimetres.
+constexpr qreal kAltezzaCameraAvvio = 600;
+constexpr qreal kAltezzaOsservatoAvvio = 200;
 constexpr int kLarghezzaContenitore3D = 600;
 constexpr int kAltezzaContenitore3D = 220;
 constexpr qreal kCentimetriPerPollice = 2.54;
@@ -103,7 +109,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     // 1. The form, the theme, the version.
-    qDebug() << "INIZIO mainwindow";
+    qCDebug(logApp) << "INIZIO mainwindow";
     costruisciForm();
     isDarkTheme();
     m_currentVersion = kVersioneProgramma;
@@ -144,7 +150,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     // 8.
     m_mostraPos = false;
-    qDebug() << "Init POG,POF,POX,POE";
+    qCDebug(logApp) << "Init POG,POF,POX,POE";
     initPOG();
     initPOF();
     initPOX();
@@ -173,11 +179,14 @@ MainWindow::MainWindow(QWidget* parent)
     mformatVolume.setNumeroDecimali(kDecimaliAreeVolumi);
     mformatCoefficienti.setNumeroDecimali(kDecimaliCoefficienti);
 
-    // 11. The field-of-view slider learns its window once it is a QClickSlider.
+    // 11. The 3D container, and the field-of-view slider that applies its value on
+    // every release.
     if (auto* contenitore = delForm<QWidget>(this, "widget3DContainer")) {
         contenitore->show();
         contenitore->resize(kLarghezzaContenitore3D, kAltezzaContenitore3D);
     }
+    if (ui->horizontalSlider_angolocampo)
+        ui->horizontalSlider_angolocampo->setMainWin(this);
 
     // 12. Owned by the window, so that every window built frees its own.
     undoStack = new QUndoStack(this);
@@ -188,8 +197,8 @@ MainWindow::MainWindow(QWidget* parent)
         dotsPerInch = schermo->physicalDotsPerInch();
         m_pixelCm = dotsPerInch / kCentimetriPerPollice;
         m_pixelCmLogical = schermo->logicalDotsPerInchX() / kCentimetriPerPollice;
-        qDebug() << dotsPerInch << dotsPerInch / kCentimetriPerPollice;
-        qDebug() << "Un cm quanti pixel:" << m_pixelCm;
+        qCDebug(logApp) << dotsPerInch << dotsPerInch / kCentimetriPerPollice;
+        qCDebug(logApp) << "Un cm quanti pixel:" << m_pixelCm;
     }
 
     // 14. The plan view and its scene.
@@ -224,8 +233,8 @@ MainWindow::MainWindow(QWidget* parent)
     if (QWindow* finestraNativa = windowHandle()) {
         connect(finestraNativa, &QWindow::screenChanged, this, [](QScreen* schermo) {
             if (schermo)
-                qDebug() << "Cambio monitor" << schermo->physicalDotsPerInch()
-                         << schermo->logicalDotsPerInch() << schermo->name();
+                qCDebug(logApp) << "Cambio monitor" << schermo->physicalDotsPerInch() << schermo->logicalDotsPerInch()
+                                << schermo->name();
         });
     }
 
@@ -236,7 +245,7 @@ MainWindow::MainWindow(QWidget* parent)
     // 18.
     const bool avvioCompleto = s_avvioFinestre == Avvio::Completo;
     if (avvioCompleto) {
-        qDebug() << "Init Global";
+        qCDebug(logApp) << "Init Global";
         initGlobal();
     }
 
@@ -251,8 +260,14 @@ MainWindow::MainWindow(QWidget* parent)
     if (avvioCompleto)
         initInspector();
 
-    // 22–24. The camera item's colours and heights wait for cameraItem, the background
-    // of the hidden-line view for VectorScene.
+    // 22–24. The camera's colours and heights; the background of the hidden-line view
+    // waits for VectorScene.
+    if (mycamera) {
+        mycamera->setColoreFondo(QColor::fromRgba(gPOG.coloreSfondo3D));
+        mycamera->setColoreFondoVettoriale(QColor::fromRgba(gPOG.coloreSfondoVR));
+        mycamera->setAltezzaCamera(kAltezzaCameraAvvio);
+        mycamera->setAltezzaOsservato(kAltezzaOsservatoAvvio);
+    }
     mostraColore(this, "pushButton_ColoreSfondo", QColor::fromRgba(gPOG.coloreSfondo3D));
     mostraColore(this, "pushButton_ColoreSfondo_2", QColor::fromRgba(gPOG.coloreSfondoVR));
     mostraColore(this, "pushButton_ColoreLuceAmbiente", QColor::fromRgba(luceAmbiente.colore));
@@ -266,7 +281,7 @@ MainWindow::MainWindow(QWidget* parent)
     printer = stampantePredefinita.isNull()
                   ? new QPrinter(QPrinter::ScreenResolution)
                   : new QPrinter(stampantePredefinita, QPrinter::ScreenResolution);
-    qDebug() << "Stampante valida:" << printer->isValid();
+    qCDebug(logApp) << "Stampante valida:" << printer->isValid();
     printSetup = new QPageSetupDialog(printer, this);
 
     // 26.
@@ -322,8 +337,10 @@ MainWindow::MainWindow(QWidget* parent)
     if (m_listdefaultPath.size() < totDefaultPath)
         m_listdefaultPath.resize(totDefaultPath);
 
-    // 38. Ctrl+Tab goes back to focus navigation.
-    ui->actionCongiungi_e_taglia->setShortcut(QKeySequence(Qt::Key_Alt, Qt::Key_Backslash));
+    // 38. Ctrl+Tab goes back to focus navigation. Alt and backslash are pressed together:
+    // a sequence that starts with the Alt key alone could never match, since a modifier
+    // pressed by itself never reaches a shortcut.
+    ui->actionCongiungi_e_taglia->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Backslash));
 
     // 39–41.
     m_naturalTransform = m_view->transform();
@@ -335,6 +352,9 @@ MainWindow::~MainWindow()
 {
     // Commands hand their deleted elements over while the scene is whole.
     chiudiAnnulla();
+    // The saved views stand in no scene: they are the window's alone.
+    qDeleteAll(savedView);
+    savedView.clear();
     // The scene and its elements go first, while the window they point to is whole.
     delete m_scene;
     m_scene = nullptr;
@@ -365,7 +385,7 @@ MainWindow::~MainWindow()
 void MainWindow::isDarkTheme()
 {
     DARK_MODE_ENABLED = temaScuroDaPalette(QApplication::palette());
-    qDebug() << "qt schema" << (DARK_MODE_ENABLED ? "Dark" : "Light");
+    qCDebug(logApp) << "qt schema" << (DARK_MODE_ENABLED ? "Dark" : "Light");
 }
 
 QString MainWindow::percorsoCartelleUsate()
@@ -376,7 +396,7 @@ QString MainWindow::percorsoCartelleUsate()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    qDebug() << "close event!";
+    qCDebug(logApp) << "close event!";
     // Both stay set even when the close is cancelled.
     closeEventRequest = true;
     if (MyApplication* app = MyApplication::istanza())
@@ -405,12 +425,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
         ui->dockWidget_Window3D->setFloating(false);
     event->accept();
     if (needLaunchUpdater)
-        qWarning() << "The updater cannot be started: this version has no updater launcher yet";
+        qCWarning(logApp) << "The updater cannot be started: this version has no updater launcher yet";
 }
 
 void MainWindow::quit()
 {
-    qDebug() << "quit!!";
+    qCDebug(logApp) << "quit!!";
     close();
 }
 

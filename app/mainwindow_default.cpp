@@ -4,6 +4,7 @@
 
 #include "app/bloccodefault.h"
 #include "app/fileimpostazioni.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
@@ -96,7 +97,7 @@ void MainWindow::deserializeDefault(QDataStream& s)
         }
     }
     setFileVersion(serieAttuale);
-    qWarning() << "The defaults block could not be read: it is damaged; the present defaults stay";
+    qCWarning(logApp) << "The defaults block could not be read: it is damaged; the present defaults stay";
     if (s.status() == QDataStream::Ok)
         s.setStatus(QDataStream::ReadCorruptData);
 }

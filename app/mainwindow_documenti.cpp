@@ -8,6 +8,7 @@
 #include "app/nuovasessione.h"
 #include "app/fileimpostazioni.h"
 #include "app/tipolayout.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/prompter.h"
@@ -123,7 +124,7 @@ QString MainWindow::nomeDocumentoPerDomanda() const
 
 bool MainWindow::openDocument(const QString path)
 {
-    qDebug() << "openDocument";
+    qCDebug(logApp) << "openDocument";
     if (isWindowModified()) {
         switch (Prompter::current()->askSaveChanges(
             tr("Il documento %1 e' stato modificato.").arg(nomeDocumentoPerDomanda()), tr("Vuoi salvarlo?"))) {
@@ -160,7 +161,7 @@ bool MainWindow::startNewSession(const QString& path)
     const QStringList argomenti = {path, QString::fromLatin1(nuovaSessione::kArgomentoNuova)};
     if (nuovaSessione::lancia(programma, argomenti))
         return true;
-    qWarning().noquote() << QStringLiteral("%1 could not be started").arg(programma);
+    qCWarning(logApp).noquote() << QStringLiteral("%1 could not be started").arg(programma);
     utility::alertMessage(path.isEmpty() ? tr("Impossibile avviare una nuova sessione di Tavem.Cad.")
                                          : tr("Impossibile avviare una nuova sessione di Tavem.Cad per %1.").arg(path));
     return false;
@@ -289,7 +290,8 @@ void MainWindow::aggiungiFileRecente(const QString& path)
     while (listaFileRecenti.size() > kMaxFileRecenti)
         listaFileRecenti.removeLast();
     if (!salvaFileRecenti())
-        qWarning().noquote() << QStringLiteral("Recent-documents file %1 not written").arg(percorsoFileRecenti());
+        qCWarning(logApp).noquote()
+            << QStringLiteral("Recent-documents file %1 not written").arg(percorsoFileRecenti());
     updateMenuRecenti();
 }
 

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "scene/scene.h"
 
@@ -55,9 +56,9 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange)
-        qDebug() << "WindowStateChange";
+        qCDebug(logApp) << "WindowStateChange";
     else if (event->type() == QEvent::Resize)
-        qDebug() << "resize";
+        qCDebug(logApp) << "resize";
     QMainWindow::changeEvent(event);
 }
 
@@ -92,7 +93,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     for (const Modificatore& m : kModificatori) {
         if (event->modifiers() & m.modificatore) {
             this->*m.flag = true;
-            qDebug() << m.premuto;
+            qCDebug(logApp) << m.premuto;
         }
     }
     QMainWindow::keyPressEvent(event);
@@ -103,14 +104,14 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
     for (const Modificatore& m : kModificatori) {
         if (event->key() == m.tasto) {
             this->*m.flag = false;
-            qDebug() << m.rilasciato;
+            qCDebug(logApp) << m.rilasciato;
         }
     }
     // Releasing any key while a modifier is held clears that modifier too.
     for (const Modificatore& m : kModificatori) {
         if (event->modifiers() & m.modificatore) {
             this->*m.flag = false;
-            qDebug() << m.rilasciatoTenuto;
+            qCDebug(logApp) << m.rilasciatoTenuto;
         }
     }
     QMainWindow::keyReleaseEvent(event);
@@ -148,7 +149,7 @@ void MainWindow::on_actionMassimizza_triggered()
     if (!schermo)
         return;
     const QRect disponibile = schermo->availableGeometry();
-    qDebug() << "Rettangolo geometria" << disponibile << schermo->geometry() << schermo->virtualGeometry();
+    qCDebug(logApp) << "Rettangolo geometria" << disponibile << schermo->geometry() << schermo->virtualGeometry();
     resize(disponibile.width(), disponibile.height() - disponibile.top() - kRiservaBarraApplicazioni);
     move(0, 0);
 }
@@ -203,6 +204,6 @@ void MainWindow::setSpessore(int index)
         spessori->setCurrentIndex(index);
     // The thickness handler belongs to the properties panel, which may not have it yet.
     if (!QMetaObject::invokeMethod(this, "on_spessori_activated", Q_ARG(int, index)))
-        qWarning() << "setSpessore: the line-thickness handler on_spessori_activated is missing;"
-                   << "thickness" << index << "was not applied";
+        qCWarning(logApp) << "setSpessore: the line-thickness handler on_spessori_activated is missing;"
+                          << "thickness" << index << "was not applied";
 }

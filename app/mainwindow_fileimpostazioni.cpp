@@ -3,10 +3,12 @@
 #include "app/mainwindow.h"
 
 #include "app/fileimpostazioni.h"
+#include "core/categorielog.h"
 #include "core/ctipostratigrafia.h"
 #include "core/ctipostrato.h"
 #include "core/globaliunit.h"
 #include "RemoveHidden/parametrivr.h"
+#include "view3d/cameraitem.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -59,6 +61,26 @@ bool MainWindow::salvaParametriSoleDefault()
 {
     return fileImpostazioni::scrivi(fileImpostazioni::percorsoUtente(QStringLiteral(SUNLIGHT_SAVE)),
                                     [this](QDataStream& out) { saveParametriSole(out); });
+}
+
+bool MainWindow::leggiParametriCameraDefault()
+{
+    cameraItem* camera = this->camera();
+    if (!camera)
+        return false;
+    // The record starts the file: it has no format number of its own.
+    const QString percorso = fileImpostazioni::percorsoUtenteOProgramma(QStringLiteral(CAMERA_SAVE));
+    const bool letto = fileImpostazioni::leggi(percorso, [camera](QDataStream& in) {
+                           camera->deserialize(in);
+                           return in.status() == QDataStream::Ok;
+                       })
+                       == Esito::Letto;
+    if (!letto)
+        return false;
+    camera->updateHandle();
+    camera->UpdateNearFar();
+    cameraItem::fillUserFields(this);
+    return true;
 }
 
 bool MainWindow::leggiParametriDefaultVR()
@@ -151,8 +173,9 @@ void MainWindow::leggiRiempimentiDefault()
     if (!letto) {
         setFileVersion(serieAttuale);
         const QString accantonato = fileImpostazioni::accantona(percorso);
-        qWarning().noquote() << QStringLiteral("Fills file %1 is damaged (set aside as %2): the built-in fills are used")
-                                    .arg(percorso, accantonato);
+        qCWarning(logApp).noquote()
+            << QStringLiteral("Fills file %1 is damaged (set aside as %2): the built-in fills are used")
+                   .arg(percorso, accantonato);
         creamenuRiempimenti();
         riempimentiDiagonali();
         riempimentiHatch();

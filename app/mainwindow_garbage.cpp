@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "commands/itemguardato.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/registroitem.h"
 #include "core/ridisegnosospeso.h"
@@ -76,7 +77,7 @@ void MainWindow::svuotaGarbage(bool subito)
         auto* elemento = dynamic_cast<CTipiElementi*>(item);
         // Brought back meanwhile: it is part of the drawing again.
         if (elemento && !elemento->deleted()) {
-            qWarning() << "emptyGarbage: an element in the garbage set is no longer deleted; it is kept";
+            qCWarning(logApp) << "emptyGarbage: an element in the garbage set is no longer deleted; it is kept";
             continue;
         }
         if (item->scene())

@@ -4,7 +4,9 @@
 
 #include "app/parametrisole.h"
 #include "app/parametriunitamisura.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
+#include "core/letturaflusso.h"
 
 #include <QDataStream>
 #include <QtDebug>
@@ -17,7 +19,8 @@ void leggiEApplica(QDataStream& s, MainWindow* win, Record record, const char* c
         record.applica(win);
         return;
     }
-    qWarning() << "The" << cosa << "could not be read: the record is damaged; the present ones stay";
+    qCWarning(logApp) << "The" << cosa << "could not be read: the record is damaged" << letturaFlusso::posizione(s)
+                      << "- the present ones stay";
     if (s.status() == QDataStream::Ok)
         s.setStatus(QDataStream::ReadCorruptData);
 }

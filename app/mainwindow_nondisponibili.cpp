@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/nondisponibile.h"
 
@@ -77,10 +78,10 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     // Vista
     &Ui::MainWindow::actionVista_tridimensionale, &Ui::MainWindow::actionRendring_avanzato,
     &Ui::MainWindow::actionParametri_3D, &Ui::MainWindow::actionSegui_percorso,
-    &Ui::MainWindow::actionParametri_Piante, &Ui::MainWindow::actionCentra_vista_3D_su_elemento,
+    &Ui::MainWindow::actionParametri_Piante,
     &Ui::MainWindow::actionImposta_Scala, &Ui::MainWindow::actionScala_Auromatica,
-    &Ui::MainWindow::actionScala_Naturale, &Ui::MainWindow::actionZoom_su_selezione,
-    &Ui::MainWindow::actionZoom_area_disegno, &Ui::MainWindow::actionTraslazione_Disegno,
+    &Ui::MainWindow::actionZoom_su_selezione,
+    &Ui::MainWindow::actionTraslazione_Disegno,
     &Ui::MainWindow::actionSolo_piano_attivo, &Ui::MainWindow::actionPiccola,
     &Ui::MainWindow::actionPosizione_standard, &Ui::MainWindow::actionArea_disegno,
     // Piani, Esporta piano attivo and Importa
@@ -143,8 +144,9 @@ void MainWindow::collegaComandiNonDisponibili()
     for (QAction* Ui::MainWindow::*membro : kComandiNonDisponibili) {
         QAction* azione = ui->*membro;
         if (haSlot(this, azione->objectName())) {
-            qWarning().noquote() << QStringLiteral("%1 has its slot: it is no longer to be listed as not available")
-                                        .arg(azione->objectName());
+            qCWarning(logApp).noquote()
+                << QStringLiteral("%1 has its slot: it is no longer to be listed as not available")
+                       .arg(azione->objectName());
             continue;
         }
         connect(azione, &QAction::triggered, this, [azione] { nonDisponibile::comando(azione); });

@@ -6,6 +6,7 @@
 #include "app/formmainwindow.h"
 #include "commands/changequotamurocommand_1.h"
 #include "commands/changequotamurocommand_2.h"
+#include "core/categorielog.h"
 #include "core/ctipostratigrafia.h"
 #include "core/globaliunit.h"
 #include "elements/ctipomurrec.h"
@@ -56,7 +57,7 @@ QList<QGraphicsItem*> comeItem(const QList<CTipoMurRec*>& muri)
 
 void nonDisponibile(const char* campo)
 {
-    qWarning("Wall page: %s cannot be applied to the selected walls yet; nothing was changed", campo);
+    qCWarning(logApp, "Wall page: %s cannot be applied to the selected walls yet; nothing was changed", campo);
 }
 
 } // namespace
@@ -311,7 +312,7 @@ void MainWindow::on_comboBox_stratigrafiamuro_activated(int indice)
     // Index 0 is "none", index k the table's entry k - 1.
     CTipoStratigrafia* scelta = indice > 0 && indice <= stratigrafia.size() ? stratigrafia.at(indice - 1) : nullptr;
     if (indice > 0 && !scelta) {
-        qWarning("Wall page: build-up %d is not in the table", indice);
+        qCWarning(logApp, "Wall page: build-up %d is not in the table", indice);
         return;
     }
     const QList<CTipoMurRec*> muri = muriSelezionati(m_scene);

@@ -10,6 +10,7 @@
 #include "core/nondisponibile.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipolucerec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
@@ -17,6 +18,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/scene.h"
+#include "view3d/cameraitem.h"
 
 #include <QStackedWidget>
 #include <QToolButton>
@@ -67,7 +69,8 @@ const StrumentoTipo kStrumentoAperture{kDrawOpening, kSetClickMouseOpening_1, kP
 const StrumentoTipo kStrumentoMesh{kDrawMesh, kNoMode, kPaletteMesh, kMeshPanel, kFunzioniLinee, nullptr};
 const StrumentoTipo kStrumentoOggetti{kSelectObject, kNoMode, kPaletteVuota, kOggettoPanel, kFunzioniOggetti, nullptr};
 const StrumentoTipo kStrumentoImmagini{kSelectImage, kNoMode, kPaginaInvariata, kImmaginePanel, kFunzioniVuota, nullptr};
-const StrumentoTipo kStrumentoLuci{kDrawLight, kNoMode, kPaletteVuota, kLucePanel, kFunzioniVuota, nullptr};
+const StrumentoTipo kStrumentoLuci{kDrawLight, kNoMode, kPaletteVuota, kLucePanel, kFunzioniVuota,
+                                   &CTipoLuceRec::fillUserFields};
 const StrumentoTipo kStrumentoNuvole{kSelectCloud, kNoMode, kPaletteVuota, kCloudPanel, kFunzioniNuvole, nullptr};
 
 void mostraPagine(MainWindow& win, const StrumentoTipo& s)
@@ -228,8 +231,7 @@ void MainWindow::on_toolButton_3D_clicked()
     ui->stackedWidget_Funzioni->setCurrentIndex(kFunzioniVuota);
     ui->stackedWidget->setCurrentIndex(kCameraoPanel);
     currentPanel = kCameraoPanel;
-    // The plan has no camera symbol yet and the camera page is empty.
-    nonDisponibile::strumento(this, nonDisponibile::nomeDaTesto(ui->toolButton_3D->toolTip()));
+    cameraItem::fillUserFields(this);
 }
 
 void MainWindow::on_toolButton_Immagini_clicked()

@@ -151,13 +151,13 @@ void MainWindow::on_toolButton_testo_clicked()
 {
     modoOperativoTesti = modoTesto;
     if (m_defaultText) {
-        m_defaultText->m_dimFix = false;
+        m_defaultText->setDimFix(false);
         m_defaultText->setTextWidth(kLarghezzaTestoLibera);
     }
     const QList<CTipoTxtRec*> testi = testiSelezionati(*this);
     for (CTipoTxtRec* testo : testi) {
         const QRectF primaInScena = testo->sceneBoundingRect();
-        testo->m_dimFix = false;
+        testo->setDimFix(false);
         testo->setTextWidth(kLarghezzaTestoLibera);
         testo->updateHandles();
         m_scene->invalidate(primaInScena, QGraphicsScene::BackgroundLayer);
@@ -171,10 +171,10 @@ void MainWindow::on_toolButton_testoinrettangolo_clicked()
 {
     modoOperativoTesti = modoTestoRect;
     if (m_defaultText)
-        m_defaultText->m_dimFix = true;
+        m_defaultText->setDimFix(true);
     const QList<CTipoTxtRec*> testi = testiSelezionati(*this);
     for (CTipoTxtRec* testo : testi) {
-        testo->m_dimFix = true;
+        testo->setDimFix(true);
         testo->setRectDraw(testo->mapRectFromScene(testo->sceneBoundingRect()));
         testo->aggiornaPos();
         testo->updateHandles();

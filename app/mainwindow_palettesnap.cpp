@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -32,7 +33,7 @@ void impostaDaPulsante(MainWindow& win, bool& parametro, const QString& nomePuls
     if (auto* pulsante = win.findChild<QToolButton*>(nomePulsante))
         parametro = pulsante->isChecked();
     else
-        qWarning("MainWindow: the switch %s is not in the window", qPrintable(nomePulsante));
+        qCWarning(logApp, "MainWindow: the switch %s is not in the window", qPrintable(nomePulsante));
     fuocoAllaVista(win);
 }
 

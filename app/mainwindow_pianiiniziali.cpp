@@ -3,10 +3,12 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/scene.h"
+#include "view3d/cameraitem.h"
 
 #include <OgreSharedPtr.h>
 
@@ -22,6 +24,14 @@ constexpr int kPianiIniziali = 10;
 constexpr qreal kAltezzaPiano = 295;   // cm
 // The overlay layer sits above every floor.
 constexpr qreal kZOverlay = 1000000;
+// The live camera of a new drawing: its eye south-west of the origin, looking at it.
+const QLineF kLineaCameraIniziale(-600, 600, 0, 0);
+constexpr qreal kZCamera = 100000;
+constexpr qreal kAltezzaCameraNuova = 600;
+constexpr qreal kAltezzaOsservatoNuova = 200;
+// Its pen is two pixels wide at the thickness table's 28 pixels per centimetre.
+constexpr qreal kPixelPennaCameraNuova = 2;
+constexpr qreal kPixelCmPennaCameraNuova = 28;
 // The two markers of the overlay layer.
 constexpr qreal kMezzoLatoMarcatore = 8;
 constexpr qreal kOpacitaMarcatore = 0.3;
@@ -64,6 +74,29 @@ void MainWindow::createOverlayLayer()
     m_puntoEnd->setVisible(false);
 }
 
+void MainWindow::createCamera()
+{
+    if (!overlayLayer) {
+        qCWarning(logApp) << "createCamera: no overlay layer to put the camera on";
+        return;
+    }
+    auto* camera = new cameraItem(kLineaCameraIniziale, overlayLayer);
+    camera->setMyDocument(this);
+    QPen penna(Qt::red, kPixelPennaCameraNuova * m_pixelCm / kPixelCmPennaCameraNuova, Qt::DashLine, Qt::SquareCap,
+               Qt::BevelJoin);
+    penna.setCosmetic(true);
+    camera->setPen(penna);
+    camera->setPosNoSignal(QPointF(0, 0));
+    camera->setZValue(kZCamera);
+    camera->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    camera->setFlag(QGraphicsItem::ItemIsMovable, true);
+    camera->addHandles();
+    camera->CreateNearFar();
+    camera->setAltezzaCamera(kAltezzaCameraNuova);
+    camera->setAltezzaOsservato(kAltezzaOsservatoNuova);
+    mycamera = camera;
+}
+
 void MainWindow::createLayer()
 {
     for (int i = 0; i < kPianiIniziali; ++i) {
@@ -91,7 +124,7 @@ void MainWindow::createLayer()
 void MainWindow::chooseLayer(int index)
 {
     if (index < 0 || index >= mainHdl.size()) {
-        qWarning() << "chooseLayer: no floor" << index;
+        qCWarning(logApp) << "chooseLayer: no floor" << index;
         return;
     }
     pnAtt = index;

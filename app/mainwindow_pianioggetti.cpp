@@ -5,6 +5,7 @@
 
 #include "app/fileimpostazioni.h"
 #include "app/formmainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -15,6 +16,7 @@
 #include "elements/ctipoobjrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "view3d/cameraitem.h"
 #include "view3d/dockwidget3dwin.h"
 
 #include <QCoreApplication>
@@ -236,7 +238,7 @@ void MainWindow::on_actionSalva_oggetto_triggered()
     // The preview is the plan's; the 3D and hidden-line previews need views this
     // version does not have.
     if (ui && ui->dockWidget_Window3D && ui->dockWidget_Window3D->isVisible())
-        qWarning() << "Library object: only the plan preview is available";
+        qCWarning(logApp) << "Library object: only the plan preview is available";
     QString cartella = m_listdefaultPath.value(pathObjSave);
     if (cartella.isEmpty())
         cartella = utility::cartellaDocumenti();
@@ -259,8 +261,11 @@ void MainWindow::on_actionSalva_ambiente_operativo_triggered()
         utility::alertMessage(tr("Impossibile salvare l'ambiente operativo in %1").arg(percorso));
         return;
     }
-    // The plan's camera keeps its own settings file, once the program has one.
-    if (!camera())
-        qWarning().noquote() << QStringLiteral("No camera: %1 is not written")
-                                    .arg(fileImpostazioni::percorsoUtente(QStringLiteral(CAMERA_SAVE)));
+    // The plan's camera keeps its own settings file, read when the next drawing starts.
+    const QString percorsoCamera = fileImpostazioni::percorsoUtente(QStringLiteral(CAMERA_SAVE));
+    cameraItem* camera = this->camera();
+    if (!camera)
+        return;
+    if (!fileImpostazioni::scrivi(percorsoCamera, [camera](QDataStream& out) { camera->serialize(out); }))
+        utility::alertMessage(tr("Impossibile salvare l'ambiente operativo in %1").arg(percorsoCamera));
 }

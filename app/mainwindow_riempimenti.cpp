@@ -2,7 +2,9 @@
 // clipboard and the fills settings file) and the built-in pattern fills.
 #include "app/mainwindow.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
+#include "core/letturaflusso.h"
 #include "core/streamcheck.h"
 #include "elements/ctipoobjrec.h"
 #include "styles/ctipodiagonalefill.h"
@@ -81,7 +83,9 @@ public:
             m_letti.append(fill);
             fill->deserialize(s);
             if (s.status() != QDataStream::Ok) {
-                qWarning().noquote() << QStringLiteral("Damaged record %1 of the %2").arg(i).arg(QLatin1String(m_nome));
+                qCWarning(logApp).noquote()
+                    << QStringLiteral("Damaged record %1 of the %2").arg(i).arg(QLatin1String(m_nome))
+                    << letturaFlusso::posizione(s);
                 return false;
             }
         }
@@ -140,7 +144,8 @@ bool scriviTabella(QDataStream& s, const QVector<T*>& tabella, const QVector<int
             daScrivere.append(indice >= 0 && indice < tabella.size() ? tabella.at(indice) : nullptr);
     }
     if (daScrivere.contains(nullptr)) {
-        qWarning().noquote() << QStringLiteral("The %1 cannot be written: an entry is missing").arg(QLatin1String(nome));
+        qCWarning(logApp).noquote()
+            << QStringLiteral("The %1 cannot be written: an entry is missing").arg(QLatin1String(nome));
         s.setStatus(QDataStream::WriteFailed);
         return false;
     }
@@ -183,7 +188,8 @@ void MainWindow::fillsDeserialize(QDataStream& s)
     if (letto && conTratteggi)
         letto = tratteggi.leggi(s, this);
     if (!letto) {
-        qWarning() << "The fill tables could not be read: they are damaged; the present ones stay";
+        qCWarning(logApp) << "The fill tables could not be read: they are damaged" << letturaFlusso::posizione(s)
+                          << "- the present ones stay";
         if (s.status() == QDataStream::Ok)
             s.setStatus(QDataStream::ReadCorruptData);
         return;
@@ -208,7 +214,7 @@ void MainWindow::creamenuRiempimenti()
     for (int numero = kPrimoRetino; numero <= kUltimoRetino; ++numero) {
         const QBitmap motivo(QStringLiteral(":/patterns/A%1.png").arg(numero));
         if (motivo.isNull())
-            qWarning() << "Pattern bitmap" << numero << "is missing from the program's resources";
+            qCWarning(logApp) << "Pattern bitmap" << numero << "is missing from the program's resources";
         aggiungi(QStringLiteral("Retino %1").arg(numero), QBrush(Qt::black, motivo));
     }
     const std::initializer_list<std::pair<const char*, Qt::BrushStyle>> stili = {

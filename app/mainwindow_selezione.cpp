@@ -1,11 +1,14 @@
-// The lock buttons of the main window: locking or unlocking the selected elements.
+// The main window's commands on the selection: locking or unlocking the selected
+// elements, deleting them, and selecting the whole active floor.
 #include "app/mainwindow.h"
 
 #include "core/ctipielementi.h"
+#include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "scene/scene.h"
 
 #include <QIcon>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -64,4 +67,37 @@ void MainWindow::on_toolButton_unlock_clicked(bool checked)
 {
     Q_UNUSED(checked);
     applicaBlocco(*this, false);
+}
+
+void MainWindow::on_actionCancella_triggered()
+{
+    if (m_scene)
+        m_scene->deleteSelectedElements();
+}
+
+void MainWindow::on_actionSeleziona_piano_attivo_triggered()
+{
+    // Set for good: the next press clears it.
+    selezioneSenzaClick = true;
+    numeroHandleSelezionati = 0;
+    {
+        // Every kind may be selected meanwhile, whatever the palette's kind filter says;
+        // the 3D view renders once at the end rather than at every element.
+        const QScopedValueRollback<bool> tutti(selezionaTutto, true);
+        const QScopedValueRollback<bool> unFotogramma(m_usaRenderOneFrame, false);
+        if (CTipoLucRec* piano = currentLayer()) {
+            const QList<QGraphicsItem*> figli = piano->childItems();
+            for (QGraphicsItem* figlio : figli) {
+                // A hidden element (deleted ones are hidden too) stays as it is.
+                if (!figlio->isVisible())
+                    continue;
+                if (auto* elemento = dynamic_cast<CTipiElementi*>(figlio))
+                    elemento->selectItem();
+            }
+        }
+        if (m_scene)
+            m_list_currentSelection = m_scene->listSelectedItem(true, false);
+        m_statoSelezione = verificaSelezione(false, false);
+        usaRenderOneFrame();
+    }
 }

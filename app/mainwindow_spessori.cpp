@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "app/fileimpostazioni.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "styles/cspessorelinee.h"
 
@@ -38,7 +39,8 @@ void MainWindow::initSpessoriLinee()
     // An empty table would leave every element without a width, and Restore Defaults
     // would read the same file again: the built-in table stands in.
     if (esito == fileImpostazioni::Esito::Letto)
-        qWarning().noquote() << QStringLiteral("Thickness file %1 is empty: using the built-in table").arg(percorso);
+        qCWarning(logApp).noquote()
+            << QStringLiteral("Thickness file %1 is empty: using the built-in table").arg(percorso);
     // The records dropped from the table stay with the window: a picker may still hold them.
     m_listSpessorePenne.clear();
     for (const SpessorePredefinito& voce : kSpessoriPredefiniti) {

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "commands/addcommand.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/xgeometriaunit.h"
@@ -35,7 +36,8 @@ void MainWindow::NuovoSpezzone(QPointF pDaCm, QPointF pACm, QLineF& asseCm, bool
     CTipoLucRec* piano = currentLayer();
     Scene* scena = getScene();
     if (!modello || !piano || !scena) {
-        qWarning() << "MainWindow::NuovoSpezzone: a wall piece needs the default wall, an active floor and the scene";
+        qCWarning(logApp)
+            << "MainWindow::NuovoSpezzone: a wall piece needs the default wall, an active floor and the scene";
         return;
     }
 

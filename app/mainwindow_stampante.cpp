@@ -2,6 +2,7 @@
 // paper and options.
 #include "app/mainwindow.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
 
@@ -147,7 +148,7 @@ QDataStream& operator>>(QDataStream& s, QPrinter& printer)
 void MainWindow::printerSerialize(QDataStream& out, QPrinter* stampante)
 {
     if (!stampante) {
-        qWarning() << "printerSerialize: no printer";
+        qCWarning(logApp) << "printerSerialize: no printer";
         out.setStatus(QDataStream::WriteFailed);
         return;
     }

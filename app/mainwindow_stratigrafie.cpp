@@ -3,9 +3,11 @@
 #include "app/mainwindow.h"
 
 #include "app/fileimpostazioni.h"
+#include "core/categorielog.h"
 #include "core/ctipostratigrafia.h"
 #include "core/ctipostrato.h"
 #include "core/globaliunit.h"
+#include "core/letturaflusso.h"
 #include "core/streamcheck.h"
 #include "core/utilitytavem.h"
 
@@ -63,7 +65,8 @@ void MainWindow::loadStratigrafie(QDataStream& in)
     QVector<CTipoStratigrafia*> lette;
     if (!leggiRecord(in, kByteMinimiStratigrafia, "stratigraphies", [this] { return new CTipoStratigrafia(this, this); },
                      lette)) {
-        qWarning() << "loadStratigrafie: damaged stratigraphy table; the present one stays";
+        qCWarning(logApp) << "loadStratigrafie: damaged stratigraphy table" << letturaFlusso::posizione(in)
+                          << "- the present one stays";
         return;
     }
     // The records dropped from the table stay with the window: walls may still show them.
@@ -87,7 +90,7 @@ bool MainWindow::leggiStratiDefault()
 bool MainWindow::leggiStratigrafieDefault()
 {
     const QString percorso = fileImpostazioni::percorsoLingua(LINGUAGGIO_SAVE, QStringLiteral(STRATIGRAFIE_SAVE));
-    qDebug() << percorso;
+    qCDebug(logApp) << percorso;
     QVector<CTipoStratigrafia*> lette;
     const auto esito = fileImpostazioni::leggi(percorso, [&](QDataStream& in) {
         return leggiRecord(in, kByteMinimiStratigrafia, "stratigraphies",

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipomurrec.h"
@@ -346,7 +347,7 @@ namespace {
 void mostraAltriParametri(Ui::MainWindow* ui)
 {
     if (!ui || !ui->stackedWidget || ui->stackedWidget->count() <= kAltroPanel) {
-        qWarning() << "MainWindow: the page of further parameters is not available in this version";
+        qCWarning(logApp) << "MainWindow: the page of further parameters is not available in this version";
         return;
     }
     ui->stackedWidget->setCurrentIndex(kAltroPanel);
@@ -358,7 +359,7 @@ void cliccaPulsante(QObject* finestra, const char* nome)
 {
     auto* pulsante = finestra->findChild<QAbstractButton*>(QString::fromLatin1(nome));
     if (!pulsante) {
-        qWarning() << "MainWindow: the coordinate button" << nome << "is not available in this version";
+        qCWarning(logApp) << "MainWindow: the coordinate button" << nome << "is not available in this version";
         return;
     }
     pulsante->animateClick();

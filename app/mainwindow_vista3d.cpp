@@ -3,14 +3,17 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
+#include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
 #include "view3d/ogre3dwin.h"
 #include "view3d/mywindowogre.h"
 
 #include <OgreException.h>
 
-#include <QAbstractButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -55,11 +58,11 @@ void MainWindow::startOgre3D()
     if (m_ogreApp)
         return;
     if (!piattaformaConFinestraNativa()) {
-        qInfo().noquote() << "No 3D view: the platform" << QGuiApplication::platformName()
-                          << "gives the 3D engine no window to draw into";
+        qCInfo(logApp).noquote() << "No 3D view: the platform" << QGuiApplication::platformName()
+                                 << "gives the 3D engine no window to draw into";
         return;
     }
-    qDebug() << " Start startOgre3D";
+    qCDebug(logApp) << " Start startOgre3D";
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     if (!m_mainOgre3D) {
@@ -69,11 +72,8 @@ void MainWindow::startOgre3D()
         // The container owns the window from here on.
         container = QWidget::createWindowContainer(finestra);
         container->setMinimumSize(0, 0);
-        // The form's place for the 3D view inside the dock; the dock's page until the
-        // form gives the view a place of its own.
-        QWidget* posto = findChild<QWidget*>(QStringLiteral("widget3D"));
-        if (!posto)
-            posto = ui->dockWidgetVector3d;
+        // The form's place for the 3D view inside the dock.
+        QWidget* posto = ui->widget3D ? ui->widget3D : ui->dockWidgetVector3d;
         // A place that lays out other widgets already gets a frame of its own for the view.
         if (posto->layout()) {
             auto* cornice = new QWidget;
@@ -95,10 +95,10 @@ void MainWindow::startOgre3D()
         if (avviata)
             vista->postInit();
     } catch (const Ogre::Exception& errore) {
-        qWarning("The 3D view could not start: %s", errore.getFullDescription().c_str());
+        qCWarning(logApp, "The 3D view could not start: %s", errore.getFullDescription().c_str());
         avviata = false;
     } catch (const std::exception& errore) {
-        qWarning("The 3D view could not start: %s", errore.what());
+        qCWarning(logApp, "The 3D view could not start: %s", errore.what());
         avviata = false;
     }
     if (!avviata) {
@@ -108,7 +108,7 @@ void MainWindow::startOgre3D()
         try {
             vista->clear3DModel();
         } catch (const Ogre::Exception& errore) {
-            qWarning("Clearing the failed 3D view: %s", errore.getFullDescription().c_str());
+            qCWarning(logApp, "Clearing the failed 3D view: %s", errore.getFullDescription().c_str());
         }
         delete vista;
         m_ogreApp = nullptr;
@@ -130,24 +130,45 @@ void MainWindow::aggiornaModello3D()
         return;
     QElapsedTimer cronometro;
     cronometro.start();
-    qDebug() << "Start cancellazione scena";
+    qCDebug(logApp) << "Start cancellazione scena";
     m_ogreApp->clear3DModel();
-    qDebug().noquote() << "Tempo cancellazione scena:" << tempoTrascorso(cronometro);
+    qCDebug(logApp).noquote() << "Tempo cancellazione scena:" << tempoTrascorso(cronometro);
 
     cronometro.restart();
-    qDebug() << "Start generazione modello 3D";
+    qCDebug(logApp) << "Start generazione modello 3D";
     m_ogreApp->create3DModel();
-    qDebug().noquote() << "Tempo generazione modello 3D:" << tempoTrascorso(cronometro);
+    qCDebug(logApp).noquote() << "Tempo generazione modello 3D:" << tempoTrascorso(cronometro);
 
-    // After every rebuild the camera returns to orbiting; the button joins the form
-    // with the camera panel.
-    if (auto* orbita = findChild<QAbstractButton*>(QStringLiteral("radioButton_Orbital")))
-        orbita->animateClick();
+    // After every rebuild the camera returns to orbiting, placed from the plan's camera.
+    if (ui && ui->radioButton_Orbital)
+        ui->radioButton_Orbital->animateClick();
 }
 
 void MainWindow::on_toolButton_clicked()
 {
     aggiornaModello3D();
+}
+
+// The tool bar's image and material commands wait for the image export, the material
+// change and the advanced renderer.
+void MainWindow::on_toolButton_copia_clicked()
+{
+    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_copia->toolTip()));
+}
+
+void MainWindow::on_toolButton_save_clicked()
+{
+    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_save->toolTip()));
+}
+
+void MainWindow::on_toolButton_cambimateriali_clicked()
+{
+    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_cambimateriali->toolTip()));
+}
+
+void MainWindow::on_toolButton_renderingAvanzato_clicked()
+{
+    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_renderingAvanzato->toolTip()));
 }
 
 void MainWindow::createModelOgre3D()

@@ -2,6 +2,7 @@
 // rebuild an element's entity).
 #include "app/mainwindow.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 
@@ -16,7 +17,7 @@ constexpr int kPrimoTipoSconosciuto = QGraphicsItem::UserType + 50;
 bool MainWindow::myGraphicsItemValid(QGraphicsItem* item) const
 {
     if (!item) {
-        qDebug() << "GraphicItem non valido";
+        qCDebug(logApp) << "GraphicItem non valido";
         return false;
     }
     // Classes that register their items are known live or dead without touching the
@@ -24,6 +25,6 @@ bool MainWindow::myGraphicsItemValid(QGraphicsItem* item) const
     const bool valido = utility::myGraphicsItemValid(item)
         || (item->scene() != nullptr && item->type() < kPrimoTipoSconosciuto);
     if (!valido)
-        qDebug() << "GraphicItem non valido";
+        qCDebug(logApp) << "GraphicItem non valido";
     return valido;
 }

@@ -1,5 +1,6 @@
 #include "app/myservices.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "app/mainwindow.h"
 #include "core/utilitytavem.h"
@@ -52,11 +53,10 @@ void MyServices::init(MainWindow* main)
         avvioToolkit()(this);
         m_toolkitAvviato = true;
     } catch (const OdError& errore) {
-        qDebug() << "Dxf-dwg not Initialized!" << int(errore.code())
-                 << testoToolkit(errore.description());
+        qCWarning(logApp) << "Dxf-dwg not Initialized!" << int(errore.code()) << testoToolkit(errore.description());
         mostraErroreAvvio(testoToolkit(errore.description()));
     } catch (const std::exception& errore) {
-        qDebug() << "Dxf-dwg not Initialized!" << errore.what();
+        qCWarning(logApp) << "Dxf-dwg not Initialized!" << errore.what();
         mostraErroreAvvio(QString::fromLocal8Bit(errore.what()));
     }
 }
@@ -70,13 +70,13 @@ void MyServices::uninit()
     // The IFC toolkit is not part of this build, so nothing started it and there is
     // nothing to shut down when m_needDestroyIFC is set.
     if (m_main && m_main->m_needDestroyIFC)
-        qWarning("MyServices::uninit: no IFC toolkit to shut down");
-    qDebug() << "bye bye cruel word :(°°°°";
+        qCWarning(logApp, "MyServices::uninit: no IFC toolkit to shut down");
+    qCDebug(logApp) << "bye bye cruel word :(°°°°";
 }
 
 void MyServices::createProgressBar(DialogReadWriteDxfDwg* dialog)
 {
-    qDebug() << "start1";
+    qCDebug(logApp) << "start1";
     m_mainDialog = dialog;
     if (!dialog)
         return;
@@ -96,12 +96,12 @@ void MyServices::start(const OdString& displayString)
     if (m_mainDialog)
         m_mainDialog->progressBar()->setValue(0);
     else
-        qWarning("MyServices::start: no progress display");
+        qCWarning(logApp, "MyServices::start: no progress display");
 }
 
 void MyServices::stop()
 {
-    qDebug() << "###############stop";
+    qCDebug(logApp) << "###############stop";
 }
 
 void MyServices::setLimit(int max)

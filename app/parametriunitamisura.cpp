@@ -1,6 +1,7 @@
 #include "app/parametriunitamisura.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
@@ -67,5 +68,5 @@ void ParametriUnitaMisura::applica(MainWindow* win) const
     win->nomeUMlineare = nomeLineare;
     win->nomeUMaree = nomeAree;
     win->nomeUMvolume = nomeVolume;
-    qDebug() << "Unità di misura" << nomeLineare << nomeAree << lunghezzaUM;
+    qCDebug(logApp) << "Unità di misura" << nomeLineare << nomeAree << lunghezzaUM;
 }

@@ -89,6 +89,7 @@ void riempi(MainWindow& win)
                 auto* muro = new CTipoMurRec(piano, &win);
                 muro->setLine(QLineF(origine, origine + QPointF(45, 0)));
                 muro->setSpessP(20, 20);
+                muro->refreshSelectionPolygon(-1);
                 muro->setAltezze(300, 300);
             } else if (posizione < kFineArchi) {
                 auto* arco = new CTipoArcoRec(piano, &win);

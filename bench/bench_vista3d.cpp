@@ -6,8 +6,10 @@
 // drawn after each refresh is timed on its own; without
 // one it keeps its meshes in memory and draws nothing.
 #include "app/mainwindow.h"
+#include "bench/modellomuri.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
+#include "core/orologio.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "scene/scene.h"
@@ -17,6 +19,7 @@
 #include <OgreEntity.h>
 #include <OgreRenderSystem.h>
 #include <OgreRoot.h>
+#include <OgreSceneNode.h>
 #include <OgreSubMesh.h>
 
 #include <QApplication>
@@ -30,60 +33,21 @@
 #include <vector>
 
 namespace {
-constexpr int kColonne = 40;
-constexpr int kRighe = 50;
-constexpr qreal kLunghezzaMuro = 400;
-constexpr qreal kPassoX = 500;
-constexpr qreal kPassoY = 300;
-constexpr qreal kMezzoSpessore = 15;
-constexpr qreal kAltezzaMuro = 300;
-// Two openings per wall, 100 wide, at 50 and 250 from the wall's start.
-constexpr qreal kLarghezzaVano = 100;
-constexpr qreal kDistanzeVani[] = {50, 250};
-constexpr qreal kDavanzale = 90;
-constexpr qreal kAltezzaVano = 120;
+using namespace modelloMuri;
 constexpr int kAggiornamenti = 50;
 constexpr size_t kVerticiTriangolo = 3;
 constexpr qreal kPassoTrascinamento = 2;   // cm the dragged end moves per refresh
 constexpr double kTargetRicostruzioneS = 5;
 constexpr double kTargetAggiornamentoMs = 20;
+// Drag steps of the manual style: the cursor held this far above the press point, the
+// clock moved past the pause before each step.
+constexpr int kPassiManuali = 30;
+constexpr int kOffsetPassoManuale = 40;
+constexpr qint64 kIntervalloPassoManualeMs = 101;
+constexpr double kTargetPassoManualeMs = 60;
 // The 3D host window is shown (refreshes skip a hidden one); its size does not matter.
 constexpr int kLatoHost = 256;
 
-// The builders' trace lines, and a warning repeated for each of thousands of walls,
-// would drown the figures: each warning is shown once.
-void senzaTracce(QtMsgType tipo, const QMessageLogContext& contesto, const QString& messaggio)
-{
-    static QSet<QString> visti;
-    if (tipo == QtDebugMsg || tipo == QtInfoMsg || visti.contains(messaggio))
-        return;
-    visti.insert(messaggio);
-    QTextStream(stderr) << qFormatLogMessage(tipo, contesto, messaggio) << "\n";
-}
-
-CTipoMurRec* nuovoMuro(MainWindow& win, CTipoLucRec* piano, QPointF inizio)
-{
-    auto* muro = new CTipoMurRec(piano, &win);
-    muro->setPosNoSignal(inizio);
-    muro->setLine(QLineF(QPointF(0, 0), QPointF(kLunghezzaMuro, 0)));
-    muro->setSpessP(kMezzoSpessore, kMezzoSpessore);
-    muro->refreshSelectionPolygon(-1);
-    muro->setAltezze(kAltezzaMuro, kAltezzaMuro);
-    CTipoAperturaRec modello(nullptr, &win);
-    for (qreal distanza : kDistanzeVani) {
-        CTipoAperturaRec* vano = muro->addOpeningNew(distanza, kLarghezzaVano, &modello);
-        vano->setDavSoglia(kDavanzale);
-        vano->setAltezza(kAltezzaVano);
-    }
-    muro->updateOpening();
-    return muro;
-}
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.at(v.size() / 2);
-}
 }
 
 int main(int argc, char** argv)
@@ -98,13 +62,8 @@ int main(int argc, char** argv)
     MainWindow win;
     win.gPOG.elaborazioneInterattiva3D = true;
     win.gPOG.proiettaOmbre3D = false;
-    auto* piano = new CTipoLucRec;
-    piano->setMyDocument(&win);
-    win.getScene()->addItem(piano);
-    win.mainHdl.append(piano);
-    std::vector<CTipoMurRec*> muri;
-    for (int i = 0; i < kColonne * kRighe; ++i)
-        muri.push_back(nuovoMuro(win, piano, QPointF((i % kColonne) * kPassoX, (i / kColonne) * kPassoY)));
+    CTipoLucRec* piano = nullptr;
+    const std::vector<CTipoMurRec*> muri = costruisci(win, piano);
 
     myWindowOgre host;
     host.resize(kLatoHost, kLatoHost);
@@ -126,12 +85,12 @@ int main(int argc, char** argv)
     }
     m_ogreApp = vista;
 
-    QElapsedTimer orologio;
-    orologio.start();
+    QElapsedTimer cronometro;
+    cronometro.start();
     vista->clear3DModel();
     vista->create3DModel();
     vista->disegnaFotogramma();
-    const double ricostruzioneS = orologio.nsecsElapsed() / 1e9;
+    const double ricostruzioneS = cronometro.nsecsElapsed() / 1e9;
     int conEntita = 0;
     size_t triangoli = 0;
     for (CTipoMurRec* muro : muri) {
@@ -145,11 +104,11 @@ int main(int argc, char** argv)
 
     // Cast shadows add a back copy of every face group and an edge list per mesh.
     win.gPOG.proiettaOmbre3D = true;
-    orologio.start();
+    cronometro.start();
     vista->clear3DModel();
     vista->create3DModel();
     vista->disegnaFotogramma();
-    const double ricostruzioneOmbreS = orologio.nsecsElapsed() / 1e9;
+    const double ricostruzioneOmbreS = cronometro.nsecsElapsed() / 1e9;
     win.gPOG.proiettaOmbre3D = false;
     vista->clear3DModel();
     vista->create3DModel();
@@ -158,15 +117,44 @@ int main(int argc, char** argv)
     std::vector<double> tempi;
     std::vector<double> fotogrammi;
     for (int i = 1; i <= kAggiornamenti; ++i) {
-        orologio.start();
+        cronometro.start();
         trascinato->setLine(QLineF(QPointF(0, 0), QPointF(kLunghezzaMuro + i * kPassoTrascinamento, 0)));
         trascinato->refreshSelectionPolygon(-1);
         vista->updateWall(trascinato);
-        tempi.push_back(orologio.nsecsElapsed() / 1e6);
-        orologio.start();
+        tempi.push_back(cronometro.nsecsElapsed() / 1e6);
+        cronometro.start();
         vista->disegnaFotogramma();
-        fotogrammi.push_back(orologio.nsecsElapsed() / 1e6);
+        fotogrammi.push_back(cronometro.nsecsElapsed() / 1e6);
     }
+
+    // The manual style: each step is the handler of a mouse move during the drag, then
+    // the frame that shows the moved camera.
+    vista->setModeNavigation(OgreBites::CS_MANUAL);
+    qint64 adesso = 0;
+    orologio::impostaMonotono([&adesso] { return adesso; });
+    OgreBites::MouseButtonEvent pressione{};
+    pressione.button = OgreBites::BUTTON_LEFT;
+    pressione.x = kLatoHost / 2;
+    pressione.y = kLatoHost / 2;
+    vista->mousePressed(pressione);
+    OgreBites::MouseMotionEvent movimento{};
+    movimento.x = pressione.x;
+    movimento.y = pressione.y - kOffsetPassoManuale;
+    std::vector<double> passiManuali;
+    int passiMossi = 0;
+    for (int i = 0; i < kPassiManuali; ++i) {
+        adesso += kIntervalloPassoManualeMs;
+        const Ogre::Vector3 prima = vista->cameraNode()->getPosition();
+        cronometro.start();
+        vista->mouseMoved(movimento);
+        vista->disegnaFotogramma();
+        passiManuali.push_back(cronometro.nsecsElapsed() / 1e6);
+        if (vista->cameraNode()->getPosition() != prima)
+            ++passiMossi;
+    }
+    OgreBites::MouseButtonEvent rilascio = pressione;
+    vista->mouseReleased(rilascio);
+    orologio::ripristina();
 
     QTextStream out(stdout);
     out << (conFinestra ? "3D view rendering into a window (" + QString::fromStdString(
@@ -183,6 +171,11 @@ int main(int argc, char** argv)
     if (conFinestra)
         out << "  the frame drawn after each refresh: median " << QString::number(mediana(fotogrammi), 'f', 2)
             << " ms\n";
+    out << "  a manual-style drag step" << (conFinestra ? " with its frame" : "") << ": median "
+        << QString::number(mediana(passiManuali), 'f', 2) << " ms, slowest "
+        << QString::number(*std::max_element(passiManuali.begin(), passiManuali.end()), 'f', 2) << " ms over "
+        << kPassiManuali << " (" << passiMossi << " moved the camera; target " << kTargetPassoManualeMs
+        << " ms with the frame)\n";
 
     // The elements forget their entities without the engine once the host is gone.
     win.setMainOgre3D(nullptr);

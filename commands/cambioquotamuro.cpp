@@ -2,6 +2,8 @@
 
 #include "app/mainwindow.h"
 #include "commands/elaborateditems.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "elements/ctipomurrec.h"
 
 #include <QDebug>
@@ -11,15 +13,6 @@ namespace {
 bool eMuro(const QGraphicsItem* item)
 {
     return item && item->type() == tipoItem(TYPE_WALL);
-}
-
-// Said once per run: every step would repeat it otherwise.
-void avvisaUnaVolta(bool& detto, const char* messaggio)
-{
-    if (detto)
-        return;
-    detto = true;
-    qWarning() << messaggio;
 }
 }
 
@@ -57,10 +50,10 @@ void CambioQuotaMuro::applica(QGraphicsItem* item, qreal quota) const
         muro->setQuotaP1(quota);
     else
         muro->setQuotaP2(quota);
+    // Said once per run: every step would repeat it otherwise.
     if (!muro->getListOpening().isEmpty()) {
-        static bool detto = false;
-        avvisaUnaVolta(detto, "CambioQuotaMuro: the frame objects of the wall's openings do not follow its elevation"
-                              " in this version");
+        AVVISO_UNA_VOLTA(logComandi, 0) << "CambioQuotaMuro: the frame objects of the wall's openings do not follow "
+                                           "its elevation in this version";
     }
 }
 
@@ -69,8 +62,7 @@ void CambioQuotaMuro::chiudi() const
     if (!win)
         return;
     win->daAggiornare3D = true;
-    static bool detto = false;
-    avvisaUnaVolta(detto, "CambioQuotaMuro: the wall page of the properties panel is not available yet");
+    AVVISO_UNA_VOLTA(logComandi, 0) << "CambioQuotaMuro: the wall page of the properties panel is not available yet";
     win->setWindowModified(true);
 }
 
@@ -80,7 +72,7 @@ void CambioQuotaMuro::redo()
         if (win && win->defaultWall())
             applica(win->defaultWall(), myValue);
         else
-            qWarning() << "CambioQuotaMuro: the window has no default wall to change";
+            qCWarning(logComandi) << "CambioQuotaMuro: the window has no default wall to change";
     }
     for (const ElaboratedItems* record : std::as_const(changedList))
         applica(record->myItem.get(), myValue);
@@ -93,7 +85,7 @@ void CambioQuotaMuro::undo()
         if (win && win->defaultWall())
             applica(win->defaultWall(), defaultValue);
         else
-            qWarning() << "CambioQuotaMuro: the window has no default wall to change";
+            qCWarning(logComandi) << "CambioQuotaMuro: the window has no default wall to change";
     }
     for (const ElaboratedItems* record : std::as_const(changedList))
         applica(record->myItem.get(), record->realValue);

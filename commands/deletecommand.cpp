@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "commands/servizicomandi.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 
 #include <QDebug>
@@ -50,7 +51,7 @@ DeleteCommand::DeleteCommand(QList<QGraphicsItem*> itemList, QUndoCommand* paren
     : QUndoCommand(parent)
 {
     if (itemList.isEmpty() || !itemList.first())
-        qWarning() << "DeleteCommand: an empty list deletes nothing";
+        qCWarning(logComandi) << "DeleteCommand: an empty list deletes nothing";
     else
         myGraphicsScene = itemList.first()->scene();
     for (QGraphicsItem* item : std::as_const(itemList)) {
@@ -60,8 +61,8 @@ DeleteCommand::DeleteCommand(QList<QGraphicsItem*> itemList, QUndoCommand* paren
         if (eDiTipo(item, TYPE_MARKER) || eDiTipo(item, TYPE_LABEL) || padreSelezionato(item))
             continue;
         if (gripDiVertice(item)) {
-            qWarning() << "DeleteCommand: deleting single vertices of a polygon, dimension or mesh is not"
-                          " available in this version; the grip is left as it is";
+            qCWarning(logComandi) << "DeleteCommand: deleting single vertices of a polygon, dimension or mesh is not"
+                                     " available in this version; the grip is left as it is";
             continue;
         }
         list.append(ItemGuardato(item));
@@ -116,7 +117,8 @@ void DeleteCommand::redo()
         if (elemento)
             elemento->setDeleted(true);
         if (eDiTipo(item, TYPE_HANDLE))
-            qWarning() << "DeleteCommand: removing the vertex of a deleted grip is not available in this version";
+            qCWarning(logComandi)
+                << "DeleteCommand: removing the vertex of a deleted grip is not available in this version";
         serviziComandi::avvisaSeNonDisponibile(item, "DeleteCommand::redo", kTipiCollegatiCancellazione);
         if (eDiTipo(item, TYPE_WALL) && elemento)
             elemento->setObjectName(QString());

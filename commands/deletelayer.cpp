@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "commands/servizicomandi.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 
 #include <QDebug>
@@ -25,7 +26,7 @@ DeleteLayer::~DeleteLayer()
     CTipoLucRec* floor = piano();
     if (!floor)
         return;
-    qDebug() << "destroy layer!!" << floor->getNomeLuc() << floor->deleted();
+    qCDebug(logComandi) << "destroy layer!!" << floor->getNomeLuc() << floor->deleted();
     if (!floor->deleted())
         return;
     MainWindow* win = finestra();
@@ -64,7 +65,7 @@ void DeleteLayer::redo()
         if (m_indice >= 0 && m_indice < win->mainHdl.size() && win->mainHdl.at(m_indice) == floor)
             win->mainHdl.removeAt(m_indice);
         else if (win->mainHdl.removeOne(floor))
-            qWarning() << "DeleteLayer: the floor was not at position" << m_indice << "of the floor list";
+            qCWarning(logComandi) << "DeleteLayer: the floor was not at position" << m_indice << "of the floor list";
         win->setWindowModified(true);
     }
 }

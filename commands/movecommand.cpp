@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "commands/elaborateditems.h"
 #include "commands/servizicomandi.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
@@ -152,7 +153,7 @@ void MoveCommand::esegui(Verso verso)
     for (ElaboratedItems* record : std::as_const(movedList)) {
         QGraphicsItem* item = record->myItem.get();
         if (!item || !item->scene()) {
-            qDebug() << "GraphicItem non valido";
+            qCDebug(logComandi) << "GraphicItem non valido";
             continue;
         }
         const QGraphicsItem::GraphicsItemFlags flags = item->flags();

@@ -1,5 +1,6 @@
 #include "commands/rimozionevertice.h"
 
+#include "core/categorielog.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/recthandle.h"
@@ -23,7 +24,7 @@ bool rimuovi(QGraphicsItem* item, int v, const QVector<int>& contorni)
         return false;
     QPolygonF punti = elemento->polygon();
     if (v < 0 || v >= punti.size() || punti.size() <= kVerticiMinimi) {
-        qWarning() << "add-vertex undo: no vertex" << v << "to remove from" << punti.size();
+        qCWarning(logComandi) << "add-vertex undo: no vertex" << v << "to remove from" << punti.size();
         return false;
     }
     // Elevations are kept one per vertex; a list of another length was not touched.

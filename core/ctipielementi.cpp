@@ -1,7 +1,9 @@
 #include "core/ctipielementi.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
 #include "core/calcstatic.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
 #include "core/streamcheck.h"
@@ -174,7 +176,7 @@ void CTipiElementi::deselectItem()
 
 qreal CTipiElementi::calcolaQuota()
 {
-    qDebug() << "###### Calcolo quota non definito!!";
+    qCDebug(logCore) << "###### Calcolo quota non definito!!";
     return 0;
 }
 
@@ -411,7 +413,7 @@ QPen CTipiElementi::penSpessore(QPen pen, int index)
 {
     if (!m_myDocument || index < 0 || index >= m_myDocument->m_listSpessorePenne.size()
         || !m_myDocument->m_listSpessorePenne.at(index)) {
-        qWarning() << "penSpessore: no line thickness at index" << index;
+        AVVISO_UNA_VOLTA(logCore, index) << "penSpessore: no line thickness at index" << index;
         return pen;
     }
     const qreal nuova = m_myDocument->m_listSpessorePenne.at(index)->HPGL2Spess() * 10

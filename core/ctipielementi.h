@@ -59,6 +59,11 @@ public:
     virtual void elaboraParallelo(qreal offset, bool ruotaTraslazParallela);
     virtual void espandiRiduci(QPointF valori);
     virtual void setSelectableMovable();
+    // Called before boundingRect() changes for a reason outside the element (the view's
+    // zoom, the scene's rubber-band phase, the window's drag of a grip), so that the
+    // scene's index and the repainted area follow. Elements whose bounds depend on such
+    // state override it with prepareGeometryChange().
+    virtual void preparaCambioLimiti() {}
     virtual void copia(QDataStream& out);
     virtual void changeParentItem(QGraphicsItem* nuovoParent);
     virtual void selectItem();

@@ -1,6 +1,8 @@
 #include "core/ctipolucrec.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/elementfactory.h"
 #include "core/letturagrafica.h"
 #include "core/letturaimmagine.h"
@@ -35,27 +37,27 @@ CTipoLucRec::~CTipoLucRec()
     // The graphics item deletes its children itself; a floor still in a scene is a
     // sign that someone bypassed the document's close.
     if (scene())
-        qWarning() << "Dtor Piano con scene!";
+        qCDebug(logCore) << "Dtor Piano con scene!";
 }
 
 void CTipoLucRec::trasla(qreal, qreal)
 {
-    qWarning() << "CTipoLucRec::trasla: floor-wide transforms are not available in this version";
+    qCWarning(logCore) << "CTipoLucRec::trasla: floor-wide transforms are not available in this version";
 }
 
 void CTipoLucRec::deforma(QPointF, Ogre::Vector3, qreal, qreal, qreal)
 {
-    qWarning() << "CTipoLucRec::deforma: floor-wide transforms are not available in this version";
+    qCWarning(logCore) << "CTipoLucRec::deforma: floor-wide transforms are not available in this version";
 }
 
 void CTipoLucRec::inverti(QPointF, Ogre::Vector3, bool, bool)
 {
-    qWarning() << "CTipoLucRec::inverti: floor-wide transforms are not available in this version";
+    qCWarning(logCore) << "CTipoLucRec::inverti: floor-wide transforms are not available in this version";
 }
 
 void CTipoLucRec::rototrasla(QPointF, QPointF, qreal, qreal)
 {
-    qWarning() << "CTipoLucRec::rototrasla: floor-wide transforms are not available in this version";
+    qCWarning(logCore) << "CTipoLucRec::rototrasla: floor-wide transforms are not available in this version";
 }
 
 CTipiElementi* CTipoLucRec::newclone()
@@ -157,7 +159,8 @@ void CTipoLucRec::serializeLuc(QDataStream& out)
     // whole stream after it unreadable.
     for (CTipiElementi* e : elementi) {
         if (!ElementFactory::instance().conosce(e->type())) {
-            qWarning() << "CTipoLucRec::serializeLuc: element kind" << e->type() << "cannot be stored yet";
+            AVVISO_UNA_VOLTA(logCore, e->type())
+                << "CTipoLucRec::serializeLuc: element kind" << e->type() << "cannot be stored yet";
             out.setStatus(QDataStream::WriteFailed);
             return;
         }

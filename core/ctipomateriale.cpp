@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipomaterialeospray.h"
 #include "core/ctipotexture.h"
 #include "core/letturaflusso.h"
@@ -119,8 +120,9 @@ void CTipoMateriale::serialize(QDataStream& stream)
         matOSP->serialize(stream);
         return;
     }
-    qWarning().noquote() << QStringLiteral("Materiale \"%1\": parametri di rendering mancanti, "
-                                           "scritti quelli predefiniti").arg(nomeMateriale);
+    qCWarning(logCore).noquote() << QStringLiteral("Materiale \"%1\": parametri di rendering mancanti, "
+                                                   "scritti quelli predefiniti")
+                                        .arg(nomeMateriale);
     std::unique_ptr<CTipoMaterialeOspRay> predefiniti(CTipoMaterialeOspRay::NewMaterialeOSP(matOsp));
     predefiniti->serialize(stream);
 }

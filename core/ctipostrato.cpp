@@ -1,6 +1,7 @@
 #include "core/ctipostrato.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipomateriale.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
@@ -51,8 +52,8 @@ void CtipoStrato::serialize(QDataStream& out)
     if (riempimento) {
         const qint32 indice = riempimento->indiceFill(win);
         if (indice < 0)
-            qWarning("Layer \"%s\": its fill is in no table of the document and is stored as none",
-                     qPrintable(nomeStrato));
+            qCWarning(logCore, "Layer \"%s\": its fill is in no table of the document and is stored as none",
+                      qPrintable(nomeStrato));
         out << indice << qint32(riempimento->tipo());
     } else {
         out << qint32(0) << qint32(0);
@@ -152,7 +153,8 @@ QString CtipoStrato::nomeInLista(const QVector<QString>* lista, short indice, co
         return lista->at(indice);
     // A dangling index must not stop the save: the layer goes out with no category
     // (or set), whose name is entry 0 of the list, or an empty name without one.
-    qWarning("Layer \"%s\": %s %d is not in the list; stored as none", qPrintable(nomeStrato), cosa, int(indice));
+    qCWarning(logCore, "Layer \"%s\": %s %d is not in the list; stored as none", qPrintable(nomeStrato), cosa,
+              int(indice));
     return lista ? lista->value(kCatInsAssente) : QString();
 }
 
@@ -168,7 +170,7 @@ short CtipoStrato::indiceInLista(QVector<QString>* lista, const QString& nome, c
         indice = int(lista->size()) - 1;
     }
     if (indice < 0 || indice > kIndiceMassimo) {
-        qWarning("The %s list is too long to refer to \"%s\"; read as none", cosa, qPrintable(nome));
+        qCWarning(logCore, "The %s list is too long to refer to \"%s\"; read as none", cosa, qPrintable(nome));
         return kCatInsAssente;
     }
     return short(indice);

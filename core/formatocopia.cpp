@@ -1,6 +1,7 @@
 #include "core/formatocopia.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 
@@ -32,7 +33,7 @@ bool copiaInMemoria(CTipiElementi* sorgente, CTipiElementi* destinazione, const 
 {
     QBuffer buffer;
     if (!buffer.open(QIODevice::ReadWrite)) {
-        qWarning().noquote() << QStringLiteral("%1: no memory buffer for the copy").arg(QLatin1String(chi));
+        qCWarning(logCore).noquote() << QStringLiteral("%1: no memory buffer for the copy").arg(QLatin1String(chi));
         return false;
     }
     QDataStream flusso(&buffer);
@@ -42,7 +43,7 @@ bool copiaInMemoria(CTipiElementi* sorgente, CTipiElementi* destinazione, const 
     const FormatoCopia formato(destinazione->myDocument());
     sorgente->serialize(flusso);
     if (flusso.status() != QDataStream::Ok) {
-        qWarning().noquote() << QStringLiteral("%1: the source could not be written").arg(QLatin1String(chi));
+        qCWarning(logCore).noquote() << QStringLiteral("%1: the source could not be written").arg(QLatin1String(chi));
         return false;
     }
     buffer.seek(0);
@@ -50,7 +51,7 @@ bool copiaInMemoria(CTipiElementi* sorgente, CTipiElementi* destinazione, const 
         primaDellaLettura();
     destinazione->deserialize(flusso);
     if (flusso.status() != QDataStream::Ok) {
-        qWarning().noquote() << QStringLiteral("%1: the copy could not be read back").arg(QLatin1String(chi));
+        qCWarning(logCore).noquote() << QStringLiteral("%1: the copy could not be read back").arg(QLatin1String(chi));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "core/formatter.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
@@ -314,7 +315,7 @@ void MyFormatter::setUnitaAngoli(UnitOfAngles unita)
         mfattoreConversione = 1.0;
     else if (unita == kcentesimali)
         mfattoreConversione = ksessad2cent;
-    qDebug() << "fattore conversione angoli" << mfattoreConversione;
+    qCDebug(logCore) << "fattore conversione angoli" << mfattoreConversione;
 }
 
 void MyFormatter::setRealRange(qreal max, qreal min)
@@ -517,7 +518,7 @@ void MyFormatter::mostraErroreIntero(EsitoVerifica esito, const QString& testoMi
 bool MyFormatter::lineEditToReal(QLineEdit* le, qreal min, qreal max, qreal& result) const
 {
     if (!le) {
-        qWarning() << "MyFormatter::lineEditToReal: nessun campo";
+        qCWarning(logCore) << "MyFormatter::lineEditToReal: nessun campo";
         return false;
     }
     const EsitoVerifica esito = verificaReale(le->text(), min, max, result);
@@ -531,7 +532,7 @@ bool MyFormatter::lineEditToReal(QLineEdit* le, qreal min, qreal max, qreal& res
 bool MyFormatter::lineEditToReal(QTableWidgetItem* le, qreal min, qreal max, qreal& result) const
 {
     if (!le) {
-        qWarning() << "MyFormatter::lineEditToReal: nessuna cella";
+        qCWarning(logCore) << "MyFormatter::lineEditToReal: nessuna cella";
         return false;
     }
     const EsitoVerifica esito = verificaReale(le->text(), min, max, result);
@@ -542,7 +543,7 @@ bool MyFormatter::lineEditToReal(QTableWidgetItem* le, qreal min, qreal max, qre
 bool MyFormatter::lineEditToReal(QLineEdit* le, qreal& result) const
 {
     if (!le) {
-        qWarning() << "MyFormatter::lineEditToReal: nessun campo";
+        qCWarning(logCore) << "MyFormatter::lineEditToReal: nessun campo";
         return false;
     }
     const EsitoVerifica esito = verificaReale(le->text(), mminReal, mmaxReal, result);
@@ -555,7 +556,7 @@ bool MyFormatter::lineEditToReal(QLineEdit* le, qreal& result) const
 bool MyFormatter::lineEditToInt(QLineEdit* le, int min, int max, int& result) const
 {
     if (!le) {
-        qWarning() << "MyFormatter::lineEditToInt: nessun campo";
+        qCWarning(logCore) << "MyFormatter::lineEditToInt: nessun campo";
         return false;
     }
     const EsitoVerifica esito = verificaIntero(le->text(), min, max, result);
@@ -569,7 +570,7 @@ bool MyFormatter::lineEditToInt(QLineEdit* le, int min, int max, int& result) co
 bool MyFormatter::lineEditToInt(QTableWidgetItem* le, int min, int max, int& result) const
 {
     if (!le) {
-        qWarning() << "MyFormatter::lineEditToInt: nessuna cella";
+        qCWarning(logCore) << "MyFormatter::lineEditToInt: nessuna cella";
         return false;
     }
     // Table cells show their integer bounds through the real formatting, with this

@@ -1,8 +1,10 @@
 #include "core/letturaflusso.h"
 
+#include "core/categorielog.h"
+
+#include <QDebug>
 #include <QIODevice>
 #include <QtEndian>
-#include <QtDebug>
 
 namespace letturaFlusso {
 
@@ -12,9 +14,25 @@ constexpr quint32 kStringaNulla = 0xffffffffu;
 constexpr qint64 kByteLunghezza = sizeof(quint32);
 }
 
+Posizione posizione(const QDataStream& stream)
+{
+    const QIODevice* device = stream.device();
+    return Posizione{device ? device->pos() : -1};
+}
+
+QDebug operator<<(QDebug debug, Posizione posizione)
+{
+    const QDebugStateSaver stato(debug);
+    if (posizione.byte < 0)
+        debug.nospace() << "at an unknown byte";
+    else
+        debug.nospace() << "at byte " << posizione.byte;
+    return debug;
+}
+
 void segnalaDanno(QDataStream& stream, const QString& motivo)
 {
-    qWarning().noquote() << motivo;
+    qCWarning(logCore).noquote() << motivo << posizione(stream);
     if (stream.status() == QDataStream::Ok)
         stream.setStatus(QDataStream::ReadCorruptData);
 }

@@ -8,9 +8,20 @@
 
 #include "core/globaliunit.h"
 
+class QDebug;
+
 namespace letturaFlusso {
 
-// Marks the stream as damaged and says why; the reader then stops.
+// Where a reader stopped, for its damage line: written as "at byte N", the position in
+// the stream's device ("at an unknown byte" for a stream without one).
+struct Posizione
+{
+    qint64 byte = -1;
+};
+Posizione posizione(const QDataStream& stream);
+QDebug operator<<(QDebug debug, Posizione posizione);
+
+// Marks the stream as damaged and says why and where; the reader then stops.
 void segnalaDanno(QDataStream& stream, const QString& motivo);
 
 // Reads a QString whose stored length fits in what the stream still holds; a larger

@@ -1,5 +1,6 @@
 #include "core/nondisponibile.h"
 
+#include "core/categorielog.h"
 #include "core/prompter.h"
 
 #include <QAction>
@@ -22,7 +23,7 @@ QString messaggio(const QString& nome)
 
 void comando(const QString& nome)
 {
-    qInfo().noquote() << QStringLiteral("Not available yet: %1").arg(nome);
+    qCInfo(logCore).noquote() << QStringLiteral("Not available yet: %1").arg(nome);
     Prompter::current()->alert(messaggio(nome));
 }
 
@@ -57,10 +58,10 @@ QString nomeAzione(const QAction* azione)
 
 void strumento(QWidget* dove, const QString& nome)
 {
-    qInfo().noquote() << QStringLiteral("Tool not available yet: %1").arg(nome);
+    qCInfo(logCore).noquote() << QStringLiteral("Tool not available yet: %1").arg(nome);
     auto* finestra = dove ? qobject_cast<QMainWindow*>(dove->window()) : nullptr;
     if (!finestra) {
-        qWarning().noquote() << QStringLiteral("No window to tell that %1 is not available").arg(nome);
+        qCWarning(logCore).noquote() << QStringLiteral("No window to tell that %1 is not available").arg(nome);
         return;
     }
     finestra->statusBar()->showMessage(messaggio(nome), kDurataAvvisoStrumentoMs);

@@ -1,6 +1,7 @@
 // The program's one source of the current local time, so that what depends on it
 // (the names of backup copies, the clock check before old backups are deleted) can be
-// driven by a test.
+// driven by a test; and of a clock that only goes forward, for measuring intervals
+// (the pace of the 3D camera's steps) whatever the user does to the system time.
 #ifndef OROLOGIO_H
 #define OROLOGIO_H
 
@@ -19,7 +20,15 @@ QDateTime adesso();
 // system clock.
 void imposta(std::function<QDateTime()> sorgente);
 
-// Back to the system clock.
+// Milliseconds from an arbitrary start, never going back: the installed source's, or
+// the system's steady clock.
+qint64 millisecondiMonotoni();
+
+// Makes `sorgente` answer millisecondiMonotoni() from now on; an empty function
+// restores the steady clock.
+void impostaMonotono(std::function<qint64()> sorgente);
+
+// Back to the system clocks (both).
 void ripristina();
 
 }

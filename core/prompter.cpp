@@ -1,5 +1,6 @@
 #include "core/prompter.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -86,6 +87,11 @@ QString Prompter::existingDirectory(const QString& caption, const QString& folde
 void Prompter::aboutQt(QWidget* parent)
 {
     QMessageBox::aboutQt(parent);
+}
+
+QColor Prompter::chooseColor(const QColor& initial, QWidget* parent)
+{
+    return QColorDialog::getColor(initial, parent);
 }
 
 Prompter* Prompter::current()

@@ -6,6 +6,7 @@
 
 #include "core/globaliunit.h"
 
+#include <QColor>
 #include <QString>
 
 class QWidget;
@@ -45,6 +46,10 @@ public:
 
     // Qt's own About box, modal over `parent`; returns when closed.
     virtual void aboutQt(QWidget* parent);
+
+    // The colour chooser, starting on `initial`: the chosen colour, or an invalid one
+    // when the user cancels.
+    virtual QColor chooseColor(const QColor& initial, QWidget* parent);
 
     // The prompter in use: the installed one, else the one that shows real boxes.
     static Prompter* current();

@@ -35,6 +35,7 @@ class CSpessoreLinee;
 class QPainter;
 class QBitmap;
 class QPixmap;
+class CTipoLuceRec;
 
 namespace Ogre {
 class AxisAlignedBox;
@@ -242,6 +243,20 @@ public:
     static QVector3D calculateDirection(const QVector3D center, float teta, float gamma);
     // True when the image has an alpha channel and a pixel below full opacity.
     static bool hasTransparency(const QImage& img);
+
+    // -----------------------------------------------------------------------
+    // The sun's course at the document's site (utilitytavem_sole.cpp). The year has
+    // 365 days; the site is the window's latitude, day of the year and north.
+
+    // Day of the month and month index (0 January .. 11 December) of a day of the year
+    // 1..365; any other day gives day 1 of month index 1.
+    static void GiornoAnnoToGiornoMese(int giornoAnno, int& giorno, int& mese);
+    // Sunrise and sunset of the window's day, decimal hours of solar time. Where the sun
+    // does not set that day they are 0 and 24, where it does not rise 12 and 12.
+    static void calcolaAlbaTramonto(MainWindow* win, qreal& oraAlzata, qreal& oraTramonto);
+    // Turns the light into the sun of that day and hour: its direction, its two angles,
+    // its symbol and its 3D light. Latitude 0 is refused with a message.
+    static void calcolaLuceSolare(MainWindow* win, int numGiorno, qreal oraDecimale, CTipoLuceRec* laLuce);
 
     // -----------------------------------------------------------------------
     // Sorting

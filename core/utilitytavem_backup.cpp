@@ -1,6 +1,7 @@
 // The time-stamped copy of a document made before every save.
 #include "core/utilitytavem.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/orologio.h"
 
@@ -54,8 +55,8 @@ void eliminaCopiaPiuVecchia(const QString& cartellaDocumento, const QString& est
     }
     const QFileInfo piuVecchia = copie.last();
     if (!eliminabile(piuVecchia, cartellaDocumento)) {
-        qWarning().noquote() << QStringLiteral("Backup non eliminato, fuori dalla sua cartella: %1")
-                                        .arg(piuVecchia.absoluteFilePath());
+        qCWarning(logCore).noquote()
+            << QStringLiteral("Backup non eliminato, fuori dalla sua cartella: %1").arg(piuVecchia.absoluteFilePath());
         return;
     }
     if (!QFile::remove(piuVecchia.absoluteFilePath()))

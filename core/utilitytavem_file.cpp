@@ -2,6 +2,7 @@
 // the reader of the user's key file.
 #include "core/utilitytavem.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
 
@@ -44,14 +45,14 @@ bool utility::createDirectory(const QString& path)
 {
     QDir cartella(path);
     if (cartella.exists()) {
-        qDebug() << "Directory already exists:" << path;
+        qCDebug(logCore) << "Directory already exists:" << path;
         return true;
     }
     if (cartella.mkpath(QStringLiteral("."))) {
-        qDebug() << "Directory created successfully:" << path;
+        qCDebug(logCore) << "Directory created successfully:" << path;
         return true;
     }
-    qDebug() << "Failed to create directory:" << path;
+    qCWarning(logCore) << "Failed to create directory:" << path;
     return false;
 }
 
@@ -64,21 +65,21 @@ bool utility::removeAllFilesInDirectory(const QString& path)
 {
     const QDir cartella(path);
     if (!cartella.exists()) {
-        qDebug() << "Directory does not exist:" << path;
+        qCDebug(logCore) << "Directory does not exist:" << path;
         return false;
     }
     bool tuttiRimossi = true;
     const QFileInfoList file = cartella.entryInfoList(QDir::Files);
     for (const QFileInfo& info : file) {
         if (!QFile::remove(info.absoluteFilePath())) {
-            qDebug() << "Failed to remove file:" << info.absoluteFilePath();
+            qCWarning(logCore) << "Failed to remove file:" << info.absoluteFilePath();
             tuttiRimossi = false;
         }
     }
     if (tuttiRimossi)
-        qDebug() << "All files removed successfully from directory:" << path;
+        qCDebug(logCore) << "All files removed successfully from directory:" << path;
     else
-        qDebug() << "Some files could not be removed from directory:" << path;
+        qCWarning(logCore) << "Some files could not be removed from directory:" << path;
     return tuttiRimossi;
 }
 
@@ -108,7 +109,7 @@ QString utility::leggiAPIKey()
     QString chiave;
     // The key itself never reaches a log: only the file is named.
     if (!letturaFlusso::leggiStringa(in, chiave)) {
-        qWarning().noquote() << QStringLiteral("File della chiave illeggibile: %1").arg(file.fileName());
+        qCWarning(logCore).noquote() << QStringLiteral("File della chiave illeggibile: %1").arg(file.fileName());
         return QString();
     }
     return chiave;

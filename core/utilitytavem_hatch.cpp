@@ -15,6 +15,8 @@
 namespace {
 // Crossings of one hatch line held without a heap allocation.
 constexpr int kIncrociPrevisti = 16;
+// Hatch segments of one polygon held without a heap allocation.
+constexpr int kSegmentiPrevisti = 64;
 
 // Scene length of one device pixel: the scale of the painter's inverted world transform.
 qreal lunghezzaPixel(const QPainter& painter)
@@ -66,26 +68,26 @@ void utility::Hatch_Poligon(QPainter& painter, const QPolygonF& polygon, qreal d
     const qreal primo = base + std::ceil((ymin - base) / dist) * dist;
     const qreal numeroLinee = std::floor((ymax - primo) / dist) + 1;
 
-    painter.save();
-    QPainterPath contorno;
-    contorno.addPolygon(polygon);
-    contorno.closeSubpath();
+    auto contorno = [&polygon] {
+        QPainterPath percorso;
+        percorso.addPolygon(polygon);
+        percorso.closeSubpath();
+        return percorso;
+    };
     if (numeroLinee > kMaxLineeTratteggio) {
         // Too dense to tell the lines apart anyway: a tint of the pen's colour.
+        painter.save();
         QColor tinta = painter.pen().color();
         tinta.setAlphaF(tinta.alphaF() * utility::kOpacitaTintaTratteggio);
-        painter.fillPath(contorno, tinta);
+        painter.fillPath(contorno(), tinta);
         painter.restore();
         return;
     }
-    painter.setClipPath(contorno, Qt::ReplaceClip);
 
-    QPen penna = painter.pen();
-    const qreal pixelScena = lunghezzaPixel(painter);
-    // Qt counts dash lengths and offsets in pen widths, the caller in device pixels.
-    const qreal larghezzaPixel = larghezzaPennaPixel(penna, pixelScena);
-    const bool tratteggiata = dashPattern != 0 && pixelScena > 0;
-
+    // The segments first: a polygon that no line crosses (the usual case for a narrow
+    // piece seen from afar) is left without setting the clip, which costs the raster
+    // engine a pass over the whole device.
+    QVarLengthArray<QLineF, kSegmentiPrevisti> segmenti;
     QVarLengthArray<qreal, kIncrociPrevisti> incroci;
     for (int k = 0; k < int(numeroLinee); ++k) {
         const qreal t = primo + k * dist;
@@ -103,17 +105,36 @@ void utility::Hatch_Poligon(QPainter& painter, const QPolygonF& polygon, qreal d
                 ++pos;
             incroci.insert(pos, x);
         }
-        for (int j = 0; j + 1 < incroci.size(); j += 2) {
-            const qreal xa = incroci[j];
-            const qreal xb = incroci[j + 1];
-            if (tratteggiata) {
-                const qreal giri = xa / (dashPattern * pixelScena);
-                const qreal fase = dashPattern - (giri - std::trunc(giri)) * dashPattern;
-                penna.setDashOffset(fase / larghezzaPixel);
-                painter.setPen(penna);
-            }
-            painter.drawLine(QPointF(xa * c - t * s, xa * s + t * c), QPointF(xb * c - t * s, xb * s + t * c));
+        // Kept in the rotated frame (x along the line, y its ordinate) until drawn.
+        for (int j = 0; j + 1 < incroci.size(); j += 2)
+            segmenti.append(QLineF(incroci[j], t, incroci[j + 1], t));
+    }
+    if (segmenti.isEmpty())
+        return;
+
+    painter.save();
+    painter.setClipPath(contorno(), Qt::ReplaceClip);
+    QPen penna = painter.pen();
+    const qreal pixelScena = lunghezzaPixel(painter);
+    // Qt counts dash lengths and offsets in pen widths, the caller in device pixels.
+    const qreal larghezzaPixel = larghezzaPennaPixel(penna, pixelScena);
+    const bool tratteggiata = dashPattern != 0 && pixelScena > 0;
+    for (QLineF& segmento : segmenti) {
+        const qreal xa = segmento.x1();
+        const qreal xb = segmento.x2();
+        const qreal t = segmento.y1();
+        segmento = QLineF(QPointF(xa * c - t * s, xa * s + t * c), QPointF(xb * c - t * s, xb * s + t * c));
+        if (tratteggiata) {
+            // Each line starts its dashes where the pattern, run from the rotated origin, is.
+            const qreal giri = xa / (dashPattern * pixelScena);
+            const qreal fase = dashPattern - (giri - std::trunc(giri)) * dashPattern;
+            penna.setDashOffset(fase / larghezzaPixel);
+            painter.setPen(penna);
+            painter.drawLine(segmento);
         }
     }
+    // Solid lines go in one call: each call costs far more than a line.
+    if (!tratteggiata)
+        painter.drawLines(segmenti.constData(), int(segmenti.size()));
     painter.restore();
 }

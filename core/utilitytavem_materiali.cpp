@@ -2,6 +2,8 @@
 #include "core/utilitytavem.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/ctipomateriale.h"
 #include "core/ctipotexture.h"
 #include "core/globaliunit.h"
@@ -43,7 +45,7 @@ CTipoMateriale* utility::addMaterialIfNotExist(MainWindow* win, const QColor col
 {
     std::unique_ptr<QImage> immagine(img);
     if (!win) {
-        qWarning() << "addMaterialIfNotExist: nessun documento";
+        qCWarning(logCore) << "addMaterialIfNotExist: nessun documento";
         return nullptr;
     }
 
@@ -80,8 +82,8 @@ CTipoMateriale* utility::addMaterialIfNotExist(MainWindow* win, const QColor col
     // The 3D view builds its own material from this one; until the 3D window service
     // exists here, a running 3D view cannot be told about it.
     if (win->mainOgre3D())
-        qWarning().noquote() << QStringLiteral("Materiale 3D non creato (vista 3D non disponibile): %1")
-                                        .arg(nuovo->nomeMateriale);
+        AVVISO_UNA_VOLTA(logCore, 0).noquote()
+            << QStringLiteral("Materiale 3D non creato (vista 3D non disponibile): %1").arg(nuovo->nomeMateriale);
     return nuovo;
 }
 

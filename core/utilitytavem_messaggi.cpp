@@ -2,6 +2,7 @@
 // dropped into a scene while debugging.
 #include "core/utilitytavem.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/prompter.h"
 #include "core/registroitem.h"
@@ -93,7 +94,7 @@ int utility::minutiToMillisecondi(int minuti)
 QGraphicsEllipseItem* utility::addCircleAtScene(QGraphicsScene* scena, const QPointF p1)
 {
     if (!scena) {
-        qWarning() << "addCircleAtScene: nessuna scena";
+        qCWarning(logCore) << "addCircleAtScene: nessuna scena";
         return nullptr;
     }
     return scena->addEllipse(QRectF(p1.x() - kRaggioMarcatore, p1.y() - kRaggioMarcatore,
@@ -103,7 +104,7 @@ QGraphicsEllipseItem* utility::addCircleAtScene(QGraphicsScene* scena, const QPo
 QGraphicsPolygonItem* utility::addPolygonAtScene(QGraphicsScene* scena, const QPolygonF p)
 {
     if (!scena) {
-        qWarning() << "addPolygonAtScene: nessuna scena";
+        qCWarning(logCore) << "addPolygonAtScene: nessuna scena";
         return nullptr;
     }
     QPen penna(Qt::blue, kSpessoreMarcatore, Qt::SolidLine);

@@ -1,5 +1,6 @@
 #include "core/xgeometriaunit.h"
 
+#include "core/categorielog.h"
 #include "core/utilitytavem.h"
 #include "scene/qlinefex.h"
 
@@ -631,8 +632,8 @@ void OffsetPoligonoDbl(QPolygonF& poly, qreal dist, bool estremi, int n)
 void pulisciPoligono(QPolygonF& poly, QVector<qreal>& quote)
 {
     if (quote.size() < poly.size()) {
-        qWarning("pulisciPoligono: %lld heights for %lld vertices, outline left as it is",
-                 qlonglong(quote.size()), qlonglong(poly.size()));
+        qCWarning(logCore, "pulisciPoligono: %lld heights for %lld vertices, outline left as it is",
+                  qlonglong(quote.size()), qlonglong(poly.size()));
         return;
     }
     auto togli = [&](int i) {

@@ -6,14 +6,22 @@
 #include "core/letturatesti.h"
 #include "core/streamcheck.h"
 #include "scene/graphicsview.h"
+#include "view3d/cameraitem.h"
 
 #include <QDataStream>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QUndoStack>
 
 namespace {
 // The drawing scale over this gives the freehand sampling length.
 constexpr qreal kDivisoreManoLibera = 2.0;
+// A saved view's record is at least its first fourteen items: a line, two points, seven
+// reals, a colour, a point, an integer and a flag.
+constexpr qint64 kByteMinimiVista = 4 * streamcheck::kByteDouble + 2 * 2 * streamcheck::kByteDouble
+                                    + 7 * streamcheck::kByteDouble + streamcheck::kByteColore
+                                    + 2 * streamcheck::kByteDouble + streamcheck::kByteInt32
+                                    + streamcheck::kByteBool;
 }
 
 BloccoParametri::BloccoParametri(MainWindow* win)
@@ -28,6 +36,11 @@ BloccoParametri::BloccoParametri(MainWindow* win)
     , m_fastPrint(win->m_fastPrint)
     , m_vectorialPrinting(win->m_vectorialPrinting)
 {
+}
+
+BloccoParametri::~BloccoParametri()
+{
+    qDeleteAll(m_viste);
 }
 
 bool BloccoParametri::leggi(QDataStream& in)
@@ -117,14 +130,29 @@ bool BloccoParametri::leggiVisteSalvate(QDataStream& in)
     if (m_poe.listaBool.size() <= kFlagViste)
         return true;
     int viste = 0;
-    if (!streamcheck::leggiConteggio(in, streamcheck::kByteBool, viste, "saved camera views"))
+    if (!streamcheck::leggiConteggio(in, kByteMinimiVista, viste, "saved camera views"))
         return false;
-    // A camera view's record has no length to skip it by, and the camera item that
-    // reads it is not part of the program yet.
-    if (viste > 0) {
-        letturaFlusso::segnalaDanno(
-            in, QStringLiteral("The parameter block holds %1 saved camera views, which cannot be read yet").arg(viste));
-        return false;
+    for (int i = 0; i < viste; ++i) {
+        // A view starts as the window's camera: an older record leaves it the camera's
+        // fields it does not carry.
+        cameraItem* camera = m_win->camera();
+        auto* vista = camera ? static_cast<cameraItem*>(camera->newclone()) : new cameraItem(QLineF(), nullptr);
+        if (QGraphicsScene* scena = vista->scene())
+            scena->removeItem(vista);
+        vista->setParentItem(nullptr);
+        vista->setMyDocument(m_win);
+        vista->setNomeVista(QString());
+        vista->deserialize(in);
+        if (in.status() != QDataStream::Ok) {
+            delete vista;
+            return false;
+        }
+        // A view without a name cannot be chosen: it is not kept.
+        if (vista->nomeVista().isEmpty()) {
+            delete vista;
+            continue;
+        }
+        m_viste.append(vista);
     }
     return true;
 }
@@ -169,6 +197,9 @@ void BloccoParametri::applica()
         win->undoStack->setUndoLimit(m_poe.numeroLivelliAnnullaRipeti);
     if (win->m_view)
         win->m_view->setRenderHint(QPainter::Antialiasing, m_poe.antialiasing);
-    // The views of the previous drawing go; a block with views is refused above.
-    win->savedView.clear();
+    // The views of the previous drawing go, the block's take their place in both combos.
+    qDeleteAll(win->savedView);
+    win->savedView = QVector<cameraItem*>(m_viste.cbegin(), m_viste.cend());
+    m_viste.clear();
+    win->aggiornaComboViste();
 }

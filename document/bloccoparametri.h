@@ -11,6 +11,7 @@
 
 class QDataStream;
 class MainWindow;
+class cameraItem;
 
 class BloccoParametri
 {
@@ -38,6 +39,10 @@ public:
     // Starts from the window's present parameters: a block of an older series keeps
     // those it does not carry.
     explicit BloccoParametri(MainWindow* win);
+    // Saved views read and never given to the window go with the block.
+    ~BloccoParametri();
+    BloccoParametri(const BloccoParametri&) = delete;
+    BloccoParametri& operator=(const BloccoParametri&) = delete;
 
     // Reads one block; false when it is damaged or truncated, with the stream marked.
     bool leggi(QDataStream& in);
@@ -64,6 +69,8 @@ private:
     bool m_salvataggioAutomatico = false;
     bool m_fastPrint = false;
     bool m_vectorialPrinting = false;
+    // The saved views read, detached cameras until applica() hands them over.
+    QList<cameraItem*> m_viste;
 };
 
 #endif // BLOCCOPARAMETRI_H

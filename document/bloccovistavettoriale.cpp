@@ -1,5 +1,6 @@
 #include "document/bloccovistavettoriale.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
 
@@ -173,8 +174,9 @@ bool leggi(QDataStream& in, QByteArray& blocco)
 void adotta(const QByteArray& blocco)
 {
     if (!blocco.isEmpty() && blocco != bloccoVuoto())
-        qWarning() << "The document holds a hidden-line view, which this version cannot show: it is kept and "
-                      "saved again unchanged";
+        qCWarning(logDocumento)
+            << "The document holds a hidden-line view, which this version cannot show: it is kept and "
+               "saved again unchanged";
     bloccoTenuto() = blocco;
 }
 
@@ -194,7 +196,7 @@ void saveVR(MainWindow*, QDataStream& out)
 
 void LoadVR(QDataStream& in, MainWindow*)
 {
-    qDebug() << "inizio LoadVR";
+    qCDebug(logDocumento) << "inizio LoadVR";
     QByteArray blocco;
     if (bloccoVistaVettoriale::leggi(in, blocco))
         bloccoVistaVettoriale::adotta(blocco);

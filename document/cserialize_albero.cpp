@@ -5,6 +5,7 @@
 #include "document/cserialize.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/elementfactory.h"
@@ -24,6 +25,7 @@
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/scene.h"
+#include "view3d/cameraitem.h"
 
 #include <QBrush>
 #include <QDataStream>
@@ -79,7 +81,6 @@ struct TipoAssente {
     const char* nomeUtente; // as the user is told
 };
 constexpr TipoAssente kTipiAssenti[] = {
-    {TYPE_CAMERA, "camera", QT_TRANSLATE_NOOP("CSerialize", "una camera")},
     {TYPE_DXFGRAPHICITEM, "imported drawing", QT_TRANSLATE_NOOP("CSerialize", "un disegno importato")},
     {TYPE_CLOUD, "point cloud", QT_TRANSLATE_NOOP("CSerialize", "una nuvola di punti")}};
 
@@ -459,6 +460,26 @@ CTipiElementi* leggiEtichetta(QDataStream& in, MainWindow* win, QGraphicsItem* p
     return etichetta;
 }
 
+// A camera record is the window's one camera: it is read in place, never a second
+// camera. A window without a camera reads it aside, to keep the stream in step.
+void leggiCamera(QDataStream& in, MainWindow* win)
+{
+    cameraItem* camera = win ? win->camera() : nullptr;
+    if (!camera) {
+        cameraItem aparte(QLineF(), nullptr);
+        aparte.setMyDocument(win);
+        aparte.deserialize(in);
+        qCWarning(logDocumento) << "A camera record was read with no camera to take it";
+        return;
+    }
+    camera->deserialize(in);
+    if (in.status() != QDataStream::Ok)
+        return;
+    camera->updateHandle();
+    camera->UpdateNearFar();
+    camera->update();
+}
+
 void leggiAlberoA(QGraphicsItem*& result, QDataStream& in, MainWindow* win, QGraphicsItem* parent, int profondita)
 {
     result = nullptr;
@@ -564,17 +585,22 @@ void CSerialize::ScriviItem(QGraphicsItem* item, QDataStream& out)
     const int tipo = item ? item->type() : 0;
     // A record the readers refuse would make the whole file unreadable.
     if (const TipoAssente* assente = tipoAssente(tipo)) {
-        qWarning().noquote() << QStringLiteral("An item of kind %1 (%2) cannot be stored yet: the file is not written")
-                                    .arg(tipo)
-                                    .arg(QLatin1String(assente->nome));
+        qCWarning(logDocumento).noquote()
+            << QStringLiteral("An item of kind %1 (%2) cannot be stored yet: the file is not written")
+                   .arg(tipo)
+                   .arg(QLatin1String(assente->nome));
         out.setStatus(QDataStream::WriteFailed);
         return;
     }
     auto* elemento = dynamic_cast<CTipiElementi*>(item);
+    if (elemento && tipo == tipoItem(TYPE_CAMERA)) {
+        elemento->serialize(out);
+        return;
+    }
     if (!elemento || !tipoSalvato(tipo)) {
         // Records carry no length: a kind written without its body would make the rest
         // of the file unreadable.
-        qWarning() << "SORRY TYPE UNKNOW" << tipo;
+        qCWarning(logDocumento) << "SORRY TYPE UNKNOW" << tipo;
         out.setStatus(QDataStream::WriteFailed);
         return;
     }
@@ -627,6 +653,10 @@ void CSerialize::LeggiItem(QGraphicsItem*& result, QDataStream& in, MainWindow* 
         return;
     }
 
+    if (tipo == tipoItem(TYPE_CAMERA)) {
+        leggiCamera(in, win);
+        return;
+    }
     CTipiElementi* elemento = nullptr;
     if (tipo == tipoItem(TYPE_PIANI))
         elemento = leggiPiano(in, win, parent);

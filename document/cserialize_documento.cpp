@@ -6,6 +6,7 @@
 // in place only once everything up to the floors has been read. Damage after the
 // floors leaves out what follows them, and the user is told what.
 #include "document/cserialize.h"
+#include "core/categorielog.h"
 #include "document/corpodocumento.h"
 #include "document/palettedocumento.h"
 
@@ -19,6 +20,7 @@
 #include "core/streamcheck.h"
 #include "core/utilitytavem.h"
 #include "document/bloccovistavettoriale.h"
+#include "document/filelettura.h"
 #include "document/intestazionefile.h"
 #include "document/statodocumento.h"
 #include "scene/graphicsview.h"
@@ -27,7 +29,6 @@
 #include "styles/ctipolinea.h"
 
 #include <QCoreApplication>
-#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QLabel>
@@ -102,7 +103,7 @@ constexpr qint64 kByteMinimiItem = streamcheck::kByteInt32;
 // document is half built: a timer (the autosave) could act on it.
 void avanzamento(const QString& testo)
 {
-    qDebug().noquote() << testo;
+    qCDebug(logDocumento).noquote() << testo;
 }
 
 bool pianoVivo(const CTipoLucRec* piano)
@@ -126,8 +127,9 @@ int pianoAttivoTraVivi(const MainWindow* win)
     return indice;
 }
 
-// The overlay floor's stored items, in child order: cameras, and the points and lights
-// that are not deleted.
+// The overlay floor's stored items, in child order: the camera, and the points and
+// lights that are not deleted. A camera copy that a camera edit keeps aside is marked
+// deleted: read back it would take the live camera's place.
 QList<QGraphicsItem*> itemSovrapposti(MainWindow* win)
 {
     QList<QGraphicsItem*> lista;
@@ -138,7 +140,8 @@ QList<QGraphicsItem*> itemSovrapposti(MainWindow* win)
     for (QGraphicsItem* figlio : figli) {
         const int tipo = figlio->type();
         const bool puntoOLuce = tipo == tipoItem(TYPE_PUNTO) || tipo == tipoItem(TYPE_LIGHT);
-        if (tipo == tipoItem(TYPE_CAMERA) || (puntoOLuce && salvati.contains(figlio)))
+        const bool camera = tipo == tipoItem(TYPE_CAMERA) && !CSerialize::itemCancellato(figlio);
+        if (camera || (puntoOLuce && salvati.contains(figlio)))
             lista.append(figlio);
     }
     return lista;
@@ -360,8 +363,8 @@ CSerialize::EsitoLettura LetturaDocumento::leggi()
         if (m_serie <= blocco.serieMinima)
             continue;
         if (!danneggiato && (!(this->*blocco.leggi)() || !ok(m_in))) {
-            qWarning().noquote() << QStringLiteral("Document damaged at byte %1, after its floors")
-                                        .arg(m_in.device() ? m_in.device()->pos() : -1);
+            qCWarning(logDocumento).noquote() << QStringLiteral("Document damaged at byte %1, after its floors")
+                                                     .arg(m_in.device() ? m_in.device()->pos() : -1);
             danneggiato = true;
         }
         if (danneggiato) {
@@ -500,7 +503,7 @@ bool LetturaDocumento::leggiImpaginazione()
 
 bool LetturaDocumento::leggiVistaVettoriale()
 {
-    qDebug() << "inizio LoadVR";
+    qCDebug(logDocumento) << "inizio LoadVR";
     return bloccoVistaVettoriale::leggi(m_in, m_bloccoVR);
 }
 
@@ -541,8 +544,8 @@ void LetturaDocumento::applicaVista()
         if (m_pianoAttivo >= 0 && m_pianoAttivo < m_win->mainHdl.size()) {
             m_win->pnAtt = m_pianoAttivo;
         } else {
-            qWarning() << "The document's active floor" << m_pianoAttivo << "is not among its"
-                       << m_win->mainHdl.size() << "floors: the first is active";
+            qCWarning(logDocumento) << "The document's active floor" << m_pianoAttivo << "is not among its"
+                                    << m_win->mainHdl.size() << "floors: the first is active";
             m_win->pnAtt = 0;
         }
     } else if (m_vistaScartata || m_win->pnAtt >= m_win->mainHdl.size()) {
@@ -625,7 +628,7 @@ void LetturaDocumento::applica()
 bool CSerialize::saveGraphics(const QString& path, MainWindow* win)
 {
     if (!win) {
-        qWarning() << "saveGraphics: no window";
+        qCWarning(logDocumento) << "saveGraphics: no window";
         return false;
     }
     if (Scene* scena = win->getScene())
@@ -655,22 +658,13 @@ CSerialize::EsitoLettura CSerialize::leggiFileDocumento(const QString& path, Mai
                                                         CTipoLucRec*& ultimoPiano, QString& messaggio)
 {
     const RidisegnoSospeso sospeso(win->m_view);
-    QFile file(path);
+    FileLettura file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         messaggio = file.errorString();
         return CSerialize::EsitoLettura::Rifiutato;
     }
-    qDebug() << "OK:nome file" << path;
-    // Read from memory: the readers ask how many bytes are left before every count, which
-    // a file answers only through the system.
-    QByteArray dati = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        messaggio = file.errorString();
-        return CSerialize::EsitoLettura::Rifiutato;
-    }
-    QBuffer buffer(&dati);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
+    qCDebug(logDocumento) << "OK:nome file" << path;
+    QDataStream in(&file);
     qint32 serie = 0;
     const IntestazioneFile::Esito esito = IntestazioneFile::leggi(in, serie);
     if (esito != IntestazioneFile::kLetta) {
@@ -684,11 +678,13 @@ CSerialize::EsitoLettura CSerialize::leggiFileDocumento(const QString& path, Mai
     LetturaDocumento lettura(win, in, serie, stato);
     const CSerialize::EsitoLettura letto = lettura.leggi();
     if (letto == CSerialize::EsitoLettura::Rifiutato) {
-        qWarning().noquote() << QStringLiteral("Document %1 not read: damaged or incomplete at byte %2")
-                                    .arg(path)
-                                    .arg(buffer.pos());
+        qCWarning(logDocumento).noquote()
+            << QStringLiteral("Document %1 not read: damaged or incomplete at byte %2").arg(path).arg(file.pos());
         stato.ripristina();
-        messaggio = IntestazioneFile::messaggio(IntestazioneFile::kDanneggiata, path);
+        // A file the system could not read is not a damaged one: the user is told why.
+        messaggio = file.error() != QFileDevice::NoError
+                        ? file.errorString()
+                        : IntestazioneFile::messaggio(IntestazioneFile::kDanneggiata, path);
         return letto;
     }
     lettura.applica();
@@ -707,7 +703,7 @@ CSerialize::EsitoLettura CSerialize::leggiDocumento(const QString& path, Scene* 
     ultimoPiano = nullptr;
     MainWindow* win = scene ? scene->mainWin() : nullptr;
     if (!win) {
-        qWarning() << "loadGraphics: the scene has no window";
+        qCWarning(logDocumento) << "loadGraphics: the scene has no window";
         return EsitoLettura::Rifiutato;
     }
     win->pathDocumentOpening = path;

@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "app/tipolayout.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
@@ -76,7 +77,7 @@ bool scriviPiazzamento(QDataStream& out, const MainWindow* win, const QList<CTip
 {
     const PictureGraphicsItem* immagine = piazzamento->mypicture;
     if (!immagine) {
-        qWarning() << "A floor placed on a sheet has no picture: the sheets cannot be written";
+        qCWarning(logDocumento) << "A floor placed on a sheet has no picture: the sheets cannot be written";
         out.setStatus(QDataStream::WriteFailed);
         return false;
     }
@@ -174,7 +175,7 @@ void CSerialize::scriviImpaginazione(QDataStream& out, MainWindow* win)
         out << foglio->foglio << qint32(foglio->layoutPiano.size());
         for (const TipoLayoutPiano* piazzamento : foglio->layoutPiano) {
             if (!piazzamento) {
-                qWarning() << "A sheet holds an empty placement: the sheets cannot be written";
+                qCWarning(logDocumento) << "A sheet holds an empty placement: the sheets cannot be written";
                 out.setStatus(QDataStream::WriteFailed);
                 return;
             }
@@ -218,7 +219,8 @@ void CSerialize::leggiImpaginazione(QDataStream& in, MainWindow* win)
         danno = in.status() != QDataStream::Ok;
     }
     if (danno) {
-        qWarning() << "The print sheets could not be read: the block is damaged; the present ones stay";
+        qCWarning(logDocumento) << "The print sheets could not be read: the block is damaged"
+                                << letturaFlusso::posizione(in) << "- the present ones stay";
         if (in.status() == QDataStream::Ok)
             in.setStatus(QDataStream::ReadCorruptData);
         scartaFogli(fogli);

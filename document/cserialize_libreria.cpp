@@ -4,6 +4,7 @@
 // salvaApriOggetto is set): reading one matches each entry with an equal one of the
 // document or appends it, so the tree can be merged into any document.
 #include "document/cserialize.h"
+#include "core/categorielog.h"
 #include "document/corpodocumento.h"
 #include "document/palettedocumento.h"
 
@@ -17,6 +18,7 @@
 #include "core/letturaflusso.h"
 #include "core/streamcheck.h"
 #include "core/utilitytavem.h"
+#include "document/filelettura.h"
 #include "document/intestazionefile.h"
 #include "document/statodocumento.h"
 #include "elements/ctipoaperturarec.h"
@@ -36,7 +38,6 @@
 #include "styles/ctipofill.h"
 #include "styles/ctipolinea.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
@@ -365,27 +366,19 @@ QGraphicsItem* LetturaAggiunta::leggiAlbero()
 // Reads a floor file or library object into the document of `scene`'s window.
 QGraphicsItem* leggiFile(const QString& path, Scene* scene, bool oggetto)
 {
-    qDebug() << "loadGraphics";
+    qCDebug(logDocumento) << "loadGraphics";
     MainWindow* win = scene ? scene->mainWin() : nullptr;
     if (!win) {
-        qWarning() << "The scene has no window to read" << path << "into";
+        qCWarning(logDocumento) << "The scene has no window to read" << path << "into";
         return nullptr;
     }
-    QFile file(path);
+    FileLettura file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("%1 cannot be opened: %2").arg(path, file.errorString());
+        qCWarning(logDocumento).noquote() << QStringLiteral("%1 cannot be opened: %2").arg(path, file.errorString());
         return nullptr;
     }
-    qDebug() << "OK:nome file" << path;
-    // Read from memory: the readers ask how many bytes are left before every count.
-    QByteArray dati = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        qWarning().noquote() << QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
-        return nullptr;
-    }
-    QBuffer buffer(&dati);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
+    qCDebug(logDocumento) << "OK:nome file" << path;
+    QDataStream in(&file);
     qint32 serie = 0;
     const IntestazioneFile::Esito esito = IntestazioneFile::leggi(in, serie);
     if (esito != IntestazioneFile::kLetta) {
@@ -400,8 +393,12 @@ QGraphicsItem* leggiFile(const QString& path, Scene* scene, bool oggetto)
     LetturaAggiunta lettura(win, in, oggetto);
     QGraphicsItem* radice = lettura.leggi();
     if (!radice) {
-        qWarning().noquote() << QStringLiteral("%1 not read: damaged or incomplete").arg(path);
         stato.ripristina();
+        if (file.error() != QFileDevice::NoError) {
+            qCWarning(logDocumento).noquote() << QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+            return nullptr;
+        }
+        qCWarning(logDocumento).noquote() << QStringLiteral("%1 not read: damaged or incomplete").arg(path);
         IntestazioneFile::segnala(IntestazioneFile::kDanneggiata, path);
         return nullptr;
     }
@@ -514,7 +511,7 @@ bool CSerialize::saveLayer(const QString& path, int floorIndex, MainWindow* win)
         return false;
     CTipoLucRec* piano = win->mainHdl.value(floorIndex);
     if (!piano || piano->deleted() || piano->deletedLuc()) {
-        qWarning() << "saveLayer: there is no floor" << floorIndex << "to save";
+        qCWarning(logDocumento) << "saveLayer: there is no floor" << floorIndex << "to save";
         return false;
     }
     if (Scene* scena = win->getScene())
@@ -527,13 +524,13 @@ bool CSerialize::saveLibraryObject(const QString& path, QGraphicsItem* object, M
 {
     Q_UNUSED(background);
     if (!win || !object || object->type() != tipoItem(TYPE_OGGETTI)) {
-        qWarning() << "saveLibraryObject: no object to save";
+        qCWarning(logDocumento) << "saveLibraryObject: no object to save";
         return false;
     }
     // The drawing of the object's elements is not available in this version: an object
     // given no picture is saved without a preview.
     if (!image)
-        qWarning() << "saveLibraryObject: no preview image; the object is saved without one";
+        qCWarning(logDocumento) << "saveLibraryObject: no preview image; the object is saved without one";
     return scriviFile(path, win, object, image ? IntestazioneFile::riduci(*image) : QImage());
 }
 

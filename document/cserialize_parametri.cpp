@@ -3,12 +3,17 @@
 #include "document/cserialize.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
+#include "core/letturaflusso.h"
 #include "document/bloccoparametri.h"
+#include "view3d/cameraitem.h"
 
 #include <QDataStream>
 #include <QtDebug>
+
+#include <utility>
 
 namespace {
 
@@ -67,13 +72,10 @@ void CSerialize::scriviParametri(QDataStream& out, MainWindow* win)
     e.listaString.clear();
     out << e.listaInt << e.listaBool << e.listaString;
 
-    // A camera view is written by the camera item, which is not part of the program yet.
+    // Each saved view writes its camera record.
     out << qint32(win->savedView.size());
-    if (!win->savedView.isEmpty()) {
-        qWarning() << "The saved camera views cannot be written: the camera item is not available";
-        out.setStatus(QDataStream::WriteFailed);
-        return;
-    }
+    for (cameraItem* vista : std::as_const(win->savedView))
+        vista->serialize(out);
     out << e.colorePianoSezione << e.coloreSezionePianta << e.spessoreSezione << e.distanzaMinimaCLoud;
     e.listaReal = {e.dimensionePunti};
     out << e.listaReal;
@@ -83,7 +85,8 @@ void CSerialize::leggiParametri(QDataStream& in, MainWindow* win)
 {
     BloccoParametri blocco(win);
     if (!blocco.leggi(in)) {
-        qWarning() << "The drawing parameters could not be read: the block is damaged; the present ones stay";
+        qCWarning(logDocumento) << "The drawing parameters could not be read: the block is damaged"
+                                << letturaFlusso::posizione(in) << "- the present ones stay";
         if (in.status() == QDataStream::Ok)
             in.setStatus(QDataStream::ReadCorruptData);
         return;

@@ -1,6 +1,7 @@
 #include "document/intestazionefile.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/letturaimmagine.h"
 #include "core/utilitytavem.h"
@@ -57,7 +58,7 @@ QString IntestazioneFile::messaggio(Esito esito, const QString& path)
     case kLetta:
         break;
     case kNonTavem:
-        qWarning() << "BAD_FILE_FORMAT!!!!" << path;
+        qCWarning(logDocumento) << "BAD_FILE_FORMAT!!!!" << path;
         return CSerialize::tr("Non è un file di Tavem.Cad!");
     case kSerieSuccessiva:
         return CSerialize::tr(

@@ -2,9 +2,11 @@
 
 #include "app/mainwindow.h"
 #include "app/tipolayout.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
 #include "core/ctipostratigrafia.h"
+#include "core/formatocopia.h"
 #include "core/globaliunit.h"
 #include "document/cserialize.h"
 #include "print/picturegraphicsitem.h"
@@ -16,6 +18,7 @@
 #include "styles/ctipohatchrecfill.h"
 #include "styles/ctipolinea.h"
 #include "styles/ctipotassellofill.h"
+#include "view3d/cameraitem.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -103,6 +106,17 @@ StatoDocumento::StatoDocumento(MainWindow* win)
     }
     for (std::size_t i = 0; i < std::size(kListeIndici); ++i)
         m_indici[i] = win->*kListeIndici[i];
+    if (cameraItem* camera = win->camera()) {
+        QBuffer buffer(&m_camera);
+        if (buffer.open(QIODevice::WriteOnly)) {
+            QDataStream out(&buffer);
+            out.setVersion(_DataStream_);
+            const FormatoCopia formato(win);
+            camera->serialize(out);
+            if (out.status() != QDataStream::Ok)
+                m_camera.clear();
+        }
+    }
 }
 
 StatoDocumento::~StatoDocumento()
@@ -139,7 +153,8 @@ void StatoDocumento::conservaDefault()
     CSerialize::scriviBloccoDefault(out, m_win);
     m_defaultConservati = out.status() == QDataStream::Ok;
     if (!m_defaultConservati)
-        qWarning() << "The present defaults could not be kept aside: a failed read may leave the defaults it read";
+        qCWarning(logDocumento)
+            << "The present defaults could not be kept aside: a failed read may leave the defaults it read";
 }
 
 void StatoDocumento::ripristina()
@@ -183,13 +198,23 @@ void StatoDocumento::ripristina()
         m_win->*kListeIndici[i] = m_indici[i];
     m_win->salvaApriOggetto = m_salvaApriOggetto;
 
+    // The camera as it was: a document's camera record is read into it in place.
+    if (cameraItem* camera = m_win->camera(); camera && !m_camera.isEmpty()) {
+        QDataStream in(m_camera);
+        in.setVersion(_DataStream_);
+        const FormatoCopia formato(m_win);
+        camera->deserialize(in);
+        camera->updateHandle();
+        camera->UpdateNearFar();
+    }
+
     // The defaults are read back last: their template elements refer to the tables.
     if (m_defaultConservati) {
         QDataStream in(m_default);
         in.setVersion(_DataStream_);
         CSerialize::leggiBloccoDefault(in, m_win);
         if (in.status() != QDataStream::Ok)
-            qWarning() << "The defaults kept aside could not be read back";
+            qCWarning(logDocumento) << "The defaults kept aside could not be read back";
     }
     m_win->setFileVersion(m_serie);
 }

@@ -91,6 +91,8 @@ private:
     int m_serie = 0;
     bool m_defaultConservati = false;
     QByteArray m_default;
+    // The window's camera, which a document's record overwrites in place.
+    QByteArray m_camera;
 };
 
 #endif // STATODOCUMENTO_H

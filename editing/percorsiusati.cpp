@@ -1,5 +1,6 @@
 #include "editing/percorsiusati.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 
 #include <QFile>
@@ -12,17 +13,17 @@ QVector<QString> loadListdefaultPath(const QString& file)
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
         // Normal on the first run: no dialog has remembered a folder yet.
-        qDebug() << "Errore nell'aprire il file:" << file;
+        qCDebug(logEditing) << "Errore nell'aprire il file:" << file;
         return cartelle;
     }
     QTextStream in(&f);
     while (!in.atEnd())
         cartelle.append(in.readLine());
     if (in.status() != QTextStream::Ok || f.error() != QFileDevice::NoError) {
-        qWarning() << "Errore durante la lettura del file:" << f.errorString();
+        qCWarning(logEditing) << "Errore durante la lettura del file:" << f.errorString();
         return cartelle;
     }
-    qDebug() << "File letto correttamente da:" << file;
+    qCDebug(logEditing) << "File letto correttamente da:" << file;
     return cartelle;
 }
 
@@ -30,7 +31,7 @@ bool saveListdefaultPath(const QString& file, const QVector<QString>& list)
 {
     QFile f(file);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qWarning() << "Errore nell'aprire il file:" << file;
+        qCWarning(logEditing) << "Errore nell'aprire il file:" << file;
         return false;
     }
     QTextStream out(&f);
@@ -39,9 +40,9 @@ bool saveListdefaultPath(const QString& file, const QVector<QString>& list)
     out.flush();
     f.close();
     if (out.status() != QTextStream::Ok || f.error() != QFileDevice::NoError) {
-        qWarning() << "Errore durante la scrittura del file:" << f.errorString();
+        qCWarning(logEditing) << "Errore durante la scrittura del file:" << f.errorString();
         return false;
     }
-    qDebug() << "File salvato correttamente in:" << file;
+    qCDebug(logEditing) << "File salvato correttamente in:" << file;
     return true;
 }

@@ -1,6 +1,7 @@
 // A wall's plan drawing with its openings cut out, as the wall computes and keeps it:
 // the pieces of wall, the visible face segments, the jamb line records and one reveal
-// polygon per opening (wall coordinates).
+// polygon per opening (wall coordinates); and the openings it was cut by, nearest to end 1
+// first.
 #ifndef CONTORNOMURO_H
 #define CONTORNOMURO_H
 
@@ -9,8 +10,13 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <QColor>
+#include <QVector>
+
 #include "core/ccolorlinef.h"
 #include "core/globaliunit.h"
+
+class CTipoAperturaRec;
 
 struct ContornoMuro
 {
@@ -24,6 +30,24 @@ struct ContornoMuro
     QList<QLineF> back;
     QList<CColorLineF> linee;
     QList<QPolygonF> poligoni;
+    QVector<CTipoAperturaRec*> aperture;
+
+    // What painting draws of it, gathered at the first repaint for the faces shown then:
+    // the lines of the wall's pen, the pieces of the cut as polygons (for hatching) and
+    // the thin lines across the openings with their colours.
+    struct Tratti {
+        bool validi = false;
+        quint8 facceVisibili = 0;
+        QVector<QLineF> muro;
+        QVector<QLineF> sottili;
+        QVector<QColor> coloriSottili;
+        // Where each run of thin lines of one colour ends, so that a repaint sets each
+        // run's pen without comparing colours line by line.
+        QVector<qsizetype> fineColori;
+    };
+    Tratti tratti;
+    QList<QPolygonF> pezzi;
+    bool pezziValidi = false;
 };
 
 #endif // CONTORNOMURO_H

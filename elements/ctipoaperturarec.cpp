@@ -1,9 +1,12 @@
 #include "elements/ctipoaperturarec.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/globaliunit.h"
 #include "core/indicistile.h"
+#include "core/letturaflusso.h"
 #include "core/letturagrafica.h"
 #include "core/streamcheck.h"
 #include "elements/ctipoinfissorec.h"
@@ -71,7 +74,7 @@ CTipoAperturaRec::CTipoAperturaRec(qreal distExt1, qreal lar, const CTipoApertur
     m_dist_extr_1 = distExt1;
     m_larghezza = lar;
     if (!param) {
-        qWarning() << "CTipoAperturaRec: no template opening to copy, defaults kept";
+        AVVISO_UNA_VOLTA(logElementi, 0) << "CTipoAperturaRec: no template opening to copy, defaults kept";
         return;
     }
     setLine(param->line());
@@ -114,7 +117,7 @@ CTipoAperturaRec::~CTipoAperturaRec()
     // The graphics item deletes its children (labels, frame, grips) itself; an opening
     // still in a scene is a sign that someone bypassed the soft deletion.
     if (scene())
-        qWarning() << "Dtor Apertura con scene!";
+        qCDebug(logElementi) << "Dtor Apertura con scene!";
 }
 
 // ---- accessors -------------------------------------------------------------------------------
@@ -234,7 +237,8 @@ void CTipoAperturaRec::deserialize(QDataStream& in)
     QTransform trasformazione;
     in >> linea;
     if (!letturaGrafica::leggiPenna(in, penna)) {
-        qWarning() << "CTipoAperturaRec::deserialize: damaged opening record";
+        qCWarning(logElementi) << "CTipoAperturaRec::deserialize: damaged opening record"
+                               << letturaFlusso::posizione(in);
         return;
     }
     in >> posizione >> trasformazione;
@@ -248,7 +252,8 @@ void CTipoAperturaRec::deserialize(QDataStream& in)
     in >> z >> materialeTelaio >> materialeVetro;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoAperturaRec::deserialize: damaged opening record";
+        qCWarning(logElementi) << "CTipoAperturaRec::deserialize: damaged opening record"
+                               << letturaFlusso::posizione(in);
         return;
     }
 
@@ -290,7 +295,8 @@ void CTipoAperturaRec::deserialize(QDataStream& in)
 
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoAperturaRec::deserialize: damaged common block of an opening";
+        qCWarning(logElementi) << "CTipoAperturaRec::deserialize: damaged common block of an opening"
+                               << letturaFlusso::posizione(in);
         return;
     }
     if (listaReal.size() > kRealAltezzaPorta)
@@ -332,7 +338,8 @@ bool CTipoAperturaRec::leggiEtichette(QDataStream& in)
         etichetta->setMyDocument(myDocument());
         etichetta->deserialize(in);
         if (in.status() != QDataStream::Ok) {
-            qWarning() << "CTipoAperturaRec::deserialize: damaged label" << i << "of an opening";
+            qCWarning(logElementi) << "CTipoAperturaRec::deserialize: damaged label" << i << "of an opening"
+                                   << letturaFlusso::posizione(in);
             staccaEScarta(etichetta);
             return false;
         }
@@ -361,7 +368,7 @@ bool CTipoAperturaRec::leggiInfisso(QDataStream& in)
     bool presente = false;
     in >> presente;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoAperturaRec::deserialize: the frame flag of an opening is missing";
+        qCWarning(logElementi) << "CTipoAperturaRec::deserialize: the frame flag of an opening is missing";
         return false;
     }
     if (!presente)
@@ -369,7 +376,8 @@ bool CTipoAperturaRec::leggiInfisso(QDataStream& in)
     auto* infisso = new CTipoInfissoRec(this, myDocument());
     infisso->deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoAperturaRec::deserialize: damaged frame of an opening";
+        qCWarning(logElementi) << "CTipoAperturaRec::deserialize: damaged frame of an opening"
+                               << letturaFlusso::posizione(in);
         staccaEScarta(infisso);
         return false;
     }
@@ -389,7 +397,7 @@ CTipiElementi* CTipoAperturaRec::clone(CTipiElementi* sorgente)
 {
     auto* apertura = dynamic_cast<CTipoAperturaRec*>(sorgente);
     if (!apertura) {
-        qWarning() << "CTipoAperturaRec::clone: the source is not an opening";
+        qCWarning(logElementi) << "CTipoAperturaRec::clone: the source is not an opening";
         return nullptr;
     }
     // The copy brings its own labels and frame; a source that cannot be written leaves

@@ -1,6 +1,8 @@
 #include "elements/ctipoarcorec.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
 #include "core/tastiera.h"
@@ -85,7 +87,7 @@ CTipoArcoRec::~CTipoArcoRec()
     // The graphics item deletes its children itself; an arc still in a scene is a sign
     // that someone bypassed the soft deletion.
     if (scene())
-        qWarning() << "Dtor arco con scene!";
+        qCDebug(logElementi) << "Dtor arco con scene!";
 }
 
 void CTipoArcoRec::impostaPennaUsuale()
@@ -103,7 +105,7 @@ CTipiElementi* CTipoArcoRec::clone(CTipiElementi* sorgente)
 {
     auto* altro = dynamic_cast<CTipoArcoRec*>(sorgente);
     if (!altro) {
-        qWarning() << "CTipoArcoRec::clone: the source is not an arc";
+        qCWarning(logElementi) << "CTipoArcoRec::clone: the source is not an arc";
         return nullptr;
     }
     copiaDaRecord(altro);
@@ -129,7 +131,7 @@ void CTipoArcoRec::copiaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultArcPat) {
-        qWarning() << "CTipoArcoRec::copiaProprieta: no default arc to copy into";
+        qCWarning(logElementi) << "CTipoArcoRec::copiaProprieta: no default arc to copy into";
         return;
     }
     win->m_tipoCopiaProprieta = type();
@@ -144,7 +146,7 @@ void CTipoArcoRec::incollaProprieta()
 {
     const MainWindow* win = myDocument();
     if (!win || !win->m_defaultArcPat) {
-        qWarning() << "CTipoArcoRec::incollaProprieta: no default arc to take the style from";
+        qCWarning(logElementi) << "CTipoArcoRec::incollaProprieta: no default arc to take the style from";
         return;
     }
     const CTipoArcoRec* modello = win->m_defaultArcPat;
@@ -172,7 +174,7 @@ void CTipoArcoRec::setPenSpessore(int index)
 {
     QPen penna = pen();
     if (!applicaSpessore(myDocument(), penna, index)) {
-        qWarning() << "CTipoArcoRec::setPenSpessore: no line thickness for index" << index;
+        AVVISO_UNA_VOLTA(logElementi, index) << "CTipoArcoRec::setPenSpessore: no line thickness for index" << index;
         return;
     }
     m_spessore = index;
@@ -430,7 +432,7 @@ void CTipoArcoRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_mouseAttivo = true;
     MainWindow* win = myDocument();
     if (win)
-        win->m_movingHandle = true;
+        win->setMovingHandle(true);
     if (isSelected())
         updateLabels();
     QGraphicsPathItem::mousePressEvent(event);
@@ -448,7 +450,7 @@ void CTipoArcoRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
     if (win)
-        win->m_movingHandle = false;
+        win->setMovingHandle(false);
     ripristinoDopoSpostamento(win, "CTipoArcoRec");
     QGraphicsPathItem::mouseReleaseEvent(event);
     gripSeguonoSelezione(this);
@@ -520,5 +522,5 @@ void CTipoArcoRec::fillUserFields(MainWindow* win)
 {
     if (!datiPannello(win).mostrato)
         return;
-    qWarning() << "CTipoArcoRec::fillUserFields: the arc page of the properties panel is not available yet";
+    qCWarning(logElementi) << "CTipoArcoRec::fillUserFields: the arc page of the properties panel is not available yet";
 }

@@ -87,6 +87,8 @@ public:
     // ---- graphics item -----------------------------------------------------------------
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    // The bounds follow the zoom, the scene's rubber-band phase and the window's drag.
+    void preparaCambioLimiti() override { prepareGeometryChange(); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // ---- geometry ------------------------------------------------------------------------
@@ -123,7 +125,12 @@ public:
     qreal area() const { return m_area; }
     qreal perimetro() const { return m_perimetro; }
     QPointF center() const { return m_center; }
-    void setCenter(QPointF centro) { m_center = centro; }
+    // A sector's bounds reach its centre.
+    void setCenter(QPointF centro)
+    {
+        prepareGeometryChange();
+        m_center = centro;
+    }
     qreal z() const { return m_z; }
     void setz(qreal z) { m_z = z; }
     QColor coloreArea() const { return m_coloreArea; }
@@ -134,7 +141,11 @@ public:
     int spessore() const { return m_spessore; }
     int tipoLineaIndex() const { return m_tipoLineaIndex; }
     ArcType TipoArco() const { return m_tipoArco; }
-    void setTipoArco(ArcType tipo) { m_tipoArco = tipo; }
+    void setTipoArco(ArcType tipo)
+    {
+        prepareGeometryChange();
+        m_tipoArco = tipo;
+    }
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;

@@ -3,6 +3,7 @@
 #include "elements/ctipoarcorec.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/globaliunit.h"
 #include "core/indicistile.h"
@@ -25,9 +26,9 @@ namespace {
 // Positions of the flags in the common block's flag list.
 enum FlagRecordArco { kFlagArcoAperto = 0, kFlagArcoBordi, kFlagArcoSfondo, kFlagArcoNonStampato };
 
-void segnalaArcoDanneggiato()
+void segnalaArcoDanneggiato(const QDataStream& in)
 {
-    qWarning() << "CTipoArcoRec::deserialize: damaged arc record";
+    qCWarning(logElementi) << "CTipoArcoRec::deserialize: damaged arc record" << letturaFlusso::posizione(in);
 }
 }
 
@@ -67,7 +68,7 @@ void CTipoArcoRec::deserialize(QDataStream& in)
     // they are read.
     if (!letturaFlusso::leggiStringa(in, codiceLetto) || !letturaGrafica::leggiPenna(in, penna)
         || !letturaImmagine::leggiPixmap(in, texture)) {
-        segnalaArcoDanneggiato();
+        segnalaArcoDanneggiato(in);
         return;
     }
     in >> coloreBrush >> area;
@@ -77,13 +78,13 @@ void CTipoArcoRec::deserialize(QDataStream& in)
     in >> tipoLinea >> spessoreLetto >> trasformazione;
     // The path's element count is checked against the bytes left before Qt reads it.
     if (in.status() != QDataStream::Ok || !letturaGrafica::leggiPercorso(in, percorso)) {
-        segnalaArcoDanneggiato();
+        segnalaArcoDanneggiato(in);
         return;
     }
     in >> zValore >> indice >> tipo;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
-        segnalaArcoDanneggiato();
+        segnalaArcoDanneggiato(in);
         return;
     }
 
@@ -95,7 +96,7 @@ void CTipoArcoRec::deserialize(QDataStream& in)
     m_angoloFinale = fine;
     m_z = z;
     m_radius = raggio;
-    m_center = centro;
+    setCenter(centro);
     setCodice(codiceLetto);
     penna.setCosmetic(true);
     setPen(penna);
@@ -119,11 +120,11 @@ void CTipoArcoRec::deserialize(QDataStream& in)
 
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        segnalaArcoDanneggiato();
+        segnalaArcoDanneggiato(in);
         return;
     }
     if (listaBool.size() > kFlagArcoAperto)
-        m_tipoArco = listaBool.at(kFlagArcoAperto) ? arco : settore;
+        setTipoArco(listaBool.at(kFlagArcoAperto) ? arco : settore);
     if (listaBool.size() > kFlagArcoBordi)
         bordiVisibili = listaBool.at(kFlagArcoBordi);
     if (listaBool.size() > kFlagArcoSfondo)

@@ -1,7 +1,9 @@
 #include "elements/ctipoellisserec.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
 #include "core/calcstatic.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
@@ -108,7 +110,7 @@ CTipoEllisseRec::~CTipoEllisseRec()
     // The graphics item deletes its children itself; an ellipse still in a scene is a
     // sign that someone bypassed the soft deletion.
     if (scene())
-        qWarning() << "Dtor Ellisse con scene!";
+        qCDebug(logElementi) << "Dtor Ellisse con scene!";
 }
 
 void CTipoEllisseRec::impostaPennaUsuale()
@@ -127,7 +129,7 @@ CTipiElementi* CTipoEllisseRec::clone(CTipiElementi* sorgente)
     auto* altra = dynamic_cast<CTipoEllisseRec*>(sorgente);
     // A sector writes a record of its own: only an element of this very kind reads it.
     if (!altra || sorgente->type() != type()) {
-        qWarning() << "CTipoEllisseRec::clone: the source is not an element of kind" << type();
+        qCWarning(logElementi) << "CTipoEllisseRec::clone: the source is not an element of kind" << type();
         return nullptr;
     }
     copiaDaRecord(altra);
@@ -160,7 +162,8 @@ void CTipoEllisseRec::copiaProprieta()
     MainWindow* win = myDocument();
     CTipoEllisseRec* modello = elementoPredefinito();
     if (!win || !modello) {
-        qWarning() << "CTipoEllisseRec::copiaProprieta: no default element of kind" << type() << "to copy into";
+        qCWarning(logElementi) << "CTipoEllisseRec::copiaProprieta: no default element of kind" << type()
+                               << "to copy into";
         return;
     }
     win->m_tipoCopiaProprieta = type();
@@ -171,8 +174,8 @@ void CTipoEllisseRec::incollaProprieta()
 {
     const CTipoEllisseRec* modello = elementoPredefinito();
     if (!modello) {
-        qWarning() << "CTipoEllisseRec::incollaProprieta: no default element of kind" << type()
-                   << "to take the style from";
+        qCWarning(logElementi) << "CTipoEllisseRec::incollaProprieta: no default element of kind" << type()
+                               << "to take the style from";
         return;
     }
     setCodice(modello->codice());
@@ -202,7 +205,7 @@ void CTipoEllisseRec::setPenSpessore(int index)
 {
     QPen penna = pen();
     if (!applicaSpessore(myDocument(), penna, index)) {
-        qWarning() << "CTipoEllisseRec::setPenSpessore: no line thickness for index" << index;
+        AVVISO_UNA_VOLTA(logElementi, index) << "CTipoEllisseRec::setPenSpessore: no line thickness for index" << index;
         return;
     }
     m_spessore = index;
@@ -598,8 +601,9 @@ void CTipoEllisseRec::updatePositionChanged()
 
 void CTipoEllisseRec::modificaMateriali(int index)
 {
-    qWarning() << "CTipoEllisseRec::modificaMateriali: the material change of circles is not available in this version"
-               << "(material" << index << ")";
+    qCWarning(logElementi)
+        << "CTipoEllisseRec::modificaMateriali: the material change of circles is not available in this version"
+        << "(material" << index << ")";
 }
 
 // ---- selection and mouse ---------------------------------------------------------------------------
@@ -641,7 +645,7 @@ void CTipoEllisseRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (isSelected())
         updateLabels();
     else if (win)
-        win->m_movingHandle = true;
+        win->setMovingHandle(true);
     QGraphicsEllipseItem::mousePressEvent(event);
     m_posPressione = event->scenePos();
     m_posPrecedente = scenePos();
@@ -657,7 +661,7 @@ void CTipoEllisseRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
     if (win) {
-        win->m_movingHandle = false;
+        win->setMovingHandle(false);
         const tipoSolido solido = tipo3D();
         if ((solido == cilindro || solido == cono) && win->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)
             win->usaRenderOneFrame();
@@ -744,5 +748,6 @@ void CTipoEllisseRec::fillUserFields(MainWindow* win)
 {
     if (!datiPannello(win).mostrata)
         return;
-    qWarning() << "CTipoEllisseRec::fillUserFields: the circle page of the properties panel is not available yet";
+    qCWarning(logElementi)
+        << "CTipoEllisseRec::fillUserFields: the circle page of the properties panel is not available yet";
 }

@@ -138,6 +138,8 @@ public:
     // ---- graphics item -----------------------------------------------------------------
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    // The bounds follow the zoom, the scene's rubber-band phase and the window's drag.
+    void preparaCambioLimiti() override { prepareGeometryChange(); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // ---- styles ------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "elements/ctipoellisserec.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/globaliunit.h"
 #include "core/indicistile.h"
@@ -25,9 +26,9 @@ namespace {
 // Positions of the flags in the common block's flag list.
 enum FlagRecordEllisse { kFlagEllisseBordi = 0, kFlagEllisseSfondo, kFlagEllisseNonStampato, kFlagEllisseSmussa };
 
-void segnalaEllisseDanneggiata()
+void segnalaEllisseDanneggiata(const QDataStream& in)
 {
-    qWarning() << "CTipoEllisseRec::deserialize: damaged circle record";
+    qCWarning(logElementi) << "CTipoEllisseRec::deserialize: damaged circle record" << letturaFlusso::posizione(in);
 }
 }
 
@@ -71,7 +72,7 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
     // they are read.
     if (!letturaFlusso::leggiStringa(in, codiceLetto) || !letturaGrafica::leggiPenna(in, penna)
         || !letturaImmagine::leggiPixmap(in, texture)) {
-        segnalaEllisseDanneggiata();
+        segnalaEllisseDanneggiata(in);
         return;
     }
     in >> coloreBrush >> area >> trasformazione >> zValore >> collega >> altezza >> quota;
@@ -81,7 +82,7 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
     in >> tipoLinea >> spessoreLetto >> solido >> materiale >> indice >> tipo;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
-        segnalaEllisseDanneggiata();
+        segnalaEllisseDanneggiata(in);
         return;
     }
 
@@ -123,7 +124,7 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
 
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        segnalaEllisseDanneggiata();
+        segnalaEllisseDanneggiata(in);
         return;
     }
     if (listaBool.size() > kFlagEllisseBordi)

@@ -1,6 +1,9 @@
 #include "elements/ctipoinfissorec.h"
 
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
+#include "core/letturaflusso.h"
 #include "elements/ctipoobjrec.h"
 
 #include <QDataStream>
@@ -31,7 +34,7 @@ CTipoInfissoRec::CTipoInfissoRec(const CTipoInfissoRec* other, MainWindow* win, 
     : CTipoInfissoRec(parent, win)
 {
     if (!other) {
-        qWarning() << "CTipoInfissoRec: no frame to copy, defaults kept";
+        AVVISO_UNA_VOLTA(logElementi, 0) << "CTipoInfissoRec: no frame to copy, defaults kept";
         return;
     }
     m_tipo = other->m_tipo;
@@ -98,7 +101,7 @@ void CTipoInfissoRec::deserialize(QDataStream& in)
     bool conOggetto = false;
     in >> tipo >> laterale >> centrale >> spessore >> aggetto >> conOggetto;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoInfissoRec::deserialize: damaged frame record";
+        qCWarning(logElementi) << "CTipoInfissoRec::deserialize: damaged frame record" << letturaFlusso::posizione(in);
         return;
     }
     if (conOggetto && !leggiOggetto(in))
@@ -106,7 +109,7 @@ void CTipoInfissoRec::deserialize(QDataStream& in)
     QTransform trasformazione;
     in >> trasformazione;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoInfissoRec::deserialize: damaged frame record";
+        qCWarning(logElementi) << "CTipoInfissoRec::deserialize: damaged frame record" << letturaFlusso::posizione(in);
         return;
     }
     m_tipo = tipo;
@@ -118,7 +121,8 @@ void CTipoInfissoRec::deserialize(QDataStream& in)
 
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoInfissoRec::deserialize: damaged common block of a frame";
+        qCWarning(logElementi) << "CTipoInfissoRec::deserialize: damaged common block of a frame"
+                               << letturaFlusso::posizione(in);
         return;
     }
     if (listaInt.size() >= kValoriInLista) {
@@ -138,7 +142,8 @@ bool CTipoInfissoRec::leggiOggetto(QDataStream& in)
     CTipoObjRec* oggetto = nuovo ? new CTipoObjRec(this, myDocument()) : m_idOggetto;
     oggetto->deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoInfissoRec::deserialize: damaged 3D object of a frame";
+        qCWarning(logElementi) << "CTipoInfissoRec::deserialize: damaged 3D object of a frame"
+                               << letturaFlusso::posizione(in);
         if (nuovo) {
             if (oggetto->scene())
                 oggetto->scene()->removeItem(oggetto);

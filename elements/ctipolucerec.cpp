@@ -1,6 +1,7 @@
 #include "elements/ctipolucerec.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 
 #include <QPen>
@@ -93,7 +94,7 @@ CTipiElementi* CTipoLuceRec::clone(CTipiElementi* sorgente)
     // A light is copied only from a light: anything else would be read as a damaged record.
     const auto* altro = dynamic_cast<CTipoLuceRec*>(sorgente);
     if (!altro) {
-        qWarning() << "CTipoLuceRec::clone: the source is not a light";
+        qCWarning(logElementi) << "CTipoLuceRec::clone: the source is not a light";
         return nullptr;
     }
     return clone(altro) ? this : nullptr;
@@ -117,7 +118,7 @@ void CTipoLuceRec::copiaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultLight) {
-        qWarning() << "CTipoLuceRec::copiaProprieta: no default light to copy into";
+        qCWarning(logElementi) << "CTipoLuceRec::copiaProprieta: no default light to copy into";
         return;
     }
     CTipoLuceRec* modello = win->m_defaultLight;
@@ -134,7 +135,7 @@ void CTipoLuceRec::incollaProprieta()
 {
     const MainWindow* win = myDocument();
     if (!win || !win->m_defaultLight) {
-        qWarning() << "CTipoLuceRec::incollaProprieta: no default light to take the attributes from";
+        qCWarning(logElementi) << "CTipoLuceRec::incollaProprieta: no default light to take the attributes from";
         return;
     }
     const CTipoLuceRec* modello = win->m_defaultLight;

@@ -12,6 +12,7 @@
 #include "core/globaliunit.h"
 #include "scene/recthandle.h"
 
+class MainWindow;
 class QDataStream;
 
 class CTipoLuceRec : public RectHandle
@@ -23,7 +24,8 @@ public:
     static constexpr qreal kMezzoLato = 16;
     // New and read lights lie above every drawing element.
     static constexpr qreal kZValueLuce = 200000;
-    // Old records carry no outer spot angle: it is taken this much wider than the inner one.
+    // Old records carry no outer spot angle: it is taken from the record's rotation, this
+    // much wider.
     static constexpr qreal kAperturaEsterna = 1.2;
     // Positions of the light's reals in the element's real list.
     enum RealeRecord { kRealeAngoloEsterno = 0, kRealeOpacita, kNumRealiRecord };
@@ -100,17 +102,40 @@ public:
     // A new light under the same parent, a full copy of this one.
     virtual CTipoLuceRec* cloneCompleto();
 
-    // ---- graphics item -------------------------------------------------------------------
+    // ---- the light page of the properties panel (ctipolucerec_pannello.cpp) ------------
+    // Shows the selected light, or the default light when none is selected; with several
+    // selected only the selection label and the sun group change.
+    static void fillUserFields(MainWindow* win);
+    // The page's groups that apply to a light kind: a point light has no direction, a
+    // directional light no cone and no attenuation.
+    static void mostraGruppiDelTipo(MainWindow* win, int tipo);
+    // The page's direction dials run 90..450 and wrap: a dial position stands for one
+    // angle and every angle has one position. The live angle of a position is snapped to
+    // 15 degrees; horizontal angles lie in 0..360, vertical ones in -90..90.
+    static int posizioneQuadrante(qreal angolo);
+    static qreal angoloDaQuadranteOrizzontale(int posizione);
+    static qreal angoloDaQuadranteVerticale(int posizione);
+
+    // ---- graphics item (ctipolucerec_interazione.cpp) -------------------------------------
     QRectF boundingRect() const override { return QGraphicsRectItem::boundingRect(); }
     QPainterPath shape() const override;
+    // A yellow (on) or grey (off) disc with the strokes of its kind, one size at every zoom.
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
-    // A moved or turned light moves its Ogre light (ctipolucerec_3d.cpp).
+    // Selection follows the window's rules; a moved or turned light moves its Ogre light.
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // Alt+click switches the selected lights on or off in one undo entry.
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    // Opens the light page on this light.
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     // Rectangle, flags and IFC class every constructor gives.
     void impostaGrafica();
+    // True when the light may not be selected now (zoom window, the palette's kind
+    // filter, inside an object).
+    bool selezioneRifiutata() const;
 
     QColor m_lightColor = QColor(Qt::white);
     qreal m_intensita = 1.0;

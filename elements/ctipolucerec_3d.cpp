@@ -1,5 +1,5 @@
-// The light's 3D side: the 3D window makes an Ogre light for it, moves it with the
-// symbol and destroys it when the light leaves the plan.
+// The light's 3D side: the 3D window makes an Ogre light for it and destroys it when
+// the light leaves the plan.
 #include "elements/ctipolucerec.h"
 
 #include "app/mainwindow.h"
@@ -9,8 +9,6 @@
 #include <OgreLight.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
-
-#include <QWindow>
 
 Ogre::Entity* CTipoLuceRec::add3D()
 {
@@ -40,15 +38,4 @@ void CTipoLuceRec::removeFrom3D()
     if (nodo && nodo->numAttachedObjects() == 0 && nodo->numChildren() == 0)
         manager->destroySceneNode(nodo);
     setLightOgre3d(nullptr);
-}
-
-QVariant CTipoLuceRec::itemChange(GraphicsItemChange change, const QVariant& value)
-{
-    if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
-        MainWindow* win = myDocument();
-        QWindow* host = win ? win->mainOgre3D() : nullptr;
-        if (host && host->isVisible() && m_ogreApp && getLightOgre3d())
-            m_ogreApp->updateAllLights();
-    }
-    return RectHandle::itemChange(change, value);
 }

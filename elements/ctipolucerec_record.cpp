@@ -2,6 +2,7 @@
 // common block, whose real list carries the outer spot angle and the opacity.
 #include "elements/ctipolucerec.h"
 
+#include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
@@ -10,10 +11,12 @@
 #include <QTransform>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
-void segnalaLuceDanneggiata()
+void segnalaLuceDanneggiata(const QDataStream& in)
 {
-    qWarning() << "CTipoLuceRec::deserialize: damaged light record";
+    qCWarning(logElementi) << "CTipoLuceRec::deserialize: damaged light record" << letturaFlusso::posizione(in);
 }
 
 bool tipoLuceValido(qint32 tipo)
@@ -52,13 +55,13 @@ void CTipoLuceRec::deserialize(QDataStream& in)
     in >> rettangolo >> posizione;
     // The code's length is checked against the bytes left before it is read.
     if (in.status() != QDataStream::Ok || !letturaFlusso::leggiStringa(in, codiceLetto)) {
-        segnalaLuceDanneggiata();
+        segnalaLuceDanneggiata(in);
         return;
     }
     in >> trasformazione >> zValore >> colore >> intensita >> accesa >> p3D >> costante >> lineare >> quadratica
             >> direzione >> angolo >> z >> verticale >> orizzontale >> tipo >> rotazione;
     if (in.status() != QDataStream::Ok) {
-        segnalaLuceDanneggiata();
+        segnalaLuceDanneggiata(in);
         return;
     }
     if (!tipoLuceValido(tipo)) {
@@ -67,7 +70,7 @@ void CTipoLuceRec::deserialize(QDataStream& in)
     }
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        segnalaLuceDanneggiata();
+        segnalaLuceDanneggiata(in);
         return;
     }
 
@@ -93,10 +96,11 @@ void CTipoLuceRec::deserialize(QDataStream& in)
     m_angoloVerticale = verticale;
     m_angoloOrizzontale = orizzontale;
     m_lightType = tipo;
-    // Older records have no outer angle: a cone a little wider than the inner one keeps
-    // the spot valid (its outer angle may not be smaller than the inner one).
-    m_angoloEsterno = listaReal.size() > kRealeAngoloEsterno ? listaReal.at(kRealeAngoloEsterno)
-                                                             : m_angolo * kAperturaEsterna;
+    // Older records have no outer angle: they had it from the symbol's rotation. A cone
+    // narrower than the inner one is no spot the 3D view can make: it is widened to it.
+    m_angoloEsterno = listaReal.size() > kRealeAngoloEsterno
+                          ? listaReal.at(kRealeAngoloEsterno)
+                          : std::max(rotazione * kAperturaEsterna, m_angolo);
     if (listaReal.size() > kRealeOpacita)
         setOpacity(listaReal.at(kRealeOpacita));
 }

@@ -1,6 +1,8 @@
 #include "elements/ctipomeshrec.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/globaliunit.h"
 #include "core/indicistile.h"
@@ -194,7 +196,7 @@ CTipoMeshRec::~CTipoMeshRec()
     // The graphics item deletes its children itself; a mesh still in a scene is a sign
     // that someone bypassed the soft deletion. Its records are its own either way.
     if (scene())
-        qWarning() << "Dtor mesh con scene!";
+        qCDebug(logElementi) << "Dtor mesh con scene!";
     liberaGeometria();
 }
 
@@ -296,7 +298,7 @@ void CTipoMeshRec::setIndexFill(int index, typefill tipo)
         return;
     MainWindow* win = myDocument();
     if (!win) {
-        qWarning() << "CTipoMeshRec::setIndexFill: no window holds the fill tables";
+        AVVISO_UNA_VOLTA(logElementi, 0) << "CTipoMeshRec::setIndexFill: no window holds the fill tables";
         return;
     }
     if (CTipoFill* f = win->fillDaTabella(tipo, index))
@@ -329,7 +331,8 @@ void CTipoMeshRec::serialize(QDataStream& out)
         // The record names the fill the mesh holds, found in its table.
         indiceFill = win ? m_fill->indiceFill(win) : m_indexFill;
         if (indiceFill < 0) {
-            qWarning() << "CTipoMeshRec::serialize: the mesh's fill is in no table of the window; stored as none";
+            AVVISO_UNA_VOLTA(logElementi, 0)
+                << "CTipoMeshRec::serialize: the mesh's fill is in no table of the window; stored as none";
             indiceFill = 0;
             tipo = undefined;
         } else {
@@ -365,12 +368,13 @@ void CTipoMeshRec::deserialize(QDataStream& in)
     const int serie = win ? win->fileVersion() : serieDocumento;
     RecordMesh r;
     if (!leggiRecord(in, serie, r)) {
-        qWarning() << "CTipoMeshRec::deserialize: damaged mesh record";
+        qCWarning(logElementi) << "CTipoMeshRec::deserialize: damaged mesh record" << letturaFlusso::posizione(in);
         return;
     }
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoMeshRec::deserialize: damaged common block of a mesh";
+        qCWarning(logElementi) << "CTipoMeshRec::deserialize: damaged common block of a mesh"
+                               << letturaFlusso::posizione(in);
         return;
     }
 
@@ -439,7 +443,7 @@ CTipiElementi* CTipoMeshRec::clone(CTipiElementi* sorgente)
 {
     auto* mesh = dynamic_cast<CTipoMeshRec*>(sorgente);
     if (!mesh) {
-        qWarning() << "CTipoMeshRec::clone: the source is not a mesh";
+        qCWarning(logElementi) << "CTipoMeshRec::clone: the source is not a mesh";
         return nullptr;
     }
     return copiaInMemoria(mesh, this, "CTipoMeshRec::clone") ? this : nullptr;

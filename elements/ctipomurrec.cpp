@@ -1,6 +1,8 @@
 #include "elements/ctipomurrec.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "elements/ctiposolspezrec.h"
 #include "styles/cspessorelinee.h"
@@ -54,7 +56,7 @@ CTipoMurRec::~CTipoMurRec()
     // The graphics item deletes its children (openings, section polygons, grips, label)
     // itself; a wall still in a scene is a sign that someone bypassed the soft deletion.
     if (scene())
-        qWarning() << "Dtor Muro con scene!";
+        qCDebug(logElementi) << "Dtor Muro con scene!";
 }
 
 CTipoMurRec& CTipoMurRec::operator=(const CTipoMurRec& other)
@@ -63,6 +65,7 @@ CTipoMurRec& CTipoMurRec::operator=(const CTipoMurRec& other)
         return *this;
     const bool notifica = flags() & ItemSendsGeometryChanges;
     setFlag(ItemSendsGeometryChanges, false);
+    preparaCambioContorno();
     m_spessore = other.m_spessore;
     setLine(other.line());
     setPen(other.pen());
@@ -126,7 +129,7 @@ CTipiElementi* CTipoMurRec::clone(CTipiElementi* sorgente)
 {
     auto* muro = dynamic_cast<CTipoMurRec*>(sorgente);
     if (!muro) {
-        qWarning() << "CTipoMurRec::clone: the source is not a wall";
+        qCWarning(logElementi) << "CTipoMurRec::clone: the source is not a wall";
         return nullptr;
     }
     copiaInMemoria(muro, this, "CTipoMurRec::clone");
@@ -156,6 +159,7 @@ void CTipoMurRec::copia(QDataStream& out)
 
 void CTipoMurRec::setSpessP(qreal a, qreal b)
 {
+    preparaCambioContorno();
     m_spessP[0] = a;
     m_spessP[1] = b;
 }
@@ -200,6 +204,7 @@ void CTipoMurRec::refreshSelectionPolygon(short quale)
     const QPointF q = -p;
     const QPointF a = asse.p1();
     const QPointF b = asse.p2();
+    preparaCambioContorno();
     if (quale == 0) {
         m_right = QLineF(a + p, a + q);
         m_front.setP2(a + p);
@@ -266,7 +271,8 @@ void CTipoMurRec::impostaPenna(int index, bool mantieniColore)
     m_spessore = index;
     const CSpessoreLinee* voce = indiceInTabella(index) ? myDocument()->m_listSpessorePenne.at(index) : nullptr;
     if (!voce) {
-        qWarning() << "CTipoMurRec: no line thickness at index" << index << "- the pen keeps its width";
+        AVVISO_UNA_VOLTA(logElementi, index)
+            << "CTipoMurRec: no line thickness at index" << index << "- the pen keeps its width";
         return;
     }
     QPen penna;

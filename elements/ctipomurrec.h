@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include "core/ctipielementi.h"
@@ -75,6 +76,8 @@ public:
     // The outline; a wall too thin to hit is picked by a band of fixed screen width along
     // its axis.
     QPainterPath shape() const override;
+    // The bounds follow the zoom and the scene's rubber-band phase.
+    void preparaCambioLimiti() override { prepareGeometryChange(); }
     // The cut (fill or layers), faces, end and jamb lines, axis, snap circles and selection.
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
@@ -133,7 +136,12 @@ public:
     qreal distMaxInters(int i) const { return m_distMaxInters[estremo(i)]; }
     void setDistMaxInters(int i, qreal d) { m_distMaxInters[estremo(i)] = d; }
     qreal getDistMaxAggancio(short i) const { return distMaxAggancio[estremo(i)]; }
-    void setDistMaxAggancio(int i, qreal d) { distMaxAggancio[estremo(i)] = d; }
+    // The snap circles are part of the bounds.
+    void setDistMaxAggancio(int i, qreal d)
+    {
+        prepareGeometryChange();
+        distMaxAggancio[estremo(i)] = d;
+    }
 
     // ---- outline (wall coordinates) ---------------------------------------------------------
     QLineF getFront() const { return m_front; }
@@ -238,6 +246,13 @@ public:
     const ContornoMuro& contornoInCache();
     // Drops the kept outline; the next request computes it again.
     void invalidaContorno() { m_contornoValido = false; }
+    // The outline, and with it the bounds, is about to change: the scene's index and the
+    // area to repaint learn it first, and the painting cache goes.
+    void preparaCambioContorno()
+    {
+        prepareGeometryChange();
+        m_contornoValido = false;
+    }
     // What the 3D faces take of the outline (ctipomurrec_facce.cpp): the visible face
     // segments and the openings' reveal polygons appended to the lists, the pieces returned.
     QPainterPath getLineeFacce(QList<QLineF>& front, QList<QLineF>& back, QList<QPolygonF>& poligoni);
@@ -431,11 +446,15 @@ private:
     // The kept outline and the inputs it was computed from: any difference, even one made
     // through a path that cannot notify the wall (the line item's setLine, an opening's
     // setters), makes it stale.
-    void firmaContorno(QVector<qreal>& firma) const;
+    // contornoInCache for the painting code, which keeps what it draws with the outline.
+    ContornoMuro& contornoAggiornato();
+    const ContornoMuro::Tratti& trattiInCache(ContornoMuro& contorno) const;
+    // Room for the values of a wall with a few openings.
+    using FirmaContorno = QVarLengthArray<qreal, 96>;
+    void firmaContorno(FirmaContorno& firma) const;
     void calcolaContorno(ContornoMuro& risultato) const;
     ContornoMuro m_contorno;
     QVector<qreal> m_firmaContorno;
-    QVector<qreal> m_firmaCorrente;
     bool m_contornoValido = false;
 };
 

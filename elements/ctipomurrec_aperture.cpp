@@ -2,6 +2,8 @@
 // keeping their places, chained distances and frames in step with the wall.
 #include "elements/ctipomurrec.h"
 
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
@@ -96,7 +98,7 @@ bool CTipoMurRec::validateOpening(qreal distance, qreal width, CTipoAperturaRec*
 CTipoAperturaRec* CTipoMurRec::addOpeningNew(qreal distance, qreal width, CTipoAperturaRec* modello)
 {
     if (!modello) {
-        qWarning() << "CTipoMurRec::addOpeningNew: no template opening";
+        AVVISO_UNA_VOLTA(logElementi, 0) << "CTipoMurRec::addOpeningNew: no template opening";
         return nullptr;
     }
     QVector<CTipoAperturaRec*> aperture = getListOpening();

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "scene/scene.h"
@@ -56,7 +57,7 @@ void CTipoMurRec::CancellaMuro(short estremo)
                 auto* nuovo = new CTipoMurRec(altro, altro->parentItem());
                 altro->setItemChangeSelection(false);
                 if (pila) {
-                    qDebug() << "cancella remove" << altro->objectName();
+                    qCDebug(logElementi) << "cancella remove" << altro->objectName();
                     pila->push(new DeleteCommand(altro));
                     altro->setObjectName(kNomeCancellato);
                 }

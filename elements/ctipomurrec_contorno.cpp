@@ -106,28 +106,45 @@ void CTipoMurRec::contornoConAperture(QPainterPath& percorso, QList<QLineF>& fro
 
 const ContornoMuro& CTipoMurRec::contornoInCache()
 {
-    firmaContorno(m_firmaCorrente);
-    if (!m_contornoValido || m_firmaCorrente != m_firmaContorno) {
+    return contornoAggiornato();
+}
+
+ContornoMuro& CTipoMurRec::contornoAggiornato()
+{
+    // Built on the stack at every repaint; the heap is touched only when it changed.
+    FirmaContorno firma;
+    firmaContorno(firma);
+    const bool uguale = m_contornoValido && m_firmaContorno.size() == firma.size()
+                        && std::equal(firma.cbegin(), firma.cend(), m_firmaContorno.cbegin());
+    if (!uguale) {
         m_contorno = ContornoMuro();
         calcolaContorno(m_contorno);
-        m_firmaContorno.swap(m_firmaCorrente);
+        m_firmaContorno = QVector<qreal>(firma.cbegin(), firma.cend());
         m_contornoValido = true;
     }
     return m_contorno;
 }
 
-void CTipoMurRec::firmaContorno(QVector<qreal>& firma) const
+void CTipoMurRec::firmaContorno(FirmaContorno& firma) const
 {
-    firma.resize(0);
     const QLineF linee[] = {line(), m_front, m_right, m_back, m_left};
     for (const QLineF& l : linee)
         firma << l.x1() << l.y1() << l.x2() << l.y2();
     firma << m_spessP[0];
     const MainWindow* win = myDocument();
     firma << qreal(win && win->gPOF.bdPorteVis) << qreal(win && win->gPOF.bdFinVis);
-    const QVector<CTipoAperturaRec*> aperture = getListOpening();
-    for (const CTipoAperturaRec* a : aperture) {
-        firma << a->dist_extr_1() << a->dist_abs_extr_1() << a->larghezza() << qreal(a->getTipoPF())
+    // The openings as getListOpening finds them, in child order: sorting them is left to
+    // the computation, which the same children in the same order make the same. Each one's
+    // address is part of it (user-space addresses are exact in a double), so that the
+    // openings the kept outline lists are always the wall's own.
+    const auto figli = childItems();
+    for (const QGraphicsItem* figlio : figli) {
+        if (figlio->type() != tipoItem(TYPE_OPENING))
+            continue;
+        const auto* a = dynamic_cast<const CTipoAperturaRec*>(figlio);
+        if (!a || a->deleted())
+            continue;
+        firma << qreal(quintptr(a)) << a->dist_extr_1() << a->dist_abs_extr_1() << a->larghezza() << qreal(a->getTipoPF())
               << a->getAmpMazzPF(CTipoAperturaRec::kLatoInizio) << a->getAmpMazzPF(CTipoAperturaRec::kLatoFine)
               << a->getDimMazzPF(CTipoAperturaRec::kLatoInizio) << a->getDimMazzPF(CTipoAperturaRec::kLatoFine)
               << a->getSpessDavPF() << qreal(a->getDimAutoPF())
@@ -137,7 +154,8 @@ void CTipoMurRec::firmaContorno(QVector<qreal>& firma) const
 
 void CTipoMurRec::calcolaContorno(ContornoMuro& r) const
 {
-    const QVector<CTipoAperturaRec*> aperture = getListOpening();
+    r.aperture = getListOpening();
+    const QVector<CTipoAperturaRec*>& aperture = r.aperture;
     if (aperture.isEmpty()) {
         r.percorso.addPolygon(getContorno());
         r.front << QLineF(m_front.p2(), m_front.p1());

@@ -190,50 +190,50 @@ void CTipoMurRec::setP1P2Scene(QPointF a, QPointF b)
 
 void CTipoMurRec::setFrontP1Scene(QPointF p)
 {
+    preparaCambioContorno();
     m_front.setP1(mapFromScene(p));
-    invalidaContorno();
 }
 
 void CTipoMurRec::setFrontP2Scene(QPointF p)
 {
+    preparaCambioContorno();
     m_front.setP2(mapFromScene(p));
-    invalidaContorno();
 }
 
 void CTipoMurRec::setBackP1Scene(QPointF p)
 {
+    preparaCambioContorno();
     m_back.setP1(mapFromScene(p));
-    invalidaContorno();
 }
 
 void CTipoMurRec::setBackP2Scene(QPointF p)
 {
+    preparaCambioContorno();
     m_back.setP2(mapFromScene(p));
-    invalidaContorno();
 }
 
 void CTipoMurRec::setLeftP1Scene(QPointF p)
 {
+    preparaCambioContorno();
     m_left.setP1(mapFromScene(p));
-    invalidaContorno();
 }
 
 void CTipoMurRec::setLeftP2Scene(QPointF p)
 {
+    preparaCambioContorno();
     m_left.setP2(mapFromScene(p));
-    invalidaContorno();
 }
 
 void CTipoMurRec::setRightP1Scene(QPointF p)
 {
+    preparaCambioContorno();
     m_right.setP1(mapFromScene(p));
-    invalidaContorno();
 }
 
 void CTipoMurRec::setRightP2Scene(QPointF p)
 {
+    preparaCambioContorno();
     m_right.setP2(mapFromScene(p));
-    invalidaContorno();
 }
 
 void CTipoMurRec::setFrontScene(short estremo, QPointF p)
@@ -274,11 +274,11 @@ void CTipoMurRec::updateSelectionPolygon(short modo)
     }
     const QPointF a = asse.p1();
     const QPointF b = asse.p2();
+    preparaCambioContorno();
     m_right = QLineF(a + p, a + q);
     m_back = QLineF(a + q, b + q);
     m_left = QLineF(b + q, b + p);
     m_front = QLineF(b + p, a + p);
-    invalidaContorno();
     recalculateOpeningPos();
 }
 
@@ -305,6 +305,7 @@ void CTipoMurRec::refreshPartWall(short estremo)
 
 void CTipoMurRec::aggiornaPos()
 {
+    preparaCambioContorno();
     setFlag(ItemSendsGeometryChanges, false);
     const QLineF asse = getAxeScene();
     const QLineF front = getFrontScene();

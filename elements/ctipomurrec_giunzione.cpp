@@ -3,6 +3,7 @@
 #include "elements/ctipomurrec.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "elements/giunzionemuro.h"
 #include "elements/passogiunzione.h"
@@ -48,7 +49,7 @@ bool CTipoMurRec::fondiMuroNelPiano(CTipoMurRec* muro, bool vietaSuddivisione, s
 {
     QGraphicsItem* contenitore = muro ? muro->parentItem() : nullptr;
     if (!contenitore) {
-        qWarning() << "CTipoMurRec::fondiMuroNelPiano: the wall lies on no floor; it is not joined";
+        qCWarning(logElementi) << "CTipoMurRec::fondiMuroNelPiano: the wall lies on no floor; it is not joined";
         return false;
     }
     return fondiMuro(muro, contenitore->childItems(), vietaSuddivisione, estremo);
@@ -58,7 +59,7 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*> items, bool
 {
     MainWindow* win = muro ? muro->myDocument() : nullptr;
     if (!win) {
-        qWarning() << "CTipoMurRec::fondiMuro: no wall, or a wall of no window; nothing is joined";
+        qCWarning(logElementi) << "CTipoMurRec::fondiMuro: no wall, or a wall of no window; nothing is joined";
         return false;
     }
     // No wall builds 3D while the join works: the marked walls follow at the end.
@@ -72,6 +73,8 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*> items, bool
     muro->refreshSelectionPolygon(-1);
     if (muro->m_stratigrafia)
         muro->creaPolSolai();
+    // The ends below are set by hand after the rebuild: the bounds change again.
+    muro->preparaCambioContorno();
     muro->m_vis_Left = true;
     muro->m_vis_Right = true;
     muro->m_inFusione = true;

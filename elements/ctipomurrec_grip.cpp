@@ -221,6 +221,7 @@ void CTipoMurRec::aggiornaSpigolo(int spigolo, QPointF& punto)
     else
         b += lungo * e;
     const qreal mezzo = (h + u) / 2;
+    preparaCambioContorno();
     m_spessP[0] = mezzo;
     m_spessP[1] = mezzo;
     // The face through the corner ends at h from the old axis, the other face stays.

@@ -4,6 +4,8 @@
 #include "elements/ctipomurrec.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/ccolorlinef.h"
 #include "core/ctipostratigrafia.h"
 #include "core/ctipostrato.h"
@@ -29,9 +31,9 @@
 #include <QPainterPathStroker>
 #include <QScreen>
 #include <QTransform>
-#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -67,9 +69,8 @@ constexpr qreal kMezzoSpessoreMinimoPresa = 0.2;
 constexpr qreal kMargineScena = 0.2;
 // Bounds narrower or lower than this are grown by the pick band.
 constexpr qreal kLatoMinimoLimiti = 1;
-// Lines of one wall's outline held without a heap allocation: faces, ends and jambs of
-// a few openings.
-constexpr int kLineePreviste = 48;
+// Derived pens kept for painting: the wall's, and the thin ones in a few colours.
+constexpr std::size_t kPenneRicordate = 4;
 // Round caps on lines at most this many device pixels wide cannot be told from square ones.
 constexpr qreal kLarghezzaCapiIndistinti = 3;
 // Debug display of the origin (its circle is a quarter of the half thickness in radius),
@@ -87,15 +88,12 @@ const QGraphicsView* vistaDellaScena(const QGraphicsScene* scena)
     return viste.isEmpty() ? nullptr : viste.constFirst();
 }
 
-// Device pixels per drawing unit along the first view's x: the length of the first row
-// of its transform; 1 without a view.
+// Device pixels per drawing unit: the zoom the first view last announced, so that the
+// bounds change only once the scene has prepared its items for it
+// (Scene::preparaCambioZoom); 1 without a view.
 qreal scalaPrimaVista(const QGraphicsScene* scena)
 {
-    const QGraphicsView* vista = vistaDellaScena(scena);
-    if (!vista)
-        return 1;
-    const QTransform t = vista->transform();
-    const qreal scala = std::hypot(t.m11(), t.m12());
+    const qreal scala = GraphicsView::zoomPrimaVista(scena);
     return scala > kZeroExt10 && std::isfinite(scala) ? scala : 1;
 }
 
@@ -131,8 +129,8 @@ qreal larghezzaPresa(qreal larghezzaPenna, qreal scalaVista)
 qreal larghezzaSpessore(const MainWindow* win, int indice)
 {
     if (!win || indice < 0 || indice >= win->m_listSpessorePenne.size() || !win->m_listSpessorePenne.at(indice)) {
-        qWarning() << "CTipoMurRec::paint: no line thickness at index" << indice << "- drawn" << kLarghezzaRiserva
-                   << "pixel wide";
+        AVVISO_UNA_VOLTA(logElementi, indice) << "CTipoMurRec::paint: no line thickness at index" << indice << "- drawn"
+                                              << kLarghezzaRiserva << "pixel wide";
         return kLarghezzaRiserva;
     }
     return win->pixelCm() * win->m_listSpessorePenne.at(indice)->spessorePixel()
@@ -163,7 +161,8 @@ QPen pennaFamiglia(const MainWindow* win, const CTipoTratteggioDiagonale& famigl
     periodo = 0;
     const int t = famiglia.m_listTipoLinea;
     if (t < 0 || t >= win->m_listTipoLinea.size() || !win->m_listTipoLinea.at(t)) {
-        qWarning() << "CTipoMurRec::paint: no line type at index" << t << "- the layer's hatch is drawn solid";
+        AVVISO_UNA_VOLTA(logElementi, t) << "CTipoMurRec::paint: no line type at index" << t
+                                         << "- the layer's hatch is drawn solid";
         return penna;
     }
     QVector<qreal> trattini;
@@ -227,22 +226,32 @@ void riempiStrato(QPainter* painter, QGraphicsItem* muro, const QRectF& r, const
     }
 }
 
+// The pieces of the cut lie side by side between the openings, never over each other:
+// each subpath is a polygon to fill as it is. Kept with the outline.
+const QList<QPolygonF>& pezziTaglio(ContornoMuro& contorno)
+{
+    if (!contorno.pezziValidi) {
+        contorno.pezzi = contorno.percorso.toSubpathPolygons();
+        contorno.pezziValidi = true;
+    }
+    return contorno.pezzi;
+}
+
 // The plain fill of the cut.
-void riempiTaglio(QPainter* painter, QGraphicsItem* muro, const QPainterPath& percorso, CTipoFill* fill,
+void riempiTaglio(QPainter* painter, QGraphicsItem* muro, ContornoMuro& contorno, CTipoFill* fill,
                   const QColor& coloreArea, MainWindow* win)
 {
     switch (fill->tipo()) {
-    // The pieces of the cut lie side by side between the openings, never over each
-    // other: each subpath is a polygon to fill as it is.
     case diagonali:
-        drawListPolDiagFill(painter, percorso.toSubpathPolygons(), fill, win);
+        drawListPolDiagFill(painter, pezziTaglio(contorno), fill, win);
         break;
     case autocad:
         painter->setPen(coloreArea);
-        TracciaCampDiagPolyScalabile(painter, percorso.toSubpathPolygons(), fill, win);
+        TracciaCampDiagPolyScalabile(painter, pezziTaglio(contorno), fill, win);
         break;
     default:
-        painter->fillPath(percorso, createFillBrush(muro, fill, coloreArea, win, painter->worldTransform().inverted()));
+        painter->fillPath(contorno.percorso,
+                          createFillBrush(muro, fill, coloreArea, win, painter->worldTransform().inverted()));
         break;
     }
 }
@@ -272,6 +281,62 @@ QPen pennaLinee(QPen penna, const QPainter* painter)
     if (larghezza <= kLarghezzaCapiIndistinti)
         penna.setCapStyle(Qt::SquareCap);
     return penna;
+}
+
+// Pens derived for the lines, kept by what they were derived from: a plan of thousands of
+// walls drawn alike asks for the same few, and a pen the painter already holds costs it
+// nothing to set again.
+struct PennaDerivata {
+    QPen sorgente;
+    qreal larghezza = 0;
+    QColor colore;
+    bool antialiasing = false;
+    qreal scala = 0;
+    QPen risultato;
+};
+
+template<typename Crea>
+const QPen& pennaRicordata(const QPen& sorgente, qreal larghezza, const QColor& colore, const QPainter* painter,
+                           Crea crea)
+{
+    thread_local std::array<PennaDerivata, kPenneRicordate> ricordate;
+    thread_local std::size_t prossima = 0;
+    const bool antialiasing = painter->testRenderHint(QPainter::Antialiasing);
+    // The device scale counts only for a pen measured in drawing units.
+    qreal scala = 0;
+    if (!sorgente.isCosmetic()) {
+        const QTransform t = painter->deviceTransform();
+        scala = std::hypot(t.m11(), t.m12());
+    }
+    for (const PennaDerivata& p : ricordate) {
+        if (p.antialiasing == antialiasing && p.scala == scala && p.larghezza == larghezza && p.colore == colore
+            && p.sorgente == sorgente)
+            return p.risultato;
+    }
+    PennaDerivata& nuova = ricordate[prossima];
+    prossima = (prossima + 1) % ricordate.size();
+    nuova = {sorgente, larghezza, colore, antialiasing, scala, crea()};
+    return nuova.risultato;
+}
+
+// pennaLinee, kept.
+const QPen& pennaLineeInCache(const QPen& penna, const QPainter* painter)
+{
+    return pennaRicordata(penna, 0, QColor(), painter, [&] { return pennaLinee(penna, painter); });
+}
+
+// The thin lines' pen on screen: the opening's pen, `larghezza` pixels wide and cosmetic,
+// in `colore`.
+const QPen& pennaSottileInCache(const QPen& apertura, qreal larghezza, const QColor& colore, const QPainter* painter)
+{
+    return pennaRicordata(apertura, larghezza, colore, painter, [&] {
+        QPen sottile = apertura;
+        sottile.setWidthF(larghezza);
+        sottile.setCosmetic(true);
+        sottile = pennaLinee(sottile, painter);
+        sottile.setColor(colore);
+        return sottile;
+    });
 }
 
 // Appends the segments of a face; one that carries on the previous one in its direction
@@ -357,9 +422,13 @@ QRectF CTipoMurRec::boundingRect() const
         const qreal margine = larghezzaPresa(pen().widthF(), scalaPrimaVista(scene()));
         limiti.adjust(-margine, -margine, margine, margine);
     }
-    // The snap circles drawn at the ends while the wall is traced or selected.
+    // The snap circles: drawn around the end lines' centres while the wall is traced,
+    // around the axis ends while it is selected. A joined end's line is cut on the slant
+    // and its centre leaves the axis end, so both places count.
     limiti |= quadratoGrip(m_right.center(), distMaxAggancio[0]);
     limiti |= quadratoGrip(m_left.center(), distMaxAggancio[1]);
+    limiti |= quadratoGrip(line().p1(), distMaxAggancio[0]);
+    limiti |= quadratoGrip(line().p2(), distMaxAggancio[1]);
     return limiti;
 }
 
@@ -390,7 +459,7 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     const StatoPittore statoPrima(painter);
     // Kept between repaints: computed again only after the wall or an opening changed,
     // and nothing below changes either.
-    const ContornoMuro& contorno = contornoInCache();
+    ContornoMuro& contorno = contornoAggiornato();
 
     if (m_stratigrafia && stratiVisibili(win, scene())) {
         QPainterPath taglio = contorno.percorso;
@@ -407,10 +476,11 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         }
         disegnaStratigrafia(painter, taglio);
     } else if (m_fill) {
-        riempiTaglio(painter, this, contorno.percorso, m_fill, m_coloreArea, win);
+        riempiTaglio(painter, this, contorno, m_fill, m_coloreArea, win);
     }
 
-    if (!getContorno().isEmpty()) {
+    // The outline always has its corners: the lines are always drawn.
+    {
         QPen linea = pen();
         const bool stampa = win && win->scalaStampa() > 1;
         if (stampa) {
@@ -419,75 +489,40 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         } else if (win && win->m_faseCreaImmagine) {
             linea.setWidthF(linea.widthF() * win->m_rapportoRisoluzione);
         }
-        painter->setPen(pennaLinee(linea, painter));
+        painter->setPen(stampa ? pennaLinee(linea, painter) : pennaLineeInCache(linea, painter));
         painter->setBrush(Qt::NoBrush);
         // One call for all the lines of one pen: each call costs far more than a line.
-        const QList<CColorLineF>& linee = contorno.linee;
-        QVarLengthArray<QLineF, kLineePreviste> tratti;
-        if (m_vis_Front)
-            accodaFaccia(tratti, contorno.front);
-        if (m_vis_Back)
-            accodaFaccia(tratti, contorno.back);
-        if (m_vis_Right)
-            tratti.append(m_right);
-        if (m_vis_Left)
-            tratti.append(m_left);
-        for (int i = 0; i < linee.size(); ++i) {
-            // The records of a straight cut repeat one segment: it is drawn once.
-            const CColorLineF& record = linee.at(i);
-            bool ripetuto = false;
-            for (int j = i - i % ContornoMuro::kRecordPerLato; j < i && !ripetuto; ++j)
-                ripetuto = stessoSegmento(linee.at(j), record);
-            if (!ripetuto)
-                tratti.append(QLineF(record.m_p1, record.m_p2));
-        }
-        painter->drawLines(tratti.constData(), int(tratti.size()));
+        const ContornoMuro::Tratti& tratti = trattiInCache(contorno);
+        painter->drawLines(tratti.muro.constData(), int(tratti.muro.size()));
 
-        const QVector<CTipoAperturaRec*> aperture = linee.isEmpty() ? QVector<CTipoAperturaRec*>() : getListOpening();
-        if (!aperture.isEmpty()) {
-            // The thin lines across each opening, on its faces.
-            QPen sottile = aperture.constFirst()->pen();
-            if (stampa) {
-                sottile = penSpessore(sottile, kSpessoreLineeSottili);
-            } else {
-                sottile.setWidthF(larghezzaSpessore(win, kSpessoreLineeSottili));
-                sottile.setCosmetic(true);
-            }
-            sottile = pennaLinee(sottile, painter);
-            // Gathered by colour, which the lines of one wall nearly always share.
-            tratti.clear();
-            QColor coloreTratti;
-            auto disegnaTratti = [&] {
-                if (tratti.isEmpty())
-                    return;
-                sottile.setColor(coloreTratti);
-                painter->setPen(sottile);
-                painter->drawLines(tratti.constData(), int(tratti.size()));
-                tratti.clear();
+        if (!tratti.sottili.isEmpty()) {
+            // The thin lines across each opening, on its faces, gathered by colour, which
+            // the lines of one wall nearly always share.
+            const QPen pennaApertura = contorno.aperture.constFirst()->pen();
+            const qreal larghezza = stampa ? 0 : larghezzaSpessore(win, kSpessoreLineeSottili);
+            auto penna = [&](const QColor& colore) {
+                if (!stampa)
+                    return pennaSottileInCache(pennaApertura, larghezza, colore, painter);
+                QPen sottile = pennaLinee(penSpessore(pennaApertura, kSpessoreLineeSottili), painter);
+                sottile.setColor(colore);
+                return sottile;
             };
-            for (int i = 0; i + ContornoMuro::kRecordPerApertura <= linee.size(); i += ContornoMuro::kRecordPerApertura) {
-                for (int k = 0; k < ContornoMuro::kRecordPerLato; ++k) {
-                    const CColorLineF& record = linee.at(i + k);
-                    if (!record.m_visible)
-                        continue;
-                    if (record.m_color != coloreTratti)
-                        disegnaTratti();
-                    coloreTratti = record.m_color;
-                    tratti.append(QLineF(record.m_p1, linee.at(i + k + ContornoMuro::kRecordPerLato).m_p1));
-                }
+            qsizetype inizio = 0;
+            for (const qsizetype fine : tratti.fineColori) {
+                painter->setPen(penna(tratti.coloriSottili.at(inizio)));
+                painter->drawLines(tratti.sottili.constData() + inizio, int(fine - inizio));
+                inizio = fine;
             }
-            disegnaTratti();
         }
 
-        const QPen asse = pennaCosmetica(kColoreAsse);
         if (isTracing()) {
             painter->setBrush(Qt::NoBrush);
             cerchioAggancio(painter, m_right.center(), distMaxAggancio[0], m_agganciaAsse[0]);
             cerchioAggancio(painter, m_left.center(), distMaxAggancio[1], m_agganciaAsse[1]);
-            painter->setPen(asse);
+            painter->setPen(pennaCosmetica(kColoreAsse));
             painter->drawLine(m_right.center(), m_left.center());
         } else if (win && win->gPOG.visibilitaAsseMuro && win->scalaStampa() <= kLimiteScalaSchermo) {
-            painter->setPen(asse);
+            painter->setPen(pennaCosmetica(kColoreAsse));
             painter->drawLine(line());
         }
 
@@ -533,6 +568,55 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->setPen(pennaCosmetica(kColoreLimiti));
         painter->drawRect(boundingRect());
     }
+}
+
+const ContornoMuro::Tratti& CTipoMurRec::trattiInCache(ContornoMuro& contorno) const
+{
+    ContornoMuro::Tratti& t = contorno.tratti;
+    const quint8 facce = quint8(m_vis_Front) | quint8(m_vis_Back) << 1 | quint8(m_vis_Right) << 2
+                         | quint8(m_vis_Left) << 3;
+    if (t.validi && t.facceVisibili == facce)
+        return t;
+    t = ContornoMuro::Tratti();
+    if (m_vis_Front)
+        accodaFaccia(t.muro, contorno.front);
+    if (m_vis_Back)
+        accodaFaccia(t.muro, contorno.back);
+    if (m_vis_Right)
+        t.muro.append(m_right);
+    if (m_vis_Left)
+        t.muro.append(m_left);
+    const QList<CColorLineF>& linee = contorno.linee;
+    for (int i = 0; i < linee.size(); ++i) {
+        // The records of a straight cut repeat one segment: it is drawn once.
+        const CColorLineF& record = linee.at(i);
+        bool ripetuto = false;
+        for (int j = i - i % ContornoMuro::kRecordPerLato; j < i && !ripetuto; ++j)
+            ripetuto = stessoSegmento(linee.at(j), record);
+        if (!ripetuto)
+            t.muro.append(QLineF(record.m_p1, record.m_p2));
+    }
+    if (!contorno.aperture.isEmpty()) {
+        for (int i = 0; i + ContornoMuro::kRecordPerApertura <= linee.size(); i += ContornoMuro::kRecordPerApertura) {
+            for (int k = 0; k < ContornoMuro::kRecordPerLato; ++k) {
+                const CColorLineF& record = linee.at(i + k);
+                if (!record.m_visible)
+                    continue;
+                t.sottili.append(QLineF(record.m_p1, linee.at(i + k + ContornoMuro::kRecordPerLato).m_p1));
+                t.coloriSottili.append(record.m_color);
+            }
+        }
+    }
+    const qsizetype n = t.sottili.size();
+    for (qsizetype fine = 0; fine < n;) {
+        const QColor& colore = t.coloriSottili.at(fine);
+        while (fine < n && t.coloriSottili.at(fine) == colore)
+            ++fine;
+        t.fineColori.append(fine);
+    }
+    t.facceVisibili = facce;
+    t.validi = true;
+    return t;
 }
 
 void CTipoMurRec::disegnaStratigrafia(QPainter* painter, const QPainterPath& percorso)

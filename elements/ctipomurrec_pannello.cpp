@@ -4,6 +4,7 @@
 
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipomateriale.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
@@ -86,7 +87,7 @@ void CTipoMurRec::eliminaPolSolai()
 void CTipoMurRec::fillUserFields(MainWindow* win)
 {
     if (!win || !win->ui || !win->ui->page_materiali || !win->defaultWall()) {
-        qWarning("CTipoMurRec::fillUserFields: the wall page is not built");
+        qCWarning(logElementi, "CTipoMurRec::fillUserFields: the wall page is not built");
         return;
     }
     Ui::MainWindow* ui = win->ui;

@@ -4,7 +4,9 @@
 #include "elements/ctipomurrec.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/indicistile.h"
+#include "core/letturaflusso.h"
 #include "core/letturagrafica.h"
 #include "core/streamcheck.h"
 #include "elements/ctipoaperturarec.h"
@@ -54,7 +56,8 @@ bool dannoMuro(QDataStream& in, const char* dove)
 {
     if (in.status() == QDataStream::Ok)
         return false;
-    qWarning() << "CTipoMurRec::deserialize: damaged wall record at" << dove;
+    qCWarning(logElementi) << "CTipoMurRec::deserialize: damaged wall record at" << dove
+                           << letturaFlusso::posizione(in);
     return true;
 }
 }
@@ -245,7 +248,8 @@ bool CTipoMurRec::leggiAperture(QDataStream& in)
         apertura->setMyDocument(myDocument());
         in >> *apertura;
         if (in.status() != QDataStream::Ok) {
-            qWarning() << "CTipoMurRec::deserialize: damaged record of opening" << i + 1 << "of" << quante;
+            qCWarning(logElementi) << "CTipoMurRec::deserialize: damaged record of opening" << i + 1 << "of" << quante
+                                   << letturaFlusso::posizione(in);
             scarta(apertura);
             return false;
         }
@@ -274,7 +278,8 @@ bool CTipoMurRec::leggiPoligoniSezione(QDataStream& in, int quanti)
         auto* poligono = new CTipoSolSpezRec(this, myDocument());
         in >> *poligono;
         if (in.status() != QDataStream::Ok) {
-            qWarning() << "CTipoMurRec::deserialize: damaged section polygon" << i + 1 << "of" << quanti;
+            qCWarning(logElementi) << "CTipoMurRec::deserialize: damaged section polygon" << i + 1 << "of" << quanti
+                                   << letturaFlusso::posizione(in);
             scarta(poligono);
             return false;
         }

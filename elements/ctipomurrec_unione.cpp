@@ -2,6 +2,7 @@
 // that keeps overlapping walls apart.
 #include "elements/ctipomurrec.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 #include "elements/giunzionemuro.h"
@@ -140,7 +141,7 @@ CTipoMurRec* CTipoMurRec::unisciMuri(CTipoMurRec* altro, qreal angolo, qreal ang
 {
     sovrapposti = false;
     if (!altro || altro == this) {
-        qWarning() << "CTipoMurRec::unisciMuri: a wall merges only with another wall";
+        qCWarning(logElementi) << "CTipoMurRec::unisciMuri: a wall merges only with another wall";
         return nullptr;
     }
     if (!paralleli(angolo, angoloAltro, tolleranza))
@@ -154,10 +155,10 @@ CTipoMurRec* CTipoMurRec::unisciMuri(CTipoMurRec* altro, qreal angolo, qreal ang
     const Estremi b(altro);
     Unione u;
     if (!trovaUnione(a, b, distMaxAggancio, altro->distMaxAggancio, tolleranza, u)) {
-        qDebug() << "No congiungimento";
+        qCDebug(logElementi) << "No congiungimento";
         return nullptr;
     }
-    qDebug() << u.caso;
+    qCDebug(logElementi) << u.caso;
     CTipoMurRec* m = nuovoMuroDa(this, u.invertito);
     if (u.invertito)
         utility::alertMessage(QObject::tr("Muri fusione invertiti!"));

@@ -1,5 +1,7 @@
 #include "elements/ctipoobjrec.h"
 
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 
@@ -66,7 +68,7 @@ CTipoObjRec::CTipoObjRec(CTipoObjRec* source, QGraphicsItem* parent, MainWindow*
     , CTipiElementi(nullptr)
 {
     if (!source) {
-        qWarning() << "CTipoObjRec: no group to copy, an empty group is made";
+        AVVISO_UNA_VOLTA(logElementi, 0) << "CTipoObjRec: no group to copy, an empty group is made";
         setMyDocument(win);
     } else {
         setMyDocument(source->myDocument() ? source->myDocument() : win);
@@ -81,7 +83,7 @@ CTipoObjRec::~CTipoObjRec()
     // Deleted groups stay in the scene for undo; the destructor expects to run once the
     // group has left it. The item tree deletes the children either way.
     if (scene())
-        qWarning() << "Dtor oggetto con scene!";
+        qCDebug(logElementi) << "Dtor oggetto con scene!";
 }
 
 void CTipoObjRec::inizializza()

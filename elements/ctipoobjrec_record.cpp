@@ -2,6 +2,7 @@
 #include "elements/ctipoobjrec.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/elementfactory.h"
 #include "core/formatocopia.h"
 #include "core/globaliunit.h"
@@ -50,8 +51,8 @@ void CTipoObjRec::serialize(QDataStream& out)
     // Refuse before writing anything: records carry no length, so an element no reader
     // can pass would make everything after it unreadable, and leaving it out would lose it.
     if (const int tipo = tipoNonScrivibile(this)) {
-        qWarning() << "CTipoObjRec::serialize: group" << m_nome << "holds an element of kind" << tipo
-                   << "that cannot be stored yet";
+        qCWarning(logElementi) << "CTipoObjRec::serialize: group" << m_nome << "holds an element of kind" << tipo
+                               << "that cannot be stored yet";
         out.setStatus(QDataStream::WriteFailed);
         return;
     }
@@ -145,7 +146,7 @@ void CTipoObjRec::deserialize(QDataStream& in)
     int numero = 0;
     if (in.status() != QDataStream::Ok
         || !streamcheck::leggiConteggio(in, kByteMinimiElemento, numero, "group elements")) {
-        qWarning() << "CTipoObjRec::deserialize: damaged group record";
+        qCWarning(logElementi) << "CTipoObjRec::deserialize: damaged group record" << letturaFlusso::posizione(in);
         return;
     }
     m_initAngle = angolo;
@@ -169,7 +170,8 @@ void CTipoObjRec::deserialize(QDataStream& in)
         qint32 tipo = 0;
         in >> tipo;
         if (in.status() != QDataStream::Ok || !leggiElemento(tipo, in)) {
-            qWarning() << "CTipoObjRec::deserialize: damaged element" << i + 1 << "of" << numero << "in group";
+            qCWarning(logElementi) << "CTipoObjRec::deserialize: damaged element" << i + 1 << "of" << numero
+                                   << "in group" << letturaFlusso::posizione(in);
             return;
         }
     }
@@ -183,7 +185,8 @@ void CTipoObjRec::deserialize(QDataStream& in)
         CTipiElementi::deserialize(in);
     }
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoObjRec::deserialize: damaged end of group record" << m_nome;
+        qCWarning(logElementi) << "CTipoObjRec::deserialize: damaged end of group record" << m_nome
+                               << letturaFlusso::posizione(in);
         return;
     }
     setInvisibileInStampa(listaBool.size() > kBoolGruppoInvisibileInStampa && listaBool.at(kBoolGruppoInvisibileInStampa));
@@ -200,7 +203,7 @@ bool CTipoObjRec::leggiCopia(CTipoObjRec* sorgente)
 {
     QBuffer buffer;
     if (!buffer.open(QIODevice::ReadWrite)) {
-        qWarning() << "CTipoObjRec: no memory buffer for the copy";
+        qCWarning(logElementi) << "CTipoObjRec: no memory buffer for the copy";
         return false;
     }
     QDataStream flusso(&buffer);
@@ -211,14 +214,14 @@ bool CTipoObjRec::leggiCopia(CTipoObjRec* sorgente)
         FormatoCopia formato(myDocument() != sorgente->myDocument() ? myDocument() : nullptr);
         sorgente->serialize(flusso);
         if (flusso.status() != QDataStream::Ok) {
-            qWarning() << "CTipoObjRec: the group to copy could not be written";
+            qCWarning(logElementi) << "CTipoObjRec: the group to copy could not be written";
             return false;
         }
         buffer.seek(0);
         deserialize(flusso);
     }
     if (flusso.status() != QDataStream::Ok) {
-        qWarning() << "CTipoObjRec: the copy could not be read back";
+        qCWarning(logElementi) << "CTipoObjRec: the copy could not be read back";
         return false;
     }
     return true;
@@ -228,7 +231,7 @@ CTipiElementi* CTipoObjRec::clone(CTipiElementi* sorgente)
 {
     auto* gruppo = dynamic_cast<CTipoObjRec*>(sorgente);
     if (!gruppo) {
-        qWarning() << "CTipoObjRec::clone: the source is not a group";
+        qCWarning(logElementi) << "CTipoObjRec::clone: the source is not a group";
         return nullptr;
     }
     return leggiCopia(gruppo) ? this : nullptr;

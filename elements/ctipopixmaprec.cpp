@@ -1,8 +1,10 @@
 #include "elements/ctipopixmaprec.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/globaliunit.h"
+#include "core/letturaflusso.h"
 #include "core/letturaimmagine.h"
 #include "elements/elementicomuni.h"
 #include "scene/recthandle.h"
@@ -74,7 +76,7 @@ CTipoPixmapRec::~CTipoPixmapRec()
     // The graphics item deletes its children itself; an image still in a scene is a sign
     // that someone bypassed the soft deletion.
     if (scene())
-        qWarning() << "Dtor Immagine con scene!";
+        qCDebug(logElementi) << "Dtor Immagine con scene!";
 }
 
 void CTipoPixmapRec::impostaInvarianti()
@@ -119,7 +121,7 @@ void CTipoPixmapRec::deserialize(QDataStream& in)
     in >> offsetLetto;
     // The picture is the record's only sized part: it is bounded before it is decoded.
     if (in.status() != QDataStream::Ok || !letturaImmagine::leggiPixmap(in, immagine)) {
-        qWarning() << "CTipoPixmapRec::deserialize: damaged image record";
+        qCWarning(logElementi) << "CTipoPixmapRec::deserialize: damaged image record" << letturaFlusso::posizione(in);
         return;
     }
     in >> posizione >> trasformazione >> opacita;
@@ -129,13 +131,14 @@ void CTipoPixmapRec::deserialize(QDataStream& in)
     if (conBlocco)
         in >> coloreLetto;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoPixmapRec::deserialize: damaged image record";
+        qCWarning(logElementi) << "CTipoPixmapRec::deserialize: damaged image record" << letturaFlusso::posizione(in);
         return;
     }
     if (conBlocco) {
         CTipiElementi::deserialize(in);
         if (in.status() != QDataStream::Ok) {
-            qWarning() << "CTipoPixmapRec::deserialize: damaged common block of an image";
+            qCWarning(logElementi) << "CTipoPixmapRec::deserialize: damaged common block of an image"
+                                   << letturaFlusso::posizione(in);
             return;
         }
     }
@@ -166,7 +169,7 @@ CTipiElementi* CTipoPixmapRec::clone(CTipiElementi* sorgente)
 {
     auto* immagine = dynamic_cast<CTipoPixmapRec*>(sorgente);
     if (!immagine) {
-        qWarning() << "CTipoPixmapRec::clone: the source is not an image";
+        qCWarning(logElementi) << "CTipoPixmapRec::clone: the source is not an image";
         return nullptr;
     }
     QBuffer buffer;
@@ -183,7 +186,7 @@ CTipiElementi* CTipoPixmapRec::clone(CTipiElementi* sorgente)
         deserialize(flusso);
     }
     if (flusso.status() != QDataStream::Ok) {
-        qWarning() << "CTipoPixmapRec::clone: the copy could not be read back";
+        qCWarning(logElementi) << "CTipoPixmapRec::clone: the copy could not be read back";
         return nullptr;
     }
     return this;
@@ -319,11 +322,12 @@ void CTipoPixmapRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     MainWindow* win = myDocument();
     if (win && win->listaSelezionata.size() > 1) {
         constexpr qint64 kFattoreAttesaRipristino = 20;
-        qWarning() << "CTipoPixmapRec: restoring the linked items after a move is not available in this version"
-                   << "(it would run after" << win->m_tempoDisegnoLocco * kFattoreAttesaRipristino << "ms)";
+        qCWarning(logElementi)
+            << "CTipoPixmapRec: restoring the linked items after a move is not available in this version"
+            << "(it would run after" << win->m_tempoDisegnoLocco * kFattoreAttesaRipristino << "ms)";
     }
     if (m_posUltima != m_posPressione)
-        qWarning() << "CTipoPixmapRec: the items linked to the image do not follow it in this version";
+        qCWarning(logElementi) << "CTipoPixmapRec: the items linked to the image do not follow it in this version";
     QGraphicsPixmapItem::mouseReleaseEvent(event);
     auto* scena = dynamic_cast<Scene*>(scene());
     if (scena && scena->m_shiftPressed) {
@@ -412,7 +416,8 @@ void CTipoPixmapRec::fillUserFields(MainWindow* win)
     if (!win)
         return;
     datiPannello(win);
-    qWarning() << "CTipoPixmapRec::fillUserFields: the image page of the properties panel is not available yet";
+    qCWarning(logElementi)
+        << "CTipoPixmapRec::fillUserFields: the image page of the properties panel is not available yet";
 }
 
 // ---- resolution ----------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The image's geometry: moves and deformations, corner grips, measure labels and the
 // inserted measure text.
 #include "elements/ctipopixmaprec.h"
+#include "core/categorielog.h"
 #include "core/senzanotifiche.h"
 
 #include "app/mainwindow.h"
@@ -330,8 +331,9 @@ void CTipoPixmapRec::inserisciTestoMisure()
         return;
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultText || win->pixelCm() <= 0) {
-        qWarning() << "CTipoPixmapRec::inserisciTestoMisure: needs a window with a default text and a screen "
-                      "resolution";
+        qCWarning(logElementi)
+            << "CTipoPixmapRec::inserisciTestoMisure: needs a window with a default text and a screen "
+               "resolution";
         return;
     }
     const QPolygonF inScena = angoliScena();

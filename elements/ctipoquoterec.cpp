@@ -1,6 +1,8 @@
 #include "elements/ctipoquoterec.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/registroitem.h"
 #include "core/utilitytavem.h"
@@ -42,7 +44,8 @@ CTipoQuoteRec::CTipoQuoteRec(CTipoSolSpezRec* drawn, QGraphicsItem* parent)
     if (win)
         allinea(win->modoOperativoQuote, -qDegreesToRadians(win->gPOF.angoloTecnigrafoUtente));
     else {
-        qWarning() << "CTipoQuoteRec: no window gives the dimension mode; the points are aligned end to end";
+        AVVISO_UNA_VOLTA(logElementi, 0)
+            << "CTipoQuoteRec: no window gives the dimension mode; the points are aligned end to end";
         allinea(kPuntiEstremi, 0);
     }
     setColoreArea(QColor(Qt::white));
@@ -55,7 +58,7 @@ CTipoQuoteRec::CTipoQuoteRec(CTipoQuoteRec* other, QGraphicsItem* parent)
 {
     inizializza();
     if (!other) {
-        qWarning() << "CTipoQuoteRec: no dimension to copy, defaults kept";
+        AVVISO_UNA_VOLTA(logElementi, 0) << "CTipoQuoteRec: no dimension to copy, defaults kept";
         return;
     }
     // An existing dimension is already aligned: realigning it by the current mode would
@@ -98,7 +101,7 @@ CTipoQuoteRec::~CTipoQuoteRec()
     registroItem::rimuovi(this);
     if (scene()) {
         // Freed past the soft deletion: its children stay with the scene.
-        qWarning() << "Dtor Quota con scene!";
+        qCDebug(logElementi) << "Dtor Quota con scene!";
         return;
     }
     const auto figli = childItems();
@@ -160,7 +163,7 @@ void CTipoQuoteRec::stileDaDefault()
     MainWindow* win = myDocument();
     CTipoQuoteRec* modello = win ? win->m_defaultDimension : nullptr;
     if (!modello) {
-        qWarning() << "CTipoQuoteRec: no default dimension to take the style from; defaults kept";
+        AVVISO_UNA_VOLTA(logElementi, 0) << "CTipoQuoteRec: no default dimension to take the style from; defaults kept";
         return;
     }
     setColorItem(modello->getColorItem());
@@ -194,7 +197,7 @@ CTipiElementi* CTipoQuoteRec::clone(CTipiElementi* sorgente)
 {
     auto* quota = dynamic_cast<CTipoQuoteRec*>(sorgente);
     if (!quota) {
-        qWarning() << "CTipoQuoteRec::clone: the source is not a dimension";
+        qCWarning(logElementi) << "CTipoQuoteRec::clone: the source is not a dimension";
         return nullptr;
     }
     QBuffer buffer;
@@ -213,7 +216,7 @@ CTipiElementi* CTipoQuoteRec::clone(CTipiElementi* sorgente)
         deserialize(flusso);
     }
     if (flusso.status() != QDataStream::Ok)
-        qWarning() << "CTipoQuoteRec::clone: the copy could not be read back";
+        qCWarning(logElementi) << "CTipoQuoteRec::clone: the copy could not be read back";
     return this;
 }
 
@@ -246,7 +249,7 @@ void CTipoQuoteRec::copiaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultDimension) {
-        qWarning() << "CTipoQuoteRec::copiaProprieta: no default dimension to copy into";
+        qCWarning(logElementi) << "CTipoQuoteRec::copiaProprieta: no default dimension to copy into";
         return;
     }
     win->m_tipoCopiaProprieta = type();
@@ -265,12 +268,13 @@ void CTipoQuoteRec::incollaProprieta()
     MainWindow* win = myDocument();
     CTipoQuoteRec* modello = win ? win->m_defaultDimension : nullptr;
     if (!modello) {
-        qWarning() << "CTipoQuoteRec::incollaProprieta: no default dimension to take the style from";
+        qCWarning(logElementi) << "CTipoQuoteRec::incollaProprieta: no default dimension to take the style from";
         return;
     }
     if (spessore() != modello->spessore() || tipoLineaIndex() != modello->tipoLineaIndex())
-        qWarning() << "CTipoQuoteRec::incollaProprieta: the thickness and line-type indexes cannot be set on a"
-                      " polygon element in this version; the pen is taken alone";
+        qCWarning(logElementi)
+            << "CTipoQuoteRec::incollaProprieta: the thickness and line-type indexes cannot be set on a"
+               " polygon element in this version; the pen is taken alone";
     m_font = modello->m_font;
     m_distanzaTesto = modello->m_distanzaTesto;
     m_trattini = modello->m_trattini;

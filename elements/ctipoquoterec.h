@@ -118,6 +118,8 @@ public:
 
     // ---- graphics item -----------------------------------------------------------------------
     QRectF boundingRect() const override;
+    // The bounds follow the scene's rubber-band phase.
+    void preparaCambioLimiti() override { prepareGeometryChange(); }
 
     // ---- properties panel ----------------------------------------------------------------------
     // What the dimension page shows, worked out without the page's widgets.

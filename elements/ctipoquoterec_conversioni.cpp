@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
@@ -33,7 +34,7 @@ constexpr qreal kMargineTesto = 2;
 void CTipoQuoteRec::separaInSegmenti(CTipoLucRec* piano)
 {
     if (!piano) {
-        qWarning() << "CTipoQuoteRec::separaInSegmenti: no floor to put the segments on";
+        qCWarning(logElementi) << "CTipoQuoteRec::separaInSegmenti: no floor to put the segments on";
         return;
     }
     MainWindow* win = myDocument();
@@ -87,7 +88,7 @@ void CTipoQuoteRec::separaInSegmenti(CTipoLucRec* piano)
     const QPointF fine = QLineF::fromPolar(m_trattini / 2, theta + kQuartoGiro).p2();
     for (qsizetype i = 0; i < n; ++i) {
         CTipoSegRec* tacca = nuovoSegmento(QLineF(inizio, fine), piano->mapFromScene(punti.at(i)));
-        qDebug() << "Angolo" << tacca->line().angle();
+        qCDebug(logElementi) << "Angolo" << tacca->line().angle();
         tacca->aggiornaPos();
         registraSegmento(tacca);
     }
@@ -100,13 +101,14 @@ void CTipoQuoteRec::convertiInTesto()
     MainWindow* win = myDocument();
     CTipoLucRec* piano = win ? win->currentLayer() : nullptr;
     if (!piano) {
-        qWarning() << "CTipoQuoteRec::convertiInTesto: no current floor to put the texts on";
+        qCWarning(logElementi) << "CTipoQuoteRec::convertiInTesto: no current floor to put the texts on";
         return;
     }
     const qreal k = win->gPOF.scalaNaturale / kCentimetriScala;
     const qreal scalaTesto = kCentimetriScala / win->pixelCmLogical();
     if (!std::isfinite(scalaTesto) || scalaTesto <= 0) {
-        qWarning() << "CTipoQuoteRec::convertiInTesto: the window knows no screen resolution yet; no text is made";
+        qCWarning(logElementi)
+            << "CTipoQuoteRec::convertiInTesto: the window knows no screen resolution yet; no text is made";
         return;
     }
     const QList<LabelGraphics*> labels = etichette();

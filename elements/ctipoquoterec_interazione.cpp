@@ -2,6 +2,7 @@
 // drags that slide vertices along the dimension line, its bounds while the scene traces a
 // selection rectangle, and what its page of the properties panel shows.
 #include "elements/ctipoquoterec.h"
+#include "core/categorielog.h"
 #include "core/senzanotifiche.h"
 
 #include "app/mainwindow.h"
@@ -186,5 +187,6 @@ void CTipoQuoteRec::fillUserFields(MainWindow* win)
     if (!win)
         return;
     datiPannello(win);
-    qWarning() << "CTipoQuoteRec::fillUserFields: the dimension page of the properties panel is not available yet";
+    qCWarning(logElementi)
+        << "CTipoQuoteRec::fillUserFields: the dimension page of the properties panel is not available yet";
 }

@@ -5,6 +5,7 @@
 #include "elements/ctipoquoterec.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/letturaflusso.h"
 #include "core/streamcheck.h"
 #include "elements/elementicomuni.h"
@@ -29,7 +30,8 @@ bool dannoQuota(QDataStream& in, const char* dove)
 {
     if (in.status() == QDataStream::Ok)
         return false;
-    qWarning() << "CTipoQuoteRec::deserialize: damaged dimension record at" << dove;
+    qCWarning(logElementi) << "CTipoQuoteRec::deserialize: damaged dimension record at" << dove
+                           << letturaFlusso::posizione(in);
     return true;
 }
 }
@@ -44,7 +46,7 @@ void CTipoQuoteRec::serialize(QDataStream& out)
     for (LabelGraphics* label : labels)
         label->serialize(out);
     out << double(zValue());
-    qDebug() << "arrotiondamento" << m_arrotondamento;
+    qCDebug(logElementi) << "arrotiondamento" << m_arrotondamento;
 }
 
 void CTipoQuoteRec::deserialize(QDataStream& in)
@@ -106,7 +108,8 @@ bool CTipoQuoteRec::leggiEtichette(QDataStream& in, int quante)
         label->setMyDocument(myDocument());
         label->deserialize(in);
         if (in.status() != QDataStream::Ok) {
-            qWarning() << "CTipoQuoteRec::deserialize: damaged label" << i + 1 << "of" << quante;
+            qCWarning(logElementi) << "CTipoQuoteRec::deserialize: damaged label" << i + 1 << "of" << quante
+                                   << letturaFlusso::posizione(in);
             scarta(label);
             return false;
         }
@@ -124,7 +127,8 @@ bool CTipoQuoteRec::leggiMarker(QDataStream& in, int quanti)
         marker->setMyDocument(myDocument());
         marker->deserialize(in);
         if (in.status() != QDataStream::Ok) {
-            qWarning() << "CTipoQuoteRec::deserialize: damaged marker" << i + 1 << "of" << quanti;
+            qCWarning(logElementi) << "CTipoQuoteRec::deserialize: damaged marker" << i + 1 << "of" << quanti
+                                   << letturaFlusso::posizione(in);
             scarta(marker);
             return false;
         }

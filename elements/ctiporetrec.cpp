@@ -1,6 +1,8 @@
 #include "elements/ctiporetrec.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/globaliunit.h"
 #include "core/indicistile.h"
@@ -104,7 +106,7 @@ CTipoRetRec::~CTipoRetRec()
     // The graphics item deletes its children itself; a rectangle still in a scene is a
     // sign that someone bypassed the soft deletion.
     if (scene())
-        qWarning() << "Dtor rettangolo con scene!";
+        qCDebug(logElementi) << "Dtor rettangolo con scene!";
 }
 
 void CTipoRetRec::impostaPennaUsuale()
@@ -162,15 +164,15 @@ void CTipoRetRec::deserialize(QDataStream& in)
     in >> rettangolo >> posizione >> z >> centro;
     // The code is the record's only text: its length is checked before it is read.
     if (!letturaFlusso::leggiStringa(in, codiceLetto)) {
-        qWarning() << "CTipoRetRec::deserialize: damaged rectangle record";
+        qCWarning(logElementi) << "CTipoRetRec::deserialize: damaged rectangle record" << letturaFlusso::posizione(in);
         return;
     }
     if (!letturaGrafica::leggiPenna(in, penna)) {
-        qWarning() << "CTipoRetRec::deserialize: damaged rectangle record";
+        qCWarning(logElementi) << "CTipoRetRec::deserialize: damaged rectangle record" << letturaFlusso::posizione(in);
         return;
     }
     if (!letturaImmagine::leggiPixmap(in, texture)) {
-        qWarning() << "CTipoRetRec::deserialize: damaged rectangle record";
+        qCWarning(logElementi) << "CTipoRetRec::deserialize: damaged rectangle record" << letturaFlusso::posizione(in);
         return;
     }
     in >> coloreBrush >> area;
@@ -181,7 +183,7 @@ void CTipoRetRec::deserialize(QDataStream& in)
     in >> zRipetuto;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoRetRec::deserialize: damaged rectangle record";
+        qCWarning(logElementi) << "CTipoRetRec::deserialize: damaged rectangle record" << letturaFlusso::posizione(in);
         return;
     }
 
@@ -219,7 +221,8 @@ void CTipoRetRec::deserialize(QDataStream& in)
 
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoRetRec::deserialize: damaged common block of a rectangle";
+        qCWarning(logElementi) << "CTipoRetRec::deserialize: damaged common block of a rectangle"
+                               << letturaFlusso::posizione(in);
         return;
     }
     if (!listaInt.isEmpty())
@@ -265,7 +268,7 @@ CTipiElementi* CTipoRetRec::clone(CTipiElementi* sorgente)
 {
     auto* rettangolo = dynamic_cast<CTipoRetRec*>(sorgente);
     if (!rettangolo) {
-        qWarning() << "CTipoRetRec::clone: the source is not a rectangle";
+        qCWarning(logElementi) << "CTipoRetRec::clone: the source is not a rectangle";
         return nullptr;
     }
     copiaInMemoria(rettangolo, this, "CTipoRetRec::clone");
@@ -285,7 +288,7 @@ void CTipoRetRec::copiaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultRect) {
-        qWarning() << "CTipoRetRec::copiaProprieta: no default rectangle to copy into";
+        qCWarning(logElementi) << "CTipoRetRec::copiaProprieta: no default rectangle to copy into";
         return;
     }
     win->m_tipoCopiaProprieta = type();
@@ -300,7 +303,7 @@ void CTipoRetRec::incollaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultRect) {
-        qWarning() << "CTipoRetRec::incollaProprieta: no default rectangle to take the style from";
+        qCWarning(logElementi) << "CTipoRetRec::incollaProprieta: no default rectangle to take the style from";
         return;
     }
     const CTipoRetRec* modello = win->m_defaultRect;
@@ -339,7 +342,7 @@ void CTipoRetRec::setPenSpessore(int index)
     constexpr int kSpessoreRiserva = 2;
     MainWindow* win = myDocument();
     if (!win) {
-        qWarning() << "CTipoRetRec::setPenSpessore: no window to take the thickness from";
+        AVVISO_UNA_VOLTA(logElementi, 0) << "CTipoRetRec::setPenSpessore: no window to take the thickness from";
         return;
     }
     if (index < 0 || index >= win->m_listSpessorePenne.size())
@@ -347,7 +350,7 @@ void CTipoRetRec::setPenSpessore(int index)
     const CSpessoreLinee* voce =
         index < win->m_listSpessorePenne.size() ? win->m_listSpessorePenne.at(index) : nullptr;
     if (!voce) {
-        qWarning() << "CTipoRetRec::setPenSpessore: no line thickness at index" << index;
+        AVVISO_UNA_VOLTA(logElementi, index) << "CTipoRetRec::setPenSpessore: no line thickness at index" << index;
         return;
     }
     const qreal larghezza = win->pixelCm() * voce->spessorePixel() / CSpessoreLinee::kPixelCmRiferimento;
@@ -572,7 +575,7 @@ void CTipoRetRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
     if (win)
-        win->m_movingHandle = true;
+        win->setMovingHandle(true);
     if (isSelected())
         updateLabels();
     QGraphicsRectItem::mousePressEvent(event);
@@ -588,7 +591,7 @@ void CTipoRetRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
     if (win) {
-        win->m_movingHandle = false;
+        win->setMovingHandle(false);
         if (win->mainOgre3D() && (tipo3D() == prisma || tipo3D() == piramide))
             win->usaRenderOneFrame();
     }
@@ -641,5 +644,6 @@ void CTipoRetRec::fillUserFields(MainWindow* win)
     int conteggio = 0;
     if (!sorgentePannello(win, conteggio))
         return;
-    qWarning() << "CTipoRetRec::fillUserFields: the rectangle page of the properties panel is not available yet";
+    qCWarning(logElementi)
+        << "CTipoRetRec::fillUserFields: the rectangle page of the properties panel is not available yet";
 }

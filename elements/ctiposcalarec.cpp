@@ -1,6 +1,7 @@
 #include "elements/ctiposcalarec.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/globaliunit.h"
 #include "core/indicistile.h"
@@ -92,7 +93,7 @@ CTipoScalaRec::~CTipoScalaRec()
     // The graphics item deletes its children itself; a stair still in a scene is a sign
     // that someone bypassed the soft deletion.
     if (scene())
-        qWarning() << "Dtor scala con scene!";
+        qCDebug(logElementi) << "Dtor scala con scene!";
 }
 
 void CTipoScalaRec::azzeraCampi()
@@ -256,12 +257,13 @@ void CTipoScalaRec::deserialize(QDataStream& in)
     if (serie > kSerieSenzaOpacita)
         in >> opacita;
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoScalaRec::deserialize: damaged stair record";
+        qCWarning(logElementi) << "CTipoScalaRec::deserialize: damaged stair record" << letturaFlusso::posizione(in);
         return;
     }
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoScalaRec::deserialize: damaged common block of a stair";
+        qCWarning(logElementi) << "CTipoScalaRec::deserialize: damaged common block of a stair"
+                               << letturaFlusso::posizione(in);
         return;
     }
 
@@ -304,7 +306,7 @@ CTipiElementi* CTipoScalaRec::clone(CTipiElementi* sorgente)
 {
     auto* scala = dynamic_cast<CTipoScalaRec*>(sorgente);
     if (!scala) {
-        qWarning() << "CTipoScalaRec::clone: the source is not a stair";
+        qCWarning(logElementi) << "CTipoScalaRec::clone: the source is not a stair";
         return nullptr;
     }
     return copiaInMemoria(scala, this, "CTipoScalaRec::clone") ? this : nullptr;

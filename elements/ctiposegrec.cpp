@@ -1,4 +1,7 @@
 #include "elements/ctiposegrec.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
+#include "core/letturaflusso.h"
 #include "core/senzanotifiche.h"
 
 #include "app/mainwindow.h"
@@ -9,6 +12,7 @@
 #include "core/nonstampato.h"
 #include "core/registroitem.h"
 #include "elements/elementicomuni.h"
+#include "scene/graphicsview.h"
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/recthandle.h"
@@ -80,11 +84,12 @@ int daTabellaTraduzione(qint32 posizione, const QVector<int>& tabella, int attua
     if (posizione < 0)
         return attuale;
     if (posizione >= tabella.size()) {
-        qWarning().noquote() << QStringLiteral("CTipoSegRec: %1 position %2 is outside the translation table "
-                                               "(%3 entries); the default is taken")
-                                    .arg(QLatin1String(cosa))
-                                    .arg(posizione)
-                                    .arg(tabella.size());
+        AVVISO_UNA_VOLTA(logElementi, QLatin1String(cosa)).noquote()
+            << QStringLiteral("CTipoSegRec: %1 position %2 is outside the translation table "
+                              "(%3 entries); the default is taken")
+                   .arg(QLatin1String(cosa))
+                   .arg(posizione)
+                   .arg(tabella.size());
         return riserva;
     }
     return tabella.at(posizione);
@@ -161,7 +166,7 @@ CTipoSegRec::~CTipoSegRec()
     if (scene()) {
         // A segment still in a scene was freed past the soft deletion: its children stay
         // with the scene.
-        qWarning() << "Dtor segmento con scene!";
+        qCDebug(logElementi) << "Dtor segmento con scene!";
         return;
     }
     const auto figli = childItems();
@@ -216,7 +221,7 @@ void CTipoSegRec::deserialize(QDataStream& in)
     in >> linea;
     // The pen's dash count is checked against the bytes left before Qt reserves for it.
     if (!letturaGrafica::leggiPenna(in, penna)) {
-        qWarning() << "CTipoSegRec::deserialize: damaged segment record";
+        qCWarning(logElementi) << "CTipoSegRec::deserialize: damaged segment record" << letturaFlusso::posizione(in);
         return;
     }
     in >> posizione >> trasformazione;
@@ -234,7 +239,7 @@ void CTipoSegRec::deserialize(QDataStream& in)
         in >> opacita;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoSegRec::deserialize: damaged segment record";
+        qCWarning(logElementi) << "CTipoSegRec::deserialize: damaged segment record" << letturaFlusso::posizione(in);
         return;
     }
 
@@ -290,7 +295,7 @@ CTipiElementi* CTipoSegRec::clone(CTipiElementi* sorgente)
 {
     auto* altro = dynamic_cast<CTipoSegRec*>(sorgente);
     if (!altro) {
-        qWarning() << "CTipoSegRec::clone: the source is not a segment";
+        qCWarning(logElementi) << "CTipoSegRec::clone: the source is not a segment";
         return nullptr;
     }
     // Current format, plain indexes: an older series would drop a field the writer put
@@ -313,7 +318,7 @@ void CTipoSegRec::copiaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultSegment) {
-        qWarning() << "CTipoSegRec::copiaProprieta: no default segment to copy into";
+        qCWarning(logElementi) << "CTipoSegRec::copiaProprieta: no default segment to copy into";
         return;
     }
     win->m_tipoCopiaProprieta = type();
@@ -329,7 +334,7 @@ void CTipoSegRec::incollaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultSegment) {
-        qWarning() << "CTipoSegRec::incollaProprieta: no default segment to take the style from";
+        qCWarning(logElementi) << "CTipoSegRec::incollaProprieta: no default segment to take the style from";
         return;
     }
     const CTipoSegRec* modello = win->m_defaultSegment;
@@ -366,13 +371,14 @@ void CTipoSegRec::setPenSpessore(int index)
 {
     MainWindow* win = myDocument();
     if (!win) {
-        qWarning() << "CTipoSegRec::setPenSpessore: no window, so no thickness table";
+        AVVISO_UNA_VOLTA(logElementi, 0) << "CTipoSegRec::setPenSpessore: no window, so no thickness table";
         return;
     }
     const QVector<CSpessoreLinee*>& tabella = win->m_listSpessorePenne;
     index = indiceOppureRiserva(index, tabella.size(), kSpessoreRiserva);
     if (index >= tabella.size() || !tabella.at(index)) {
-        qWarning() << "CTipoSegRec::setPenSpessore: the thickness table has no entry" << index;
+        AVVISO_UNA_VOLTA(logElementi, index)
+            << "CTipoSegRec::setPenSpessore: the thickness table has no entry" << index;
         return;
     }
     const qreal nuova = win->pixelCm() * tabella.at(index)->spessorePixel() / kPixelCmSpessori;
@@ -422,13 +428,24 @@ QPainterPath CTipoSegRec::shape() const
     const Scene* s = scena();
     if (s && s->type() == kImage)
         return QGraphicsLineItem::shape();
+    return formaPresa(scalaPresa());
+}
+
+qreal CTipoSegRec::scalaPresa() const
+{
+    // The zoom the view last announced, so that the bounds change only once the scene
+    // has prepared its items for it (Scene::preparaCambioZoom).
+    return 1 / GraphicsView::zoomPrimaVista(scene());
+}
+
+QPainterPath CTipoSegRec::formaPresa(qreal scala) const
+{
     // Half the pen plus a fixed number of screen pixels, whatever the zoom.
-    const qreal u = scalaLineare(trasformaVistaSegmento(scene()).inverted());
     QPainterPath percorso;
     percorso.moveTo(line().p1());
     percorso.lineTo(line().p2());
     QPainterPathStroker tratto;
-    tratto.setWidth((pen().widthF() * kMetaPenna + kPixelPresa) * u);
+    tratto.setWidth((pen().widthF() * kMetaPenna + kPixelPresa) * scala);
     return tratto.createStroke(percorso);
 }
 
@@ -444,9 +461,29 @@ QRectF CTipoSegRec::boundingRect() const
             r.setHeight(kLatoMinimoTraccia);
         return r;
     }
-    if (pen().widthF() < 1)
-        return shape().controlPointRect();
-    return QGraphicsLineItem::boundingRect();
+    if (s && s->type() == kImage) {
+        if (pen().widthF() < 1)
+            return shape().controlPointRect();
+        return QGraphicsLineItem::boundingRect();
+    }
+    // Any pen takes the pick outline's bounds (the line item's own bounds of a pen with a
+    // width ask for the same shape). Compared value by value, so that no change of the
+    // line, the pen or the zoom can leave them stale.
+    const QLineF linea = line();
+    const qreal penna = pen().widthF();
+    const qreal scala = scalaPresa();
+    LimitiPresa& c = m_limitiPresa;
+    const bool uguali = c.validi && c.linea.x1() == linea.x1() && c.linea.y1() == linea.y1()
+                        && c.linea.x2() == linea.x2() && c.linea.y2() == linea.y2() && c.penna == penna
+                        && c.scala == scala;
+    if (!uguali) {
+        c.linea = linea;
+        c.penna = penna;
+        c.scala = scala;
+        c.limiti = formaPresa(scala).controlPointRect();
+        c.validi = true;
+    }
+    return c.limiti;
 }
 
 void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -708,7 +745,7 @@ void CTipoSegRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_premuto = true;
     MainWindow* win = myDocument();
     if (win)
-        win->m_movingHandle = true;
+        win->setMovingHandle(true);
     if (eCameraFinestra() && scene())
         scene()->clearSelection();
     QGraphicsLineItem::mousePressEvent(event);
@@ -727,8 +764,9 @@ void CTipoSegRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
     if (win && win->listaSelezionata.size() > 1) {
-        qWarning() << "CTipoSegRec: restoring the linked items after a move is not available in this version"
-                   << "(it would run after" << win->m_tempoDisegnoLocco * kFattoreAttesaRipristino << "ms)";
+        qCWarning(logElementi)
+            << "CTipoSegRec: restoring the linked items after a move is not available in this version"
+            << "(it would run after" << win->m_tempoDisegnoLocco * kFattoreAttesaRipristino << "ms)";
     }
     QGraphicsLineItem::mouseReleaseEvent(event);
     if (scene())
@@ -762,5 +800,6 @@ void CTipoSegRec::fillUserFields(MainWindow* win)
 {
     if (!win)
         return;
-    qWarning() << "CTipoSegRec::fillUserFields: the segment page of the properties panel is not available yet";
+    qCWarning(logElementi)
+        << "CTipoSegRec::fillUserFields: the segment page of the properties panel is not available yet";
 }

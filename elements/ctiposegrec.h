@@ -128,6 +128,8 @@ public:
     // ---- graphics item ---------------------------------------------------------------------
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    // The bounds follow the zoom and the scene's rubber-band phase.
+    void preparaCambioLimiti() override { prepareGeometryChange(); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // ---- markers and comparison ------------------------------------------------------------
@@ -217,6 +219,22 @@ private:
     int m_terminatore2 = nessuno;
     qreal m_terminatoreSize = kTerminatoreSizeIniziale;
     qreal m_angle0 = 0;
+
+    // The pick outline: the line stroked half the pen plus a few screen pixels wide,
+    // `scala` drawing units a pixel.
+    QPainterPath formaPresa(qreal scala) const;
+    // Drawing units of one screen pixel in the first view; 1 without a view.
+    qreal scalaPresa() const;
+    // The bounds of the pick outline with what they were made of: the scene asks for them
+    // at every repaint and index update, and stroking the line is what costs.
+    struct LimitiPresa {
+        QLineF linea;
+        qreal penna = 0;
+        qreal scala = 0;
+        QRectF limiti;
+        bool validi = false;
+    };
+    mutable LimitiPresa m_limitiPresa;
 };
 
 #endif // CTIPOSEGREC_H

@@ -6,6 +6,7 @@
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
 #include "commands/modificalinea.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/utilitytavem.h"
 #include "core/xgeometriaunit.h"
@@ -60,7 +61,7 @@ QUndoStack* CTipoSegRec::pilaAnnulla() const
 {
     MainWindow* win = myDocument();
     if (!win || !win->undoStack) {
-        qWarning() << "CTipoSegRec: no window to record the change on; nothing is changed";
+        qCWarning(logElementi) << "CTipoSegRec: no window to record the change on; nothing is changed";
         return nullptr;
     }
     return win->m_SospendiUndoRedo ? nullptr : win->undoStack;
@@ -426,14 +427,15 @@ void CTipoSegRec::suddividiInPorzioni(bool soloPuntiAggancio)
 
     if (soloPuntiAggancio) {
         if (n > 1)
-            qWarning() << "CTipoSegRec::suddividiInPorzioni: adding snap points needs the scene's point tool,"
-                          " which is not available in this version; no point is added";
+            qCWarning(logElementi)
+                << "CTipoSegRec::suddividiInPorzioni: adding snap points needs the scene's point tool,"
+                   " which is not available in this version; no point is added";
         return;
     }
     CTipoLucRec* piano = win->currentLayer();
     if (!piano) {
         // Without a floor for the pieces the segment must stay as it is.
-        qWarning() << "CTipoSegRec::suddividiInPorzioni: no current floor to put the pieces on";
+        qCWarning(logElementi) << "CTipoSegRec::suddividiInPorzioni: no current floor to put the pieces on";
         return;
     }
     for (int i = 1; i <= n; ++i) {
@@ -502,7 +504,8 @@ void CTipoSegRec::inserisciTestoMisure()
         return;
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultText || win->pixelCm() <= 0) {
-        qWarning() << "CTipoSegRec::inserisciTestoMisure: needs a window with a default text and a screen resolution";
+        qCWarning(logElementi)
+            << "CTipoSegRec::inserisciTestoMisure: needs a window with a default text and a screen resolution";
         return;
     }
     auto* testo = new CTipoTxtRec(win->m_defaultText, parentItem());
@@ -525,7 +528,7 @@ bool CTipoSegRec::SubGeneraMuriSuSegmenti()
 {
     MainWindow* win = myDocument();
     if (!win) {
-        qWarning() << "CTipoSegRec::SubGeneraMuriSuSegmenti: a segment of no window makes no wall";
+        qCWarning(logElementi) << "CTipoSegRec::SubGeneraMuriSuSegmenti: a segment of no window makes no wall";
         return false;
     }
     // The piece follows the edge of the wall made before it, when the chain has one.

@@ -1,6 +1,7 @@
 #include "elements/ctiposolspezrec.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/xgeometriaunit.h"
 #include "styles/ctipofill.h"
@@ -123,7 +124,7 @@ CTipoSolSpezRec::~CTipoSolSpezRec()
     // The graphics item deletes its children (holes, grips, labels) itself; an element
     // still in a scene is a sign that someone bypassed the soft deletion.
     if (scene())
-        qWarning() << "Dtor SolSpe con scene!";
+        qCDebug(logElementi) << "Dtor SolSpe con scene!";
     delete m_path;
     m_path = nullptr;
 }
@@ -134,7 +135,7 @@ CTipiElementi* CTipoSolSpezRec::clone(CTipiElementi* sorgente)
 {
     auto* poligono = dynamic_cast<CTipoSolSpezRec*>(sorgente);
     if (!poligono) {
-        qWarning() << "CTipoSolSpezRec::clone: the source is not a polygon solid";
+        qCWarning(logElementi) << "CTipoSolSpezRec::clone: the source is not a polygon solid";
         return nullptr;
     }
     // Reading the source's holes adds them as children: the ones this element had go.

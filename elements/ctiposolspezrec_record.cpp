@@ -5,6 +5,7 @@
 #include "elements/ctiposolspezrec.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/indicistile.h"
 #include "core/letturaflusso.h"
 #include "core/letturagrafica.h"
@@ -50,7 +51,8 @@ bool dannoPoligono(QDataStream& in, const char* dove)
 {
     if (in.status() == QDataStream::Ok)
         return false;
-    qWarning() << "CTipoSolSpezRec::deserialize: damaged polygon record at" << dove;
+    qCWarning(logElementi) << "CTipoSolSpezRec::deserialize: damaged polygon record at" << dove
+                           << letturaFlusso::posizione(in);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "elements/ctipotxtrec.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/letturaflusso.h"
 #include "core/nonstampato.h"
@@ -123,7 +124,7 @@ CTipoTxtRec::~CTipoTxtRec()
     // The graphics item deletes its children itself; a text still in a scene is a sign
     // that someone bypassed the soft deletion.
     if (scene())
-        qWarning() << "Dtor testo con scene!";
+        qCDebug(logElementi) << "Dtor testo con scene!";
 }
 
 void CTipoTxtRec::preparaDocumento()
@@ -173,7 +174,7 @@ void CTipoTxtRec::deserialize(QDataStream& in)
         in >> opacitaRiletta;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
-        qWarning() << "CTipoTxtRec::deserialize: damaged text record";
+        qCWarning(logElementi) << "CTipoTxtRec::deserialize: damaged text record" << letturaFlusso::posizione(in);
         return;
     }
 
@@ -190,6 +191,8 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     setDefaultTextColor(colore);
     // The stored stacking value is dropped: a text read goes on top.
     alzaZValue();
+    // The rectangle mode and its rectangle make the bounds.
+    prepareGeometryChange();
     m_dimFix = dimFix;
     m_background = sfondo;
     m_rectDraw = rettangolo;
@@ -229,7 +232,7 @@ CTipiElementi* CTipoTxtRec::clone(CTipiElementi* sorgente)
 {
     auto* testo = dynamic_cast<CTipoTxtRec*>(sorgente);
     if (!testo) {
-        qWarning() << "CTipoTxtRec::clone: the source is not a text";
+        qCWarning(logElementi) << "CTipoTxtRec::clone: the source is not a text";
         return nullptr;
     }
     copiaInMemoria(testo, this, "CTipoTxtRec::clone");
@@ -255,7 +258,7 @@ void CTipoTxtRec::copiaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultText) {
-        qWarning() << "CTipoTxtRec::copiaProprieta: no default text to copy into";
+        qCWarning(logElementi) << "CTipoTxtRec::copiaProprieta: no default text to copy into";
         return;
     }
     win->m_tipoCopiaProprieta = type();
@@ -268,7 +271,7 @@ void CTipoTxtRec::incollaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultText) {
-        qWarning() << "CTipoTxtRec::incollaProprieta: no default text to take the style from";
+        qCWarning(logElementi) << "CTipoTxtRec::incollaProprieta: no default text to take the style from";
         return;
     }
     const CTipoTxtRec* modello = win->m_defaultText;
@@ -280,7 +283,7 @@ void CTipoTxtRec::incollaProprieta()
     setDefaultTextColor(modello->defaultTextColor());
     m_background = modello->m_background;
     m_areaColor = modello->m_areaColor;
-    m_dimFix = modello->m_dimFix;
+    setDimFix(modello->m_dimFix);
     setTextWidth(modello->textWidth());
     setOpacity(modello->opacity());
 }
@@ -314,7 +317,7 @@ void CTipoTxtRec::deforma(QPointF defPoint, Ogre::Vector3, qreal coefX, qreal co
     const QPointF p = mapFromScene(defPoint) * scale();
     const qreal r = rotation();
     QTransform t = transform();
-    qDebug() << "rotazione" << r << t;
+    qCDebug(logElementi) << "rotazione" << r << t;
     t.rotate(r).translate(p.x(), p.y()).scale(coefX, coefY).translate(-p.x(), -p.y()).rotate(-r);
     setTransform(t);
     setTextInteractionFlags(Qt::NoTextInteraction);
@@ -327,13 +330,13 @@ void CTipoTxtRec::inverti(QPointF, Ogre::Vector3, bool, bool)
 {
     // A text is mirrored as the only member of a temporary object group, which cannot
     // be made in this version.
-    qWarning() << "CTipoTxtRec not object create";
+    qCWarning(logElementi) << "CTipoTxtRec not object create";
 }
 
 void CTipoTxtRec::rototrasla(QPointF, QPointF, qreal, qreal)
 {
     // As for inverti: the temporary object group cannot be made in this version.
-    qWarning() << "CTipoTxtRec not object create";
+    qCWarning(logElementi) << "CTipoTxtRec not object create";
 }
 
 void CTipoTxtRec::aggiornaPos()
@@ -342,7 +345,7 @@ void CTipoTxtRec::aggiornaPos()
     const QTransform t = transform();
     setTransform(QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0));
     setPosNoSignal(scenaInParent(this, angoloScena));
-    m_rectDraw = QRectF(0, 0, m_rectDraw.width(), m_rectDraw.height());
+    setRectDraw(QRectF(0, 0, m_rectDraw.width(), m_rectDraw.height()));
 }
 
 QRectF CTipoTxtRec::rettangoloBase() const
@@ -452,7 +455,7 @@ void CTipoTxtRec::handlePositionChange(QPointF, QPointF nuovaPos, RectHandle* gr
     } else if (grip->index() == kGripBassoDestra) {
         const QRectF orientato = utility::orientedRectF(m_rectDraw.topLeft(), p);
         setTextWidth(orientato.width());
-        m_rectDraw = QRectF(0, 0, orientato.width(), orientato.height());
+        setRectDraw(QRectF(0, 0, orientato.width(), orientato.height()));
     }
     grip->setFlag(ItemSendsGeometryChanges, notifica);
 }
@@ -628,5 +631,5 @@ void CTipoTxtRec::fillUserFields(MainWindow* win)
     int conteggio = 0;
     if (!sorgentePannello(win, conteggio))
         return;
-    qWarning() << "CTipoTxtRec::fillUserFields: the text page of the properties panel is not available yet";
+    qCWarning(logElementi) << "CTipoTxtRec::fillUserFields: the text page of the properties panel is not available yet";
 }

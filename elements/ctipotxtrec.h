@@ -81,11 +81,22 @@ public:
     bool background() const { return m_background; }
     void setBackground(bool sfondo) { m_background = sfondo; }
     QRectF rectDraw() const { return m_rectDraw; }
-    void setRectDraw(const QRectF& rettangolo) { m_rectDraw = rettangolo; }
+    // In rectangle mode the rectangle is the text's bounds.
+    void setRectDraw(const QRectF& rettangolo)
+    {
+        prepareGeometryChange();
+        m_rectDraw = rettangolo;
+    }
+    void setDimFix(bool fisso)
+    {
+        prepareGeometryChange();
+        m_dimFix = fisso;
+    }
     bool drawingRect() const { return m_drawingRect; }
     void setDrawingRect(bool disegna) { m_drawingRect = disegna; }
 
     // Rectangle mode: the text wraps in rectDraw, which bounds it and carries four grips.
+    // Changed through setDimFix on a text in a scene: the bounds follow it.
     bool m_dimFix = false;
 
 protected:

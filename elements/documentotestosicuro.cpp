@@ -1,5 +1,7 @@
 #include "elements/documentotestosicuro.h"
 
+#include "core/categorielog.h"
+
 #include <QDebug>
 #include <QImage>
 
@@ -17,7 +19,7 @@ QVariant DocumentoTestoSicuro::loadResource(int type, const QUrl& name)
 {
     if (!m_rifiutate.contains(name)) {
         m_rifiutate.insert(name);
-        qWarning().noquote() << QStringLiteral("Text resource not loaded: %1").arg(name.toString());
+        qCWarning(logElementi).noquote() << QStringLiteral("Text resource not loaded: %1").arg(name.toString());
     }
     if (type != QTextDocument::ImageResource)
         return {};

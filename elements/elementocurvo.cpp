@@ -1,12 +1,14 @@
 #include "elements/elementocurvo.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
 #include "core/nonstampato.h"
 #include "core/utilitytavem.h"
 #include "elements/elementicomuni.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipofill.h"
@@ -132,9 +134,8 @@ void compensazioneScala(const QGraphicsItem* item, qreal& ix, qreal& iy)
 
 QPainterPath fasciaSelezione(const QPainterPath& contorno, const QGraphicsScene* scena)
 {
-    const QTransform vista = trasformaPrimaVista(scena);
     QPainterPathStroker tratto;
-    tratto.setWidth(kBandaSelezionePixel / divisore(std::hypot(vista.m12(), vista.m11())));
+    tratto.setWidth(kBandaSelezionePixel / divisore(GraphicsView::zoomPrimaVista(scena)));
     return tratto.createStroke(contorno);
 }
 
@@ -229,10 +230,11 @@ void ripristinoDopoSpostamento(MainWindow* win, const char* chi)
 {
     if (!win || win->listaSelezionata.size() <= 1)
         return;
-    qWarning().noquote() << QStringLiteral("%1: restoring the linked items after a move is not available in this "
-                                           "version (it would run after %2 ms)")
-                                .arg(QLatin1String(chi))
-                                .arg(win->m_tempoDisegnoLocco * kFattoreAttesaRipristino);
+    qCWarning(logElementi).noquote()
+        << QStringLiteral("%1: restoring the linked items after a move is not available in this "
+                          "version (it would run after %2 ms)")
+               .arg(QLatin1String(chi))
+               .arg(win->m_tempoDisegnoLocco * kFattoreAttesaRipristino);
 }
 
 // ---- style indexes of records --------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "scene/scene.h"
 
@@ -43,7 +44,7 @@ bool registraAnnulla(const MainWindow* win)
     if (!win || win->sospendiUndoRedo())
         return false;
     if (!win->undoStack) {
-        qWarning() << "Wall join: the window has no undo stack; the replaced walls are not recorded";
+        qCWarning(logElementi) << "Wall join: the window has no undo stack; the replaced walls are not recorded";
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "elements/passogiunzione.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 #include "core/xgeometriaunit.h"
@@ -383,7 +384,7 @@ PassoGiunzione::EsitoFusione PassoGiunzione::fondi()
     CTipoMurRec* fuso = primo.vecchio->unisciMuri(secondo.vecchio, primo.angolo, secondo.angolo, sovrapposti,
                                                   kTolleranzaFusione);
     if (!fuso) {
-        qDebug() << "NO Fusione!!!!";
+        qCDebug(logElementi) << "NO Fusione!!!!";
         return sovrapposti ? EsitoFusione::Sovrapposti : EsitoFusione::NonFusi;
     }
     fuso->setInFusione(true);
@@ -413,7 +414,7 @@ PassoGiunzione::EsitoFusione PassoGiunzione::fondi()
         fuso->selectItem();
     }
     m_g.risultato = true;
-    qDebug() << "Fusione effettuata!!!";
+    qCDebug(logElementi) << "Fusione effettuata!!!";
 
     // The merged wall stands for the joining wall from now on, also in the items.
     for (const Giunto& giunto : {primo, secondo}) {

@@ -1,5 +1,6 @@
 #include "render/preferenzeospray.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
 #include "core/letturatesti.h"
@@ -41,7 +42,8 @@ void leggiPreferenzeOspray(QDataStream& in, PreferencesOSPray* prefs, ImageOptio
                 && letturaTesti::leggiLista(in, p.listaString, "renderer texts");
     }
     if (!letto) {
-        qWarning() << "The renderer preferences could not be read: the block is damaged; the present ones stay";
+        qCWarning(logRender) << "The renderer preferences could not be read: the block is damaged"
+                             << letturaFlusso::posizione(in) << "- the present ones stay";
         if (in.status() == QDataStream::Ok)
             in.setStatus(QDataStream::ReadCorruptData);
         return;

@@ -1,6 +1,9 @@
 #include "scene/graphicsview.h"
 
 #include "app/mainwindow.h"
+#include "view3d/cameraitem.h"
+#include "view3d/ogre3dwin.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 #include "scene/azionifinestra.h"
@@ -130,8 +133,18 @@ void GraphicsView::wheelEvent(QWheelEvent* event)
     if (s) {
         const auto selezionati = s->selectedItems();
         if (selezionati.size() == 1 && eDiTipo(selezionati.constFirst(), TYPE_CAMERA)) {
-            // The wheel raises and lowers a selected camera, never zooms.
-            qWarning() << "GraphicsView: the camera item cannot be raised with the wheel in this version";
+            // The wheel raises and lowers a selected camera, never zooms: a notch of 120
+            // is 120 cm.
+            auto* camera = static_cast<cameraItem*>(selezionati.constFirst());
+            const qreal passo = event->angleDelta().y();
+            camera->setAltezzaOsservato(camera->altezzaOsservato() + passo);
+            camera->setAltezzaCamera(camera->altezzaCamera() + passo);
+            if (MainWindow* win = camera->myDocument()) {
+                cameraItem::fillUserFields(win);
+                if (m_ogreApp && m_ogreApp->getMainWindow() == win)
+                    m_ogreApp->setCameraUpdate(camera);
+            }
+            event->accept();
             return;
         }
     }

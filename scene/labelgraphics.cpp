@@ -1,6 +1,7 @@
 #include "scene/labelgraphics.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "scene/scene.h"
 
@@ -26,7 +27,7 @@ LabelGraphics::LabelGraphics(QGraphicsItem* parent)
     : CTipoTxtRec(parent, nullptr)
 {
     if (!parent)
-        qWarning() << "LabelGraphics: a label needs the element it belongs to";
+        qCWarning(logScena) << "LabelGraphics: a label needs the element it belongs to";
     setDefaultTextColor(kColoreTesto);
     setFont(QFont(QString::fromLatin1(kFamigliaCarattere), kPuntiCarattere));
     document()->setDocumentMargin(kMargineDocumento);
@@ -56,7 +57,7 @@ LabelGraphics::LabelGraphics(LabelGraphics* sorgente, QGraphicsItem* parent)
 LabelGraphics::~LabelGraphics()
 {
     if (scene())
-        qWarning() << "Dtor LabelGraphics con scene!";
+        qCDebug(logScena) << "Dtor LabelGraphics con scene!";
 }
 
 void LabelGraphics::aggiornaPulsantiMouse()
@@ -158,5 +159,5 @@ QVariant LabelGraphics::itemChange(GraphicsItemChange change, const QVariant& va
 void LabelGraphics::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
 {
     // A double click neither edits the label nor reaches its element.
-    qDebug() << "doppio click label";
+    qCDebug(logScena) << "doppio click label";
 }

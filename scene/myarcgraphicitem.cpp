@@ -1,6 +1,7 @@
 #include "scene/myarcgraphicitem.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
 #include "core/tastiera.h"
@@ -39,9 +40,9 @@ bool verticale(const QLineF& linea)
     return linea.x1() == linea.x2() || qFuzzyCompare(linea.x1(), linea.x2());
 }
 
-void segnalaRecordDanneggiato()
+void segnalaRecordDanneggiato(const QDataStream& in)
 {
-    qWarning() << "MyArcGraphicItem::deserialize: damaged sector record";
+    qCWarning(logScena) << "MyArcGraphicItem::deserialize: damaged sector record" << letturaFlusso::posizione(in);
 }
 }
 
@@ -114,13 +115,13 @@ void MyArcGraphicItem::deserialize(QDataStream& in)
     // before they are read.
     if (!letturaFlusso::leggiStringa(in, classe) || !letturaGrafica::leggiPenna(in, penna)
         || !letturaImmagine::leggiPixmap(in, texture)) {
-        segnalaRecordDanneggiato();
+        segnalaRecordDanneggiato(in);
         return;
     }
     in >> coloreBrush >> trasformazione >> zValore >> inizioGrafico >> ampiezzaGrafica >> zRipetuto;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
-        segnalaRecordDanneggiato();
+        segnalaRecordDanneggiato(in);
         return;
     }
 
@@ -214,7 +215,7 @@ void MyArcGraphicItem::deforma(QPointF defPoint, Ogre::Vector3, qreal coefX, qre
 void MyArcGraphicItem::inverti(QPointF, Ogre::Vector3, bool, bool)
 {
     // Mirroring goes through a temporary object group, which the window cannot build yet.
-    qWarning() << "MyArcGraphicItem::inverti: mirroring a sector is not available in this version";
+    qCWarning(logScena) << "MyArcGraphicItem::inverti: mirroring a sector is not available in this version";
 }
 
 void MyArcGraphicItem::stretch(QLineF linea, qreal arretra, qreal avanza)
@@ -241,7 +242,7 @@ void MyArcGraphicItem::stretch(QLineF linea, qreal arretra, qreal avanza)
     }
     // A line across the sector turns it into a stretched polyline, which polygons cannot
     // do yet: the sector stays as it is.
-    qWarning() << "MyArcGraphicItem::stretch: stretching across a sector is not available in this version";
+    qCWarning(logScena) << "MyArcGraphicItem::stretch: stretching across a sector is not available in this version";
 }
 
 void MyArcGraphicItem::espandiRiduci(QPointF valori)
@@ -277,7 +278,7 @@ void MyArcGraphicItem::updateHandles()
         for (QGraphicsItem* figlio : figli) {
             auto* grip = figlio->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(figlio) : nullptr;
             if (!grip) {
-                qDebug() << "tipo elemento non trattato:" << figlio->type();
+                qCDebug(logScena) << "tipo elemento non trattato:" << figlio->type();
                 continue;
             }
             if (grip->isSelected())
@@ -386,5 +387,5 @@ void MyArcGraphicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
 {
     if (MainWindow* win = myDocument())
         win->currentPanel = kArcoPanel;
-    qWarning() << "MyArcGraphicItem: the arc page of the properties panel is not available yet";
+    qCWarning(logScena) << "MyArcGraphicItem: the arc page of the properties panel is not available yet";
 }

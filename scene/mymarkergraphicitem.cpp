@@ -1,6 +1,8 @@
 #include "scene/mymarkergraphicitem.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
 #include "core/letturagrafica.h"
@@ -41,13 +43,10 @@ constexpr int kUltimoPunto = 1;
 constexpr int kAltrove = 2;
 
 // What cannot be drawn faithfully until the parent's element class exists; said once.
-void avvisaUnaVolta(bool& detto, const char* cosa)
+void avvisaUnaVolta(const char* cosa)
 {
-    if (detto)
-        return;
-    detto = true;
-    qWarning().noquote() << QStringLiteral("MyMarkerGraphicItem: %1 is not available in this version")
-                                .arg(QLatin1String(cosa));
+    AVVISO_UNA_VOLTA(logScena, QLatin1String(cosa)).noquote()
+        << QStringLiteral("MyMarkerGraphicItem: %1 is not available in this version").arg(QLatin1String(cosa));
 }
 }
 
@@ -61,8 +60,7 @@ MyMarkerGraphicItem::MyMarkerGraphicItem(int index, int kind, QPointF pos, QGrap
     setPos(pos);
     setRect(-kLatoIniziale / 2, -kLatoIniziale / 2, kLatoIniziale, kLatoIniziale);
     if (parent && (parent->type() == tipoItem(TYPE_DIMENSION) || parent->type() == tipoItem(TYPE_SEGMENTI))) {
-        static bool detto = false;
-        avvisaUnaVolta(detto, "the marker size of a dimension or segment");
+        avvisaUnaVolta("the marker size of a dimension or segment");
     }
     setTipoMarker(kind);
     setAcceptHoverEvents(true);
@@ -84,14 +82,14 @@ MyMarkerGraphicItem::MyMarkerGraphicItem(QGraphicsItem* parent)
 MyMarkerGraphicItem::~MyMarkerGraphicItem()
 {
     if (scene())
-        qWarning() << "Dtor MyMarker con scene!";
+        qCDebug(logScena) << "Dtor MyMarker con scene!";
     registroItem::rimuovi(this);
 }
 
 void MyMarkerGraphicItem::setTipoMarker(int kind)
 {
     if (!tipoValido(kind)) {
-        qWarning() << "MyMarkerGraphicItem: unknown marker kind" << kind;
+        qCWarning(logScena) << "MyMarkerGraphicItem: unknown marker kind" << kind;
         return;
     }
     prepareGeometryChange();
@@ -128,8 +126,7 @@ MyMarkerGraphicItem::Aspetto MyMarkerGraphicItem::aspetto() const
         }
     }
     if (padre->type() == tipoItem(TYPE_SEGMENTI) || padre->type() == tipoItem(TYPE_DIMENSION)) {
-        static bool detto = false;
-        avvisaUnaVolta(detto, "drawing a marker along a dimension or segment");
+        avvisaUnaVolta("drawing a marker along a dimension or segment");
     }
     return a;
 }
@@ -335,8 +332,7 @@ void MyMarkerGraphicItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_puntoInizio = event->scenePos();
     m_posPrecedente = scenePos();
     if (myDocument()) {
-        static bool detto = false;
-        avvisaUnaVolta(detto, "moving the linked selection with a marker");
+        avvisaUnaVolta("moving the linked selection with a marker");
     }
 }
 
@@ -344,8 +340,7 @@ void MyMarkerGraphicItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
     if (win && win->listaSelezionata.size() > 1) {
-        static bool detto = false;
-        avvisaUnaVolta(detto, "restoring the linked selection after a move");
+        avvisaUnaVolta("restoring the linked selection after a move");
     }
     QGraphicsRectItem::mouseReleaseEvent(event);
 }

@@ -1,6 +1,8 @@
 #include "scene/mypuntographicitem.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/globaliunit.h"
 #include "scene/graphicsview.h"
@@ -187,11 +189,7 @@ void MyPuntoGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
         painter->drawRect(r);
     }
     if (m_mostraAltezza) {
-        static bool detto = false;
-        if (!detto) {
-            detto = true;
-            qWarning() << "MyPuntoGraphicItem: the elevation label is not available in this version";
-        }
+        AVVISO_UNA_VOLTA(logScena, 0) << "MyPuntoGraphicItem: the elevation label is not available in this version";
     }
     painter->restore();
 }
@@ -310,7 +308,7 @@ void MyPuntoGraphicItem::copiaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultPunto) {
-        qWarning() << "MyPuntoGraphicItem: no default point to copy the properties into";
+        qCWarning(logScena) << "MyPuntoGraphicItem: no default point to copy the properties into";
         return;
     }
     win->m_tipoCopiaProprieta = type();
@@ -325,7 +323,7 @@ void MyPuntoGraphicItem::incollaProprieta()
 {
     MainWindow* win = myDocument();
     if (!win || !win->m_defaultPunto) {
-        qWarning() << "MyPuntoGraphicItem: no default point to paste the properties from";
+        qCWarning(logScena) << "MyPuntoGraphicItem: no default point to paste the properties from";
         return;
     }
     const MyPuntoGraphicItem* modello = win->m_defaultPunto;
@@ -339,14 +337,14 @@ void MyPuntoGraphicItem::setPenSpessore(int index)
 {
     MainWindow* win = myDocument();
     if (!win) {
-        qWarning() << "MyPuntoGraphicItem::setPenSpessore: the point has no window";
+        AVVISO_UNA_VOLTA(logScena, 0) << "MyPuntoGraphicItem::setPenSpessore: the point has no window";
         return;
     }
     const QVector<CSpessoreLinee*>& tabella = win->m_listSpessorePenne;
     if (index < 0 || index >= tabella.size())
         index = kSpessoreRiserva;
     if (index >= tabella.size() || !tabella.at(index)) {
-        qWarning() << "MyPuntoGraphicItem::setPenSpessore: no line thickness at index" << index;
+        AVVISO_UNA_VOLTA(logScena, index) << "MyPuntoGraphicItem::setPenSpessore: no line thickness at index" << index;
         return;
     }
     m_spessore = index;

@@ -28,7 +28,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int type() const override { return tipoItem(TYPE_PUNTO); }
     // The symbol keeps its screen size: the scene calls this before the zoom changes.
-    void preparaCambioZoom() { prepareGeometryChange(); }
+    void preparaCambioLimiti() override { prepareGeometryChange(); }
 
     void eliminaOggettiFigli() override;
     void trasla(qreal dx, qreal dy) override;

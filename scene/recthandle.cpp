@@ -1,7 +1,9 @@
 #include "scene/recthandle.h"
+#include "core/categorielog.h"
 #include "core/senzanotifiche.h"
 
 #include "app/mainwindow.h"
+#include "view3d/ogre3dwin.h"
 #include "core/globaliunit.h"
 #include "core/registroitem.h"
 #include "core/utilitytavem.h"
@@ -10,9 +12,12 @@
 #include "scene/scene.h"
 
 #include <QDebug>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsLineItem>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,8 +30,10 @@ const QColor kColorePenna(0, 0, 0, 100);
 const QColor kColoreSelezione(0, 255, 0, 150);
 // The red dot of grip 0 sits this many pixels inside the square.
 constexpr qreal kRientroPrimoGrip = 2;
-// Where the grip number is written, right of the square (pixels).
+// Where the grip number is written, right of the square (pixels, the text's baseline).
 const QPointF kPosizioneNumero(10, 0);
+// Room left around the number for antialiased edges (pixels).
+constexpr qreal kMargineNumero = 1;
 // A wall numbers only its two axis grips.
 constexpr int kGripNumeratiMuro = 2;
 // Grip 2 of an opening flips it and never moves.
@@ -36,10 +43,17 @@ constexpr int kGripMuro = 6;
 // The sides of a rectangle or a stair: grips 1 to 8.
 enum LatoRettangolo { kDestro = 1, kSinistro, kBasso, kAlto, kBassoSinistra, kAltoSinistra, kAltoDestra, kBassoDestra };
 
+// The number is measured and drawn in one font, so that the bounds hold what is drawn.
+QFont fontNumero()
+{
+    return QGuiApplication::font();
+}
+
 // What a grip cannot do until the element classes and scene services it needs exist.
 void gripNonDisponibile(const char* cosa)
 {
-    qWarning().noquote() << QStringLiteral("RectHandle: %1 is not available in this version").arg(QLatin1String(cosa));
+    qCWarning(logScena).noquote()
+        << QStringLiteral("RectHandle: %1 is not available in this version").arg(QLatin1String(cosa));
 }
 
 // The kinds of parent that reshape themselves when one of their grips moves.
@@ -108,7 +122,7 @@ RectHandle::RectHandle(QGraphicsItem* parent, QPointF pos)
 RectHandle::~RectHandle()
 {
     if (scene())
-        qWarning() << "Dtor RecHandle con scene!";
+        qCDebug(logScena) << "Dtor RecHandle con scene!";
     registroItem::rimuovi(this);
 }
 
@@ -130,24 +144,39 @@ bool RectHandle::padreDiTipo(int n) const
 
 // ---- geometry and painting ------------------------------------------------------
 
-QRectF RectHandle::boundingRect() const
+bool RectHandle::daSchermo(QTransform& t) const
 {
     // The square is given in screen pixels: undo the view's and the parent's scale. The
     // zoom is the one the view last announced (see Scene::preparaCambioZoom).
     const QGraphicsScene* scena = scenaDelGrip(this, myDocument());
     if (!scena || scena->views().isEmpty())
-        return rect();
+        return false;
     const qreal zoom = GraphicsView::zoomPrimaVista(scena);
-    QTransform t = QTransform::fromScale(1 / zoom, 1 / zoom);
+    t = QTransform::fromScale(1 / zoom, 1 / zoom);
     if (parentItem())
         t = t * parentItem()->transform().inverted();
-    return t.mapRect(rect());
+    return true;
+}
+
+QRectF RectHandle::quadrato() const
+{
+    QTransform t;
+    return daSchermo(t) ? t.mapRect(rect()) : rect();
+}
+
+QRectF RectHandle::boundingRect() const
+{
+    const QString numero = QString::number(indexParent + 1);
+    const QRectF testo = QFontMetricsF(fontNumero()).boundingRect(numero).translated(kPosizioneNumero);
+    const QRectF tutto = rect().united(testo.adjusted(-kMargineNumero, -kMargineNumero, kMargineNumero, kMargineNumero));
+    QTransform t;
+    return daSchermo(t) ? t.mapRect(tutto) : tutto;
 }
 
 QPainterPath RectHandle::shape() const
 {
     QPainterPath percorso;
-    percorso.addRect(boundingRect());
+    percorso.addRect(quadrato());
     return percorso;
 }
 
@@ -195,8 +224,10 @@ void RectHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
         numerati = isSelected() ? indexParent + 1 : kNumeriVisibili;
     else if (tipoPadre == tipoItem(TYPE_WALL))
         numerati = kGripNumeratiMuro;
-    if (!senzaNumeri && indexParent >= 0 && indexParent < numerati)
+    if (!senzaNumeri && indexParent >= 0 && indexParent < numerati) {
+        painter->setFont(fontNumero());
         painter->drawText(kPosizioneNumero, QString::number(indexParent + 1));
+    }
     painter->restore();
 }
 
@@ -235,7 +266,7 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_ortogonaleSalvato = false;
     MainWindow* win = myDocument();
     if (win) {
-        win->m_movingHandle = true;
+        win->setMovingHandle(true);
         m_oldDefAxe = win->gPOE.deformazAssialeSegMur;
     }
     QGraphicsItem* padre = parentItem();
@@ -358,7 +389,7 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (win && m_canMove)
         win->gPOE.deformazAssialeSegMur = m_oldDefAxe;
     if (win)
-        win->m_movingHandle = false;
+        win->setMovingHandle(false);
     // Whatever the release does next, the user's orthogonal snapping comes back.
     if (win && m_ortogonaleSalvato)
         win->gPOG.aggancioOrtogonale = m_oldorth;
@@ -572,8 +603,8 @@ void RectHandle::chiusuraComune(QGraphicsSceneMouseEvent* event)
 {
     QGraphicsRectItem::mouseReleaseEvent(event);
     MainWindow* win = myDocument();
-    if (win && win->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D) {
-        gripNonDisponibile("following the 3D camera");
+    if (m_ogreApp && win && m_ogreApp->getMainWindow() == win && win->gPOG.elaborazioneInterattiva3D) {
+        m_ogreApp->updateCamera();
         win->usaRenderOneFrame();
     }
 }

@@ -33,12 +33,15 @@ public:
     RectHandle(QGraphicsItem* parent, QPointF pos);
     ~RectHandle() override;
 
+    // The square and the vertex number written beside it: all that paint() may draw.
     QRectF boundingRect() const override;
+    // The square alone: only the square takes the mouse.
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int type() const override { return tipoItem(TYPE_HANDLE); }
-    // The square keeps its screen size: the scene calls this before the zoom changes.
-    void preparaCambioZoom() { prepareGeometryChange(); }
+    // The square and the number keep their screen size: the scene calls this before the
+    // zoom changes.
+    void preparaCambioLimiti() override { prepareGeometryChange(); }
 
     // Elevation of the parent at this grip.
     virtual qreal getZParent();
@@ -48,7 +51,12 @@ public:
     bool findFromSnap(QPointF da, QPointF a, QPointF& risultato) override;
 
     int index() const { return indexParent; }
-    void setIndex(int indice) { indexParent = indice; }
+    // The number drawn beside the square changes with it, and so may its width.
+    void setIndex(int indice)
+    {
+        prepareGeometryChange();
+        indexParent = indice;
+    }
     int getIndexParent() const { return indexParent; }
     // True for the grip the user pressed, from its press until its release.
     bool canMove() const { return m_canMove; }
@@ -77,6 +85,10 @@ protected:
 
 private:
     void impostaAspetto();
+    // From screen pixels around the grip's centre to the grip's coordinates, at the zoom
+    // the view last announced; null while the grip is in no viewed scene.
+    bool daSchermo(QTransform& t) const;
+    QRectF quadrato() const;
     Scene* scena() const;
     bool padreDiTipo(int n) const;
     bool selezioneAmmessa() const;

@@ -5,6 +5,7 @@
 #ifndef SCENE_H
 #define SCENE_H
 
+#include <QColor>
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -78,11 +79,12 @@ public:
     void setSegToDraw(CTipoSegRec* seg) { segToDraw = seg; }
     bool faseTracRect() const { return m_faseTracRect; }
     bool faseTrackRect() const { return m_faseTracRect; }
-    void setFaseTracRect(bool fase) { m_faseTracRect = fase; }
+    // The elements' bounds depend on the phase: they are prepared before it changes.
+    void setFaseTracRect(bool fase);
     // Set while items are grouped into an object, a drawing database is filled or a hole
     // is cut: element bounds shrink to their plain outline meanwhile.
     bool stocreandoOggetto() const { return m_stocreandoOggetto; }
-    void setStocreandoOggetto(bool b) { m_stocreandoOggetto = b; }
+    void setStocreandoOggetto(bool b);
     void setFaseInserimento(bool fase) { m_faseInserimento = fase; }
     void setTipoCurve(int tipo) { m_tipoCurve = tipo; }
 
@@ -91,6 +93,9 @@ public:
     ArcType tipoArco() const { return mtipoArco; }
     void setTipoArco(ArcType tipo) { mtipoArco = tipo; }
     bool undoEndMuoviElementi() const { return m_undoEndMuoviElementi; }
+    // An item that takes the whole press for itself (Alt+click on a light) asks that
+    // the press start no move of the selection.
+    void pressioneSenzaSpostamento() { m_pressioneSenzaSpostamento = true; }
     void setUndoMuoviElementi(bool aperta) { m_undoEndMuoviElementi = aperta; }
     QPointF previousPoint() const { return mpreviousPoint; }
     void setPreviousPoint(QPointF p) { mpreviousPoint = p; }
@@ -110,6 +115,34 @@ public:
     QLineF selectedLine() const { return mSelectedLine; }
     void setSelectedLine(QLineF linea) { mSelectedLine = linea; }
     void clear_list_originWallSelection() { m_list_originWallSelection.clear(); }
+
+    // ---- light properties (scene_proprietaluce.cpp) ------------------------------------
+    // Each Update entry pushes one undoable command for the selected lights (the default
+    // light when none is selected); UpdateLightOnOff also takes `ancheQuesta`, a light
+    // clicked without being selected.
+    bool UpdateLightType(int tipo);
+    bool UpdateLightOnOff(bool accesa, QGraphicsItem* ancheQuesta = nullptr);
+    bool UpdateColoreLuce(QColor colore);
+    bool UpdateAngoloSpot(qreal angolo);
+    bool UpdateAngoloSpotEsterno(qreal angolo);
+    bool UpdateDirezioneLuceOrizzontale(qreal angolo);
+    bool UpdateDirezioneLuceVerticale(qreal angolo);
+    // The one place where a value enters a light: false for an item that is not one.
+    // They repaint the symbol and bring its 3D light up to date. The attenuations take
+    // the panel's slider units (50, 5000 and 500000 times the stored coefficient).
+    bool changeAngoloSpot(QGraphicsItem* item, qreal angolo);
+    bool changeAngoloSpotEsterno(QGraphicsItem* item, qreal angolo);
+    bool changeAttenuazioneCostanteLuce(QGraphicsItem* item, qreal valore);
+    bool changeAttenuazioneLineareLuce(QGraphicsItem* item, qreal valore);
+    bool changeAttenuazioneQuadraticaLuce(QGraphicsItem* item, qreal valore);
+    bool changeIntensitaLuce(QGraphicsItem* item, qreal intensita);
+    bool changeDirezioneLuceOrizzontale(QGraphicsItem* item, qreal angolo);
+    bool changeDirezioneLuceVerticale(QGraphicsItem* item, qreal angolo);
+    bool changeLightOnOffItem(QGraphicsItem* item, bool accesa);
+    // A light that is not the default one also changes floor: directional lights live
+    // on the overlay, the others on the current floor.
+    bool changeLightTypeItem(QGraphicsItem* item, int tipo);
+    bool changeColoreLuce(QGraphicsItem* item, QColor colore);
 
     // The stacking value of the next element: the counter grows by kPassoZValue. When it
     // passes kZValueRinumerazione the elements of every floor are renumbered first,
@@ -184,10 +217,13 @@ public:
     // Starts auto-scroll when the pointer nears the border of the first view, stops it
     // when the pointer is back inside.
     void checkScroll(QPointF scenePos);
-    // Grips and points keep one screen size: their bounding rectangles follow the zoom.
-    // The view calls this just before its zoom changes, so that the index drops them
-    // from where they were.
+    // Grips and points keep one screen size, and the pick bands of lines, walls and curves
+    // one screen width: their bounding rectangles follow the zoom. The view calls this
+    // just before its zoom changes, so that the index drops them from where they were.
     void preparaCambioZoom();
+    // Every element whose bounds follow the zoom, the rubber-band phase or the window's
+    // drag of a grip is prepared for a change of its bounding rectangle.
+    void preparaCambioLimiti();
 
     // ---- Selection lists and status feedback (scene_selezione.cpp) -----------------------
     // The selected elements: no grips (unless ancheHandle: a grip is listed, and an element
@@ -211,6 +247,12 @@ public:
     void updateStatusBar(QPointF p1, QPointF p2);
     // The step of an arrow key by the modifiers held.
     qreal calculatePasso(QKeyEvent* event);
+
+    // ---- Deleting (scene_cancella.cpp) -----------------------------------------------------
+    // The selection as one undo entry "Cancella": grips and labels go with their element,
+    // the camera stays, grips of vertices are refused with a message; the walls joined to
+    // a deleted wall are joined again inside the same entry. Nothing deletable, no entry.
+    void deleteSelectedElements();
 
     // ---- Vertex insertion, the redo of the add-vertex commands (scene_vertici.cpp) ------
     // After the vertex of `item` (a grip of a polygon or dimension), in the middle of the
@@ -243,8 +285,6 @@ public:
     CTipoSolSpezRec* polyToDraw = nullptr;
     TextWithBackground* m_label_Measure = nullptr;
     bool m_faseInserimento = false;
-    bool m_faseTracRect = false;
-    bool m_stocreandoOggetto = false;
     QGraphicsLineItem* lineToDraw = nullptr;
     QGraphicsItem* itemFromSnap = nullptr;
     QGraphicsItem* itemClick = nullptr;
@@ -294,6 +334,7 @@ public:
     QList<CTipoMurRec*> m_list_originWallSelection;
     QList<CTipiElementi*> m_currentList;
     bool m_undoEndMuoviElementi = false;
+    bool m_pressioneSenzaSpostamento = false;
     bool undoAlradyDone = false;
     QList<CTipiElementi*> m_foro_currentSelection;
     bool m_MiddleButtonPressed = false;
@@ -303,6 +344,8 @@ public:
     qreal salvaLunghezzaMinima = 0;
 
 protected:
+    // Delete (and Cancel) deletes the selection; a text edited in place keeps every key.
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     // ---- Mouse pipeline (scene_mouse.cpp) --------------------------------------------
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
@@ -353,6 +396,9 @@ private:
 
     QTimer* m_timer = nullptr;
     ScrollDirection m_isScrolling = noScroll;
+    // Write through setFaseTracRect and setStocreandoOggetto: the bounds follow them.
+    bool m_faseTracRect = false;
+    bool m_stocreandoOggetto = false;
     MainWindow* m_mainWin = nullptr;
     QGraphicsLineItem* m_axisX = nullptr;
     QGraphicsLineItem* m_axisY = nullptr;

@@ -5,6 +5,8 @@
 
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/tastiera.h"
 #include "core/utilitytavem.h"
@@ -34,7 +36,7 @@ int indiceCombo(const MainWindow* win, const char* nome, int seManca)
 
 void avvisaMancante(const char* cosa)
 {
-    qWarning() << "Scene:" << cosa << "is not available in this version";
+    AVVISO_UNA_VOLTA(logScena, QLatin1String(cosa)) << "Scene:" << cosa << "is not available in this version";
 }
 
 // Start distance and width of a new opening pressed at `premuto` on `muro`.
@@ -152,7 +154,7 @@ void Scene::premiSegmento()
         return;
     CTipoLucRec* piano = win->currentLayer();
     if (!win->m_defaultSegment || !piano || !win->undoStack) {
-        qWarning() << "Scene: a segment needs the default segment, a current floor and the undo stack";
+        qCWarning(logScena) << "Scene: a segment needs the default segment, a current floor and the undo stack";
         return;
     }
     segToDraw = new CTipoSegRec(win->m_defaultSegment, piano);
@@ -226,7 +228,7 @@ void Scene::premiMuro()
         return;
     CTipoLucRec* piano = win->currentLayer();
     if (!win->defaultWall() || !piano) {
-        qWarning() << "Scene: a wall needs the default wall and a current floor";
+        qCWarning(logScena) << "Scene: a wall needs the default wall and a current floor";
         return;
     }
     murToDraw = new CTipoMurRec(win->defaultWall(), piano);

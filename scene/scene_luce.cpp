@@ -3,6 +3,7 @@
 #include "scene/scene.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "elements/ctipolucerec.h"
@@ -15,7 +16,7 @@ void Scene::premiLuce()
     MainWindow* win = m_mainWin;
     const CTipoLuceRec* modello = win ? win->m_defaultLight : nullptr;
     if (!modello) {
-        qWarning() << "Scene::premiLuce: the window has no default light to copy; no light is placed";
+        qCWarning(logScena) << "Scene::premiLuce: the window has no default light to copy; no light is placed";
         return;
     }
     // Directional lights belong to the overlay: they light every floor.
@@ -25,7 +26,7 @@ void Scene::premiLuce()
     if (!padre)
         padre = win->currentLayer();
     if (!padre) {
-        qWarning() << "Scene::premiLuce: no floor to place the light on";
+        qCWarning(logScena) << "Scene::premiLuce: no floor to place the light on";
         return;
     }
     auto* luce = new CTipoLuceRec(*modello, padre);

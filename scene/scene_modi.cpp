@@ -3,6 +3,7 @@
 #include "scene/scene.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 #include "core/nondisponibile.h"
@@ -137,7 +138,7 @@ void Scene::avvisaStrumentoNonDisponibile()
 {
     const QString nome = strumentoNonDisponibile(sceneMode);
     if (nome.isEmpty()) {
-        qInfo() << "Scene: a press with mode" << sceneMode << "does nothing";
+        qCDebug(logScena) << "Scene: a press with mode" << sceneMode << "does nothing";
         return;
     }
     nonDisponibile::strumento(m_mainWin, nome);

@@ -4,8 +4,11 @@
 #include "scene/scene.h"
 
 #include "app/mainwindow.h"
+#include "scene/camerahandle.h"
+#include "view3d/cameraitem.h"
 #include "commands/movecommand.h"
 #include "commands/servizicomandi.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/orologio.h"
@@ -22,6 +25,7 @@
 #include <QUndoStack>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -98,6 +102,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     m_movimentoMinimo = true;
+    m_pressioneSenzaSpostamento = false;
     win->selezioneSenzaClick = true;
     m_firstClickTime = adessoMs();
 
@@ -111,7 +116,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         clearSelection();
         CTipoLucRec* piano = win->currentLayer();
         if (!piano) {
-            qWarning() << "Scene: there is no current floor to draw on";
+            qCWarning(logScena) << "Scene: there is no current floor to draw on";
             event->ignore();
             return;
         }
@@ -122,8 +127,14 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         }
     }
     win->numeroHandleSelezionati = 0;
-    if (win->camera())
-        mouseNonDisponibile("deselecting the camera");
+    if (cameraItem* camera = win->camera()) {
+        camera->setSelected(false);
+        for (QGraphicsItem* grip : {static_cast<QGraphicsItem*>(camera->getHandleCamera()),
+                                    static_cast<QGraphicsItem*>(camera->getHandlePointOfView())}) {
+            if (grip)
+                grip->setSelected(false);
+        }
+    }
 
     bool itemsSotto = false;
     bool baseGiaPassata = false;
@@ -142,7 +153,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_undoEndMuoviElementi = false;
     undoAlradyDone = false;
     if (sceneMode != kMakeHole && !traModi(sceneMode, kSetClickMouseRotation, kSetClickMouseDeformation))
-        m_faseTracRect = false;
+        setFaseTracRect(false);
     m_rectSel = selectionArea().boundingRect();
     itemClick = nullptr;
 
@@ -209,7 +220,8 @@ void Scene::premiSelezione(QGraphicsSceneMouseEvent* event, bool itemsSotto, boo
         QGraphicsScene::mousePressEvent(event);
 
     win->m_list_currentSelection = listSelectedItem(true, true);
-    if (win->m_list_currentSelection.isEmpty() || !win->undoStack)
+    const bool senzaSpostamento = std::exchange(m_pressioneSenzaSpostamento, false);
+    if (win->m_list_currentSelection.isEmpty() || !win->undoStack || senzaSpostamento)
         return;
     win->undoStack->beginMacro(tr("Muovi elementi"));
     win->undoStack->setObjectName(QString());
@@ -242,7 +254,7 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     const bool disegno = win->modoDisegno;
     m_movimentoMinimo = true;
     if (!disegno && adessoMs() - m_firstClickTime < kGuardiaMovimentoMs) {
-        m_faseTracRect = true;
+        setFaseTracRect(true);
         win->selezioneSenzaClick = true;
         return;
     }
@@ -310,7 +322,7 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         if (sceneMode == kSetStretch || sceneMode == kSecchielloRettangolo || sceneMode == kSecchielloEntrambi) {
             mouseNonDisponibile("stretching and bucket fill by rectangle");
         } else {
-            m_faseTracRect = selectionArea().boundingRect() != m_rectSel;
+            setFaseTracRect(selectionArea().boundingRect() != m_rectSel);
             if (m_faseTracRect)
                 win->selezioneSenzaClick = !(mod & Qt::AltModifier);
             event->setScenePos(mcurrentPos);
@@ -370,7 +382,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     mcurrentPos = aggiustaPunto(morigPoint, event->scenePos(), tipo, nullptr);
     if (murToDraw && !murToDraw->agganciaAsse(0) && !murToDraw->agganciaAsse(1))
         aggiustaPunto(morigPoint, event->scenePos(), tipo, nullptr, murToDraw->currentIndex());
-    m_faseTracRect = false;
+    setFaseTracRect(false);
 
     bool trattato = false;
     if (tracciaSegmento(sceneMode)) {

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/servizicomandi.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/formatter.h"
@@ -251,7 +252,8 @@ void Scene::makeItemsControllable(bool areControllable)
 QGraphicsItem* Scene::markerAdd(CTipoLucRec* parentFloor)
 {
     if (!m_mainWin || !m_mainWin->defaultPunto() || !m_mainWin->undoStack || !parentFloor) {
-        qWarning() << "Scene::markerAdd: a point needs the main window's default point, its undo stack and a floor";
+        qCWarning(logScena)
+            << "Scene::markerAdd: a point needs the main window's default point, its undo stack and a floor";
         return nullptr;
     }
     // The copy goes through the point's record, whose reader stacks it on top: the point
@@ -340,7 +342,7 @@ qreal Scene::calculatePasso(QKeyEvent* event)
 void Scene::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Shift) {
-        qDebug() << "Shift rilasciato";
+        qCDebug(logScena) << "Shift rilasciato";
         m_shiftPressed = false;
     }
     QGraphicsScene::keyReleaseEvent(event);

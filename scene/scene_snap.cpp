@@ -4,6 +4,7 @@
 #include "scene/scene.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -386,7 +387,7 @@ QPointF Scene::deformazioneAssiale(QPointF pstart, QPointF pend, QGraphicsItem* 
     } else if (auto* poligono = dynamic_cast<CTipoSolSpezRec*>(currentItem)) {
         const QPolygonF vertici = poligono->getScenePolygon();
         if (index < 0 || index >= vertici.size()) {
-            qWarning() << "Scene::deformazioneAssiale: the polygon has no vertex" << index;
+            qCWarning(logScena) << "Scene::deformazioneAssiale: the polygon has no vertex" << index;
             return pend;
         }
         angolo = QLineF(pstart, vertici.at(index)).angle();

@@ -3,6 +3,7 @@
 // grip, since the grip an undo hid stays a hidden child of the element.
 #include "scene/scene.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
@@ -95,7 +96,8 @@ void Scene::addVertexItem(QGraphicsItem* item, QVector<int>& tCompl)
     const QPolygonF punti = elemento->polygon();
     const int k = verticePrecedente(grip->index(), int(punti.size()));
     if (k < 0) {
-        qWarning() << "Scene::addVertexItem: no side at grip" << grip->index() << "of" << punti.size() << "vertices";
+        qCWarning(logScena) << "Scene::addVertexItem: no side at grip" << grip->index() << "of" << punti.size()
+                            << "vertices";
         return;
     }
     RectHandle* nuovo = inserisciVertice(elemento, k, (punti.at(k) + punti.at(k + 1)) * kMeta);
@@ -120,7 +122,8 @@ void Scene::addVertexItemPoint(QGraphicsItem* item, int index, QPointF point)
         return;
     const int k = verticePrecedente(index, int(elemento->polygon().size()));
     if (k < 0) {
-        qWarning() << "Scene::addVertexItemPoint: no side at vertex" << index << "of" << elemento->polygon().size();
+        qCWarning(logScena) << "Scene::addVertexItemPoint: no side at vertex" << index << "of"
+                            << elemento->polygon().size();
         return;
     }
     RectHandle* nuovo = inserisciVertice(elemento, k, elemento->mapFromScene(point));

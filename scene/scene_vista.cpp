@@ -1,10 +1,9 @@
-// The scene's side of its view: auto-scroll near the border and the items whose
-// bounding rectangles follow the zoom.
+// The scene's side of its view: auto-scroll near the border and the items whose bounding
+// rectangles follow the zoom or the rubber-band phase.
 #include "scene/scene.h"
 
+#include "core/ctipielementi.h"
 #include "core/globaliunit.h"
-#include "scene/mypuntographicitem.h"
-#include "scene/recthandle.h"
 
 #include <QGraphicsView>
 #include <QTimer>
@@ -46,15 +45,30 @@ void Scene::checkScroll(QPointF scenePos)
 
 void Scene::preparaCambioZoom()
 {
+    preparaCambioLimiti();
+}
+
+void Scene::preparaCambioLimiti()
+{
     const auto tutti = items();
     for (QGraphicsItem* item : tutti) {
-        const int tipo = item->type();
-        if (tipo != tipoItem(TYPE_HANDLE) && tipo != tipoItem(TYPE_CAMERAHANDLE) && tipo != tipoItem(TYPE_LIGHT)
-            && tipo != tipoItem(TYPE_PUNTO))
-            continue;
-        if (auto* grip = dynamic_cast<RectHandle*>(item))
-            grip->preparaCambioZoom();
-        else if (auto* punto = dynamic_cast<MyPuntoGraphicItem*>(item))
-            punto->preparaCambioZoom();
+        if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
+            elemento->preparaCambioLimiti();
     }
+}
+
+void Scene::setFaseTracRect(bool fase)
+{
+    if (fase == m_faseTracRect)
+        return;
+    preparaCambioLimiti();
+    m_faseTracRect = fase;
+}
+
+void Scene::setStocreandoOggetto(bool b)
+{
+    if (b == m_stocreandoOggetto)
+        return;
+    preparaCambioLimiti();
+    m_stocreandoOggetto = b;
 }

@@ -1,5 +1,6 @@
 #include "styles/ctipohatchrecfill.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/streamcheck.h"
 
@@ -37,8 +38,8 @@ void CTipoHatchRecFill::serialize(QDataStream& out)
     // The count written must match the lines that follow, or the record is unreadable.
     const int count = qBound(0, numTotLine, int(arrDash.size()));
     if (count != numTotLine)
-        qWarning("Hatch fill \"%s\": %d lines in use but %d stored; writing %d",
-                 qPrintable(nomeFill()), numTotLine, int(arrDash.size()), count);
+        qCWarning(logStili, "Hatch fill \"%s\": %d lines in use but %d stored; writing %d", qPrintable(nomeFill()),
+                  numTotLine, int(arrDash.size()), count);
     out << kFormatoRecord << double(angle) << double(scale) << double(originPointX) << double(originPointY)
         << qint32(count);
     for (int i = 0; i < count; ++i) {

@@ -1,8 +1,10 @@
 #include "styles/ctipotassellofill.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
+#include "core/letturaflusso.h"
 #include "elements/ctipoobjrec.h"
 
 #include <QDataStream>
@@ -25,8 +27,8 @@ void CTipoTasselloFill::serialize(QDataStream& out)
         vuoto.serialize(out);
     }
     if (out.status() != QDataStream::Ok) {
-        qWarning("Tile fill \"%s\" could not be written: its drawing could not be stored",
-                 qPrintable(nomeFill()));
+        qCWarning(logStili, "Tile fill \"%s\" could not be written: its drawing could not be stored",
+                  qPrintable(nomeFill()));
         return;
     }
     out << offsetIniX << offsetIniY << offsetTasselloX << offsetTasselloY << coeffDefX << coeffDefY << coeffScala
@@ -52,7 +54,9 @@ void CTipoTasselloFill::deserialize(QDataStream& in)
     if (in.status() == QDataStream::Ok)
         in >> iniX >> iniY >> passoX >> passoY >> defX >> defY >> scala >> angoloLetto >> immagine >> pennello;
     if (in.status() != QDataStream::Ok) {
-        qWarning("Tile fill \"%s\" could not be read: damaged record", qPrintable(nomeFill()));
+        qCWarning(logStili).noquote()
+            << QStringLiteral("Tile fill \"%1\" could not be read: damaged record").arg(nomeFill())
+            << letturaFlusso::posizione(in);
         delete disegno;
         return;
     }

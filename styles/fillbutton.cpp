@@ -1,6 +1,7 @@
 #include "styles/fillbutton.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 #include "styles/ctipodiagonalefill.h"
@@ -66,7 +67,7 @@ void FillButton::mousePressEvent(QMouseEvent* e)
     if (qobject_cast<MainWindow*>(mparent)) {
         // A table cell's button chooses through the fills table, which is not there yet:
         // the fill shown stays as it is.
-        qWarning("FillButton: the fills table cannot be opened; the fill is unchanged");
+        qCWarning(logStili, "FillButton: the fills table cannot be opened; the fill is unchanged");
     }
     update();
     QPushButton::mousePressEvent(e);

@@ -1,6 +1,8 @@
 #include "styles/fillpainter.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 #include "styles/cspessorelinee.h"
@@ -34,8 +36,6 @@ constexpr qreal kLimiteZoomDiagonale = 10;
 constexpr int kLatoMaxTassello = 2048;
 // The pen width a diagonal family falls back to when its thickness is not in the table.
 constexpr qreal kLarghezzaDiRipiego = 1;
-// Distinct warnings remembered so that a repaint does not repeat them.
-constexpr int kMaxAvvisiRicordati = 1000;
 
 // Painter length of one device pixel under the transform that maps the device to the painter.
 qreal pixelDi(const QTransform& inversa)
@@ -46,14 +46,7 @@ qreal pixelDi(const QTransform& inversa)
 // Repaints come many times a second: each problem of a fill is told once.
 void avvisaUnaVolta(const void* fonte, const QString& testo)
 {
-    static QSet<QString> giaDetti;
-    const QString chiave = QString::number(quintptr(fonte)) + testo;
-    if (giaDetti.contains(chiave))
-        return;
-    if (giaDetti.size() >= kMaxAvvisiRicordati)
-        giaDetti.clear();
-    giaDetti.insert(chiave);
-    qWarning().noquote() << testo;
+    AVVISO_UNA_VOLTA(logStili, QString::number(quintptr(fonte)) + testo).noquote() << testo;
 }
 
 // The transform that keeps a pattern cell at its size in device pixels, enlarged by the print factors.
@@ -203,8 +196,8 @@ QVector<FillPaintCache::FamigliaDiagonale> costruisciFamiglie(const CTipoDiagona
             penna.setWidthF(win->pixelCm() * win->m_listSpessorePenne.at(s)->spessorePixel()
                             / CSpessoreLinee::kPixelCmRiferimento);
         } else {
-            qWarning("Diagonal fill \"%s\", family %d: no line thickness %d; drawn %g pixel wide",
-                     qPrintable(fill.nomeFill()), i, s, kLarghezzaDiRipiego);
+            qCWarning(logStili, "Diagonal fill \"%s\", family %d: no line thickness %d; drawn %g pixel wide",
+                      qPrintable(fill.nomeFill()), i, s, kLarghezzaDiRipiego);
             penna.setWidthF(kLarghezzaDiRipiego);
         }
         penna.setColor(famiglia->colore);
@@ -216,8 +209,8 @@ QVector<FillPaintCache::FamigliaDiagonale> costruisciFamiglie(const CTipoDiagona
         if (t >= 0 && t < win->m_listTipoLinea.size() && win->m_listTipoLinea.at(t)) {
             trattini = trattiniValidi(*win->m_listTipoLinea.at(t)->dashPattern());
         } else {
-            qWarning("Diagonal fill \"%s\", family %d: no line type %d; drawn solid", qPrintable(fill.nomeFill()), i,
-                     t);
+            qCWarning(logStili, "Diagonal fill \"%s\", family %d: no line type %d; drawn solid",
+                      qPrintable(fill.nomeFill()), i, t);
         }
         qreal periodo = 0;
         for (qreal& l : trattini) {
@@ -241,8 +234,8 @@ QVector<FillPaintCache::FamigliaDiagonale> costruisciFamiglie(const CTipoDiagona
         pronta.spostamento = famiglia->offSet * inPittore;
         pronta.angolo = famiglia->angolo * kRadiantiPerGrado;
         if (!(pronta.passo > 0))
-            qWarning("Diagonal fill \"%s\", family %d: spacing %g draws no lines", qPrintable(fill.nomeFill()), i,
-                     famiglia->passo);
+            qCWarning(logStili, "Diagonal fill \"%s\", family %d: spacing %g draws no lines",
+                      qPrintable(fill.nomeFill()), i, famiglia->passo);
         pronte.append(pronta);
     }
     return pronte;

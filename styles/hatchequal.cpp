@@ -1,5 +1,6 @@
 #include "styles/hatchequal.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "styles/ctipohatchrecfill.h"
 
@@ -33,8 +34,8 @@ bool righeCoerenti(const CTipoHatchRecFill* fill)
 {
     if (fill->numTotLine >= 0 && fill->numTotLine <= fill->arrDash.size())
         return true;
-    qWarning("Hatch fill \"%s\": %d lines in use but %d stored; not compared", qPrintable(fill->nomeFill()),
-             fill->numTotLine, int(fill->arrDash.size()));
+    qCWarning(logStili, "Hatch fill \"%s\": %d lines in use but %d stored; not compared", qPrintable(fill->nomeFill()),
+              fill->numTotLine, int(fill->arrDash.size()));
     return false;
 }
 }

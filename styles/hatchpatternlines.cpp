@@ -1,5 +1,6 @@
 #include "styles/hatchpatternlines.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "styles/ctipohatchrecfill.h"
 
@@ -42,14 +43,14 @@ HatchPatternLines::HatchPatternLines(const CTipoHatchRecFill& fill)
 {
     if (!(fill.scale > 0) || !std::isfinite(fill.scale) || !std::isfinite(fill.angle)
         || !std::isfinite(fill.originPointX) || !std::isfinite(fill.originPointY)) {
-        qWarning("Hatch fill \"%s\": scale %g, angle %g or origin is not usable; nothing is drawn",
-                 qPrintable(fill.nomeFill()), fill.scale, fill.angle);
+        qCWarning(logStili, "Hatch fill \"%s\": scale %g, angle %g or origin is not usable; nothing is drawn",
+                  qPrintable(fill.nomeFill()), fill.scale, fill.angle);
         return;
     }
     int linee = fill.numTotLine;
     if (linee < 0 || linee > fill.arrDash.size()) {
-        qWarning("Hatch fill \"%s\": %d lines in use but %d stored; drawing the stored ones",
-                 qPrintable(fill.nomeFill()), linee, int(fill.arrDash.size()));
+        qCWarning(logStili, "Hatch fill \"%s\": %d lines in use but %d stored; drawing the stored ones",
+                  qPrintable(fill.nomeFill()), linee, int(fill.arrDash.size()));
         linee = qBound(0, linee, int(fill.arrDash.size()));
     }
     const qreal angoloMotivo = -fill.angle * kRadiantiPerGrado;
@@ -78,8 +79,8 @@ HatchPatternLines::HatchPatternLines(const CTipoHatchRecFill& fill)
 
         int coppie = linea.nDash;
         if (coppie < 0 || coppie > kMaxCoppieTrattini) {
-            qWarning("Hatch fill \"%s\", line %d: %d dash pairs; using %d", qPrintable(fill.nomeFill()), k, coppie,
-                     qBound(0, coppie, kMaxCoppieTrattini));
+            qCWarning(logStili, "Hatch fill \"%s\", line %d: %d dash pairs; using %d", qPrintable(fill.nomeFill()), k,
+                      coppie, qBound(0, coppie, kMaxCoppieTrattini));
             coppie = qBound(0, coppie, kMaxCoppieTrattini);
         }
         bool disegna = coppie == 0;
@@ -91,8 +92,8 @@ HatchPatternLines::HatchPatternLines(const CTipoHatchRecFill& fill)
         }
         if (!finito(famiglia.base) || !std::isfinite(angolo) || !std::isfinite(famiglia.passoLungo)
             || !std::isfinite(famiglia.passoAttraverso) || !std::isfinite(famiglia.periodo)) {
-            qWarning("Hatch fill \"%s\", line %d: values out of range; the line is left out",
-                     qPrintable(fill.nomeFill()), k);
+            qCWarning(logStili, "Hatch fill \"%s\", line %d: values out of range; the line is left out",
+                      qPrintable(fill.nomeFill()), k);
             continue;
         }
         // Gaps alone draw nothing; a period of no length is a continuous line.

@@ -1,5 +1,6 @@
 #include "styles/hatchpredefiniti.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "styles/ctipohatchrecfill.h"
 
@@ -66,7 +67,7 @@ QString nome(int indice)
 void applica(CTipoHatchRecFill& fill, int indice)
 {
     if (indice < 0 || indice >= kNumMotivi) {
-        qWarning() << "No built-in hatch pattern" << indice;
+        qCWarning(logStili) << "No built-in hatch pattern" << indice;
         return;
     }
     const Motivo& motivo = kMotivi[indice];

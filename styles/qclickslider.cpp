@@ -1,6 +1,7 @@
 #include "styles/qclickslider.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 
 #include <QMetaObject>
@@ -19,5 +20,5 @@ void QClickSlider::mouseReleaseEvent(QMouseEvent* e)
         return;
     // Reached by name: the window serves it once its 3D view exists.
     if (!QMetaObject::invokeMethod(m_mainWin, kSlotApplica, Qt::DirectConnection))
-        qWarning("QClickSlider: the window cannot apply the field angle (%s)", kSlotApplica);
+        qCWarning(logStili, "QClickSlider: the window cannot apply the field angle (%s)", kSlotApplica);
 }

@@ -41,6 +41,11 @@ public:
     QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
     QString existingDirectory(const QString&, const QString&) override { return QString(); }
     void aboutQt(QWidget*) override { qWarning() << "about Qt box not shown"; }
+    QColor chooseColor(const QColor&, QWidget*) override
+    {
+        qWarning() << "colour chooser cancelled";
+        return QColor();
+    }
 };
 
 static QMap<QByteArray, Factory>& registry()

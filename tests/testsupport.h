@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QLoggingCategory>
 #include <QString>
 
 #include <functional>
@@ -22,6 +23,17 @@ QDataStream::Status readBytes(const QByteArray& bytes, const std::function<void(
 
 // Hex dump, 16 bytes a line, for readable failure messages.
 QString hexDump(const QByteArray& bytes);
+
+// Turns on debug lines by logging rules (e.g. "tavem.view3d.debug=true") while it
+// lives: the program's traces are off by default, and a test may expect one.
+class TracceAccese
+{
+public:
+    explicit TracceAccese(const QString& regole) { QLoggingCategory::setFilterRules(regole); }
+    ~TracceAccese() { QLoggingCategory::setFilterRules(QString()); }
+    TracceAccese(const TracceAccese&) = delete;
+    TracceAccese& operator=(const TracceAccese&) = delete;
+};
 
 // Path of a file under tests/fixtures.
 QString fixturePath(const QString& name);

@@ -1,5 +1,6 @@
 // Watches "myCam": after each frame the camera has drawn, the main window learns that
-// the frame is done, so code that waits for a picture knows when it may go on.
+// the frame is done, so code that waits for a picture knows when it may go on, and a
+// manual camera drag under way takes its next step.
 #ifndef CAMLISTENER_H
 #define CAMLISTENER_H
 

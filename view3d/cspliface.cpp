@@ -2,6 +2,7 @@
 #include "view3d/cspliface.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipoinfissorec.h"
@@ -129,7 +130,7 @@ QList<tipoParteSpli> CSpliFace::splitItem(CTipiElementi* elemento, bool locale)
             continue;
         }
         if (parte.spessore > kSpessoreSuperficie) {
-            qDebug() << "solaio spes" << parte.spessore;
+            qCDebug(logVista3d) << "solaio spes" << parte.spessore;
             continue;
         }
         const QList<tipoParteSpli> tessellati = splitFace(parte, parte.nome, true);
@@ -155,7 +156,7 @@ void CSpliFace::splitInfisso(CTipiElementi* elemento, bool locale)
         if (muro)
             m_quotaAggiunta = muro->calcolaQuota();
         else
-            qWarning() << "CSpliFace: infisso senza muro, nessuna quota aggiunta";
+            qCWarning(logVista3d) << "CSpliFace: infisso senza muro, nessuna quota aggiunta";
     }
     splitItems(CTipoObjRec::collectChildElements(infisso->idOggetto()), false);
     m_quotaAggiunta = 0;
@@ -165,6 +166,6 @@ void CSpliFace::solaioArrotondato(CTipoSolSpezRec* poligono)
 {
     // The plain-polygon approximation needs the element-to-polygon conversion, which
     // this version does not have yet: say so rather than build the wrong outline.
-    qWarning() << "CSpliFace: poligono arrotondato non convertibile in questa versione, nessuna faccia"
-               << (poligono ? poligono->codice() : QString());
+    qCWarning(logVista3d) << "CSpliFace: poligono arrotondato non convertibile in questa versione, nessuna faccia"
+                          << (poligono ? poligono->codice() : QString());
 }

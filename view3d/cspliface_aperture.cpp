@@ -4,6 +4,7 @@
 // out in plan.
 #include "view3d/cspliface.h"
 
+#include "core/categorielog.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
@@ -199,11 +200,12 @@ void CSpliFace::MuroConAperture(CTipoAperturaRec* apertura, const QPolygonF& pol
 {
     CTipoMurRec* muro = apertura ? apertura->parentWall() : nullptr;
     if (!muro) {
-        qWarning() << "CSpliFace: apertura senza muro, nessuna faccia";
+        qCWarning(logVista3d) << "CSpliFace: apertura senza muro, nessuna faccia";
         return;
     }
     if (poligono.size() != kPuntiPoligonoApertura || !poligonoFinito(poligono)) {
-        qWarning() << "CSpliFace: apertura con poligono di" << poligono.size() << "punti non valido, nessuna faccia";
+        qCWarning(logVista3d) << "CSpliFace: apertura con poligono di" << poligono.size()
+                              << "punti non valido, nessuna faccia";
         return;
     }
     // A sheet has one face: its openings turn toward it.
@@ -214,12 +216,12 @@ void CSpliFace::MuroConAperture(CTipoAperturaRec* apertura, const QPolygonF& pol
 
     int tipo = apertura->getTipoPF();
     if (tipo < kPFnoMazzette || tipo > kPFInvisibile) {
-        qWarning() << "CSpliFace: apertura di tipo" << tipo << "sconosciuto, tagliata senza mazzette";
+        qCWarning(logVista3d) << "CSpliFace: apertura di tipo" << tipo << "sconosciuto, tagliata senza mazzette";
         tipo = kPFnoMazzette;
     }
     int forma = apertura->getFormaPF();
     if (forma < kPFnormale || forma > kPFovale) {
-        qWarning() << "CSpliFace: apertura di forma" << forma << "sconosciuta, rettangolare";
+        qCWarning(logVista3d) << "CSpliFace: apertura di forma" << forma << "sconosciuta, rettangolare";
         forma = kPFnormale;
     }
     const QPointF* P = poligono.constData();
@@ -227,7 +229,7 @@ void CSpliFace::MuroConAperture(CTipoAperturaRec* apertura, const QPolygonF& pol
     const double wM = QLineF(P[1], P[6]).length();
     const double wB = QLineF(P[3], P[4]).length();
     if (!(wA > kLarghezzaMinimaVano) || !(wB > kLarghezzaMinimaVano) || !(wM > kLarghezzaMinimaVano)) {
-        qWarning() << "CSpliFace: apertura senza larghezza, nessuna faccia" << apertura->codice();
+        qCWarning(logVista3d) << "CSpliFace: apertura senza larghezza, nessuna faccia" << apertura->codice();
         return;
     }
     const QPointF dA = vettoreVerso(P[7], P[0], wA);
@@ -326,7 +328,8 @@ void CSpliFace::MuroConAperture(CTipoAperturaRec* apertura, const QPolygonF& pol
         const double freccia = apertura->getValPF();
         if (!arcoRibassato(wA, hA, freccia, pA) || !arcoRibassato(wB, hB, freccia, pB)
             || (conAnelloM && !arcoRibassato(wM, hM, freccia, pM))) {
-            qWarning() << "CSpliFace: arco ribassato senza cerchio, apertura rettangolare" << apertura->codice();
+            qCWarning(logVista3d) << "CSpliFace: arco ribassato senza cerchio, apertura rettangolare"
+                                  << apertura->codice();
             forma = kPFnormale;
         }
     } else if (forma != kPFnormale) {

@@ -2,6 +2,7 @@
 // mesh; the texture is projected straight down onto the plan.
 #include "view3d/cspliface.h"
 
+#include "core/categorielog.h"
 #include "core/ctipomateriale.h"
 #include "core/ctipotexture.h"
 #include "core/xgeometriaunit.h"
@@ -52,7 +53,7 @@ void CSpliFace::Mesh(CTipoMeshRec* mesh)
     if (m_texture && m_modo == kSpliTriangoli && mesh->materiale())
         texture = mesh->materiale()->textureDiffuse;
     if (texture && (!(texture->larghezza > 0) || !(texture->altezza > 0))) {
-        qWarning() << "CSpliFace: texture della mesh senza dimensioni, triangoli senza coordinate";
+        qCWarning(logVista3d) << "CSpliFace: texture della mesh senza dimensioni, triangoli senza coordinate";
         texture = nullptr;
     }
     // The grid and the triangle list turn the texture in opposite senses.
@@ -106,7 +107,7 @@ void CSpliFace::Mesh(CTipoMeshRec* mesh)
             }
         }
         if (celleCorte > 0)
-            qWarning() << "CSpliFace: griglia con righe corte," << celleCorte << "celle senza triangoli";
+            qCWarning(logVista3d) << "CSpliFace: griglia con righe corte," << celleCorte << "celle senza triangoli";
     } else if (mesh->m_tipoMesh == CTipoMeshRec::kTriMesh) {
         int fuori = 0;
         for (const TipoTryMesh* triangolo : mesh->triMesh) {
@@ -126,8 +127,8 @@ void CSpliFace::Mesh(CTipoMeshRec* mesh)
             aggiungi(punto(0), punto(1), punto(2));
         }
         if (fuori > 0)
-            qWarning() << "CSpliFace: mesh con" << fuori << "triangoli su vertici inesistenti, scartati";
+            qCWarning(logVista3d) << "CSpliFace: mesh con" << fuori << "triangoli su vertici inesistenti, scartati";
     }
     if (scartati > 0)
-        qWarning() << "CSpliFace: mesh con" << scartati << "triangoli degeneri, scartati";
+        qCWarning(logVista3d) << "CSpliFace: mesh con" << scartati << "triangoli degeneri, scartati";
 }

@@ -3,6 +3,7 @@
 // adds (cspliface_aperture.cpp); the four-vertex builders both share.
 #include "view3d/cspliface.h"
 
+#include "core/categorielog.h"
 #include "core/ctipomateriale.h"
 #include "core/ctipotexture.h"
 #include "core/utilitytavem.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -135,14 +137,16 @@ void CSpliFace::FacciaQuad(CTipoMateriale* materiale, QPointF a, QPointF b, QPoi
     parte.coordTexture = kGriglia;
     parte.materiale = materiale;
     parte.gruppo = m_contatoreGruppi;
-    m_parti.append(parte);
+    m_parti.append(std::move(parte));
 }
 
 void CSpliFace::FacciaTriangoli(CTipoMateriale* materiale, QPointF a, QPointF b, QPointF c, QPointF d, double za,
                                 double zb, double zc, double zd, const QString& nome)
 {
+    // Both triangles share one list of zero texture coordinates until they get their own.
+    static const QList<QVector2D> kSenzaTexture(kVerticiTriangolo);
     tipoParteSpli parte;
-    parte.ridimensiona(kVerticiTriangolo);
+    parte.coordTexture = kSenzaTexture;
     parte.materiale = materiale;
     parte.gruppo = m_contatoreGruppi;
     parte.nome = nome;
@@ -151,7 +155,7 @@ void CSpliFace::FacciaTriangoli(CTipoMateriale* materiale, QPointF a, QPointF b,
     m_parti.append(parte);
     parte.punti = {a, c, d};
     parte.quote = {za, zc, zd};
-    m_parti.append(parte);
+    m_parti.append(std::move(parte));
 }
 
 void CSpliFace::textureFacciaMuro(CTipoMateriale* materiale, QPointF origine, double quota, QPointF verso, int n,
@@ -220,7 +224,7 @@ void CSpliFace::Muro(CTipoMurRec* muro, bool localCoordinates, bool withTopAndBo
     const QLineF asse = muro->getAxeScene();
     if (!(muro->getFront().length() > kLunghezzaMinimaMuro) || !(muro->getBack().length() > kLunghezzaMinimaMuro)
         || !(asse.length() > kLunghezzaMinimaMuro)) {
-        qWarning() << "CSpliFace: muro troppo corto, nessuna faccia" << muro->codice();
+        qCWarning(logVista3d) << "CSpliFace: muro troppo corto, nessuna faccia" << muro->codice();
         return;
     }
     const double base0 = muro->getAbsoluteQuota(0);
@@ -232,7 +236,7 @@ void CSpliFace::Muro(CTipoMurRec* muro, bool localCoordinates, bool withTopAndBo
     const QLineF backScena = muro->getBackScene();
     if (!std::isfinite(top0) || !std::isfinite(top1) || !finita(asse) || !finita(frontScena)
         || !finita(backScena) || !finita(muro->getLeftScene()) || !finita(muro->getRightScene())) {
-        qWarning() << "CSpliFace: muro con coordinate o quote non valide, nessuna faccia" << muro->codice();
+        qCWarning(logVista3d) << "CSpliFace: muro con coordinate o quote non valide, nessuna faccia" << muro->codice();
         return;
     }
 
@@ -270,7 +274,7 @@ void CSpliFace::Muro(CTipoMurRec* muro, bool localCoordinates, bool withTopAndBo
         if (!apertura || apertura->type() != tipoItem(TYPE_OPENING) || apertura->deleted())
             continue;
         if (gestite >= poligoni.size()) {
-            qWarning() << "CSpliFace: apertura senza poligono nel contorno del muro" << muro->codice();
+            qCWarning(logVista3d) << "CSpliFace: apertura senza poligono nel contorno del muro" << muro->codice();
             break;
         }
         QPolygonF poligono = poligoni.at(gestite++);

@@ -4,6 +4,7 @@
 #include "view3d/cspliface.h"
 
 #include "RemoveHidden/parametrivr.h"
+#include "core/categorielog.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctiposolspezrec.h"
 #include "platform/tess/tesselator.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +57,54 @@ bool verticeFinito(const QPointF& p, double z)
     return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(z);
 }
 
+// The texture projection of one planar face, its plane taken from its first triangle.
+class ProiezioneTexture
+{
+public:
+    ProiezioneTexture(QVector3D a, QVector3D b, QVector3D c, QVector3D origine, QVector3D asseU, double larghezza,
+                      double altezza, bool inverti, QVector2D offset, float angolo)
+        : m_origine(origine)
+        , m_asseU(asseU)
+        , m_l(float(larghezza))
+        , m_h(float(altezza))
+        , m_inverti(inverti)
+        , m_offset(offset)
+        // Degrees to radians in single precision, as the texture coordinates are computed.
+        , m_radianti(angolo * float(kRadiantiPerGrado))
+        , m_scala(m_l, m_h)
+    {
+        if (!valida()) {
+            // A tile without size gives no coordinates: keep the faces, untextured.
+            qCWarning(logVista3d) << "CSpliFace: texture di dimensioni" << larghezza << altezza
+                                  << ", coordinate nulle";
+            return;
+        }
+        const QVector3D normale = QVector3D::crossProduct(b - a, c - a).normalized();
+        m_asseV = QVector3D::crossProduct(normale, asseU).normalized();
+    }
+
+    bool valida() const { return m_l > 0 && m_h > 0; }
+
+    QVector2D coordinata(const QVector3D& vertice) const
+    {
+        const QVector3D d = vertice - m_origine;
+        const float s = QVector3D::dotProduct(d, m_asseU) / m_l;
+        const float v = QVector3D::dotProduct(d, m_asseV) / m_h;
+        return ruotaPuntoFloat(QVector2D(s, m_inverti ? -v : v), m_radianti, m_offset, m_scala);
+    }
+
+private:
+    QVector3D m_origine;
+    QVector3D m_asseU;
+    QVector3D m_asseV;
+    float m_l;
+    float m_h;
+    bool m_inverti;
+    QVector2D m_offset;
+    float m_radianti;
+    QVector2D m_scala;
+};
+
 } // namespace
 
 bool CSpliFace::tessellate(QList<QPolygonF> contorni, QList<QList<double>> quote, tipoParteSpli modello,
@@ -66,7 +116,7 @@ bool CSpliFace::tessellate(QList<QPolygonF> contorni, QList<QList<double>> quote
     alloc.extraVertices = kVerticiAggiunti;
     std::unique_ptr<TESStesselator, EliminaTess> tess(tessNewTess(&alloc));
     if (!tess) {
-        qWarning() << "CSpliFace: tassellatore non creato";
+        qCWarning(logVista3d) << "CSpliFace: tassellatore non creato";
         return false;
     }
 
@@ -78,7 +128,8 @@ bool CSpliFace::tessellate(QList<QPolygonF> contorni, QList<QList<double>> quote
             continue;
         const QList<double> altezze = c < quote.size() ? quote.at(c) : QList<double>();
         if (altezze.size() < n) {
-            qWarning() << "CSpliFace: contorno di" << n << "punti con" << altezze.size() << "quote, scartato";
+            qCWarning(logVista3d) << "CSpliFace: contorno di" << n << "punti con" << altezze.size()
+                                  << "quote, scartato";
             continue;
         }
         std::vector<TESSreal> coordinate;
@@ -92,7 +143,7 @@ bool CSpliFace::tessellate(QList<QPolygonF> contorni, QList<QList<double>> quote
             coordinate.push_back(TESSreal(altezze.at(i)));
         }
         if (!valido) {
-            qWarning() << "CSpliFace: contorno con coordinate non valide, scartato";
+            qCWarning(logVista3d) << "CSpliFace: contorno con coordinate non valide, scartato";
             continue;
         }
         tessAddContour(tess.get(), kCoordinate, coordinate.data(), int(kCoordinate * sizeof(TESSreal)), n);
@@ -132,7 +183,8 @@ bool CSpliFace::tessellate(QList<QPolygonF> contorni, QList<QList<double>> quote
         }
     }
     if (aggiunti == 0)
-        qWarning() << "CSpliFace: nessun triangolo da" << contorni.size() << "contorni (area nulla?)" << nome;
+        qCWarning(logVista3d) << "CSpliFace: nessun triangolo da" << contorni.size() << "contorni (area nulla?)"
+                              << nome;
     return true;
 }
 
@@ -150,27 +202,35 @@ void CSpliFace::applicaTexture(QVector3D origine, QVector3D asseU, double larghe
     if (n <= 0)
         return;
     if (n > m_parti.size()) {
-        qWarning() << "CSpliFace: texture su" << n << "parti, ne esistono" << m_parti.size();
+        qCWarning(logVista3d) << "CSpliFace: texture su" << n << "parti, ne esistono" << m_parti.size();
         return;
     }
     const qsizetype ultima = m_parti.size() - 1;
-    QList<QVector3D> triangoli;
     for (qsizetype k = 0; k < n; ++k) {
         const tipoParteSpli& parte = m_parti.at(ultima - k);
         if (parte.punti.size() != kVerticiTriangolo || parte.quote.size() < kVerticiTriangolo) {
-            qWarning() << "CSpliFace: texture solo su triangoli, la parte ha" << parte.punti.size() << "vertici";
+            qCWarning(logVista3d) << "CSpliFace: texture solo su triangoli, la parte ha" << parte.punti.size()
+                                  << "vertici";
             return;
         }
-        for (int j = 0; j < kVerticiTriangolo; ++j)
-            triangoli.append(QVector3D(float(parte.punti.at(j).x()), float(parte.punti.at(j).y()),
-                                       float(parte.quote.at(j))));
     }
-    const QList<QList<QVector2D>> coordinate =
-        calcolaCoordTexture(triangoli, origine, asseU, larghezza, altezza, inverti, offset, angolo);
-    for (qsizetype k = 0; k < n && k < coordinate.size(); ++k) {
+    // The parts' coordinates straight into each part, with no list of all the vertices
+    // in between: a face of a few triangles is the common case.
+    auto vertice = [](const tipoParteSpli& parte, int j) {
+        return QVector3D(float(parte.punti.at(j).x()), float(parte.punti.at(j).y()), float(parte.quote.at(j)));
+    };
+    const tipoParteSpli& prima = m_parti.at(ultima);
+    const ProiezioneTexture proiezione(vertice(prima, 0), vertice(prima, 1), vertice(prima, 2), origine, asseU,
+                                       larghezza, altezza, inverti, offset, angolo);
+    for (qsizetype k = 0; k < n; ++k) {
         tipoParteSpli& parte = m_parti[ultima - k];
         parte.nome = nome;
-        parte.coordTexture = coordinate.at(k);
+        QList<QVector2D> coordinate(kVerticiTriangolo);
+        if (proiezione.valida()) {
+            for (int j = 0; j < kVerticiTriangolo; ++j)
+                coordinate[j] = proiezione.coordinata(vertice(parte, j));
+        }
+        parte.coordTexture = std::move(coordinate);
     }
 }
 
@@ -180,35 +240,20 @@ QList<QList<QVector2D>> CSpliFace::calcolaCoordTexture(const QList<QVector3D>& t
 {
     QList<QList<QVector2D>> risultato;
     if (triangoli.size() < kVerticiTriangolo) {
-        qWarning() << "Nessun triangolo fornito.";
+        qCWarning(logVista3d) << "Nessun triangolo fornito.";
         return risultato;
     }
     const qsizetype numeroTriangoli = triangoli.size() / kVerticiTriangolo;
-    const float l = float(larghezza);
-    const float h = float(altezza);
-    if (!(l > 0) || !(h > 0)) {
-        // A tile without size gives no coordinates: keep the faces, untextured.
-        qWarning() << "CSpliFace: texture di dimensioni" << larghezza << altezza << ", coordinate nulle";
-        for (qsizetype t = 0; t < numeroTriangoli; ++t)
-            risultato.append(QList<QVector2D>(kVerticiTriangolo));
-        return risultato;
-    }
-    // One plane for the whole list: it covers one planar face.
-    const QVector3D normale =
-        QVector3D::crossProduct(triangoli.at(1) - triangoli.at(0), triangoli.at(2) - triangoli.at(0)).normalized();
-    const QVector3D asseV = QVector3D::crossProduct(normale, asseU).normalized();
-    // Degrees to radians in single precision, as the texture coordinates are computed.
-    const float radianti = angolo * float(kRadiantiPerGrado);
-    const QVector2D scala(l, h);
+    const ProiezioneTexture proiezione(triangoli.at(0), triangoli.at(1), triangoli.at(2), origine, asseU, larghezza,
+                                       altezza, inverti, offset, angolo);
+    risultato.reserve(numeroTriangoli);
     for (qsizetype t = 0; t < numeroTriangoli; ++t) {
-        QList<QVector2D> coordinate;
-        for (int j = 0; j < kVerticiTriangolo; ++j) {
-            const QVector3D d = triangoli.at(t * kVerticiTriangolo + j) - origine;
-            const float s = QVector3D::dotProduct(d, asseU) / l;
-            const float v = QVector3D::dotProduct(d, asseV) / h;
-            coordinate.append(ruotaPuntoFloat(QVector2D(s, inverti ? -v : v), radianti, offset, scala));
+        QList<QVector2D> coordinate(kVerticiTriangolo);
+        if (proiezione.valida()) {
+            for (int j = 0; j < kVerticiTriangolo; ++j)
+                coordinate[j] = proiezione.coordinata(triangoli.at(t * kVerticiTriangolo + j));
         }
-        risultato.append(coordinate);
+        risultato.append(std::move(coordinate));
     }
     return risultato;
 }
@@ -289,7 +334,7 @@ void CSpliFace::puntiArcoEllisse(QPointF corner1, QPointF corner2, double start,
         return;
     }
     if (!std::isfinite(sweep) || !std::isfinite(start) || !std::isfinite(b)) {
-        qWarning() << "CSpliFace: arco con angoli non validi";
+        qCWarning(logVista3d) << "CSpliFace: arco con angoli non validi";
         count = 0;
         return;
     }

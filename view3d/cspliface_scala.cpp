@@ -9,6 +9,7 @@
 #include "view3d/cspliface.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctiposcalarec.h"
@@ -137,19 +138,19 @@ bool leggiMisure(CTipoScalaRec* scala, MisureScala& m)
     m.struttura = scala->mostraStruttura;
     if (!tuttiFiniti({m.sinistra, m.destra, m.alto, m.basso, m.larghezza, m.pedata, m.alzata, m.dislivello,
                  m.pianIniziale, m.pianFinale, m.spessorePedata, m.aggetto, m.soletta, m.quota})) {
-        qWarning() << "CSpliFace: scala con misure non valide, nessuna faccia";
+        qCWarning(logVista3d) << "CSpliFace: scala con misure non valide, nessuna faccia";
         return false;
     }
     if (m.numPedate <= 0) {
-        qWarning() << "CSpliFace: scala senza pedate, nessuna faccia";
+        qCWarning(logVista3d) << "CSpliFace: scala senza pedate, nessuna faccia";
         return false;
     }
     if (m.numPedate > kMaxPedate) {
-        qWarning() << "CSpliFace: scala con" << m.numPedate << "pedate, nessuna faccia";
+        qCWarning(logVista3d) << "CSpliFace: scala con" << m.numPedate << "pedate, nessuna faccia";
         return false;
     }
     if (!(m.larghezza > kLarghezzaMinimaScala)) {
-        qWarning() << "CSpliFace: scala di larghezza nulla, nessuna faccia";
+        qCWarning(logVista3d) << "CSpliFace: scala di larghezza nulla, nessuna faccia";
         return false;
     }
     return true;
@@ -182,7 +183,7 @@ bool spostabile(const QPolygonF& poligono)
 bool ventaglio(QList<Pezzo>& pezzi, QPolygonF forma, double quota, double spessore, double aggetto)
 {
     if (!spostabile(forma)) {
-        qWarning() << "CSpliFace: pedata a ventaglio degenere, non costruita" << forma;
+        qCWarning(logVista3d) << "CSpliFace: pedata a ventaglio degenere, non costruita" << forma;
         return false;
     }
     OffsetPoligonoDbl(forma, aggetto, false, -1);
@@ -343,7 +344,7 @@ void strutturaRampa(const MisureScala& m, QList<Pezzo>& pezzi)
 {
     // The waist slab follows the flight's slope: a flight without run or rise has none.
     if (!(m.pedata > 0) || !(m.alzata > 0)) {
-        qWarning() << "CSpliFace: rampa senza pendenza, struttura della rampa non costruita";
+        qCWarning(logVista3d) << "CSpliFace: rampa senza pendenza, struttura della rampa non costruita";
         return;
     }
     const double Lf = m.sinistra, R = m.destra, T = m.alto, B = m.basso, W = m.larghezza, F = m.fineRampa();
@@ -431,7 +432,7 @@ void strutturaRampa(const MisureScala& m, QList<Pezzo>& pezzi)
                  spessoreVerticale);
     }
     if (senzaAltezza > 0)
-        qWarning() << "CSpliFace: scala con" << senzaAltezza << "alzate senza altezza, non costruite";
+        qCWarning(logVista3d) << "CSpliFace: scala con" << senzaAltezza << "alzate senza altezza, non costruite";
 }
 
 // Every piece of the stair, in building order.
@@ -456,12 +457,12 @@ void CSpliFace::Scala(CTipoScalaRec* scala)
         return;
     MainWindow* win = scala->myDocument();
     if (!win) {
-        qWarning() << "CSpliFace: scala senza documento, nessuna faccia";
+        qCWarning(logVista3d) << "CSpliFace: scala senza documento, nessuna faccia";
         return;
     }
     CTipoLucRec* piano = scala->getLayer();
     if (!piano) {
-        qWarning() << "CSpliFace: scala fuori da un piano, nessuna faccia";
+        qCWarning(logVista3d) << "CSpliFace: scala fuori da un piano, nessuna faccia";
         return;
     }
     MisureScala misure;

@@ -3,6 +3,8 @@
 #include "view3d/cspliface.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/ctipomateriale.h"
 #include "core/ctipotexture.h"
 #include "core/utilitytavem.h"
@@ -33,7 +35,8 @@ CtipoTexture* textureDa(CTipoMateriale* materiale)
         return nullptr;
     CtipoTexture* texture = materiale->textureDiffuse;
     if (!(texture->larghezza > 0) || !(texture->altezza > 0)) {
-        qWarning() << "CSpliFace: texture senza dimensioni" << materiale->nomeMateriale << ", facce senza coordinate";
+        AVVISO_UNA_VOLTA(logVista3d, materiale->nomeMateriale)
+            << "CSpliFace: texture senza dimensioni" << materiale->nomeMateriale << ", facce senza coordinate";
         return nullptr;
     }
     return texture;
@@ -97,7 +100,7 @@ void CSpliFace::Solaio(CTipoSolSpezRec* poligono, const QString& nomeSopra, cons
 
     MainWindow* win = poligono->myDocument();
     if (!win) {
-        qWarning() << "CSpliFace: poligono senza documento, nessuna faccia";
+        qCWarning(logVista3d) << "CSpliFace: poligono senza documento, nessuna faccia";
         return;
     }
     if (poligono->tipo3D() == dueDim && !win->gPOX.SFancheFacceSpez)
@@ -114,7 +117,7 @@ void CSpliFace::Solaio(CTipoSolSpezRec* poligono, const QString& nomeSopra, cons
     const QPolygonF scena = poligono->getScenePolygon();
     const QList<double> altezze = quoteVertici(poligono);
     if (!numeriFiniti(scena, altezze, quota, spessore)) {
-        qWarning() << "CSpliFace: poligono con coordinate non valide, nessuna faccia";
+        qCWarning(logVista3d) << "CSpliFace: poligono con coordinate non valide, nessuna faccia";
         return;
     }
     const bool unPoligono = poligono->isSimple() && m_modo != kSpliTriangoli
@@ -134,7 +137,7 @@ void CSpliFace::Solaio(CTipoSolSpezRec* poligono, const QString& nomeSopra, cons
                 parte.nome = sopra;
                 m_parti.append(parte);
             } else {
-                qWarning() << "CSpliFace: faccia superiore senza area, scartata";
+                qCWarning(logVista3d) << "CSpliFace: faccia superiore senza area, scartata";
             }
         } else {
             QList<QPolygonF> contorni;
@@ -177,7 +180,7 @@ void CSpliFace::Solaio(CTipoSolSpezRec* poligono, const QString& nomeSopra, cons
                 parte.nome = sotto;
                 m_parti.append(parte);
             } else {
-                qWarning() << "CSpliFace: faccia inferiore senza area, scartata";
+                qCWarning(logVista3d) << "CSpliFace: faccia inferiore senza area, scartata";
             }
         } else {
             QList<QPolygonF> contorni;
@@ -320,5 +323,5 @@ void CSpliFace::fianchiContorno(CTipoSolSpezRec* poligono, CTipoSolSpezRec* cont
         m_parti.append(secondo);
     }
     if (latiNulli > 0)
-        qWarning() << "CSpliFace:" << latiNulli << "lati di lunghezza nulla senza faccia laterale";
+        qCWarning(logVista3d) << "CSpliFace:" << latiNulli << "lati di lunghezza nulla senza faccia laterale";
 }

@@ -4,6 +4,7 @@
 #include "view3d/cspliface.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctiporetrec.h"
@@ -47,7 +48,7 @@ bool impronta(const QRectF& rettangolo, const char* solido)
 {
     if (rettangolo.normalized().isValid())
         return true;
-    qWarning() << "CSpliFace:" << solido << "con impronta nulla, nessuna faccia" << rettangolo;
+    qCWarning(logVista3d) << "CSpliFace:" << solido << "con impronta nulla, nessuna faccia" << rettangolo;
     return false;
 }
 
@@ -57,7 +58,7 @@ bool impronta(const QRectF& rettangolo, const QPolygonF& contorno, const char* s
         return false;
     if (contorno.boundingRect().width() > 0 && contorno.boundingRect().height() > 0)
         return true;
-    qWarning() << "CSpliFace:" << solido << "con raggi nulli, nessuna faccia";
+    qCWarning(logVista3d) << "CSpliFace:" << solido << "con raggi nulli, nessuna faccia";
     return false;
 }
 
@@ -79,12 +80,12 @@ PoligonoTemporaneo poligonoEllisse(CTipoEllisseRec* ellisse, const char* solido)
 {
     QGraphicsItem* piano = pianoDi(ellisse);
     if (!piano) {
-        qWarning() << "CSpliFace:" << solido << "fuori da un piano, nessuna faccia";
+        qCWarning(logVista3d) << "CSpliFace:" << solido << "fuori da un piano, nessuna faccia";
         return nullptr;
     }
     PoligonoTemporaneo poligono(servizielementi3d::poligonoDaEllisse(ellisse, kNLatiPol, piano));
     if (!poligono) {
-        qWarning() << "CSpliFace:" << solido << "senza documento, nessuna faccia";
+        qCWarning(logVista3d) << "CSpliFace:" << solido << "senza documento, nessuna faccia";
         return nullptr;
     }
     if (!impronta(ellisse->rect(), poligono->polygon(), solido))

@@ -1,5 +1,6 @@
 #include "view3d/dockwidget3dwin.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 
 #include <QCloseEvent>
@@ -21,13 +22,13 @@ DockWidget3DWin::DockWidget3DWin(QWidget* parent)
 void DockWidget3DWin::closeEvent(QCloseEvent* event)
 {
     setFloating(false);
-    qDebug() << "DockWidget3DWin close event" << event->type();
+    qCDebug(logVista3d) << "DockWidget3DWin close event" << event->type();
     event->ignore();
     const bool haComando = m_mainWindow
         && m_mainWindow->metaObject()->indexOfSlot(kFirmaComandoVista3D) >= 0;
     if (!haComando) {
-        qWarning("DockWidget3DWin: the main window has no slot %s; the 3D dock stays open",
-                 kFirmaComandoVista3D);
+        qCWarning(logVista3d, "DockWidget3DWin: the main window has no slot %s; the 3D dock stays open",
+                  kFirmaComandoVista3D);
         return;
     }
     QMetaObject::invokeMethod(m_mainWindow.data(), kComandoVista3D, Qt::DirectConnection,

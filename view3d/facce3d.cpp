@@ -1,6 +1,7 @@
 #include "view3d/facce3d.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoobjrec.h"
@@ -78,7 +79,7 @@ Riferimento::Riferimento(QGraphicsItem* elemento, bool inOggetto) : m_item(eleme
     bool invertibile = false;
     m_inversa = m_trasformazione.inverted(&invertibile);
     if (!invertibile)
-        qWarning() << "facce3d: the frame item's transform cannot be inverted";
+        qCWarning(logVista3d) << "facce3d: the frame item's transform cannot be inverted";
 }
 
 QPointF Riferimento::offset(const QPointF& scena) const
@@ -187,7 +188,7 @@ bool aggiungiSubMesh(Ogre3DWin* vista, CTipoMeshRec* gruppo, Ogre::MeshPtr& mesh
     if (!visibile || gruppo->triMesh.isEmpty() || !mesh)
         return false;
     if (!vista) {
-        qWarning() << "facce3d: no 3D view to build the submesh in";
+        qCWarning(logVista3d) << "facce3d: no 3D view to build the submesh in";
         return false;
     }
     const unsigned short prima = mesh->getNumSubMeshes();

@@ -1,11 +1,19 @@
 #include "view3d/mywindowogre.h"
 
+#include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
+#include "scene/scene.h"
+#include "view3d/mycameraman.h"
 #include "view3d/ogre3dwin.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QtDebug>
 
 namespace {
 constexpr qreal kRapportoRetina = 2.0;
@@ -39,4 +47,31 @@ bool myWindowOgre::event(QEvent* event)
             m_ogreApp->setMRetina(true);
     }
     return QWindow::event(event);
+}
+
+void myWindowOgre::keyPressEvent(QKeyEvent* event)
+{
+    MainWindow* win = m_ogreApp ? m_ogreApp->getMainWindow() : nullptr;
+    if (!win || win->m_statoSelezione == kNessuna)
+        return;
+    // Keys typed over the 3D view act on what is selected in the plan.
+    if (Scene* scena = win->getScene())
+        QCoreApplication::sendEvent(scena, event);
+}
+
+void myWindowOgre::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_ogreApp)
+        return;
+    myCameraMan* camera = m_ogreApp->cameraMan();
+    if (camera && camera->held() == 1) {
+        // A second button during a drag: the right one turns, any other moves.
+        qCDebug(logVista3d) << "MouseButtons" << event->buttons();
+        camera->setRotateMode(event->button() == Qt::RightButton);
+    }
+    const Qt::KeyboardModifiers modificatori = event->modifiers();
+    controlPressed = modificatori.testFlag(Qt::ControlModifier);
+    shiftPressed = modificatori.testFlag(Qt::ShiftModifier);
+    altPressed = modificatori.testFlag(Qt::AltModifier);
+    QWindow::mousePressEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "view3d/camlistener.h"
 #include "view3d/mycameraman.h"
+#include "view3d/mycamerathread.h"
 
 #include <OgreCamera.h>
 #include <OgreDefaultHardwareBufferManager.h>
@@ -22,13 +23,17 @@ const char* const kNomeApplicazione = "Ogre3D4TavemCad";
 Ogre3DWin::Ogre3DWin(MainWindow* parent)
     : OgreBites::ApplicationContextQt(kNomeApplicazione)
     , m_mainWindow(parent)
+    , m_cameraThread(new MyCameraThread(this))
 {
+    // A manual key or wheel step moves the plan's camera with the view.
+    QObject::connect(this, &Ogre3DWin::passoManualeEseguito, this, &Ogre3DWin::cameraToItem);
 }
 
 Ogre3DWin::~Ogre3DWin()
 {
     if (m_ogreApp == this)
         m_ogreApp = nullptr;
+    m_cameraThread->requestInterruption();
     delete m_cameraMan;
     m_cameraMan = nullptr;
     // The context's shutdown needs an engine that got as far as its render system;

@@ -35,8 +35,10 @@ class CTipoObjRec;
 class CTipoRetRec;
 class CTipoScalaRec;
 class CTipoSolSpezRec;
+class cameraItem;
 class camListener;
 class myCameraMan;
+class MyCameraThread;
 
 namespace Ogre {
 class DefaultHardwareBufferManager;
@@ -71,6 +73,8 @@ public:
     Ogre::SceneManager* sceneManager() const { return m_sceneMgr; }
     Ogre::SceneNode* cameraNode() const { return m_camNode; }
     myCameraMan* cameraMan() const { return m_cameraMan; }
+    // The stepper of manual camera drags (never null).
+    MyCameraThread* cameraThread() const { return m_cameraThread; }
     bool inizializzato() const { return m_inizializzato; }
     void endRendering();
     void hidePointofView();
@@ -81,12 +85,9 @@ public:
     void setMRetina(bool retina) { m_retina = retina; }
     // Draws one frame of the render window now (nothing without a render window).
     void disegnaFotogramma();
-    // The model changed: a frame is asked for, and until the user moves the camera the
-    // view frames the whole model again. Requests before the frame comes make one frame.
+    // The model changed: a frame is asked for. Requests before the frame comes make one
+    // frame.
     void modelloCambiato();
-    // Whether "myCam" still follows the model's extent (no navigation since the last
-    // rebuild).
-    bool inquadraturaAutomatica() const { return m_inquadraturaAutomatica; }
     // True once initAppEx found no plug-in list: the user was told, the program ends.
     bool elencoPluginMancante() const { return m_elencoPluginMancante; }
 
@@ -113,6 +114,8 @@ public:
     void updateLight(Ogre::Light* light, CTipoLuceRec* elemento);
     void updateAllLights();
     Ogre::Light* addLight(CTipoLuceRec* elemento);
+    // The scene's ambient light from the window's record: its colour times its intensity.
+    void applicaLuceAmbiente();
 
     // ---- element entities ---------------------------------------------------------------
     Ogre::Entity* addWall(CTipoMurRec* muro);
@@ -154,9 +157,26 @@ public:
     void updateDxf(QGraphicsItem* disegno);
     void updateLayerPositions(CTipoLucRec* piano);
 
-    // ---- camera and picking -------------------------------------------------------------
-    // "myCam", its clipping and the marker from the plan's camera.
+    // ---- camera and picking (ogre3dwin_camera.cpp) --------------------------------------
+    // "myCam" placed from a plan camera: everything (clipping, position and aim,
+    // projection, marker, a frame), position and aim with the marker for a film's frame,
+    // position and aim after a grip of the plan camera moved, the clipping alone.
+    void setCameraUpdate(cameraItem* cam);
+    void setCameraUpdateMovie(cameraItem* cam);
+    void setCameraPointtofView(cameraItem* cam);
+    void setNearFar(cameraItem* cam);
+    // Clipping, position and aim and the marker from the window's camera; no frame.
     void updateCamera();
+    // The projection of "myCam" from a plan camera: perspective with its field angle, or
+    // orthographic with its field width over the viewport's proportions.
+    void applicaProiezione(const cameraItem* cam);
+    // Writes "myCam" back into the window's plan camera, keeping its eye-to-target
+    // distance; marks the document modified and refills the camera page. Every
+    // navigation of the 3D view ends with it.
+    void cameraToItem();
+    // The mean world position of the vertices of the entities attached to `node`; zero
+    // without any.
+    static Ogre::Vector3 baricentroNodo(Ogre::SceneNode* node);
     // World-space triangles of an entity; the caller frees both arrays (delete[]).
     static void getMeshInformation(const Ogre::Entity* entity, size_t& vertexCount, Ogre::Vector3*& vertices,
                                    size_t& indexCount, Ogre::uint32*& indices, const Ogre::Vector3& position,
@@ -181,21 +201,27 @@ public:
     int contatoreSolidi() const { return m_contatoreSolidi; }
     int contatoreLuci() const { return m_contatoreLuci; }
 
+Q_SIGNALS:
+    // A key or a wheel notch of the manual style moved or turned the camera: the plan's
+    // camera is to follow it.
+    void passoManualeEseguito();
+
 protected:
     // ---- start-up: the end of the program when the engine cannot start at all ----------
     // Asks the application to end with `codice` once its event loop runs (also when the
     // loop has not started yet), so that the normal shutdown writes the settings.
     virtual void terminaApplicazione(int codice);
-    // Brings the framing up to date before a frame the window system asked for.
-    void prepareFrame() override;
-
 private:
     // Placement of a builder's node and its bounds, and the binding of entity and
     // element (the steps every builder shares).
     Ogre::Entity* completaEntita(CTipiElementi* elemento, QGraphicsItem* item, Ogre::MeshPtr& mesh, bool lega);
-    // The user moved the camera: the view stops following the model's extent, and the
-    // moved camera is drawn.
-    void navigazioneUtente();
+    // "myCam", null before the scene exists.
+    Ogre::Camera* cameraVista() const;
+    // Steps of the placements: the node at the eye looking at the target (on one point
+    // it keeps its direction), the marker at the target, the clip distances.
+    void posizionaNodoCamera(const cameraItem* cam);
+    void posizionaMarcatore(const cameraItem* cam);
+    void applicaClip(const cameraItem* cam);
     // Empties the plan's selection as a click in 3D does (grips included).
     void svuotaSelezione();
     // Lights: the next "Light_%1" on a node of its own, set from and stored in the
@@ -208,6 +234,7 @@ private:
     Ogre::SceneNode* m_camNode = nullptr;
     myCameraMan* m_cameraMan = nullptr;
     camListener* m_camListener = nullptr;
+    MyCameraThread* m_cameraThread = nullptr;
     Ogre::SceneNode* m_pointOfViewNode = nullptr;
     Ogre::RenderSystem* m_renderSystem = nullptr;
     std::unique_ptr<Ogre::DefaultHardwareBufferManager> m_bufferSenzaFinestra;
@@ -215,9 +242,10 @@ private:
     bool m_inizializzato = false;
     bool m_elencoPluginMancante = false;
     bool m_shiftCtrlPremuto = false;
-    // "myCam" frames the model until the user navigates; the box it framed last.
-    bool m_inquadraturaAutomatica = true;
-    Ogre::AxisAlignedBox m_boxInquadrato;
+    // Where the camera node stood when the last button went down: a release writes the
+    // camera back into the plan only when a navigation moved it.
+    Ogre::Vector3 m_posizionePressione = Ogre::Vector3::ZERO;
+    Ogre::Quaternion m_orientamentoPressione = Ogre::Quaternion::IDENTITY;
     double m_quotaOggetto = 0;
 
     int m_contatoreLuci = 0;      // never reset by clearing

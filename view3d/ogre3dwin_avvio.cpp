@@ -1,15 +1,17 @@
 // Start-up of the 3D view: the engine on the host window, the scene frame (scene
-// manager, "myCam", its camera man and viewport, ambient light, materials, lights,
-// per-pixel lighting), the first model build, the small controls the main window uses
-// and the placement of "myCam" over the model.
+// manager, "myCam" from the plan camera, its camera man and viewport, ambient light,
+// materials, lights, per-pixel lighting), the first model build with the camera the
+// working environment kept, and the small controls the main window uses.
 #include "view3d/ogre3dwin.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipolucerec.h"
 #include "scene/scene.h"
+#include "view3d/cameraitem.h"
 #include "view3d/camlistener.h"
 #include "view3d/mycameraman.h"
 #include "view3d/mywindowogre.h"
@@ -33,11 +35,9 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QScreen>
+#include <QStringList>
 #include <QWindow>
 #include <QtDebug>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -47,18 +47,10 @@ const char* const kOpzioneFsaa = "FSAA";
 const char* const kValoreFsaa = "2.0";
 // A missing plug-in list ends the program with this code.
 constexpr int kCodiceUscitaSenzaPlugin = 1;
-constexpr int kMassimoByteColore = 255;
 
-// The plan's camera symbol is not part of the program yet: "myCam" takes the values
-// a new camera symbol would carry.
-constexpr Ogre::Real kDistanzaMinimaCamera = 5;
-constexpr Ogre::Real kDistanzaMassimaCamera = 20000;
-constexpr float kAngoloCampoCamera = 60;
-// An empty model is framed as a cube of this half side around the origin.
-constexpr Ogre::Real kMezzoLatoModelloVuoto = 500;
-// Where "myCam" looks from when it frames the model: south-west and above (the plan's
-// y grows southwards and becomes the engine's z).
-const Ogre::Vector3 kDirezioneInquadratura(-1, 1, 1);
+// "myCam" before the plan has a camera to take its clipping from.
+constexpr Ogre::Real kDistanzaMinimaSenzaCamera = 5;
+constexpr Ogre::Real kDistanzaMassimaSenzaCamera = 20000;
 
 // The default light of a new document, in plan coordinates.
 const QPointF kPosizioneLuceDefault(-200, 100);
@@ -68,12 +60,13 @@ Ogre::ColourValue coloreOgre(const QColor& c)
     return Ogre::ColourValue(float(c.redF()), float(c.greenF()), float(c.blueF()), 1);
 }
 
-// The ambient light: the colour's bytes scaled by the intensity.
-Ogre::ColourValue luceAmbienteOgre(const tipoLuceAmbiente& luce)
+
+// The view's background: the plan camera's, the parameters' before there is a camera.
+QColor coloreFondo3D(const MainWindow* win)
 {
-    const double scala = luce.intensita / kMassimoByteColore;
-    return Ogre::ColourValue(float(qRed(luce.colore) * scala), float(qGreen(luce.colore) * scala),
-                             float(qBlue(luce.colore) * scala), 1);
+    if (const cameraItem* camera = win->camera())
+        return camera->coloreFondo();
+    return QColor::fromRgb(win->gPOG.coloreSfondo3D);
 }
 
 Ogre::ShadowTechnique tecnicaOmbre(const MainWindow* win)
@@ -86,7 +79,7 @@ Ogre::ShadowTechnique tecnicaOmbre(const MainWindow* win)
 bool Ogre3DWin::initAppEx()
 {
     if (mRoot) {
-        qWarning("Ogre3DWin::initAppEx: the engine has started already");
+        qCWarning(logVista3d, "Ogre3DWin::initAppEx: the engine has started already");
         return m_sceneMgr != nullptr;
     }
     QDir::setCurrent(QCoreApplication::applicationDirPath());
@@ -99,13 +92,13 @@ bool Ogre3DWin::initAppEx()
             createRoot();
         } catch (const Ogre::FileNotFoundException& errore) {
             // Gone between the check and the read.
-            qWarning("Ogre3DWin: %s", errore.getFullDescription().c_str());
+            qCWarning(logVista3d, "Ogre3DWin: %s", errore.getFullDescription().c_str());
             elencoMancante = true;
         }
     }
     if (elencoMancante) {
         m_elencoPluginMancante = true;
-        qWarning() << "Ogre3DWin: missing engine plug-in list" << elenco;
+        qCWarning(logVista3d) << "Ogre3DWin: missing engine plug-in list" << elenco;
         utility::alertMessage(tr("Manca il file plugins.cfg"));
         terminaApplicazione(kCodiceUscitaSenzaPlugin);
         return false;
@@ -113,13 +106,15 @@ bool Ogre3DWin::initAppEx()
 
     // A copy: choosing a render system must not disturb the walk.
     const Ogre::RenderSystemList renderers = mRoot->getAvailableRenderers();
-    {
-        QDebug elencoRender = qDebug() << "Render Disponibili";
+    if (logVista3d().isDebugEnabled()) {
+        QStringList nomi;
         for (const Ogre::RenderSystem* render : renderers)
-            elencoRender << QString::fromStdString(render->getName());
+            nomi << QString::fromStdString(render->getName());
+        qCDebug(logVista3d) << "Render Disponibili" << nomi;
     }
     if (renderers.empty()) {
         Ogre::LogManager::getSingleton().logError("No RenderSystems available");
+        qCWarning(logVista3d, "Ogre3DWin: the engine offers no render system");
         return false;
     }
 
@@ -136,12 +131,12 @@ bool Ogre3DWin::initAppEx()
             avviato = true;
             break;
         } catch (const Ogre::Exception& errore) {
-            qDebug() << "error" << QString::fromStdString(errore.getFullDescription());
+            qCWarning(logVista3d) << "error" << QString::fromStdString(errore.getFullDescription());
         }
     }
     if (!avviato) {
         m_renderSystem = nullptr;
-        qWarning("Ogre3DWin: no render system could start on the 3D window");
+        qCWarning(logVista3d, "Ogre3DWin: no render system could start on the 3D window");
         return false;
     }
     setup();
@@ -151,11 +146,11 @@ bool Ogre3DWin::initAppEx()
 void Ogre3DWin::setup()
 {
     if (m_sceneMgr) {
-        qWarning("Ogre3DWin::setup: the scene exists already");
+        qCWarning(logVista3d, "Ogre3DWin::setup: the scene exists already");
         return;
     }
     if (!mRoot) {
-        qWarning("Ogre3DWin::setup: the engine has not started");
+        qCWarning(logVista3d, "Ogre3DWin::setup: the engine has not started");
         return;
     }
     addInputListener(this);
@@ -167,18 +162,21 @@ void Ogre3DWin::setup()
         generatore->addSceneManager(m_sceneMgr);
 
     m_camNode = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
+    // The horizon stays level wherever the camera looks.
+    m_camNode->setFixedYawAxis(true, Ogre::Vector3::UNIT_Y);
     Ogre::Camera* camera = m_sceneMgr->createCamera("myCam");
-    camera->setNearClipDistance(kDistanzaMinimaCamera);
-    camera->setFarClipDistance(kDistanzaMassimaCamera);
+    const cameraItem* pianta = m_mainWindow->camera();
+    if (pianta) {
+        applicaClip(pianta);
+    } else {
+        camera->setNearClipDistance(kDistanzaMinimaSenzaCamera);
+        camera->setFarClipDistance(kDistanzaMassimaSenzaCamera);
+    }
     camera->setAutoAspectRatio(true);
     m_camNode->attachObject(camera);
 
     m_camListener = new camListener(m_mainWindow);
     camera->addListener(m_camListener);
-
-    // Until the plan has its camera symbol the view is a perspective one.
-    camera->setFOVy(Ogre::Radian(kAngoloCampoCamera * float(kRadiantiPerGrado)));
-    camera->setProjectionType(Ogre::PT_PERSPECTIVE);
 
     m_cameraMan = new myCameraMan(m_camNode);
     m_cameraMan->setStyle(OgreBites::CS_MANUAL);
@@ -187,13 +185,16 @@ void Ogre3DWin::setup()
 
     if (Ogre::RenderWindow* finestra = getRenderWindow()) {
         Ogre::Viewport* vista = finestra->addViewport(camera, 0, 0, 0, 1, 1);
-        vista->setBackgroundColour(coloreOgre(QColor::fromRgb(m_mainWindow->gPOG.coloreSfondo3D)));
+        vista->setBackgroundColour(coloreOgre(coloreFondo3D(m_mainWindow)));
         // Materials without programs of their own get them from the shader generator.
         if (generatore)
             vista->setMaterialScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
     }
+    // The projection needs the viewport's proportions.
+    if (pianta)
+        applicaProiezione(pianta);
 
-    m_sceneMgr->setAmbientLight(luceAmbienteOgre(m_mainWindow->luceAmbiente));
+    applicaLuceAmbiente();
 
     createDefaultMaterials();
     createLights();
@@ -208,16 +209,16 @@ void Ogre3DWin::postInit()
     if (!m_mainWindow || !m_mainWindow->m_needCreateModel)
         return;
     if (!m_sceneMgr) {
-        qWarning("Ogre3DWin::postInit: the engine has no scene; the 3D model is not built");
+        qCWarning(logVista3d, "Ogre3DWin::postInit: the engine has no scene; the 3D model is not built");
         return;
     }
     MainWindow* win = m_mainWindow;
     m_inizializzato = true;
     win->m_needCreateModel = false;
 
-    m_sceneMgr->setAmbientLight(luceAmbienteOgre(win->luceAmbiente));
+    applicaLuceAmbiente();
     updateCamera();
-    setColorBackground3D(QColor::fromRgb(win->gPOG.coloreSfondo3D));
+    setColorBackground3D(coloreFondo3D(win));
     m_sceneMgr->setShadowTechnique(tecnicaOmbre(win));
 
     CTipoLuceRec* luceDefault = nullptr;
@@ -236,7 +237,7 @@ void Ogre3DWin::postInit()
                 luceDefault->setIntensita(0);
             luceDefault->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
         } else {
-            qInfo("Ogre3DWin: no default light (no default light element or no current floor)");
+            qCDebug(logVista3d, "Ogre3DWin: no default light (no default light element or no current floor)");
         }
         if (win->windowTitle().isEmpty())
             win->setWindowFilePath(MainWindow::percorsoSenzaNome());
@@ -258,10 +259,11 @@ void Ogre3DWin::postInit()
         delete luceDefault;
     }
 
-    // The camera defaults are read into the plan's camera symbol, which the program
-    // does not have yet: "myCam" keeps framing the model.
-    if (win->leggiDefaultCamera && !win->camera())
-        qInfo("Ogre3DWin: no camera symbol; the camera defaults are not read");
+    // A new drawing starts from the camera the user kept with the working environment.
+    if (win->leggiDefaultCamera) {
+        win->leggiParametriCameraDefault();
+        setCameraUpdate(win->camera());
+    }
     win->leggiDefaultCamera = false;
 }
 
@@ -272,7 +274,7 @@ void Ogre3DWin::windowResized(Ogre::RenderWindow* rw)
     try {
         rw->update(true);
     } catch (const Ogre::Exception& errore) {
-        qWarning("Ogre3DWin: drawing after a resize failed: %s", errore.getFullDescription().c_str());
+        qCWarning(logVista3d, "Ogre3DWin: drawing after a resize failed: %s", errore.getFullDescription().c_str());
     }
 }
 
@@ -309,7 +311,7 @@ void Ogre3DWin::setPerPixelLighting(bool twoSided)
         Ogre::LogManager* log = Ogre::LogManager::getSingletonPtr();
         if (log)
             log->logMessage("no shader generator: per-pixel lighting left as it is");
-        qInfo("Ogre3DWin: no shader generator; per-pixel lighting skipped");
+        qCInfo(logVista3d, "Ogre3DWin: no shader generator; per-pixel lighting skipped");
         return;
     }
     const Ogre::String& schema = Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME;
@@ -326,8 +328,9 @@ void Ogre3DWin::setPerPixelLighting(bool twoSided)
         stato->addTemplateSubRenderState(perPixel);
     }
     if (!perPixel->setParameter(kParametroDueFacce, twoSided ? "true" : "false"))
-        qInfo("Ogre3DWin: this engine's per-pixel lighting has no two-sided switch; back faces are lit as the "
-              "material's culling allows");
+        qCDebug(logVista3d,
+                "Ogre3DWin: this engine's per-pixel lighting has no two-sided switch; back faces are lit as the "
+                "material's culling allows");
     generatore->invalidateScheme(schema);
 }
 
@@ -339,42 +342,10 @@ void Ogre3DWin::disegnaFotogramma()
     if (!finestra || !host || !host->isExposed())
         return;
     try {
-        prepareFrame();
         finestra->update(true);
     } catch (const Ogre::Exception& errore) {
-        qWarning("Ogre3DWin: drawing a frame failed: %s", errore.getFullDescription().c_str());
+        qCWarning(logVista3d, "Ogre3DWin: drawing a frame failed: %s", errore.getFullDescription().c_str());
     }
-}
-
-void Ogre3DWin::updateCamera()
-{
-    if (!m_sceneMgr || !m_camNode || !m_sceneMgr->hasCamera("myCam"))
-        return;
-    Ogre::Camera* camera = m_sceneMgr->getCamera("myCam");
-
-    // Until the plan has a camera symbol, "myCam" frames the whole model.
-    Ogre::AxisAlignedBox box = mergedBoundingBox();
-    if (!box.isFinite())
-        box.setExtents(-kMezzoLatoModelloVuoto, -kMezzoLatoModelloVuoto, -kMezzoLatoModelloVuoto,
-                       kMezzoLatoModelloVuoto, kMezzoLatoModelloVuoto, kMezzoLatoModelloVuoto);
-    const Ogre::Vector3 centro = box.getCenter();
-    const Ogre::Real raggio = std::max(box.getHalfSize().length(), kDistanzaMinimaCamera);
-
-    // The sphere around the box fits the narrower of the two fields of view.
-    const Ogre::Real mezzoVerticale = camera->getFOVy().valueRadians() / 2;
-    const Ogre::Real mezzoOrizzontale = std::atan(std::tan(mezzoVerticale) * camera->getAspectRatio());
-    const Ogre::Real distanza = raggio / std::sin(std::min(mezzoVerticale, mezzoOrizzontale));
-
-    camera->setNearClipDistance(kDistanzaMinimaCamera);
-    // A model larger than the usual depth still shows whole.
-    camera->setFarClipDistance(std::max(kDistanzaMassimaCamera, distanza + raggio));
-    camera->setAutoAspectRatio(true);
-    m_camNode->setPosition(centro + kDirezioneInquadratura.normalisedCopy() * distanza);
-    // The horizon stays level (the node may be a new one after a rebuild).
-    m_camNode->setFixedYawAxis(true, Ogre::Vector3::UNIT_Y);
-    m_camNode->lookAt(centro, Ogre::Node::TS_PARENT, Ogre::Vector3::NEGATIVE_UNIT_Z);
-    if (m_pointOfViewNode)
-        m_pointOfViewNode->setPosition(centro);
 }
 
 void Ogre3DWin::terminaApplicazione(int codice)

@@ -3,6 +3,7 @@
 #include "view3d/ogre3dwin.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/ctipolucrec.h"
 #include "core/utilitytavem.h"
@@ -22,6 +23,8 @@ namespace {
 const QString kNomeLuce = QStringLiteral("Light_%1");
 // Point lights and spots reach this far (cm).
 constexpr Ogre::Real kPortataLuce = 10000;
+// The ambient colour is kept in bytes, the engine's in 0..1.
+constexpr double kByteColoreLuceAmbiente = 255;
 
 CTipoLuceRec* luceViva(QGraphicsItem* item)
 {
@@ -134,6 +137,16 @@ Ogre::Light* Ogre3DWin::addLight(CTipoLuceRec* elemento)
     return luce;
 }
 
+void Ogre3DWin::applicaLuceAmbiente()
+{
+    if (!m_sceneMgr)
+        return;
+    const tipoLuceAmbiente& luce = m_mainWindow->luceAmbiente;
+    const float scala = float(luce.intensita / kByteColoreLuceAmbiente);
+    m_sceneMgr->setAmbientLight(Ogre::ColourValue(float(qRed(luce.colore)) * scala, float(qGreen(luce.colore)) * scala,
+                                                  float(qBlue(luce.colore)) * scala, 1));
+}
+
 Ogre::Light* Ogre3DWin::creaLuce(CTipoLuceRec* elemento)
 {
     ++m_contatoreLuci;
@@ -145,7 +158,7 @@ Ogre::Light* Ogre3DWin::creaLuce(CTipoLuceRec* elemento)
         elemento->setLightOgre3d(luce);
         return luce;
     } catch (const Ogre::Exception& e) {
-        qWarning("3D view: no light \"%s\": %s", nome.c_str(), e.getFullDescription().c_str());
+        qCWarning(logVista3d, "3D view: no light \"%s\": %s", nome.c_str(), e.getFullDescription().c_str());
         return nullptr;
     }
 }

@@ -3,6 +3,7 @@
 #include "view3d/ogre3dwin.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
@@ -130,19 +131,20 @@ bool meshCoerente(const CTipoMeshRec* mesh)
 {
     const int numVertici = int(mesh->vertici.size());
     if (mesh->ztry.size() != mesh->vertici.size()) {
-        qWarning("3D view: a face group has %d vertices but %d heights; it is left out", numVertici,
-                 int(mesh->ztry.size()));
+        qCWarning(logVista3d, "3D view: a face group has %d vertices but %d heights; it is left out", numVertici,
+                  int(mesh->ztry.size()));
         return false;
     }
     if (!mesh->uv.isEmpty() && mesh->uv.size() != mesh->vertici.size()) {
-        qWarning("3D view: a face group has %d vertices but %d texture coordinates; it is left out", numVertici,
-                 int(mesh->uv.size()));
+        qCWarning(logVista3d, "3D view: a face group has %d vertices but %d texture coordinates; it is left out",
+                  numVertici, int(mesh->uv.size()));
         return false;
     }
     for (const TipoTryMesh* triangolo : mesh->triMesh) {
         for (int indice : triangolo->pointIndices) {
             if (indice < 0 || indice >= numVertici) {
-                qWarning("3D view: a face group names vertex %d of %d; it is left out", indice, numVertici);
+                qCWarning(logVista3d, "3D view: a face group names vertex %d of %d; it is left out", indice,
+                          numVertici);
                 return false;
             }
         }
@@ -269,7 +271,7 @@ void Ogre3DWin::createSubMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& target, bool fr
         sub->setMaterialName(nomeMaterialeOgre(mesh->materiale()),
                              Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
     } catch (const Ogre::Exception& e) {
-        qDebug() << "error" << e.getFullDescription().c_str();
+        qCWarning(logVista3d) << "error" << e.getFullDescription().c_str();
     }
 }
 
@@ -277,7 +279,7 @@ void Ogre3DWin::createSphere(const QString& name, float radius, int anelli, int 
 {
     const int numVertici = (anelli + 1) * (segmenti + 1);
     if (anelli < 1 || segmenti < 1 || numVertici > kMassimoIndice16) {
-        qWarning("3D view: no sphere of %d rings and %d segments", anelli, segmenti);
+        qCWarning(logVista3d, "3D view: no sphere of %d rings and %d segments", anelli, segmenti);
         return;
     }
     try {
@@ -330,7 +332,7 @@ void Ogre3DWin::createSphere(const QString& name, float radius, int anelli, int 
         mesh->_setBoundingSphereRadius(radius);
         mesh->load();
     } catch (const Ogre::Exception& e) {
-        qDebug() << "error" << e.getFullDescription().c_str();
+        qCWarning(logVista3d) << "error" << e.getFullDescription().c_str();
     }
 }
 
@@ -338,11 +340,11 @@ Ogre::TexturePtr Ogre3DWin::textureFromImage(const QImage& image, const QString&
 {
     Ogre::TextureManager* gestore = Ogre::TextureManager::getSingletonPtr();
     if (!gestore) {
-        qWarning("3D view: no texture \"%s\": the engine runs without a render system", qPrintable(name));
+        qCWarning(logVista3d, "3D view: no texture \"%s\": the engine runs without a render system", qPrintable(name));
         return {};
     }
     if (image.isNull()) {
-        qWarning("3D view: no texture \"%s\": the image is empty", qPrintable(name));
+        qCWarning(logVista3d, "3D view: no texture \"%s\": the image is empty", qPrintable(name));
         return {};
     }
     // Its 32-bit words are laid out as the engine's A8R8G8B8; the engine copies them
@@ -353,7 +355,7 @@ Ogre::TexturePtr Ogre3DWin::textureFromImage(const QImage& image, const QString&
         return gestore->loadRawData(nomeOgre(name), gruppoDefault(), flusso, Ogre::ushort(argb.width()),
                                     Ogre::ushort(argb.height()), Ogre::PF_A8R8G8B8, Ogre::TEX_TYPE_2D, 0, 1.0f, false);
     } catch (const Ogre::Exception& e) {
-        qWarning("3D view: no texture \"%s\": %s", qPrintable(name), e.getFullDescription().c_str());
+        qCWarning(logVista3d, "3D view: no texture \"%s\": %s", qPrintable(name), e.getFullDescription().c_str());
         return {};
     }
 }
@@ -440,8 +442,8 @@ void Ogre3DWin::addMaterial3D(CTipoMateriale* materiale)
         pass->setSceneBlending(Ogre::SBT_REPLACE);
     }
     if (!immagine || immagine->isNull()) {
-        qWarning("3D view: material \"%s\" uses a texture without image; it is shown without it",
-                 qPrintable(materiale->nomeMateriale));
+        qCWarning(logVista3d, "3D view: material \"%s\" uses a texture without image; it is shown without it",
+                  qPrintable(materiale->nomeMateriale));
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "view3d/ogre3dwin.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
 #include "core/ctipotexture.h"
@@ -42,7 +43,7 @@ const CtipoTexture* textureCalcolabile(const CTipoMateriale* materiale)
         return nullptr;
     const CtipoTexture* texture = materiale->textureDiffuse;
     if (!(texture->larghezza > 0) || !(texture->altezza > 0)) {
-        qWarning() << "Ogre3DWin: texture without a tile size, the mesh gets no texture coordinates";
+        qCWarning(logVista3d) << "Ogre3DWin: texture without a tile size, the mesh gets no texture coordinates";
         return nullptr;
     }
     return texture;
@@ -82,7 +83,7 @@ bool grigliaInTriangoli(CTipoMeshRec* mesh)
     for (const RigaGridQObject* riga : righe)
         regolare = regolare && riga && riga->poly.size() > nx && riga->zgrid.size() > nx;
     if (!regolare) {
-        qWarning() << "Ogre3DWin: irregular grid mesh, no surface";
+        qCWarning(logVista3d) << "Ogre3DWin: irregular grid mesh, no surface";
         return false;
     }
     mesh->m_tipoMesh = CTipoMeshRec::kTriMesh;
@@ -180,7 +181,7 @@ void Ogre3DWin::addTrimeshFaces(CTipoMeshRec* meshElemento, Ogre::MeshPtr& mesh,
             gruppo->triMesh.append(copia);
         }
         if (gruppo->triMesh.size() < meshElemento->triMesh.size())
-            qWarning() << "Ogre3DWin: mesh triangles on missing vertices left out";
+            qCWarning(logVista3d) << "Ogre3DWin: mesh triangles on missing vertices left out";
 
         const bool uvPropri = !meshElemento->uv.isEmpty();
         const bool texturizzato = materiale && materiale->isValid();

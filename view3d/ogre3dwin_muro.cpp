@@ -2,6 +2,7 @@
 // obeys the wall's face-visibility flags, and the 3D frames of its doors and windows.
 #include "view3d/ogre3dwin.h"
 
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoaperturarec.h"
@@ -118,7 +119,7 @@ void Ogre3DWin::addApertureInfissi(QGraphicsItem* muro, Ogre::SceneNode* nodoMur
 {
     auto* parete = dynamic_cast<CTipoMurRec*>(muro);
     if (!parete || !nodoMuro) {
-        qWarning() << "Ogre3DWin::addApertureInfissi: no wall or no node to hang its frames on";
+        qCWarning(logVista3d) << "Ogre3DWin::addApertureInfissi: no wall or no node to hang its frames on";
         return;
     }
     // Frames are placed relative to what the wall's vertices are relative to.

@@ -3,6 +3,7 @@
 // openings on child nodes of its node.
 #include "view3d/ogre3dwin.h"
 
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -47,7 +48,7 @@ Ogre::Entity* Ogre3DWin::addObject(CTipoObjRec* oggetto, Ogre::SceneNode* nodo)
     ++m_contatoreOggetti;
     const QString nome = QStringLiteral("obj%1.mesh").arg(m_contatoreOggetti);
     if (m_contatoreOggetti % kPassoLogMesh == 0)
-        qDebug().noquote() << nome;
+        qCDebug(logVista3d).noquote() << nome;
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(
         nome.toStdString(), Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
     if (!nodo)

@@ -5,10 +5,12 @@
 
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "scene/scene.h"
 #include "view3d/dockwidget3dwin.h"
+#include "view3d/cameraitem.h"
 #include "view3d/mycameraman.h"
 
 #include <OgreCamera.h>
@@ -31,10 +33,10 @@
 #include <QGraphicsItem>
 #include <QScreen>
 #include <QToolButton>
+#include <QVector3D>
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdio>
 #include <typeinfo>
 #include <utility>
 
@@ -264,14 +266,14 @@ bool Ogre3DWin::keyPressed(const OgreBites::KeyboardEvent& evt)
 {
     if (m_mainWindow) {
         if (const CTipoLucRec* piano = m_mainWindow->currentLayer())
-            qDebug() << piano->getNomeLuc();
+            qCDebug(logVista3d) << piano->getNomeLuc();
     }
     if (const Ogre::RenderWindow* finestra = getRenderWindow()) {
         const Ogre::RenderTarget::FrameStats& statistiche = finestra->getStatistics();
-        qDebug() << statistiche.avgFPS << statistiche.bestFPS << statistiche.worstFPS << statistiche.batchCount
-                 << "Traingoli:" << statistiche.triangleCount;
+        qCDebug(logVista3d) << statistiche.avgFPS << statistiche.bestFPS << statistiche.worstFPS
+                            << statistiche.batchCount << "Traingoli:" << statistiche.triangleCount;
     }
-    qDebug() << "Tasto premuto :" << evt.keysym.sym;
+    qCDebug(logVista3d) << "Tasto premuto :" << evt.keysym.sym;
 
     switch (evt.keysym.sym) {
     case kTastoMostraNodi:
@@ -298,7 +300,7 @@ bool Ogre3DWin::keyPressed(const OgreBites::KeyboardEvent& evt)
 
 bool Ogre3DWin::keyReleased(const OgreBites::KeyboardEvent& evt)
 {
-    qDebug() << evt.keysym.sym;
+    qCDebug(logVista3d) << evt.keysym.sym;
     // Any release ends adding to the selection: the window system may not tell us
     // which modifier went up when the focus moved meanwhile.
     m_shiftCtrlPremuto = false;
@@ -329,25 +331,34 @@ bool Ogre3DWin::mouseMoved(const OgreBites::MouseMotionEvent& evt)
     const PosaCamera prima(m_camNode);
     const bool risultato = m_cameraMan->mouseMoved(evt);
     if (PosaCamera(m_camNode) != prima)
-        navigazioneUtente();
+        requestFrame();
     return risultato;
 }
 
 bool Ogre3DWin::mouseWheelRolled(const OgreBites::MouseWheelEvent& evt)
 {
     const PosaCamera prima(m_camNode);
+    // The target the camera had, before the camera man and the write-back change it.
+    cameraItem* pianta = m_mainWindow ? m_mainWindow->camera() : nullptr;
+    const QVector3D osservato = pianta ? pianta->getObservedPoint() : QVector3D();
     const bool risultato = m_cameraMan ? m_cameraMan->mouseWheelRolled(evt) : false;
-    if (PosaCamera(m_camNode) != prima)
-        navigazioneUtente();
-    // The marker and the plan's camera symbol follow the camera through the symbol;
-    // without a symbol the camera man's move is all there is.
-    if (m_pointOfViewNode && m_mainWindow && m_mainWindow->camera())
-        qWarning("Ogre3DWin: writing the 3D camera back to the plan's camera is not available");
+    const bool mossa = PosaCamera(m_camNode) != prima;
+    if (mossa)
+        requestFrame();
+    if (m_pointOfViewNode && pianta) {
+        m_pointOfViewNode->setPosition(osservato.x(), osservato.z(), osservato.y());
+        // A notch that moved nothing leaves the plan and the document as they are.
+        if (mossa)
+            cameraToItem();
+    }
     return risultato;
 }
 
 bool Ogre3DWin::mousePressed(const OgreBites::MouseButtonEvent& evt)
 {
+    const PosaCamera premuto(m_camNode);
+    m_posizionePressione = premuto.posizione;
+    m_orientamentoPressione = premuto.orientamento;
     if (!m_mainWindow)
         return m_cameraMan ? m_cameraMan->mousePressed(evt) : false;
     m_mainWindow->usaRenderOneFrame();
@@ -375,7 +386,7 @@ bool Ogre3DWin::mousePressed(const OgreBites::MouseButtonEvent& evt)
         altezza = host->height();
     }
     if (larghezza <= 0 || altezza <= 0) {
-        qWarning("Ogre3DWin: the 3D view has no size, nothing picked");
+        qCWarning(logVista3d, "Ogre3DWin: the 3D view has no size, nothing picked");
         return false;
     }
     selezionaInVista(Ogre::Real(evt.x / larghezza), Ogre::Real(evt.y / altezza));
@@ -385,9 +396,12 @@ bool Ogre3DWin::mousePressed(const OgreBites::MouseButtonEvent& evt)
 bool Ogre3DWin::mouseReleased(const OgreBites::MouseButtonEvent& evt)
 {
     const bool risultato = m_cameraMan ? m_cameraMan->mouseReleased(evt) : false;
-    // The plan's camera symbol follows the camera once that symbol exists.
-    if (m_mainWindow && m_mainWindow->camera())
-        qWarning("Ogre3DWin: writing the 3D camera back to the plan's camera is not available");
+    // The plan's camera follows the navigation that ends here. A click that moved
+    // nothing (a pick, a press without a drag) leaves the plan and the document as they
+    // are: the write-back would only round the camera's values.
+    const PosaCamera ora(m_camNode);
+    if (ora.posizione != m_posizionePressione || ora.orientamento != m_orientamentoPressione)
+        cameraToItem();
     return risultato;
 }
 
@@ -402,7 +416,7 @@ Ogre::Entity* Ogre3DWin::selezionaInVista(Ogre::Real x, Ogre::Real y)
     m_sceneMgr->getRootSceneNode()->_update(true, false);
     Ogre::RaySceneQuery* query = m_sceneMgr->createRayQuery(raggio, kMascheraPicking);
     if (!query) {
-        qDebug() << "Failed to create Ogre::RaySceneQuery instance\n";
+        qCWarning(logVista3d) << "Failed to create Ogre::RaySceneQuery instance";
         return nullptr;
     }
     query->setSortByDistance(true);
@@ -412,18 +426,18 @@ Ogre::Entity* Ogre3DWin::selezionaInVista(Ogre::Real x, Ogre::Real y)
 
     if (!entita) {
         disegnaSeTerminato(m_mainWindow, mRoot);
-        std::printf("No mouse collision\n Are you looking the sky ?\n");
+        qCDebug(logVista3d).noquote() << "No mouse collision\n Are you looking the sky ?";
         return nullptr;
     }
-    std::printf("Your mouse is over the position %f,%f,%f (witch is textured)\n", double(punto.x), double(punto.y),
-                double(punto.z));
-    qDebug() << entita->getMesh()->getName().c_str() << entita->getName().c_str();
+    qCDebug(logVista3d, "Your mouse is over the position %f,%f,%f (witch is textured)", double(punto.x),
+            double(punto.y), double(punto.z));
+    qCDebug(logVista3d) << entita->getMesh()->getName().c_str() << entita->getName().c_str();
 
     const Ogre::Any& valore = entita->getUserObjectBindings().getUserAny();
     if (!valore.has_value())
         return entita;
     if (valore.type() != typeid(CTipiElementi*)) {
-        qWarning("Ogre3DWin: entity %s carries no element", entita->getName().c_str());
+        qCWarning(logVista3d, "Ogre3DWin: entity %s carries no element", entita->getName().c_str());
         return entita;
     }
     CTipiElementi* elemento = Ogre::any_cast<CTipiElementi*>(valore);

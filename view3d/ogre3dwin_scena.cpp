@@ -4,6 +4,8 @@
 #include "view3d/ogre3dwin.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "elements/ctipoaperturarec.h"
@@ -16,6 +18,7 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "render/geometriaospray.h"
+#include "view3d/cameraitem.h"
 #include "view3d/entita3d.h"
 #include "view3d/mycameraman.h"
 
@@ -45,10 +48,8 @@ const char* const kTipoEntita = "Entity";
 constexpr Ogre::Real kRaggioMarcatore = 10;
 constexpr int kAnelliMarcatore = 4;
 constexpr int kSegmentiMarcatore = 4;
-// Near clipping of "myCam" after a rebuild, cm.
+// Near clipping of "myCam" after a rebuild, cm, until the plan camera places it.
 constexpr Ogre::Real kClipVicino = 5;
-// Vertical field of view of a plan camera left at its default, degrees.
-constexpr Ogre::Real kAngoloCampoPredefinito = 60;
 // With cast shadows an entity smaller than this on every axis is dropped.
 constexpr Ogre::Real kVolumeMinimoOmbre = 0.01f;
 // Each entity's box grows by this on every side in the model's extent.
@@ -96,18 +97,14 @@ void Ogre3DWin::clear3DModel()
 void Ogre3DWin::create3DModel()
 {
     if (!m_sceneMgr || !m_mainWindow || !m_sceneMgr->hasCamera(kNomeCamera)) {
-        qWarning("Ogre3DWin::create3DModel: the 3D engine is not started");
+        qCWarning(logVista3d, "Ogre3DWin::create3DModel: the 3D engine is not started");
         return;
     }
     m_mainWindow->aggiornaSubito3D = false;
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     const bool ombre = m_mainWindow->gPOG.proiettaOmbre3D;
-    const tipoLuceAmbiente& ambiente = m_mainWindow->luceAmbiente;
-    const Ogre::Real fattoreAmbiente = Ogre::Real(ambiente.intensita / 255.0);
-    m_sceneMgr->setAmbientLight(Ogre::ColourValue(Ogre::Real(qRed(ambiente.colore)) * fattoreAmbiente,
-                                                  Ogre::Real(qGreen(ambiente.colore)) * fattoreAmbiente,
-                                                  Ogre::Real(qBlue(ambiente.colore)) * fattoreAmbiente, 1));
+    applicaLuceAmbiente();
     // Stencil shadows need a render system to ask for its stencil buffer.
     if (m_sceneMgr->getDestinationRenderSystem())
         m_sceneMgr->setShadowTechnique(ombre ? Ogre::SHADOWTYPE_STENCIL_ADDITIVE : Ogre::SHADOWTYPE_NONE);
@@ -133,10 +130,8 @@ void Ogre3DWin::create3DModel()
 
     camera->setNearClipDistance(kClipVicino);
     camera->setAutoAspectRatio(true);
-    // The plan's camera symbol would choose an orthographic window or its own field of
-    // view; the program has none yet, so the view keeps its default perspective.
-    camera->setProjectionType(Ogre::PT_PERSPECTIVE);
-    camera->setFOVy(Ogre::Degree(kAngoloCampoPredefinito));
+    if (const cameraItem* pianta = m_mainWindow->camera())
+        applicaProiezione(pianta);
 
     for (CTipoLucRec* piano : m_mainWindow->mainHdl) {
         // A floor deleted for undo shows nothing until it comes back.
@@ -155,7 +150,7 @@ void Ogre3DWin::create3DModel()
             const Ogre::AxisAlignedBox& box = entita->getBoundingBox();
             const Ogre::Vector3 misure = box.getMaximum() - box.getMinimum();
             if (misure.x < kVolumeMinimoOmbre && misure.y < kVolumeMinimoOmbre && misure.z < kVolumeMinimoOmbre) {
-                qDebug() << "Scarto volume entita" << misure.z << misure.y << misure.x << figlio->type();
+                qCDebug(logVista3d) << "Scarto volume entita" << misure.z << misure.y << misure.x << figlio->type();
                 removeEntity(entita);
                 elemento->set3DOgreModel(nullptr);
             }
@@ -163,9 +158,6 @@ void Ogre3DWin::create3DModel()
     }
 
     addPointofView();
-    // A rebuilt model is framed whole again, until the user navigates.
-    m_inquadraturaAutomatica = true;
-    m_boxInquadrato = Ogre::AxisAlignedBox();
     modelloCambiato();
     m_mainWindow->usaRenderOneFrame();
 }
@@ -238,9 +230,11 @@ void Ogre3DWin::createItem3D(QGraphicsItem* item)
         else if (rettangolo->tipo3D() == prisma)
             addCubo(rettangolo);
     } else if (tipo == tipoItem(TYPE_DXFGRAPHICITEM)) {
-        qWarning("Ogre3DWin::createItem3D: imported drawings have no 3D form yet (their class is not built)");
+        AVVISO_UNA_VOLTA(logVista3d, 0)
+            << "Ogre3DWin::createItem3D: imported drawings have no 3D form yet (their class is not built)";
     } else if (tipo == tipoItem(TYPE_CLOUD)) {
-        qWarning("Ogre3DWin::createItem3D: point clouds have no 3D form yet (their class is not built)");
+        AVVISO_UNA_VOLTA(logVista3d, 0)
+            << "Ogre3DWin::createItem3D: point clouds have no 3D form yet (their class is not built)";
     }
 }
 
@@ -260,7 +254,7 @@ void Ogre3DWin::removeEntity(Ogre::MovableObject* entity)
 void Ogre3DWin::setSelectionEntity3D(Ogre::MovableObject* entity, bool selected)
 {
     if (!entity) {
-        qDebug() << "Entity nullo";
+        qCDebug(logVista3d) << "Entity nullo";
         return;
     }
     if (!m_inizializzato || (m_mainWindow && m_mainWindow->m_needCreateModel))
@@ -284,7 +278,7 @@ Ogre::AxisAlignedBox Ogre3DWin::mergedBoundingBox()
         if (box.isNull())
             continue;
         if (box.isInfinite()) {
-            qDebug() << "box elemento errato";
+            qCDebug(logVista3d) << "box elemento errato";
             continue;
         }
         box.setExtents(box.getMinimum() - margine, box.getMaximum() + margine);
@@ -293,7 +287,7 @@ Ogre::AxisAlignedBox Ogre3DWin::mergedBoundingBox()
         if (massimo.x > minimo.x && massimo.y > minimo.y && massimo.z > minimo.z)
             risultato.merge(box);
         else
-            qDebug() << "box elemento errato";
+            qCDebug(logVista3d) << "box elemento errato";
     }
     return risultato;
 }
@@ -316,7 +310,7 @@ void Ogre3DWin::addPointofView()
     marcatore->setCastShadows(false);
     m_pointOfViewNode = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
     m_pointOfViewNode->attachObject(marcatore);
-    // Hidden before the camera frames the model, so that the marker is not part of it.
+    // Hidden: the marker is no part of the model's extent.
     m_pointOfViewNode->setVisible(false, true);
     if (m_cameraMan)
         m_cameraMan->setTarget(m_pointOfViewNode);

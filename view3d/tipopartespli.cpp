@@ -1,5 +1,7 @@
 #include "view3d/tipopartespli.h"
 
+#include "core/categorielog.h"
+
 #include <QDebug>
 
 void tipoParteSpli::svuota()
@@ -28,7 +30,7 @@ void tipoParteSpli::aggiungiQuota(double z)
 void tipoParteSpli::setQuotaVertice(int i, double z)
 {
     if (i < 0 || i >= quote.size()) {
-        qWarning() << "Parte 3D: vertice" << i << "fuori dalle" << quote.size() << "quote";
+        qCWarning(logVista3d) << "Parte 3D: vertice" << i << "fuori dalle" << quote.size() << "quote";
         return;
     }
     quote[i] = z;
@@ -37,7 +39,8 @@ void tipoParteSpli::setQuotaVertice(int i, double z)
 void tipoParteSpli::setCoordTexture(int i, const QVector2D& uv)
 {
     if (i < 0 || i >= coordTexture.size()) {
-        qWarning() << "Parte 3D: vertice" << i << "fuori dalle" << coordTexture.size() << "coordinate texture";
+        qCWarning(logVista3d) << "Parte 3D: vertice" << i << "fuori dalle" << coordTexture.size()
+                              << "coordinate texture";
         return;
     }
     coordTexture[i] = uv;

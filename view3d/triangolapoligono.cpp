@@ -27,6 +27,11 @@ double croce(const Punto& a, const Punto& b, const Punto& c)
 // Whether segments ab and cd meet, touching included.
 bool siIncontrano(const Punto& a, const Punto& b, const Punto& c, const Punto& d, double eps)
 {
+    // Segments whose boxes lie apart by more than the tolerance neither cross nor touch:
+    // most pairs of a polygon's edges, answered without the products below.
+    if (std::max(a.u, b.u) + eps < std::min(c.u, d.u) || std::max(c.u, d.u) + eps < std::min(a.u, b.u)
+        || std::max(a.v, b.v) + eps < std::min(c.v, d.v) || std::max(c.v, d.v) + eps < std::min(a.v, b.v))
+        return false;
     const double d1 = croce(a, b, c);
     const double d2 = croce(a, b, d);
     const double d3 = croce(c, d, a);

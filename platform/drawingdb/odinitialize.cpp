@@ -1,5 +1,6 @@
 #include "platform/drawingdb/odinitialize.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "platform/drawingdb/oderror.h"
 #include "platform/drawingdb/odrxclass.h"
@@ -38,7 +39,7 @@ void odrxUninitialize()
 {
     ToolkitState& toolkit = state();
     if (toolkit.depth == 0) {
-        qWarning("odrxUninitialize: the toolkit is not initialised");
+        qCWarning(logPiattaforma, "odrxUninitialize: the toolkit is not initialised");
         return;
     }
     if (--toolkit.depth > 0)

@@ -1,8 +1,10 @@
 #include "platform/ogreqt/applicationcontextqt.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 
 #include <OgreException.h>
+#include <OgreLogManager.h>
 #include <OgreOverlaySystem.h>
 #include <OgreRenderSystem.h>
 #include <OgreRenderWindow.h>
@@ -86,8 +88,9 @@ void ApplicationContextQt::prepareSurface(QWindow* window)
         return;
     if (window->handle()) {
         if (window->format().depthBufferSize() < kDepthBits)
-            qWarning("ApplicationContextQt: the window was made without a depth buffer; faces may be drawn over "
-                     "nearer ones");
+            qCWarning(logPiattaforma,
+                      "ApplicationContextQt: the window was made without a depth buffer; faces may be drawn over "
+                      "nearer ones");
         return;
     }
     window->setSurfaceType(QSurface::OpenGLSurface);
@@ -119,8 +122,14 @@ void ApplicationContextQt::createRoot()
         OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND,
                     "missing engine plug-in list '" + plugins.toStdString() + "'",
                     "ApplicationContextQt::createRoot");
-    mRoot = OGRE_NEW Ogre::Root(plugins.toStdString(), mFSLayer->getWritablePath(kOgreConfigFileName),
-                                mFSLayer->getWritablePath(kOgreLogFileName));
+    const Ogre::String registro = mFSLayer->getWritablePath(kOgreLogFileName);
+    // The engine's log goes to its file alone: a root that makes its own log also copies
+    // every line (hundreds at start) to the terminal.
+    if (!Ogre::LogManager::getSingletonPtr()) {
+        m_registroMotore = std::make_unique<Ogre::LogManager>();
+        m_registroMotore->createLog(registro, true, false);
+    }
+    mRoot = OGRE_NEW Ogre::Root(plugins.toStdString(), mFSLayer->getWritablePath(kOgreConfigFileName), registro);
     mOverlaySystem = OGRE_NEW Ogre::OverlaySystem();
 }
 
@@ -336,7 +345,7 @@ void ApplicationContextQt::redraw()
         prepareFrame();
         renderWindow->update(true);
     } catch (const Ogre::Exception& error) {
-        qWarning("ApplicationContextQt: redraw failed: %s", error.getFullDescription().c_str());
+        qCWarning(logPiattaforma, "ApplicationContextQt: redraw failed: %s", error.getFullDescription().c_str());
     }
 }
 

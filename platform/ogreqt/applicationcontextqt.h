@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class QWindow;
 
 namespace OgreBites {
@@ -83,6 +85,9 @@ private:
     void resizeRenderWindow();
     void redraw();
 
+    // The engine's log, when the context made it: it outlives the root, whose last
+    // lines go to it.
+    std::unique_ptr<Ogre::LogManager> m_registroMotore;
     QPointer<QWindow> m_window;
     QString m_pluginsFile;
     QPointF m_lastMousePos;

@@ -3,6 +3,7 @@
 // index triples.
 #include "platform/tess/tesselator.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 
 #include <GL/glu.h>
@@ -122,7 +123,7 @@ void GLAPIENTRY suUnione(GLdouble coords[kCoordinate], void*[4], GLfloat[4], voi
 
 void GLAPIENTRY suErrore(GLenum codice, void* dati)
 {
-    qWarning("Tassellatore: errore GLU %d", int(codice));
+    qCWarning(logPiattaforma, "Tassellatore: errore GLU %d", int(codice));
     tessDaDati(dati)->errore = true;
 }
 
@@ -209,7 +210,7 @@ int tessTesselate(TESStesselator* tess, int windingRule, int elementType, int po
                                  && vertexSize >= 2 && vertexSize <= kCoordinate;
     const bool valido = argomentiValidi && !tess->contornoNonValido && !tess->ingresso.empty();
     if (!argomentiValidi)
-        qWarning("Tassellatore: argomenti non validi");
+        qCWarning(logPiattaforma, "Tassellatore: argomenti non validi");
     if (!valido) {
         tess->ingresso.clear();
         tess->inizioContorni.clear();

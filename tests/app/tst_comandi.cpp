@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -162,6 +163,10 @@ QString statoVisibile(MainWindow& w)
         QString::number(w.pnAtt), QString::number(int(w.windowState())),
         QString::number(w.width()), QString::number(w.height()), QString::number(w.isWindowModified()),
         QString::number(QFile::exists(fileImpostazioni::percorsoUtente(QStringLiteral(DEFAULT_SAVE)))),
+        // The plan's zoom and where it looks.
+        QString::number(w.m_view->transform().m11()), QString::number(w.m_view->transform().m22()),
+        QString::number(w.m_view->horizontalScrollBar()->value()),
+        QString::number(w.m_view->verticalScrollBar()->value()),
     };
     return parti.join(QLatin1Char(','));
 }
@@ -175,6 +180,8 @@ const QHash<QString, const char*>& esclusi()
         {QStringLiteral("actionEsci"), "closes the window; TestStartup covers the close"},
         {QStringLiteral("actionCancella"), "the delete command, tested with the selection it deletes"},
         {QStringLiteral("actionSeleziona_piano_attivo"), "the select-all command, tested with the selection it makes"},
+        {QStringLiteral("actionCentra_vista_3D_su_elemento"),
+         "aims the 3D view: without one, or without a selected element, it has nothing to aim; TestCamera3D aims it"},
         {QStringLiteral("action1"), "the recent-documents placeholder: its entries open documents on disk"},
         {QStringLiteral("actionOpen"), kIrraggiungibile},
         {QStringLiteral("actionIntersezione_coppia_di_elementi"), kIrraggiungibile},

@@ -141,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(esci.size(), 1);
         QCOMPARE(esci.first()->text(), QStringLiteral("Exit"));
         QVERIFY(w.ui->menuFile->actions().contains(esci.first()));
-        QCOMPARE(w.ui->actionCongiungi_e_taglia->shortcut(), QKeySequence(Qt::Key_Alt, Qt::Key_Backslash));
+        QCOMPARE(w.ui->actionCongiungi_e_taglia->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Backslash));
         QCOMPARE(w.ui->actionCongiungi_e_elimina->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Backslash));
 
         // First run: the 3D dock shows; the properties dock cannot be closed.

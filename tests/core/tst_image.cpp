@@ -586,8 +586,9 @@ private Q_SLOTS:
         QVERIFY(primo.isNull());
         // grips deleted behind the image's back leave no dangling pointer
         p->addHandles();
+        const tavemtest::TracceAccese tracce(QStringLiteral("tavem.scene.debug=true"));
         for (int i = 0; i < CTipoPixmapRec::kNumeroGrip; ++i)
-            QTest::ignoreMessage(QtWarningMsg, "Dtor RecHandle con scene!");
+            QTest::ignoreMessage(QtDebugMsg, "Dtor RecHandle con scene!");
         p->removeAllHandles();
         p->addHandles();
         QCOMPARE(contaFigli(p, TYPE_HANDLE), CTipoPixmapRec::kNumeroGrip);

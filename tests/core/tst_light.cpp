@@ -152,29 +152,33 @@ private Q_SLOTS:
     }
 
     // Older documents: the base lists come from series 121 on; a record without reals
-    // keeps the opacity and gets an outer angle no smaller than the inner one.
+    // keeps the opacity and takes its outer angle from the symbol's rotation, 1.2 times
+    // wider, but never narrower than the inner angle (25 here).
     void olderSeries_data()
     {
         QTest::addColumn<int>("serie");
         QTest::addColumn<QList<double>>("reali");
+        QTest::addColumn<double>("rotazione");
         QTest::addColumn<double>("esterno");
         QTest::addColumn<double>("opacita");
-        const CampiLuce c;
-        const double derivato = c.angolo * CTipoLuceRec::kAperturaEsterna;
-        QTest::newRow("121, both reals") << kSerieSenzaListe + 1 << QList<double>{50, 0.25} << 50.0 << 0.25;
-        QTest::newRow("120, no reals") << kSerieSenzaListe << QList<double>() << derivato << 1.0;
-        QTest::newRow("120, outer angle only") << kSerieSenzaListe << QList<double>{33} << 33.0 << 1.0;
-        QTest::newRow("100, no reals") << 100 << QList<double>() << derivato << 1.0;
+        QTest::newRow("121, both reals") << kSerieSenzaListe + 1 << QList<double>{50, 0.25} << 15.0 << 50.0 << 0.25;
+        QTest::newRow("120, no reals, wide rotation") << kSerieSenzaListe << QList<double>() << 40.0 << 48.0 << 1.0;
+        QTest::newRow("120, no reals, narrow rotation") << kSerieSenzaListe << QList<double>() << 15.0 << 25.0 << 1.0;
+        QTest::newRow("120, no reals, no rotation") << kSerieSenzaListe << QList<double>() << 0.0 << 25.0 << 1.0;
+        QTest::newRow("120, outer angle only") << kSerieSenzaListe << QList<double>{33} << 15.0 << 33.0 << 1.0;
+        QTest::newRow("100, no reals") << 100 << QList<double>() << 300.0 << 360.0 << 1.0;
     }
     void olderSeries()
     {
         QFETCH(int, serie);
         QFETCH(QList<double>, reali);
+        QFETCH(double, rotazione);
         QFETCH(double, esterno);
         QFETCH(double, opacita);
         MainWindow win;
         win.setFileVersion(serie);
-        const CampiLuce c;
+        CampiLuce c;
+        c.rotazione = rotazione;
         CTipoLuceRec letta(nullptr);
         letta.setMyDocument(&win);
         bool tutto = false;

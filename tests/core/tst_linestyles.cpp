@@ -902,6 +902,7 @@ private Q_SLOTS:
         MainWindow win;
         auto* segmento = new ElementoProva(tipoItem(TYPE_PUNTO));
         win.getScene()->addItem(segmento);
+        const tavemtest::TracceAccese tracce(QStringLiteral("tavem.dialog.debug=true"));
         QTest::ignoreMessage(QtDebugMsg, "Wrong index Punto");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no entry 1 for an element of kind 65562")));
         DialogSpessori::recalculateIndex(&win);

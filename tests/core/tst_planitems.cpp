@@ -240,7 +240,9 @@ private Q_SLOTS:
         QFETCH(int, tipo);
         MyMarkerGraphicItem letto(nullptr);
         letto.setTipoMarker(croce);
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Damaged marker record: unknown marker kind %1").arg(tipo)));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^Damaged marker record: unknown marker kind %1 at byte \\d+$").arg(tipo)));
         QCOMPARE(readBytes(recordMarker(serieDocumento, tipo), [&](QDataStream& in) { letto.deserialize(in); }),
                  QDataStream::ReadCorruptData);
         QCOMPARE(letto.tipoMarker(), int(croce));

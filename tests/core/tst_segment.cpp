@@ -9,6 +9,7 @@
 #include "elements/ctiposegrec.h"
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
+#include "scene/graphicsview.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
@@ -383,7 +384,8 @@ private Q_SLOTS:
         CTipoSegRec letto(nullptr, &win);
         letto.setLine(0, 0, 1, 1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Damaged record: (truncated )?pen")));
-        QTest::ignoreMessage(QtWarningMsg, "CTipoSegRec::deserialize: damaged segment record");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^CTipoSegRec::deserialize: damaged segment record at byte \\d+$")));
         QVERIFY(readBytes(record, [&](QDataStream& in) { letto.deserialize(in); }) != QDataStream::Ok);
         QCOMPARE(letto.line(), QLineF(0, 0, 1, 1));
         QCOMPARE(letto.pen(), CTipoSegRec(nullptr, &win).pen());
@@ -687,6 +689,35 @@ private Q_SLOTS:
         // p goes to c + scale * R(angle) * (p + t - c)
         QVERIFY(lineeVicine(s->getLineaScene(), QLineF(0, 0, 0, -4)));
         QCOMPARE(s->getBox(), QRectF(0, -4, 0, 4));
+    }
+
+    // The pick band is half the pen plus a few screen pixels: the bounds follow the line,
+    // the pen and the zoom however often they are asked for.
+    void boundsFollowLinePenAndZoom()
+    {
+        FinestraSegmenti win;
+        QVERIFY(win.m_view);
+        CTipoSegRec* s = win.segmento(QLineF(0, 0, 100, 0));
+        auto fresche = [s] { return s->shape().controlPointRect(); };
+        const QRectF prima = s->boundingRect();
+        QCOMPARE(prima, fresche());
+        QVERIFY(prima.contains(QPointF(100, 0)));
+
+        s->setLine(QLineF(0, 0, 50, 0));
+        QCOMPARE(s->boundingRect(), fresche());
+        QVERIFY(!s->boundingRect().contains(QPointF(100, 0)));
+
+        QPen larga = s->pen();
+        larga.setWidthF(larga.widthF() + 20);
+        s->setPen(larga);
+        QCOMPARE(s->boundingRect(), fresche());
+        QVERIFY(s->boundingRect().height() > prima.height());
+
+        const QRectF primaDelloZoom = s->boundingRect();
+        win.m_view->setTransform(QTransform::fromScale(4, 4));
+        win.m_view->updateScala();
+        QCOMPARE(s->boundingRect(), fresche());
+        QVERIFY(s->boundingRect().height() < primaDelloZoom.height());
     }
 
     void parallelOffsetGoesToTheSameSide_data()

@@ -244,8 +244,11 @@ const QRectF kOltreInizio(-18, -kMezzo, 16, 2 * kMezzo);
 const QRectF kOltreFine(kLunghezzaMuro + 2, -kMezzo, 16, 2 * kMezzo);
 
 enum class Riempimento { Nessuno, Immagine, Diagonale, Tratteggio };
+// What changes between two paints of one wall.
+enum class Modifica { FacciaNascosta, ColoreApertura, ColoreMuro, MuroPiuSpesso, AperturaSpostata };
 }
 Q_DECLARE_METATYPE(Riempimento)
+Q_DECLARE_METATYPE(Modifica)
 
 class TestWallPaint : public QObject
 {
@@ -267,6 +270,8 @@ private slots:
     void formaMuroSottile();
     void limiti_data();
     void limiti();
+    void ridipintoDopoModifica_data();
+    void ridipintoDopoModifica();
 };
 
 void TestWallPaint::riempimento_data()
@@ -560,19 +565,26 @@ void TestWallPaint::limiti_data()
 {
     QTest::addColumn<bool>("traccia");
     QTest::addColumn<bool>("creaOggetto");
-    QTest::newRow("drawing") << false << false;
-    QTest::newRow("tracing a selection rectangle") << true << false;
-    QTest::newRow("building an object") << false << true;
+    QTest::addColumn<bool>("suUnLato");
+    QTest::newRow("drawing") << false << false << false;
+    QTest::newRow("drawing, traced along one face") << false << false << true;
+    QTest::newRow("tracing a selection rectangle") << true << false << false;
+    QTest::newRow("building an object") << false << true << false;
 }
 
 void TestWallPaint::limiti()
 {
     QFETCH(bool, traccia);
     QFETCH(bool, creaOggetto);
+    QFETCH(bool, suUnLato);
     FinestraPittura win;
     win.m_view->setScene(nullptr);  // the test's view is the scene's only one
     QGraphicsView vista(win.getScene());
     CTipoMurRec* muro = win.muro();
+    // Traced along a face, the line drawn is that face: the end lines' centres lie half
+    // a thickness away from the line's ends, where the selection draws its circles.
+    if (suUnLato)
+        muro->updateSelectionPolygon(0);
     muro->setDistMaxAggancio(1, kSnap2);
     muro->setFlag(QGraphicsItem::ItemIsSelectable);
     muro->setSelected(true);
@@ -596,6 +608,90 @@ void TestWallPaint::limiti()
     const int fuori = conta(immagine, tutto, [](const QColor& c) { return !bianco(c); })
                       - conta(immagine, dentro, [](const QColor& c) { return !bianco(c); });
     QCOMPARE(fuori, 0);
+}
+
+void TestWallPaint::ridipintoDopoModifica_data()
+{
+    QTest::addColumn<Modifica>("modifica");
+    QTest::newRow("front face hidden") << Modifica::FacciaNascosta;
+    QTest::newRow("opening recoloured") << Modifica::ColoreApertura;
+    QTest::newRow("wall recoloured") << Modifica::ColoreMuro;
+    QTest::newRow("wall made thicker") << Modifica::MuroPiuSpesso;
+    QTest::newRow("opening moved") << Modifica::AperturaSpostata;
+}
+
+// What a paint keeps for the next one (outline, lines, pieces, pens) follows every change.
+void TestWallPaint::ridipintoDopoModifica()
+{
+    QFETCH(Modifica, modifica);
+    constexpr qreal kNuovoMezzo = 25;
+    constexpr qreal kNuovoInizio = 30;
+    FinestraPittura win;
+    CTipoMurRec* muro = win.muro();
+    CTipoAperturaRec* apertura = win.apertura(muro);
+    muro->setFill(win.diagonale(kVerde, 0.3));
+    const QImage prima = dipingi(muro);
+    QVERIFY(scuro(pixel(prima, QPointF(40, kMezzo))));
+    const qreal centro = kInizioApertura + kLarghezzaApertura / 2;
+    QVERIFY(contaColore(prima, QRectF(centro - 5, kMezzo - 1.5, 10, 3), kRosso) > 0);
+
+    switch (modifica) {
+    case Modifica::FacciaNascosta:
+        muro->setVis_Front(false);
+        break;
+    case Modifica::ColoreApertura: {
+        QPen penna = apertura->pen();
+        penna.setColor(kBlu);
+        apertura->setPen(penna);
+        break;
+    }
+    case Modifica::ColoreMuro: {
+        QPen penna = muro->pen();
+        penna.setColor(kBlu);
+        muro->setPen(penna);
+        break;
+    }
+    case Modifica::MuroPiuSpesso:
+        muro->setSpessP(kNuovoMezzo, kNuovoMezzo);
+        muro->refreshSelectionPolygon(-1);
+        muro->updateOpening();
+        break;
+    case Modifica::AperturaSpostata:
+        apertura->setDist_abs_extr_1(kNuovoInizio);
+        muro->updateOpening();
+        break;
+    }
+    const QImage dopo = dipingi(muro);
+
+    switch (modifica) {
+    case Modifica::FacciaNascosta:
+        QVERIFY(!scuro(pixel(dopo, QPointF(40, kMezzo))));
+        QVERIFY(scuro(pixel(dopo, QPointF(40, -kMezzo))));
+        break;
+    case Modifica::ColoreApertura:
+        QCOMPARE(contaColore(dopo, QRectF(centro - 5, kMezzo - 1.5, 10, 3), kRosso), 0);
+        QVERIFY(contaColore(dopo, QRectF(centro - 5, kMezzo - 1.5, 10, 3), kBlu) > 0);
+        break;
+    case Modifica::ColoreMuro:
+        // The faces' lines take the new colour; the thin lines keep the opening's.
+        QVERIFY(simile(pixel(dopo, QPointF(40, kMezzo)), kBlu));
+        QVERIFY(simile(pixel(dopo, QPointF(40, -kMezzo)), kBlu));
+        QVERIFY(contaColore(dopo, QRectF(centro - 5, kMezzo - 1.5, 10, 3), kRosso) > 0);
+        break;
+    case Modifica::MuroPiuSpesso:
+        QVERIFY(scuro(pixel(dopo, QPointF(40, kNuovoMezzo))));
+        QVERIFY(!scuro(pixel(dopo, QPointF(40, kMezzo))));
+        // The hatching covers the new band too.
+        QVERIFY(contaColore(dopo, QRectF(10, kMezzo + 2, 60, kNuovoMezzo - kMezzo - 4), kVerde) > 0);
+        break;
+    case Modifica::AperturaSpostata:
+        // The face runs where the gap was; the thin line across the gap is where it is now.
+        QCOMPARE(contaColore(dopo, QRectF(centro - 5, -kMezzo - 1.5, 10, 3), kRosso), 0);
+        QVERIFY(scuro(pixel(dopo, QPointF(centro, -kMezzo))));
+        QVERIFY(contaColore(dopo, QRectF(kNuovoInizio + 15, -kMezzo - 1.5, 10, 3), kRosso) > 0);
+        QVERIFY(contaColore(dopo, QRectF(centro - 5, -kMezzo + 2, 10, 2 * kMezzo - 4), kVerde) > 0);
+        break;
+    }
 }
 
 TAVEM_TEST(TestWallPaint)

@@ -30,6 +30,7 @@
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
+#include "view3d/cameraitem.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -163,6 +164,7 @@ public:
         overlayLayer = new CTipoLucRec;
         overlayLayer->setMyDocument(this);
         getScene()->addItem(overlayLayer);
+        createCamera();
         m_view = new GraphicsView;
         m_view->setScene(getScene());
         m_view->resize(kLarghezzaVista, kAltezzaVista);
@@ -192,6 +194,8 @@ public:
         pnAtt = 0;
         CSerialize::scartaItem(overlayLayer);
         overlayLayer = nullptr;
+        // The camera went with its overlay floor.
+        setMycamera(nullptr);
         mpuntoOrigine = nullptr;
         m_puntoEnd = nullptr;
         m_listTipoLinea.clear();
@@ -379,7 +383,8 @@ public:
 
     // riempiDocumento's document and what it lacks: a wall with a door and a window and
     // lights of every kind on the active floor, a direction light on the overlay floor,
-    // and a last floor holding every kind again.
+    // a last floor holding every kind again, the camera moved off its start and two
+    // saved views.
     void riempiDocumentoCompleto()
     {
         riempiDocumento();
@@ -403,12 +408,41 @@ public:
         }
         auto* sole = new CTipoLuceRec(kDirectionLight, overlayLayer);
         sole->setMyDocument(this);
+        aggiungiVisteSalvate();
         CTipoLucRec* sottotetto = nuovoPiano(QStringLiteral("Sottotetto"));
         riempiPiano(sottotetto);
         for (QGraphicsItem* radice : {static_cast<QGraphicsItem*>(primo), static_cast<QGraphicsItem*>(sottotetto),
                                       static_cast<QGraphicsItem*>(overlayLayer)})
             penneCosmetiche(radice);
         aggiornaPiani(true);
+    }
+
+    // The camera moved, made orthographic and named; two views saved from it, the
+    // second after a further move.
+    void aggiungiVisteSalvate()
+    {
+        cameraItem* c = camera();
+        c->setLine(QLineF(-300, 250, 120, -40));
+        c->setAltezzaCamera(450);
+        c->setAltezzaOsservato(90);
+        c->setDistanzaMinima(12);
+        c->setDistanzaMassima(9000);
+        c->setAmpiezzaCampo(1500);
+        c->setTipoProiezione(cameraItem::kAssonometria);
+        c->setVediLineeCamera(false);
+        c->setColoreFondoVettoriale(QColor(10, 20, 30));
+        for (const QString& nome : {QStringLiteral("Ingresso"), QStringLiteral("Giardino")}) {
+            c->setNomeVista(nome);
+            auto* vista = static_cast<cameraItem*>(c->newclone());
+            if (vista->scene())
+                vista->scene()->removeItem(vista);
+            vista->setParentItem(nullptr);
+            savedView.append(vista);
+            c->setLine(QLineF(500, 500, 0, 0));
+        }
+        c->UpdateNearFar();
+        c->updateHandle();
+        aggiornaComboViste();
     }
 };
 

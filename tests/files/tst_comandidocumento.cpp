@@ -12,11 +12,13 @@
 #include "tests/files/filedocumento.h"
 #include "tests/files/finestradocumento.h"
 #include "tests/testrunner.h"
+#include "view3d/cameraitem.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -162,6 +164,20 @@ private slots:
         QCOMPARE(tipiLetti.at(1).count(tipoItem(TYPE_LIGHT)), 2);
         QVERIFY(tipiLetti.at(1).contains(tipoItem(TYPE_WALL)));
         QCOMPARE(tipiLetti.last(), QList<int>({tipoItem(TYPE_LIGHT), tipoItem(TYPE_PUNTO)}));
+        // The camera stands where its record puts it; both combos list the saved views.
+        const cameraItem* camera = riaperta.camera();
+        QCOMPARE(camera->getLineaScene(), QLineF(500, 500, 0, 0));
+        QCOMPARE(camera->altezzaCamera(), 450.0);
+        QCOMPARE(camera->tipoproiezione(), int(cameraItem::kAssonometria));
+        QVERIFY(!camera->vediLineeCamera());
+        QCOMPARE(riaperta.savedView.size(), 2);
+        QCOMPARE(riaperta.savedView.at(0)->getLineaScene(), QLineF(-300, 250, 120, -40));
+        QCOMPARE(riaperta.savedView.at(1)->nomeVista(), QStringLiteral("Giardino"));
+        for (const QComboBox* combo : {riaperta.ui->comboBox_vista, riaperta.ui->comboBox_gestioneviste}) {
+            QCOMPARE(combo->count(), 10);
+            QCOMPARE(combo->itemText(8), QStringLiteral("Ingresso"));
+            QCOMPARE(combo->itemText(9), QStringLiteral("Giardino"));
+        }
 
         // Saved over its own file, opened and saved again: the same bytes. A document built
         // in code lacks what a read gives it (template pens derived from the thickness
@@ -476,7 +492,6 @@ private slots:
     {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("nome");
-        QTest::newRow("camera") << tipoItem(TYPE_CAMERA) << QStringLiteral("una camera");
         QTest::newRow("imported drawing") << tipoItem(TYPE_DXFGRAPHICITEM) << QStringLiteral("un disegno importato");
         QTest::newRow("point cloud") << tipoItem(TYPE_CLOUD) << QStringLiteral("una nuvola di punti");
     }
@@ -496,8 +511,7 @@ private slots:
         QVERIFY(CSerialize::saveGraphics(percorso, &win));
         const QByteArray buono = contenuto(percorso);
 
-        // Cameras belong to the overlay floor, the other kinds to a floor.
-        auto* estraneo = new ElementoProva(tipo, tipo == tipoItem(TYPE_CAMERA) ? win.overlayLayer : piano);
+        auto* estraneo = new ElementoProva(tipo, piano);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be stored yet")));
         QVERIFY(!CSerialize::saveGraphics(percorso, &win));
         QCOMPARE(prompter.messaggi.size(), 1);

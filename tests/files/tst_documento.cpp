@@ -168,7 +168,8 @@ private slots:
         QCOMPARE(seconda.pnAtt, 1);
         QCOMPARE(elementiSalvati(seconda.mainHdl.at(0)), elementiSalvati(costruita.mainHdl.at(0)));
         QCOMPARE(elementiSalvati(seconda.mainHdl.at(1)), 1);
-        QCOMPARE(seconda.overlayLayer->childItems().size(), 1);
+        // The point and the camera.
+        QCOMPARE(seconda.overlayLayer->childItems().size(), 2);
         QCOMPARE(seconda.materiale.size(), 3);
         QCOMPARE(seconda.materiale.at(0), nullptr);
         QCOMPARE(seconda.materiale.at(1)->nomeMateriale, QStringLiteral("Mattone"));

@@ -19,6 +19,8 @@
 #include "styles/ctipohatchrecfill.h"
 #include "styles/ctipolinea.h"
 #include "styles/ctipotratteggiodiagonale.h"
+#include "scene/camerahandle.h"
+#include "view3d/cameraitem.h"
 #include "tests/files/finestradocumento.h"
 #include "tests/testrunner.h"
 #include "tests/testsupport.h"
@@ -28,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTest>
@@ -265,6 +268,30 @@ const QVector<FileImpostazioni>& elencoFile()
          [](MainWindow& w) {
              return w.m_esisteDefault && w.gPOG.grigliaPassoX == 37.5 && w.posizionePannelloElementi == 1
                     && w.listaCategorie == QVector<QString>{QStringLiteral("Muri"), QStringLiteral("Solai")};
+         }},
+        // The plan's camera, written by the operating-environment command; the next drawing
+        // that starts a 3D view reads it into its camera.
+        {"camera", [] { return cartellaUtente() + QStringLiteral("/" CAMERA_SAVE); },
+         [](MainWindow& w) {
+             cameraItem* c = w.camera();
+             c->setLine(QLineF(-250, 400, 80, -30));
+             c->setAltezzaCamera(320);
+             c->setAltezzaOsservato(95);
+             c->setAngoloCampo(45);
+             c->setNomeVista(QStringLiteral("Salotto"));
+         },
+         [](MainWindow& w) {
+             w.ui->actionSalva_ambiente_operativo->trigger();
+             return QFile::exists(cartellaUtente() + QStringLiteral("/" CAMERA_SAVE));
+         },
+         [](MainWindow& w) { return conVersione([&](QDataStream& s) { w.camera()->serialize(s); }); },
+         [](MainWindow& w) {
+             const cameraItem* c = w.camera();
+             return w.leggiParametriCameraDefault() && c->getLineaScene() == QLineF(-250, 400, 80, -30)
+                    && c->altezzaCamera() == 320 && c->altezzaOsservato() == 95 && c->angoloCampo() == 45
+                    && c->nomeVista() == QStringLiteral("Salotto")
+                    && c->getHandleCamera()->scenePos() == QPointF(-250, 400)
+                    && w.ui->lineEdit_ZCamera->text() == w.FormatCoordinate().formatReal(320);
          }},
     };
     return elenco;

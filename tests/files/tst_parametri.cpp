@@ -316,7 +316,7 @@ private Q_SLOTS:
     }
 
     // Damage the reader cannot take: a count beyond the data, a snap scope that does not
-    // exist, saved camera views (their reader is not built yet).
+    // exist, a saved view counted but missing.
     void damagedBlocks_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -9,6 +9,7 @@
 #include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreLight.h>
+#include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgrePixelFormat.h>
@@ -20,6 +21,8 @@
 #include <OgreTechnique.h>
 #include <OgreViewport.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -115,7 +118,8 @@ private Q_SLOTS:
         QVERIFY(m_cartella.isValid());
         m_finestra.resize(kLarghezza, kAltezza);
         m_contesto = std::make_unique<ContestoProva>("TavemCadGlTest");
-        m_contesto->getFSLayer().setHomePath(m_cartella.path().toStdString());
+        // The engine appends its file names to this path as it is: it ends with a separator.
+        m_contesto->getFSLayer().setHomePath(m_cartella.path().toStdString() + "/");
         m_contesto->injectMainWindow(&m_finestra);
         m_finestra.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_finestra));
@@ -130,10 +134,22 @@ private Q_SLOTS:
         m_contesto->addInputListener(&m_ascoltatore);
     }
 
+    // The engine's log goes to its file in the user's folder, not to the terminal.
+    void engineLogGoesToItsFileOnly()
+    {
+        const Ogre::Log* registro = Ogre::LogManager::getSingleton().getDefaultLog();
+        QVERIFY(!registro->isDebugOutputEnabled());
+        const QFileInfo file(QString::fromStdString(registro->getName()));
+        QCOMPARE(file.fileName(), QStringLiteral("ogre.log"));
+        QCOMPARE(QDir(file.absolutePath()), QDir(m_cartella.path()));
+        QVERIFY(file.size() > 0);
+    }
+
     void missingPluginListIsAnError()
     {
         ApplicationContextQt contesto("TavemCadGlTestSenzaPlugin");
-        contesto.getFSLayer().setHomePath(m_cartella.path().toStdString());
+        // The engine appends its file names to this path as it is: it ends with a separator.
+        contesto.getFSLayer().setHomePath(m_cartella.path().toStdString() + "/");
         contesto.setPluginsFilePath(m_cartella.filePath(QStringLiteral("manca/plugins.cfg")));
         QString messaggio;
         try {

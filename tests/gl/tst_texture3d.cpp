@@ -75,7 +75,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
         // The engine and its render system alone: textures need nothing of the scene.
         m_vista = new Ogre3DWin(m_finestra.get());
-        m_vista->getFSLayer().setHomePath(m_cartella.path().toStdString());
+        // The engine appends its file names to this path as it is: it ends with a separator.
+        m_vista->getFSLayer().setHomePath(m_cartella.path().toStdString() + "/");
         m_vista->injectMainWindow(m_host.get());
         try {
             m_vista->createRoot();

@@ -8,6 +8,7 @@
 #include "tests/mesh/finestramesh.h"
 #include "tests/gl/fotogramma.h"
 #include "tests/testrunner.h"
+#include "view3d/cameraitem.h"
 #include "view3d/mywindowogre.h"
 #include "view3d/ogre3dwin.h"
 
@@ -55,6 +56,11 @@ const QPointF kPuntoCielo(1, 1);
 constexpr double kTolleranzaColore = 0.03;
 // A face the light meets head-on is clearly brighter than one it grazes.
 constexpr double kScartoLuce = 0.1;
+// The plan's camera looks at the model from the south-west and above, far enough for
+// the whole of it to show with sky around.
+const QLineF kVisuale(-360, 735, 125, 250);
+constexpr double kAltezzaOcchio = 635;
+constexpr double kAltezzaOsservato = 150;
 
 double luminosita(const Ogre::ColourValue& c) { return (c.r + c.g + c.b) / 3; }
 
@@ -163,6 +169,15 @@ private Q_SLOTS:
         f.poligono(QPolygonF({{0, 50}, {200, 50}, {200, 250}, {0, 250}}), solaio, 0, kSpessoreSolaio);
         m_luce = new CTipoLuceRec(kDirectionLight, f.piano);
         m_luce->setMyDocument(&f);
+        f.overlayLayer = new CTipoLucRec;
+        f.overlayLayer->setMyDocument(&f);
+        f.getScene()->addItem(f.overlayLayer);
+        f.createCamera();
+        f.camera()->setLine(kVisuale);
+        f.camera()->setAltezzaCamera(kAltezzaOcchio);
+        f.camera()->setAltezzaOsservato(kAltezzaOsservato);
+        f.camera()->UpdateNearFar();
+        f.camera()->updateHandle();
 
         m_host = std::make_unique<myWindowOgre>();
         m_host->resize(kLarghezza, kAltezza);

@@ -1,7 +1,8 @@
 // What a user sees in the 3D dock of the program as it starts: two walls drawn with the
-// mouse on the plan show within a second, lit and whole in view, on the screen itself
-// (read back from the display, not from a frame the test draws); a wheel notch over
-// the dock changes the picture. Needs a display with OpenGL (label gl).
+// mouse on the plan show within a second once the view centres on them, lit and
+// whole in view, on the screen itself (read back from the display, not from a frame the
+// test draws); a wheel notch over the dock changes the picture and the plan's camera
+// follows it. Needs a display with OpenGL (label gl).
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
@@ -9,6 +10,7 @@
 #include "elements/ctipomurrec.h"
 #include "scene/graphicsview.h"
 #include "tests/testrunner.h"
+#include "view3d/cameraitem.h"
 #include "view3d/ogre3dwin.h"
 
 #include <OgreCamera.h>
@@ -16,12 +18,14 @@
 #include <OgreViewport.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <QVector3D>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -37,6 +41,8 @@ constexpr int kPassiTrascinamento = 10;
 constexpr int kAttesaMassimaMs = 1000;
 constexpr int kTolleranzaColore = 8;
 constexpr double kMetaAltezzaMuro = 150;
+// "Autocentra" in the view combo.
+constexpr int kVistaAutocentra = 7;
 
 class PrompterMuto : public Prompter
 {
@@ -164,6 +170,8 @@ private Q_SLOTS:
         QCOMPARE(m_muri.size(), 2);
         for (CTipoMurRec* muro : qAsConst(m_muri))
             QVERIFY2(muro->get3DOgreModel(), "each wall has its entity");
+        // The view combo centres the camera on the model.
+        emit w.ui->comboBox_vista->activated(kVistaAutocentra);
 
         QString perche;
         QTRY_VERIFY2_WITH_TIMEOUT(muriInVista(perche), qPrintable(perche), kAttesaMassimaMs);
@@ -184,13 +192,20 @@ private Q_SLOTS:
     void aWheelNotchChangesThePicture()
     {
         const QImage prima = schermata();
+        const cameraItem* pianta = m_finestra->camera();
+        QVERIFY(pianta);
+        const QVector3D occhio = pianta->getPositionCamera();
+        const float distanza = occhio.distanceToPoint(pianta->getObservedPoint());
         const QPointF centro(host()->width() / 2.0, host()->height() / 2.0);
         QWheelEvent rotella(centro, QPointF(host()->mapToGlobal(centro.toPoint())), QPoint(),
                             QPoint(0, QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier,
                             Qt::NoScrollPhase, false);
         QGuiApplication::sendEvent(host(), &rotella);
         QTRY_VERIFY_WITH_TIMEOUT(schermata() != prima, kAttesaMassimaMs);
-        QVERIFY2(!m_ogreApp->inquadraturaAutomatica(), "the user's view is kept from now on");
+        // The plan's camera follows the notch, keeping its distance to the target.
+        const cameraItem* dopo = m_finestra->camera();
+        QVERIFY(dopo->getPositionCamera() != occhio);
+        QVERIFY(qAbs(dopo->getPositionCamera().distanceToPoint(dopo->getObservedPoint()) - distanza) < 0.01f);
     }
 };
 

@@ -271,8 +271,7 @@ private Q_SLOTS:
         CTipoMateriale* m = win.materialeConTexture(0, 100);
         for (int parte = 0; parte < CTipoSolSpezRec::kNumParti; ++parte)
             p->setSolaioMat(parte, m);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("CSpliFace: texture senza dimensioni.*")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("CSpliFace: texture senza dimensioni.*")));
+        // Every face uses the one material: its fault is told once.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("CSpliFace: texture senza dimensioni.*")));
         CSpliFace f(kSpliTriangoli, true);
         const QList<tipoParteSpli> parti = f.splitSlab(p);

@@ -1,5 +1,5 @@
 // The 3D view's start without a window: the first model build and its default light,
-// the framing of "myCam", per-pixel lighting where no shader generator exists, a
+// per-pixel lighting where no shader generator exists, a
 // missing plug-in list, and the main window's refusal to start a view it cannot show.
 #include "core/globaliunit.h"
 #include "core/prompter.h"
@@ -23,7 +23,6 @@
 namespace {
 
 const QPointF kPosizioneLuceDefault(-200, 100);
-constexpr float kTolleranzaDirezione = 1e-4f;
 
 QList<CTipoLuceRec*> luciDelPiano(const CTipoLucRec* piano)
 {
@@ -137,47 +136,6 @@ private Q_SLOTS:
         QCOMPARE(w.vista->contatoreLuci(), contatore);
     }
 
-    void cameraFramesTheModel_data()
-    {
-        QTest::addColumn<bool>("conScatola");
-        QTest::newRow("empty model") << false;
-        QTest::newRow("a body far from the origin") << true;
-    }
-    void cameraFramesTheModel()
-    {
-        QFETCH(bool, conScatola);
-        FinestraVista3D w;
-        QVERIFY(!w.camera());
-        Ogre::SceneManager* scena = w.vista->sceneManager();
-        if (conScatola) {
-            // A sphere of 1 m radius stretched to 12 m by 3 m by 8 m, far north-east.
-            w.vista->createSphere(QStringLiteral("sferaProva"), 100, 8, 8);
-            Ogre::SceneNode* nodo = scena->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(5000, 150, -3000));
-            nodo->setScale(6, Ogre::Real(1.5), 4);
-            nodo->attachObject(scena->createEntity("sferaProva"));
-        }
-
-        w.vista->updateCamera();
-
-        Ogre::AxisAlignedBox modello = w.vista->mergedBoundingBox();
-        QCOMPARE(modello.isFinite(), conScatola);
-        if (!conScatola)
-            modello.setExtents(-500, -500, -500, 500, 500, 500);
-        const Ogre::Camera* camera = scena->getCamera("myCam");
-        QCOMPARE(camera->getNearClipDistance(), Ogre::Real(5));
-        QVERIFY(camera->getFarClipDistance() >= Ogre::Real(20000));
-        for (const Ogre::Vector3& angolo : modello.getAllCorners())
-            QVERIFY2(camera->isVisible(angolo), "every corner of the model is in view");
-
-        const Ogre::Vector3 posizione = camera->getDerivedPosition();
-        const Ogre::Vector3 centro = modello.getCenter();
-        const Ogre::Vector3 verso = (centro - posizione).normalisedCopy();
-        QVERIFY(verso.dotProduct(camera->getDerivedDirection()) > 1 - kTolleranzaDirezione);
-        // From the south-west (plan y grows southwards: engine z) and above, level.
-        QVERIFY(posizione.x < centro.x && posizione.z > centro.z && posizione.y > centro.y);
-        QVERIFY(std::abs(camera->getDerivedRight().y) < kTolleranzaDirezione);
-    }
-
     void markerHidesWithItsChildren()
     {
         FinestraVista3D w;
@@ -229,7 +187,8 @@ private Q_SLOTS:
         Prompter::install(&prompter);
         FinestraMesh w;
         VistaUscitaRegistrata vista(&w);
-        vista.getFSLayer().setHomePath(cartella.path().toStdString());
+        // The engine appends its file names to this path as it is: it ends with a separator.
+        vista.getFSLayer().setHomePath(cartella.path().toStdString() + "/");
         vista.setPluginsFilePath(elenco);
 
         const bool avviata = vista.initAppEx();

@@ -1,15 +1,19 @@
 // The lights of the 3D view: one Ogre light per live light element, its type, colour,
-// position and direction from the element, and its name.
+// position and direction from the element, its name, and the light page driving it.
 #include "tests/view3d/vista3dprova.h"
 #include "tests/testrunner.h"
 
+#include "app/formmainwindow.h"
 #include "elements/ctipolucerec.h"
 
 #include <OgreLight.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
+#include <QCheckBox>
+#include <QDial>
 #include <QSet>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -216,6 +220,50 @@ private slots:
         QCOMPARE(a->getLightOgre3d()->getParentSceneNode()->getPosition(), Ogre::Vector3(10, 300, 20));
         QVERIFY(!b->getLightOgre3d()->getVisible());
         QVERIFY(!senza->getLightOgre3d());
+    }
+
+    // The light page drives the 3D light: the dials turn it while they move, the switch
+    // hides it, undo turns it back; the ambient slider lights the whole scene.
+    void paginaLuce()
+    {
+        FinestraVista3D win;
+        CTipoLuceRec* elemento = luce(win, kDirectionLight);
+        elemento->setMyDocument(&win);
+        elemento->setAngoloOrizzontale(0);
+        elemento->setAngoloVerticale(0);
+        Ogre::Light* l = luceOgre(win, elemento);
+        win.selezionaTutto = true;
+        elemento->setSelected(true);
+        win.selezionaTutto = false;
+        QVERIFY(elemento->isSelected());
+        CTipoLuceRec::fillUserFields(&win);
+        Ui::MainWindow* ui = win.ui;
+        auto vicina = [l](Ogre::Vector3 attesa) { return direzione(l).positionEquals(attesa, 1e-4f); };
+
+        QDial* orizzontale = ui->dial_direzioneLuceorizzontale_3;
+        orizzontale->setSliderDown(true);
+        orizzontale->setSliderPosition(180);
+        QVERIFY(vicina(Ogre::Vector3(-1, 0, 0)));
+        orizzontale->setSliderDown(false);
+        QDial* verticale = ui->dial_direzioneLuceVerticale_3;
+        verticale->setSliderDown(true);
+        verticale->setSliderPosition(450);
+        QVERIFY(vicina(Ogre::Vector3(0, -1, 0)));
+        verticale->setSliderDown(false);
+        win.undoStack->undo();
+        win.undoStack->undo();
+        QVERIFY(vicina(Ogre::Vector3(1, 0, 0)));
+
+        QTest::mouseClick(ui->checkBox_luceaccesa, Qt::LeftButton);
+        QVERIFY(!l->getVisible());
+        win.undoStack->undo();
+        QVERIFY(l->getVisible());
+
+        win.luceAmbiente.colore = qRgb(255, 102, 0);
+        win.on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(50);
+        QCOMPARE(win.luceAmbiente.intensita, 0.5);
+        const Ogre::ColourValue ambiente = win.vista->sceneManager()->getAmbientLight();
+        QVERIFY(qAbs(ambiente.r - 0.5f) < 1e-4f && qAbs(ambiente.g - 0.2f) < 1e-4f && ambiente.b == 0.0f);
     }
 };
 

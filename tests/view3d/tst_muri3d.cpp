@@ -10,6 +10,7 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "tests/testrunner.h"
+#include "tests/testsupport.h"
 #include "tests/view3d/vista3dprova.h"
 #include "view3d/cspliface.h"
 
@@ -519,6 +520,7 @@ private slots:
         Ogre::SceneNode* radice = win.vista->sceneManager()->getRootSceneNode();
         const int nodiPrima = radice->numChildren();
         QStringList registrati;
+        const tavemtest::TracceAccese tracce(QStringLiteral("tavem.view3d.debug=true"));
         messaggiMesh = &registrati;
         gestorePrecedente = qInstallMessageHandler(raccogliNomiMesh);
         bool tuttiNulli = true;

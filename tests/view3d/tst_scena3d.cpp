@@ -2,6 +2,7 @@
 // selection of entities, and the refresh of single elements.
 #include "tests/view3d/vista3dprova.h"
 #include "tests/testrunner.h"
+#include "tests/testsupport.h"
 
 #include "document/cserialize.h"
 
@@ -231,6 +232,7 @@ private slots:
         Ogre::SceneNode* nodo = entita->getParentSceneNode();
         win.vista->setSelectionEntity3D(entita, true);
         QVERIFY(!nodo->getShowBoundingBox());
+        const tavemtest::TracceAccese tracce(QStringLiteral("tavem.view3d.debug=true"));
         QTest::ignoreMessage(QtDebugMsg, "Entity nullo");
         win.vista->setSelectionEntity3D(nullptr, true);
 
@@ -462,6 +464,7 @@ private slots:
         FinestraVista3D win;
         CTipoMurRec* muro = nuovoMuro(win);
         QVERIFY(win.myGraphicsItemValid(muro));
+        const tavemtest::TracceAccese tracce(QStringLiteral("tavem.app.debug=true"));
         QTest::ignoreMessage(QtDebugMsg, "GraphicItem non valido");
         QVERIFY(!win.myGraphicsItemValid(nullptr));
         // out of the scene but still under its floor: the refresh must not build it

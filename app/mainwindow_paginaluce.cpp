@@ -1,0 +1,417 @@
+// The light page's handlers. Sliders and dials preview each value on the selected lights
+// and record the drag as one undo entry; the fields, the kind, the on/off switch and the
+// colour push one command each. With no light selected the commands change the default
+// light, the template of new lights. The ambient light slider of the 3D page is served
+// here too: it lights the whole scene.
+#include "app/mainwindow.h"
+
+#include "app/formmainwindow.h"
+#include "commands/comandiluce.h"
+#include "core/globaliunit.h"
+#include "core/nondisponibile.h"
+#include "core/prompter.h"
+#include "elements/ctipolucerec.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "view3d/ogre3dwin.h"
+
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDial>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
+namespace {
+
+constexpr qreal kGiroPaginaLuce = 360;
+constexpr qreal kScalaIntensitaPaginaLuce = 100;
+constexpr qreal kScalaAmbientePaginaLuce = 100;
+// Ranges of the page's fields.
+constexpr qreal kOrizzontaleMassimaPaginaLuce = 400;
+constexpr qreal kVerticaleMassimaPaginaLuce = 90;
+constexpr qreal kSpotMinimoPaginaLuce = 1;
+constexpr qreal kSpotMassimoPaginaLuce = 150;
+constexpr qreal kCoordinataMassimaPaginaLuce = 1e99;
+
+// Sees the mouse reach a slider or dial before the control does: a dial applies the
+// value under the pointer before it reports its press.
+class PressioneCursoriLuce : public QObject
+{
+public:
+    PressioneCursoriLuce(QObject* parent, std::function<void(QAbstractSlider*)> premuto,
+                         std::function<void(QAbstractSlider*)> rilasciato)
+        : QObject(parent)
+        , m_premuto(std::move(premuto))
+        , m_rilasciato(std::move(rilasciato))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        auto* cursore = qobject_cast<QAbstractSlider*>(oggetto);
+        if (!cursore)
+            return false;
+        if (evento->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton)
+            m_premuto(cursore);
+        else if (evento->type() == QEvent::MouseButtonRelease && !cursore->isSliderDown())
+            m_rilasciato(cursore);
+        return false;
+    }
+
+private:
+    std::function<void(QAbstractSlider*)> m_premuto;
+    std::function<void(QAbstractSlider*)> m_rilasciato;
+};
+
+void impostaCursorePaginaLuce(QAbstractSlider* cursore, int valore)
+{
+    const QSignalBlocker blocco(cursore);
+    cursore->setValue(valore);
+}
+
+} // namespace
+
+void MainWindow::collegaPaginaLuce()
+{
+    if (!ui->groupBox_lucesolare)
+        return;
+    QAbstractSlider* const cursori[] = {
+        ui->dial_direzioneLuceorizzontale_3, ui->dial_direzioneLuceVerticale_3, ui->horizontalSlider_angoloSpot_3,
+        ui->horizontalSlider_angoloSpot_Esterno, ui->horizontalSliderLuce_4, ui->horizontalSlider_attCostante,
+        ui->horizontalSlider_AttLineare, ui->horizontalSlider_AttQuadratica,
+    };
+    auto numero = [cursori](QAbstractSlider* cursore) {
+        return CursoreLuce(std::find(std::begin(cursori), std::end(cursori), cursore) - std::begin(cursori));
+    };
+    auto* filtro = new PressioneCursoriLuce(
+        this, [this, numero](QAbstractSlider* c) { premiCursoreLuce(numero(c)); },
+        [this](QAbstractSlider*) { scartaComandoCursoreLuce(); });
+    for (QAbstractSlider* cursore : cursori)
+        cursore->installEventFilter(filtro);
+    if (auto* ambiente = findChild<QAbstractSlider*>(QStringLiteral("horizontalSlider_IntensitaLuceAmbiene")))
+        connect(ambiente, &QAbstractSlider::valueChanged, this,
+                &MainWindow::on_horizontalSlider_IntensitaLuceAmbiene_valueChanged);
+}
+
+// ---- sliders and dials ---------------------------------------------------------------------------
+
+void MainWindow::premiCursoreLuce(CursoreLuce cursore)
+{
+    if (changeUndoAction && m_cursoreLuceInCorso == cursore)
+        return;
+    scartaComandoCursoreLuce();
+    const QList<QGraphicsItem*> selezione = m_scene ? m_scene->selectedItems() : QList<QGraphicsItem*>();
+    switch (cursore) {
+    case kCursoreOrizzontale:
+        changeUndoAction = new ChangeDirezioneOrizzontaleCommand(selezione, 0, this);
+        break;
+    case kCursoreVerticale:
+        changeUndoAction = new ChangeDirezioneVerticaleCommand(selezione, 0, this);
+        break;
+    case kCursoreAngoloSpot:
+        changeUndoAction = new ChangeAngoloLuceCommand(selezione, 0, this);
+        break;
+    case kCursoreAngoloSpotEsterno:
+        changeUndoAction = new ChangeAngoloEsternoLuceCommand(selezione, 0, this);
+        break;
+    case kCursoreIntensita:
+        changeUndoAction = new ChangeIntensitaLuceCommand(selezione, 0, this);
+        break;
+    case kCursoreAttCostante:
+        changeUndoAction = new ChangeAttenuazioneCostanteLuceCommand(selezione, 0, this);
+        break;
+    case kCursoreAttLineare:
+        changeUndoAction = new ChangeAttenuazioneLineareLuceCommand(selezione, 0, this);
+        break;
+    case kCursoreAttQuadratica:
+        changeUndoAction = new ChangeAttenuazioneQuadraticaLuceCommand(selezione, 0, this);
+        break;
+    }
+    m_cursoreLuceInCorso = cursore;
+}
+
+void MainWindow::scartaComandoCursoreLuce()
+{
+    if (m_cursoreLuceInCorso < 0)
+        return;
+    delete changeUndoAction;
+    changeUndoAction = nullptr;
+    m_cursoreLuceInCorso = -1;
+}
+
+void MainWindow::muoviCursoreLuce(CursoreLuce cursore, int valore)
+{
+    if (!m_scene)
+        return;
+    qreal vivo = valore;
+    if (cursore == kCursoreOrizzontale)
+        vivo = CTipoLuceRec::angoloDaQuadranteOrizzontale(valore);
+    else if (cursore == kCursoreVerticale)
+        vivo = CTipoLuceRec::angoloDaQuadranteVerticale(valore);
+    else if (cursore == kCursoreIntensita)
+        vivo = valore / kScalaIntensitaPaginaLuce;
+
+    bool cambiate = false;
+    const QList<QGraphicsItem*> selezione = m_scene->selectedItems();
+    for (QGraphicsItem* item : selezione) {
+        switch (cursore) {
+        case kCursoreOrizzontale:
+            cambiate |= m_scene->changeDirezioneLuceOrizzontale(item, vivo);
+            break;
+        case kCursoreVerticale:
+            cambiate |= m_scene->changeDirezioneLuceVerticale(item, vivo);
+            break;
+        case kCursoreAngoloSpot:
+            cambiate |= m_scene->changeAngoloSpot(item, vivo);
+            break;
+        case kCursoreAngoloSpotEsterno:
+            cambiate |= m_scene->changeAngoloSpotEsterno(item, vivo);
+            break;
+        case kCursoreIntensita:
+            cambiate |= m_scene->changeIntensitaLuce(item, vivo);
+            break;
+        case kCursoreAttCostante:
+            cambiate |= m_scene->changeAttenuazioneCostanteLuce(item, vivo);
+            break;
+        case kCursoreAttLineare:
+            cambiate |= m_scene->changeAttenuazioneLineareLuce(item, vivo);
+            break;
+        case kCursoreAttQuadratica:
+            cambiate |= m_scene->changeAttenuazioneQuadraticaLuce(item, vivo);
+            break;
+        }
+    }
+    // A step of the keyboard or the wheel is recorded by no command: the document is
+    // marked here, so that closing it still asks.
+    if (cambiate)
+        setWindowModified(true);
+
+    MyFormatter& angoli = FormatAngle();
+    switch (cursore) {
+    case kCursoreOrizzontale:
+        usaRenderOneFrame();
+        ui->lineEdit_direzioneLuceOrizzontale_3->setText(angoli.formatInt(int(vivo)));
+        break;
+    case kCursoreVerticale:
+        usaRenderOneFrame();
+        ui->lineEdit_direzioneLuceVerticale_3->setText(angoli.formatInt(int(vivo < 0 ? vivo + kGiroPaginaLuce : vivo)));
+        break;
+    case kCursoreAngoloSpot:
+        ui->lineEdit_angoloSpot_3->setText(angoli.formatInt(valore));
+        break;
+    case kCursoreAngoloSpotEsterno:
+        ui->lineEdit_angoloSpot_Esterno->setText(angoli.formatInt(valore));
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::rilasciaCursoreLuce(CursoreLuce cursore)
+{
+    if (!changeUndoAction || m_cursoreLuceInCorso != cursore) {
+        scartaComandoCursoreLuce();
+        return;
+    }
+    QUndoCommand* comando = changeUndoAction;
+    changeUndoAction = nullptr;
+    m_cursoreLuceInCorso = -1;
+    // The value recorded is the last one shown: the control's position, read as the
+    // preview read it.
+    switch (cursore) {
+    case kCursoreOrizzontale:
+        static_cast<ChangeDirezioneOrizzontaleCommand*>(comando)->setRotazione(
+            CTipoLuceRec::angoloDaQuadranteOrizzontale(ui->dial_direzioneLuceorizzontale_3->value()));
+        break;
+    case kCursoreVerticale:
+        static_cast<ChangeDirezioneVerticaleCommand*>(comando)->setRotazione(
+            CTipoLuceRec::angoloDaQuadranteVerticale(ui->dial_direzioneLuceVerticale_3->value()));
+        break;
+    case kCursoreAngoloSpot:
+        static_cast<ChangeAngoloLuceCommand*>(comando)->setAngolo(ui->horizontalSlider_angoloSpot_3->value());
+        break;
+    case kCursoreAngoloSpotEsterno:
+        static_cast<ChangeAngoloEsternoLuceCommand*>(comando)->setAngolo(
+            ui->horizontalSlider_angoloSpot_Esterno->value());
+        break;
+    case kCursoreIntensita:
+        static_cast<ChangeIntensitaLuceCommand*>(comando)->setIntensita(ui->horizontalSliderLuce_4->value()
+                                                                        / kScalaIntensitaPaginaLuce);
+        break;
+    case kCursoreAttCostante:
+        static_cast<ChangeAttenuazioneCostanteLuceCommand*>(comando)->setAttenuazione(
+            ui->horizontalSlider_attCostante->value());
+        break;
+    case kCursoreAttLineare:
+        static_cast<ChangeAttenuazioneLineareLuceCommand*>(comando)->setAttenuazione(
+            ui->horizontalSlider_AttLineare->value());
+        break;
+    case kCursoreAttQuadratica:
+        static_cast<ChangeAttenuazioneQuadraticaLuceCommand*>(comando)->setAttenuazione(
+            ui->horizontalSlider_AttQuadratica->value());
+        break;
+    }
+    undoStack->push(comando);
+}
+
+void MainWindow::on_dial_direzioneLuceorizzontale_3_sliderPressed() { premiCursoreLuce(kCursoreOrizzontale); }
+void MainWindow::on_dial_direzioneLuceorizzontale_3_valueChanged(int valore) { muoviCursoreLuce(kCursoreOrizzontale, valore); }
+void MainWindow::on_dial_direzioneLuceorizzontale_3_sliderReleased() { rilasciaCursoreLuce(kCursoreOrizzontale); }
+void MainWindow::on_dial_direzioneLuceVerticale_3_sliderPressed() { premiCursoreLuce(kCursoreVerticale); }
+void MainWindow::on_dial_direzioneLuceVerticale_3_valueChanged(int valore) { muoviCursoreLuce(kCursoreVerticale, valore); }
+void MainWindow::on_dial_direzioneLuceVerticale_3_sliderReleased() { rilasciaCursoreLuce(kCursoreVerticale); }
+void MainWindow::on_horizontalSlider_angoloSpot_3_sliderPressed() { premiCursoreLuce(kCursoreAngoloSpot); }
+void MainWindow::on_horizontalSlider_angoloSpot_3_valueChanged(int valore) { muoviCursoreLuce(kCursoreAngoloSpot, valore); }
+void MainWindow::on_horizontalSlider_angoloSpot_3_sliderReleased() { rilasciaCursoreLuce(kCursoreAngoloSpot); }
+void MainWindow::on_horizontalSlider_angoloSpot_Esterno_sliderPressed() { premiCursoreLuce(kCursoreAngoloSpotEsterno); }
+void MainWindow::on_horizontalSlider_angoloSpot_Esterno_valueChanged(int valore) { muoviCursoreLuce(kCursoreAngoloSpotEsterno, valore); }
+void MainWindow::on_horizontalSlider_angoloSpot_Esterno_sliderReleased() { rilasciaCursoreLuce(kCursoreAngoloSpotEsterno); }
+void MainWindow::on_horizontalSliderLuce_4_sliderPressed() { premiCursoreLuce(kCursoreIntensita); }
+void MainWindow::on_horizontalSliderLuce_4_valueChanged(int valore) { muoviCursoreLuce(kCursoreIntensita, valore); }
+void MainWindow::on_horizontalSliderLuce_4_sliderReleased() { rilasciaCursoreLuce(kCursoreIntensita); }
+void MainWindow::on_horizontalSlider_attCostante_sliderPressed() { premiCursoreLuce(kCursoreAttCostante); }
+void MainWindow::on_horizontalSlider_attCostante_valueChanged(int valore) { muoviCursoreLuce(kCursoreAttCostante, valore); }
+void MainWindow::on_horizontalSlider_attCostante_sliderReleased() { rilasciaCursoreLuce(kCursoreAttCostante); }
+void MainWindow::on_horizontalSlider_AttLineare_sliderPressed() { premiCursoreLuce(kCursoreAttLineare); }
+void MainWindow::on_horizontalSlider_AttLineare_valueChanged(int valore) { muoviCursoreLuce(kCursoreAttLineare, valore); }
+void MainWindow::on_horizontalSlider_AttLineare_sliderReleased() { rilasciaCursoreLuce(kCursoreAttLineare); }
+void MainWindow::on_horizontalSlider_AttQuadratica_sliderPressed() { premiCursoreLuce(kCursoreAttQuadratica); }
+void MainWindow::on_horizontalSlider_AttQuadratica_valueChanged(int valore) { muoviCursoreLuce(kCursoreAttQuadratica, valore); }
+void MainWindow::on_horizontalSlider_AttQuadratica_sliderReleased() { rilasciaCursoreLuce(kCursoreAttQuadratica); }
+
+// ---- fields ----------------------------------------------------------------------------------------
+// Only a field the user changed acts: leaving an untouched one would give every selected
+// light the value of the one the page shows.
+
+void MainWindow::on_lineEdit_direzioneLuceOrizzontale_3_editingFinished()
+{
+    QLineEdit* campo = ui->lineEdit_direzioneLuceOrizzontale_3;
+    qreal angolo = 0;
+    if (!m_scene || campo->text().isEmpty() || !campo->isModified()
+        || !FormatAngle().lineEditToReal(campo, -kOrizzontaleMassimaPaginaLuce, kOrizzontaleMassimaPaginaLuce, angolo))
+        return;
+    m_scene->UpdateDirezioneLuceOrizzontale(angolo);
+    impostaCursorePaginaLuce(ui->dial_direzioneLuceorizzontale_3, CTipoLuceRec::posizioneQuadrante(angolo));
+}
+
+void MainWindow::on_lineEdit_direzioneLuceVerticale_3_editingFinished()
+{
+    QLineEdit* campo = ui->lineEdit_direzioneLuceVerticale_3;
+    qreal angolo = 0;
+    if (!m_scene || campo->text().isEmpty() || !campo->isModified()
+        || !FormatAngle().lineEditToReal(campo, -kVerticaleMassimaPaginaLuce, kVerticaleMassimaPaginaLuce, angolo))
+        return;
+    m_scene->UpdateDirezioneLuceVerticale(angolo);
+    impostaCursorePaginaLuce(ui->dial_direzioneLuceVerticale_3, CTipoLuceRec::posizioneQuadrante(angolo));
+}
+
+void MainWindow::on_lineEdit_angoloSpot_3_editingFinished()
+{
+    QLineEdit* campo = ui->lineEdit_angoloSpot_3;
+    qreal angolo = 0;
+    if (!m_scene || campo->text().isEmpty() || !campo->isModified()
+        || !FormatAngle().lineEditToReal(campo, kSpotMinimoPaginaLuce, kSpotMassimoPaginaLuce, angolo))
+        return;
+    m_scene->UpdateAngoloSpot(angolo);
+    impostaCursorePaginaLuce(ui->horizontalSlider_angoloSpot_3, int(angolo));
+}
+
+void MainWindow::on_lineEdit_angoloSpot_Esterno_editingFinished()
+{
+    QLineEdit* campo = ui->lineEdit_angoloSpot_Esterno;
+    qreal angolo = 0;
+    if (!m_scene || campo->text().isEmpty() || !campo->isModified()
+        || !FormatAngle().lineEditToReal(campo, kSpotMinimoPaginaLuce, kSpotMassimoPaginaLuce, angolo))
+        return;
+    m_scene->UpdateAngoloSpotEsterno(angolo);
+    impostaCursorePaginaLuce(ui->horizontalSlider_angoloSpot_Esterno, int(angolo));
+}
+
+void MainWindow::on_lineEdit_x_editingFinished()
+{
+    QLineEdit* campo = ui->lineEdit_x;
+    qreal x = 0;
+    if (!m_scene || campo->text().isEmpty() || !campo->isModified()
+        || !FormatCoordinate().lineEditToReal(campo, -kCoordinataMassimaPaginaLuce, kCoordinataMassimaPaginaLuce, x))
+        return;
+    undoStack->push(new ChangeSpostamentoXCommand(m_scene->selectedItems(), x, this));
+}
+
+void MainWindow::on_lineEdit_y_editingFinished()
+{
+    QLineEdit* campo = ui->lineEdit_y;
+    qreal y = 0;
+    if (!m_scene || campo->text().isEmpty() || !campo->isModified()
+        || !FormatCoordinate().lineEditToReal(campo, -kCoordinataMassimaPaginaLuce, kCoordinataMassimaPaginaLuce, y))
+        return;
+    // The page shows the plan's y upwards; the scene's grows downwards.
+    undoStack->push(new ChangeSpostamentoYCommand(m_scene->selectedItems(), -y, this));
+}
+
+void MainWindow::on_lineEdit_z_editingFinished()
+{
+    QLineEdit* campo = ui->lineEdit_z;
+    qreal z = 0;
+    if (!m_scene || campo->text().isEmpty() || !campo->isModified()
+        || !FormatCoordinate().lineEditToReal(campo, -kCoordinataMassimaPaginaLuce, kCoordinataMassimaPaginaLuce, z))
+        return;
+    undoStack->push(new ChangeSpostamentoZCommand(m_scene->selectedItems(), z, this));
+}
+
+// ---- kind, switch, colour ----------------------------------------------------------------------
+
+void MainWindow::on_comboBox_tipodiluce_currentIndexChanged(int indice)
+{
+    CTipoLuceRec::mostraGruppiDelTipo(this, indice);
+    if (m_scene)
+        m_scene->UpdateLightType(indice);
+}
+
+void MainWindow::on_checkBox_luceaccesa_clicked(bool accesa)
+{
+    if (m_scene)
+        m_scene->UpdateLightOnOff(accesa);
+}
+
+void MainWindow::on_pushButton_Coloreluce_4_clicked()
+{
+    ColorButton* pulsante = ui->pushButton_Coloreluce_4;
+    const QColor colore = Prompter::current()->chooseColor(pulsante->color(), this);
+    if (!colore.isValid() || !m_scene)
+        return;
+    m_scene->UpdateColoreLuce(colore);
+    pulsante->setColor(colore);
+}
+
+void MainWindow::on_pushButton_crealuce_clicked()
+{
+    nonDisponibile::comando(ui->actionGenera_luce_solare);
+}
+
+void MainWindow::on_pushButton_animazioneluce_clicked()
+{
+    nonDisponibile::comando(ui->actionAnimazione_sole);
+}
+
+// ---- the ambient light -----------------------------------------------------------------------------
+
+void MainWindow::on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(int valore)
+{
+    if (!m_ogreApp)
+        return;
+    luceAmbiente.intensita = valore / kScalaAmbientePaginaLuce;
+    m_ogreApp->applicaLuceAmbiente();
+    usaRenderOneFrame();
+}

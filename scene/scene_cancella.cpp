@@ -1,0 +1,123 @@
+// Deleting the selection: which selected items may go, one undo entry for all of them,
+// and the walls around a deleted wall joined again. Nothing is freed here: the deletion
+// command hides the items and keeps them for undo.
+#include "scene/scene.h"
+
+#include "app/mainwindow.h"
+#include "commands/deletecommand.h"
+#include "core/categorielog.h"
+#include "core/globaliunit.h"
+#include "core/utilitytavem.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+
+#include <QDebug>
+#include <QKeyEvent>
+#include <QSet>
+#include <QUndoStack>
+
+namespace {
+
+bool diTipo(const QGraphicsItem* item, int tipo)
+{
+    return item && item->type() == tipoItem(tipo);
+}
+
+bool parteDellaCamera(const QGraphicsItem* item)
+{
+    return diTipo(item, TYPE_CAMERA) || diTipo(item->parentItem(), TYPE_CAMERA) || diTipo(item, TYPE_NEARFAR);
+}
+
+// A grip stands for a vertex that can be deleted on its own only on a polygon, a
+// dimension (a polygon too) or a triangle mesh.
+bool gripDiVertice(const QGraphicsItem* grip)
+{
+    const QGraphicsItem* padre = grip->parentItem();
+    if (diTipo(padre, TYPE_POLYGON) || diTipo(padre, TYPE_DIMENSION))
+        return true;
+    const auto* mesh = diTipo(padre, TYPE_MESH) ? dynamic_cast<const CTipoMeshRec*>(padre) : nullptr;
+    return mesh && mesh->m_tipoMesh != CTipoMeshRec::kGridMesh;
+}
+
+} // namespace
+
+void Scene::keyPressEvent(QKeyEvent* event)
+{
+    // A text edited in place takes every key, Delete and Backspace included.
+    if (m_editingText) {
+        QGraphicsScene::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Cancel:
+        deleteSelectedElements();
+        break;
+    case Qt::Key_Backspace:
+        // Backspace is also the delete action's shortcut, which normally takes it first.
+        if (m_mainWin)
+            m_mainWin->on_actionCancella_triggered();
+        break;
+    default:
+        QGraphicsScene::keyPressEvent(event);
+        return;
+    }
+    if (m_mainWin)
+        m_mainWin->usaRenderOneFrame();
+}
+
+void Scene::deleteSelectedElements()
+{
+    const QList<QGraphicsItem*> selezionati = selectedItems();
+    QList<QGraphicsItem*> daCancellare;
+    daCancellare.reserve(selezionati.size());
+    int verticiRifiutati = 0;
+    for (QGraphicsItem* item : selezionati) {
+        // Floors are never selectable; a top-level item here belongs to no floor.
+        if (!item->parentItem() || parteDellaCamera(item))
+            continue;
+        // Grips and labels of a selected element go with it.
+        if (item->parentItem()->isSelected() || diTipo(item, TYPE_LABEL))
+            continue;
+        if (diTipo(item, TYPE_HANDLE)) {
+            if (gripDiVertice(item))
+                ++verticiRifiutati;
+            continue;
+        }
+        daCancellare.append(item);
+    }
+    if (verticiRifiutati > 0) {
+        // Removing single vertices needs the polygon, dimension and mesh edits that this
+        // version does not have: the user is told rather than left wondering.
+        utility::alertMessage(tr("La cancellazione di singoli vertici non è ancora disponibile: "
+                                 "i vertici selezionati restano."));
+    }
+
+    MainWindow* win = m_mainWin;
+    if (!daCancellare.isEmpty() && win && win->undoStack) {
+        QUndoStack* pila = win->undoStack;
+        pila->beginMacro(tr("Cancella"));
+        pila->push(new DeleteCommand(daCancellare));
+        // The walls that met a deleted wall are joined again without it, inside the same
+        // entry, so that one undo brings the corner back as it was.
+        for (QGraphicsItem* item : std::as_const(daCancellare)) {
+            if (auto* muro = diTipo(item, TYPE_WALL) ? dynamic_cast<CTipoMurRec*>(item) : nullptr) {
+                muro->CancellaMuro(-1);
+                muro->removeFrom3D();
+            }
+        }
+        pila->endMacro();
+    } else if (!daCancellare.isEmpty()) {
+        qCWarning(logScena) << "Scene::deleteSelectedElements: no window with an undo stack; nothing was deleted";
+    }
+    if (win) {
+        // The deleted items left the selection: the status bar, the Edit menu and the
+        // context menu must not go on offering commands for them.
+        if (!daCancellare.isEmpty()) {
+            win->m_list_currentSelection = listSelectedItem(true, false);
+            win->verificaSelezione(false);
+        }
+        win->aggiornaMenuPiani();
+        win->usaRenderOneFrame();
+    }
+}
