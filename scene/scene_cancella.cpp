@@ -23,7 +23,7 @@ bool diTipo(const QGraphicsItem* item, int tipo)
     return item && item->type() == tipoItem(tipo);
 }
 
-bool parteDellaCamera(const QGraphicsItem* item)
+bool parteCameraONearFar(const QGraphicsItem* item)
 {
     return diTipo(item, TYPE_CAMERA) || diTipo(item->parentItem(), TYPE_CAMERA) || diTipo(item, TYPE_NEARFAR);
 }
@@ -74,7 +74,7 @@ void Scene::deleteSelectedElements()
     int verticiRifiutati = 0;
     for (QGraphicsItem* item : selezionati) {
         // Floors are never selectable; a top-level item here belongs to no floor.
-        if (!item->parentItem() || parteDellaCamera(item))
+        if (!item->parentItem() || parteCameraONearFar(item))
             continue;
         // Grips and labels of a selected element go with it.
         if (item->parentItem()->isSelected() || diTipo(item, TYPE_LABEL))
