@@ -68,7 +68,7 @@ void impostaRiquadri(QSplitter* splitter, int primo, int secondo)
     splitter->update();
 }
 
-void spunta(QAction* azione, bool spuntata)
+void spuntaAzione(QAction* azione, bool spuntata)
 {
     if (azione)
         azione->setChecked(spuntata);
@@ -395,8 +395,8 @@ void BloccoDefault::applica()
         win->m_includiIntersecati = m_includiIntersecati;
         win->m_senzaManiglie = m_senzaManiglie;
         if (win->ui) {
-            spunta(win->ui->actionElementi_intersecati, m_includiIntersecati);
-            spunta(win->ui->actionSenza_maniglie, m_senzaManiglie);
+            spuntaAzione(win->ui->actionElementi_intersecati, m_includiIntersecati);
+            spuntaAzione(win->ui->actionSenza_maniglie, m_senzaManiglie);
         }
         if (m_interi.size() > kIntPannello2)
             impostaRiquadri(splitterPrincipale(win), m_interi.at(kIntPannello1), m_interi.at(kIntPannello2));
@@ -424,7 +424,7 @@ void BloccoDefault::applica()
         }
     }
     if (win->ui)
-        spunta(win->ui->actionMouse_con_assi, win->gPOG.assiMsVisibili);
+        spuntaAzione(win->ui->actionMouse_con_assi, win->gPOG.assiMsVisibili);
     if (m_formato >= kFormatoPreferenzeRender) {
         win->m_ospPrefViewer = m_preferenzeRender;
         win->m_ospImageOpt = m_opzioniImmagine;

@@ -218,14 +218,14 @@ void impostaStatoIniziale(const QHash<QString, QWidget*>& perNome)
     }
 }
 
-QString traduci(const char* testo)
-{
-    return QCoreApplication::translate("MainWindow", testo);
-}
-
 } // namespace
 
 namespace Ui {
+
+QString MainWindow::traduci(const char* testo)
+{
+    return QCoreApplication::translate("MainWindow", testo);
+}
 
 void MainWindow::setupUi(QMainWindow* finestra)
 {

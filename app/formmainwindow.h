@@ -726,6 +726,9 @@ private:
     void creaDockPalette(QMainWindow* finestra);
     void creaDock3D(QMainWindow* finestra);
     void riempiMenuEBarra();
+    // A text of the form in the current language: the form's texts share the
+    // "MainWindow" context.
+    static QString traduci(const char* testo);
     void traduciAzioni();
     void traduciMenu();
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr char kContesto[] = "MainWindow";
-
 enum ProprietaAzione {
     kSelezionabile = 1,
     kSelezionata = 2,
@@ -523,11 +521,6 @@ const VoceAzione kAzioni[] = {
 };
 
 #undef AZIONE
-
-QString traduci(const char* testo)
-{
-    return QCoreApplication::translate(kContesto, testo);
-}
 
 // Reading an image costs more than building the rest of an action, so each image is read
 // once and shared by every window; the cache empties with the application, while Qt can

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int kLato = VocePulsante::kLatoPulsante;
 constexpr int kLarghezzaMassimaFunzioni = 80;
 constexpr int kAltezzaMinimaPaginaFunzioni = 245;
 constexpr int kAltezzaMinimaGruppoFunzioni = 200;
@@ -37,7 +36,7 @@ constexpr int kLatoMassimoRitaglia = 11111;
 constexpr unsigned kFunzione = VocePulsante::kManina | VocePulsante::kLatoFisso;
 
 // Seven rows of two.
-const VocePulsante kFunzioniLinee[] = {
+const VocePulsante kVociFunzioniLinee[] = {
     {PULSANTE(toolButton_CongiungiTaglia), ":/icone/CongiunzioneTaglio.png", kLato,
      QT_TRANSLATE_NOOP("MainWindow", "Congiungi e taglia"), nullptr, kFunzione, {}},
     {PULSANTE(toolButton_CongiunziTagliaElimina), ":/icone/CongiunzioneTaglioElimSpezzoni.png", kLato,
@@ -70,7 +69,7 @@ const VocePulsante kFunzioniLinee[] = {
      QT_TRANSLATE_NOOP("MainWindow", "Muri sopra falda"), QT_TRANSLATE_NOOP("MainWindow", "-"), kFunzione, {}},
 };
 
-const VocePulsante kFunzioniNuvole[] = {
+const VocePulsante kVociFunzioniNuvole[] = {
     {PULSANTE(toolButton_deletecloudpoints), ":/icone/Clouddelete.png", kLato,
      QT_TRANSLATE_NOOP("MainWindow", "Gestione nuvola di punti"), nullptr, VocePulsante::kLatoFisso,
      QRect(5, 10, kLato, kLato)},
@@ -79,7 +78,7 @@ const VocePulsante kFunzioniNuvole[] = {
      QRect(40, 10, kLato, kLato)},
 };
 
-const VocePulsante kFunzioniOggetti[] = {
+const VocePulsante kVociFunzioniOggetti[] = {
     {PULSANTE(toolButton_ritaglia), ":/icone/tagliaelementi.png", kLato,
      QT_TRANSLATE_NOOP("MainWindow", "Taglia elementi sottostanti"), nullptr, VocePulsante::kManina,
      QRect(5, 43, kLato, kLato)},
@@ -136,11 +135,11 @@ void MainWindow::creaPagineFunzioni()
     auto* colonna = new QVBoxLayout(groupBox_segmenti_3);
     colonna->setSpacing(0);
     colonna->setContentsMargins(0, 0, 0, 0);
-    for (std::size_t i = 0; i < std::size(kFunzioniLinee); i += 2) {
+    for (std::size_t i = 0; i < std::size(kVociFunzioniLinee); i += 2) {
         auto* riga = new QHBoxLayout();
         riga->setSpacing(kSpaziaturaRighe);
-        riga->addWidget(kFunzioniLinee[i].crea(*this, groupBox_segmenti_3));
-        riga->addWidget(kFunzioniLinee[i + 1].crea(*this, groupBox_segmenti_3));
+        riga->addWidget(kVociFunzioniLinee[i].crea(*this, groupBox_segmenti_3));
+        riga->addWidget(kVociFunzioniLinee[i + 1].crea(*this, groupBox_segmenti_3));
         colonna->addLayout(riga);
     }
     toolButton_raccorda->setMinimumSize(QSize(kLato, 0));
@@ -153,7 +152,7 @@ void MainWindow::creaPagineFunzioni()
     // 1: point clouds.
     page_Clouds = paginaVuota(stackedWidget_Funzioni, "page_Clouds");
     page_Clouds->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
-    for (const VocePulsante& v : kFunzioniNuvole)
+    for (const VocePulsante& v : kVociFunzioniNuvole)
         v.crea(*this, page_Clouds);
 
     // 2: nothing.
@@ -178,7 +177,7 @@ void MainWindow::creaPagineFunzioni()
         this->*p.membro = pulsante;
     }
     pushButton_raggruppa_oggetto->setAutoDefault(false);
-    for (const VocePulsante& v : kFunzioniOggetti)
+    for (const VocePulsante& v : kVociFunzioniOggetti)
         v.crea(*this, groupBox_segmenti_4);
     toolButton_ritaglia->setMinimumSize(QSize(0, 0));
     toolButton_ritaglia->setMaximumSize(QSize(kLatoMassimoRitaglia, kLatoMassimoRitaglia));
@@ -186,9 +185,9 @@ void MainWindow::creaPagineFunzioni()
 
 void MainWindow::traduciFunzioni()
 {
-    traduciVoci(*this, kFunzioniLinee);
-    traduciVoci(*this, kFunzioniNuvole);
-    traduciVoci(*this, kFunzioniOggetti);
+    traduciVoci(*this, kVociFunzioniLinee);
+    traduciVoci(*this, kVociFunzioniNuvole);
+    traduciVoci(*this, kVociFunzioniOggetti);
     for (const PulsanteOggetto& p : kPulsantiOggetto)
         (this->*p.membro)->setToolTip(QCoreApplication::translate("MainWindow", p.suggerimento));
 }

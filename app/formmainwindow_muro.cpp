@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -39,7 +38,7 @@ constexpr int kSpaziaturaGruppo = 1;
 constexpr int kMargineStile = -1;
 constexpr int kMarginiEstremo = 4;
 
-constexpr int kLarghezzaMinimaPannello = 161;
+constexpr int kLarghezzaMinimaPaginaMuro = 161;
 constexpr int kAltezzaMinimaGruppo = 541;
 constexpr int kAltezzaMinimaLunghezza = 60;
 constexpr int kAltezzaMinimaStratigrafia = 40;
@@ -67,8 +66,8 @@ constexpr int kAltezzaRigaFaccia = 40;
 constexpr int kLarghezzaSegnaposto = 20;
 const QSize kIconaMaterialeEsterno(16, 20);
 
-constexpr int kLarghezzaSpaziatore = 40;
-constexpr int kAltezzaSpaziatore = 20;
+constexpr int kLarghezzaSpaziatoreRiga = 40;
+constexpr int kAltezzaSpaziatoreRiga = 20;
 
 // Items of the thickness combo: the thin pen, then the numbered ones, which are their
 // own names.
@@ -85,7 +84,6 @@ constexpr int kVociInternoStratigrafia = 2;
 constexpr int kLarghezzaSpaziatoreFondo = 20;
 constexpr int kAltezzaSpaziatoreFondo = 40;
 
-const char kContesto[] = "MainWindow";
 const char kFamigliaSistema[] = ".AppleSystemUIFont";
 
 QFont carattere(int punti)
@@ -101,11 +99,6 @@ QFont carattereSistema(int punti)
     f.setFamilies({QString::fromLatin1(kFamigliaSistema)});
     f.setPointSize(punti);
     return f;
-}
-
-QString traduci(const char* testo)
-{
-    return QCoreApplication::translate(kContesto, testo);
 }
 
 template <typename T>
@@ -135,7 +128,7 @@ QVBoxLayout* colonna(QWidget* contenitore, const char* nome, int spaziatura, int
 
 QSpacerItem* spaziatoreOrizzontale()
 {
-    return new QSpacerItem(kLarghezzaSpaziatore, kAltezzaSpaziatore, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    return new QSpacerItem(kLarghezzaSpaziatoreRiga, kAltezzaSpaziatoreRiga, QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
 
 void politica(QWidget* w, QSizePolicy::Policy orizzontale, QSizePolicy::Policy verticale)
@@ -201,7 +194,7 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
 
     groupBox_31 = crea<QGroupBox>(pagina, "groupBox_31");
     politica(groupBox_31, QSizePolicy::Expanding, QSizePolicy::Preferred);
-    groupBox_31->setMinimumSize(QSize(kLarghezzaMinimaPannello, kAltezzaMinimaGruppo));
+    groupBox_31->setMinimumSize(QSize(kLarghezzaMinimaPaginaMuro, kAltezzaMinimaGruppo));
     verticalLayout_groupBox_31 = colonna(groupBox_31, "verticalLayout_groupBox_31", kSpaziaturaGruppo, kMarginiPagina);
 
     // Title row.
@@ -309,7 +302,7 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
 
     toolBox_estremi_muro = crea<QToolBox>(groupBox_31, "toolBox_estremi_muro");
     politica(toolBox_estremi_muro, QSizePolicy::Expanding, QSizePolicy::Preferred);
-    toolBox_estremi_muro->setMinimumSize(QSize(kLarghezzaMinimaPannello, kAltezzaMinimaEstremi));
+    toolBox_estremi_muro->setMinimumSize(QSize(kLarghezzaMinimaPaginaMuro, kAltezzaMinimaEstremi));
     toolBox_estremi_muro->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaEstremi));
     toolBox_estremi_muro->setFont(carattereSistema(kPuntiEtichetta));
     creaEstremoMuro1();
@@ -322,7 +315,7 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
     verticalLayout_page_muro->addWidget(groupBox_31);
 
     frame_10 = crea<QFrame>(pagina, "frame_10");
-    frame_10->setMinimumSize(QSize(kLarghezzaMinimaPannello, 0));
+    frame_10->setMinimumSize(QSize(kLarghezzaMinimaPaginaMuro, 0));
     frame_10->setFrameShape(QFrame::StyledPanel);
     frame_10->setFrameShadow(QFrame::Raised);
     verticalLayout_page_muro->addWidget(frame_10);

@@ -28,7 +28,6 @@ constexpr QSize kMinimaCoppiaModi(80, 40);
 constexpr int kAltezzaMinimaTipi = 318;
 constexpr int kAltezzaMinimaPiani = 50;
 constexpr int kLatoIconaGrande = 38;
-constexpr int kLato = VocePulsante::kLatoPulsante;
 
 // The two columns and nine rows of the kind buttons.
 constexpr int kColonna1 = 5;

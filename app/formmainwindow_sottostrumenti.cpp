@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kLato = VocePulsante::kLatoPulsante;
 constexpr int kAltezzaMinimaPalette = 32;
 constexpr int kAltezzaMassimaPalette = 105;
 constexpr int kSpaziaturaModi = 2;
@@ -31,8 +30,8 @@ constexpr int kAltezzaMassimaQuote = 110;
 constexpr int kAltezzaMinimaAperture = 100;
 constexpr int kSpaziaturaRigheAperture = 6;
 // The spacer that closes the text, polygon, stair and mesh pages.
-constexpr int kLarghezzaSpaziatore = 20;
-constexpr int kAltezzaSpaziatore = 40;
+constexpr int kLarghezzaSpaziatoreFinale = 20;
+constexpr int kAltezzaSpaziatoreFinale = 40;
 
 constexpr unsigned kModo = VocePulsante::kSelezionabile | VocePulsante::kManina | VocePulsante::kLatoFisso;
 constexpr unsigned kModoSoloMassimo = VocePulsante::kSelezionabile | VocePulsante::kManina | VocePulsante::kSoloMassimo;
@@ -165,7 +164,7 @@ QVBoxLayout* colonnaDi(QGroupBox* gruppo, int spaziatura = kSpaziaturaModi, int 
 
 // A row of the buttons `da` .. `a` (inclusive) of `voci`, built into `gruppo`.
 template <std::size_t N>
-void riga(Ui::MainWindow& ui, QVBoxLayout* colonna, QGroupBox* gruppo, const VocePulsante (&voci)[N], std::size_t da,
+void rigaPulsanti(Ui::MainWindow& ui, QVBoxLayout* colonna, QGroupBox* gruppo, const VocePulsante (&voci)[N], std::size_t da,
           std::size_t a, int spaziatura = kSpaziaturaModi)
 {
     auto* fila = new QHBoxLayout();
@@ -175,7 +174,7 @@ void riga(Ui::MainWindow& ui, QVBoxLayout* colonna, QGroupBox* gruppo, const Voc
     colonna->addLayout(fila);
 }
 
-void spaziatoreFinale(QVBoxLayout* colonna, int larghezza = kLarghezzaSpaziatore, int altezza = kAltezzaSpaziatore)
+void spaziatoreFinale(QVBoxLayout* colonna, int larghezza = kLarghezzaSpaziatoreFinale, int altezza = kAltezzaSpaziatoreFinale)
 {
     colonna->addItem(new QSpacerItem(larghezza, altezza, QSizePolicy::Minimum, QSizePolicy::Expanding));
 }
@@ -203,7 +202,7 @@ void MainWindow::creaPagineSottostrumenti()
     nuovaPagina(pila, page_1, "page_1", groupBox_Testi, "groupBox_Testi", QRect(0, 0, 80, 65));
     groupBox_Testi->setMaximumWidth(kLarghezzaMassimaGruppo);
     QVBoxLayout* colonna = colonnaDi(groupBox_Testi);
-    riga(*this, colonna, groupBox_Testi, kModiTesti, 0, 1);
+    rigaPulsanti(*this, colonna, groupBox_Testi, kModiTesti, 0, 1);
     spaziatoreFinale(colonna);
 
     // 1: the kinds without modes.
@@ -212,14 +211,14 @@ void MainWindow::creaPagineSottostrumenti()
     // 2: segments and walls.
     nuovaPagina(pila, page_2, "page_2", groupBox_segmenti, "groupBox_segmenti", QRect(0, 0, 81, 91));
     colonna = colonnaDi(groupBox_segmenti);
-    riga(*this, colonna, groupBox_segmenti, kModiSegmenti, 0, 1);
-    riga(*this, colonna, groupBox_segmenti, kModiSegmenti, 2, 2);
+    rigaPulsanti(*this, colonna, groupBox_segmenti, kModiSegmenti, 0, 1);
+    rigaPulsanti(*this, colonna, groupBox_segmenti, kModiSegmenti, 2, 2);
 
     // 3: circles and ellipses.
     nuovaPagina(pila, page_4, "page_4", groupBox_cerchi, "groupBox_cerchi", QRect(0, 0, 80, 121));
     colonna = colonnaDi(groupBox_cerchi);
-    riga(*this, colonna, groupBox_cerchi, kModiCerchi, 0, 1, 0);
-    riga(*this, colonna, groupBox_cerchi, kModiCerchi, 2, 3);
+    rigaPulsanti(*this, colonna, groupBox_cerchi, kModiCerchi, 0, 1, 0);
+    rigaPulsanti(*this, colonna, groupBox_cerchi, kModiCerchi, 2, 3);
     spaziatoreFinale(colonna, 0, 0);
 
     // 4: rectangles, placed by hand.
@@ -240,29 +239,29 @@ void MainWindow::creaPagineSottostrumenti()
     nuovaPagina(pila, page_7, "page_7", groupBoxquote, "groupBoxquote", QRect(0, 0, 79, 100));
     groupBoxquote->setMaximumHeight(kAltezzaMassimaQuote);
     colonna = colonnaDi(groupBoxquote);
-    riga(*this, colonna, groupBoxquote, kModiQuote, 0, 1);
-    riga(*this, colonna, groupBoxquote, kModiQuote, 2, 3);
-    riga(*this, colonna, groupBoxquote, kModiQuote, 4, 4);
+    rigaPulsanti(*this, colonna, groupBoxquote, kModiQuote, 0, 1);
+    rigaPulsanti(*this, colonna, groupBoxquote, kModiQuote, 2, 3);
+    rigaPulsanti(*this, colonna, groupBoxquote, kModiQuote, 4, 4);
 
     // 7: polygons, slabs and roofs; no mode is chosen until the user picks one.
     nuovaPagina(pila, page_6, "page_6", groupBox_poligoni, "groupBox_poligoni", QRect(0, 0, 81, 71));
     colonna = colonnaDi(groupBox_poligoni);
-    riga(*this, colonna, groupBox_poligoni, kModiPoligoni, 0, 1);
-    riga(*this, colonna, groupBox_poligoni, kModiPoligoni, 2, 2);
+    rigaPulsanti(*this, colonna, groupBox_poligoni, kModiPoligoni, 0, 1);
+    rigaPulsanti(*this, colonna, groupBox_poligoni, kModiPoligoni, 2, 2);
     spaziatoreFinale(colonna);
 
     // 8: stairs.
     nuovaPagina(pila, page_11, "page_11", groupBox_scale, "groupBox_scale", QRect(0, 0, 80, 107));
     groupBox_scale->setMaximumWidth(kLarghezzaMassimaGruppo);
     colonna = colonnaDi(groupBox_scale);
-    riga(*this, colonna, groupBox_scale, kModiScale, 0, 1);
-    riga(*this, colonna, groupBox_scale, kModiScale, 2, 2);
+    rigaPulsanti(*this, colonna, groupBox_scale, kModiScale, 0, 1);
+    rigaPulsanti(*this, colonna, groupBox_scale, kModiScale, 2, 2);
     spaziatoreFinale(colonna);
 
     // 9: meshes.
     nuovaPagina(pila, page_12_mesh, "page_12_mesh", groupBox_19, "groupBox_19", QRect(0, 0, 80, 71));
     colonna = colonnaDi(groupBox_19);
-    riga(*this, colonna, groupBox_19, kModiMesh, 0, 1);
+    rigaPulsanti(*this, colonna, groupBox_19, kModiMesh, 0, 1);
     spaziatoreFinale(colonna);
 
     // 10: opening insertion modes.
@@ -270,7 +269,7 @@ void MainWindow::creaPagineSottostrumenti()
     groupBox_32->setMinimumHeight(kAltezzaMinimaAperture);
     colonna = colonnaDi(groupBox_32, 0, 0);
     for (std::size_t i = 0; i < std::size(kModiAperture); i += 2)
-        riga(*this, colonna, groupBox_32, kModiAperture, i, i + 1, kSpaziaturaRigheAperture);
+        rigaPulsanti(*this, colonna, groupBox_32, kModiAperture, i, i + 1, kSpaziaturaRigheAperture);
 }
 
 void MainWindow::traduciSottostrumenti()

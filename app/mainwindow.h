@@ -23,11 +23,11 @@
 #include <QUrl>
 #include <QVector>
 
-#include <OgrePrerequisites.h>
-#include <OgreSharedPtr.h>
+#include <memory>
 
 #include "core/formatter.h"
 #include "core/globaliunit.h"
+#include "core/tipiogre.h"
 
 class QDockWidget;
 class QGraphicsView;
@@ -152,7 +152,7 @@ public:
     // The 3D material of section faces (a shared reference).
     Ogre::MaterialPtr colorSection() const;
     // The 3D view hands over its section material each time it makes it anew.
-    void setColorSection(const Ogre::MaterialPtr& materiale) { m_colorSection = materiale; }
+    void setColorSection(const Ogre::MaterialPtr& materiale);
     // The hidden-line view's progress bar and view; null until the form has them.
     QProgressBar* getProgressBarVR() const;
     QGraphicsView* getVRGraphicsView() const;
@@ -718,7 +718,7 @@ public:
     qreal m_pickY = 0;
     bool m_pickClicked = false;
     bool m_isMovingTogether = false;
-    Ogre::MaterialPtr m_colorSection;  // the section plane in the 3D view
+    std::shared_ptr<Ogre::Material> m_colorSection;  // the section plane in the 3D view
     QNetworkAccessManager* m_manager = nullptr;
     GeminiImageGenerator* generatore = nullptr;
     ImageProcessor* m_processor = nullptr;

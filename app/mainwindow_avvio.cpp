@@ -115,11 +115,6 @@ constexpr int kCorpoQuota = 9;
 // Smallest colour record: its name and the colour.
 constexpr qint64 kByteMinimiColore = streamcheck::kByteString + streamcheck::kByteColore;
 
-// Decimals of the unit formatters until the unit settings are read.
-constexpr int kDecimaliAngoli = 4;
-constexpr int kDecimaliLunghezze = 1;
-constexpr int kDecimaliAreeVolumi = 2;
-constexpr int kDecimaliCoefficienti = 3;
 constexpr qreal kFattoreArea = 0.0001;      // cm2 to m2
 constexpr qreal kFattoreVolume = 0.000001;  // cm3 to m3
 
@@ -164,7 +159,7 @@ void configuraFormatter(MyFormatter& formatter, qreal fattore, int decimali)
     formatter.setCampo(0);
 }
 
-void spunta(QAction* azione, bool spuntata)
+void spuntaSeEsiste(QAction* azione, bool spuntata)
 {
     if (azione)
         azione->setChecked(spuntata);
@@ -399,7 +394,7 @@ void MainWindow::initGlobal()
         }
     }
     if (ui)
-        spunta(ui->actionMouse_con_assi, gPOG.assiMsVisibili);
+        spuntaSeEsiste(ui->actionMouse_con_assi, gPOG.assiMsVisibili);
 
     // From now on element readers read by this program's series.
     setFileVersion(m_currentVersion);

@@ -60,11 +60,6 @@ constexpr qreal kIntensitaLuceAmbiente = 0.4;
 constexpr QRgb kColoreLuceAmbiente = 0xFFFFFFFF;
 // The ambient-intensity slider runs in hundredths.
 constexpr int kScalaSliderIntensita = 100;
-// Decimals of the unit formatters until the unit settings are read.
-constexpr int kDecimaliAngoli = 4;
-constexpr int kDecimaliLunghezze = 1;
-constexpr int kDecimaliAreeVolumi = 2;
-constexpr int kDecimaliCoefficienti = 3;
 // The 3D container's size before the 3D view lays it out.
 // The camera's heights at start, centimetres.
 constexpr qreal kAltezzaCameraAvvio = 600;

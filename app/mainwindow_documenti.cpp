@@ -52,7 +52,7 @@ QString cartellaRicordata(const QString& ricordata)
     return ricordata.isEmpty() ? utility::cartellaDocumenti() : ricordata;
 }
 
-QString cartellaDi(const QString& file)
+QString cartellaDocumento(const QString& file)
 {
     return QFileInfo(file).absolutePath();
 }
@@ -182,17 +182,17 @@ void MainWindow::on_actionApri_triggered()
         tr("File Tavem.Cad tvmc (*.tvmc)"));
     if (file.isEmpty())
         return;
-    m_listdefaultPath[pathDocumentOpen] = cartellaDi(file);
+    m_listdefaultPath[pathDocumentOpen] = cartellaDocumento(file);
     if (documentoInUso()) {
         if (startNewSession(file)) {
             aggiungiFileRecente(file);
-            utility::addPreferredUrl(urls, cartellaDi(file));
+            utility::addPreferredUrl(urls, cartellaDocumento(file));
         }
         return;
     }
     if (!loadFile(file))
         return;
-    utility::addPreferredUrl(urls, cartellaDi(file));
+    utility::addPreferredUrl(urls, cartellaDocumento(file));
     initInspector();
 }
 
@@ -337,7 +337,7 @@ void MainWindow::menuRecentiSlot(QAction* action)
     } else if (!loadFile(path)) {
         return;
     }
-    utility::addPreferredUrl(urls, cartellaDi(path));
+    utility::addPreferredUrl(urls, cartellaDocumento(path));
     initInspector();
 }
 

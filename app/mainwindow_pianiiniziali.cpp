@@ -10,6 +10,8 @@
 #include "scene/scene.h"
 #include "view3d/cameraitem.h"
 
+#include <OgreSharedPtr.h>
+
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPen>
@@ -144,6 +146,11 @@ int MainWindow::indexLayer(CTipoLucRec* piano) const
 Ogre::MaterialPtr MainWindow::colorSection() const
 {
     return m_colorSection;
+}
+
+void MainWindow::setColorSection(const Ogre::MaterialPtr& materiale)
+{
+    m_colorSection = materiale;
 }
 
 QProgressBar* MainWindow::getProgressBarVR() const

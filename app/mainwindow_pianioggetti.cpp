@@ -37,7 +37,7 @@ namespace {
 constexpr int kPaginaFunzioniOggetti = 1;
 constexpr int kPaginaPaletteOggetti = 1;
 
-QString cartellaDi(const QString& file)
+QString cartellaDelFile(const QString& file)
 {
     return QFileInfo(file).absolutePath();
 }
@@ -138,7 +138,7 @@ void MainWindow::on_actionApri_piano_triggered()
     if (currentLayerLabel)
         currentLayerLabel->setText(nome);
     aggiornaPiani(true);
-    utility::addPreferredUrl(urls, cartellaDi(file));
+    utility::addPreferredUrl(urls, cartellaDelFile(file));
     setWindowModified(true);
 }
 
@@ -168,7 +168,7 @@ void MainWindow::on_actionApri_oggetto_triggered()
         Prompter::current()->openFileName(tr("Apri File"), cartella, tr("Oggetto di libreria (*.tvmo)"));
     if (file.isEmpty())
         return;
-    m_listdefaultPath[pathObjOpen] = cartellaDi(file);
+    m_listdefaultPath[pathObjOpen] = cartellaDelFile(file);
     QGraphicsItem* oggetto = nullptr;
     {
         const RidisegnoSospeso sospeso(m_view);
@@ -202,7 +202,7 @@ void MainWindow::on_actionApri_oggetto_triggered()
     currentPanel = kOggettoPanel;
     oggetto->setSelected(true);
     modoDisegno = false;
-    utility::addPreferredUrl(urls, cartellaDi(file));
+    utility::addPreferredUrl(urls, cartellaDelFile(file));
     if (ui && ui->toolButton_Oggetti)
         ui->toolButton_Oggetti->setChecked(true);
     setWindowModified(true);
@@ -246,7 +246,7 @@ void MainWindow::on_actionSalva_oggetto_triggered()
         Prompter::current()->saveFileName(tr("Salva oggetto"), cartella, tr("File oggetto libreria(*.tvmo)"));
     if (file.isEmpty())
         return;
-    m_listdefaultPath[pathObjSave] = cartellaDi(file);
+    m_listdefaultPath[pathObjSave] = cartellaDelFile(file);
     // The writer tells the user when it fails.
     CSerialize::saveLibraryObject(file, oggetto, this, nullptr, QColor(gPOG.coloreSfondoRGB));
 }

@@ -30,7 +30,7 @@ const char kStiraPianoAttivo[] = QT_TRANSLATE_NOOP("MainWindow", "Stira piano At
 const char kStiraRettangolo[] = QT_TRANSLATE_NOOP("MainWindow", "Stira Rettangolo Selezionato...");
 
 // The first row that fits the state and the first selected item gives the texts.
-const RigaMenu kRighe[] = {
+const RigaMenu kRigheMenu[] = {
     {kMista, 0, dueDim, kSelezione, nullptr, nullptr, nullptr},
     {kSoloDueSegmenti, 0, dueDim, kSelezione, nullptr, nullptr, nullptr},
     {kSoloDueMuri, 0, dueDim, kSelezione, nullptr, nullptr, nullptr},
@@ -88,7 +88,7 @@ void scrivi(QAction* azione, const QString& testo)
 // The row for `stato` and the first selected item, or null.
 const RigaMenu* rigaPer(TipoSelezioneMultipla stato, QGraphicsItem* primo)
 {
-    for (const RigaMenu& r : kRighe) {
+    for (const RigaMenu& r : kRigheMenu) {
         if (r.stato != stato)
             continue;
         if (r.tipo == 0)

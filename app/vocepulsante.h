@@ -48,6 +48,9 @@ void traduciVoci(Ui::MainWindow& ui, const VocePulsante (&voci)[N])
         v.traduci(ui);
 }
 
+// The side of the palette's square buttons, as the tables write it.
+constexpr int kLato = VocePulsante::kLatoPulsante;
+
 #define PULSANTE(membro) &Ui::MainWindow::membro, #membro
 
 #endif // VOCEPULSANTE_H

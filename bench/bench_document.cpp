@@ -28,8 +28,8 @@
 namespace {
 constexpr int kElementi = 100000;
 constexpr int kPiani = 10;
-// Positions in each run of kGiro elements where each kind ends.
-constexpr int kGiro = 50;
+// Positions in each run of kElementiPerCiclo elements where each kind ends.
+constexpr int kElementiPerCiclo = 50;
 constexpr int kFineSegmenti = 20;
 constexpr int kFinePoligoni = 30;
 constexpr int kFineCerchi = 35;
@@ -71,7 +71,7 @@ void riempi(MainWindow& win)
         win.mainHdl.append(piano);
         for (int i = 0; i < kElementi / kPiani; ++i) {
             const QPointF origine((i % kColonne) * kPasso, (i / kColonne) * kPasso);
-            const int posizione = i % kGiro;
+            const int posizione = i % kElementiPerCiclo;
             if (posizione < kFineSegmenti) {
                 new CTipoSegRec(QLineF(origine, origine + QPointF(40, 10)), piano, &win);
             } else if (posizione < kFinePoligoni) {

@@ -12,7 +12,7 @@
 
 namespace {
 // Library objects also update their frames when they come and go.
-const std::initializer_list<int> kTipiCollegati = {tipoItem(TYPE_OGGETTI)};
+const std::initializer_list<int> kTipiCollegatiAggiunta = {tipoItem(TYPE_OGGETTI)};
 
 // The wall of an opening that comes or goes is cut anew, in plan and in 3D.
 void rifaiMuroDellApertura(QGraphicsItem* item)
@@ -58,7 +58,7 @@ void AddCommand::redo()
     item->setEnabled(true);
     if (auto* elemento = dynamic_cast<CTipiElementi*>(item)) {
         elemento->setDeleted(false);
-        serviziComandi::avvisaSeNonDisponibile(item, "AddCommand::redo", kTipiCollegati);
+        serviziComandi::avvisaSeNonDisponibile(item, "AddCommand::redo", kTipiCollegatiAggiunta);
         rifaiMuroDellApertura(item);
         if (item->type() == tipoItem(TYPE_OPENING))
             serviziComandi::avvisaNonDisponibile("AddCommand::redo",
@@ -87,7 +87,7 @@ void AddCommand::undo()
     item->setEnabled(false);
     if (auto* elemento = dynamic_cast<CTipiElementi*>(item)) {
         elemento->setDeleted(true);
-        serviziComandi::avvisaSeNonDisponibile(item, "AddCommand::undo", kTipiCollegati);
+        serviziComandi::avvisaSeNonDisponibile(item, "AddCommand::undo", kTipiCollegatiAggiunta);
         rifaiMuroDellApertura(item);
     }
     if (myGraphicsScene)

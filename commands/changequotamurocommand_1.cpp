@@ -3,12 +3,12 @@
 #include <QObject>
 
 namespace {
-constexpr int kEstremo = 0;
+constexpr int kPrimoEstremo = 0;
 }
 
 ChangeQuotaMuroCommand_1::ChangeQuotaMuroCommand_1(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
                                                      QUndoCommand* parent)
-    : CambioQuotaMuro(kEstremo, list, value, win, parent)
+    : CambioQuotaMuro(kPrimoEstremo, list, value, win, parent)
 {
     setText(QObject::tr("Quota Muro Estremo 1"));
 }

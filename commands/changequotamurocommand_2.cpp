@@ -3,12 +3,12 @@
 #include <QObject>
 
 namespace {
-constexpr int kEstremo = 1;
+constexpr int kSecondoEstremo = 1;
 }
 
 ChangeQuotaMuroCommand_2::ChangeQuotaMuroCommand_2(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
                                                      QUndoCommand* parent)
-    : CambioQuotaMuro(kEstremo, list, value, win, parent)
+    : CambioQuotaMuro(kSecondoEstremo, list, value, win, parent)
 {
     setText(QObject::tr("Quota Muro Estremo 2"));
 }

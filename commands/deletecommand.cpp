@@ -11,11 +11,6 @@
 #include <QObject>
 
 namespace {
-bool diTipo(const QGraphicsItem* item, int n)
-{
-    return item && item->type() == tipoItem(n);
-}
-
 bool padreSelezionato(const QGraphicsItem* item)
 {
     return item->parentItem() && item->parentItem()->isSelected();
@@ -26,14 +21,14 @@ bool padreSelezionato(const QGraphicsItem* item)
 bool gripDiVertice(const QGraphicsItem* item)
 {
     const QGraphicsItem* padre = item->parentItem();
-    return diTipo(item, TYPE_HANDLE)
-           && (diTipo(padre, TYPE_POLYGON) || diTipo(padre, TYPE_DIMENSION) || diTipo(padre, TYPE_MESH));
+    return eDiTipo(item, TYPE_HANDLE)
+           && (eDiTipo(padre, TYPE_POLYGON) || eDiTipo(padre, TYPE_DIMENSION) || eDiTipo(padre, TYPE_MESH));
 }
 
 // Library objects, openings and point clouds also update their frame, wall or 3D model
 // when they are deleted.
-const std::initializer_list<int> kTipiCollegati = {tipoItem(TYPE_OGGETTI), tipoItem(TYPE_OPENING),
-                                                   tipoItem(TYPE_CLOUD)};
+const std::initializer_list<int> kTipiCollegatiCancellazione = {tipoItem(TYPE_OGGETTI), tipoItem(TYPE_OPENING),
+                                                                tipoItem(TYPE_CLOUD)};
 
 QString testoComando()
 {
@@ -63,7 +58,7 @@ DeleteCommand::DeleteCommand(QList<QGraphicsItem*> itemList, QUndoCommand* paren
         if (!item)
             continue;
         // Markers and labels, and anything whose parent is selected, go with the parent.
-        if (diTipo(item, TYPE_MARKER) || diTipo(item, TYPE_LABEL) || padreSelezionato(item))
+        if (eDiTipo(item, TYPE_MARKER) || eDiTipo(item, TYPE_LABEL) || padreSelezionato(item))
             continue;
         if (gripDiVertice(item)) {
             qCWarning(logComandi) << "DeleteCommand: deleting single vertices of a polygon, dimension or mesh is not"
@@ -121,11 +116,11 @@ void DeleteCommand::redo()
         // Marking it deleted also removes its 3D entity.
         if (elemento)
             elemento->setDeleted(true);
-        if (diTipo(item, TYPE_HANDLE))
+        if (eDiTipo(item, TYPE_HANDLE))
             qCWarning(logComandi)
                 << "DeleteCommand: removing the vertex of a deleted grip is not available in this version";
-        serviziComandi::avvisaSeNonDisponibile(item, "DeleteCommand::redo", kTipiCollegati);
-        if (diTipo(item, TYPE_WALL) && elemento)
+        serviziComandi::avvisaSeNonDisponibile(item, "DeleteCommand::redo", kTipiCollegatiCancellazione);
+        if (eDiTipo(item, TYPE_WALL) && elemento)
             elemento->setObjectName(QString());
         if (elemento) {
             elemento->setDeleted(true);

@@ -30,7 +30,6 @@
 #include <cmath>
 
 namespace {
-constexpr qreal kGradiPerRadiante = 57.29577951308232;
 constexpr qreal kPassoZValue = 0.1;
 
 // Runs `f` with the item's geometry-change notification switched off, so that no

@@ -14,7 +14,7 @@
 #include <QRectF>
 #include <QString>
 
-#include <OgrePrerequisites.h>
+#include "core/tipiogre.h"
 
 #include "core/globaliunit.h"
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool quasiUguali(qreal a, qreal b)
+bool misureUguali(qreal a, qreal b)
 {
     // qFuzzyCompare alone never matches a value against zero.
     return qFuzzyCompare(a, b) || (qFuzzyIsNull(a) && qFuzzyIsNull(b));
@@ -134,9 +134,9 @@ bool textureUguali(const CtipoTexture* a, const CtipoTexture* b)
         return true;
     if (!a || !b)
         return false;
-    return quasiUguali(a->altezza, b->altezza)
-            && quasiUguali(a->larghezza, b->larghezza)
-            && quasiUguali(a->angolo, b->angolo)
+    return misureUguali(a->altezza, b->altezza)
+            && misureUguali(a->larghezza, b->larghezza)
+            && misureUguali(a->angolo, b->angolo)
             && a->ripetiX == b->ripetiX
             && a->ripetiY == b->ripetiY
             && a->proporzioni == b->proporzioni

@@ -35,6 +35,12 @@ constexpr qreal kcmc2feetc = kcm2feet * kcm2feet * kcm2feet;
 // Gon per degree.
 constexpr qreal ksessad2cent = 200.0 / 180.0;
 
+// Decimals of the window's unit formatters until the unit settings are read.
+constexpr int kDecimaliAngoli = 4;
+constexpr int kDecimaliLunghezze = 1;
+constexpr int kDecimaliAreeVolumi = 2;
+constexpr int kDecimaliCoefficienti = 3;
+
 class MyFormatter
 {
 public:

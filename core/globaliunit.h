@@ -53,6 +53,11 @@
 
 // The value type() returns, and the tag of an element in a document, for kind n.
 constexpr int tipoItem(int n) { return QGraphicsItem::UserType + n; }
+// The item exists and is of kind n.
+inline bool eDiTipo(const QGraphicsItem* item, int n) { return item && item->type() == tipoItem(n); }
+
+// The object name of the main window's template elements: they never reach the 3D view.
+constexpr char kNomeModello[] = "Default";
 
 // ---------------------------------------------------------------------------
 // Enumerations (values are stored: keep the order).
@@ -150,6 +155,8 @@ constexpr qreal kZValueInAltoCfr = 1e5;   // above this an item counts as lifted
 constexpr qreal _TRANSPARENT_REF_POINT_ = 0.3;
 constexpr int kMaxPunti = 1000;
 constexpr int kNLatiPol = 40;
+// Corners of a triangle, as meshes list them.
+constexpr int kVerticiTriangolo = 3;
 
 // Angles (radians).
 constexpr qreal kRad45 = M_PI / 4;
@@ -157,7 +164,17 @@ constexpr qreal kRad90 = M_PI / 2;
 constexpr qreal kRad180 = M_PI;
 constexpr qreal kRad270 = 1.5 * M_PI;
 constexpr qreal kRad360 = 2 * M_PI;
+// Angles (degrees): a full, a half and a quarter turn, and the factors between degrees
+// and radians.
+constexpr qreal kGiro = 360;
+constexpr qreal kMezzoGiro = 180;
+constexpr qreal kQuartoGiro = 90;
+constexpr qreal kGradiPerRadiante = 180 / M_PI;
+constexpr qreal kRadiantiPerGrado = M_PI / 180;
+// Qt's painter and ellipse items measure arcs in sixteenths of a degree.
+constexpr int kSedicesimiDiGrado = 16;
 
+constexpr qreal kCmPerPollice = 2.54;
 // Centimetres per pixel at 72 dots per inch.
 constexpr qreal convPixelToCm = 2.54 / 72;
 

@@ -70,7 +70,7 @@ bool tipoBloccoValido(const QByteArray& tipo)
     return true;
 }
 
-qint64 byteRimasti(const QDataStream& in)
+qint64 byteRimastiImmagine(const QDataStream& in)
 {
     return in.device() ? in.device()->bytesAvailable() : 0;
 }
@@ -99,7 +99,7 @@ struct TestaPng {
 bool leggiBlocchi(QDataStream& in, QByteArray& png, TestaPng& testa)
 {
     QByteArray firma;
-    if (byteRimasti(in) < kFirmaPng.size() || !leggiEsatti(in, int(kFirmaPng.size()), firma) || firma != kFirmaPng) {
+    if (byteRimastiImmagine(in) < kFirmaPng.size() || !leggiEsatti(in, int(kFirmaPng.size()), firma) || firma != kFirmaPng) {
         letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: the picture is not a PNG"));
         return false;
     }
@@ -107,7 +107,7 @@ bool leggiBlocchi(QDataStream& in, QByteArray& png, TestaPng& testa)
     bool testaLetta = false;
     for (;;) {
         QByteArray intestazione;
-        if (byteRimasti(in) < kByteTestaBlocco || !leggiEsatti(in, kByteTestaBlocco, intestazione)) {
+        if (byteRimastiImmagine(in) < kByteTestaBlocco || !leggiEsatti(in, kByteTestaBlocco, intestazione)) {
             letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: picture cut short"));
             return false;
         }
@@ -117,7 +117,7 @@ bool leggiBlocchi(QDataStream& in, QByteArray& png, TestaPng& testa)
             letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: invalid chunk in a picture"));
             return false;
         }
-        if (qint64(lunghezza) + kByteCrc > byteRimasti(in)) {
+        if (qint64(lunghezza) + kByteCrc > byteRimastiImmagine(in)) {
             letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: picture chunk of %1 bytes beyond the end "
                                                            "of the data")
                                                 .arg(lunghezza));

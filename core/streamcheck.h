@@ -19,6 +19,7 @@ constexpr qint64 kByteInt32 = 4;
 constexpr qint64 kByteDouble = 8;
 constexpr qint64 kByteString = 4;  // a null or empty string is its length alone
 constexpr qint64 kByteColore = 11; // colour kind byte, alpha and four components
+constexpr qint64 kBytePunto = 2 * kByteDouble; // a QPointF
 
 // True when `count` items of at least `byteMinimi` bytes each can still follow;
 // otherwise marks the stream damaged with a message naming `cosa`.

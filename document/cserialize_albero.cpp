@@ -59,7 +59,6 @@ constexpr qreal kZValueMarkerQuota = -1;
 // keyboard, editable.
 constexpr Qt::TextInteractionFlags kInterazioneTesto =
     Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
-constexpr qreal kCmPerPollice = 2.54;
 // The scale a plain text item read from a file is given: 100 / (dots per inch / 2.54).
 constexpr qreal kScalaTestoSemplice = 100;
 // Brush styles a plain item's brush may have: plain colours and patterns. Textures and

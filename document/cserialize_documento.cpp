@@ -7,6 +7,7 @@
 // floors leaves out what follows them, and the user is told what.
 #include "document/cserialize.h"
 #include "core/categorielog.h"
+#include "document/corpodocumento.h"
 #include "document/palettedocumento.h"
 
 #include "Dialog/dialogspessori.h"
@@ -95,20 +96,8 @@ constexpr int kSerieStampante = 110;      // printer settings
 constexpr int kSerieStratigrafie = 114;   // stratigraphy table
 // A view transform whose scale is not above this cannot show anything.
 constexpr qreal kScalaMinima = 1e-12;
-// Entry 0 of the material table is the no-material slot, never stored.
-constexpr int kPrimoMateriale = 1;
-
-// Smallest records, to bound the counts read.
-constexpr qint64 kByteMinimiTipoLinea = streamcheck::kByteString + streamcheck::kByteInt32;
-constexpr qint64 kByteMinimiMateriale = streamcheck::kByteInt32 + 3 * streamcheck::kByteColore
-                                        + streamcheck::kByteString + 2 * streamcheck::kByteDouble
-                                        + streamcheck::kByteBool;
+// Smallest item record, to bound the counts read.
 constexpr qint64 kByteMinimiItem = streamcheck::kByteInt32;
-
-bool ok(const QDataStream& s)
-{
-    return s.status() == QDataStream::Ok;
-}
 
 // Progress of a read, for the log. The reader does not run the event loop while the new
 // document is half built: a timer (the autosave) could act on it.

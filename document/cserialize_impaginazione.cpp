@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr qreal kCmPerPollice = 2.54;
 // The screen resolution assumed when neither the window nor the system knows one.
 constexpr qreal kDpiRiserva = 96.0;
 // From this series on, picture positions are stored in centimetres, before in pixels.

@@ -5,6 +5,7 @@
 // document or appends it, so the tree can be merged into any document.
 #include "document/cserialize.h"
 #include "core/categorielog.h"
+#include "document/corpodocumento.h"
 #include "document/palettedocumento.h"
 
 #include "app/mainwindow.h"
@@ -48,26 +49,14 @@
 namespace {
 
 // Entry 0 of the material table is the no-material slot: it stands first in every
-// file's material list and is never stored.
+// file's material list.
 constexpr int kNessunMateriale = 0;
-constexpr int kPrimoMateriale = 1;
 // A floor file or library object holds one tree.
 constexpr qint32 kAlberi = 1;
 // Materials of the kinds that have several.
 constexpr int kMaterialiPoligono = 3;
 constexpr int kMaterialiMuro = 5;
 constexpr int kMaterialiApertura = 2;
-
-// Smallest records, to bound the counts read.
-constexpr qint64 kByteMinimiTipoLinea = streamcheck::kByteString + streamcheck::kByteInt32;
-constexpr qint64 kByteMinimiMateriale = streamcheck::kByteInt32 + 3 * streamcheck::kByteColore
-                                        + streamcheck::kByteString + 2 * streamcheck::kByteDouble
-                                        + streamcheck::kByteBool;
-
-bool ok(const QDataStream& s)
-{
-    return s.status() == QDataStream::Ok;
-}
 
 void aggiungi(QVector<int>& lista, int valore)
 {
@@ -121,7 +110,7 @@ void aggiungiMuro(MainWindow* win, CTipoMurRec* muro)
 
 // ---- writing --------------------------------------------------------------------------------
 
-void scriviCorpo(QDataStream& out, MainWindow* win, QGraphicsItem* albero)
+void scriviCorpoAlbero(QDataStream& out, MainWindow* win, QGraphicsItem* albero)
 {
     out << qint32(win->indiceTipiLinea.size());
     const CTipoLinea tipoVuoto;
@@ -170,7 +159,7 @@ bool scriviFile(const QString& path, MainWindow* win, QGraphicsItem* albero, con
     if (scritto) {
         QDataStream out(&file);
         IntestazioneFile::scrivi(out, anteprima, serieDocumento);
-        scriviCorpo(out, win, albero);
+        scriviCorpoAlbero(out, win, albero);
         scritto = ok(out) && file.commit();
         motivo = file.error() != QFileDevice::NoError
                      ? file.errorString()

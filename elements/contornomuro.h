@@ -20,6 +20,11 @@ class CTipoAperturaRec;
 
 struct ContornoMuro
 {
+    // The jamb line records come per opening: three of the start side, then three of
+    // the end side, record k of the one pairing with record k of the other.
+    static constexpr int kRecordPerLato = 3;
+    static constexpr int kRecordPerApertura = 2 * kRecordPerLato;
+
     QPainterPath percorso;
     QList<QLineF> front;
     QList<QLineF> back;

@@ -12,6 +12,7 @@
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/elementicomuni.h"
 #include "scene/labelgraphics.h"
 
 #include <QDataStream>
@@ -22,9 +23,7 @@
 
 namespace {
 const QString kClasseIfcApertura = QStringLiteral("IfcWindow");
-constexpr qreal kLarghezzaPenna = 1;
-// A label record is a whole text record with its common block: never fewer bytes.
-constexpr qint64 kByteMinimiEtichetta = 64;
+constexpr qreal kLarghezzaPennaApertura = 1;
 // Where the opening's values sit in the common block's lists.
 constexpr int kRealAltezzaPorta = 0;
 constexpr int kRealAltezzaFinestra = 1;
@@ -38,7 +37,7 @@ QPen pennaNuovaApertura()
     QPen penna;
     penna.setCapStyle(Qt::RoundCap);
     penna.setJoinStyle(Qt::MiterJoin);
-    penna.setWidthF(kLarghezzaPenna);
+    penna.setWidthF(kLarghezzaPennaApertura);
     penna.setCosmetic(true);
     return penna;
 }

@@ -33,6 +33,9 @@ public:
     // Material slots.
     static constexpr int kMaterialeTelaio = 0;
     static constexpr int kMaterialeVetro = 1;
+    // A side of the opening: the start side faces the wall's end 1, the end side its end 2.
+    static constexpr int kLatoInizio = 0;
+    static constexpr int kLatoFine = 1;
 
     // A new opening with the defaults; `parent` is its wall, none for the default opening.
     CTipoAperturaRec(QGraphicsItem* parent, MainWindow* win);

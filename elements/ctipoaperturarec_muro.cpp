@@ -8,8 +8,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kLatoInizio = 0;
-constexpr int kLatoFine = 1;
 
 // How far a side of the opening reaches beyond its span on the jamb face: the step the
 // wall's outline makes there, so that the wall top is read where the face is cut.
@@ -47,7 +45,7 @@ qreal altezzaSuFaccia(const CTipoAperturaRec* apertura, const CTipoMurRec* muro,
     const QPointF relativo = apertura->scenePos() - riferimento;
     const qreal x = (relativo.x() * direzione.x() + relativo.y() * direzione.y()) / lunghezza;
     const qreal passo = facciaStipite ? allargamento(apertura, lato, muro->spessP(0)) : 0;
-    const qreal u = lato == kLatoInizio ? x - passo : x + apertura->larghezza() + passo;
+    const qreal u = lato == CTipoAperturaRec::kLatoInizio ? x - passo : x + apertura->larghezza() + passo;
     return h0 + (muro->altezP(1) - h0) / lunghezza * u;
 }
 }
@@ -69,7 +67,7 @@ QLineF CTipoAperturaRec::getLineaAsse() const
 qreal CTipoAperturaRec::getHMuroFront(int i) const
 {
     const CTipoMurRec* muro = parentWall();
-    if (!muro || (i != kLatoInizio && i != kLatoFine))
+    if (!muro || (i != CTipoAperturaRec::kLatoInizio && i != CTipoAperturaRec::kLatoFine))
         return 0;
     const QLineF front = muro->getFrontScene();
     return altezzaSuFaccia(this, muro, front.p2(), front.p1(), i, !getBiPF());
@@ -78,7 +76,7 @@ qreal CTipoAperturaRec::getHMuroFront(int i) const
 qreal CTipoAperturaRec::getHMuroBack(int i) const
 {
     const CTipoMurRec* muro = parentWall();
-    if (!muro || (i != kLatoInizio && i != kLatoFine))
+    if (!muro || (i != CTipoAperturaRec::kLatoInizio && i != CTipoAperturaRec::kLatoFine))
         return 0;
     const QLineF back = muro->getBackScene();
     return altezzaSuFaccia(this, muro, back.p1(), back.p2(), i, getBiPF());

@@ -7,6 +7,7 @@
 #include "core/globaliunit.h"
 #include "core/tastiera.h"
 #include "core/utilitytavem.h"
+#include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
@@ -25,14 +26,6 @@
 using namespace elementoCurvo;
 
 namespace {
-const QString kClasseIFCDefault = QStringLiteral("IfcMember");
-const QString kSelezioneDefault = QStringLiteral("default");
-constexpr qreal kGradiPerRadiante = 57.29577951308232;
-// The rotation dial reads 0 at the top: a quarter turn from the transform's angle.
-constexpr qreal kQuartoGiro = 90;
-constexpr qreal kGiro = 360;
-constexpr int kDialMultiplo = 270;
-constexpr int kPercento = 100;
 // While a grip moves, the bounds grow by this much so the rubber band is repainted.
 constexpr qreal kMargineGripInMoto = 10;
 }
@@ -517,6 +510,7 @@ CTipoArcoRec::DatiPannello CTipoArcoRec::datiPannello(MainWindow* win)
         dati.y = win->FormatCoordinate().formatReal(-a->pos().y());
         dati.z = win->FormatCoordinate().formatReal(0);
     }
+    // The rotation dial reads 0 at the top: a quarter turn from the transform's angle.
     qreal dial = rho - kQuartoGiro;
     if (dial < 0)
         dial += kGiro;

@@ -24,9 +24,9 @@ using namespace elementoCurvo;
 
 namespace {
 // Positions of the flags in the common block's flag list.
-enum FlagRecord { kFlagArcoAperto = 0, kFlagBordi, kFlagSfondo, kFlagNonStampato };
+enum FlagRecordArco { kFlagArcoAperto = 0, kFlagArcoBordi, kFlagArcoSfondo, kFlagArcoNonStampato };
 
-void segnalaRecordDanneggiato(const QDataStream& in)
+void segnalaArcoDanneggiato(const QDataStream& in)
 {
     qCWarning(logElementi) << "CTipoArcoRec::deserialize: damaged arc record" << letturaFlusso::posizione(in);
 }
@@ -68,7 +68,7 @@ void CTipoArcoRec::deserialize(QDataStream& in)
     // they are read.
     if (!letturaFlusso::leggiStringa(in, codiceLetto) || !letturaGrafica::leggiPenna(in, penna)
         || !letturaImmagine::leggiPixmap(in, texture)) {
-        segnalaRecordDanneggiato(in);
+        segnalaArcoDanneggiato(in);
         return;
     }
     in >> coloreBrush >> area;
@@ -78,13 +78,13 @@ void CTipoArcoRec::deserialize(QDataStream& in)
     in >> tipoLinea >> spessoreLetto >> trasformazione;
     // The path's element count is checked against the bytes left before Qt reads it.
     if (in.status() != QDataStream::Ok || !letturaGrafica::leggiPercorso(in, percorso)) {
-        segnalaRecordDanneggiato(in);
+        segnalaArcoDanneggiato(in);
         return;
     }
     in >> zValore >> indice >> tipo;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
-        segnalaRecordDanneggiato(in);
+        segnalaArcoDanneggiato(in);
         return;
     }
 
@@ -120,16 +120,16 @@ void CTipoArcoRec::deserialize(QDataStream& in)
 
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        segnalaRecordDanneggiato(in);
+        segnalaArcoDanneggiato(in);
         return;
     }
     if (listaBool.size() > kFlagArcoAperto)
         setTipoArco(listaBool.at(kFlagArcoAperto) ? arco : settore);
-    if (listaBool.size() > kFlagBordi)
-        bordiVisibili = listaBool.at(kFlagBordi);
-    if (listaBool.size() > kFlagSfondo)
-        setSfondoOpaco(listaBool.at(kFlagSfondo));
-    setInvisibileInStampa(listaBool.value(kFlagNonStampato, false));
+    if (listaBool.size() > kFlagArcoBordi)
+        bordiVisibili = listaBool.at(kFlagArcoBordi);
+    if (listaBool.size() > kFlagArcoSfondo)
+        setSfondoOpaco(listaBool.at(kFlagArcoSfondo));
+    setInvisibileInStampa(listaBool.value(kFlagArcoNonStampato, false));
 }
 
 bool CTipoArcoRec::copiaDaRecord(CTipoArcoRec* sorgente)

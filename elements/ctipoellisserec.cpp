@@ -8,6 +8,7 @@
 #include "core/formatter.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
+#include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
@@ -30,21 +31,11 @@
 using namespace elementoCurvo;
 
 namespace {
-const QString kClasseIFCDefault = QStringLiteral("IfcMember");
-const QString kSelezioneDefault = QStringLiteral("default");
-constexpr qreal kGradiPerRadiante = 57.29577951308232;
-// The rotation dial reads 0 at the top: a quarter turn from the transform's angle.
-constexpr qreal kQuartoGiro = 90;
-constexpr qreal kGiro = 360;
-constexpr int kDialMultiplo = 270;
-constexpr int kPercento = 100;
 // Spans of the ellipse item, in sixteenths of a degree.
 constexpr int kSpanPieno = 360 * 16;
 constexpr qreal kSedicesimi = 16.0;
 // The centre grip's pen width.
 constexpr qreal kPennaGripCentro = 1.0;
-// Used when the ellipse has no window to take the selection colour from.
-const QColor kColoreSelezioneRiserva(100, 100, 100, 50);
 }
 
 // ---- construction ----------------------------------------------------------------------------
@@ -745,6 +736,7 @@ CTipoEllisseRec::DatiPannello CTipoEllisseRec::datiPannello(MainWindow* win)
         dati.y = win->FormatCoordinate().formatReal(-r->pos().y());
         dati.z = win->FormatCoordinate().formatReal(r->m_quota);
     }
+    // The rotation dial reads 0 at the top: a quarter turn from the transform's angle.
     qreal dial = rho - kQuartoGiro;
     if (dial < 0)
         dial += kGiro;

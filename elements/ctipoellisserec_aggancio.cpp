@@ -9,6 +9,7 @@
 #include "core/xgeometriaunit.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
 #include "scene/qlinefex.h"
 #include "scene/scene.h"
@@ -23,22 +24,13 @@ using namespace elementoCurvo;
 
 namespace {
 
-// A trace within this many degrees of a direction counts as running along it.
-constexpr qreal kTolleranzaAngolo = 5;
-constexpr qreal kQuartoGiro = 90;
 constexpr qreal kTreQuartiGiro = 270;
-constexpr qreal kGiro = 360;
 // The tangents are sought only once the pointer is this far (cm) from the start.
 constexpr qreal kDistanzaMinimaTangente = 1;
 // The circle's transform must be a uniform scale: off-diagonal terms up to this count as 0.
 constexpr qreal kTolleranzaRotazione = 1e-12;
 // Snap tolerance of a trace on the circumference, in screen pixels.
 constexpr int kPixelCirconferenza = 5;
-
-bool vicino(const QPointF& a, const QPointF& b, qreal eps)
-{
-    return std::abs(a.x() - b.x()) < eps && std::abs(a.y() - b.y()) < eps;
-}
 
 bool puntiFuzzyUguali(const QPointF& a, const QPointF& b)
 {
@@ -53,7 +45,7 @@ bool angoloVicino(qreal angolo, qreal riferimento)
 }
 
 // The first view of the scene, null without one.
-QGraphicsView* primaVista(const QGraphicsScene* scena)
+QGraphicsView* primaVistaScena(const QGraphicsScene* scena)
 {
     if (!scena || scena->views().isEmpty())
         return nullptr;
@@ -264,7 +256,7 @@ bool CTipoEllisseRec::findFromSnap(QPointF pstart, QPointF pend, QPointF& risult
     if (!isCerchio())
         return false;
     const QPointF centro = mapToScene(m_center);
-    const qreal tolleranza = utility::pixelToSceneTolerance(primaVista(scene()), kPixelCirconferenza);
+    const qreal tolleranza = utility::pixelToSceneTolerance(primaVistaScena(scene()), kPixelCirconferenza);
     if (!utility::isPointOnCircumference(centro, m_radius, pend, tolleranza))
         return false;
     risultato = utility::closestCircleSegmentIntersection(centro, m_radius, pstart, pend);

@@ -24,9 +24,9 @@ using namespace elementoCurvo;
 
 namespace {
 // Positions of the flags in the common block's flag list.
-enum FlagRecord { kFlagBordi = 0, kFlagSfondo, kFlagNonStampato, kFlagSmussa };
+enum FlagRecordEllisse { kFlagEllisseBordi = 0, kFlagEllisseSfondo, kFlagEllisseNonStampato, kFlagEllisseSmussa };
 
-void segnalaRecordDanneggiato(const QDataStream& in)
+void segnalaEllisseDanneggiata(const QDataStream& in)
 {
     qCWarning(logElementi) << "CTipoEllisseRec::deserialize: damaged circle record" << letturaFlusso::posizione(in);
 }
@@ -72,7 +72,7 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
     // they are read.
     if (!letturaFlusso::leggiStringa(in, codiceLetto) || !letturaGrafica::leggiPenna(in, penna)
         || !letturaImmagine::leggiPixmap(in, texture)) {
-        segnalaRecordDanneggiato(in);
+        segnalaEllisseDanneggiata(in);
         return;
     }
     in >> coloreBrush >> area >> trasformazione >> zValore >> collega >> altezza >> quota;
@@ -82,7 +82,7 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
     in >> tipoLinea >> spessoreLetto >> solido >> materiale >> indice >> tipo;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
-        segnalaRecordDanneggiato(in);
+        segnalaEllisseDanneggiata(in);
         return;
     }
 
@@ -124,15 +124,15 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
 
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        segnalaRecordDanneggiato(in);
+        segnalaEllisseDanneggiata(in);
         return;
     }
-    if (listaBool.size() > kFlagBordi)
-        bordiVisibili = listaBool.at(kFlagBordi);
-    if (listaBool.size() > kFlagSfondo)
-        setSfondoOpaco(listaBool.at(kFlagSfondo));
-    setInvisibileInStampa(listaBool.value(kFlagNonStampato, false));
-    m_smussa = listaBool.value(kFlagSmussa, false);
+    if (listaBool.size() > kFlagEllisseBordi)
+        bordiVisibili = listaBool.at(kFlagEllisseBordi);
+    if (listaBool.size() > kFlagEllisseSfondo)
+        setSfondoOpaco(listaBool.at(kFlagEllisseSfondo));
+    setInvisibileInStampa(listaBool.value(kFlagEllisseNonStampato, false));
+    m_smussa = listaBool.value(kFlagEllisseSmussa, false);
 }
 
 bool CTipoEllisseRec::copiaDaRecord(CTipoEllisseRec* sorgente)

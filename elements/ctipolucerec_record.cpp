@@ -14,7 +14,7 @@
 #include <algorithm>
 
 namespace {
-void segnalaRecordDanneggiato(const QDataStream& in)
+void segnalaLuceDanneggiata(const QDataStream& in)
 {
     qCWarning(logElementi) << "CTipoLuceRec::deserialize: damaged light record" << letturaFlusso::posizione(in);
 }
@@ -55,13 +55,13 @@ void CTipoLuceRec::deserialize(QDataStream& in)
     in >> rettangolo >> posizione;
     // The code's length is checked against the bytes left before it is read.
     if (in.status() != QDataStream::Ok || !letturaFlusso::leggiStringa(in, codiceLetto)) {
-        segnalaRecordDanneggiato(in);
+        segnalaLuceDanneggiata(in);
         return;
     }
     in >> trasformazione >> zValore >> colore >> intensita >> accesa >> p3D >> costante >> lineare >> quadratica
             >> direzione >> angolo >> z >> verticale >> orizzontale >> tipo >> rotazione;
     if (in.status() != QDataStream::Ok) {
-        segnalaRecordDanneggiato(in);
+        segnalaLuceDanneggiata(in);
         return;
     }
     if (!tipoLuceValido(tipo)) {
@@ -70,7 +70,7 @@ void CTipoLuceRec::deserialize(QDataStream& in)
     }
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        segnalaRecordDanneggiato(in);
+        segnalaLuceDanneggiata(in);
         return;
     }
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace {
-const QString kClasseIfc = QStringLiteral("IfcMember");
+const QString kClasseIfcMesh = QStringLiteral("IfcMember");
 
 // Least stream size of the parts of a mesh record (stream version 19).
 constexpr qint64 kBytePunto = 2 * streamcheck::kByteDouble;
@@ -30,12 +30,12 @@ constexpr qint64 kByteRiga = 2 * streamcheck::kByteInt32;   // point count, heig
 constexpr qint64 kByteVertice = streamcheck::kByteDouble + kBytePunto;
 constexpr qint64 kByteTriangolo = TipoTryMesh::kVertici * streamcheck::kByteInt32;
 
-qint32 valoreMateriale(const MainWindow* win, const CTipoMateriale* materiale)
+qint32 valoreMaterialeMesh(const MainWindow* win, const CTipoMateriale* materiale)
 {
     return indicistile::daScrivere(win, &MainWindow::indiceMateriali, indicistile::indiceMateriale(win, materiale));
 }
 
-CTipoMateriale* materialeDaValore(const MainWindow* win, qint32 valore)
+CTipoMateriale* materialeMeshDaValore(const MainWindow* win, qint32 valore)
 {
     return indicistile::materialeDaIndice(win, indicistile::daLeggere(win, &MainWindow::indiceMateriali, valore));
 }
@@ -68,7 +68,7 @@ struct RecordMesh {
     double z = 0;
 };
 
-bool danno(QDataStream& in, const QString& motivo)
+bool dannoMesh(QDataStream& in, const QString& motivo)
 {
     letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged mesh record: %1").arg(motivo));
     return false;
@@ -85,10 +85,10 @@ bool leggiRighe(QDataStream& in, int numRighe, RecordMesh& r)
         riga->poly = QPolygonF(punti);
         // A grid is regular: a height for each point, the same number of points in each row.
         if (riga->zgrid.size() != riga->poly.size())
-            return danno(in, QStringLiteral("row %1 has %2 points and %3 heights")
+            return dannoMesh(in, QStringLiteral("row %1 has %2 points and %3 heights")
                                  .arg(i).arg(riga->poly.size()).arg(riga->zgrid.size()));
         if (!r.righe.empty() && riga->poly.size() != r.righe.front()->poly.size())
-            return danno(in, QStringLiteral("row %1 has %2 points, the first row %3")
+            return dannoMesh(in, QStringLiteral("row %1 has %2 points, the first row %3")
                                  .arg(i).arg(riga->poly.size()).arg(r.righe.front()->poly.size()));
         r.righe.push_back(std::move(riga));
     }
@@ -101,7 +101,7 @@ bool leggiTriangoli(QDataStream& in, int numVertici, int numTriangoli, int serie
     if (!leggiLista(in, r.ztry, kByteDouble, "vertex heights") || !leggiLista(in, r.vertici, kBytePunto, "vertices"))
         return false;
     if (r.ztry.size() != numVertici || r.vertici.size() != numVertici)
-        return danno(in, QStringLiteral("%1 vertices announced, %2 points and %3 heights stored")
+        return dannoMesh(in, QStringLiteral("%1 vertices announced, %2 points and %3 heights stored")
                              .arg(numVertici).arg(r.vertici.size()).arg(r.ztry.size()));
     if (!conteggioPlausibile(in, numTriangoli, kByteTriangolo, "triangles"))
         return false;
@@ -113,7 +113,7 @@ bool leggiTriangoli(QDataStream& in, int numVertici, int numTriangoli, int serie
             if (in.status() != QDataStream::Ok)
                 return false;
             if (letto < 0 || letto >= numVertici)
-                return danno(in, QStringLiteral("triangle %1 names vertex %2 of %3").arg(i).arg(letto).arg(numVertici));
+                return dannoMesh(in, QStringLiteral("triangle %1 names vertex %2 of %3").arg(i).arg(letto).arg(numVertici));
             indice = letto;
         }
         r.triangoli.push_back(std::move(triangolo));
@@ -122,7 +122,7 @@ bool leggiTriangoli(QDataStream& in, int numVertici, int numTriangoli, int serie
         if (!leggiLista(in, r.uv, kBytePunto, "texture coordinates"))
             return false;
         if (!r.uv.isEmpty() && r.uv.size() != numVertici)
-            return danno(in, QStringLiteral("%1 texture coordinates for %2 vertices").arg(r.uv.size()).arg(numVertici));
+            return dannoMesh(in, QStringLiteral("%1 texture coordinates for %2 vertices").arg(r.uv.size()).arg(numVertici));
     }
     return true;
 }
@@ -145,14 +145,14 @@ bool leggiRecord(QDataStream& in, int serie, RecordMesh& r)
     if (in.status() != QDataStream::Ok)
         return false;
     if (r.tipoMesh != CTipoMeshRec::kGridMesh && r.tipoMesh != CTipoMeshRec::kTriMesh)
-        return danno(in, QStringLiteral("unknown kind %1").arg(r.tipoMesh));
+        return dannoMesh(in, QStringLiteral("unknown kind %1").arg(r.tipoMesh));
     if (!conteggioPlausibile(in, numRighe, kByteRiga, "grid rows")
         || !conteggioPlausibile(in, numVertici, kByteVertice, "vertices"))
         return false;
     // A mesh without vertices stores its triangle count and no triangles: the count is
     // checked against the bytes left only where triangles follow.
     if (numTriangoli < 0)
-        return danno(in, QStringLiteral("negative triangle count %1").arg(numTriangoli));
+        return dannoMesh(in, QStringLiteral("negative triangle count %1").arg(numTriangoli));
     if (!leggiRighe(in, numRighe, r))
         return false;
     if (numVertici > 0 && !leggiTriangoli(in, numVertici, numTriangoli, serie, r))
@@ -202,7 +202,7 @@ CTipoMeshRec::~CTipoMeshRec()
 
 void CTipoMeshRec::inizializza()
 {
-    setClasseIFC(kClasseIfc);
+    setClasseIFC(kClasseIfcMesh);
     setFlag(ItemSendsGeometryChanges, true);
 }
 
@@ -323,7 +323,7 @@ void CTipoMeshRec::serialize(QDataStream& out)
     MainWindow* win = myDocument();
     out << qint32(tipoMappatura) << pendenzaSol << parametroMesh << qint16(m_tipoMesh) << qint32(numPartiX)
         << qint32(numPartiY) << m_coloreArea << double(opacity()) << pos() << transform() << m_pen;
-    out << valoreMateriale(win, m_materiale);
+    out << valoreMaterialeMesh(win, m_materiale);
 
     qint32 indiceFill = 0, tipo = undefined;
     if (m_fill) {
@@ -391,7 +391,7 @@ void CTipoMeshRec::deserialize(QDataStream& in)
         setOpacity(r.opacita);
     setPos(r.posizione);
     setTransform(r.trasformazione);
-    m_materiale = materialeDaValore(win, r.materiale);
+    m_materiale = materialeMeshDaValore(win, r.materiale);
 
     // A negative kind is none; a negative index (a fill the file did not list) is no fill.
     qint32 tipo = qMax<qint32>(r.tipoFill, undefined);

@@ -10,6 +10,7 @@
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/elementicomuni.h"
 #include "scene/qlinefex.h"
 #include "scene/scene.h"
 
@@ -28,22 +29,10 @@ constexpr qreal kFasciaAsseSottile = 30;
 // The axis band is this fraction of the half thickness wide, each face band twice as much.
 constexpr qreal kFrazioneFasciaAsse = 0.25;
 constexpr qreal kFrazioneFasciaFaccia = 0.5;
-// A trace within this many degrees of the axis runs along it.
-constexpr qreal kTolleranzaAngolo = 5;
-constexpr qreal kMezzoGiro = 180;
-constexpr qreal kGiro = 360;
 // A wall being drawn this thin attaches to no axis.
 constexpr qreal kMezzoSpessoreAggancio = kZeroExt3;
 // Width of the jamb and opening axis lines handed to the crossings.
 constexpr float kLarghezzaLineaSottile = 1;
-// Opening line records come in groups: three of the start side, three of the end side.
-constexpr int kRecordPerApertura = 6;
-constexpr int kRecordPerLato = 3;
-
-bool vicino(const QPointF& a, const QPointF& b, qreal eps)
-{
-    return std::abs(a.x() - b.x()) < eps && std::abs(a.y() - b.y()) < eps;
-}
 
 // Moves `punto` onto `vertice` when within eps.
 bool aggancia(const QPointF& vertice, QPointF& punto, qreal eps)
@@ -66,7 +55,7 @@ QPainterPath fascia(const QLineF& linea, qreal larghezza)
     return tratto.createStroke(percorso);
 }
 
-bool collocaApertura(Mode modo)
+bool modoCollocaApertura(Mode modo)
 {
     return modo == kDrawOpening || modo == kSetClickMouseOpening_1 || modo == kSetClickMouseOpening_2;
 }
@@ -132,7 +121,7 @@ bool CTipoMurRec::intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& p
         return true;
     }
 
-    if (!opzioni.aggancioAsse || collocaApertura(s->sceneMode))
+    if (!opzioni.aggancioAsse || modoCollocaApertura(s->sceneMode))
         return false;
     const QPointF locale = mapFromScene(punto);
     const qreal mezzo = spessP(0);
@@ -273,12 +262,12 @@ QList<QLineFEx> CTipoMurRec::listaPunti()
     for (const CColorLineF& r : record)
         linee.append(lineaDi(inScena(QLineF(r.m_p1, r.m_p2)), this, colore, larghezza));
     // Across each opening: from each start-side record to its end-side partner.
-    for (int g = 0; g + kRecordPerApertura <= record.size(); g += kRecordPerApertura) {
-        for (int j = 0; j < kRecordPerLato; ++j) {
+    for (int g = 0; g + ContornoMuro::kRecordPerApertura <= record.size(); g += ContornoMuro::kRecordPerApertura) {
+        for (int j = 0; j < ContornoMuro::kRecordPerLato; ++j) {
             const CColorLineF& inizio = record.at(g + j);
             if (!inizio.m_visible)
                 continue;
-            const QPointF fine = record.at(g + j + kRecordPerLato).m_p1;
+            const QPointF fine = record.at(g + j + ContornoMuro::kRecordPerLato).m_p1;
             linee.append(lineaDi(inScena(QLineF(inizio.m_p1, fine)), this, inizio.m_color.rgba(),
                                  kLarghezzaLineaSottile));
         }

@@ -19,7 +19,7 @@ namespace {
 const QString kNomeCancellato = QStringLiteral("DeleteCommandCancella");
 
 // Q lies within r of P, in the square and in the circle.
-bool vicino(QPointF p, QPointF q, qreal r)
+bool nelCerchio(QPointF p, QPointF q, qreal r)
 {
     return q.x() > p.x() - r && q.x() < p.x() + r && q.y() > p.y() - r && q.y() < p.y() + r
         && QLineF(p, q).length() < r;
@@ -52,7 +52,7 @@ void CTipoMurRec::CancellaMuro(short estremo)
             if (!altro || altro == this || altro->deleted() || altro->isSelected())
                 continue;
             for (short j = 0; j < 2 && !rifatto; ++j) {
-                if (!vicino(p, altro->getSceneExt(j), r))
+                if (!nelCerchio(p, altro->getSceneExt(j), r))
                     continue;
                 auto* nuovo = new CTipoMurRec(altro, altro->parentItem());
                 altro->setItemChangeSelection(false);

@@ -12,10 +12,6 @@
 #include <utility>
 
 namespace {
-// A side of an opening: 0 faces end 1 (start), 1 faces end 2 (end).
-constexpr int kLatoInizio = 0;
-constexpr int kLatoFine = 1;
-
 // Appends p unless it repeats the last point.
 void aggiungi(QPolygonF& poligono, QPointF p)
 {
@@ -33,7 +29,7 @@ void accoda(QList<T>& lista, const QList<T>& sorgente)
         lista.append(sorgente);
 }
 
-QPointF puntoMedio(QPointF a, QPointF b)
+QPointF mezzeria(QPointF a, QPointF b)
 {
     return (a + b) / 2;
 }
@@ -149,8 +145,9 @@ void CTipoMurRec::firmaContorno(FirmaContorno& firma) const
         if (!a || a->deleted())
             continue;
         firma << qreal(quintptr(a)) << a->dist_extr_1() << a->dist_abs_extr_1() << a->larghezza() << qreal(a->getTipoPF())
-              << a->getAmpMazzPF(kLatoInizio) << a->getAmpMazzPF(kLatoFine) << a->getDimMazzPF(kLatoInizio)
-              << a->getDimMazzPF(kLatoFine) << a->getSpessDavPF() << qreal(a->getDimAutoPF())
+              << a->getAmpMazzPF(CTipoAperturaRec::kLatoInizio) << a->getAmpMazzPF(CTipoAperturaRec::kLatoFine)
+              << a->getDimMazzPF(CTipoAperturaRec::kLatoInizio) << a->getDimMazzPF(CTipoAperturaRec::kLatoFine)
+              << a->getSpessDavPF() << qreal(a->getDimAutoPF())
               << qreal(a->getBiPF()) << qreal(a->getPortaSI()) << qreal(a->pen().color().rgba());
     }
 }
@@ -194,9 +191,9 @@ void CTipoMurRec::calcolaContorno(ContornoMuro& r) const
         const QColor colorePenna = ap->pen().color();
         const QPointF mOut = esterno(d.mezzo);
 
-        for (int lato = kLatoInizio; lato <= kLatoFine; ++lato) {
+        for (int lato = CTipoAperturaRec::kLatoInizio; lato <= CTipoAperturaRec::kLatoFine; ++lato) {
             ProfiloLato& pl = d.lato[lato];
-            const bool inizio = lato == kLatoInizio;
+            const bool inizio = lato == CTipoAperturaRec::kLatoInizio;
             const qreal x = inizio ? d.inizio : d.fine;
             // Toward the opening's gap: the start side steps back toward end 1.
             const qreal segno = inizio ? -1 : 1;
@@ -250,7 +247,7 @@ void CTipoMurRec::calcolaContorno(ContornoMuro& r) const
             } else {
                 // No jambs, invisible and any unknown kind: a straight cut across the wall.
                 pl.esternoInterno = {out, in};
-                pl.x = puntoMedio(out, in);
+                pl.x = mezzeria(out, in);
                 pl.y = pl.x;
                 if (tipo == kPFnoMazzette) {
                     const QPointF f = getPuntoFront(x);
@@ -286,7 +283,7 @@ void CTipoMurRec::calcolaContorno(ContornoMuro& r) const
     const QList<QPointF> angoliEstremo1 = {m_back.p1(), m_right.p2(), m_right.p1(), m_front.p2()};
     const QList<QPointF> angoliEstremo2 = {m_back.p2(), m_left.p1(), m_left.p2(), m_front.p1()};
 
-    const ProfiloLato& primo = dati.first().lato[kLatoInizio];
+    const ProfiloLato& primo = dati.first().lato[CTipoAperturaRec::kLatoInizio];
     aggiungiPezzo(angoliEstremo1, primo.esternoInterno);
     r.front << QLineF(m_front.p2(), primo.sulFront);
     r.back << QLineF(m_back.p1(), primo.sulBack);
@@ -294,11 +291,11 @@ void CTipoMurRec::calcolaContorno(ContornoMuro& r) const
     for (int i = 1; i < dati.size(); ++i) {
         const DatiApertura& prec = dati.at(i - 1);
         const DatiApertura& succ = dati.at(i);
-        const ProfiloLato& fineP = prec.lato[kLatoFine];
-        const ProfiloLato& inizioS = succ.lato[kLatoInizio];
-        const QPointF sFront = puntoMedio(getPuntoFront(prec.fine + fineP.rientro),
+        const ProfiloLato& fineP = prec.lato[CTipoAperturaRec::kLatoFine];
+        const ProfiloLato& inizioS = succ.lato[CTipoAperturaRec::kLatoInizio];
+        const QPointF sFront = mezzeria(getPuntoFront(prec.fine + fineP.rientro),
                                           getPuntoFront(succ.inizio - inizioS.rientro));
-        const QPointF sBack = puntoMedio(getPuntoBack(prec.fine), getPuntoBack(succ.inizio));
+        const QPointF sBack = mezzeria(getPuntoBack(prec.fine), getPuntoBack(succ.inizio));
         const QList<QPointF> taglio = {sBack, sFront};
         aggiungiPezzo(fineP.esternoInterno, taglio);
         aggiungiPezzo(taglio, inizioS.esternoInterno);
@@ -306,14 +303,14 @@ void CTipoMurRec::calcolaContorno(ContornoMuro& r) const
         r.back << QLineF(fineP.sulBack, sBack) << QLineF(sBack, inizioS.sulBack);
     }
 
-    const ProfiloLato& ultimo = dati.last().lato[kLatoFine];
+    const ProfiloLato& ultimo = dati.last().lato[CTipoAperturaRec::kLatoFine];
     aggiungiPezzo(ultimo.esternoInterno, angoliEstremo2);
     r.front << QLineF(ultimo.sulFront, m_front.p1());
     r.back << QLineF(ultimo.sulBack, m_back.p2());
 
     for (const DatiApertura& d : std::as_const(dati)) {
-        const ProfiloLato& a = d.lato[kLatoInizio];
-        const ProfiloLato& b = d.lato[kLatoFine];
+        const ProfiloLato& a = d.lato[CTipoAperturaRec::kLatoInizio];
+        const ProfiloLato& b = d.lato[CTipoAperturaRec::kLatoFine];
         for (const ProfiloLato* pl : {&a, &b}) {
             if (!pl->conRecord)
                 continue;

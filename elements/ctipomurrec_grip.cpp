@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "core/globaliunit.h"
 #include "core/xgeometriaunit.h"
+#include "elements/elementicomuni.h"
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/recthandle.h"
@@ -21,10 +22,6 @@ namespace {
 // The axis grips lie above the corner grips.
 constexpr qreal kZValueGripAsse = 2000;
 constexpr qreal kZValueGripSpigolo = 1000;
-// The label turns over between these axis angles so that it reads upright.
-constexpr qreal kAngoloCapovolto1 = 90;
-constexpr qreal kAngoloCapovolto2 = 270;
-constexpr qreal kMezzoGiro = 180;
 // Corners: 0 front end 2, 1 front end 1, 2 back end 1, 3 back end 2.
 constexpr int kSpigoloFrontFine = 0;
 constexpr int kSpigoloFrontInizio = 1;
@@ -52,7 +49,7 @@ qreal scalare(QPointF a, QPointF b)
 
 // Takes a child out of the scene and frees it once the events that may still reach it
 // are over.
-void rilasciaFiglio(QGraphicsItem* figlio)
+void rilasciaFiglioMuro(QGraphicsItem* figlio)
 {
     if (figlio->scene())
         figlio->scene()->removeItem(figlio);
@@ -130,7 +127,7 @@ void CTipoMurRec::removeAllHandles()
     const auto figli = childItems();
     for (QGraphicsItem* figlio : figli) {
         if (figlio->type() == tipoItem(TYPE_HANDLE))
-            rilasciaFiglio(figlio);
+            rilasciaFiglioMuro(figlio);
     }
 }
 
@@ -139,7 +136,7 @@ void CTipoMurRec::eliminaOggettiFigli()
     const auto figli = childItems();
     for (QGraphicsItem* figlio : figli) {
         if (figlio->type() == tipoItem(TYPE_LABEL))
-            rilasciaFiglio(figlio);
+            rilasciaFiglioMuro(figlio);
     }
     m_etichetta = nullptr;
 }

@@ -14,6 +14,7 @@
 #include "core/utilitytavem.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/elementicomuni.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
@@ -36,7 +37,6 @@
 #include <cmath>
 
 namespace {
-constexpr qreal kCmPerPollice = 2.54;
 // Resolution taken when neither the window nor a screen tells one.
 constexpr qreal kDpiRiserva = 96;
 // The layer band runs this far past both ends; the clip trims it to the cut.
@@ -45,10 +45,6 @@ constexpr qreal kSbordoStrati = 100;
 constexpr int kSpessoreLineeSottili = 1;
 // Width of a pen whose thickness entry is missing.
 constexpr qreal kLarghezzaRiserva = 1;
-// An opening hands over three jamb records per side: record k of its start side pairs
-// with record k + 3 of its end side.
-constexpr int kRecordPerLato = 3;
-constexpr int kRecordPerApertura = 2 * kRecordPerLato;
 
 const QColor kColoreAsse(Qt::cyan);
 // Snap circles while the wall is traced: an end attached to another wall shows green.
@@ -69,12 +65,10 @@ const QColor kColoreBandaRiserva(100, 100, 100, 50);
 constexpr qreal kLimiteScalaSchermo = 1.0001;
 // A wall with a half thickness below this (cm) is picked along its axis.
 constexpr qreal kMezzoSpessoreMinimoPresa = 0.2;
-// Pick band: half the pen plus this many screen pixels, plus a margin in drawing units.
-constexpr qreal kPixelPresa = 10;
-constexpr qreal kMetaPenna = 0.5;
+// The pick band's margin in drawing units, beyond half the pen and the screen pixels.
 constexpr qreal kMargineScena = 0.2;
 // Bounds narrower or lower than this are grown by the pick band.
-constexpr qreal kLatoMinimo = 1;
+constexpr qreal kLatoMinimoLimiti = 1;
 // Derived pens kept for painting: the wall's, and the thin ones in a few colours.
 constexpr std::size_t kPenneRicordate = 4;
 // Round caps on lines at most this many device pixels wide cannot be told from square ones.
@@ -86,7 +80,7 @@ const QColor kColoreForma(Qt::green);
 const QColor kColoreLimiti(Qt::blue);
 constexpr qreal kFrazioneOrigine = 0.25;
 
-const QGraphicsView* primaVista(const QGraphicsScene* scena)
+const QGraphicsView* vistaDellaScena(const QGraphicsScene* scena)
 {
     if (!scena)
         return nullptr;
@@ -106,7 +100,7 @@ qreal scalaPrimaVista(const QGraphicsScene* scena)
 // The plan view's zoom as the scale display knows it; 1 without a view.
 qreal zoomVista(const QGraphicsScene* scena)
 {
-    const QGraphicsView* vista = primaVista(scena);
+    const QGraphicsView* vista = vistaDellaScena(scena);
     if (!vista)
         return 1;
     if (const auto* piano = qobject_cast<const GraphicsView*>(vista))
@@ -409,7 +403,7 @@ private:
     qreal m_opacita;
 };
 
-QRectF quadratoAttorno(QPointF centro, qreal mezzoLato)
+QRectF quadratoGrip(QPointF centro, qreal mezzoLato)
 {
     return QRectF(centro.x() - mezzoLato, centro.y() - mezzoLato, 2 * mezzoLato, 2 * mezzoLato);
 }
@@ -424,17 +418,17 @@ QRectF CTipoMurRec::boundingRect() const
     if (contorno.isEmpty())
         return QRectF();
     QRectF limiti = shape().boundingRect();
-    if (limiti.width() < kLatoMinimo || limiti.height() < kLatoMinimo) {
+    if (limiti.width() < kLatoMinimoLimiti || limiti.height() < kLatoMinimoLimiti) {
         const qreal margine = larghezzaPresa(pen().widthF(), scalaPrimaVista(scene()));
         limiti.adjust(-margine, -margine, margine, margine);
     }
     // The snap circles: drawn around the end lines' centres while the wall is traced,
     // around the axis ends while it is selected. A joined end's line is cut on the slant
     // and its centre leaves the axis end, so both places count.
-    limiti |= quadratoAttorno(m_right.center(), distMaxAggancio[0]);
-    limiti |= quadratoAttorno(m_left.center(), distMaxAggancio[1]);
-    limiti |= quadratoAttorno(line().p1(), distMaxAggancio[0]);
-    limiti |= quadratoAttorno(line().p2(), distMaxAggancio[1]);
+    limiti |= quadratoGrip(m_right.center(), distMaxAggancio[0]);
+    limiti |= quadratoGrip(m_left.center(), distMaxAggancio[1]);
+    limiti |= quadratoGrip(line().p1(), distMaxAggancio[0]);
+    limiti |= quadratoGrip(line().p2(), distMaxAggancio[1]);
     return limiti;
 }
 
@@ -539,7 +533,7 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
             bordo.setStyle(kStileBordoSelezione);
             bordo.setWidthF(kLarghezzaBordoSelezione);
             painter->setPen(bordo);
-            if (primaVista(scene())) {
+            if (vistaDellaScena(scene())) {
                 QPainterPath percorsoAsse;
                 percorsoAsse.moveTo(line().p1());
                 percorsoAsse.lineTo(line().p2());
@@ -597,18 +591,18 @@ const ContornoMuro::Tratti& CTipoMurRec::trattiInCache(ContornoMuro& contorno) c
         // The records of a straight cut repeat one segment: it is drawn once.
         const CColorLineF& record = linee.at(i);
         bool ripetuto = false;
-        for (int j = i - i % kRecordPerLato; j < i && !ripetuto; ++j)
+        for (int j = i - i % ContornoMuro::kRecordPerLato; j < i && !ripetuto; ++j)
             ripetuto = stessoSegmento(linee.at(j), record);
         if (!ripetuto)
             t.muro.append(QLineF(record.m_p1, record.m_p2));
     }
     if (!contorno.aperture.isEmpty()) {
-        for (int i = 0; i + kRecordPerApertura <= linee.size(); i += kRecordPerApertura) {
-            for (int k = 0; k < kRecordPerLato; ++k) {
+        for (int i = 0; i + ContornoMuro::kRecordPerApertura <= linee.size(); i += ContornoMuro::kRecordPerApertura) {
+            for (int k = 0; k < ContornoMuro::kRecordPerLato; ++k) {
                 const CColorLineF& record = linee.at(i + k);
                 if (!record.m_visible)
                     continue;
-                t.sottili.append(QLineF(record.m_p1, linee.at(i + k + kRecordPerLato).m_p1));
+                t.sottili.append(QLineF(record.m_p1, linee.at(i + k + ContornoMuro::kRecordPerLato).m_p1));
                 t.coloriSottili.append(record.m_color);
             }
         }

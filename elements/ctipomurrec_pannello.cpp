@@ -10,6 +10,7 @@
 #include "core/utilitytavem.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/elementicomuni.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "styles/fillbutton.h"
@@ -28,11 +29,8 @@
 
 namespace {
 
-constexpr qreal kGiro = 360;
-constexpr qreal kMezzoGiro = 180;
 // The dial's zero points up, the plan's angles start to the right.
 constexpr int kQuartoDiGiroQuadrante = 90;
-constexpr int kPercento = 100;
 // The quantity kinds of the further-parameters page; a wall may use them all, the last
 // being its build-up.
 constexpr int kVociComputazione = 13;

@@ -11,6 +11,7 @@
 #include "core/streamcheck.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/elementicomuni.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipofill.h"
 
@@ -27,18 +28,17 @@ namespace {
 // transform; a polygon with its outline count, position, two reals, two indexes and
 // its selection outline count.
 constexpr qint64 kByteQLineF = 4 * streamcheck::kByteDouble;
-constexpr qint64 kByteQPointF = 2 * streamcheck::kByteDouble;
 constexpr qint64 kByteQTransform = 9 * streamcheck::kByteDouble;
-constexpr qint64 kByteMinimiApertura = kByteQLineF + kByteQPointF + kByteQTransform;
-constexpr qint64 kByteMinimiPoligono = streamcheck::kByteInt32 + kByteQPointF + 2 * streamcheck::kByteDouble
+constexpr qint64 kByteMinimiApertura = kByteQLineF + streamcheck::kBytePunto + kByteQTransform;
+constexpr qint64 kByteMinimiPoligono = streamcheck::kByteInt32 + streamcheck::kBytePunto + 2 * streamcheck::kByteDouble
                                        + 2 * streamcheck::kByteInt32 + streamcheck::kByteInt32;
 
 // Entries of the element value lists.
 constexpr int kIntPoligoniSezione = 0;
 constexpr int kIntInizioStratigrafia = 1;
 constexpr int kIntSpessore = 2;
-constexpr int kBoolInvisibileInStampa = 0;
-constexpr int kBoolHaStratigrafia = 1;
+constexpr int kBoolMuroInvisibileInStampa = 0;
+constexpr int kBoolMuroHaStratigrafia = 1;
 
 bool inFileOggetto(const MainWindow* win)
 {
@@ -51,16 +51,8 @@ CTipoMateriale* voceMateriale(const MainWindow* win, int indice)
     return win && indice >= 0 && indice < win->materiale.size() ? win->materiale.at(indice) : nullptr;
 }
 
-// A child built for a record that turned out damaged: out of the scene, then gone.
-void scarta(QGraphicsItem* item)
-{
-    if (item->scene())
-        item->scene()->removeItem(item);
-    delete item;
-}
-
 // Damage found by the wall's reader itself (the readers it calls report their own).
-bool danno(QDataStream& in, const char* dove)
+bool dannoMuro(QDataStream& in, const char* dove)
 {
     if (in.status() == QDataStream::Ok)
         return false;
@@ -143,10 +135,10 @@ void CTipoMurRec::deserialize(QDataStream& in)
     QPointF posizione;
     QTransform trasformazione;
     in >> asse;
-    if (danno(in, "its axis") || !letturaGrafica::leggiPenna(in, penna))
+    if (dannoMuro(in, "its axis") || !letturaGrafica::leggiPenna(in, penna))
         return;
     in >> posizione >> trasformazione;
-    if (danno(in, "its position"))
+    if (dannoMuro(in, "its position"))
         return;
     penna.setCosmetic(true);
     setLine(asse);
@@ -163,29 +155,29 @@ void CTipoMurRec::deserialize(QDataStream& in)
     double opacita = 1;
     if (conOpacita)
         in >> opacita;
-    if (danno(in, "its sizes and outline"))
+    if (dannoMuro(in, "its sizes and outline"))
         return;
     if (conOpacita)
         setOpacity(opacita);
     leggiRiempimento(in);
-    if (danno(in, "its fill") || !leggiAperture(in))
+    if (dannoMuro(in, "its fill") || !leggiAperture(in))
         return;
 
     // The stored stacking value is dropped: a wall read goes on top.
     double z = 0;
     in >> z;
-    if (danno(in, "its z value"))
+    if (dannoMuro(in, "its z value"))
         return;
     alzaZValue();
     setFlag(ItemSendsGeometryChanges, true);
 
     CTipiElementi::deserialize(in);
-    if (danno(in, "its common block"))
+    if (dannoMuro(in, "its common block"))
         return;
-    setInvisibileInStampa(listaBool.value(kBoolInvisibileInStampa, false));
-    if (listaBool.value(kBoolHaStratigrafia, false)) {
+    setInvisibileInStampa(listaBool.value(kBoolMuroInvisibileInStampa, false));
+    if (listaBool.value(kBoolMuroHaStratigrafia, false)) {
         leggiStratigrafia(in);
-        if (danno(in, "its build-up"))
+        if (dannoMuro(in, "its build-up"))
             return;
     }
     const QList<int> interi = listaInt;

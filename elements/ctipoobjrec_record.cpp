@@ -20,7 +20,7 @@ namespace {
 // Each stored element starts with at least its qint32 kind.
 constexpr qint64 kByteMinimiElemento = streamcheck::kByteInt32;
 // Where the group's flags sit in the common block's flag list.
-constexpr int kBoolInvisibileInStampa = 0;
+constexpr int kBoolGruppoInvisibileInStampa = 0;
 constexpr int kBoolVisibile3D = 1;
 }
 
@@ -189,7 +189,7 @@ void CTipoObjRec::deserialize(QDataStream& in)
                                << letturaFlusso::posizione(in);
         return;
     }
-    setInvisibileInStampa(listaBool.size() > kBoolInvisibileInStampa && listaBool.at(kBoolInvisibileInStampa));
+    setInvisibileInStampa(listaBool.size() > kBoolGruppoInvisibileInStampa && listaBool.at(kBoolGruppoInvisibileInStampa));
     if (listaBool.size() > kBoolVisibile3D)
         m_visible3D = listaBool.at(kBoolVisibile3D);
     // The stored stacking value is not kept: what is read comes on top.

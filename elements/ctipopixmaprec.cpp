@@ -6,6 +6,7 @@
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
 #include "core/letturaimmagine.h"
+#include "elements/elementicomuni.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
 
@@ -23,15 +24,8 @@
 #include <cmath>
 
 namespace {
-// The area repainted around the image on a selection change.
-constexpr qreal kMargineAggiornamento = 1;
-// Debug display of the item origin.
-constexpr qreal kRaggioOrigine = 15;
-constexpr qreal kGradiPerRadiante = 180.0 / M_PI;
-constexpr qreal kGiro = 360;
 // The panel's dial counts from the vertical.
 constexpr qreal kAngoloDial = 90;
-constexpr qreal kPercento = 100;
 constexpr int kCentimetriPerMetro = 100;
 constexpr int kProfonditaUnBit = 1;
 }

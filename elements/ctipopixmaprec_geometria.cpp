@@ -9,6 +9,7 @@
 #include "core/formatter.h"
 #include "core/globaliunit.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/elementicomuni.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -24,12 +25,9 @@
 #include <cmath>
 
 namespace {
-// Measure texts are placed at this many screen pixels per centimetre of their font.
-constexpr qreal kPixelTestoMisure = 100;
-constexpr qreal kScalaNulla = 1e-12;
-constexpr qreal kMeta = 0.5;
+constexpr qreal kMetaLarghezza = 0.5;
 
-QTransform trasformaPrimaVista(const QGraphicsScene* scena)
+QTransform trasformaVistaImmagine(const QGraphicsScene* scena)
 {
     if (!scena || scena->views().isEmpty())
         return QTransform();
@@ -236,7 +234,7 @@ qreal CTipoPixmapRec::fattoreEtichette() const
     const QGraphicsScene* scena = scene();
     if (!scena && myDocument())
         scena = myDocument()->getScene();
-    qreal zoom = trasformaPrimaVista(scena).m11();
+    qreal zoom = trasformaVistaImmagine(scena).m11();
     // A degenerate scale would make the label infinite: it keeps its own size instead.
     if (std::abs(scalaImmagine) < kScalaNulla)
         scalaImmagine = 1;
@@ -294,7 +292,7 @@ void CTipoPixmapRec::sistemaEtichetta(LabelGraphics* label, qreal e, bool conNot
     label->setTransform(QTransform()
                             .translate(c.x(), c.y())
                             .rotate(-lato.angle())
-                            .translate(-r.width() * e * kMeta, -r.height() * e)
+                            .translate(-r.width() * e * kMetaLarghezza, -r.height() * e)
                             .scale(e, e));
 }
 

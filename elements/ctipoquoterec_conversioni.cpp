@@ -24,7 +24,6 @@ namespace {
 constexpr qreal kPassoZSegmento = 0.01;
 // Terminators other than crosses and ticks are this share of the marker size.
 constexpr qreal kQuotaTerminatore = 0.4;
-constexpr qreal kAngoloRetto = 90;
 // Texts made from labels print at the drawing scale over this many centimetres.
 constexpr qreal kCentimetriScala = 100;
 constexpr qreal kMargineTesto = 2;
@@ -85,8 +84,8 @@ void CTipoQuoteRec::separaInSegmenti(CTipoLucRec* piano)
 
     // A tick across the line at every vertex, as long as the markers are wide.
     const qreal theta = QLineF(punti.at(0), punti.at(1)).angle();
-    const QPointF inizio = QLineF::fromPolar(m_trattini / 2, theta - kAngoloRetto).p2();
-    const QPointF fine = QLineF::fromPolar(m_trattini / 2, theta + kAngoloRetto).p2();
+    const QPointF inizio = QLineF::fromPolar(m_trattini / 2, theta - kQuartoGiro).p2();
+    const QPointF fine = QLineF::fromPolar(m_trattini / 2, theta + kQuartoGiro).p2();
     for (qsizetype i = 0; i < n; ++i) {
         CTipoSegRec* tacca = nuovoSegmento(QLineF(inizio, fine), piano->mapFromScene(punti.at(i)));
         qCDebug(logElementi) << "Angolo" << tacca->line().angle();

@@ -20,7 +20,6 @@ namespace {
 // by half a turn about their own centre.
 constexpr qreal kAngoloCapovoltoMin = 91;
 constexpr qreal kAngoloCapovoltoMax = 271;
-constexpr qreal kMezzoGiro = 180;
 // Rounding: values are counted in tenths of their last shown place...
 constexpr qreal kBaseDecimale = 10;
 // ...and, for the rounding to five, in halves of the place before it.
@@ -35,7 +34,7 @@ qreal arrotondaIntero(qreal x)
 
 // Takes a child out of the scene and its parent now, and frees it later: a stale child
 // must not be found before the deferred deletion runs.
-void rilasciaFiglio(QGraphicsItem* figlio)
+void rilasciaEtichetta(QGraphicsItem* figlio)
 {
     if (figlio->scene())
         figlio->scene()->removeItem(figlio);
@@ -86,7 +85,7 @@ void CTipoQuoteRec::eliminaOggettiFigli()
 {
     const QList<LabelGraphics*> labels = etichette();
     for (LabelGraphics* label : labels)
-        rilasciaFiglio(label);
+        rilasciaEtichetta(label);
 }
 
 void CTipoQuoteRec::rimuoviEtichetteEMarker()
@@ -101,7 +100,7 @@ void CTipoQuoteRec::removeMarkers()
 {
     const QList<MyMarkerGraphicItem*> tutti = markers();
     for (MyMarkerGraphicItem* marker : tutti)
-        rilasciaFiglio(marker);
+        rilasciaEtichetta(marker);
 }
 
 void CTipoQuoteRec::addMarkers(int kind)

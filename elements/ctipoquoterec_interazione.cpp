@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "core/formatter.h"
 #include "core/utilitytavem.h"
+#include "elements/elementicomuni.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -20,15 +21,8 @@
 #include <cmath>
 
 namespace {
-// The repainted area of a selection change is grown by this much on every side.
-constexpr qreal kMargineRidisegno = 1;
-// The dial reads 0 at north: its value is the rotation less a quarter turn, in 0..360.
-constexpr qreal kQuartoDiGiro = 90;
-constexpr qreal kGiro = 360;
-constexpr int kPercento = 100;
 // What the page shows for several dimensions.
 constexpr int kTrasparenzaMultipla = 100;
-constexpr int kDialMultiplo = 270;
 
 }
 
@@ -49,7 +43,7 @@ QVariant CTipoQuoteRec::itemChange(GraphicsItemChange change, const QVariant& va
         win->aggiornaSubito3D = false;
     if (scene()) {
         const QRectF area = mapRectToScene(boundingRect() | childrenBoundingRect());
-        scene()->update(area.adjusted(-kMargineRidisegno, -kMargineRidisegno, kMargineRidisegno, kMargineRidisegno));
+        scene()->update(area.adjusted(-kMargineAggiornamento, -kMargineAggiornamento, kMargineAggiornamento, kMargineAggiornamento));
     }
     if (win) {
         CTipiElementi* elemento = this;
@@ -174,7 +168,8 @@ CTipoQuoteRec::DatiPannello CTipoQuoteRec::datiPannello(MainWindow* win)
     const QTransform t = d->transform();
     const qreal rotazione = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
     dati.angoloRotazione = win->FormatAngle().formatReal(-rotazione);
-    qreal dial = rotazione - kQuartoDiGiro;
+    // The dial reads 0 at north: its value is the rotation less a quarter turn, in 0..360.
+    qreal dial = rotazione - kQuartoGiro;
     if (dial < 0)
         dial += kGiro;
     dati.dialRotazione = qRound(dial);

@@ -8,6 +8,7 @@
 #include "core/categorielog.h"
 #include "core/letturaflusso.h"
 #include "core/streamcheck.h"
+#include "elements/elementicomuni.h"
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
 
@@ -16,8 +17,6 @@
 #include <QGraphicsScene>
 
 namespace {
-// A label record is a whole text record with its common block: never fewer bytes.
-constexpr qint64 kByteMinimiEtichetta = 64;
 // A marker record holds at least its position, elevation, text length, kind, index and
 // two stacking values.
 constexpr qint64 kByteMinimiMarker = 2 * streamcheck::kByteDouble + streamcheck::kByteDouble
@@ -27,20 +26,13 @@ constexpr qint64 kByteMinimiMarker = 2 * streamcheck::kByteDouble + streamcheck:
 // Markers read from old records lie under the dimension line.
 constexpr qreal kZValueMarkerLetto = -1;
 
-bool danno(QDataStream& in, const char* dove)
+bool dannoQuota(QDataStream& in, const char* dove)
 {
     if (in.status() == QDataStream::Ok)
         return false;
     qCWarning(logElementi) << "CTipoQuoteRec::deserialize: damaged dimension record at" << dove
                            << letturaFlusso::posizione(in);
     return true;
-}
-
-void scarta(QGraphicsItem* item)
-{
-    if (item->scene())
-        item->scene()->removeItem(item);
-    delete item;
 }
 }
 
@@ -69,7 +61,7 @@ void CTipoQuoteRec::deserialize(QDataStream& in)
     double distanza = 0, trattini = 0, angolo = 0;
     qint32 marker = 0, quanteEtichette = 0, quantiMarker = 0;
     in >> carattere >> distanza >> trattini >> angolo >> marker >> quanteEtichette >> quantiMarker;
-    if (danno(in, "its own fields"))
+    if (dannoQuota(in, "its own fields"))
         return;
     if (!MyMarkerGraphicItem::tipoValido(marker)) {
         letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged dimension record: unknown marker kind %1").arg(marker));
@@ -100,7 +92,7 @@ void CTipoQuoteRec::deserialize(QDataStream& in)
 
     double zScartato = 0;
     in >> zScartato;
-    if (danno(in, "its stacking value"))
+    if (dannoQuota(in, "its stacking value"))
         return;
     // The stored stacking value is dropped: an element read goes on top.
     alzaZValue();

@@ -10,6 +10,7 @@
 #include "core/letturagrafica.h"
 #include "core/letturaimmagine.h"
 #include "core/nonstampato.h"
+#include "elements/elementicomuni.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipofill.h"
@@ -30,20 +31,8 @@
 #include <cmath>
 
 namespace {
-const QString kClasseIFCDefault = QStringLiteral("IfcMember");
 // A rectangle this transparent or more is left out of recorded pictures.
 constexpr qreal kOpacitaSoloStampa = 0.05;
-// Width in screen pixels of the band along the border that picks the rectangle.
-constexpr qreal kBandaSelezionePixel = 15;
-constexpr qreal kScalaVistaNulla = 1e-12;
-// Outline of a rectangle whose borders are hidden: faint, so it can still be found.
-const QColor kColoreBordoNascosto = QColor(50, 50, 50, 100);
-// Debug display of the item origin.
-constexpr qreal kRaggioOrigine = 15;
-// Used when the rectangle has no window to take the selection colour from.
-const QColor kColoreSelezioneRiserva = QColor(100, 100, 100, 50);
-// The area repainted around the rectangle on selection and release.
-constexpr qreal kMargineAggiornamento = 1;
 
 // Fill colours of the cadastral categories 1 to 8.
 const QColor kColoriTipologia[] = {
@@ -437,7 +426,7 @@ QPainterPath CTipoRetRec::shape() const
     if (scene() && !scene()->views().isEmpty()) {
         const QTransform t = scene()->views().constFirst()->transform();
         const qreal u = std::hypot(t.m11(), t.m12());
-        if (std::abs(u) > kScalaVistaNulla)
+        if (std::abs(u) > kScalaNulla)
             scalaVista = u;
     }
     QPainterPath contorno;

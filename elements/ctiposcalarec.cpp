@@ -16,8 +16,8 @@
 #include <array>
 
 namespace {
-const QString kClasseIfc = QStringLiteral("IfcStair");
-constexpr qreal kLarghezzaPenna = 1;
+const QString kClasseIfcScala = QStringLiteral("IfcStair");
+constexpr qreal kLarghezzaPennaScala = 1;
 constexpr int kNumMateriali = 4;
 
 QPen pennaScala()
@@ -26,7 +26,7 @@ QPen pennaScala()
     penna.setCapStyle(Qt::RoundCap);
     penna.setJoinStyle(Qt::MiterJoin);
     penna.setCosmetic(true);
-    penna.setWidthF(kLarghezzaPenna);
+    penna.setWidthF(kLarghezzaPennaScala);
     return penna;
 }
 
@@ -48,7 +48,7 @@ CTipoScalaRec::CTipoScalaRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* 
     : CTipiElementi(nullptr)
     , QGraphicsRectItem(x, y, w, h, parent)
 {
-    setClasseIFC(kClasseIfc);
+    setClasseIFC(kClasseIfcScala);
     azzeraCampi();
     setPen(pennaScala());
 }
@@ -57,7 +57,7 @@ CTipoScalaRec::CTipoScalaRec(QGraphicsItem* parent, MainWindow* win)
     : CTipiElementi(nullptr)
     , QGraphicsRectItem(parent)
 {
-    setClasseIFC(kClasseIfc);
+    setClasseIFC(kClasseIfcScala);
     setMyDocument(win);
     setPen(pennaScala());
 }

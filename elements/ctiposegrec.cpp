@@ -11,6 +11,7 @@
 #include "core/letturagrafica.h"
 #include "core/nonstampato.h"
 #include "core/registroitem.h"
+#include "elements/elementicomuni.h"
 #include "scene/graphicsview.h"
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
@@ -34,10 +35,7 @@
 
 namespace {
 // Grips stand above everything their segment draws.
-constexpr qreal kZValueGrip = 10000;
-// The pick band: half the pen plus this many screen pixels.
-constexpr qreal kPixelPresa = 10;
-constexpr qreal kMetaPenna = 0.5;
+constexpr qreal kZValueGripSegmento = 10000;
 // While a selection rectangle is traced, bounds are at least this wide.
 constexpr qreal kLatoMinimoTraccia = 0.1;
 // Selection look: violet pen for large selections, a light grey band otherwise.
@@ -45,18 +43,12 @@ const QColor kColoreSelezioneNumerosa(215, 131, 255);
 const QColor kColoreBandaSelezione(30, 30, 30, 25);
 // The position marker drawn around the origin while positions are shown.
 constexpr qreal kRaggioPosizione = 15;
-// The repainted area of a selection change is grown by this much on every side.
-constexpr qreal kMargineRidisegno = 1;
 // A release after a linked move waits this many times the last linked move's drawing time.
 constexpr int kFattoreAttesaRipristino = 20;
-// Label angles between these read upside down and are turned by half a turn.
-constexpr qreal kAngoloCapovolto1 = 90;
-constexpr qreal kAngoloCapovolto2 = 270;
-constexpr qreal kMezzoGiro = 180;
 
 // Takes a child out of the scene and its parent now, and frees it later: a stale child
 // must not be found before the deferred deletion runs.
-void rilasciaFiglio(QGraphicsItem* figlio)
+void rilasciaFiglioSegmento(QGraphicsItem* figlio)
 {
     if (figlio->scene())
         figlio->scene()->removeItem(figlio);
@@ -66,7 +58,7 @@ void rilasciaFiglio(QGraphicsItem* figlio)
 }
 
 // The transform of the first view of `scena`, identity without one.
-QTransform trasformaPrimaVista(const QGraphicsScene* scena)
+QTransform trasformaVistaSegmento(const QGraphicsScene* scena)
 {
     if (!scena || scena->views().isEmpty())
         return QTransform();
@@ -79,7 +71,7 @@ qreal scalaLineare(const QTransform& t)
 }
 
 // An index inside [0, count) or `riserva`.
-int indiceInTabella(int indice, int count, int riserva)
+int indiceOppureRiserva(int indice, int count, int riserva)
 {
     return indice >= 0 && indice < count ? indice : riserva;
 }
@@ -266,10 +258,10 @@ void CTipoSegRec::deserialize(QDataStream& in)
     if (win && win->salvaApriOggetto) {
         m_tipoLineaIndex = daTabellaTraduzione(tipoLinea, win->indiceTipiLinea, m_tipoLineaIndex, 0, "line type");
         m_spessore = daTabellaTraduzione(spessoreLetto, win->indiceSpessori, m_spessore, 0, "thickness");
-        m_tipoLineaIndex = indiceInTabella(m_tipoLineaIndex, win->m_listTipoLinea.size(), 0);
+        m_tipoLineaIndex = indiceOppureRiserva(m_tipoLineaIndex, win->m_listTipoLinea.size(), 0);
     } else if (win) {
-        m_tipoLineaIndex = indiceInTabella(tipoLinea, win->m_listTipoLinea.size(), 0);
-        m_spessore = indiceInTabella(spessoreLetto, win->m_listSpessorePenne.size(), 0);
+        m_tipoLineaIndex = indiceOppureRiserva(tipoLinea, win->m_listTipoLinea.size(), 0);
+        m_spessore = indiceOppureRiserva(spessoreLetto, win->m_listSpessorePenne.size(), 0);
     } else {
         // Without a window there is no table to check against.
         m_tipoLineaIndex = tipoLinea;
@@ -288,7 +280,7 @@ void CTipoSegRec::deserialize(QDataStream& in)
     CTipiElementi::deserialize(in);
     setInvisibileInStampa(listaBool.value(0, false));
     if (win)
-        m_spessore = indiceInTabella(m_spessore, win->m_listSpessorePenne.size(), 0);
+        m_spessore = indiceOppureRiserva(m_spessore, win->m_listSpessorePenne.size(), 0);
 }
 
 void CTipoSegRec::copia(QDataStream& out)
@@ -383,7 +375,7 @@ void CTipoSegRec::setPenSpessore(int index)
         return;
     }
     const QVector<CSpessoreLinee*>& tabella = win->m_listSpessorePenne;
-    index = indiceInTabella(index, tabella.size(), kSpessoreRiserva);
+    index = indiceOppureRiserva(index, tabella.size(), kSpessoreRiserva);
     if (index >= tabella.size() || !tabella.at(index)) {
         AVVISO_UNA_VOLTA(logElementi, index)
             << "CTipoSegRec::setPenSpessore: the thickness table has no entry" << index;
@@ -538,12 +530,12 @@ void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 void CTipoSegRec::addHandles()
 {
     auto* primo = new RectHandle(0, line().p1(), this);
-    primo->setZValue(kZValueGrip);
+    primo->setZValue(kZValueGripSegmento);
     QPen penna = primo->pen();
     penna.setColor(handleOriginColor);
     primo->setPen(penna);
     auto* secondo = new RectHandle(1, line().p2(), this);
-    secondo->setZValue(kZValueGrip);
+    secondo->setZValue(kZValueGripSegmento);
 }
 
 void CTipoSegRec::updateHandles()
@@ -602,7 +594,7 @@ void CTipoSegRec::eliminaOggettiFigli()
     const auto figli = childItems();
     for (QGraphicsItem* figlio : figli) {
         if (figlio->type() == tipoItem(TYPE_LABEL))
-            rilasciaFiglio(figlio);
+            rilasciaFiglioSegmento(figlio);
     }
     m_label = nullptr;
 }
@@ -620,7 +612,7 @@ QTransform CTipoSegRec::trasformaEtichetta(const QRectF& r) const
     QGraphicsScene* scenaVista = scene();
     if (!scenaVista && myDocument())
         scenaVista = myDocument()->getScene();
-    const qreal v = trasformaPrimaVista(scenaVista).m11();
+    const qreal v = trasformaVistaSegmento(scenaVista).m11();
     // The label keeps one size on screen: undo the view's zoom and the item's own scale.
     const qreal g = 1 / (qFuzzyIsNull(v) ? 1 : v) / (qFuzzyIsNull(s) ? 1 : s);
     const QPointF c = line().center();
@@ -669,7 +661,7 @@ void CTipoSegRec::addMarkers()
     const auto figli = childItems();
     for (QGraphicsItem* figlio : figli) {
         if (figlio->type() == tipoItem(TYPE_MARKER))
-            rilasciaFiglio(figlio);
+            rilasciaFiglioSegmento(figlio);
     }
     const qreal t = m_terminatoreSize;
     struct Estremo {
@@ -725,7 +717,7 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
             return QGraphicsLineItem::itemChange(change, false);
         if (scene()) {
             const QRectF area = mapRectToScene(boundingRect() | childrenBoundingRect());
-            scene()->update(area.adjusted(-kMargineRidisegno, -kMargineRidisegno, kMargineRidisegno, kMargineRidisegno));
+            scene()->update(area.adjusted(-kMargineAggiornamento, -kMargineAggiornamento, kMargineAggiornamento, kMargineAggiornamento));
         }
         if (MainWindow* win = myDocument()) {
             win->aggiornaSubito3D = false;

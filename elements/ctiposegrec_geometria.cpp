@@ -12,6 +12,7 @@
 #include "core/xgeometriaunit.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/elementicomuni.h"
 #include "scene/qlinefex.h"
 #include "scene/scene.h"
 
@@ -24,21 +25,9 @@
 #include <algorithm>
 
 namespace {
-constexpr qreal kGradiInRadianti = 0.017453292519943295;
-constexpr qreal kAngoloRetto = 1.5707963267948966;
-constexpr qreal kGiro = 360;
-constexpr qreal kMezzoGiro = 180;
 // A traced direction within this many degrees of the segment's counts as parallel.
 constexpr qreal kTolleranzaParallelo = 5;
-// Measure texts are sized for 100 pixels per centimetre of screen.
-constexpr qreal kPixelTestoMisure = 100;
-constexpr qreal kAngoloCapovolto1 = 90;
-constexpr qreal kAngoloCapovolto2 = 270;
 
-bool vicini(QPointF a, QPointF b, qreal eps)
-{
-    return std::abs(a.x() - b.x()) < eps && std::abs(a.y() - b.y()) < eps;
-}
 }
 
 // ---- scene points ------------------------------------------------------------------------------
@@ -254,9 +243,9 @@ void CTipoSegRec::elaboraParallelo(qreal distanza, bool lungoLinea)
 {
     QLineF l = getLineaScene();
     OrdinaSegmentoCm(l);
-    qreal alfa = (kGiro - l.angle()) * kGradiInRadianti;
+    qreal alfa = (kGiro - l.angle()) * kRadiantiPerGrado;
     if (!lungoLinea)
-        alfa -= kAngoloRetto;
+        alfa -= kRad90;
     QPointF q1, q2;
     utility::PtPolareRadDbl(l.p1(), distanza, alfa, q1);
     utility::PtPolareRadDbl(l.p2(), distanza, alfa, q2);
@@ -300,13 +289,13 @@ bool CTipoSegRec::intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& p
     if (opzioni.aggancioVertici) {
         const QPointF cursore = punto;
         bool trovato = false;
-        if (vicini(l.p1(), cursore, eps)) {
+        if (vicino(l.p1(), cursore, eps)) {
             punto = l.p1();
             tipo = kEstremo1;
             trovato = true;
         }
         // The second end wins when both are near.
-        if (vicini(l.p2(), cursore, eps)) {
+        if (vicino(l.p2(), cursore, eps)) {
             punto = l.p2();
             tipo = kEstremo2;
             return true;
@@ -314,7 +303,7 @@ bool CTipoSegRec::intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& p
         if (trovato)
             return true;
     }
-    if (opzioni.aggancioBaricentro && vicini(l.center(), punto, eps)) {
+    if (opzioni.aggancioBaricentro && vicino(l.center(), punto, eps)) {
         punto = l.center();
         tipo = kBaricentro;
         return true;

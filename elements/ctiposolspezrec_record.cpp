@@ -10,6 +10,7 @@
 #include "core/letturaflusso.h"
 #include "core/letturagrafica.h"
 #include "core/streamcheck.h"
+#include "elements/elementicomuni.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -19,10 +20,9 @@
 #include <QTransform>
 
 namespace {
-constexpr qint64 kByteQPointF = 2 * streamcheck::kByteDouble;
 // A hole's record holds far more than this in fixed-size fields alone (points, reals,
 // colours, a transform), so a hole count is checked against it before anything is built.
-constexpr qint64 kByteMinimiRecord = 2 * streamcheck::kByteInt32 + kByteQPointF + 9 * streamcheck::kByteDouble
+constexpr qint64 kByteMinimiRecord = 2 * streamcheck::kByteInt32 + streamcheck::kBytePunto + 9 * streamcheck::kByteDouble
                                      + 2 * streamcheck::kByteColore;
 
 // Entries of the element value lists.
@@ -32,8 +32,8 @@ constexpr int kIntArrotondamento = 2;
 constexpr int kBoolComplanare = 0;
 constexpr int kBoolBordiVisibili = 1;
 constexpr int kBoolSfondoOpaco = 2;
-constexpr int kBoolInvisibileInStampa = 3;
-constexpr int kBoolHaStratigrafia = 4;
+constexpr int kBoolPoligonoInvisibileInStampa = 3;
+constexpr int kBoolPoligonoHaStratigrafia = 4;
 constexpr quint32 kMaschera16Bit = 0xFFFF;
 constexpr int kAssente = -1;
 
@@ -47,20 +47,13 @@ int indiceInTabella(const MainWindow* win, indicistile::ListaFile lista, int val
     return indice >= 0 && indice < dimensione ? indice : 0;
 }
 
-bool danno(QDataStream& in, const char* dove)
+bool dannoPoligono(QDataStream& in, const char* dove)
 {
     if (in.status() == QDataStream::Ok)
         return false;
     qCWarning(logElementi) << "CTipoSolSpezRec::deserialize: damaged polygon record at" << dove
                            << letturaFlusso::posizione(in);
     return true;
-}
-
-void scarta(QGraphicsItem* item)
-{
-    if (item->scene())
-        item->scene()->removeItem(item);
-    delete item;
 }
 
 // The fields read before the common block, kept apart until all of them are in.
@@ -104,16 +97,16 @@ struct CampiPoligono {
 bool leggiCampi(QDataStream& in, CampiPoligono& c, int serie)
 {
     using namespace streamcheck;
-    if (!leggiLista(in, c.contorno, kByteQPointF, "outline points"))
+    if (!leggiLista(in, c.contorno, streamcheck::kBytePunto, "outline points"))
         return false;
     in >> c.posizione >> c.riservatoReale >> c.spessoreSolaio >> c.tipoLinea >> c.spessore;
-    if (danno(in, "its header") || !leggiLista(in, c.selezione, kByteQPointF, "selection points")
+    if (dannoPoligono(in, "its header") || !leggiLista(in, c.selezione, streamcheck::kBytePunto, "selection points")
         || !letturaFlusso::leggiStringa(in, c.codice) || !letturaGrafica::leggiPenna(in, c.penna))
         return false;
     in >> c.coloreBrush >> c.coloreArea >> c.trasformazione >> c.z;
     in >> c.chiuso >> c.isHole >> c.isSimple >> c.riferimento >> c.indiceFill >> c.tipoFill;
     in >> c.arrotonda >> c.coeffArrotondamento;
-    if (danno(in, "its style"))
+    if (dannoPoligono(in, "its style"))
         return false;
     c.haPercorso = c.arrotonda && !c.contorno.isEmpty();
     if (c.haPercorso && !letturaGrafica::leggiPercorso(in, c.percorso))
@@ -124,17 +117,17 @@ bool leggiCampi(QDataStream& in, CampiPoligono& c, int serie)
     in >> c.smussa >> c.tipo3D;
     for (qint32& materiale : c.materiali)
         in >> materiale;
-    if (danno(in, "its slab fields") || !leggiLista(in, c.mz, kByteDouble, "vertex heights"))
+    if (dannoPoligono(in, "its slab fields") || !leggiLista(in, c.mz, kByteDouble, "vertex heights"))
         return false;
     in >> c.isHole >> c.isSimple;
-    if (danno(in, "its flags") || !leggiLista(in, c.contorni, kByteInt32, "contours"))
+    if (dannoPoligono(in, "its flags") || !leggiLista(in, c.contorni, kByteInt32, "contours"))
         return false;
     double zRipetuto = 0;
     in >> zRipetuto;
     c.haOpacita = serie > CTipoSolSpezRec::kSerieSenzaOpacita;
     if (c.haOpacita)
         in >> c.opacita;
-    return !danno(in, "its opacity");
+    return !dannoPoligono(in, "its opacity");
 }
 }
 
@@ -262,7 +255,7 @@ void CTipoSolSpezRec::leggiRecord(QDataStream& in, int profondita)
         setOpacity(c.opacita);
 
     CTipiElementi::deserialize(in);
-    if (danno(in, "its common block"))
+    if (dannoPoligono(in, "its common block"))
         return;
     if (listaInt.size() > kIntTipologia)
         m_tipologia = short(quint32(listaInt.at(kIntTipologia)) & kMaschera16Bit);
@@ -273,13 +266,13 @@ void CTipoSolSpezRec::leggiRecord(QDataStream& in, int profondita)
         bordiVisibili = listaBool.at(kBoolBordiVisibili);
     if (listaBool.size() > kBoolSfondoOpaco)
         setSfondoOpaco(listaBool.at(kBoolSfondoOpaco));
-    setInvisibileInStampa(listaBool.size() > kBoolInvisibileInStampa && listaBool.at(kBoolInvisibileInStampa));
+    setInvisibileInStampa(listaBool.size() > kBoolPoligonoInvisibileInStampa && listaBool.at(kBoolPoligonoInvisibileInStampa));
 
     m_stratigrafiaSolaio = nullptr;
-    if (listaBool.size() > kBoolHaStratigrafia && listaBool.at(kBoolHaStratigrafia)) {
+    if (listaBool.size() > kBoolPoligonoHaStratigrafia && listaBool.at(kBoolPoligonoHaStratigrafia)) {
         qint32 numero = 0;
         in >> numero;
-        if (danno(in, "its build-up"))
+        if (dannoPoligono(in, "its build-up"))
             return;
         const int indice = indicistile::daLeggere(win, &MainWindow::indiceStrati, numero);
         m_stratigrafiaSolaio = win && indice >= 0 && indice < win->stratigrafia.size() ? win->stratigrafia.at(indice)

@@ -30,8 +30,8 @@
 namespace {
 // The text's outline is drawn one unit outside its text.
 constexpr qreal kMargineContorno = 1;
-// A rectangle read with a side below kLatoMinimo gets kLatoRipristinato.
-constexpr qreal kLatoMinimo = 1;
+// A rectangle read with a side below kLatoMinimoTesto gets kLatoRipristinato.
+constexpr qreal kLatoMinimoTesto = 1;
 constexpr qreal kLatoRipristinato = 10;
 // Rectangle-mode grips: four corners, only the bottom-right one is dragged.
 constexpr int kGripAltoSinistra = 0;
@@ -39,7 +39,7 @@ constexpr int kGripAltoDestra = 1;
 constexpr int kGripBassoDestra = 2;
 constexpr int kGripBassoSinistra = 3;
 constexpr int kUltimoGripRettangolo = kGripBassoSinistra;
-constexpr qreal kZValueGrip = 100000;
+constexpr qreal kZValueGripTesto = 100000;
 // Fonts at or above one point are drawn as they are.
 constexpr qreal kPuntiMinimi = 1;
 constexpr qreal kLarghezzaRettangoloTracciato = 1;
@@ -197,9 +197,9 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     m_background = sfondo;
     m_rectDraw = rettangolo;
     if (m_dimFix) {
-        if (m_rectDraw.width() < kLatoMinimo)
+        if (m_rectDraw.width() < kLatoMinimoTesto)
             m_rectDraw.setWidth(kLatoRipristinato);
-        if (m_rectDraw.height() < kLatoMinimo)
+        if (m_rectDraw.height() < kLatoMinimoTesto)
             m_rectDraw.setHeight(kLatoRipristinato);
     }
     if (opacitaFinale)
@@ -410,7 +410,7 @@ void CTipoTxtRec::addHandles()
     for (int i = kGripAltoSinistra; i <= kUltimoGripRettangolo; ++i) {
         auto* grip = new RectHandle(i, angoli[i], this);
         grip->setFlag(ItemSendsGeometryChanges, true);
-        grip->setZValue(kZValueGrip);
+        grip->setZValue(kZValueGripTesto);
         grip->setFlag(ItemIsMovable, i == kGripBassoDestra);
     }
 }

@@ -7,6 +7,7 @@
 #include "core/globaliunit.h"
 #include "core/nonstampato.h"
 #include "core/utilitytavem.h"
+#include "elements/elementicomuni.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
@@ -28,18 +29,6 @@
 namespace elementoCurvo {
 
 namespace {
-constexpr qreal kGradiPerRadiante = 180.0 / M_PI;
-constexpr qreal kGiro = 360;
-// Width in screen pixels of the band along the outline that picks the element.
-constexpr qreal kBandaSelezionePixel = 15;
-// A view or item scale this small counts as none.
-constexpr qreal kScalaNulla = 1e-12;
-// Outline of an element whose borders are hidden: faint, so it can still be found.
-const QColor kColoreBordoNascosto(50, 50, 50, 100);
-// The debug display of the item origin.
-constexpr qreal kRaggioOrigine = 15;
-// The area repainted around an element on selection and release.
-constexpr qreal kMargineAggiornamento = 1;
 // An arc outline needs its two ends.
 constexpr int kPartiMinimeArco = 2;
 

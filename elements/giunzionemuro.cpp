@@ -15,7 +15,6 @@
 namespace giunzioneMuro {
 
 namespace {
-constexpr qreal kMezzoGiro = 180;
 
 QGraphicsScene* scenaDi(MainWindow* win, CTipoMurRec* muro)
 {

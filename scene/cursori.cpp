@@ -19,8 +19,6 @@ constexpr int kLatoPiccolo = 16;
 constexpr int kLatoGrande = 32;
 // The mask's strokes are this much wider than the image's: a one-pixel white halo.
 constexpr int kAlone = 2;
-// Qt measures arcs in sixteenths of a degree.
-constexpr int kSedicesimi = 16;
 
 // Draws one cursor twice with the same calls: thin black strokes for the image, the
 // same strokes widened (and outlines filled) for the mask.
@@ -103,7 +101,7 @@ public:
     {
         penna(1);
         p.setBrush(Qt::NoBrush);
-        p.drawArc(r, inizio * kSedicesimi, ampiezza * kSedicesimi);
+        p.drawArc(r, inizio * kSedicesimiDiGrado, ampiezza * kSedicesimiDiGrado);
     }
 
     // A digit 1 to 4 in seven-segment strokes inside `box`.

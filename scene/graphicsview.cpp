@@ -24,15 +24,6 @@
 
 #include <cmath>
 
-namespace {
-
-bool eDiTipo(const QGraphicsItem* item, int kind)
-{
-    return item && item->type() == tipoItem(kind);
-}
-
-}
-
 GraphicsView::GraphicsView(QWidget* parent)
     : QGraphicsView(parent)
 {

@@ -18,11 +18,6 @@ constexpr qreal kMargineDocumento = 2;
 // An opening's label is backed by white two units inside its bounds.
 constexpr qreal kRientroSfondoApertura = 2;
 constexpr qreal kScalaLettura = 1.0;
-
-bool eDiTipo(const QGraphicsItem* item, int kind)
-{
-    return item && item->type() == tipoItem(kind);
-}
 }
 
 const QColor LabelGraphics::kColoreTesto = QColor(Qt::blue);

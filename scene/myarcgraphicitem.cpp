@@ -28,9 +28,6 @@
 using namespace elementoCurvo;
 
 namespace {
-constexpr qreal kGiro = 360;
-// The ellipse item's angles are in sixteenths of a degree.
-constexpr qreal kSedicesimi = 16;
 
 // `gradi` brought into [0, 360).
 qreal inGiro(qreal gradi)
@@ -176,8 +173,8 @@ void MyArcGraphicItem::setAngoli(qreal inizio, qreal fine)
 {
     m_angoloIniziale = inizio;
     m_angoloFinale = fine;
-    setStartAngle(int(inizio * kSedicesimi));
-    setSpanAngle(int(inGiro(fine - inizio) * kSedicesimi));
+    setStartAngle(int(inizio * kSedicesimiDiGrado));
+    setSpanAngle(int(inGiro(fine - inizio) * kSedicesimiDiGrado));
 }
 
 void MyArcGraphicItem::setRaggio(qreal raggio)

@@ -21,7 +21,6 @@
 #include <cmath>
 
 namespace {
-constexpr qreal kSeno45 = 0.707;
 // Grows the rectangle on every side, as a share of its width; twice that for arrows
 // at a segment's ends.
 constexpr qreal kMargine = 0.22;
@@ -36,7 +35,6 @@ constexpr qreal kAperturaFreccia = 0.15;
 constexpr qreal kAperturaFrecciaPiena = 1.0 / 8;
 // The text stands this far above the axis, right of the symbol.
 constexpr qreal kAltezzaTesto = 3;
-constexpr qreal kOpacitaSelezione = 0.7;
 // A tick is drawn with twice the pen width.
 constexpr qreal kFattoreTrattino = 2;
 // Where the marker sits along its parent.

@@ -62,6 +62,12 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
+    // The asterisk's diagonals reach this share of the half sizes (sine of 45 degrees,
+    // to three places as the symbols were always drawn); a selected symbol is veiled at
+    // this opacity.
+    static constexpr qreal kSeno45 = 0.707;
+    static constexpr qreal kOpacitaSelezione = 0.7;
+
     // The series the record being read was written with.
     int serieLettura() const;
     // Follows a position change while the marker drives the linked selection.

@@ -18,15 +18,12 @@
 #include <cmath>
 
 namespace {
-constexpr qreal kSeno45 = 0.707;
-constexpr qreal kOpacitaSelezione = 0.7;
 // The dot is twice the device pixel ratio wide.
 constexpr qreal kLarghezzaPuntino = 2;
 // The floor-slab symbol: circle inset by this share of the height, and its pies.
 constexpr qreal kRientroQuotaSolaio = 0.2;
-constexpr int kSedicesimiDiGrado = 16;
-constexpr int kQuartoDiGiro = 90 * kSedicesimiDiGrado;
-constexpr int kMezzoGiro = 180 * kSedicesimiDiGrado;
+constexpr int kQuartoGiroInSedicesimi = 90 * kSedicesimiDiGrado;
+constexpr int kMezzoGiroInSedicesimi = 180 * kSedicesimiDiGrado;
 // One more pixel around the symbol for antialiased edges.
 constexpr qreal kPixelBordo = 1;
 const QString kClasseIfcCopia = QStringLiteral("IfcMember");
@@ -178,8 +175,8 @@ void MyPuntoGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
         painter->drawLine(QLineF(-w / 2, 0, w / 2, 0));
         painter->drawLine(QLineF(0, -w / 2, 0, w / 2));
         painter->setBrush(colorePenna);
-        painter->drawPie(r2, 0, kQuartoDiGiro);
-        painter->drawPie(r2, kMezzoGiro, kQuartoDiGiro);
+        painter->drawPie(r2, 0, kQuartoGiroInSedicesimi);
+        painter->drawPie(r2, kMezzoGiroInSedicesimi, kQuartoGiroInSedicesimi);
         break;
     }
     default: // the other marker kinds are not point symbols

@@ -50,7 +50,7 @@ QFont fontNumero()
 }
 
 // What a grip cannot do until the element classes and scene services it needs exist.
-void nonDisponibile(const char* cosa)
+void gripNonDisponibile(const char* cosa)
 {
     qCWarning(logScena).noquote()
         << QStringLiteral("RectHandle: %1 is not available in this version").arg(QLatin1String(cosa));
@@ -354,15 +354,15 @@ void RectHandle::premiPerTipo(QGraphicsSceneMouseEvent* event)
         setSelected(true);
     } else if (tipo == tipoItem(TYPE_POLYGON) || tipo == tipoItem(TYPE_MESH)) {
         if (event->modifiers() & Qt::AltModifier)
-            nonDisponibile("deleting a vertex with Alt");
+            gripNonDisponibile("deleting a vertex with Alt");
         else if (tipo == tipoItem(TYPE_POLYGON) && indexParent > 0)
-            nonDisponibile("the press on a polygon grip");
+            gripNonDisponibile("the press on a polygon grip");
     } else if (tipo == tipoItem(TYPE_TEXT)) {
-        nonDisponibile("the press on a text grip");
+        gripNonDisponibile("the press on a text grip");
     } else if (tipo == tipoItem(TYPE_IMMAGINI)) {
-        nonDisponibile("the press on an image grip");
+        gripNonDisponibile("the press on an image grip");
     } else if (tipo == tipoItem(TYPE_OPENING)) {
-        nonDisponibile("the press on an opening grip");
+        gripNonDisponibile("the press on an opening grip");
     }
 }
 
@@ -395,7 +395,7 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         win->gPOG.aggancioOrtogonale = m_oldorth;
     m_ortogonaleSalvato = false;
     if (win && !win->listaMeshModificate.isEmpty())
-        nonDisponibile("refreshing the meshes a drag changed");
+        gripNonDisponibile("refreshing the meshes a drag changed");
     QGraphicsItem* padre = parentItem();
     auto* elementoPadre = dynamic_cast<CTipiElementi*>(padre);
 
@@ -406,7 +406,7 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             elementoPadre->aggiornaPos();
             elementoPadre->updateHandles();
             if (padreDiTipo(TYPE_OPENING))
-                nonDisponibile("refreshing the labels of an opening");
+                gripNonDisponibile("refreshing the labels of an opening");
             else
                 elementoPadre->updateLabels();
         }
@@ -448,7 +448,7 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         elementoPadre->setIsTracing(false);
     if (padreDiTipo(TYPE_IMMAGINI)) {
         m_canMove = false;
-        nonDisponibile("the release of an image grip");
+        gripNonDisponibile("the release of an image grip");
         return;
     }
     if (!padreDiTipo(TYPE_DIMENSION)) {
@@ -527,7 +527,7 @@ void RectHandle::rilascioQuota(QGraphicsSceneMouseEvent* event)
         QGraphicsRectItem::mouseReleaseEvent(event);
         aggiornaElementiSelezionati();
     });
-    nonDisponibile("refreshing the markers of a dimension");
+    gripNonDisponibile("refreshing the markers of a dimension");
     if (elemento)
         elemento->updateHandles();
 }
@@ -559,12 +559,12 @@ void RectHandle::rilasciaPerTipo(QGraphicsSceneMouseEvent* event)
     } else if (padreDiTipo(TYPE_STAIRS)) {
         riposiziona(true);
         if (win && win->mainOgre3D())
-            nonDisponibile("showing a stair as selected in 3D");
+            gripNonDisponibile("showing a stair as selected in 3D");
         if (elemento)
             elemento->selectedIfHandles();
     } else if (padreDiTipo(TYPE_TEXT)) {
         riposiziona(false);
-        nonDisponibile("ending the frame and the alignment of a text");
+        gripNonDisponibile("ending the frame and the alignment of a text");
         if (elemento)
             elemento->selectedIfHandles();
     } else if (padreDiTipo(TYPE_DIMENSION)) {
@@ -575,7 +575,7 @@ void RectHandle::rilasciaPerTipo(QGraphicsSceneMouseEvent* event)
         return;
     } else if (padreDiTipo(TYPE_OPENING)) {
         if (!disegno)
-            nonDisponibile("rebuilding an opening after a drag");
+            gripNonDisponibile("rebuilding an opening after a drag");
     } else if (padreDiTipo(TYPE_WALL)) {
         const bool fermo = event->buttonDownScenePos(Qt::LeftButton) == event->scenePos();
         if (disegno || fermo) {
@@ -589,7 +589,7 @@ void RectHandle::rilasciaPerTipo(QGraphicsSceneMouseEvent* event)
         if (elemento)
             elemento->selectedIfHandles();
     } else if (padreDiTipo(TYPE_MESH)) {
-        nonDisponibile("the selection outline of a mesh");
+        gripNonDisponibile("the selection outline of a mesh");
         if (elemento)
             elemento->selectedIfHandles();
     } else {
@@ -678,7 +678,7 @@ void RectHandle::posizioneCambiata()
     if (!padre)
         return;
     if (type() == tipoItem(TYPE_LIGHT)) {
-        nonDisponibile("snapping the position of a light");
+        gripNonDisponibile("snapping the position of a light");
         return;
     }
     const QPointF nuovo = padre->mapToScene(pos());
@@ -787,7 +787,7 @@ QPointF RectHandle::getParentPoint()
     if (padreDiTipo(TYPE_WALL))
         return indexParent >= 0 && indexParent < kGripMuro ? handlePos(indexParent ^ 1) : QPointF();
     if (padreDiTipo(TYPE_POLYGON) || padreDiTipo(TYPE_OPENING))
-        nonDisponibile("the reference point of a polygon or opening grip");
+        gripNonDisponibile("the reference point of a polygon or opening grip");
     return QPointF();
 }
 
@@ -800,7 +800,7 @@ qreal RectHandle::getZParent()
         return indexParent == 0 ? segmento->z1() : segmento->z2();
     }
     if (padreDiTipo(TYPE_POLYGON) || padreDiTipo(TYPE_MESH))
-        nonDisponibile("the elevation at a polygon or mesh grip");
+        gripNonDisponibile("the elevation at a polygon or mesh grip");
     return 0;
 }
 
@@ -813,12 +813,12 @@ void RectHandle::setZParent(qreal z)
         else if (segmento && indexParent == 1)
             segmento->setZ2(z);
     } else if (padreDiTipo(TYPE_POLYGON) || padreDiTipo(TYPE_MESH)) {
-        nonDisponibile("setting the elevation at a polygon or mesh grip");
+        gripNonDisponibile("setting the elevation at a polygon or mesh grip");
     } else if (padreDiTipo(TYPE_PUNTO)) {
         if (auto* punto = dynamic_cast<CTipiElementi*>(parentItem()))
             punto->setQuotaELemento(z);
     } else if ((padreDiTipo(TYPE_RECT) || padreDiTipo(TYPE_CIRCLE)) && myDocument() && myDocument()->mainOgre3D()) {
-        nonDisponibile("rebuilding a 3D solid after its elevation changed");
+        gripNonDisponibile("rebuilding a 3D solid after its elevation changed");
     }
 }
 

@@ -18,14 +18,9 @@
 
 namespace {
 
-bool diTipo(const QGraphicsItem* item, int tipo)
+bool parteCameraONearFar(const QGraphicsItem* item)
 {
-    return item && item->type() == tipoItem(tipo);
-}
-
-bool parteDellaCamera(const QGraphicsItem* item)
-{
-    return diTipo(item, TYPE_CAMERA) || diTipo(item->parentItem(), TYPE_CAMERA) || diTipo(item, TYPE_NEARFAR);
+    return eDiTipo(item, TYPE_CAMERA) || eDiTipo(item->parentItem(), TYPE_CAMERA) || eDiTipo(item, TYPE_NEARFAR);
 }
 
 // A grip stands for a vertex that can be deleted on its own only on a polygon, a
@@ -33,9 +28,9 @@ bool parteDellaCamera(const QGraphicsItem* item)
 bool gripDiVertice(const QGraphicsItem* grip)
 {
     const QGraphicsItem* padre = grip->parentItem();
-    if (diTipo(padre, TYPE_POLYGON) || diTipo(padre, TYPE_DIMENSION))
+    if (eDiTipo(padre, TYPE_POLYGON) || eDiTipo(padre, TYPE_DIMENSION))
         return true;
-    const auto* mesh = diTipo(padre, TYPE_MESH) ? dynamic_cast<const CTipoMeshRec*>(padre) : nullptr;
+    const auto* mesh = eDiTipo(padre, TYPE_MESH) ? dynamic_cast<const CTipoMeshRec*>(padre) : nullptr;
     return mesh && mesh->m_tipoMesh != CTipoMeshRec::kGridMesh;
 }
 
@@ -74,12 +69,12 @@ void Scene::deleteSelectedElements()
     int verticiRifiutati = 0;
     for (QGraphicsItem* item : selezionati) {
         // Floors are never selectable; a top-level item here belongs to no floor.
-        if (!item->parentItem() || parteDellaCamera(item))
+        if (!item->parentItem() || parteCameraONearFar(item))
             continue;
         // Grips and labels of a selected element go with it.
-        if (item->parentItem()->isSelected() || diTipo(item, TYPE_LABEL))
+        if (item->parentItem()->isSelected() || eDiTipo(item, TYPE_LABEL))
             continue;
-        if (diTipo(item, TYPE_HANDLE)) {
+        if (eDiTipo(item, TYPE_HANDLE)) {
             if (gripDiVertice(item))
                 ++verticiRifiutati;
             continue;
@@ -101,7 +96,7 @@ void Scene::deleteSelectedElements()
         // The walls that met a deleted wall are joined again without it, inside the same
         // entry, so that one undo brings the corner back as it was.
         for (QGraphicsItem* item : std::as_const(daCancellare)) {
-            if (auto* muro = diTipo(item, TYPE_WALL) ? dynamic_cast<CTipoMurRec*>(item) : nullptr) {
+            if (auto* muro = eDiTipo(item, TYPE_WALL) ? dynamic_cast<CTipoMurRec*>(item) : nullptr) {
                 muro->CancellaMuro(-1);
                 muro->removeFrom3D();
             }

@@ -78,7 +78,7 @@ bool tracciaSegmento(Mode m)
 
 // Steps of a press or release that this version does not have; the tools the user
 // chooses say so themselves (avvisaStrumentoNonDisponibile).
-void nonDisponibile(const char* cosa)
+void mouseNonDisponibile(const char* cosa)
 {
     serviziComandi::avvisaNonDisponibile("Scene", cosa);
 }
@@ -204,7 +204,7 @@ void Scene::premiSelezione(QGraphicsSceneMouseEvent* event, bool itemsSotto, boo
     MainWindow* win = m_mainWin;
     const Qt::KeyboardModifiers mod = tastiera::modificatori();
     if ((mod & Qt::AltModifier) && (mod & Qt::ControlModifier))
-        nonDisponibile("inserting a vertex with Alt and Control");
+        mouseNonDisponibile("inserting a vertex with Alt and Control");
 
     const bool singoloClick = selectionArea().boundingRect() == m_rectSel;
     if (singoloClick || (mod & Qt::AltModifier))
@@ -291,7 +291,7 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     mcurrentPos = event->scenePos();
 
     if (sceneMode == kZoomWindow || sceneMode == kAreaDisegno) {
-        nonDisponibile("the zoom window and the work area");
+        mouseNonDisponibile("the zoom window and the work area");
         return;
     }
 
@@ -320,7 +320,7 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
     if (!m_faseInserimento) {
         if (sceneMode == kSetStretch || sceneMode == kSecchielloRettangolo || sceneMode == kSecchielloEntrambi) {
-            nonDisponibile("stretching and bucket fill by rectangle");
+            mouseNonDisponibile("stretching and bucket fill by rectangle");
         } else {
             setFaseTracRect(selectionArea().boundingRect() != m_rectSel);
             if (m_faseTracRect)
@@ -371,7 +371,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     m_isScrolling = noScroll;
 
     if (sceneMode == kTraslaDisegno) {
-        nonDisponibile("dragging the drawing");
+        mouseNonDisponibile("dragging the drawing");
         liberaCopieMuri();
         return;
     }
@@ -387,7 +387,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     bool trattato = false;
     if (tracciaSegmento(sceneMode)) {
         if (sceneMode != kDrawLine) {
-            nonDisponibile("cutting");
+            mouseNonDisponibile("cutting");
             liberaCopieMuri();
             return;
         }
@@ -549,7 +549,7 @@ void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     mouseDoubleCLicked = true;
     if ((sceneMode == kDrawPolygon || sceneMode == kDrawDimension || sceneMode == kDrawSlab) && polyToDraw) {
-        nonDisponibile("ending a polygon by a double click");
+        mouseNonDisponibile("ending a polygon by a double click");
         m_faseInserimento = false;
         return;
     }

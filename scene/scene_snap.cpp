@@ -85,15 +85,10 @@ bool selezioneTraccia(TipoSelezioneMultipla stato)
     return stato == kSegmento || stato == kApertura || stato == kMuro;
 }
 
-bool eTipo(const QGraphicsItem* item, int tipo)
-{
-    return item && item->type() == tipoItem(tipo);
-}
-
 // The camera, its near/far and view-point handles.
 bool parteDellaCamera(const QGraphicsItem* item)
 {
-    return eTipo(item, TYPE_CAMERA) || eTipo(item->parentItem(), TYPE_CAMERA);
+    return eDiTipo(item, TYPE_CAMERA) || eDiTipo(item->parentItem(), TYPE_CAMERA);
 }
 
 // What a candidate offers under the pointer. A grip answers with its own position
@@ -101,7 +96,7 @@ bool parteDellaCamera(const QGraphicsItem* item)
 bool agganciaCaratteristica(QGraphicsItem* item, CTipiElementi* elemento, TipoSelezione& tipo,
                             QPointF pstart, QPointF& punto, qreal eps)
 {
-    if (eTipo(item, TYPE_HANDLE))
+    if (eDiTipo(item, TYPE_HANDLE))
         return elemento->findSnap(tipo, pstart, punto, eps);
     return elemento->intersecaLinea(tipo, pstart, punto, eps);
 }
@@ -110,7 +105,7 @@ bool agganciaCaratteristica(QGraphicsItem* item, CTipiElementi* elemento, TipoSe
 // element, and only while drawing.
 CTipiElementi* elementoDiTraccia(QGraphicsItem* item, bool modoDisegno)
 {
-    if (eTipo(item, TYPE_HANDLE))
+    if (eDiTipo(item, TYPE_HANDLE))
         return modoDisegno ? dynamic_cast<CTipiElementi*>(item->parentItem()) : nullptr;
     return dynamic_cast<CTipiElementi*>(item);
 }
@@ -234,7 +229,7 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
     // Shift alone turns the preference round.
     if (!win->modoDisegno && win->gPOE.deformazAssialeSegMur != soloShift) {
         const QList<QGraphicsItem*> selezionati = selectedItems();
-        if (selezionati.size() == 1 && eTipo(selezionati.first(), TYPE_HANDLE))
+        if (selezionati.size() == 1 && eDiTipo(selezionati.first(), TYPE_HANDLE))
             risultato = deformazioneAssiale(pstart, risultato, currentItem, indexVert);
     }
     return risultato;
@@ -254,9 +249,9 @@ bool Scene::cercaTraCandidati(QPointF pstart, QPointF pend, TipoSelezione& tipoS
     if (currentItem) {
         const QList<QGraphicsItem*> selezionati = selectedItems();
         for (QGraphicsItem* sel : selezionati) {
-            if (eTipo(sel, TYPE_HANDLE) && sel->parentItem()) {
+            if (eDiTipo(sel, TYPE_HANDLE) && sel->parentItem()) {
                 esclusi.insert(sel->parentItem());
-            } else if (eTipo(sel, TYPE_OGGETTI) && sel->parentItem()) {
+            } else if (eDiTipo(sel, TYPE_OGGETTI) && sel->parentItem()) {
                 const QList<QGraphicsItem*> membri = sel->childItems();
                 for (QGraphicsItem* membro : membri)
                     esclusi.insert(membro);
@@ -267,13 +262,13 @@ bool Scene::cercaTraCandidati(QPointF pstart, QPointF pend, TipoSelezione& tipoS
     }
     const QGraphicsItem* inCostruzione[] = {murToDraw, rectToDraw, segToDraw, stairToDraw,
                                             arcPathToDraw, circleToDraw, polyToDraw};
-    const bool correnteGruppo = eTipo(currentItem, TYPE_OGGETTI);
+    const bool correnteGruppo = eDiTipo(currentItem, TYPE_OGGETTI);
     const bool indiceEstremo = indexVert == 0 || indexVert == 1;
 
     bool trovato = false;
     const QList<QGraphicsItem*> candidati = itemsSottoPunto(pend);
     for (QGraphicsItem* item : candidati) {
-        if (item == currentItem || esclusi.contains(item) || parteDellaCamera(item) || eTipo(item, TYPE_MARKER)
+        if (item == currentItem || esclusi.contains(item) || parteDellaCamera(item) || eDiTipo(item, TYPE_MARKER)
             || std::find(std::begin(inCostruzione), std::end(inCostruzione), item) != std::end(inCostruzione)
             || !snapIsValid(item))
             continue;
@@ -281,7 +276,7 @@ bool Scene::cercaTraCandidati(QPointF pstart, QPointF pend, TipoSelezione& tipoS
         if (!elemento || (correnteGruppo && item->parentItem() == currentItem))
             continue;
 
-        if (eTipo(item, TYPE_HANDLE) && currentItem && item->parentItem() == currentItem) {
+        if (eDiTipo(item, TYPE_HANDLE) && currentItem && item->parentItem() == currentItem) {
             // The element's own grips help only to place a point on it.
             if (sceneMode == kDrawPunto && elemento->findSnap(tipoSel, pstart, risultato, eps))
                 trovato = true;
@@ -291,7 +286,7 @@ bool Scene::cercaTraCandidati(QPointF pstart, QPointF pend, TipoSelezione& tipoS
         if (opzioni.aggancioIntersezioni)
             linee.append(elemento->convertToLines());
 
-        auto* muro = eTipo(item, TYPE_WALL) ? dynamic_cast<CTipoMurRec*>(item) : nullptr;
+        auto* muro = eDiTipo(item, TYPE_WALL) ? dynamic_cast<CTipoMurRec*>(item) : nullptr;
         if (muro && indiceEstremo) {
             if (murToDraw)
                 murToDraw->setAgganciaAsse(indexVert, false);
@@ -339,7 +334,7 @@ void Scene::findItemFromSnap(QPointF& pend, QGraphicsItem* currentItem)
     const qreal scala = vista ? vista->transform().m11() : 1;
     const qreal eps = scala != 0 ? m_mainWin->gPOG.epsAggPix / scala : 0;
     for (QGraphicsItem* item : vicini) {
-        if (eTipo(item, TYPE_MARKER) || eTipo(item, TYPE_NEARFAR) || eTipo(item, TYPE_HANDLE) || item == currentItem
+        if (eDiTipo(item, TYPE_MARKER) || eDiTipo(item, TYPE_NEARFAR) || eDiTipo(item, TYPE_HANDLE) || item == currentItem
             || !item->isVisible() || !snapIsValid(item))
             continue;
         auto* elemento = dynamic_cast<CTipiElementi*>(item);
@@ -382,7 +377,7 @@ bool Scene::snapIsValid(QGraphicsItem* item)
 
 QPointF Scene::deformazioneAssiale(QPointF pstart, QPointF pend, QGraphicsItem* currentItem, int index)
 {
-    if (!currentItem || eTipo(currentItem, TYPE_DIMENSION))
+    if (!currentItem || eDiTipo(currentItem, TYPE_DIMENSION))
         return pend;
     qreal angolo = 0;
     if (auto* segmento = dynamic_cast<CTipoSegRec*>(currentItem)) {

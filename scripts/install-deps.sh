@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   build-essential cmake ninja-build ccache pkg-config
+  # the linker the fast build uses (the plain build takes the default one)
+  lld
   # Qt 6 (the program and Updater)
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-svg-dev libqt6opengl6-dev
   qt6-tools-dev qt6-l10n-tools

@@ -1,15 +1,15 @@
 #include "styles/colorbutton.h"
 
 #include "core/globaliunit.h"
+#include "styles/campionestile.h"
 
 #include <QPainter>
 #include <QPen>
 
 namespace {
-// The swatch stands this far inside the button's edge; the inner outline, which only a
-// transparent colour lets through, as far again inside the swatch.
-constexpr int kMargineCampione = 2;
-constexpr int kMargineContorno = 4;
+// The inner outline, which only a transparent colour lets through, stands as far inside
+// the swatch as the swatch inside the button's edge.
+constexpr int kMargineContorno = 2 * kMargineCampione;
 } // namespace
 
 ColorButton::ColorButton(QWidget* parent) : QPushButton(parent) {}

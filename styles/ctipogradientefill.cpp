@@ -9,7 +9,7 @@
 
 namespace {
 // Stops are the same when their bits are: -0.0 and 0.0 differ, a NaN matches itself.
-bool stessiBit(qreal a, qreal b)
+bool stopIdentici(qreal a, qreal b)
 {
     return std::memcmp(&a, &b, sizeof(qreal)) == 0;
 }
@@ -56,7 +56,7 @@ bool CTipoGradienteFill::stessoContenuto(const CTipoFill& other) const
         || tipoGradiente != altro.tipoGradiente || modo != altro.modo)
         return false;
     for (int i = 0; i < stop.size(); ++i) {
-        if (!stessiBit(stop.at(i), altro.stop.at(i)))
+        if (!stopIdentici(stop.at(i), altro.stop.at(i)))
             return false;
     }
     return true;

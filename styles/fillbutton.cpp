@@ -6,6 +6,7 @@
 #include "core/utilitytavem.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofill.h"
+#include "styles/campionestile.h"
 #include "styles/ctipolinea.h"
 #include "styles/ctipotratteggiodiagonale.h"
 #include "styles/fillpainter.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kMargineCampione = 2;
 // The swatch's line families are drawn at a fixed 110 dots per inch, whatever the
 // screen, so the button looks the same everywhere.
 constexpr qreal kPuntiPerCmFissi = 110 / 2.54;

@@ -33,8 +33,14 @@ quint64 bitDi(qreal valore)
     return bit;
 }
 
+size_t hashPoligono(const QPolygonF& poligono)
+{
+    return qHashBits(poligono.constData(), size_t(poligono.size()) * sizeof(QPointF));
+}
+}
+
 // What the dashes of a hatch fill are made of.
-struct MotivoHatch {
+struct FillPaintCache::MotivoHatch {
     qreal angle = 0;
     qreal scale = 0;
     qreal originPointX = 0;
@@ -73,12 +79,6 @@ struct MotivoHatch {
         return true;
     }
 };
-
-size_t hashPoligono(const QPolygonF& poligono)
-{
-    return qHashBits(poligono.constData(), size_t(poligono.size()) * sizeof(QPointF));
-}
-}
 
 // A hatch pattern made ready once per fill, so a damaged one is reported once.
 struct FillPaintCache::VoceMotivo {

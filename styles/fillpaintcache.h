@@ -64,6 +64,7 @@ public:
 private:
     FillPaintCache();
 
+    struct MotivoHatch;
     struct VoceMotivo;
     struct VoceHatch;
     struct VoceDiagonale;

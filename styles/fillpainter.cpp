@@ -28,7 +28,6 @@
 #include <cmath>
 
 namespace {
-constexpr qreal kGradiInRadianti = M_PI / 180.0;
 // A diagonal fill is not drawn once the natural view scale exceeds this many times the
 // painter length of a device pixel: its constant on-screen spacing would mean endless lines.
 constexpr qreal kLimiteZoomDiagonale = 10;
@@ -233,7 +232,7 @@ QVector<FillPaintCache::FamigliaDiagonale> costruisciFamiglie(const CTipoDiagona
         const qreal inPittore = win->pixelCm() * pixel * win->scalaStampa();
         pronta.passo = famiglia->passo * inPittore;
         pronta.spostamento = famiglia->offSet * inPittore;
-        pronta.angolo = famiglia->angolo * kGradiInRadianti;
+        pronta.angolo = famiglia->angolo * kRadiantiPerGrado;
         if (!(pronta.passo > 0))
             qCWarning(logStili, "Diagonal fill \"%s\", family %d: spacing %g draws no lines",
                       qPrintable(fill.nomeFill()), i, famiglia->passo);

@@ -11,7 +11,6 @@
 #include <utility>
 
 namespace {
-constexpr qreal kGradiInRadianti = M_PI / 180.0;
 // Dash pairs a pattern line may use.
 constexpr int kMaxCoppieTrattini = CTipoHatchRecFill::kNumDash / 2;
 // Below this the lines of a family coincide (one line) and a dash period is no period.
@@ -54,14 +53,14 @@ HatchPatternLines::HatchPatternLines(const CTipoHatchRecFill& fill)
                   qPrintable(fill.nomeFill()), linee, int(fill.arrDash.size()));
         linee = qBound(0, linee, int(fill.arrDash.size()));
     }
-    const qreal angoloMotivo = -fill.angle * kGradiInRadianti;
+    const qreal angoloMotivo = -fill.angle * kRadiantiPerGrado;
     const qreal cm = std::cos(angoloMotivo);
     const qreal sm = std::sin(angoloMotivo);
     const QPointF origine(fill.originPointX, fill.originPointY);
 
     for (int k = 0; k < linee; ++k) {
         const CTipoHatchRecFill::tipoDiagScalFill& linea = fill.arrDash.at(k);
-        const qreal angolo = -linea.angle * kGradiInRadianti + angoloMotivo;
+        const qreal angolo = -linea.angle * kRadiantiPerGrado + angoloMotivo;
         Famiglia famiglia;
         famiglia.lungo = QPointF(std::cos(angolo), std::sin(angolo));
         famiglia.attraverso = QPointF(-famiglia.lungo.y(), famiglia.lungo.x());

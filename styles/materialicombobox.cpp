@@ -2,15 +2,12 @@
 
 #include "app/mainwindow.h"
 #include "core/globaliunit.h"
+#include "styles/campionestile.h"
 #include "styles/etichettacontrastata.h"
 
 #include <QBrush>
 #include <QPainter>
 #include <QStyleOptionComboBox>
-
-namespace {
-constexpr int kMargineCampione = 2;
-} // namespace
 
 MaterialiComboBox::MaterialiComboBox(QWidget* parent) : QComboBox(parent) {}
 

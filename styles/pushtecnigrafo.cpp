@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr qreal kQuartoDiGiro = 90;
 constexpr int kRientroRaggi = 25;
 // The fan of the free angle: rays about 45 degrees, in this order.
 const qreal kRaggiVentaglio[] = {M_PI / 4, M_PI / 4 - 0.2, M_PI / 4 + 0.2, M_PI / 4 - 0.5, M_PI / 4 + 0.5};
@@ -19,8 +18,6 @@ constexpr int kPixelTesto = 11;
 constexpr int kDecimaliAngolo = 2;
 constexpr int kRientroTorta = 5;
 constexpr int kRientroBracci = 15;
-// QPainter's arcs count sixteenths of a degree.
-constexpr int kSedicesimiPerGrado = 16;
 
 } // namespace
 
@@ -42,7 +39,7 @@ bool PushTecnigrafo::angoloMostrato(int attuale, const QVector<qreal>& preferiti
             return false;
         grezzo = preferiti.at(attuale - 1);
     }
-    angolo = normalizzaIntervallo(grezzo, 0, kQuartoDiGiro);
+    angolo = normalizzaIntervallo(grezzo, 0, kQuartoGiro);
     return true;
 }
 
@@ -83,10 +80,10 @@ void PushTecnigrafo::paintEvent(QPaintEvent* e)
     const QRect torta = r.adjusted(kRientroTorta, kRientroTorta, -kRientroTorta, -kRientroTorta);
     painter.setBrush(QBrush(Qt::red, Qt::SolidPattern));
     painter.setPen(Qt::gray);
-    painter.drawPie(torta, 0, int(a * kSedicesimiPerGrado));
+    painter.drawPie(torta, 0, int(a * kSedicesimiDiGrado));
     const qreal l = torta.width() - kRientroBracci;
     const qreal braccio1 = qDegreesToRadians(-a);
-    const qreal braccio2 = qDegreesToRadians(-(a + kQuartoDiGiro));
+    const qreal braccio2 = qDegreesToRadians(-(a + kQuartoGiro));
     const QPointF centroTorta = QRectF(torta).center();
     painter.drawLine(centroTorta, QPointF(c.x() + qCos(braccio1) * l, c.y() + qSin(braccio1) * l));
     painter.drawLine(centroTorta, QPointF(c.x() + qCos(braccio2) * l, c.y() + qSin(braccio2) * l));

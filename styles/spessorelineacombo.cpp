@@ -7,19 +7,6 @@
 #include <QPainter>
 #include <QPen>
 
-namespace {
-// The sample's frame inside the face, and where its line starts and ends: the index is
-// written first, wider from 10 on.
-constexpr int kMargineSinistro = 8;
-constexpr int kMargineSopra = 6;
-constexpr int kMargineDestro = 8;
-constexpr int kMargineSotto = 8;
-constexpr int kRientroUnaCifra = 8;
-constexpr int kRientroDueCifre = 14;
-constexpr int kUltimoIndiceUnaCifra = 9;
-constexpr int kRientroFineLinea = 6;
-} // namespace
-
 SpessoreLineaCombo::SpessoreLineaCombo(QWidget* parent)
     : QComboBox(parent), mparent(parent), m_baseColor(palette().color(QPalette::WindowText))
 {

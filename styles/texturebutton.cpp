@@ -2,14 +2,11 @@
 
 #include "core/ctipotexture.h"
 #include "core/globaliunit.h"
+#include "styles/campionestile.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QtMath>
-
-namespace {
-constexpr int kMargineCampione = 2;
-} // namespace
 
 TextureButton::TextureButton(QWidget* parent) : QPushButton(parent) {}
 

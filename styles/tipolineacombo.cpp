@@ -9,18 +9,6 @@
 #include <QPen>
 #include <QScreen>
 
-namespace {
-constexpr qreal kCmPerPollice = 2.54;
-constexpr int kMargineSinistro = 8;
-constexpr int kMargineSopra = 6;
-constexpr int kMargineDestro = 8;
-constexpr int kMargineSotto = 8;
-constexpr int kRientroUnaCifra = 10;
-constexpr int kRientroDueCifre = 14;
-constexpr int kUltimoIndiceUnaCifra = 9;
-constexpr int kRientroFineLinea = 8;
-} // namespace
-
 TipoLineaCombo::TipoLineaCombo(QWidget* parent)
     : QComboBox(parent), m_baseColor(palette().color(QPalette::WindowText))
 {

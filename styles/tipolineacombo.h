@@ -19,6 +19,17 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // The sample's frame inside the face, and where its line starts and ends: the index is
+    // written first, wider from 10 on.
+    static constexpr int kMargineSinistro = 8;
+    static constexpr int kMargineSopra = 6;
+    static constexpr int kMargineDestro = 8;
+    static constexpr int kMargineSotto = 8;
+    static constexpr int kRientroUnaCifra = 10;
+    static constexpr int kRientroDueCifre = 14;
+    static constexpr int kUltimoIndiceUnaCifra = 9;
+    static constexpr int kRientroFineLinea = 8;
+
     QColor m_baseColor;
     // Screen dots per centimetre, from the primary screen's physical resolution.
     qreal m_dpcm = 0;

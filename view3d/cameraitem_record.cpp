@@ -19,7 +19,7 @@
 
 namespace {
 
-bool tuttiFiniti(std::initializer_list<double> valori)
+bool valoriFiniti(std::initializer_list<double> valori)
 {
     for (double v : valori) {
         if (!std::isfinite(v))
@@ -30,7 +30,7 @@ bool tuttiFiniti(std::initializer_list<double> valori)
 
 bool puntoFinito(QPointF p)
 {
-    return tuttiFiniti({p.x(), p.y()});
+    return valoriFiniti({p.x(), p.y()});
 }
 
 } // namespace
@@ -80,7 +80,7 @@ bool cameraItem::leggiRecord(QDataStream& in)
     // Numbers that are not numbers would put the camera nowhere.
     if (!puntoFinito(linea.p1()) || !puntoFinito(linea.p2()) || !puntoFinito(posizione)
         || !puntoFinito(intervalloRipetuto)
-        || !tuttiFiniti({altezzaCamera, altezzaOsservato, riservato, angolo, ampiezza, minima, massima})) {
+        || !valoriFiniti({altezzaCamera, altezzaOsservato, riservato, angolo, ampiezza, minima, massima})) {
         letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged camera record: a value is not a number"));
         return false;
     }

@@ -18,7 +18,6 @@
 namespace {
 // Parts thicker than this stand for a solid outline, not a surface.
 constexpr double kSpessoreSuperficie = kZeroExt3;
-constexpr int kVerticiTriangolo = 3;
 }
 
 CSpliFace::CSpliFace(modoSpli modo, bool conTexture)

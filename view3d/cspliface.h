@@ -102,6 +102,11 @@ public:
                                               bool specchio);
 
 private:
+    // An opening's reveal polygon, as the wall gives it, has eight points; a quad face is
+    // two triangles.
+    static constexpr int kPuntiPoligonoApertura = 8;
+    static constexpr int kTriangoliQuad = 2;
+
     // ---- element builders --------------------------------------------------------------
     // Top, side and bottom faces of a polygon solid; empty names take the defaults.
     void Solaio(CTipoSolSpezRec* poligono, const QString& nomeSopra, const QString& nomeFianchi,

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kPuntiPoligonoApertura = 8;
-constexpr int kTriangoliQuad = 2;
 constexpr int kPuntiChiusura = 2;
 // Below this difference between the edge and the arch's first height the face needs
 // no closing edge.
@@ -27,7 +25,7 @@ constexpr double kChiusuraMinima = kZeroExt2;
 // keep a height.
 constexpr double kScartoSogliaTonda = kZeroExt1;
 // Cross-sections this narrow make no hole.
-constexpr double kLarghezzaMinima = kZeroExt6;
+constexpr double kLarghezzaMinimaVano = kZeroExt6;
 constexpr double kMezzo = 0.5;
 
 // One of the wall's long faces as an opening sees it.
@@ -55,7 +53,7 @@ struct Arco {
     int n = 0;
 };
 
-QPointF versore(QPointF da, QPointF a, double lunghezza)
+QPointF vettoreVerso(QPointF da, QPointF a, double lunghezza)
 {
     return (a - da) / lunghezza;
 }
@@ -66,7 +64,7 @@ void inverti(tipoParteSpli& parte)
     std::reverse(parte.quote.begin(), parte.quote.end());
 }
 
-bool finito(const QPolygonF& poligono)
+bool poligonoFinito(const QPolygonF& poligono)
 {
     return std::all_of(poligono.cbegin(), poligono.cend(),
                        [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); });
@@ -205,7 +203,7 @@ void CSpliFace::MuroConAperture(CTipoAperturaRec* apertura, const QPolygonF& pol
         qCWarning(logVista3d) << "CSpliFace: apertura senza muro, nessuna faccia";
         return;
     }
-    if (poligono.size() != kPuntiPoligonoApertura || !finito(poligono)) {
+    if (poligono.size() != kPuntiPoligonoApertura || !poligonoFinito(poligono)) {
         qCWarning(logVista3d) << "CSpliFace: apertura con poligono di" << poligono.size()
                               << "punti non valido, nessuna faccia";
         return;
@@ -230,13 +228,13 @@ void CSpliFace::MuroConAperture(CTipoAperturaRec* apertura, const QPolygonF& pol
     const double wA = QLineF(P[0], P[7]).length();
     const double wM = QLineF(P[1], P[6]).length();
     const double wB = QLineF(P[3], P[4]).length();
-    if (!(wA > kLarghezzaMinima) || !(wB > kLarghezzaMinima) || !(wM > kLarghezzaMinima)) {
+    if (!(wA > kLarghezzaMinimaVano) || !(wB > kLarghezzaMinimaVano) || !(wM > kLarghezzaMinimaVano)) {
         qCWarning(logVista3d) << "CSpliFace: apertura senza larghezza, nessuna faccia" << apertura->codice();
         return;
     }
-    const QPointF dA = versore(P[7], P[0], wA);
-    const QPointF dM = versore(P[6], P[1], wM);
-    const QPointF dB = versore(P[4], P[3], wB);
+    const QPointF dA = vettoreVerso(P[7], P[0], wA);
+    const QPointF dM = vettoreVerso(P[6], P[1], wM);
+    const QPointF dB = vettoreVerso(P[4], P[3], wB);
 
     // 2. The base under each side of the opening.
     const QLineF asse = muro->getAxeScene();

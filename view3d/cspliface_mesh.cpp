@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kVerticiTriangolo = 3;
-constexpr double kGradiRadianti = 0.017453292519943295;
 // Twice the area (cm²) below which a triangle counts as a line or a point.
 constexpr double kAreaMinima = kZeroExt6;
 
@@ -59,7 +57,7 @@ void CSpliFace::Mesh(CTipoMeshRec* mesh)
         texture = nullptr;
     }
     // The grid and the triangle list turn the texture in opposite senses.
-    const float angolo = texture ? float((griglia ? -1 : 1) * texture->angolo * kGradiRadianti) : 0.0f;
+    const float angolo = texture ? float((griglia ? -1 : 1) * texture->angolo * kRadiantiPerGrado) : 0.0f;
     const QPointF origine = mesh->mapToScene(mesh->poligonoContorno.boundingRect().bottomLeft());
 
     int scartati = 0;

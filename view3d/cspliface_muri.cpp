@@ -22,13 +22,10 @@
 
 namespace {
 
-constexpr int kVerticiTriangolo = 3;
-constexpr int kTriangoliQuad = 2;
-constexpr int kPuntiPoligonoApertura = 8;
 // A wall whose faces or axis are this short or shorter has no faces.
 constexpr double kLunghezzaMinimaMuro = kZeroExt1;
 // Segments and end lines this short give no face: it would have no area.
-constexpr double kLatoMinimo = kZeroExt6;
+constexpr double kLatoMinimoMuro = kZeroExt6;
 // How near a footprint's corner must lie to an edge of the outline to be put on it.
 constexpr double kSuBordo = kZeroExt3;
 // About the parts of a plain wall, and of an opening with an arch over it.
@@ -308,7 +305,7 @@ void CSpliFace::Muro(CTipoMurRec* muro, bool localCoordinates, bool withTopAndBo
                 riferimento = (secondoLontano == front) ? segmento.p2() : segmento.p1();
                 primo = false;
             }
-            if (!(segmento.length() > kLatoMinimo))
+            if (!(segmento.length() > kLatoMinimoMuro))
                 continue;
             const QPointF p1 = segmento.p1();
             const QPointF p2 = segmento.p2();
@@ -344,7 +341,7 @@ void CSpliFace::Muro(CTipoMurRec* muro, bool localCoordinates, bool withTopAndBo
 
         auto estremo = [&](const QLineF& l, double base, double top, const QString& nome) {
             const QLineF fine = linea(l);
-            if (!(fine.length() > kLatoMinimo))
+            if (!(fine.length() > kLatoMinimoMuro))
                 return;
             const QPointF q1 = fine.p1();
             const QPointF q2 = fine.p2();

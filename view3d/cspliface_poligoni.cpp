@@ -20,12 +20,9 @@
 
 namespace {
 
-constexpr int kVerticiTriangolo = 3;
 constexpr int kCoordinate = 3;
 // Without reallocation these bound the vertices one tessellation may add where edges cross.
 constexpr int kVerticiAggiunti = 256;
-// Degrees to radians in single precision, as the texture coordinates are computed.
-constexpr float kGradiRadiantiFloat = 0.0174532924f;
 // Twice the area (cm²) at or below which a triangle is a line.
 constexpr double kAreaNulla = kZeroExt10;
 
@@ -55,7 +52,7 @@ bool piatto(const tipoParteSpli& t)
     return !(std::sqrt(nx * nx + ny * ny + nz * nz) > kAreaNulla);
 }
 
-bool finito(const QPointF& p, double z)
+bool verticeFinito(const QPointF& p, double z)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(z);
 }
@@ -72,7 +69,8 @@ public:
         , m_h(float(altezza))
         , m_inverti(inverti)
         , m_offset(offset)
-        , m_radianti(angolo * kGradiRadiantiFloat)
+        // Degrees to radians in single precision, as the texture coordinates are computed.
+        , m_radianti(angolo * float(kRadiantiPerGrado))
         , m_scala(m_l, m_h)
     {
         if (!valida()) {
@@ -139,7 +137,7 @@ bool CSpliFace::tessellate(QList<QPolygonF> contorni, QList<QList<double>> quote
         bool valido = true;
         for (int i = 0; i < n; ++i) {
             const QPointF& p = contorno.at(i);
-            valido = valido && finito(p, altezze.at(i));
+            valido = valido && verticeFinito(p, altezze.at(i));
             coordinate.push_back(TESSreal(p.x()));
             coordinate.push_back(TESSreal(p.y()));
             coordinate.push_back(TESSreal(altezze.at(i)));

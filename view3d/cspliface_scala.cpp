@@ -27,7 +27,7 @@ namespace {
 // Landings this short or shorter are absent.
 constexpr double kLunghezzaNulla = CTipoScalaRec::kPianerottoloNullo;
 // A stair narrower than this has nothing to stand on.
-constexpr double kLarghezzaMinima = kZeroExt6;
+constexpr double kLarghezzaMinimaScala = kZeroExt6;
 // Risers and end faces lower than this have no face to show.
 constexpr double kAltezzaMinima = kZeroExt6;
 // The sliver that keeps a winder's pointed end from closing to a line.
@@ -105,7 +105,7 @@ struct MisureScala {
     }
 };
 
-bool finito(std::initializer_list<double> valori)
+bool tuttiFiniti(std::initializer_list<double> valori)
 {
     for (double v : valori) {
         if (!std::isfinite(v))
@@ -136,7 +136,7 @@ bool leggiMisure(CTipoScalaRec* scala, MisureScala& m)
     m.soletta = scala->soletta;
     m.quota = scala->getAbsoluteQuota();
     m.struttura = scala->mostraStruttura;
-    if (!finito({m.sinistra, m.destra, m.alto, m.basso, m.larghezza, m.pedata, m.alzata, m.dislivello,
+    if (!tuttiFiniti({m.sinistra, m.destra, m.alto, m.basso, m.larghezza, m.pedata, m.alzata, m.dislivello,
                  m.pianIniziale, m.pianFinale, m.spessorePedata, m.aggetto, m.soletta, m.quota})) {
         qCWarning(logVista3d) << "CSpliFace: scala con misure non valide, nessuna faccia";
         return false;
@@ -149,7 +149,7 @@ bool leggiMisure(CTipoScalaRec* scala, MisureScala& m)
         qCWarning(logVista3d) << "CSpliFace: scala con" << m.numPedate << "pedate, nessuna faccia";
         return false;
     }
-    if (!(m.larghezza > kLarghezzaMinima)) {
+    if (!(m.larghezza > kLarghezzaMinimaScala)) {
         qCWarning(logVista3d) << "CSpliFace: scala di larghezza nulla, nessuna faccia";
         return false;
     }

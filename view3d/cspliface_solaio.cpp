@@ -19,12 +19,9 @@
 
 namespace {
 
-constexpr int kVerticiTriangolo = 3;
 constexpr int kVerticiQuad = 4;
-constexpr double kGradiRadianti = 0.017453292519943295;
-constexpr double kRadiantiGradi = 57.29577951308232;
 // Edges shorter than this give no side face.
-constexpr double kLatoMinimo = kZeroExt6;
+constexpr double kLatoMinimoSolaio = kZeroExt6;
 // Codes that force the sign of the top face's vertical texture coordinate.
 const QString kCodiceGiu = QStringLiteral("d");
 const QString kCodiceSu = QStringLiteral("t");
@@ -226,7 +223,7 @@ void CSpliFace::texturePianoSolaio(CTipoSolSpezRec* poligono, int primaParte, bo
         lato.setZ(0);
     const QVector3D asseX(1, 0, 0);
     const QQuaternion q1 = lato.length() > 0 ? QQuaternion::rotationTo(lato.normalized(), asseX) : QQuaternion();
-    const double inclinazione = std::acos(qBound(-1.0, double(normale.z()), 1.0)) * kRadiantiGradi;
+    const double inclinazione = std::acos(qBound(-1.0, double(normale.z()), 1.0)) * kGradiPerRadiante;
     const QQuaternion q2 = QQuaternion::fromAxisAndAngle(asseX, float(inclinazione));
     const QQuaternion q3 = QQuaternion::fromAxisAndAngle(QVector3D(0, 0, 1), float(-texture->angolo));
     const QQuaternion rotazione = q3 * q2 * q1;
@@ -275,7 +272,7 @@ void CSpliFace::fianchiContorno(CTipoSolSpezRec* poligono, CTipoSolSpezRec* cont
     }
 
     const double spessore = poligono->spessoreSolaio();
-    const float angolo = texture ? float(-texture->angolo * kGradiRadianti) : 0.0f;
+    const float angolo = texture ? float(-texture->angolo * kRadiantiPerGrado) : 0.0f;
     const float coseno = std::cos(angolo);
     const float seno = std::sin(angolo);
     const float t = texture ? float(spessore / texture->altezza) : 0.0f;
@@ -299,7 +296,7 @@ void CSpliFace::fianchiContorno(CTipoSolSpezRec* poligono, CTipoSolSpezRec* cont
         const double ha = altezze.at(i - 1);
         const double hb = altezze.at(i);
         const double lunghezza = QLineF(a, b).length();
-        if (!(lunghezza > kLatoMinimo)) {
+        if (!(lunghezza > kLatoMinimoSolaio)) {
             ++latiNulli;
             continue;
         }

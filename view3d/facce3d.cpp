@@ -21,7 +21,6 @@ namespace facce3d {
 
 namespace {
 
-constexpr int kVerticiTriangolo = 3;
 
 QPointF coppiaTexture(const tipoParteSpli& parte, int i)
 {

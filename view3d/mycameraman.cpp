@@ -29,7 +29,7 @@ const Ogre::Radian kGiroTasto(0.17453292f);
 constexpr qreal kDivisoreRotella = 5;
 
 // Key codes as the view's input layer delivers them.
-constexpr int kTastoShift = Qt::Key_Shift;
+constexpr int kTastoShiftNavigazione = Qt::Key_Shift;
 constexpr int kTastoSinistra = Qt::Key_Left;
 constexpr int kTastoSu = Qt::Key_Up;
 constexpr int kTastoDestra = Qt::Key_Right;
@@ -152,8 +152,8 @@ bool myCameraMan::keyPressed(const OgreBites::KeyboardEvent& evt)
 
     // Shift as the window system reports it with this very key: a Shift released while
     // another window had the focus must not keep turning the arrows into turns.
-    m_shiftHeld = tasto == kTastoShift || (evt.keysym.mod & OgreBites::KMOD_SHIFT);
-    if (tasto == kTastoShift)
+    m_shiftHeld = tasto == kTastoShiftNavigazione || (evt.keysym.mod & OgreBites::KMOD_SHIFT);
+    if (tasto == kTastoShiftNavigazione)
         return true;
 
     const Ogre::Vector3 direzione = avanti();
@@ -208,7 +208,7 @@ bool myCameraMan::keyPressed(const OgreBites::KeyboardEvent& evt)
 
 bool myCameraMan::keyReleased(const OgreBites::KeyboardEvent& evt)
 {
-    if (int(evt.keysym.sym) == kTastoShift)
+    if (int(evt.keysym.sym) == kTastoShiftNavigazione)
         m_shiftHeld = false;
     return OgreBites::CameraMan::keyReleased(evt);
 }

@@ -50,6 +50,10 @@ class Ogre3DWin : public OgreBites::ApplicationContextQt, public OgreBites::Inpu
     Q_OBJECT
 
 public:
+    // The engine material of elements without a material of their own, and of the
+    // point-of-view marker.
+    static constexpr const char* kMaterialeNeutro = "neutral";
+
     explicit Ogre3DWin(MainWindow* parent);
     ~Ogre3DWin() override;
 

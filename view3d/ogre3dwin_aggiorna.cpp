@@ -18,9 +18,6 @@
 
 namespace {
 
-// Object name of the main window's template elements: they never show in 3D.
-const QString kNomeModello = QStringLiteral("Default");
-
 bool pianoMostrato3D(CTipiElementi* elemento)
 {
     CTipoLucRec* piano = elemento->layer();

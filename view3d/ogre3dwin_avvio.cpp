@@ -47,7 +47,6 @@ const char* const kOpzioneFsaa = "FSAA";
 const char* const kValoreFsaa = "2.0";
 // A missing plug-in list ends the program with this code.
 constexpr int kCodiceUscitaSenzaPlugin = 1;
-constexpr float kGradiInRadianti = 0.017453292f;
 
 // "myCam" before the plan has a camera to take its clipping from.
 constexpr Ogre::Real kDistanzaMinimaSenzaCamera = 5;

@@ -32,9 +32,6 @@
 
 namespace {
 
-// The main window's template elements carry this name and never reach the 3D view.
-const QString kNomeModello = QStringLiteral("Default");
-
 // The element lies on a floor shown in 3D.
 bool suPianoVisibile(CTipiElementi* elemento)
 {

@@ -23,7 +23,6 @@ namespace {
 const QString kNomeLuce = QStringLiteral("Light_%1");
 // Point lights and spots reach this far (cm).
 constexpr Ogre::Real kPortataLuce = 10000;
-constexpr float kGradiInRadianti = 0.017453292f;
 // The ambient colour is kept in bytes, the engine's in 0..1.
 constexpr double kByteColoreLuceAmbiente = 255;
 
@@ -99,8 +98,8 @@ void Ogre3DWin::updateLight(Ogre::Light* light, CTipoLuceRec* elemento)
         light->setType(Ogre::Light::LT_SPOTLIGHT);
         light->setAttenuation(kPortataLuce, float(elemento->constantAttenuation()),
                               float(elemento->linearAttenuation()), float(elemento->quadraticAttenuation()));
-        light->setSpotlightInnerAngle(Ogre::Radian(float(elemento->angolo()) * kGradiInRadianti));
-        light->setSpotlightOuterAngle(Ogre::Radian(float(elemento->angoloEsterno()) * kGradiInRadianti));
+        light->setSpotlightInnerAngle(Ogre::Radian(float(elemento->angolo()) * float(kRadiantiPerGrado)));
+        light->setSpotlightOuterAngle(Ogre::Radian(float(elemento->angoloEsterno()) * float(kRadiantiPerGrado)));
         if (nodo) {
             nodo->setPosition(posizione);
             nodo->setDirection(direzioneLuce(elemento, posizione), Ogre::Node::TS_PARENT, Ogre::Vector3::NEGATIVE_UNIT_Z);

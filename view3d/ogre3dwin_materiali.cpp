@@ -32,7 +32,6 @@
 
 namespace {
 
-const char* const kMaterialeNeutro = "neutral";
 const char* const kMaterialeSezione = "SectionColor";
 // Ogre needs a name: a document material without one is known by this.
 const char* const kNomeMaterialeVuoto = "xxxx";
@@ -82,7 +81,7 @@ std::string nomeOgre(const QString& nome)
 std::string nomeMaterialeOgre(const CTipoMateriale* materiale)
 {
     if (!materiale)
-        return kMaterialeNeutro;
+        return Ogre3DWin::kMaterialeNeutro;
     if (materiale->nomeMateriale.isEmpty())
         return kNomeMaterialeVuoto;
     return nomeOgre(materiale->nomeMateriale);

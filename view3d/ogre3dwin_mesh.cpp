@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr double kGradiRadianti = kRad180 / 180.0;
 
 // The texture a smooth mesh's computed coordinates come from: a textured material
 // whose tile has a size; null otherwise.
@@ -55,7 +54,7 @@ QPointF coordinataCalcolata(const CtipoTexture* texture, QPointF scena, QPointF 
     const QPointF d = scena - origine;
     const QVector2D uv = ruotaPuntoFloat(
         QVector2D(float(d.x() / texture->larghezza), float(-d.y() / texture->altezza)),
-        float(texture->angolo * kGradiRadianti), QVector2D(float(texture->offsetX), float(texture->offsetY)),
+        float(texture->angolo * kRadiantiPerGrado), QVector2D(float(texture->offsetX), float(texture->offsetY)),
         QVector2D(float(texture->larghezza), float(texture->altezza)));
     return {uv.x(), uv.y()};
 }

@@ -28,9 +28,6 @@ namespace {
 // The fixed face groups of a wall, in the order their submeshes are added.
 enum GruppoMuro { kFronte = 0, kRetro, kTestate, kSotto, kSopra, kAltre, kNumGruppiMuro };
 
-// Degrees to radians as the frame nodes have always been turned (single precision).
-constexpr float kGradiInRadianti = 0.017453292f;
-
 // The wall's material slot each fixed group starts with (the parts' materials replace
 // it with every triangle); the faces without a slot of their own take the ends'.
 constexpr int kSlotFronte = 2;
@@ -41,7 +38,7 @@ constexpr int kSlotSopra = 1;
 constexpr int kSlotGruppo[kNumGruppiMuro] = {kSlotFronte, kSlotRetro, kSlotTestate, kSlotSotto, kSlotSopra,
                                              kSlotTestate};
 
-GruppoMuro gruppoDiParte(const QString& nome)
+GruppoMuro gruppoMuroDiParte(const QString& nome)
 {
     if (nome == QStringLiteral(WALL_FRONT))
         return kFronte;
@@ -97,7 +94,7 @@ void Ogre3DWin::addWallFaces(CTipoMurRec* muro, Ogre::MeshPtr& mesh, bool inOgge
             continue;
         facce3d::aggiungiZuppa(parte, quotaBase);
         CTipoMeshRec* gruppo = parte.nome == QStringLiteral(OPENING_BACK) ? gruppoPannello(parte.materiale)
-                                                                          : gruppi[gruppoDiParte(parte.nome)];
+                                                                          : gruppi[gruppoMuroDiParte(parte.nome)];
         facce3d::aggiungiTriangolo(gruppo, parte, riferimento, quotaBase, false, estremi);
     }
 
@@ -134,7 +131,8 @@ void Ogre3DWin::addApertureInfissi(QGraphicsItem* muro, Ogre::SceneNode* nodoMur
             quotaOggetto = oggetto->quotaElemento();
     }
     const QTransform trasformazione = riferimento->transform();
-    const float angolo = float(parete->getAxeScene().angle()) * kGradiInRadianti;
+    // Degrees to radians in single precision, as the frame nodes have always been turned.
+    const float angolo = float(parete->getAxeScene().angle()) * float(kRadiantiPerGrado);
 
     const QVector<CTipoAperturaRec*> aperture = parete->getListOpening();
     for (CTipoAperturaRec* apertura : aperture) {

@@ -44,7 +44,6 @@ namespace {
 
 // Every object with the engine's default query flags answers this mask.
 constexpr Ogre::uint32 kMascheraPicking = 0x80000000;
-constexpr int kVerticiTriangolo = 3;
 
 // Key codes the view reacts to itself.
 constexpr int kTastoMostraNodi = 0x31;     // "1"

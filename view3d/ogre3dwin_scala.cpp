@@ -21,7 +21,7 @@ namespace {
 const char* const kNomiGruppiScala[] = {SCAL_MAT, SCAL_ALZATE_MAT, SCAL_FIANCHI_MAT, SCAL_INF_MAT};
 constexpr int kNumGruppiScala = int(std::size(kNomiGruppiScala));
 
-int gruppoDiParte(const QString& nome)
+int gruppoScalaDiParte(const QString& nome)
 {
     for (int g = 0; g < kNumGruppiScala; ++g) {
         if (nome == QLatin1String(kNomiGruppiScala[g]))
@@ -50,7 +50,7 @@ void Ogre3DWin::addStairFaces(CTipoScalaRec* scala, Ogre::MeshPtr& mesh, bool in
     const double quotaBase = piano ? piano->getQuotaLuc() : 0;
     facce3d::Estremi estremi;
     for (const tipoParteSpli& parte : parti) {
-        const int g = gruppoDiParte(parte.nome);
+        const int g = gruppoScalaDiParte(parte.nome);
         if (g < 0 || parte.punti.size() != 3)
             continue;
         facce3d::aggiungiZuppa(parte, quotaBase);

@@ -41,7 +41,6 @@ namespace {
 const char* const kNomeCamera = "myCam";
 const char* const kMeshMarcatore = "mySphereMesh";
 const char* const kEntitaMarcatore = "mySphereEntity";
-const char* const kMaterialeNeutro = "neutral";
 // The first section plane of a point cloud: not part of the model's extent.
 const char* const kPianoSezione = "planeEntity";
 const char* const kTipoEntita = "Entity";

@@ -25,14 +25,14 @@
 
 namespace {
 
-enum GruppoSolaio { kSopra = 0, kFianco = 1, kSotto = 2, kNumGruppi = 3 };
+enum GruppoSolaio { kSolaioSopra = 0, kSolaioFianco = 1, kSolaioSotto = 2, kNumGruppiSolaio = 3 };
 
-const std::array<QLatin1String, kNumGruppi> kNomiParti{
+const std::array<QLatin1String, kNumGruppiSolaio> kNomiParti{
     {QLatin1String(SLAB_TOP), QLatin1String(SLAB_EDGE), QLatin1String(SLAB_BOTTOM)}};
 
 int gruppoDaNome(const QString& nome)
 {
-    for (int g = 0; g < kNumGruppi; ++g) {
+    for (int g = 0; g < kNumGruppiSolaio; ++g) {
         if (nome == kNomiParti[size_t(g)])
             return g;
     }
@@ -80,8 +80,8 @@ void Ogre3DWin::addSlabFaces(CTipoSolSpezRec* solaio, Ogre::MeshPtr& mesh, bool 
         return;
     MainWindow* win = solaio->myDocument() ? solaio->myDocument() : m_mainWindow;
     facce3d::InterruttoriForzati interruttori(win);
-    std::array<CTipoMeshRec*, kNumGruppi> gruppi{};
-    for (int g = 0; g < kNumGruppi; ++g)
+    std::array<CTipoMeshRec*, kNumGruppiSolaio> gruppi{};
+    for (int g = 0; g < kNumGruppiSolaio; ++g)
         gruppi[size_t(g)] = facce3d::nuovoGruppo(win, solaio->parentItem(), solaio->solaioMat(g));
 
     const QList<tipoParteSpli> parti =
@@ -96,19 +96,19 @@ void Ogre3DWin::addSlabFaces(CTipoSolSpezRec* solaio, Ogre::MeshPtr& mesh, bool 
             const int g = gruppoDaNome(parte.nome);
             if (g < 0)
                 continue;
-            if (g != kFianco && parte.punti.size() == TipoTryMesh::kVertici)
+            if (g != kSolaioFianco && parte.punti.size() == TipoTryMesh::kVertici)
                 facce3d::aggiungiZuppa(parte, quotaPiano);
             facce3d::aggiungiTriangolo(gruppi[size_t(g)], parte, rif, quotaPiano, condividi, estremi);
         }
-        for (int g = 0; g < kNumGruppi; ++g) {
+        for (int g = 0; g < kNumGruppiSolaio; ++g) {
             CTipoMeshRec* gruppo = gruppi[size_t(g)];
             const bool visibile = solaio->parteVisibile(g);
-            if (g == kFianco && visibile && !gruppo->triMesh.isEmpty()) {
+            if (g == kSolaioFianco && visibile && !gruppo->triMesh.isEmpty()) {
                 const SuperficieOspray superficie = superficieFianco(gruppo, rif);
                 if (condividi)
-                    appendNormalGeometry(solaio->solaioMat(kFianco), superficie);
+                    appendNormalGeometry(solaio->solaioMat(kSolaioFianco), superficie);
                 else
-                    appendIndexedGeometry(solaio->solaioMat(kFianco), superficie);
+                    appendIndexedGeometry(solaio->solaioMat(kSolaioFianco), superficie);
             }
             facce3d::aggiungiSubMesh(this, gruppo, mesh, visibile);
         }

@@ -18,17 +18,16 @@
 
 namespace {
 
-constexpr int kVerticiTriangolo = 3;
 constexpr int kCoordinate = 3;
-
-struct Vertice {
-    GLdouble xyz[kCoordinate] = {0, 0, 0};
-    TESSindex originale = TESS_UNDEF;
-};
 
 } // namespace
 
 struct TESStesselator {
+    struct Vertice {
+        GLdouble xyz[kCoordinate] = {0, 0, 0};
+        TESSindex originale = TESS_UNDEF;
+    };
+
     TESSalloc alloc{};
     bool conAlloc = false;
     // Vertices one run may add where edges cross; -1 for no bound.
@@ -94,10 +93,10 @@ void GLAPIENTRY suVertice(void* vertice, void* dati)
         t->errore = true;
         return;
     }
-    t->triangolo.push_back(static_cast<const Vertice*>(vertice));
+    t->triangolo.push_back(static_cast<const TESStesselator::Vertice*>(vertice));
     if (int(t->triangolo.size()) < kVerticiTriangolo)
         return;
-    for (const Vertice* v : t->triangolo)
+    for (const TESStesselator::Vertice* v : t->triangolo)
         t->elementi.push_back(t->uscitaDi(v));
     for (int k = kVerticiTriangolo; k < t->dimensionePoligono; ++k)
         t->elementi.push_back(TESS_UNDEF);
@@ -115,7 +114,7 @@ void GLAPIENTRY suUnione(GLdouble coords[kCoordinate], void*[4], GLfloat[4], voi
     TESStesselator* t = tessDaDati(dati);
     if (t->limiteAggiunti >= 0 && int(t->aggiunti.size()) >= t->limiteAggiunti)
         t->errore = true; // still hand GLU a vertex so that it can finish safely
-    Vertice v;
+    TESStesselator::Vertice v;
     for (int k = 0; k < kCoordinate; ++k)
         v.xyz[k] = coords[k];
     t->aggiunti.push_back(v);
@@ -189,7 +188,7 @@ void tessAddContour(TESStesselator* tess, int size, const void* pointer, int str
     const auto* byte = static_cast<const unsigned char*>(pointer);
     for (int i = 0; i < count; ++i) {
         const auto* coord = reinterpret_cast<const TESSreal*>(byte + qsizetype(i) * stride);
-        Vertice v;
+        TESStesselator::Vertice v;
         for (int k = 0; k < size; ++k) {
             if (!std::isfinite(coord[k]))
                 tess->contornoNonValido = true;

@@ -1,0 +1,67 @@
+// Measures and small services that the element classes share in how they draw, pick,
+// read and show themselves in the properties panel.
+#ifndef ELEMENTICOMUNI_H
+#define ELEMENTICOMUNI_H
+
+#include <QColor>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QPointF>
+#include <QString>
+
+#include <cmath>
+
+// ---- drawing and picking --------------------------------------------------------------
+// Width in screen pixels of the band along an outline that picks the element.
+constexpr qreal kBandaSelezionePixel = 15;
+// The pick band of a line: half the pen plus this many screen pixels.
+constexpr qreal kMetaPenna = 0.5;
+constexpr qreal kPixelPresa = 10;
+// A view or item scale this small counts as none.
+constexpr qreal kScalaNulla = 1e-12;
+// The area repainted around an element on selection and release.
+constexpr qreal kMargineAggiornamento = 1;
+// The debug display of the item origin.
+constexpr qreal kRaggioOrigine = 15;
+// Outline of an element whose borders are hidden: faint, so it can still be found.
+constexpr QColor kColoreBordoNascosto(50, 50, 50, 100);
+// The selection colour of an element that has no window to take it from.
+constexpr QColor kColoreSelezioneRiserva(100, 100, 100, 50);
+// Measure texts are placed at this many screen pixels per centimetre of their font.
+constexpr qreal kPixelTestoMisure = 100;
+// Labels along a line whose angle lies strictly between these read upside down and are
+// turned by half a turn.
+constexpr qreal kAngoloCapovolto1 = 90;
+constexpr qreal kAngoloCapovolto2 = 270;
+// A trace within this many degrees of a direction counts as running along it.
+constexpr qreal kTolleranzaAngolo = 5;
+
+// ---- records --------------------------------------------------------------------------
+// A label record is a whole text record with its common block: never fewer bytes.
+constexpr qint64 kByteMinimiEtichetta = 64;
+
+// ---- the properties panel -------------------------------------------------------------
+// The transparency field counts per cent; the rotation dial shows this for several
+// elements, and the selection field this word when not one element is selected.
+constexpr int kPercento = 100;
+constexpr int kDialMultiplo = 270;
+inline const QString kSelezioneDefault = QStringLiteral("default");
+// The IFC class of a drafting element that names none.
+inline const QString kClasseIFCDefault = QStringLiteral("IfcMember");
+
+// ---- services -------------------------------------------------------------------------
+// Within eps of each other along both axes.
+inline bool vicino(const QPointF& a, const QPointF& b, qreal eps)
+{
+    return std::abs(a.x() - b.x()) < eps && std::abs(a.y() - b.y()) < eps;
+}
+
+// A child built for a record that turned out damaged: out of the scene, then gone.
+inline void scarta(QGraphicsItem* item)
+{
+    if (item->scene())
+        item->scene()->removeItem(item);
+    delete item;
+}
+
+#endif // ELEMENTICOMUNI_H
