@@ -36,7 +36,6 @@
 namespace {
 using namespace modelloMuri;
 constexpr int kAggiornamenti = 50;
-constexpr size_t kVerticiTriangolo = 3;
 constexpr qreal kPassoTrascinamento = 2;   // cm the dragged end moves per refresh
 constexpr double kTargetRicostruzioneS = 5;
 constexpr double kTargetAggiornamentoMs = 20;
@@ -101,7 +100,7 @@ int main(int argc, char** argv)
             continue;
         ++conEntita;
         for (const Ogre::SubMesh* parte : entita->getMesh()->getSubMeshes())
-            triangoli += parte->indexData->indexCount / kVerticiTriangolo;
+            triangoli += parte->indexData->indexCount / size_t(kVerticiTriangolo);
     }
 
     // Cast shadows add a back copy of every face group and an edge list per mesh.
