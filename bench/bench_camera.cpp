@@ -27,7 +27,6 @@ constexpr int kPassi = 200;
 constexpr double kTargetRitornoMs = 2;
 constexpr qreal kPassoGripCm = 3;
 constexpr float kPassoNodoCm = 2;
-constexpr int kLatoHost = 256;
 }
 
 int main(int argc, char** argv)
@@ -46,24 +45,9 @@ int main(int argc, char** argv)
     const std::vector<CTipoMurRec*> muri = costruisci(win, piano);
 
     myWindowOgre host;
-    host.resize(kLatoHost, kLatoHost);
-    host.show();
-    if (conFinestra && !QTest::qWaitForWindowExposed(&host)) {
-        QTextStream(stderr) << "the 3D host window was never shown\n";
+    Ogre3DWin* vista = avviaVista3D(win, host, conFinestra);
+    if (!vista)
         return 1;
-    }
-    win.setMainOgre3D(&host);
-    auto* vista = new Ogre3DWin(&win);
-    if (conFinestra) {
-        vista->injectMainWindow(&host);
-        if (!vista->initAppEx()) {
-            QTextStream(stderr) << "the 3D view could not start on this display\n";
-            return 1;
-        }
-    } else {
-        vista->initSenzaFinestra();
-    }
-    m_ogreApp = vista;
     vista->clear3DModel();
     vista->create3DModel();
     cameraItem* camera = win.camera();

@@ -45,8 +45,6 @@ constexpr int kPassiManuali = 30;
 constexpr int kOffsetPassoManuale = 40;
 constexpr qint64 kIntervalloPassoManualeMs = 101;
 constexpr double kTargetPassoManualeMs = 60;
-// The 3D host window is shown (refreshes skip a hidden one); its size does not matter.
-constexpr int kLatoHost = 256;
 
 }
 
@@ -67,24 +65,9 @@ int main(int argc, char** argv)
     const std::vector<CTipoMurRec*> muri = costruisci(win, piano);
 
     myWindowOgre host;
-    host.resize(kLatoHost, kLatoHost);
-    host.show();
-    if (conFinestra && !QTest::qWaitForWindowExposed(&host)) {
-        QTextStream(stderr) << "the 3D host window was never shown\n";
+    Ogre3DWin* vista = avviaVista3D(win, host, conFinestra);
+    if (!vista)
         return 1;
-    }
-    win.setMainOgre3D(&host);
-    auto* vista = new Ogre3DWin(&win);
-    if (conFinestra) {
-        vista->injectMainWindow(&host);
-        if (!vista->initAppEx()) {
-            QTextStream(stderr) << "the 3D view could not start on this display\n";
-            return 1;
-        }
-    } else {
-        vista->initSenzaFinestra();
-    }
-    m_ogreApp = vista;
 
     QElapsedTimer cronometro;
     cronometro.start();
@@ -138,8 +121,8 @@ int main(int argc, char** argv)
     orologio::impostaMonotono([&adesso] { return adesso; });
     OgreBites::MouseButtonEvent pressione{};
     pressione.button = OgreBites::BUTTON_LEFT;
-    pressione.x = kLatoHost / 2;
-    pressione.y = kLatoHost / 2;
+    pressione.x = host.width() / 2;
+    pressione.y = host.height() / 2;
     vista->mousePressed(pressione);
     OgreBites::MouseMotionEvent movimento{};
     movimento.x = pressione.x;

@@ -8,9 +8,12 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "scene/scene.h"
+#include "view3d/mywindowogre.h"
+#include "view3d/ogre3dwin.h"
 
 #include <QSet>
 #include <QString>
+#include <QTest>
 #include <QTextStream>
 
 #include <algorithm>
@@ -62,6 +65,33 @@ inline void aggiungiCamera(MainWindow& win)
     }
     if (!win.camera())
         win.createCamera();
+}
+
+// The 3D view of `win` on the shown `host`, or in memory without a display; null after
+// telling why it could not start. The host is shown because refreshes skip a hidden one;
+// its size does not matter.
+inline Ogre3DWin* avviaVista3D(MainWindow& win, myWindowOgre& host, bool conFinestra)
+{
+    constexpr int kLatoHost = 256;
+    host.resize(kLatoHost, kLatoHost);
+    host.show();
+    if (conFinestra && !QTest::qWaitForWindowExposed(&host)) {
+        QTextStream(stderr) << "the 3D host window was never shown\n";
+        return nullptr;
+    }
+    win.setMainOgre3D(&host);
+    auto* vista = new Ogre3DWin(&win);
+    if (conFinestra) {
+        vista->injectMainWindow(&host);
+        if (!vista->initAppEx()) {
+            QTextStream(stderr) << "the 3D view could not start on this display\n";
+            return nullptr;
+        }
+    } else {
+        vista->initSenzaFinestra();
+    }
+    m_ogreApp = vista;
+    return vista;
 }
 
 // The floor, in the window's scene and floor list, filled with the walls.
