@@ -51,8 +51,6 @@ constexpr qreal kDoppioSezione = 2;
 constexpr qreal kCentesimiSliderSezione = 100;
 // The dial's zero puts the eye below the observed point on the screen.
 constexpr qreal kQuartoGiroDial = 90;
-constexpr qreal kGradiRadiantiDial = M_PI / 180;
-constexpr float kGradiRadiantiSlider = 0.017453292f;
 
 Ogre::Camera* cameraOgre()
 {
@@ -255,7 +253,7 @@ void MainWindow::anteprimaAngoloCampo(int value, bool ancheA50)
         c->setOrthoWindow(Ogre::Real(larghezza), Ogre::Real(larghezza * rapportoVista()));
         c->setProjectionType(Ogre::PT_ORTHOGRAPHIC);
     } else {
-        c->setFOVy(Ogre::Radian(float(value) * kGradiRadiantiSlider));
+        c->setFOVy(Ogre::Radian(float(value) * float(kRadiantiPerGrado)));
         camera()->setAngoloCampo(value);
     }
     aggiornaFinestra3D();
@@ -298,7 +296,7 @@ void MainWindow::on_dial_angolocamera_valueChanged(int value)
         return;
     const QPointF osservato = c->getP2Scene();
     const qreal d = QLineF(c->getP1Scene(), osservato).length();
-    const qreal angolo = (value + kQuartoGiroDial) * kGradiRadiantiDial;
+    const qreal angolo = (value + kQuartoGiroDial) * kRadiantiPerGrado;
     c->setP1SceneNoUndo(osservato + d * QPointF(std::cos(angolo), std::sin(angolo)));
     if (m_ogreApp && m_ogreApp->getMainWindow() == this)
         m_ogreApp->setCameraUpdate(c);

@@ -50,7 +50,6 @@ constexpr qreal kClipVistaMinimo = 1;
 constexpr qreal kDecimoClipVista = 10;
 // Half of the field angle's complement, degrees to radians.
 constexpr qreal kQuartoGiroViste = 90;
-constexpr qreal kGradiRadiantiViste = M_PI / 180;
 // Orthographic views frame models smaller than this many natural-scale units.
 constexpr qreal kScalaOrtogonaleViste = 100;
 
@@ -110,7 +109,7 @@ void MainWindow::cambiaVista3D(int index)
     }
 
     const QPointF p = cam->mapFromScene(QPointF(cx, cz));
-    const qreal q = std::tan((kQuartoGiroViste - cam->angoloCampo() / 2) * kGradiRadiantiViste);
+    const qreal q = std::tan((kQuartoGiroViste - cam->angoloCampo() / 2) * kRadiantiPerGrado);
     const qreal sx = s.x, sy = s.y, sz = s.z;
     qreal d = c;
     QPointF occhio;

@@ -6,9 +6,11 @@
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
+#include "core/globaliunit.h"
 #include "core/senzanotifiche.h"
 #include "core/utilitytavem.h"
 #include "core/xgeometriaunit.h"
+#include "elements/elementocurvo.h"
 #include "scene/camerahandle.h"
 #include "scene/scene.h"
 #include "view3d/nearfargraphiceement.h"
@@ -26,25 +28,12 @@
 namespace {
 // The near and far lines run this far either side of the sight line.
 constexpr qreal kMezzaLineaNearFar = 10000;
-// A quarter turn and a whole turn, degrees; the sight line's angle turns into radians.
+// A quarter turn and a whole turn, degrees.
 constexpr qreal kQuartoGiroCamera = 90;
 constexpr qreal kGiroCamera = 360;
-constexpr qreal kGradiRadiantiCamera = M_PI / 180;
 // The grips stand above everything the camera draws.
 constexpr qreal kZValueGripCamera = 10000;
 
-// Takes a child out of its scene and its parent, and frees it once the events that
-// may still name it are through.
-void rilasciaFiglioCamera(QGraphicsItem* figlio)
-{
-    if (figlio->scene())
-        figlio->scene()->removeItem(figlio);
-    figlio->setParentItem(nullptr);
-    if (auto* elemento = dynamic_cast<CTipiElementi*>(figlio))
-        elemento->deleteLater();
-    else
-        delete figlio;
-}
 } // namespace
 
 cameraItem::cameraItem(QLineF linea, QGraphicsItem* parent)
@@ -127,7 +116,7 @@ void cameraItem::CreateNearFar()
     const auto figli = childItems();
     for (QGraphicsItem* figlio : figli) {
         if (figlio->type() == tipoItem(TYPE_NEARFAR))
-            rilasciaFiglioCamera(figlio);
+            elementoCurvo::rilasciaFiglio(figlio);
     }
     m_near = nullptr;
     m_far = nullptr;
@@ -176,7 +165,7 @@ void cameraItem::addHandles()
     const auto figli = childItems();
     for (QGraphicsItem* figlio : figli) {
         if (figlio->type() == tipoItem(TYPE_CAMERAHANDLE))
-            rilasciaFiglioCamera(figlio);
+            elementoCurvo::rilasciaFiglio(figlio);
     }
     auto* occhio = new cameraHandle(cameraHandle::kIndiceOcchio, line().p1(), this);
     occhio->setZValue(kZValueGripCamera);
@@ -225,7 +214,7 @@ void cameraItem::espandiRiduci(QPointF valori)
     const bool lungoLinea = !qFuzzyIsNull(valori.y());
     QLineF l = getLineaScene();
     OrdinaSegmentoCm(l);
-    qreal angolo = (kGiroCamera - l.angle()) * kGradiRadiantiCamera;
+    qreal angolo = (kGiroCamera - l.angle()) * kRadiantiPerGrado;
     if (!lungoLinea)
         angolo -= kRad90;
     QPointF q1, q2;

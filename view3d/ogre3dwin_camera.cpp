@@ -5,6 +5,7 @@
 #include "view3d/ogre3dwin.h"
 
 #include "app/mainwindow.h"
+#include "core/globaliunit.h"
 #include "core/categorielog.h"
 #include "core/senzanotifiche.h"
 #include "view3d/cameraitem.h"
@@ -29,7 +30,6 @@ namespace {
 
 const char* const kNomeCameraVista = "myCam";
 // Degrees to radians in single precision, as the camera's angles are handed to Ogre.
-constexpr float kGradiRadiantiVista = 0.017453292f;
 // Eye and target closer than this give no direction to look along.
 constexpr float kDistanzaMinimaSguardo = 1e-6f;
 
@@ -97,7 +97,7 @@ void Ogre3DWin::applicaProiezione(const cameraItem* cam)
         camera->setProjectionType(Ogre::PT_ORTHOGRAPHIC);
         camera->setOrthoWindow(ampiezza, Ogre::Real(ampiezza * rapporto));
     } else {
-        camera->setFOVy(Ogre::Radian(float(cam->angoloCampo()) * kGradiRadiantiVista));
+        camera->setFOVy(Ogre::Radian(float(cam->angoloCampo()) * float(kRadiantiPerGrado)));
         camera->setProjectionType(Ogre::PT_PERSPECTIVE);
     }
 }
