@@ -35,6 +35,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace tst_comandi {
+
 namespace {
 
 // Records every box, question and chooser the window shows, answering each with a
@@ -445,5 +447,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestComandi)
+
+} // namespace tst_comandi
 
 #include "tst_comandi.moc"

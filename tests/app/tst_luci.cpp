@@ -31,6 +31,8 @@
 
 #include <cmath>
 
+namespace tst_luci {
+
 namespace {
 
 class PrompterLuci : public Prompter
@@ -642,4 +644,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestLuci)
+
+} // namespace tst_luci
+
 #include "tst_luci.moc"

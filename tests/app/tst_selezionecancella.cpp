@@ -32,6 +32,8 @@
 
 #include <memory>
 
+namespace tst_selezionecancella {
+
 namespace {
 
 // Answers every question as a user who cancels, and keeps what the window says.
@@ -522,4 +524,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestSelezioneCancella)
+
+} // namespace tst_selezionecancella
+
 #include "tst_selezionecancella.moc"

@@ -34,6 +34,8 @@
 #include <QTranslator>
 #include <QUndoStack>
 
+namespace tst_startup {
+
 namespace {
 
 // Answers the close question as told and remembers what the window asked and said.
@@ -381,4 +383,7 @@ private:
 };
 
 TAVEM_TEST(TestStartup)
+
+} // namespace tst_startup
+
 #include "tst_startup.moc"

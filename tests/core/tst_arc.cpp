@@ -20,6 +20,8 @@
 using namespace tavemtest;
 using namespace curvetest;
 
+namespace tst_arc {
+
 namespace {
 // The path an arc of these fields draws, built here from the path rule.
 QPainterPath percorsoAtteso(QPointF c, qreal r, qreal inizio, qreal fine, bool settore)
@@ -543,4 +545,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestArc)
+
+} // namespace tst_arc
+
 #include "tst_arc.moc"

@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QUndoStack>
 
+namespace tst_commands {
+
 namespace {
 constexpr int kPiani = 3;
 
@@ -105,8 +107,6 @@ public:
     QStringList messages;
 };
 }
-
-Q_DECLARE_METATYPE(Comando)
 
 class TestDeletionModel : public QObject
 {
@@ -476,4 +476,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestDeletionModel)
 TAVEM_TEST(TestCommandRecords)
+
+} // namespace tst_commands
+
 #include "tst_commands.moc"

@@ -30,6 +30,8 @@
 
 using namespace tavemtest;
 
+namespace tst_dimension {
+
 namespace {
 const int kTipoQuota = tipoItem(TYPE_DIMENSION);
 // Labels at 100 / 50 = 2 scene centimetres per label unit.
@@ -268,8 +270,6 @@ bool leggeLungoLaCampata(const LabelGraphics& label, const QLineF& campata)
     return QPointF::dotProduct(verso, campata.p2() - campata.p1()) > 0;
 }
 }
-
-Q_DECLARE_METATYPE(Danno)
 
 class TestDimension : public QObject
 {
@@ -1136,4 +1136,7 @@ private slots:
 };
 
 TAVEM_TEST(TestDimension)
+
+} // namespace tst_dimension
+
 #include "tst_dimension.moc"

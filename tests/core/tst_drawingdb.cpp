@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+namespace tst_drawingdb {
+
 namespace {
 
 // An object of a chosen class that counts its references.
@@ -116,4 +118,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestDrawingDb)
+
+} // namespace tst_drawingdb
+
 #include "tst_drawingdb.moc"

@@ -27,6 +27,8 @@
 
 using namespace tavemtest;
 
+namespace tst_elementbase {
+
 namespace {
 const int kTipoProva = tipoItem(TYPE_RECT);
 
@@ -338,4 +340,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestElementBase)
+
+} // namespace tst_elementbase
+
 #include "tst_elementbase.moc"

@@ -24,6 +24,8 @@
 using namespace tavemtest;
 using namespace curvetest;
 
+namespace tst_ellipse {
+
 namespace {
 // The fields of an ellipse record as they lie in the stream.
 struct CampiEllisse {
@@ -802,4 +804,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestEllipse)
+
+} // namespace tst_ellipse
+
 #include "tst_ellipse.moc"

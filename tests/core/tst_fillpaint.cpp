@@ -34,9 +34,9 @@
 #include <functional>
 #include <memory>
 
-using tavemtest::writeBytes;
+namespace tst_fillpaint {
 
-Q_DECLARE_METATYPE(CTipoHatchRecFill::tipoDiagScalFill)
+using tavemtest::writeBytes;
 
 namespace {
 
@@ -699,4 +699,7 @@ private slots:
 };
 
 TAVEM_TEST(TestFillPaint)
+
+} // namespace tst_fillpaint
+
 #include "tst_fillpaint.moc"

@@ -22,6 +22,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace tst_fills {
+
 using tavemtest::hexDump;
 using tavemtest::readBytes;
 using tavemtest::writeBytes;
@@ -503,4 +505,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestFills)
+
+} // namespace tst_fills
+
 #include "tst_fills.moc"

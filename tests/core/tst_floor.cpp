@@ -14,6 +14,8 @@
 
 using namespace tavemtest;
 
+namespace tst_floor {
+
 namespace {
 const int kTipoProva = tipoItem(TYPE_RECT);
 
@@ -225,4 +227,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestFloor)
+
+} // namespace tst_floor
+
 #include "tst_floor.moc"

@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-Q_DECLARE_METATYPE(MyFormatter::UnitOfMeasure)
+namespace tst_formatter {
 
 namespace {
 
@@ -80,8 +80,6 @@ const QString kErrorePiediGenerico =
     QStringLiteral("Errore di interpretazione piedi e pollici frazionari");
 
 } // namespace
-
-Q_DECLARE_METATYPE(Grandezza)
 
 class TestFormatter : public QObject
 {
@@ -742,4 +740,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestFormatter)
+
+} // namespace tst_formatter
+
 #include "tst_formatter.moc"

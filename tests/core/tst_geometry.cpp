@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace tst_geometry {
+
 namespace {
 // Answers every alert and remembers its text.
 class RecordingPrompter : public Prompter
@@ -587,4 +589,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestGeometria)
+
+} // namespace tst_geometry
+
 #include "tst_geometry.moc"

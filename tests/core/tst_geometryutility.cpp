@@ -20,6 +20,8 @@
 #include <cmath>
 #include <limits>
 
+namespace tst_geometryutility {
+
 namespace {
 bool vicini(const QPointF& a, const QPointF& b, qreal tol)
 {
@@ -513,4 +515,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestUtilityGeometria)
+
+} // namespace tst_geometryutility
+
 #include "tst_geometryutility.moc"

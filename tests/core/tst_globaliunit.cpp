@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+namespace tst_globaliunit {
+
 class TestGlobaliUnit : public QObject
 {
     Q_OBJECT
@@ -100,4 +102,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestGlobaliUnit)
+
+} // namespace tst_globaliunit
+
 #include "tst_globaliunit.moc"

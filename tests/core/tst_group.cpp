@@ -33,6 +33,8 @@
 
 using namespace tavemtest;
 
+namespace tst_group {
+
 namespace {
 constexpr int kSpessori = 5;
 constexpr int kMateriali = 4;
@@ -851,4 +853,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestGroup)
+
+} // namespace tst_group
+
 #include "tst_group.moc"

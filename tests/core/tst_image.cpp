@@ -33,6 +33,8 @@
 
 using namespace tavemtest;
 
+namespace tst_image {
+
 namespace {
 constexpr qreal kScalaNaturale = 100;
 constexpr qreal kPixelCm = 40;
@@ -885,4 +887,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestImage)
+
+} // namespace tst_image
+
 #include "tst_image.moc"

@@ -18,6 +18,8 @@
 
 using namespace tavemtest;
 
+namespace tst_light {
+
 namespace {
 // Last series whose common block has no base lists.
 constexpr int kSerieSenzaListe = CTipiElementi::kSerieListeBase;
@@ -389,4 +391,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestLightRecord)
 TAVEM_TEST(TestLightElement)
+
+} // namespace tst_light
+
 #include "tst_light.moc"

@@ -34,6 +34,8 @@
 #include <limits>
 #include <memory>
 
+namespace tst_linestyles {
+
 using tavemtest::hexDump;
 using tavemtest::readBytes;
 using tavemtest::writeBytes;
@@ -933,5 +935,7 @@ private Q_SLOTS:
     }
 };
 TAVEM_TEST(TestRecalculateIndex)
+
+} // namespace tst_linestyles
 
 #include "tst_linestyles.moc"

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QUndoStack>
 
+namespace tst_mainwindow_state {
+
 namespace {
 bool tuttiGliAgganciAttivi(const tipoPOG& p)
 {
@@ -285,4 +287,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestMainWindowState)
+
+} // namespace tst_mainwindow_state
+
 #include "tst_mainwindow_state.moc"

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace tst_materials {
+
 namespace {
 
 constexpr quint16 kCanale16 = 0x101;   // QColor keeps each 8-bit channel as c * 0x101
@@ -648,4 +650,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestMateriali)
+
+} // namespace tst_materials
+
 #include "tst_materials.moc"

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTest>
 
+namespace tst_memorycopy {
+
 namespace {
 constexpr int kTipoProva = 1;
 constexpr int kSerieVecchia = 104;
@@ -114,4 +116,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestMemoryCopy)
+
+} // namespace tst_memorycopy
+
 #include "tst_memorycopy.moc"

@@ -20,6 +20,8 @@
 
 using namespace tavemtest;
 
+namespace tst_mesh {
+
 namespace {
 QGraphicsItem* const kSenzaPadre = nullptr;
 // Entries of the material and fill tables of the test documents.
@@ -252,8 +254,6 @@ struct AvvisiContati {
     QtMessageHandler m_precedente;
 };
 }
-
-Q_DECLARE_METATYPE(CampiMesh)
 
 class TestMesh : public QObject
 {
@@ -646,4 +646,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestMesh)
+
+} // namespace tst_mesh
+
 #include "tst_mesh.moc"

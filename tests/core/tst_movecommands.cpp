@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QUndoStack>
 
+namespace tst_movecommands {
+
 namespace {
 const QPointF kSpostamento(35, -12);
 constexpr int kCicli = 3;
@@ -179,8 +181,6 @@ QPolygonF puntiAllineati()
     return QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(250, 0)});
 }
 }
-
-Q_DECLARE_METATYPE(Elemento)
 
 class TestMoveCommand : public QObject
 {
@@ -526,4 +526,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestMoveCommand)
 TAVEM_TEST(TestAddVertexCommands)
+
+} // namespace tst_movecommands
+
 #include "tst_movecommands.moc"

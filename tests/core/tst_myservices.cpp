@@ -19,6 +19,8 @@
 #include <limits>
 #include <optional>
 
+namespace tst_myservices {
+
 namespace {
 
 class PrompterAvvisi : public Prompter
@@ -162,4 +164,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestMyServices)
+
+} // namespace tst_myservices
+
 #include "tst_myservices.moc"

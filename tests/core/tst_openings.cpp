@@ -20,6 +20,8 @@
 
 using namespace tavemtest;
 
+namespace tst_openings {
+
 namespace {
 constexpr int kSerieUltimaSenzaInfisso = 113;
 constexpr int kSerieUltimaSenzaListeBase = 120;
@@ -749,4 +751,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestOpenings)
+
+} // namespace tst_openings
+
 #include "tst_openings.moc"

@@ -26,6 +26,8 @@
 
 using namespace tavemtest;
 
+namespace tst_planitems {
+
 namespace {
 const int kTipoProva = tipoItem(TYPE_RECT);
 
@@ -681,4 +683,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestPlanItems)
+
+} // namespace tst_planitems
+
 #include "tst_planitems.moc"

@@ -27,6 +27,8 @@
 
 using namespace tavemtest;
 
+namespace tst_polygon {
+
 namespace {
 const int kTipoPoligono = tipoItem(TYPE_POLYGON);
 // Entries of each style table in the test documents.
@@ -376,9 +378,6 @@ protected:
     void setArrotondamentoRecord(int modo) override { m_arrotondamento = modo; }
 };
 }
-
-Q_DECLARE_METATYPE(Campi)
-Q_DECLARE_METATYPE(Danno)
 
 class TestPolygon : public QObject
 {
@@ -1034,4 +1033,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestPolygon)
+
+} // namespace tst_polygon
+
 #include "tst_polygon.moc"

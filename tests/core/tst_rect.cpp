@@ -29,6 +29,8 @@
 
 using namespace tavemtest;
 
+namespace tst_rect {
+
 namespace {
 constexpr int kNumMateriali = 4;
 constexpr int kNumSpessori = 4;
@@ -793,4 +795,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestRect)
+
+} // namespace tst_rect
+
 #include "tst_rect.moc"

@@ -20,6 +20,8 @@
 
 using namespace tavemtest;
 
+namespace tst_registro {
+
 namespace {
 constexpr int kMuri = 200;
 const QString kSenzaSpessore = QStringLiteral("CTipoMurRec: no line thickness at index 2 - the pen keeps its width");
@@ -185,4 +187,7 @@ private slots:
 };
 
 TAVEM_TEST(TestRegistro)
+
+} // namespace tst_registro
+
 #include "tst_registro.moc"

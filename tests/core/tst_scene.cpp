@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace tst_scene {
+
 class TestScene : public QObject
 {
     Q_OBJECT
@@ -59,4 +61,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestScene)
+
+} // namespace tst_scene
+
 #include "tst_scene.moc"

@@ -18,6 +18,8 @@
 using namespace tavemtest;
 using namespace curvetest;
 
+namespace tst_sector {
+
 namespace {
 // The fields of a sector record as they lie in the stream.
 struct CampiSettore {
@@ -360,4 +362,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestSector)
+
+} // namespace tst_sector
+
 #include "tst_sector.moc"

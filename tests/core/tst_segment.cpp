@@ -28,6 +28,8 @@
 
 using namespace tavemtest;
 
+namespace tst_segment {
+
 namespace {
 // A window with a chosen screen resolution, a thickness table whose entry i is i + 1
 // pixels wide, and three line types: solid, 2 cm dashes, and dash-dot.
@@ -932,4 +934,7 @@ TAVEM_TEST(TestSegmentRecord)
 TAVEM_TEST(TestSegmentLook)
 TAVEM_TEST(TestSegmentGeometry)
 TAVEM_TEST(TestSegmentCommands)
+
+} // namespace tst_segment
+
 #include "tst_segment.moc"

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace tst_sole {
+
 namespace {
 
 class PrompterAvvisi : public Prompter
@@ -189,4 +191,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestSole)
+
+} // namespace tst_sole
+
 #include "tst_sole.moc"

@@ -15,6 +15,8 @@
 
 using namespace tavemtest;
 
+namespace tst_stair {
+
 namespace {
 QGraphicsItem* const kSenzaPadre = nullptr;
 // Materials of the test documents, entry 0 included.
@@ -535,4 +537,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestStair)
+
+} // namespace tst_stair
+
 #include "tst_stair.moc"

@@ -18,6 +18,8 @@
 #include <limits>
 #include <memory>
 
+namespace tst_stratigraphies {
+
 using tavemtest::hexDump;
 using tavemtest::readBytes;
 using tavemtest::writeBytes;
@@ -377,4 +379,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestStratigraphies)
+
+} // namespace tst_stratigraphies
+
 #include "tst_stratigraphies.moc"

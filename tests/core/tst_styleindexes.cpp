@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+namespace tst_styleindexes {
+
 namespace {
 constexpr int kAssente = -1;
 }
@@ -110,4 +112,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestStyleIndexes)
+
+} // namespace tst_styleindexes
+
 #include "tst_styleindexes.moc"

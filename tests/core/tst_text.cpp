@@ -23,6 +23,8 @@
 
 using namespace tavemtest;
 
+namespace tst_text {
+
 namespace {
 QGraphicsItem* const kSenzaPadre = nullptr;
 
@@ -542,4 +544,7 @@ private:
 };
 
 TAVEM_TEST(TestText)
+
+} // namespace tst_text
+
 #include "tst_text.moc"

@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace tst_utility_files {
+
 namespace {
 // Answers every box as told and remembers what was asked.
 class RispondiPrompter : public Prompter
@@ -402,4 +404,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestUtilityFile)
+
+} // namespace tst_utility_files
+
 #include "tst_utility_files.moc"

@@ -24,6 +24,8 @@
 
 using namespace tavemtest;
 
+namespace tst_wall {
+
 namespace {
 // Pixel widths of the thickness table: entry i is i + 1 pixels wide.
 constexpr int kNumSpessori = 5;
@@ -733,4 +735,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestWall)
+
+} // namespace tst_wall
+
 #include "tst_wall.moc"

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace tst_wallgeometry {
+
 namespace {
 // Half thickness of the walls below: the faces lie 15 cm either side of the axis.
 constexpr qreal kMezzo = 15;
@@ -102,9 +104,6 @@ struct AttesoRecord
     bool colorePenna;
 };
 }
-Q_DECLARE_METATYPE(QList<QPolygonF>)
-Q_DECLARE_METATYPE(QList<QLineF>)
-Q_DECLARE_METATYPE(QList<AttesoRecord>)
 
 class TestWallGeometry : public QObject
 {
@@ -781,4 +780,7 @@ void TestWallGeometry::cacheScadeAlleModifiche()
 }
 
 TAVEM_TEST(TestWallGeometry)
+
+} // namespace tst_wallgeometry
+
 #include "tst_wallgeometry.moc"

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tst_walljoin {
+
 namespace {
 constexpr qreal kMezzo = 15;
 constexpr qreal kToll = 1e-6;
@@ -875,4 +877,7 @@ void TestWallJoin::poligoniSezione()
 }
 
 TAVEM_TEST(TestWallJoin)
+
+} // namespace tst_walljoin
+
 #include "tst_walljoin.moc"

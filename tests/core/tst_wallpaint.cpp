@@ -27,6 +27,8 @@
 #include <functional>
 #include <memory>
 
+namespace tst_wallpaint {
+
 namespace {
 // The wall: axis (0, 0)-(200, 0), faces 15 cm either side; the opening 80 to 120.
 constexpr qreal kMezzo = 15;
@@ -247,8 +249,6 @@ enum class Riempimento { Nessuno, Immagine, Diagonale, Tratteggio };
 // What changes between two paints of one wall.
 enum class Modifica { FacciaNascosta, ColoreApertura, ColoreMuro, MuroPiuSpesso, AperturaSpostata };
 }
-Q_DECLARE_METATYPE(Riempimento)
-Q_DECLARE_METATYPE(Modifica)
 
 class TestWallPaint : public QObject
 {
@@ -695,4 +695,7 @@ void TestWallPaint::ridipintoDopoModifica()
 }
 
 TAVEM_TEST(TestWallPaint)
+
+} // namespace tst_wallpaint
+
 #include "tst_wallpaint.moc"

@@ -21,6 +21,8 @@
 
 using namespace tavemtest;
 
+namespace tst_alberi {
+
 namespace {
 
 using Scrittura = std::function<void(QDataStream&)>;
@@ -370,4 +372,7 @@ private slots:
 };
 
 TAVEM_TEST(TestAlberi)
+
+} // namespace tst_alberi
+
 #include "tst_alberi.moc"

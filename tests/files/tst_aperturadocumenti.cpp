@@ -36,6 +36,8 @@
 
 using namespace tavemtest;
 
+namespace tst_aperturadocumenti {
+
 namespace {
 
 const QString kNonTavem = QStringLiteral("Non è un file di Tavem.Cad!");
@@ -500,4 +502,7 @@ private slots:
 };
 
 TAVEM_TEST(TestAperturaDocumenti)
+
+} // namespace tst_aperturadocumenti
+
 #include "tst_aperturadocumenti.moc"

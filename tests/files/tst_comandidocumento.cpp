@@ -32,6 +32,8 @@
 
 using namespace tavemtest;
 
+namespace tst_comandidocumento {
+
 namespace {
 
 qint32 serieDi(const QByteArray& bytes)
@@ -540,4 +542,7 @@ private slots:
 };
 
 TAVEM_TEST(TestComandiDocumento)
+
+} // namespace tst_comandidocumento
+
 #include "tst_comandidocumento.moc"

@@ -33,6 +33,8 @@
 
 using namespace tavemtest;
 
+namespace tst_defaultblock {
+
 namespace {
 
 const QList<QString> kCategorie = {QStringLiteral("Muri"), QStringLiteral("Solai")};
@@ -503,4 +505,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestDefaultBlock)
+
+} // namespace tst_defaultblock
+
 #include "tst_defaultblock.moc"

@@ -28,6 +28,8 @@
 
 using namespace tavemtest;
 
+namespace tst_documento {
+
 namespace {
 
 constexpr qint32 kMagico = qint32(0xA0B0C0D1);
@@ -651,4 +653,7 @@ private:
 };
 
 TAVEM_TEST(TestDocumento)
+
+} // namespace tst_documento
+
 #include "tst_documento.moc"

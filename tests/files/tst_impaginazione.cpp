@@ -12,6 +12,8 @@
 
 using namespace tavemtest;
 
+namespace tst_impaginazione {
+
 namespace {
 
 // 254 dots per inch: 100 sheet pixels per centimetre.
@@ -261,4 +263,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestImpaginazione)
+
+} // namespace tst_impaginazione
+
 #include "tst_impaginazione.moc"

@@ -41,9 +41,10 @@
 
 using namespace tavemtest;
 
+namespace tst_impostazioni {
+
 // Tells whether a window holds the built-in value a damaged file leaves.
 using Verifica = std::function<bool(MainWindow&)>;
-Q_DECLARE_METATYPE(Verifica)
 
 namespace {
 
@@ -647,4 +648,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestImpostazioni)
+
+} // namespace tst_impostazioni
+
 #include "tst_impostazioni.moc"

@@ -16,6 +16,8 @@
 
 using namespace tavemtest;
 
+namespace tst_libreria {
+
 namespace {
 
 constexpr qint32 kMagico = qint32(0xA0B0C0D1);
@@ -344,4 +346,7 @@ private slots:
 };
 
 TAVEM_TEST(TestLibreria)
+
+} // namespace tst_libreria
+
 #include "tst_libreria.moc"

@@ -12,6 +12,8 @@
 
 using namespace tavemtest;
 
+namespace tst_parametri {
+
 namespace {
 
 // An item that says it is a light, for the overlay test.
@@ -343,4 +345,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestParametri)
+
+} // namespace tst_parametri
+
 #include "tst_parametri.moc"

@@ -14,6 +14,8 @@
 
 using namespace tavemtest;
 
+namespace tst_recordcamera {
+
 namespace {
 
 const QLineF kLinea(-250, 400, 80, -30);
@@ -167,4 +169,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestRecordCamera)
+
+} // namespace tst_recordcamera
+
 #include "tst_recordcamera.moc"

@@ -17,6 +17,8 @@
 
 using namespace tavemtest;
 
+namespace tst_riempimenti {
+
 namespace {
 
 CTipoFillBitmap* bitmapFill(MainWindow& w, const QString& nome, Qt::BrushStyle stile)
@@ -323,4 +325,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestFillStream)
+
+} // namespace tst_riempimenti
+
 #include "tst_riempimenti.moc"

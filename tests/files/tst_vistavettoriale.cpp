@@ -8,6 +8,8 @@
 
 using namespace tavemtest;
 
+namespace tst_vistavettoriale {
+
 namespace {
 
 void testa(QDataStream& o, qint16 modo, bool soloSezione)
@@ -159,4 +161,7 @@ private slots:
 };
 
 TAVEM_TEST(TestVistaVettoriale)
+
+} // namespace tst_vistavettoriale
+
 #include "tst_vistavettoriale.moc"

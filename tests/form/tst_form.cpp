@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+namespace tst_form {
+
 namespace {
 
 // Collects the warnings given while it lives, in place of printing them.
@@ -252,4 +254,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestFormFrame)
+
+} // namespace tst_form
+
 #include "tst_form.moc"

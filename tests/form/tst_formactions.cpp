@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QTest>
 
+namespace tst_formactions {
+
 namespace {
 
 QList<QAction*> azioniDelForm(const QMainWindow& finestra)
@@ -187,4 +189,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestFormActions)
+
+} // namespace tst_formactions
+
 #include "tst_formactions.moc"

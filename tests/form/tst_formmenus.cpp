@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QToolBar>
 
+namespace tst_formmenus {
+
 namespace {
 
 // The entries of a menu or bar by object name: "-" a separator, a submenu by its menu's name.
@@ -86,12 +88,12 @@ private Q_SLOTS:
         QVERIFY(m);
         QCOMPARE(m->parent()->objectName(), genitore);
         QCOMPARE(m->title(), titolo);
-        const QStringList nomi = ::voci(m);
+        const QStringList nomi = tst_formmenus::voci(m);
         QCOMPARE(nomi.size(), voci);
         QCOMPARE(nomi.count(QStringLiteral("-")), separatori);
         // A submenu stands as an entry of its parent.
         if (genitore != QLatin1String("menuBar"))
-            QVERIFY(::voci(f.finestra.findChild<QMenu*>(genitore)).contains(nome));
+            QVERIFY(tst_formmenus::voci(f.finestra.findChild<QMenu*>(genitore)).contains(nome));
     }
 
     void entriesInOrder()
@@ -170,4 +172,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestFormMenus)
+
+} // namespace tst_formmenus
+
 #include "tst_formmenus.moc"

@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+namespace tst_paginamuro {
+
 namespace {
 
 const QString kSpazio = QStringLiteral("<spazio>");
@@ -433,4 +435,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestPaginaMuro)
+
+} // namespace tst_paginamuro
+
 #include "tst_paginamuro.moc"

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace tst_palette {
+
 namespace {
 
 const QStringList kPagineProprieta = {
@@ -487,4 +489,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestPalette)
+
+} // namespace tst_palette
+
 #include "tst_palette.moc"

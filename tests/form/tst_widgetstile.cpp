@@ -26,6 +26,8 @@
 #include <QSet>
 #include <QTest>
 
+namespace tst_widgetstile {
+
 namespace {
 
 const QSize kLatoCombo(120, 30);
@@ -290,4 +292,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestWidgetStile)
+
+} // namespace tst_widgetstile
+
 #include "tst_widgetstile.moc"

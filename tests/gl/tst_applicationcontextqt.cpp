@@ -36,6 +36,8 @@
 #include <memory>
 #include <vector>
 
+namespace tst_applicationcontextqt {
+
 using OgreBites::ApplicationContextQt;
 
 namespace {
@@ -312,4 +314,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestApplicationContextQt)
+
+} // namespace tst_applicationcontextqt
+
 #include "tst_applicationcontextqt.moc"

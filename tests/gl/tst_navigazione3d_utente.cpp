@@ -34,6 +34,8 @@
 
 #include <memory>
 
+namespace tst_navigazione3d_utente {
+
 namespace {
 
 const QPoint kInizioMuro(150, 300);
@@ -269,4 +271,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestNavigazione3DUtente)
+
+} // namespace tst_navigazione3d_utente
+
 #include "tst_navigazione3d_utente.moc"

@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+namespace tst_texture3d {
+
 namespace {
 
 constexpr int kLarghezza = 160;
@@ -160,4 +162,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestTexture3D)
+
+} // namespace tst_texture3d
+
 #include "tst_texture3d.moc"

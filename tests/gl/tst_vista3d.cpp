@@ -26,6 +26,8 @@
 #include <memory>
 #include <vector>
 
+namespace tst_vista3d {
+
 namespace {
 
 constexpr int kLarghezza = 320;
@@ -277,4 +279,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestVista3D)
+
+} // namespace tst_vista3d
+
 #include "tst_vista3d.moc"

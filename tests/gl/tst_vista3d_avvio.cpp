@@ -28,6 +28,8 @@
 #include <memory>
 #include <vector>
 
+namespace tst_vista3d_avvio {
+
 namespace {
 
 constexpr float kTolleranzaColore = 0.03f;
@@ -156,4 +158,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestVista3DAvvio)
+
+} // namespace tst_vista3d_avvio
+
 #include "tst_vista3d_avvio.moc"

@@ -31,6 +31,8 @@
 
 #include <memory>
 
+namespace tst_vista3d_utente {
+
 namespace {
 
 // The drag of the user's walkthrough, in the plan's viewport: right, then down.
@@ -210,4 +212,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestVista3DUtente)
+
+} // namespace tst_vista3d_utente
+
 #include "tst_vista3d_utente.moc"

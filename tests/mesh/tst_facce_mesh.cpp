@@ -14,6 +14,8 @@
 
 #include <array>
 
+namespace tst_facce_mesh {
+
 namespace {
 
 // A grid of `righe` rows of `colonne` points, 100 cm apart, height = row + column.
@@ -206,4 +208,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestFacceMesh)
+
+} // namespace tst_facce_mesh
+
 #include "tst_facce_mesh.moc"

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tst_facce_muro {
+
 namespace {
 
 // The wall most cases use: 500 long from (200, 100), 30 thick, 300 high.
@@ -244,9 +246,6 @@ double volumePieno(double altezzaMedia = kAltezza)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Vano)
-Q_DECLARE_METATYPE(QList<Vano>)
 
 class TestFacceMuro : public QObject
 {
@@ -978,4 +977,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestFacceMuro)
+
+} // namespace tst_facce_muro
+
 #include "tst_facce_muro.moc"

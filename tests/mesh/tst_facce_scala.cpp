@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tst_facce_scala {
+
 namespace {
 
 // Tessellated vertices are floats: weld them to the others.
@@ -594,4 +596,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestFacceScala)
+
+} // namespace tst_facce_scala
+
 #include "tst_facce_scala.moc"

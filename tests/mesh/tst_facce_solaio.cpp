@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace tst_facce_solaio {
+
 namespace {
 
 QPolygonF quadratoDi(double x, double y, double lato)
@@ -319,4 +321,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestFacceSolaio)
+
+} // namespace tst_facce_solaio
+
 #include "tst_facce_solaio.moc"

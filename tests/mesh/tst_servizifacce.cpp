@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace tst_servizifacce {
+
 namespace {
 
 using Coordinate = QList<QVector2D>;
@@ -283,4 +285,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestServiziFacce)
+
+} // namespace tst_servizifacce
+
 #include "tst_servizifacce.moc"

@@ -19,6 +19,8 @@
 
 #include <cmath>
 
+namespace tst_solidi {
+
 namespace {
 
 enum Solido { kScatola, kCilindro, kCono, kPiramide };
@@ -346,4 +348,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestSolidi)
+
+} // namespace tst_solidi
+
 #include "tst_solidi.moc"

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+namespace tst_spliface {
+
 class TestSpliFace : public QObject
 {
     Q_OBJECT
@@ -161,4 +163,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestSpliFace)
+
+} // namespace tst_spliface
+
 #include "tst_spliface.moc"

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace tst_tessellazione {
+
 namespace {
 
 using Contorni = QList<QPolygonF>;
@@ -365,4 +367,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestTessellazione)
+
+} // namespace tst_tessellazione
+
 #include "tst_tessellazione.moc"

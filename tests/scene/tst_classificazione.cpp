@@ -37,6 +37,8 @@
 #include <memory>
 #include <vector>
 
+namespace tst_classificazione {
+
 namespace {
 
 // Written into the Edit entries before each case, so that "left as it was" shows.
@@ -679,4 +681,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestClassificazione)
+
+} // namespace tst_classificazione
+
 #include "tst_classificazione.moc"

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace tst_drawing {
+
 namespace {
 
 constexpr qreal kVicino = 1e-6;
@@ -211,4 +213,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestDrawing)
+
+} // namespace tst_drawing
+
 #include "tst_drawing.moc"

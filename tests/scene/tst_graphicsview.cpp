@@ -20,6 +20,8 @@
 
 #include <cmath>
 
+namespace tst_graphicsview {
+
 namespace {
 
 constexpr int kNotch = 120;
@@ -65,9 +67,6 @@ ElementoProva* elementoSelezionato(Scene* s, ElementoProva* e)
 }
 
 }
-
-Q_DECLARE_METATYPE(Scene::ScrollDirection)
-Q_DECLARE_METATYPE(TipoSelezioneMultipla)
 
 class TestGraphicsView : public QObject
 {
@@ -514,4 +513,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestGraphicsView)
+
+} // namespace tst_graphicsview
+
 #include "tst_graphicsview.moc"

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tst_grips {
+
 namespace {
 
 constexpr qint64 kInizioMs = 1'000'000;
@@ -413,4 +415,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestGrips)
+
+} // namespace tst_grips
+
 #include "tst_grips.moc"

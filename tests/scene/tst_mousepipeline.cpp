@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+namespace tst_mousepipeline {
+
 namespace {
 
 constexpr qint64 kInizioMs = 1'000'000;
@@ -176,4 +178,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestMousePipeline)
+
+} // namespace tst_mousepipeline
+
 #include "tst_mousepipeline.moc"

@@ -23,6 +23,8 @@
 
 #include <cmath>
 
+namespace tst_selection {
+
 namespace {
 constexpr int kGripRettangolo = 4;
 
@@ -496,4 +498,7 @@ TAVEM_TEST(TestSelectionLists)
 TAVEM_TEST(TestLockButtons)
 TAVEM_TEST(TestStatusFeedback)
 TAVEM_TEST(TestPointMarker)
+
+} // namespace tst_selection
+
 #include "tst_selection.moc"

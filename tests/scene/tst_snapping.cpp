@@ -25,6 +25,8 @@
 
 #include <cmath>
 
+namespace tst_snapping {
+
 namespace {
 
 // At one pixel per centimetre the engine's 5-pixel tolerance is 5 cm.
@@ -212,11 +214,6 @@ QPointF tangente(QPointF da, QPointF centro, qreal r, bool seconda)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(QLineFEx)
-Q_DECLARE_METATYPE(Disegno)
-Q_DECLARE_METATYPE(Cursore)
-Q_DECLARE_METATYPE(Mode)
 
 class TestSnapping : public QObject
 {
@@ -727,4 +724,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestSnapping)
 TAVEM_TEST(TestSnapIntersections)
+
+} // namespace tst_snapping
+
 #include "tst_snapping.moc"

@@ -18,6 +18,8 @@
 
 #include <iterator>
 
+namespace tst_toolmodes {
+
 namespace {
 
 struct RigaCursore {
@@ -121,8 +123,6 @@ const QHash<int, QCursor Scene::*>& cursoriPropri()
 constexpr int kNumeroModi = kSetClickMouseOpening_2 + 1;
 
 }
-
-Q_DECLARE_METATYPE(Mode)
 
 class TestToolModes : public QObject
 {
@@ -384,4 +384,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestToolModes)
+
+} // namespace tst_toolmodes
+
 #include "tst_toolmodes.moc"

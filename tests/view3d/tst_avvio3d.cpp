@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace tst_avvio3d {
+
 namespace {
 
 const QPointF kPosizioneLuceDefault(-200, 100);
@@ -217,4 +219,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestAvvio3D)
+
+} // namespace tst_avvio3d
+
 #include "tst_avvio3d.moc"

@@ -24,6 +24,8 @@
 
 #include <cmath>
 
+namespace tst_camera3d {
+
 namespace {
 
 constexpr float kTolleranza = 1e-3f;
@@ -342,4 +344,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestCamera3D)
+
+} // namespace tst_camera3d
+
 #include "tst_camera3d.moc"

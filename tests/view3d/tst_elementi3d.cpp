@@ -25,6 +25,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+namespace tst_elementi3d {
 
 namespace {
 
@@ -404,4 +405,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestElementi3D)
+
+} // namespace tst_elementi3d
+
 #include "tst_elementi3d.moc"

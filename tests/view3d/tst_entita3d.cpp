@@ -19,7 +19,7 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Ogre::Vector3)
+namespace tst_entita3d {
 
 namespace {
 
@@ -596,4 +596,7 @@ private slots:
 };
 
 TAVEM_TEST(TestEntita3D)
+
+} // namespace tst_entita3d
+
 #include "tst_entita3d.moc"

@@ -16,6 +16,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+namespace tst_luci3d {
+
 namespace {
 
 constexpr double kQuotaPiano = 320;
@@ -268,4 +270,7 @@ private slots:
 };
 
 TAVEM_TEST(TestLuci3D)
+
+} // namespace tst_luci3d
+
 #include "tst_luci3d.moc"

@@ -20,6 +20,8 @@
 
 #include <vector>
 
+namespace tst_materiali3d {
+
 namespace {
 
 struct Vertice
@@ -470,4 +472,7 @@ private slots:
 };
 
 TAVEM_TEST(TestMateriali3D)
+
+} // namespace tst_materiali3d
+
 #include "tst_materiali3d.moc"

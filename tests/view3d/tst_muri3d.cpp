@@ -26,7 +26,7 @@
 
 #include <cmath>
 
-Q_DECLARE_METATYPE(Ogre::Vector3)
+namespace tst_muri3d {
 
 namespace {
 
@@ -559,4 +559,7 @@ private slots:
 };
 
 TAVEM_TEST(TestMuri3D)
+
+} // namespace tst_muri3d
+
 #include "tst_muri3d.moc"

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace tst_navigazione3d {
+
 namespace {
 
 const QPoint kPressione(200, 150);
@@ -117,8 +119,6 @@ struct Atteso
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(Atteso)
 
 class TestNavigazione3D : public QObject
 {
@@ -410,4 +410,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestNavigazione3D)
+
+} // namespace tst_navigazione3d
+
 #include "tst_navigazione3d.moc"

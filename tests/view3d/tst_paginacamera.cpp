@@ -15,6 +15,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+namespace tst_paginacamera {
+
 namespace {
 
 class PrompterAvvisi : public Prompter
@@ -231,4 +233,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestPaginaCamera)
+
+} // namespace tst_paginacamera
+
 #include "tst_paginacamera.moc"

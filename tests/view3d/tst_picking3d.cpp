@@ -23,6 +23,8 @@
 #include <memory>
 #include <vector>
 
+namespace tst_picking3d {
+
 namespace {
 
 // One submesh: its own vertices (none: it uses the mesh's shared ones) and its index
@@ -141,9 +143,6 @@ struct Pannello
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(CasoMesh)
-Q_DECLARE_METATYPE(std::vector<Pannello>)
 
 class TestPicking3D : public QObject
 {
@@ -418,4 +417,7 @@ private Q_SLOTS:
 };
 
 TAVEM_TEST(TestPicking3D)
+
+} // namespace tst_picking3d
+
 #include "tst_picking3d.moc"

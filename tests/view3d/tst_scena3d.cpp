@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_scena3d {
+
 namespace {
 
 constexpr double kLato = 100;
@@ -530,4 +532,7 @@ private slots:
 };
 
 TAVEM_TEST(TestScena3D)
+
+} // namespace tst_scena3d
+
 #include "tst_scena3d.moc"
