@@ -36,7 +36,6 @@
 #include <functional>
 
 namespace tst_comandi {
-
 namespace {
 
 // Records every box, question and chooser the window shows, answering each with a
@@ -273,8 +272,6 @@ QList<Comando> comandiDaProvare(MainWindow& w)
     return comandi;
 }
 
-} // namespace
-
 class TestComandi : public QObject
 {
     Q_OBJECT
@@ -448,6 +445,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestComandi)
 
+} // namespace
 } // namespace tst_comandi
 
 #include "tst_comandi.moc"

@@ -32,7 +32,6 @@
 #include <cmath>
 
 namespace tst_luci {
-
 namespace {
 
 class PrompterLuci : public Prompter
@@ -177,8 +176,6 @@ void trascina(QAbstractSlider* cursore, const QList<int>& posizioni)
         cursore->setSliderPosition(p);
     cursore->setSliderDown(false);
 }
-
-} // namespace
 
 class TestLuci : public QObject
 {
@@ -645,6 +642,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestLuci)
 
+} // namespace
 } // namespace tst_luci
 
 #include "tst_luci.moc"

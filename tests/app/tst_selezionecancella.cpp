@@ -33,7 +33,6 @@
 #include <memory>
 
 namespace tst_selezionecancella {
-
 namespace {
 
 // Answers every question as a user who cancels, and keeps what the window says.
@@ -240,8 +239,6 @@ QRegion differenze(const QImage& prima, const QImage& dopo)
     }
     return diversi;
 }
-
-} // namespace
 
 class TestSelezioneCancella : public QObject
 {
@@ -525,6 +522,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestSelezioneCancella)
 
+} // namespace
 } // namespace tst_selezionecancella
 
 #include "tst_selezionecancella.moc"

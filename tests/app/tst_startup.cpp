@@ -35,7 +35,6 @@
 #include <QUndoStack>
 
 namespace tst_startup {
-
 namespace {
 
 // Answers the close question as told and remembers what the window asked and said.
@@ -94,8 +93,6 @@ QList<QAction*> azioniConScorciatoia(const QWidget& finestra, const QKeySequence
             trovate << a;
     }
     return trovate;
-}
-
 }
 
 class TestStartup : public QObject
@@ -384,6 +381,7 @@ private:
 
 TAVEM_TEST(TestStartup)
 
+} // namespace
 } // namespace tst_startup
 
 #include "tst_startup.moc"

@@ -21,8 +21,8 @@ using namespace tavemtest;
 using namespace curvetest;
 
 namespace tst_arc {
-
 namespace {
+
 // The path an arc of these fields draws, built here from the path rule.
 QPainterPath percorsoAtteso(QPointF c, qreal r, qreal inizio, qreal fine, bool settore)
 {
@@ -167,7 +167,6 @@ bool punti(QPointF a, QPointF b)
 {
     constexpr qreal kTolleranza = 1e-9;
     return QLineF(a, b).length() < kTolleranza;
-}
 }
 
 class TestArc : public QObject
@@ -546,6 +545,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestArc)
 
+} // namespace
 } // namespace tst_arc
 
 #include "tst_arc.moc"

@@ -25,8 +25,8 @@
 #include <QUndoStack>
 
 namespace tst_commands {
-
 namespace {
+
 constexpr int kPiani = 3;
 
 // A window with three floors and a default wall.
@@ -106,7 +106,6 @@ public:
     void alert(const QString& message) override { messages.append(message); }
     QStringList messages;
 };
-}
 
 class TestDeletionModel : public QObject
 {
@@ -477,6 +476,7 @@ private Q_SLOTS:
 TAVEM_TEST(TestDeletionModel)
 TAVEM_TEST(TestCommandRecords)
 
+} // namespace
 } // namespace tst_commands
 
 #include "tst_commands.moc"

@@ -31,8 +31,8 @@
 using namespace tavemtest;
 
 namespace tst_dimension {
-
 namespace {
+
 const int kTipoQuota = tipoItem(TYPE_DIMENSION);
 // Labels at 100 / 50 = 2 scene centimetres per label unit.
 constexpr qreal kPixelCmLogico = 50;
@@ -268,7 +268,6 @@ bool leggeLungoLaCampata(const LabelGraphics& label, const QLineF& campata)
     const QTransform t = label.transform();
     const QPointF verso = t.map(QPointF(label.boundingRect().width(), 0)) - t.map(QPointF(0, 0));
     return QPointF::dotProduct(verso, campata.p2() - campata.p1()) > 0;
-}
 }
 
 class TestDimension : public QObject
@@ -1137,6 +1136,7 @@ private slots:
 
 TAVEM_TEST(TestDimension)
 
+} // namespace
 } // namespace tst_dimension
 
 #include "tst_dimension.moc"

@@ -13,7 +13,6 @@
 #include <QTest>
 
 namespace tst_drawingdb {
-
 namespace {
 
 // An object of a chosen class that counts its references.
@@ -41,8 +40,6 @@ OdResult codiceErrore(Funzione funzione)
     }
     return eOk;
 }
-
-} // namespace
 
 class TestDrawingDb : public QObject
 {
@@ -119,6 +116,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestDrawingDb)
 
+} // namespace
 } // namespace tst_drawingdb
 
 #include "tst_drawingdb.moc"

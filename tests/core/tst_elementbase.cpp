@@ -28,8 +28,8 @@
 using namespace tavemtest;
 
 namespace tst_elementbase {
-
 namespace {
+
 const int kTipoProva = tipoItem(TYPE_RECT);
 
 void riempiBlocco(CTipiElementi& e)
@@ -67,7 +67,6 @@ qreal angoloMisurato(const QTransform& t)
     if ((sx < 0) != (sy < 0))
         a = 180 - a;
     return a;
-}
 }
 
 class TestElementBase : public QObject
@@ -341,6 +340,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestElementBase)
 
+} // namespace
 } // namespace tst_elementbase
 
 #include "tst_elementbase.moc"

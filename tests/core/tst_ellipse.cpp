@@ -25,8 +25,8 @@ using namespace tavemtest;
 using namespace curvetest;
 
 namespace tst_ellipse {
-
 namespace {
+
 // The fields of an ellipse record as they lie in the stream.
 struct CampiEllisse {
     QRectF rettangolo = QRectF(-40, -20, 80, 40);
@@ -177,7 +177,6 @@ int contaFigli(const QGraphicsItem& item, int tipo)
 RectHandle* grip(CTipoEllisseRec& e, int indice)
 {
     return e.getIndexHandle(indice);
-}
 }
 
 class TestEllipse : public QObject
@@ -805,6 +804,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestEllipse)
 
+} // namespace
 } // namespace tst_ellipse
 
 #include "tst_ellipse.moc"

@@ -35,10 +35,9 @@
 #include <memory>
 
 namespace tst_fillpaint {
+namespace {
 
 using tavemtest::writeBytes;
-
-namespace {
 
 // At 28 pixels per centimetre a thickness's pixel width is the pen width.
 constexpr qreal kPixelCm = CSpessoreLinee::kPixelCmRiferimento;
@@ -241,8 +240,6 @@ QByteArray statoFill(CTipoFill* fill)
     if (auto* t = qobject_cast<CTipoTasselloFill*>(fill))
         return QByteArray::number(t->image.cacheKey()) + QByteArray::number(t->angolo);
     return writeBytes([&](QDataStream& o) { fill->serialize(o); });
-}
-
 }
 
 class TestFillPaint : public QObject
@@ -700,6 +697,7 @@ private slots:
 
 TAVEM_TEST(TestFillPaint)
 
+} // namespace
 } // namespace tst_fillpaint
 
 #include "tst_fillpaint.moc"

@@ -23,12 +23,11 @@
 #include <type_traits>
 
 namespace tst_fills {
+namespace {
 
 using tavemtest::hexDump;
 using tavemtest::readBytes;
 using tavemtest::writeBytes;
-
-namespace {
 
 constexpr qint32 kFormato = 100;
 
@@ -103,8 +102,6 @@ void confrontaByte(const QByteArray& scritti, const QByteArray& attesi)
 {
     QVERIFY2(scritti == attesi, qPrintable(QStringLiteral("written:\n%1expected:\n%2")
                                                .arg(hexDump(scritti), hexDump(attesi))));
-}
-
 }
 
 class TestFills : public QObject
@@ -506,6 +503,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestFills)
 
+} // namespace
 } // namespace tst_fills
 
 #include "tst_fills.moc"

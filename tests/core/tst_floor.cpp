@@ -15,8 +15,8 @@
 using namespace tavemtest;
 
 namespace tst_floor {
-
 namespace {
+
 const int kTipoProva = tipoItem(TYPE_RECT);
 
 void riempiPiano(CTipoLucRec& p)
@@ -52,7 +52,6 @@ QByteArray intestazioneAttesa()
         o << 3.5 << qint32(-1) << false << false << 295.0 << qint32(1) << QStringLiteral("Piano 2") << false
           << false << false << 7.0 << true;
     });
-}
 }
 
 class TestFloor : public QObject
@@ -228,6 +227,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestFloor)
 
+} // namespace
 } // namespace tst_floor
 
 #include "tst_floor.moc"

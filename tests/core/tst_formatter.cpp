@@ -15,7 +15,6 @@
 #include <cmath>
 
 namespace tst_formatter {
-
 namespace {
 
 // Remembers every box instead of showing it: "text" for an alert, "text|informative
@@ -78,8 +77,6 @@ const QString kErroreEspressione =
 const QString kErroreIntero = QStringLiteral("errore|Non è un numero intero");
 const QString kErrorePiediGenerico =
     QStringLiteral("Errore di interpretazione piedi e pollici frazionari");
-
-} // namespace
 
 class TestFormatter : public QObject
 {
@@ -741,6 +738,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestFormatter)
 
+} // namespace
 } // namespace tst_formatter
 
 #include "tst_formatter.moc"

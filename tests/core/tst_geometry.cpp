@@ -14,8 +14,8 @@
 #include <cmath>
 
 namespace tst_geometry {
-
 namespace {
+
 // Answers every alert and remembers its text.
 class RecordingPrompter : public Prompter
 {
@@ -50,7 +50,6 @@ void confrontaPoligoni(const QPolygonF& attuale, const QPolygonF& atteso, qreal 
 }
 
 const QPolygonF kQuadrato({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 100)});
-}
 
 class TestGeometria : public QObject
 {
@@ -590,6 +589,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestGeometria)
 
+} // namespace
 } // namespace tst_geometry
 
 #include "tst_geometry.moc"

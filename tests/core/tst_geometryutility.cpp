@@ -21,8 +21,8 @@
 #include <limits>
 
 namespace tst_geometryutility {
-
 namespace {
+
 bool vicini(const QPointF& a, const QPointF& b, qreal tol)
 {
     return std::abs(a.x() - b.x()) <= tol && std::abs(a.y() - b.y()) <= tol;
@@ -38,7 +38,6 @@ int g_proprietari[2] = {};
 CTipiElementi* proprietario(int i)
 {
     return reinterpret_cast<CTipiElementi*>(&g_proprietari[i]);
-}
 }
 
 class TestUtilityGeometria : public QObject
@@ -516,6 +515,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestUtilityGeometria)
 
+} // namespace
 } // namespace tst_geometryutility
 
 #include "tst_geometryutility.moc"

@@ -6,6 +6,7 @@
 #include <QTest>
 
 namespace tst_globaliunit {
+namespace {
 
 class TestGlobaliUnit : public QObject
 {
@@ -103,6 +104,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestGlobaliUnit)
 
+} // namespace
 } // namespace tst_globaliunit
 
 #include "tst_globaliunit.moc"

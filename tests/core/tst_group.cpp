@@ -34,8 +34,8 @@
 using namespace tavemtest;
 
 namespace tst_group {
-
 namespace {
+
 constexpr int kSpessori = 5;
 constexpr int kMateriali = 4;
 constexpr int kFillBitmap = 3;
@@ -301,7 +301,6 @@ QByteArray annidati(int livelli)
 bool rettangoliVicini(const QRectF& a, const QRectF& b)
 {
     return a.topLeft() == b.topLeft() && a.size() == b.size();
-}
 }
 
 class TestGroup : public QObject
@@ -854,6 +853,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestGroup)
 
+} // namespace
 } // namespace tst_group
 
 #include "tst_group.moc"

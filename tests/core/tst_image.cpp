@@ -34,8 +34,8 @@
 using namespace tavemtest;
 
 namespace tst_image {
-
 namespace {
+
 constexpr qreal kScalaNaturale = 100;
 constexpr qreal kPixelCm = 40;
 
@@ -191,7 +191,6 @@ bool vicini(QPointF a, QPointF b)
 {
     constexpr qreal kTolleranza = 1e-9;
     return QLineF(a, b).length() < kTolleranza;
-}
 }
 
 class TestImage : public QObject
@@ -888,6 +887,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestImage)
 
+} // namespace
 } // namespace tst_image
 
 #include "tst_image.moc"

@@ -19,8 +19,8 @@
 using namespace tavemtest;
 
 namespace tst_light {
-
 namespace {
+
 // Last series whose common block has no base lists.
 constexpr int kSerieSenzaListe = CTipiElementi::kSerieListeBase;
 
@@ -120,7 +120,6 @@ QString statoLuce(const CTipoLuceRec& l)
                << l.quadraticAttenuation() << l.getDirection() << l.angolo() << l.z() << l.angoloVerticale()
                << l.angoloOrizzontale() << l.lightType() << l.rotation() << l.angoloEsterno() << l.opacity();
     return s;
-}
 }
 
 class TestLightRecord : public QObject
@@ -392,6 +391,7 @@ private Q_SLOTS:
 TAVEM_TEST(TestLightRecord)
 TAVEM_TEST(TestLightElement)
 
+} // namespace
 } // namespace tst_light
 
 #include "tst_light.moc"

@@ -35,12 +35,11 @@
 #include <memory>
 
 namespace tst_linestyles {
+namespace {
 
 using tavemtest::hexDump;
 using tavemtest::readBytes;
 using tavemtest::writeBytes;
-
-namespace {
 
 using Trattini = QVector<qreal>;
 
@@ -230,8 +229,6 @@ struct Editor {
     // A cell editor is open on the grid.
     bool inModifica() const { return tabella->viewport()->findChild<QLineEdit*>() != nullptr; }
 };
-
-}
 
 // ---------------------------------------------------------------------------
 
@@ -936,6 +933,7 @@ private Q_SLOTS:
 };
 TAVEM_TEST(TestRecalculateIndex)
 
+} // namespace
 } // namespace tst_linestyles
 
 #include "tst_linestyles.moc"

@@ -13,8 +13,8 @@
 #include <QUndoStack>
 
 namespace tst_mainwindow_state {
-
 namespace {
+
 bool tuttiGliAgganciAttivi(const tipoPOG& p)
 {
     return p.aggancioVertici && p.aggancioAsse && p.aggancioBaricentro && p.aggancioIntersezioni
@@ -65,7 +65,6 @@ struct TrePiani {
         return s;
     }
 };
-}
 
 class TestMainWindowState : public QObject
 {
@@ -288,6 +287,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestMainWindowState)
 
+} // namespace
 } // namespace tst_mainwindow_state
 
 #include "tst_mainwindow_state.moc"

@@ -22,7 +22,6 @@
 #include <memory>
 
 namespace tst_materials {
-
 namespace {
 
 constexpr quint16 kCanale16 = 0x101;   // QColor keeps each 8-bit channel as c * 0x101
@@ -139,8 +138,6 @@ QByteArray recordCompleto()
         s << qint32(ALLUMINIO);
         scriviTripla(s, 7.6f, 6.6f, 5.4f);
     });
-}
-
 }
 
 class TestMateriali : public QObject
@@ -651,6 +648,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestMateriali)
 
+} // namespace
 } // namespace tst_materials
 
 #include "tst_materials.moc"

@@ -12,8 +12,8 @@
 #include <QTest>
 
 namespace tst_memorycopy {
-
 namespace {
+
 constexpr int kTipoProva = 1;
 constexpr int kSerieVecchia = 104;
 
@@ -53,7 +53,6 @@ void occupaConUnFile(MainWindow& win)
 {
     win.setFileVersion(kSerieVecchia);
     win.salvaApriOggetto = true;
-}
 }
 
 class TestMemoryCopy : public QObject
@@ -117,6 +116,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestMemoryCopy)
 
+} // namespace
 } // namespace tst_memorycopy
 
 #include "tst_memorycopy.moc"

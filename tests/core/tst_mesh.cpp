@@ -21,8 +21,8 @@
 using namespace tavemtest;
 
 namespace tst_mesh {
-
 namespace {
+
 QGraphicsItem* const kSenzaPadre = nullptr;
 // Entries of the material and fill tables of the test documents.
 constexpr int kVociTabella = 3;
@@ -253,7 +253,6 @@ struct AvvisiContati {
     static inline int s_conteggio = 0;
     QtMessageHandler m_precedente;
 };
-}
 
 class TestMesh : public QObject
 {
@@ -647,6 +646,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestMesh)
 
+} // namespace
 } // namespace tst_mesh
 
 #include "tst_mesh.moc"

@@ -28,8 +28,8 @@
 #include <QUndoStack>
 
 namespace tst_movecommands {
-
 namespace {
+
 const QPointF kSpostamento(35, -12);
 constexpr int kCicli = 3;
 
@@ -179,7 +179,6 @@ QPolygonF quadratoProva()
 QPolygonF puntiAllineati()
 {
     return QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(250, 0)});
-}
 }
 
 class TestMoveCommand : public QObject
@@ -527,6 +526,7 @@ private Q_SLOTS:
 TAVEM_TEST(TestMoveCommand)
 TAVEM_TEST(TestAddVertexCommands)
 
+} // namespace
 } // namespace tst_movecommands
 
 #include "tst_movecommands.moc"

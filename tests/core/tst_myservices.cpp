@@ -20,7 +20,6 @@
 #include <optional>
 
 namespace tst_myservices {
-
 namespace {
 
 class PrompterAvvisi : public Prompter
@@ -36,8 +35,6 @@ void avvioFallito(OdRxSystemServices*)
 {
     throw OdError(eFileNotFound, OdString(L"adinit.dat missing"));
 }
-
-} // namespace
 
 class TestMyServices : public QObject
 {
@@ -165,6 +162,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestMyServices)
 
+} // namespace
 } // namespace tst_myservices
 
 #include "tst_myservices.moc"

@@ -21,8 +21,8 @@
 using namespace tavemtest;
 
 namespace tst_openings {
-
 namespace {
+
 constexpr int kSerieUltimaSenzaInfisso = 113;
 constexpr int kSerieUltimaSenzaListeBase = 120;
 constexpr qint32 kAssenteNelFile = -1;
@@ -274,7 +274,6 @@ QList<LabelGraphics*> etichetteFiglie(const QGraphicsItem& item)
 void eliminaRinviati()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 }
 
 class TestOpenings : public QObject
@@ -752,6 +751,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestOpenings)
 
+} // namespace
 } // namespace tst_openings
 
 #include "tst_openings.moc"

@@ -27,8 +27,8 @@
 using namespace tavemtest;
 
 namespace tst_planitems {
-
 namespace {
+
 const int kTipoProva = tipoItem(TYPE_RECT);
 
 // An element that records what its grips tell it.
@@ -168,7 +168,6 @@ void premi(QGraphicsScene& scena, QGraphicsItem* item, QPointF punto, QEvent::Ty
     evento.setButtons(tipo == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
     evento.setButtonDownScenePos(Qt::LeftButton, punto);
     scena.sendEvent(item, &evento);
-}
 }
 
 class TestPlanItems : public QObject
@@ -684,6 +683,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestPlanItems)
 
+} // namespace
 } // namespace tst_planitems
 
 #include "tst_planitems.moc"

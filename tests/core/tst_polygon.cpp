@@ -28,8 +28,8 @@
 using namespace tavemtest;
 
 namespace tst_polygon {
-
 namespace {
+
 const int kTipoPoligono = tipoItem(TYPE_POLYGON);
 // Entries of each style table in the test documents.
 constexpr int kVociTabella = 3;
@@ -377,7 +377,6 @@ protected:
     int arrotondamentoRecord() const override { return m_arrotondamento; }
     void setArrotondamentoRecord(int modo) override { m_arrotondamento = modo; }
 };
-}
 
 class TestPolygon : public QObject
 {
@@ -1034,6 +1033,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestPolygon)
 
+} // namespace
 } // namespace tst_polygon
 
 #include "tst_polygon.moc"

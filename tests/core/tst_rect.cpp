@@ -30,8 +30,8 @@
 using namespace tavemtest;
 
 namespace tst_rect {
-
 namespace {
+
 constexpr int kNumMateriali = 4;
 constexpr int kNumSpessori = 4;
 constexpr int kNumFill = 5;
@@ -239,7 +239,6 @@ int pixelInterni(const QImage& immagine, const QColor& colore)
 }
 
 const QRectF kRettangoloDipinto(-40, -30, 80, 60);
-}
 
 class TestRect : public QObject
 {
@@ -796,6 +795,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestRect)
 
+} // namespace
 } // namespace tst_rect
 
 #include "tst_rect.moc"

@@ -21,8 +21,8 @@
 using namespace tavemtest;
 
 namespace tst_registro {
-
 namespace {
+
 constexpr int kMuri = 200;
 const QString kSenzaSpessore = QStringLiteral("CTipoMurRec: no line thickness at index 2 - the pen keeps its width");
 
@@ -74,7 +74,6 @@ public:
 const QLoggingCategory* const kCategorie[] = {&logCore(),  &logElementi(), &logScena(),   &logComandi(),
                                                &logDocumento(), &logApp(), &logEditing(), &logStili(),
                                                &logDialoghi(),  &logVista3d(), &logRender(), &logPiattaforma()};
-}
 
 class TestRegistro : public QObject
 {
@@ -188,6 +187,7 @@ private slots:
 
 TAVEM_TEST(TestRegistro)
 
+} // namespace
 } // namespace tst_registro
 
 #include "tst_registro.moc"

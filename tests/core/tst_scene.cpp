@@ -9,6 +9,7 @@
 #include <QTimer>
 
 namespace tst_scene {
+namespace {
 
 class TestScene : public QObject
 {
@@ -62,6 +63,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestScene)
 
+} // namespace
 } // namespace tst_scene
 
 #include "tst_scene.moc"

@@ -19,8 +19,8 @@ using namespace tavemtest;
 using namespace curvetest;
 
 namespace tst_sector {
-
 namespace {
+
 // The fields of a sector record as they lie in the stream.
 struct CampiSettore {
     QRectF rettangolo = QRectF(-100, -100, 200, 200);
@@ -100,7 +100,6 @@ bool vicini(QPointF a, QPointF b)
 {
     constexpr qreal kTolleranza = 0.01;
     return QLineF(a, b).length() < kTolleranza;
-}
 }
 
 class TestSector : public QObject
@@ -363,6 +362,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestSector)
 
+} // namespace
 } // namespace tst_sector
 
 #include "tst_sector.moc"

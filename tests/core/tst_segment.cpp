@@ -29,8 +29,8 @@
 using namespace tavemtest;
 
 namespace tst_segment {
-
 namespace {
+
 // A window with a chosen screen resolution, a thickness table whose entry i is i + 1
 // pixels wide, and three line types: solid, 2 cm dashes, and dash-dot.
 class FinestraSegmenti : public MainWindow
@@ -239,7 +239,6 @@ QList<int> iniziTratti(const QImage& img, int y)
         prima = ora;
     }
     return inizi;
-}
 }
 
 class TestSegmentRecord : public QObject
@@ -935,6 +934,7 @@ TAVEM_TEST(TestSegmentLook)
 TAVEM_TEST(TestSegmentGeometry)
 TAVEM_TEST(TestSegmentCommands)
 
+} // namespace
 } // namespace tst_segment
 
 #include "tst_segment.moc"

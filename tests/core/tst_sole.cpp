@@ -13,7 +13,6 @@
 #include <cmath>
 
 namespace tst_sole {
-
 namespace {
 
 class PrompterAvvisi : public Prompter
@@ -44,8 +43,6 @@ QVector3D raggiAllOra(MainWindow& win, Sito sito, qreal ora)
     utility::calcolaLuceSolare(&win, sito.giorno, ora, &luce);
     return luce.getDirection();
 }
-
-} // namespace
 
 class TestSole : public QObject
 {
@@ -192,6 +189,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestSole)
 
+} // namespace
 } // namespace tst_sole
 
 #include "tst_sole.moc"

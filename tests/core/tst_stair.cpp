@@ -16,8 +16,8 @@
 using namespace tavemtest;
 
 namespace tst_stair {
-
 namespace {
+
 QGraphicsItem* const kSenzaPadre = nullptr;
 // Materials of the test documents, entry 0 included.
 constexpr int kVociMateriali = 4;
@@ -179,7 +179,6 @@ struct AvvisiContati {
 QByteArray scrivi(CTipiElementi& e)
 {
     return writeBytes([&](QDataStream& o) { e.serialize(o); });
-}
 }
 
 class TestStair : public QObject
@@ -538,6 +537,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestStair)
 
+} // namespace
 } // namespace tst_stair
 
 #include "tst_stair.moc"

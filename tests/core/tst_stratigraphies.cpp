@@ -19,12 +19,11 @@
 #include <memory>
 
 namespace tst_stratigraphies {
+namespace {
 
 using tavemtest::hexDump;
 using tavemtest::readBytes;
 using tavemtest::writeBytes;
-
-namespace {
 
 // A material as it reads back: the transparency grey matches the colour's alpha.
 CTipoMateriale* materialeDiProva(MainWindow* win, const QString& nome, const QColor& colore)
@@ -54,8 +53,6 @@ void contaWarning(QtMsgType tipo, const QMessageLogContext&, const QString&)
 {
     if (tipo == QtWarningMsg)
         ++quantiWarning;
-}
-
 }
 
 class TestStratigraphies : public QObject
@@ -380,6 +377,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestStratigraphies)
 
+} // namespace
 } // namespace tst_stratigraphies
 
 #include "tst_stratigraphies.moc"

@@ -9,10 +9,9 @@
 #include <QTest>
 
 namespace tst_styleindexes {
-
 namespace {
+
 constexpr int kAssente = -1;
-}
 
 class TestStyleIndexes : public QObject
 {
@@ -113,6 +112,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestStyleIndexes)
 
+} // namespace
 } // namespace tst_styleindexes
 
 #include "tst_styleindexes.moc"

@@ -24,8 +24,8 @@
 using namespace tavemtest;
 
 namespace tst_text {
-
 namespace {
+
 QGraphicsItem* const kSenzaPadre = nullptr;
 
 // The fields of a text record as they lie in the stream; the two background flags and
@@ -123,7 +123,6 @@ void attivaScena(QGraphicsScene& scena)
 {
     QEvent attivazione(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&scena, &attivazione);
-}
 }
 
 class TestText : public QObject
@@ -545,6 +544,7 @@ private:
 
 TAVEM_TEST(TestText)
 
+} // namespace
 } // namespace tst_text
 
 #include "tst_text.moc"

@@ -28,8 +28,8 @@
 #include <memory>
 
 namespace tst_utility_files {
-
 namespace {
+
 // Answers every box as told and remembers what was asked.
 class RispondiPrompter : public Prompter
 {
@@ -99,7 +99,6 @@ QImage immagineTexture(const QString& nome, QRgb colore)
     img.fill(colore);
     img.setText(QStringLiteral("nametex"), nome);
     return img;
-}
 }
 
 class TestUtilityFile : public QObject
@@ -405,6 +404,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestUtilityFile)
 
+} // namespace
 } // namespace tst_utility_files
 
 #include "tst_utility_files.moc"

@@ -25,8 +25,8 @@
 using namespace tavemtest;
 
 namespace tst_wall {
-
 namespace {
+
 // Pixel widths of the thickness table: entry i is i + 1 pixels wide.
 constexpr int kNumSpessori = 5;
 constexpr int kLimiteMuriBassi = 200;
@@ -198,7 +198,6 @@ QByteArray recordConPoligono(MainWindow& win)
     v.interi = {1, 1, 3};
     v.poligoni = writeBytes([&](QDataStream& o) { poligono.serialize(o); });
     return recordAtteso(v);
-}
 }
 
 class TestWall : public QObject
@@ -736,6 +735,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestWall)
 
+} // namespace
 } // namespace tst_wall
 
 #include "tst_wall.moc"

@@ -18,8 +18,8 @@
 #include <memory>
 
 namespace tst_wallgeometry {
-
 namespace {
+
 // Half thickness of the walls below: the faces lie 15 cm either side of the axis.
 constexpr qreal kMezzo = 15;
 constexpr qreal kLunghezzaMuro = 500;
@@ -103,7 +103,6 @@ struct AttesoRecord
     bool visibile;
     bool colorePenna;
 };
-}
 
 class TestWallGeometry : public QObject
 {
@@ -781,6 +780,7 @@ void TestWallGeometry::cacheScadeAlleModifiche()
 
 TAVEM_TEST(TestWallGeometry)
 
+} // namespace
 } // namespace tst_wallgeometry
 
 #include "tst_wallgeometry.moc"

@@ -24,8 +24,8 @@
 #include <cmath>
 
 namespace tst_walljoin {
-
 namespace {
+
 constexpr qreal kMezzo = 15;
 constexpr qreal kToll = 1e-6;
 constexpr qreal kLarghezzaApertura = 40;
@@ -291,7 +291,6 @@ bool stessiAssi(const QList<CTipoMurRec*>& muri, const QList<QLineF>& attesi, QS
         trovati.erase(it);
     }
     return true;
-}
 }
 
 class TestWallJoin : public QObject
@@ -878,6 +877,7 @@ void TestWallJoin::poligoniSezione()
 
 TAVEM_TEST(TestWallJoin)
 
+} // namespace
 } // namespace tst_walljoin
 
 #include "tst_walljoin.moc"

@@ -28,8 +28,8 @@
 #include <memory>
 
 namespace tst_wallpaint {
-
 namespace {
+
 // The wall: axis (0, 0)-(200, 0), faces 15 cm either side; the opening 80 to 120.
 constexpr qreal kMezzo = 15;
 constexpr qreal kLunghezzaMuro = 200;
@@ -248,7 +248,6 @@ const QRectF kOltreFine(kLunghezzaMuro + 2, -kMezzo, 16, 2 * kMezzo);
 enum class Riempimento { Nessuno, Immagine, Diagonale, Tratteggio };
 // What changes between two paints of one wall.
 enum class Modifica { FacciaNascosta, ColoreApertura, ColoreMuro, MuroPiuSpesso, AperturaSpostata };
-}
 
 class TestWallPaint : public QObject
 {
@@ -696,6 +695,7 @@ void TestWallPaint::ridipintoDopoModifica()
 
 TAVEM_TEST(TestWallPaint)
 
+} // namespace
 } // namespace tst_wallpaint
 
 #include "tst_wallpaint.moc"

@@ -22,7 +22,6 @@
 using namespace tavemtest;
 
 namespace tst_alberi {
-
 namespace {
 
 using Scrittura = std::function<void(QDataStream&)>;
@@ -75,8 +74,6 @@ QList<QGraphicsItem*> figliDiTipo(QGraphicsItem* item, int tipo)
             lista.append(figlio);
     }
     return lista;
-}
-
 }
 
 class TestAlberi : public QObject
@@ -373,6 +370,7 @@ private slots:
 
 TAVEM_TEST(TestAlberi)
 
+} // namespace
 } // namespace tst_alberi
 
 #include "tst_alberi.moc"

@@ -37,7 +37,6 @@
 using namespace tavemtest;
 
 namespace tst_aperturadocumenti {
-
 namespace {
 
 const QString kNonTavem = QStringLiteral("Non è un file di Tavem.Cad!");
@@ -151,8 +150,6 @@ QByteArray bytesPng()
     buffer.open(QIODevice::WriteOnly);
     immagine.save(&buffer, "PNG");
     return bytes;
-}
-
 }
 
 class TestAperturaDocumenti : public QObject
@@ -503,6 +500,7 @@ private slots:
 
 TAVEM_TEST(TestAperturaDocumenti)
 
+} // namespace
 } // namespace tst_aperturadocumenti
 
 #include "tst_aperturadocumenti.moc"

@@ -33,7 +33,6 @@
 using namespace tavemtest;
 
 namespace tst_comandidocumento {
-
 namespace {
 
 qint32 serieDi(const QByteArray& bytes)
@@ -104,8 +103,6 @@ QList<QString> elencoRecenti(MainWindow& win)
     for (QAction* voce : win.ui->menuApri_recenti->actions())
         percorsi << voce->data().toString();
     return percorsi;
-}
-
 }
 
 class TestComandiDocumento : public QObject
@@ -543,6 +540,7 @@ private slots:
 
 TAVEM_TEST(TestComandiDocumento)
 
+} // namespace
 } // namespace tst_comandidocumento
 
 #include "tst_comandidocumento.moc"

@@ -34,7 +34,6 @@
 using namespace tavemtest;
 
 namespace tst_defaultblock {
-
 namespace {
 
 const QList<QString> kCategorie = {QStringLiteral("Muri"), QStringLiteral("Solai")};
@@ -192,8 +191,6 @@ QByteArray sagomePrimaDellaLuce(MainWindow& w)
         w.m_defaultRect->serialize(s);
         w.m_defaultStair->serialize(s);
     });
-}
-
 }
 
 class TestDefaultBlock : public QObject
@@ -506,6 +503,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestDefaultBlock)
 
+} // namespace
 } // namespace tst_defaultblock
 
 #include "tst_defaultblock.moc"

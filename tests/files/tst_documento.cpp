@@ -29,7 +29,6 @@
 using namespace tavemtest;
 
 namespace tst_documento {
-
 namespace {
 
 constexpr qint32 kMagico = qint32(0xA0B0C0D1);
@@ -92,8 +91,6 @@ public:
         m_view = nullptr;
     }
 };
-
-}
 
 class TestDocumento : public QObject
 {
@@ -654,6 +651,7 @@ private:
 
 TAVEM_TEST(TestDocumento)
 
+} // namespace
 } // namespace tst_documento
 
 #include "tst_documento.moc"

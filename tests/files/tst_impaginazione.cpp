@@ -13,7 +13,6 @@
 using namespace tavemtest;
 
 namespace tst_impaginazione {
-
 namespace {
 
 // 254 dots per inch: 100 sheet pixels per centimetre.
@@ -133,8 +132,6 @@ QByteArray scrivi(MainWindow& w)
 QDataStream::Status leggi(MainWindow& w, const QByteArray& bytes, bool* tutto = nullptr)
 {
     return readBytes(bytes, [&](QDataStream& s) { CSerialize::leggiImpaginazione(s, &w); }, tutto);
-}
-
 }
 
 class TestImpaginazione : public QObject
@@ -264,6 +261,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestImpaginazione)
 
+} // namespace
 } // namespace tst_impaginazione
 
 #include "tst_impaginazione.moc"

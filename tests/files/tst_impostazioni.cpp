@@ -42,11 +42,10 @@
 using namespace tavemtest;
 
 namespace tst_impostazioni {
+namespace {
 
 // Tells whether a window holds the built-in value a damaged file leaves.
 using Verifica = std::function<bool(MainWindow&)>;
-
-namespace {
 
 QString cartellaUtente()
 {
@@ -296,8 +295,6 @@ const QVector<FileImpostazioni>& elencoFile()
          }},
     };
     return elenco;
-}
-
 }
 
 class TestImpostazioni : public QObject
@@ -649,6 +646,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestImpostazioni)
 
+} // namespace
 } // namespace tst_impostazioni
 
 #include "tst_impostazioni.moc"

@@ -17,7 +17,6 @@
 using namespace tavemtest;
 
 namespace tst_libreria {
-
 namespace {
 
 constexpr qint32 kMagico = qint32(0xA0B0C0D1);
@@ -78,8 +77,6 @@ QList<QVariant> impronta(MainWindow& w)
     for (CTipoMateriale* m : std::as_const(w.materiale))
         valori << (m ? m->nomeMateriale : QString());
     return valori;
-}
-
 }
 
 class TestLibreria : public QObject
@@ -347,6 +344,7 @@ private slots:
 
 TAVEM_TEST(TestLibreria)
 
+} // namespace
 } // namespace tst_libreria
 
 #include "tst_libreria.moc"

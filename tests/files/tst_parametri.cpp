@@ -13,7 +13,6 @@
 using namespace tavemtest;
 
 namespace tst_parametri {
-
 namespace {
 
 // An item that says it is a light, for the overlay test.
@@ -177,8 +176,6 @@ QByteArray scrivi(MainWindow& w)
 QDataStream::Status leggi(MainWindow& w, const QByteArray& bytes, bool* tutto = nullptr)
 {
     return readBytes(bytes, [&](QDataStream& s) { CSerialize::leggiParametri(s, &w); }, tutto);
-}
-
 }
 
 class TestParametri : public QObject
@@ -346,6 +343,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestParametri)
 
+} // namespace
 } // namespace tst_parametri
 
 #include "tst_parametri.moc"

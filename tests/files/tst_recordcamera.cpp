@@ -15,7 +15,6 @@
 using namespace tavemtest;
 
 namespace tst_recordcamera {
-
 namespace {
 
 const QLineF kLinea(-250, 400, 80, -30);
@@ -49,8 +48,6 @@ QByteArray primiQuattordici(QLineF linea, double altezza)
           << 12000.0 << QColor(9, 9, 9) << QPointF(-1, 1) << qint32(0) << true;
     });
 }
-
-} // namespace
 
 class TestRecordCamera : public QObject
 {
@@ -170,6 +167,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestRecordCamera)
 
+} // namespace
 } // namespace tst_recordcamera
 
 #include "tst_recordcamera.moc"

@@ -18,7 +18,6 @@
 using namespace tavemtest;
 
 namespace tst_riempimenti {
-
 namespace {
 
 CTipoFillBitmap* bitmapFill(MainWindow& w, const QString& nome, Qt::BrushStyle stile)
@@ -124,8 +123,6 @@ struct Stato {
         return voci == altro.voci && indici == altro.indici && figli == altro.figli;
     }
 };
-
-}
 
 class TestFillStream : public QObject
 {
@@ -326,6 +323,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestFillStream)
 
+} // namespace
 } // namespace tst_riempimenti
 
 #include "tst_riempimenti.moc"

@@ -9,7 +9,6 @@
 using namespace tavemtest;
 
 namespace tst_vistavettoriale {
-
 namespace {
 
 void testa(QDataStream& o, qint16 modo, bool soloSezione)
@@ -45,8 +44,6 @@ void segmento(QDataStream& o)
     for (int i = 0; i < 8; ++i)
         o << 0.25;
     o << qint16(0) << qint32(4) << qint32(5);
-}
-
 }
 
 class TestVistaVettoriale : public QObject
@@ -162,6 +159,7 @@ private slots:
 
 TAVEM_TEST(TestVistaVettoriale)
 
+} // namespace
 } // namespace tst_vistavettoriale
 
 #include "tst_vistavettoriale.moc"

@@ -23,7 +23,6 @@
 #include <QVBoxLayout>
 
 namespace tst_form {
-
 namespace {
 
 // Collects the warnings given while it lives, in place of printing them.
@@ -55,8 +54,6 @@ public:
 public Q_SLOTS:
     void on_actionVista_tridimensionale_triggered(bool attiva) { chiamate << attiva; }
 };
-
-} // namespace
 
 class TestFormFrame : public QObject
 {
@@ -255,6 +252,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestFormFrame)
 
+} // namespace
 } // namespace tst_form
 
 #include "tst_form.moc"

@@ -14,7 +14,6 @@
 #include <QTest>
 
 namespace tst_formactions {
-
 namespace {
 
 QList<QAction*> azioniDelForm(const QMainWindow& finestra)
@@ -34,8 +33,6 @@ bool haPixel(const QIcon& icona, QIcon::State stato)
                 return true;
     return false;
 }
-
-} // namespace
 
 class TestFormActions : public QObject
 {
@@ -190,6 +187,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestFormActions)
 
+} // namespace
 } // namespace tst_formactions
 
 #include "tst_formactions.moc"

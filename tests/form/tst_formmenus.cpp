@@ -13,7 +13,6 @@
 #include <QToolBar>
 
 namespace tst_formmenus {
-
 namespace {
 
 // The entries of a menu or bar by object name: "-" a separator, a submenu by its menu's name.
@@ -30,8 +29,6 @@ QStringList voci(const QWidget* contenitore)
     }
     return nomi;
 }
-
-} // namespace
 
 class TestFormMenus : public QObject
 {
@@ -173,6 +170,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestFormMenus)
 
+} // namespace
 } // namespace tst_formmenus
 
 #include "tst_formmenus.moc"

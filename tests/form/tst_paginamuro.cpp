@@ -29,7 +29,6 @@
 #include <QUndoStack>
 
 namespace tst_paginamuro {
-
 namespace {
 
 const QString kSpazio = QStringLiteral("<spazio>");
@@ -132,8 +131,6 @@ public:
 
     CTipoLucRec* piano = nullptr;
 };
-
-} // namespace
 
 class TestPaginaMuro : public QObject
 {
@@ -436,6 +433,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestPaginaMuro)
 
+} // namespace
 } // namespace tst_paginamuro
 
 #include "tst_paginamuro.moc"

@@ -24,7 +24,6 @@
 #include <QToolButton>
 
 namespace tst_palette {
-
 namespace {
 
 const QStringList kPagineProprieta = {
@@ -72,8 +71,6 @@ int valoreOpzione(MainWindow& w, const QString& nome)
         return w.getScene()->m_tipoCurve;
     return -1000;
 }
-
-} // namespace
 
 class TestPalette : public QObject
 {
@@ -490,6 +487,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestPalette)
 
+} // namespace
 } // namespace tst_palette
 
 #include "tst_palette.moc"

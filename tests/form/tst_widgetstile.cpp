@@ -27,7 +27,6 @@
 #include <QTest>
 
 namespace tst_widgetstile {
-
 namespace {
 
 const QSize kLatoCombo(120, 30);
@@ -71,8 +70,6 @@ void riempiTerminatori(Combo& combo)
         combo.setItemData(r, marcatori[r], Qt::UserRole);
     combo.resize(kLatoCombo);
 }
-
-} // namespace
 
 class TestWidgetStile : public QObject
 {
@@ -293,6 +290,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestWidgetStile)
 
+} // namespace
 } // namespace tst_widgetstile
 
 #include "tst_widgetstile.moc"

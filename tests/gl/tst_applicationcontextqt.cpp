@@ -37,10 +37,9 @@
 #include <vector>
 
 namespace tst_applicationcontextqt {
+namespace {
 
 using OgreBites::ApplicationContextQt;
-
-namespace {
 
 const Ogre::ColourValue kSfondo(0.2f, 0.4f, 0.8f);
 constexpr int kLarghezza = 160;
@@ -91,8 +90,6 @@ bool coloreVicino(const Ogre::ColourValue& a, const Ogre::ColourValue& b)
     return std::abs(a.r - b.r) < kToleranzaColore && std::abs(a.g - b.g) < kToleranzaColore
            && std::abs(a.b - b.b) < kToleranzaColore;
 }
-
-} // namespace
 
 class TestApplicationContextQt : public QObject
 {
@@ -315,6 +312,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestApplicationContextQt)
 
+} // namespace
 } // namespace tst_applicationcontextqt
 
 #include "tst_applicationcontextqt.moc"

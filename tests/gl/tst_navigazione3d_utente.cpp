@@ -35,7 +35,6 @@
 #include <memory>
 
 namespace tst_navigazione3d_utente {
-
 namespace {
 
 const QPoint kInizioMuro(150, 300);
@@ -72,8 +71,6 @@ struct OrologioProva
     OrologioProva& operator=(const OrologioProva&) = delete;
     qint64 ms = 5000000;
 };
-
-} // namespace
 
 class TestNavigazione3DUtente : public QObject
 {
@@ -272,6 +269,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestNavigazione3DUtente)
 
+} // namespace
 } // namespace tst_navigazione3d_utente
 
 #include "tst_navigazione3d_utente.moc"

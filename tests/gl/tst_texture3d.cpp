@@ -23,7 +23,6 @@
 #include <vector>
 
 namespace tst_texture3d {
-
 namespace {
 
 constexpr int kLarghezza = 160;
@@ -49,8 +48,6 @@ Ogre::Pass* pass0(const char* materiale)
 {
     return Ogre::MaterialManager::getSingleton().getByName(materiale, Ogre::RGN_DEFAULT)->getTechnique(0)->getPass(0);
 }
-
-} // namespace
 
 class TestTexture3D : public QObject
 {
@@ -163,6 +160,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestTexture3D)
 
+} // namespace
 } // namespace tst_texture3d
 
 #include "tst_texture3d.moc"

@@ -27,7 +27,6 @@
 #include <vector>
 
 namespace tst_vista3d {
-
 namespace {
 
 constexpr int kLarghezza = 320;
@@ -71,8 +70,6 @@ bool coloreVicino(const Ogre::ColourValue& a, const Ogre::ColourValue& b)
     return std::abs(a.r - b.r) < kTolleranzaColore && std::abs(a.g - b.g) < kTolleranzaColore
            && std::abs(a.b - b.b) < kTolleranzaColore;
 }
-
-} // namespace
 
 class TestVista3D : public QObject
 {
@@ -280,6 +277,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestVista3D)
 
+} // namespace
 } // namespace tst_vista3d
 
 #include "tst_vista3d.moc"

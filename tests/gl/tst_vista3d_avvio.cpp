@@ -29,7 +29,6 @@
 #include <vector>
 
 namespace tst_vista3d_avvio {
-
 namespace {
 
 constexpr float kTolleranzaColore = 0.03f;
@@ -66,8 +65,6 @@ int subRenderStatePerPixel()
         trovati += sotto->getType() == "SGX_PerPixelLighting" ? 1 : 0;
     return trovati;
 }
-
-} // namespace
 
 class TestVista3DAvvio : public QObject
 {
@@ -159,6 +156,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestVista3DAvvio)
 
+} // namespace
 } // namespace tst_vista3d_avvio
 
 #include "tst_vista3d_avvio.moc"

@@ -32,7 +32,6 @@
 #include <memory>
 
 namespace tst_vista3d_utente {
-
 namespace {
 
 // The drag of the user's walkthrough, in the plan's viewport: right, then down.
@@ -75,8 +74,6 @@ void trascina(QWidget* w, QPoint da, QPoint a)
         inviaMouse(w, QEvent::MouseMove, da + (a - da) * i / kPassiTrascinamento, Qt::NoButton, Qt::LeftButton);
     inviaMouse(w, QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
 }
-
-} // namespace
 
 class TestVista3DUtente : public QObject
 {
@@ -213,6 +210,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestVista3DUtente)
 
+} // namespace
 } // namespace tst_vista3d_utente
 
 #include "tst_vista3d_utente.moc"

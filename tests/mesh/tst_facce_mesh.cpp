@@ -15,7 +15,6 @@
 #include <array>
 
 namespace tst_facce_mesh {
-
 namespace {
 
 // A grid of `righe` rows of `colonne` points, 100 cm apart, height = row + column.
@@ -51,8 +50,6 @@ CTipoMeshRec* triangoli(FinestraMesh& win, const QList<QPointF>& vertici, const 
     m->createClipRegion();
     return m;
 }
-
-} // namespace
 
 class TestFacceMesh : public QObject
 {
@@ -209,6 +206,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestFacceMesh)
 
+} // namespace
 } // namespace tst_facce_mesh
 
 #include "tst_facce_mesh.moc"

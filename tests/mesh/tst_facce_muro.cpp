@@ -21,7 +21,6 @@
 #include <cmath>
 
 namespace tst_facce_muro {
-
 namespace {
 
 // The wall most cases use: 500 long from (200, 100), 30 thick, 300 high.
@@ -244,8 +243,6 @@ double volumePieno(double altezzaMedia = kAltezza)
 {
     return kLunghezzaMuro * kSpessore * altezzaMedia;
 }
-
-} // namespace
 
 class TestFacceMuro : public QObject
 {
@@ -978,6 +975,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestFacceMuro)
 
+} // namespace
 } // namespace tst_facce_muro
 
 #include "tst_facce_muro.moc"

@@ -21,7 +21,6 @@
 #include <cmath>
 
 namespace tst_facce_scala {
-
 namespace {
 
 // Tessellated vertices are floats: weld them to the others.
@@ -150,8 +149,6 @@ public:
     void alert(const QString& message) override { messaggi << message; }
     QStringList messaggi;
 };
-
-} // namespace
 
 class TestFacceScala : public QObject
 {
@@ -597,6 +594,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestFacceScala)
 
+} // namespace
 } // namespace tst_facce_scala
 
 #include "tst_facce_scala.moc"

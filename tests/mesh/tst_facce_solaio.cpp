@@ -12,7 +12,6 @@
 #include <cmath>
 
 namespace tst_facce_solaio {
-
 namespace {
 
 QPolygonF quadratoDi(double x, double y, double lato)
@@ -44,8 +43,6 @@ CTipoSolSpezRec* foro(FinestraMesh& win, CTipoSolSpezRec* padre, const QPolygonF
     f->setIsHole(true);
     return f;
 }
-
-} // namespace
 
 class TestFacceSolaio : public QObject
 {
@@ -322,6 +319,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestFacceSolaio)
 
+} // namespace
 } // namespace tst_facce_solaio
 
 #include "tst_facce_solaio.moc"

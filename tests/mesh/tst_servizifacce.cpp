@@ -11,7 +11,6 @@
 #include <cmath>
 
 namespace tst_servizifacce {
-
 namespace {
 
 using Coordinate = QList<QVector2D>;
@@ -42,8 +41,6 @@ tipoParteSpli triangoloDi(QPointF a, QPointF b, QPointF c, double za, double zb,
 }
 
 const QPolygonF kQuadrato({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 100)});
-
-} // namespace
 
 class TestServiziFacce : public QObject
 {
@@ -286,6 +283,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestServiziFacce)
 
+} // namespace
 } // namespace tst_servizifacce
 
 #include "tst_servizifacce.moc"

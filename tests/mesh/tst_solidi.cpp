@@ -20,7 +20,6 @@
 #include <cmath>
 
 namespace tst_solidi {
-
 namespace {
 
 enum Solido { kScatola, kCilindro, kCono, kPiramide };
@@ -95,8 +94,6 @@ QString nomeSolido(int solido)
     static const char* nomi[] = {"box", "cylinder", "cone", "pyramid"};
     return QString::fromLatin1(nomi[solido]);
 }
-
-} // namespace
 
 class TestSolidi : public QObject
 {
@@ -349,6 +346,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestSolidi)
 
+} // namespace
 } // namespace tst_solidi
 
 #include "tst_solidi.moc"

@@ -12,6 +12,7 @@
 #include <QTest>
 
 namespace tst_spliface {
+namespace {
 
 class TestSpliFace : public QObject
 {
@@ -164,6 +165,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestSpliFace)
 
+} // namespace
 } // namespace tst_spliface
 
 #include "tst_spliface.moc"

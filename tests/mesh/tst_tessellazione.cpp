@@ -17,7 +17,6 @@
 #include <vector>
 
 namespace tst_tessellazione {
-
 namespace {
 
 using Contorni = QList<QPolygonF>;
@@ -73,8 +72,6 @@ QPointF baricentro(const tipoParteSpli& t)
 {
     return (t.punti.at(0) + t.punti.at(1) + t.punti.at(2)) / 3;
 }
-
-} // namespace
 
 class TestTessellazione : public QObject
 {
@@ -368,6 +365,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestTessellazione)
 
+} // namespace
 } // namespace tst_tessellazione
 
 #include "tst_tessellazione.moc"

@@ -38,7 +38,6 @@
 #include <vector>
 
 namespace tst_classificazione {
-
 namespace {
 
 // Written into the Edit entries before each case, so that "left as it was" shows.
@@ -188,8 +187,6 @@ void liberaPulsantiTipo(MainWindow& win)
         pulsante->setChecked(false);
     }
 }
-
-} // namespace
 
 class TestClassificazione : public QObject
 {
@@ -682,6 +679,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestClassificazione)
 
+} // namespace
 } // namespace tst_classificazione
 
 #include "tst_classificazione.moc"

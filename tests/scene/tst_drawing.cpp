@@ -14,7 +14,6 @@
 #include <cmath>
 
 namespace tst_drawing {
-
 namespace {
 
 constexpr qreal kVicino = 1e-6;
@@ -45,8 +44,6 @@ CTipoMurRec* muroEsistente(FinestraDisegno& win, QLineF asse)
     m->setSelectableMovable();
     return m;
 }
-
-} // namespace
 
 class TestDrawing : public QObject
 {
@@ -214,6 +211,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestDrawing)
 
+} // namespace
 } // namespace tst_drawing
 
 #include "tst_drawing.moc"

@@ -21,7 +21,6 @@
 #include <cmath>
 
 namespace tst_graphicsview {
-
 namespace {
 
 constexpr int kNotch = 120;
@@ -64,8 +63,6 @@ ElementoProva* elementoSelezionato(Scene* s, ElementoProva* e)
     s->addItem(e);
     e->setSelected(true);
     return e;
-}
-
 }
 
 class TestGraphicsView : public QObject
@@ -514,6 +511,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestGraphicsView)
 
+} // namespace
 } // namespace tst_graphicsview
 
 #include "tst_graphicsview.moc"

@@ -17,7 +17,6 @@
 #include <cmath>
 
 namespace tst_grips {
-
 namespace {
 
 constexpr qint64 kInizioMs = 1'000'000;
@@ -150,8 +149,6 @@ void scegliTracciamento(QWidget& win, int lato)
     combo->addItems({QStringLiteral("Destra"), QStringLiteral("Centrato"), QStringLiteral("Sinistra")});
     combo->setCurrentIndex(lato);
 }
-
-} // namespace
 
 class TestGrips : public QObject
 {
@@ -416,6 +413,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestGrips)
 
+} // namespace
 } // namespace tst_grips
 
 #include "tst_grips.moc"

@@ -16,7 +16,6 @@
 #include <cmath>
 
 namespace tst_mousepipeline {
-
 namespace {
 
 constexpr qint64 kInizioMs = 1'000'000;
@@ -55,8 +54,6 @@ int muriNascosti(CTipoLucRec* piano)
         n += figlio->type() == tipoItem(TYPE_WALL) && !figlio->isVisible();
     return n;
 }
-
-} // namespace
 
 class TestMousePipeline : public QObject
 {
@@ -179,6 +176,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestMousePipeline)
 
+} // namespace
 } // namespace tst_mousepipeline
 
 #include "tst_mousepipeline.moc"

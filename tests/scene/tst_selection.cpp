@@ -24,8 +24,8 @@
 #include <cmath>
 
 namespace tst_selection {
-
 namespace {
+
 constexpr int kGripRettangolo = 4;
 
 // A window with two floors, the overlay floor, the form's feedback widgets and, on the
@@ -134,7 +134,6 @@ QString campo(const QString& testo, const QString& etichetta)
 {
     const QRegularExpression re(QStringLiteral("%1 +(\\S+)").arg(QRegularExpression::escape(etichetta)));
     return re.match(testo).captured(1);
-}
 }
 
 class TestSelectionLists : public QObject
@@ -499,6 +498,7 @@ TAVEM_TEST(TestLockButtons)
 TAVEM_TEST(TestStatusFeedback)
 TAVEM_TEST(TestPointMarker)
 
+} // namespace
 } // namespace tst_selection
 
 #include "tst_selection.moc"

@@ -26,7 +26,6 @@
 #include <cmath>
 
 namespace tst_snapping {
-
 namespace {
 
 // At one pixel per centimetre the engine's 5-pixel tolerance is 5 cm.
@@ -212,8 +211,6 @@ QPointF tangente(QPointF da, QPointF centro, qreal r, bool seconda)
     const qreal angolo = seconda ? alfa - beta : -beta - alfa;
     return da + std::sqrt(t * t - r * r) * QPointF(std::cos(angolo), std::sin(angolo));
 }
-
-} // namespace
 
 class TestSnapping : public QObject
 {
@@ -725,6 +722,7 @@ private Q_SLOTS:
 TAVEM_TEST(TestSnapping)
 TAVEM_TEST(TestSnapIntersections)
 
+} // namespace
 } // namespace tst_snapping
 
 #include "tst_snapping.moc"

@@ -19,7 +19,6 @@
 #include <iterator>
 
 namespace tst_toolmodes {
-
 namespace {
 
 struct RigaCursore {
@@ -121,8 +120,6 @@ const QHash<int, QCursor Scene::*>& cursoriPropri()
 }
 
 constexpr int kNumeroModi = kSetClickMouseOpening_2 + 1;
-
-}
 
 class TestToolModes : public QObject
 {
@@ -385,6 +382,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestToolModes)
 
+} // namespace
 } // namespace tst_toolmodes
 
 #include "tst_toolmodes.moc"

@@ -21,7 +21,6 @@
 #include <memory>
 
 namespace tst_avvio3d {
-
 namespace {
 
 const QPointF kPosizioneLuceDefault(-200, 100);
@@ -62,8 +61,6 @@ public:
 protected:
     void terminaApplicazione(int codice) override { codiceUscita = codice; }
 };
-
-} // namespace
 
 class TestAvvio3D : public QObject
 {
@@ -220,6 +217,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestAvvio3D)
 
+} // namespace
 } // namespace tst_avvio3d
 
 #include "tst_avvio3d.moc"

@@ -25,7 +25,6 @@
 #include <cmath>
 
 namespace tst_camera3d {
-
 namespace {
 
 constexpr float kTolleranza = 1e-3f;
@@ -62,8 +61,6 @@ CTipoRetRec* scatola(FinestraCamera& win)
     e->add3D();
     return e;
 }
-
-} // namespace
 
 class TestCamera3D : public QObject
 {
@@ -345,6 +342,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestCamera3D)
 
+} // namespace
 } // namespace tst_camera3d
 
 #include "tst_camera3d.moc"

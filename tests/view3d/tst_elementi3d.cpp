@@ -26,7 +26,6 @@
 #include <QtTest>
 
 namespace tst_elementi3d {
-
 namespace {
 
 constexpr float kTolleranza = 1e-3f;
@@ -108,8 +107,6 @@ int entitaDiTipo(Ogre3DWin* vista, const QString& prefisso)
     }
     return n;
 }
-
-} // namespace
 
 class TestElementi3D : public QObject
 {
@@ -406,6 +403,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestElementi3D)
 
+} // namespace
 } // namespace tst_elementi3d
 
 #include "tst_elementi3d.moc"

@@ -20,7 +20,6 @@
 #include <QtTest>
 
 namespace tst_entita3d {
-
 namespace {
 
 enum Tipo {
@@ -188,8 +187,6 @@ size_t verticiSub(const Ogre::SubMesh* sub)
 {
     return sub->useSharedVertices ? sub->parent->sharedVertexData->vertexCount : sub->vertexData->vertexCount;
 }
-
-} // namespace
 
 class TestEntita3D : public QObject
 {
@@ -597,6 +594,7 @@ private slots:
 
 TAVEM_TEST(TestEntita3D)
 
+} // namespace
 } // namespace tst_entita3d
 
 #include "tst_entita3d.moc"

@@ -17,7 +17,6 @@
 #include <QtTest>
 
 namespace tst_luci3d {
-
 namespace {
 
 constexpr double kQuotaPiano = 320;
@@ -46,8 +45,6 @@ QString nome(const Ogre::Light* l)
 {
     return l ? QString::fromStdString(l->getName()) : QString();
 }
-
-} // namespace
 
 class TestLuci3D : public QObject
 {
@@ -271,6 +268,7 @@ private slots:
 
 TAVEM_TEST(TestLuci3D)
 
+} // namespace
 } // namespace tst_luci3d
 
 #include "tst_luci3d.moc"

@@ -21,7 +21,6 @@
 #include <vector>
 
 namespace tst_materiali3d {
-
 namespace {
 
 struct Vertice
@@ -114,8 +113,6 @@ QImage immagine(int alfa)
     img.setPixelColor(1, 1, QColor(10, 20, 30, alfa));
     return img;
 }
-
-} // namespace
 
 class TestMateriali3D : public QObject
 {
@@ -473,6 +470,7 @@ private slots:
 
 TAVEM_TEST(TestMateriali3D)
 
+} // namespace
 } // namespace tst_materiali3d
 
 #include "tst_materiali3d.moc"

@@ -27,7 +27,6 @@
 #include <cmath>
 
 namespace tst_muri3d {
-
 namespace {
 
 const QPointF kInizio(200, 100);
@@ -182,8 +181,6 @@ void raccogliNomiMesh(QtMsgType tipo, const QMessageLogContext& contesto, const 
         messaggiMesh->append(messaggio);
     else if (gestorePrecedente)
         gestorePrecedente(tipo, contesto, messaggio);
-}
-
 }
 
 class TestMuri3D : public QObject
@@ -560,6 +557,7 @@ private slots:
 
 TAVEM_TEST(TestMuri3D)
 
+} // namespace
 } // namespace tst_muri3d
 
 #include "tst_muri3d.moc"

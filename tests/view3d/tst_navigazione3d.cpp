@@ -19,7 +19,6 @@
 #include <memory>
 
 namespace tst_navigazione3d {
-
 namespace {
 
 const QPoint kPressione(200, 150);
@@ -117,8 +116,6 @@ struct Atteso
     char asse = 0;     // 'X', 'Y' or 0 for no turn
     float gradi = 0;
 };
-
-} // namespace
 
 class TestNavigazione3D : public QObject
 {
@@ -411,6 +408,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestNavigazione3D)
 
+} // namespace
 } // namespace tst_navigazione3d
 
 #include "tst_navigazione3d.moc"

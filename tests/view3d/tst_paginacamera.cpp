@@ -16,7 +16,6 @@
 #include <QtTest>
 
 namespace tst_paginacamera {
-
 namespace {
 
 class PrompterAvvisi : public Prompter
@@ -64,8 +63,6 @@ struct Posa {
                && lontano == o.lontano && proiezione == o.proiezione;
     }
 };
-
-} // namespace
 
 class TestPaginaCamera : public QObject
 {
@@ -234,6 +231,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestPaginaCamera)
 
+} // namespace
 } // namespace tst_paginacamera
 
 #include "tst_paginacamera.moc"

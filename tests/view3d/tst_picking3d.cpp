@@ -24,7 +24,6 @@
 #include <vector>
 
 namespace tst_picking3d {
-
 namespace {
 
 // One submesh: its own vertices (none: it uses the mesh's shared ones) and its index
@@ -141,8 +140,6 @@ struct Pannello
     bool visibile = true;
     bool rovescio = false;
 };
-
-} // namespace
 
 class TestPicking3D : public QObject
 {
@@ -418,6 +415,7 @@ private Q_SLOTS:
 
 TAVEM_TEST(TestPicking3D)
 
+} // namespace
 } // namespace tst_picking3d
 
 #include "tst_picking3d.moc"

@@ -21,7 +21,6 @@
 #include <QtTest>
 
 namespace tst_scena3d {
-
 namespace {
 
 constexpr double kLato = 100;
@@ -95,8 +94,6 @@ void ricostruisci(FinestraVista3D& win)
     win.vista->clear3DModel();
     win.vista->create3DModel();
 }
-
-} // namespace
 
 class TestScena3D : public QObject
 {
@@ -533,6 +530,7 @@ private slots:
 
 TAVEM_TEST(TestScena3D)
 
+} // namespace
 } // namespace tst_scena3d
 
 #include "tst_scena3d.moc"
