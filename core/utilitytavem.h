@@ -36,9 +36,15 @@ class QPainter;
 class QBitmap;
 class QPixmap;
 class CTipoLuceRec;
+class CTipoLucRec;
+class CTipoMeshRec;
+class CTipoSegRec;
+class CTipoSolSpezRec;
+class Scene;
 
 namespace Ogre {
 class AxisAlignedBox;
+class Light;
 template <int dims, typename T> class Vector;
 }
 
@@ -134,6 +140,8 @@ public:
     // -1 for a null or empty table. Null entries are skipped.
     static int indexFromPen(const QPen& pen, QVector<CSpessoreLinee*>* list, qreal k,
                             qreal eps = kZeroExt2);
+    // The same for a width in millimetres against the entries' plotter widths.
+    static int indexFromMM(qreal spmm, QVector<CSpessoreLinee*>* listSpessorePenne, qreal eps = kZeroExt2);
 
     // -----------------------------------------------------------------------
     // Geometry: points and lines
@@ -258,6 +266,73 @@ public:
     // its symbol and its 3D light. Latitude 0 is refused with a message.
     static void calcolaLuceSolare(MainWindow* win, int numGiorno, qreal oraDecimale, CTipoLuceRec* laLuce);
 
+    // -----------------------------------------------------------------------
+    // Joins of segments and polylines (utilitytavem_congiungi.cpp). They work on the
+    // selection of the floor's window and record everything on its undo stack; the
+    // joined elements leave the selection and the new polylines enter it.
+
+    // Segments, then polylines, then one segment attached to a polyline, then polylines
+    // again. Fewer than two selected segments and polylines are refused with a message.
+    static bool SubCongiungiSegmentiESpezzate(CTipoLucRec* layer, bool chiediParam);
+    // Selected segments whose ends meet become open polylines, under one entry "Congiungi
+    // segmenti" (none when nothing joins). False with fewer than two segments.
+    static bool SubCongiungiSegmentiInSpezzate(CTipoLucRec* layer, bool chiediParam, bool soloOmogenei);
+    // Selected open polylines whose ends meet become one, under one entry "Congiungi
+    // spezzate" (none when nothing joins). False with fewer than two polylines.
+    static bool SubCongiungiSpezzate(CTipoLucRec* layer, bool chiediParam);
+    // One join of the segments of listSeg (the joined ones leave it); null when none.
+    static CTipoSolSpezRec* CongiungiSegmentiInSpezzata(bool soloOmogenei, qreal precCm, short fillSpez,
+                                                        QList<CTipoSegRec*>& listSeg, bool spessZero);
+    // One join of the polylines of listaSpezzate (the joined ones leave it, the new one
+    // is appended); null when none.
+    static CTipoSolSpezRec* CongiungiSpezzate(bool soloOmogenee, qreal precCm,
+                                              QList<CTipoSolSpezRec*>& listaSpezzate);
+    // Attaches one selected segment to the end of a selected open polyline, as one undo
+    // entry; false when no end meets.
+    static bool CongiungiSegmentiESpezzate(CTipoLucRec* layer, bool soloOmogenei, qreal precCm);
+
+    // -----------------------------------------------------------------------
+    // Scene queries, census and diagnostics (utilitytavem_scena.cpp)
+
+    // The floor the item lies on (a floor gives itself), null for an item outside floors.
+    static CTipoLucRec* lucido(QGraphicsItem* item);
+    // The united boxes of the visible elements of the list; a null rectangle when none.
+    static QRectF getBoundList(const QList<QGraphicsItem*>& selectedItems);
+    // The first light of the list whose 3D light is lightOgre, else null.
+    static CTipoLuceRec* getSceneLight(const QList<CTipoLuceRec*>& lightList, const Ogre::Light* lightOgre);
+    // The row of a line-end terminator in the terminator combo box (0: none).
+    static int getIndexFromterminator(MarkerType type);
+    // Removes the end markers a segment does not take (after asking: it cannot be
+    // undone) and tells how many went.
+    static void checkTerminator(Scene* sc);
+    // The census of the items of the list by kind.
+    static QString printList(const QList<QGraphicsItem*>& itemsList);
+    // The process's and the machine's memory, on the debug log.
+    static void printMemoryUsage();
+    static void printAvailableMemory();
+
+    // -----------------------------------------------------------------------
+    // Grid meshes (utilitytavem_mesh.cpp)
+
+    // A new grid mesh on the window's current floor: the profile swept along the path,
+    // read in an upright plane, with mitred corners. Null, with a message, for a path of
+    // fewer than 2 vertices or a profile of more than kMaxPunti points.
+    static CTipoMeshRec* CreaTubaggioVerticale(QPolygonF polyToExtrude, CTipoSolSpezRec* slabPath,
+                                               MainWindow* win, bool smussaMesh = false);
+    // Makes a mesh already in the scene a grid of nodiy rows of size points at (0, 0).
+    static void initMesh(CTipoMeshRec* mesh, const qreal quota, const int nodix, const int nodiy,
+                         const int size);
+    // Grips, outline, stacking, no borders, selectable: the mesh is ready for the user.
+    static void closeMesh(CTipoMeshRec* mesh);
+    // Writes one grid vertex; an index outside the grid is refused with a warning.
+    static void setElementMesh(CTipoMeshRec* mesh, int col, int riga, QPointF pAdd, qreal zeta);
+
+public slots:
+    // Reads one grid vertex: its plan position, its height into zeta. An index outside
+    // the grid is refused with a warning and gives (0, 0) and height 0.
+    QPointF getElementMesh(CTipoMeshRec* mesh, int col, int riga, qreal& zeta);
+
+public:
     // -----------------------------------------------------------------------
     // Sorting
 

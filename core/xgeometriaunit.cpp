@@ -1,6 +1,7 @@
 #include "core/xgeometriaunit.h"
 
 #include "core/categorielog.h"
+#include "core/globalrecords.h"
 #include "core/utilitytavem.h"
 #include "scene/qlinefex.h"
 
@@ -714,4 +715,36 @@ QPolygonF verticiAngolari(const QPolygonF& poly, qreal a, qreal b, qreal tol)
             angoli << v;
     }
     return angoli;
+}
+
+// ---------------------------------------------------------------------------
+// Line intersection of the sweeps.
+
+namespace {
+// Below this the determinant of the two directions means parallel lines, and a line's y
+// change means a line along x.
+constexpr qreal kDeterminanteNullo = 1e-12;
+constexpr qreal kMezzo = 0.5;
+
+qreal quotaSullaLinea(const tPunto& p1, const tPunto& p2, const tPunto& punto)
+{
+    if (std::abs(p2.y - p1.y) <= kDeterminanteNullo)
+        return p1.z + (punto.x - p1.x) * (p2.z - p1.z) / (p2.x - p1.x);
+    return p1.z + (punto.y - p1.y) * (p2.z - p1.z) / (p2.y - p1.y);
+}
+}
+
+bool TrovaIntersezione(const tPunto& a1, const tPunto& a2, const tPunto& b1, const tPunto& b2, tPunto& risultato)
+{
+    const qreal den = (b2.x - b1.x) * (a2.y - a1.y) - (b1.y - b2.y) * (a1.x - a2.x);
+    if (std::abs(den) <= kDeterminanteNullo)
+        return false;
+    const qreal o = b2.y * b1.x - b1.y * b2.x;
+    const qreal r = a1.y * a2.x - a2.y * a1.x;
+    tPunto punto;
+    punto.x = (o * (a1.x - a2.x) - (b2.x - b1.x) * r) / den;
+    punto.y = ((b1.y - b2.y) * r - o * (a2.y - a1.y)) / den;
+    punto.z = (quotaSullaLinea(a1, a2, punto) + quotaSullaLinea(b1, b2, punto)) * kMezzo;
+    risultato = punto;
+    return true;
 }

@@ -17,6 +17,7 @@
 
 class QImage;
 class QLineFEx;
+struct tPunto;
 
 // ---------------------------------------------------------------------------
 // Points, indices and small values.
@@ -90,6 +91,11 @@ void BisettriceAngoloDbl(QLineF& out, const QPointF& A, const QLineF& L, const Q
 int BisettriceDueRetteDbl(const QLineF& L1, const QLineF& L2, QLineF& out, bool left);
 int ContaIntersezioniPoligonoDbl(const QPolygonF& poly, const QLineF& L);
 bool IntersezioneListaLineeDbl(const QList<QLineFEx>& lines, QPointF& P, qreal eps);
+
+// Where the line through a1 and a2 meets the line through b1 and b2 in the x-y plane, with
+// z the mean of the two lines' z there; false, risultato untouched, when they are
+// parallel. The mitres of swept sections use it.
+bool TrovaIntersezione(const tPunto& a1, const tPunto& a2, const tPunto& b1, const tPunto& b2, tPunto& risultato);
 
 // ---------------------------------------------------------------------------
 // Circles.
