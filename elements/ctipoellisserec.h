@@ -135,6 +135,21 @@ public:
     // Equal radii and a transform that neither turns nor stretches it unevenly.
     bool isCerchio() const;
 
+    // ---- geometry operations (ctipoellisserec_geometria.cpp) -------------------------------
+    // A circle's stored centre; an ellipse's centroid in the scene.
+    QPointF getCenter() override;
+    // One segment on `piano` for each side of the flattened outline; the ellipse stays.
+    void separaInSegmenti(CTipoLucRec* piano) override;
+    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
+    void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
+    void inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY) override;
+    // Moved when the cut misses it, its box stretched when the cut crosses it.
+    void stretch(QLineF taglio, qreal a, qreal b) override;
+    // The radii grow by d.x and d.y through the scene's radius appliers.
+    void espandiRiduci(QPointF d) override;
+    void elaboraParallelo(qreal d, bool ruotaTraslazParallela) override;
+    void inserisciTestoMisure() override;
+
     // ---- graphics item -----------------------------------------------------------------
     QRectF boundingRect() const override;
     QPainterPath shape() const override;

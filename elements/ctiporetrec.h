@@ -22,6 +22,8 @@ class QWidget;
 class MainWindow;
 class CTipoFill;
 class CTipoMateriale;
+class LabelGraphics;
+class QLineFEx;
 
 class CTipoRetRec : public CTipiElementi, public QGraphicsRectItem
 {
@@ -34,6 +36,14 @@ public:
     // Cadastral categories: 0 none, 1 to kUltimaTipologia the rows of the panel's combo.
     static constexpr int kNessunaTipologia = 0;
     static constexpr int kUltimaTipologia = 8;
+    // Grip 0 at the centre, 1 to 4 at the middles of the sides, 5 to 8 at the corners.
+    enum Grip {
+        kGripCentro = 0, kGripSinistra, kGripDestra, kGripAlto, kGripBasso,
+        kGripAltoSinistra, kGripAltoDestra, kGripBassoDestra, kGripBassoSinistra,
+        kNumeroGrip
+    };
+    // The three labels: perimeter and area, the top side, the left side.
+    enum Etichetta { kEtichettaMisure = 0, kEtichettaBase, kEtichettaAltezza };
 
     // The usual constructor: new rectangles, the floor factory, the window's default.
     CTipoRetRec(QGraphicsItem* parent, MainWindow* win);
@@ -63,6 +73,55 @@ public:
     void setQuotaELemento(qreal quota) override { m_quota = quota; }
     void copiaProprieta() override;
     void incollaProprieta() override;
+    void updatePositionChanged() override;
+    // The pyramid's base, the box's top, on the floor's or the group's elevation.
+    qreal calcolaQuota() override;
+    qreal minZ() override;
+    qreal maxZ() override;
+    void modificaMateriali(int index) override;
+
+    // ---- grips and labels (ctiporetrec_grip.cpp) --------------------------------------------
+    void addHandles() override;
+    void updateHandles() override;
+    // Reshapes the rectangle while grip `grip` is dragged to the scene point `a`.
+    void handlePositionChange(QPointF da, QPointF a, RectHandle* grip) override;
+    void updateCustomItem(int indice, QPointF punto) override;
+    int totalHandles() override { return kNumeroGrip; }
+    void eliminaOggettiFigli() override;
+    void addLabels() override;
+    void updateLabels() override;
+
+    // ---- snapping (ctiporetrec_aggancio.cpp) -------------------------------------------------
+    bool intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
+    bool findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
+    bool findFromSnap(QPointF a, QPointF b, QPointF& risultato) override;
+
+    // ---- geometry (ctiporetrec_geometria.cpp) -------------------------------------------------
+    // Recentres the rectangle on its item origin, keeping its place in the scene.
+    void aggiornaPos() override;
+    // Area and perimeter in scene units, into area() and perimetro().
+    void areaPerimetro();
+    // The corners top-left, top-right, bottom-right, bottom-left in the scene; not closed.
+    QPolygonF getRectPolygonScene() const;
+    QPointF getCenter() override;
+    QRectF getBox() override;
+    QRectF boxElemento() override { return rect(); }
+    QList<QLineFEx> convertToLines() override;
+    // Four segments for the sides (six for a pyramid) beside the rectangle, which stays.
+    void separaInSegmenti(CTipoLucRec* piano) override;
+    void stretch(QLineF linea, qreal val1, qreal val2) override;
+    // Each side moves outwards by the amount (inwards when negative).
+    void espandiRiduci(QPointF valori) override;
+    void elaboraParallelo(qreal d, bool ruotaTraslazParallela) override;
+    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
+    void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
+    void inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY) override;
+    void scalaDimensioni(qreal coefZ) override;
+    void traslaZ(qreal dz, bool alzaVertici) override;
+    void inserisciTestoMisure() override;
+    // The side surface of the solid: none when flat, the box's four walls, the four
+    // faces of the pyramid the 3D view builds (apex above the centre).
+    qreal superficieLaterale();
 
     // ---- graphics item -----------------------------------------------------------------
     QRectF boundingRect() const override { return rect(); }
@@ -140,6 +199,13 @@ private:
     // A selection is refused in the zoom-window tool and inside an object group.
     bool selezioneRifiutata() const;
     void aggiornaSelezioneFinestra(bool selezionato);
+    // The position of grip `indice` on rect(), in item coordinates.
+    QPointF posizioneGrip(int indice) const;
+    // rect() with grip `indice` moved to `p`: the centre moves the whole rectangle, the
+    // others move their side or corner, normalised.
+    QRectF rettangoloConGrip(int indice, QPointF p) const;
+    // Text, transform and place of a label by its index.
+    void impostaEtichetta(LabelGraphics* etichetta);
 
     QPointF m_center;
     double m_z = 0;

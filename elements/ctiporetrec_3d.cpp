@@ -3,6 +3,8 @@
 #include "elements/ctiporetrec.h"
 
 #include "app/mainwindow.h"
+#include "core/categorielog.h"
+#include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "view3d/ogre3dwin.h"
 
@@ -38,4 +40,43 @@ void CTipoRetRec::update3D()
         win->usaRenderOneFrame();
     else
         win->daAggiornare3D = true;
+}
+
+void CTipoRetRec::updatePositionChanged()
+{
+    if (tipo3D() != dueDim)
+        CTipiElementi::updatePositionChanged();
+}
+
+qreal CTipoRetRec::calcolaQuota()
+{
+    // A pyramid stands on its base; a box and a flat rectangle are measured at the top.
+    const qreal h = tipo3D() == piramide ? m_quota : m_quota + m_altezza;
+    QGraphicsItem* padre = parentItem();
+    if (padre && padre->type() == tipoItem(TYPE_PIANI)) {
+        if (auto* piano = dynamic_cast<CTipoLucRec*>(padre))
+            return piano->getQuotaLuc() + h;
+    } else if (padre && padre->type() == tipoItem(TYPE_OGGETTI)) {
+        if (auto* gruppo = dynamic_cast<CTipiElementi*>(padre))
+            return gruppo->calcolaQuota() + h;
+    }
+    return h;
+}
+
+qreal CTipoRetRec::minZ()
+{
+    return tipo3D() == dueDim ? CTipiElementi::minZ() : m_quota;
+}
+
+qreal CTipoRetRec::maxZ()
+{
+    return tipo3D() == dueDim ? CTipiElementi::maxZ() : m_quota + m_altezza;
+}
+
+void CTipoRetRec::modificaMateriali(int index)
+{
+    // The material commands are not there yet: the rectangle keeps its material.
+    qCWarning(logElementi)
+        << "CTipoRetRec::modificaMateriali: the material change of rectangles is not available in this version"
+        << "(material" << index << ")";
 }

@@ -144,6 +144,16 @@ public:
     bool changeLightTypeItem(QGraphicsItem* item, int tipo);
     bool changeColoreLuce(QGraphicsItem* item, QColor colore);
 
+    // ---- sizes in plan of rectangles and ellipses (scene_dimensionipianta.cpp) ----------
+    // Width and height of a rectangle, radii of an ellipse, in centimetres along the
+    // element's own axes; the transform's rotation stays. Linked sides or radii follow,
+    // and the panel's field of the other one shows it. False for an item of another kind
+    // or a size that cannot be drawn (nothing changes then).
+    bool changeBaseRecItem(QGraphicsItem* item, qreal valore);
+    bool changeAltezzaRecItem(QGraphicsItem* item, qreal valore);
+    bool changeRadiusXItem(QGraphicsItem* item, qreal valore);
+    bool changeRadiusYItem(QGraphicsItem* item, qreal valore);
+
     // The stacking value of the next element: the counter grows by kPassoZValue. When it
     // passes kZValueRinumerazione the elements of every floor are renumbered first,
     // keeping their order, so the counter never reaches the selection-lift threshold.

@@ -10,6 +10,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/geometriaaggancio.h"
@@ -56,6 +57,7 @@ enum class Disegno {
     cerchio,           // radius 10 about (0, 0)
     cerchioPiccolo,    // radius 5 about (200, 0)
     segmentoAltroPiano, // (0, 0)-(100, 0) on a floor that is not the current one
+    rettangolo,        // (0, 0)-(100, 60)
 };
 
 // Which cursor the row expects on the viewport.
@@ -123,6 +125,14 @@ public:
         return c;
     }
 
+    CTipoRetRec* rettangolo(QRectF r)
+    {
+        auto* nuovo = new CTipoRetRec(piano, this);
+        nuovo->setRect(QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height()));
+        nuovo->setPos(r.center());
+        return nuovo;
+    }
+
     void disegna(Disegno d)
     {
         switch (d) {
@@ -147,6 +157,9 @@ public:
             break;
         case Disegno::segmentoAltroPiano:
             segmento(QLineF(0, 0, 100, 0), altroPiano);
+            break;
+        case Disegno::rettangolo:
+            rettangolo(QRectF(0, 0, 100, 60));
             break;
         }
     }
@@ -272,6 +285,9 @@ private Q_SLOTS:
               C::estremita);
         press("other floor: no snap, the grid still", D::segmentoAltroPiano, agAsse | agGriglia, {30, 2}, {50, 0},
               kNulla, C::penna);
+        press("rectangle corner", D::rettangolo, agVertici | agAsse, {98, 62}, {100, 60}, kEstremo1, C::estremita);
+        press("rectangle side", D::rettangolo, agAsse, {40, 2}, {40, 0}, kAsse, C::suAsse);
+        press("rectangle inside picks nothing", D::rettangolo, agAsse, {40, 30}, {40, 30}, kNulla, C::penna);
         press("nothing near", D::segmento, agVertici | agAsse, {200, 200}, {200, 200}, kNulla, C::penna);
     }
 
@@ -329,6 +345,64 @@ private Q_SLOTS:
         win.accendi(agVertici);
         QCOMPARE(win.scena()->aggiustaPunto(QPointF(30, 40), QPointF(30.5, 38), tipo, nullptr), QPointF(30.5, 38));
         QCOMPARE(tipo, kNulla);
+    }
+
+    // A trace from a rectangle's side runs across it or along it; a trace meets the side
+    // it ends on, unless it runs parallel to it.
+    void rectangleTraces()
+    {
+        FinestraAggancio win;
+        CTipoRetRec* r = win.rettangolo(QRectF(0, 0, 100, 60));
+        TipoSelezione tipo = kNulla;
+        // the centroid is offered though the inside does not pick the rectangle
+        win.accendi(agBaricentro);
+        QPointF p(52, 29);
+        QVERIFY(r->intersecaLinea(tipo, p, p, kEps));
+        QCOMPARE(p, QPointF(50, 30));
+        QCOMPARE(tipo, kBaricentro);
+        win.accendi(agTracciaOrtogonale);
+        p = QPointF(41, 50);
+        QVERIFY(r->findSnap(tipo, QPointF(40, 0), p, kEps));
+        QVERIFY2(vicini(p, QPointF(40, QLineF(40, 0, 41, 50).length())),
+                 qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+        QCOMPARE(tipo, kOrthogonal);
+        win.accendi(agTracciaParallelo);
+        p = QPointF(-40, 2);
+        QVERIFY(r->findSnap(tipo, QPointF(20, 0), p, kEps));
+        QVERIFY(vicini(p, QPointF(20 - QLineF(20, 0, -40, 2).length(), 0)));
+        QCOMPARE(tipo, kAsseTrac);
+        // a start off every side traces nothing
+        p = QPointF(41, 50);
+        QVERIFY(!r->findSnap(tipo, QPointF(40, 30), p, kEps));
+
+        QPointF incrocio;
+        QVERIFY(r->findFromSnap(QPointF(30, -50), QPointF(30.5, 1), incrocio));
+        QVERIFY(vicini(incrocio, QPointF(30 + 0.5 * 50 / 51, 0)));
+        // parallel to the nearest side: no crossing, and the result stays
+        incrocio = QPointF(-1, -1);
+        QVERIFY(!r->findFromSnap(QPointF(-50, 1), QPointF(30, 1), incrocio));
+        QCOMPARE(incrocio, QPointF(-1, -1));
+        // far from every side
+        QVERIFY(!r->findFromSnap(QPointF(30, -50), QPointF(30, 30), incrocio));
+    }
+
+    // A turned circle snaps as an ellipse: no tangent, no tracking from its centre.
+    void turnedCircleHasNoTangentOrTrace()
+    {
+        FinestraAggancio win;
+        CTipoEllisseRec* c = win.cerchio(QPointF(0, 0), 10);
+        c->setTransform(QTransform().rotate(30));
+        QVERIFY(!c->isCerchio());
+        win.accendi(agTangente);
+        const QPointF t1 = tangente(QPointF(30, 0), QPointF(0, 0), 10, false);
+        TipoSelezione tipo = kNulla;
+        QPointF p = t1;
+        QVERIFY(!c->intersecaLinea(tipo, QPointF(30, 0), p, kEps));
+        QCOMPARE(p, t1);
+        win.accendi(agTracciaOrtogonale | agTracciaParallelo);
+        p = QPointF(20, 1);
+        QVERIFY(!c->findSnap(tipo, QPointF(30, 0), p, kEps));
+        QVERIFY(!c->findFromSnap(QPointF(30, 0), QPointF(10, 0), p));
     }
 
     void traceFollowsTheStartElement_data()

@@ -6,6 +6,8 @@
 #include "tests/view3d/vista3dprova.h"
 
 #include "commands/deletecommand.h"
+#include "core/orologio.h"
+#include "scene/recthandle.h"
 #include "commands/movecommand.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
@@ -281,6 +283,40 @@ private Q_SLOTS:
         const int entita = entitaDiTipo(win.vista, QStringLiteral("cube"))
                            + entitaDiTipo(win.vista, QStringLiteral("pyramid"));
         QCOMPARE(entita, mesh.isEmpty() ? 0 : 1);
+    }
+
+    // Grip 1 (middle of the left side) dragged with the mouse 30 past the right side: the
+    // rectangle flips instead of inverting, and the box follows at once.
+    void gripDelRettangoloRicostruisceIlCubo()
+    {
+        FinestraDisegno3D win;
+        win.modoDisegno = false;
+        win.scena()->setModoDisegno(false);
+        win.scena()->setMode(kSelectObject);
+        // The clock stands still, then jumps past the time a press waits before it drags.
+        qint64 ms = 1'000'000;
+        orologio::imposta([&ms] { return QDateTime::fromMSecsSinceEpoch(ms); });
+        auto* r = new CTipoRetRec(-50, -30, 100, 60, win.piano);
+        r->setMyDocument(&win);
+        r->setPos(50, 30);
+        r->setTipo3D(prisma);
+        r->setAltezza(kAltezzaSolido);
+        r->setSelectableMovable();
+        QVERIFY(r->add3D());
+        r->addHandles();
+        r->setSelected(true);
+        const float larghezzaPrima = r->get3DOgreModel()->getMesh()->getBounds().getSize().x;
+        QVERIFY(std::abs(larghezzaPrima - 100) < kTolleranza);
+
+        win.premi(QPointF(0, 30));
+        ms += 500;
+        win.muovi(QPointF(130, 30));
+        win.rilascia(QPointF(130, 30));
+        orologio::ripristina();
+        QCOMPARE(r->getBox(), QRectF(100, 0, 30, 60));
+        QVERIFY(r->get3DOgreModel());
+        const float larghezzaDopo = r->get3DOgreModel()->getMesh()->getBounds().getSize().x;
+        QVERIFY2(std::abs(larghezzaDopo - 30) < kTolleranza, qPrintable(QString::number(larghezzaDopo)));
     }
 
     // Rebuilding through add3D answers the element's live entity, never the destroyed one.

@@ -1,0 +1,177 @@
+// What the rectangle tells the snapping engine: corners, centroid and sides under the
+// pointer, the tracing aids along and across a side, and where a trace meets a side.
+#include "elements/ctiporetrec.h"
+
+#include "app/mainwindow.h"
+#include "core/globaliunit.h"
+#include "core/utilitytavem.h"
+#include "core/xgeometriaunit.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/elementicomuni.h"
+#include "elements/elementocurvo.h"
+#include "scene/scene.h"
+
+#include <QGraphicsView>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include <cmath>
+
+namespace {
+
+// A trace starts from a side when its start lies in this band (screen pixels) along it.
+constexpr qreal kFasciaTracciaPixel = 10;
+// Snap tolerance of a trace meeting a side, in screen pixels.
+constexpr int kPixelLatoTraccia = 5;
+constexpr qreal kTreQuartiGiroRet = 270;
+
+bool angoloPresso(qreal angolo, qreal riferimento)
+{
+    return std::abs(angolo - riferimento) < kTolleranzaAngolo
+        || (riferimento == 0 && std::abs(angolo - kGiro) < kTolleranzaAngolo);
+}
+
+bool stessoPunto(const QPointF& a, const QPointF& b)
+{
+    return qFuzzyCompare(a.x(), b.x()) && qFuzzyCompare(a.y(), b.y());
+}
+
+QLineF rovescia(const QLineF& l)
+{
+    return QLineF(l.p2(), l.p1());
+}
+
+} // namespace
+
+bool CTipoRetRec::intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps)
+{
+    MainWindow* win = myDocument();
+    auto* scena = dynamic_cast<Scene*>(scene());
+    if (!scene() || !win)
+        return false;
+    const tipoPOG& opzioni = win->gPOG;
+    const QPolygonF p = getRectPolygonScene();
+    if (opzioni.aggancioVertici) {
+        // Bottom-left, bottom-right, top-right, top-left.
+        for (int i : {3, 2, 1, 0}) {
+            if (vicino(p.at(i), punto, eps)) {
+                punto = p.at(i);
+                tipo = kEstremo1;
+                return true;
+            }
+        }
+    }
+    bool orario = false;
+    QPointF baricentro;
+    qreal area = 0, perimetro = 0, lunghezza = 0;
+    utility::areaPerimetro(p, true, orario, baricentro, area, perimetro, lunghezza);
+    if (opzioni.aggancioBaricentro && vicino(baricentro, punto, eps)) {
+        punto = baricentro;
+        tipo = kBaricentro;
+        return true;
+    }
+    const QPainterPath forma = shape();
+    if (!opzioni.aggancioAsse || !forma.contains(mapFromScene(punto)))
+        return false;
+    const bool traccia = scena && (scena->getPolyToDraw() || scena->getSegToDraw());
+    bool trovato = false;
+    qreal migliore = _MAX_REAL_;
+    for (int i = 0; i < p.size(); ++i) {
+        const QLineF lato(p.at(i), p.at((i + 1) % p.size()));
+        const QPointF piede = utility::IntersectPerp(lato, punto);
+        if (!forma.contains(mapFromScene(piede)) || !PtInternoSegDbl(piede, lato))
+            continue;
+        const qreal distanza = QLineF(piede, punto).length();
+        if (distanza >= migliore)
+            continue;
+        migliore = distanza;
+        if (migliore >= eps)
+            continue;
+        punto = piede;
+        tipo = kAsse;
+        trovato = true;
+        if (scena)
+            scena->setSelectedLine(lato);
+        if (stessoPunto(pstart, punto) || !traccia || !opzioni.aggancioOrtogonale)
+            continue;
+        const qreal w = lato.angleTo(QLineF(pstart, punto));
+        if (angoloPresso(w, kQuartoGiro) || angoloPresso(w, kTreQuartiGiroRet)) {
+            punto = utility::IntersectPerp(lato, pstart);
+            tipo = kOrthogonal;
+        }
+    }
+    return trovato;
+}
+
+bool CTipoRetRec::findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps)
+{
+    MainWindow* win = myDocument();
+    if (!win || !scene())
+        return false;
+    const tipoPOG& opzioni = win->gPOG;
+    auto* scena = dynamic_cast<Scene*>(scene());
+    const qreal zoom = elementoCurvo::trasformaPrimaVista(scene()).m11();
+    QPainterPathStroker tratto;
+    tratto.setWidth(kFasciaTracciaPixel / (std::abs(zoom) > kScalaNulla ? zoom : 1));
+    const QPolygonF p = getRectPolygonScene();
+    for (int i = 0; i < p.size(); ++i) {
+        const QLineF lato(p.at(i), p.at((i + 1) % p.size()));
+        QPainterPath percorso(lato.p1());
+        percorso.lineTo(lato.p2());
+        if (!tratto.createStroke(percorso).contains(pstart))
+            continue;
+        const qreal x = lato.angleTo(QLineF(pstart, punto));
+        if (opzioni.tracciamentoOrtogonale) {
+            const QLineF normale = utility::orthogonalSegment(lato, pstart);
+            if (utility::distancePointToLine(punto, normale) < eps) {
+                const QLineF riferimento = DestraLineaDbl(punto, lato) ? lato : rovescia(lato);
+                punto = utility::findOrthogonalPoint(riferimento, punto, pstart);
+                tipo = kOrthogonal;
+                if (!scena)
+                    return true;
+                const QGraphicsItem* muro = scena->getMurToDraw();
+                const QGraphicsItem* segmento = scena->getSegToDraw();
+                const QList<QGraphicsItem*> sotto = scena->itemsSottoPunto(punto);
+                for (QGraphicsItem* item : sotto) {
+                    if (item == this || (muro && item == muro) || (segmento && item == segmento))
+                        continue;
+                    auto* elemento = dynamic_cast<CTipiElementi*>(item);
+                    if (elemento && elemento->findFromSnap(pstart, punto, punto))
+                        tipo = kAsse;
+                    break;
+                }
+                return true;
+            }
+        }
+        if (opzioni.tracciamentoParallelo && utility::distancePointToLine(punto, lato) < eps) {
+            QLineF linea;
+            if (angoloPresso(x, 0))
+                linea = rovescia(lato);
+            else if (angoloPresso(x, kMezzoGiro))
+                linea = lato;
+            else
+                continue;
+            punto = utility::findParallePoint(linea, punto, pstart);
+            tipo = kAsseTrac;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CTipoRetRec::findFromSnap(QPointF a, QPointF b, QPointF& risultato)
+{
+    const QGraphicsScene* scena = scene();
+    const QGraphicsView* vista = scena && !scena->views().isEmpty() ? scena->views().first() : nullptr;
+    const qreal tolleranza = utility::pixelToSceneTolerance(vista, kPixelLatoTraccia);
+    const ClosestEdgeResult lato = utility::closestEdgeWithinTolerance(getRectPolygonScene(), b, tolleranza, true);
+    if (!lato.usable)
+        return false;
+    QPointF incrocio;
+    // A trace parallel to the side never meets it.
+    if (QLineF(a, b).intersects(lato.edge, &incrocio) == QLineF::NoIntersection)
+        return false;
+    risultato = incrocio;
+    return true;
+}

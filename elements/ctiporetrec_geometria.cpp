@@ -1,0 +1,283 @@
+// What the editing operations do to a rectangle: its normalised place, measures, corners,
+// box and outline lines, the explosion into segments, the stretch, the growth of the
+// parallel copy, the moves and the measure text of the quantity take-off.
+#include "elements/ctiporetrec.h"
+
+#include "app/mainwindow.h"
+#include "commands/addcommand.h"
+#include "core/calcstatic.h"
+#include "core/categorielog.h"
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "elements/ctiposegrec.h"
+#include "elements/testomisure.h"
+#include "scene/qlinefex.h"
+#include "scene/scene.h"
+
+#include <QScopedValueRollback>
+#include <QUndoStack>
+
+#include <OgreVector.h>
+
+#include <cmath>
+
+namespace {
+// Each exploded side is stacked this much above the previous one.
+constexpr qreal kPassoZLati = 0.01;
+
+qreal distanzaAngoli(const QPointF& a, const QPointF& b)
+{
+    return calcStatic::Distanza(a.x(), a.y(), b.x(), b.y());
+}
+
+// The area of the triangle with base a, b on the plane and its apex `apice` at height h.
+qreal areaFaccia(const QPointF& a, const QPointF& b, const QPointF& apice, qreal h)
+{
+    constexpr qreal kMeta = 0.5;
+    // Half the length of (b - a) × (apice - a), the vectors taken in space.
+    const qreal ux = b.x() - a.x(), uy = b.y() - a.y();
+    const qreal vx = apice.x() - a.x(), vy = apice.y() - a.y();
+    const qreal cx = uy * h, cy = -ux * h, cz = ux * vy - uy * vx;
+    return kMeta * std::sqrt(cx * cx + cy * cy + cz * cz);
+}
+} // namespace
+
+// ---- place, measures and corners -----------------------------------------------------------
+
+void CTipoRetRec::aggiornaPos()
+{
+    const QRectF r = rect();
+    setPosNoSignal(mapToParent(r.center()));
+    setRect(QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height()));
+    m_center = rect().center();
+}
+
+void CTipoRetRec::areaPerimetro()
+{
+    const QPolygonF p = getRectPolygonScene();
+    const qreal a = distanzaAngoli(p.at(0), p.at(1));
+    const qreal b = distanzaAngoli(p.at(1), p.at(2));
+    m_area = a * b;
+    m_perimetro = 2 * a + 2 * b;
+}
+
+QPolygonF CTipoRetRec::getRectPolygonScene() const
+{
+    return mapToScene(angoli());
+}
+
+QPointF CTipoRetRec::getCenter()
+{
+    return mapToScene(rect().center());
+}
+
+QRectF CTipoRetRec::getBox()
+{
+    return getRectPolygonScene().boundingRect();
+}
+
+QList<QLineFEx> CTipoRetRec::convertToLines()
+{
+    const QPolygonF p = getRectPolygonScene();
+    QList<QLineFEx> linee;
+    for (int i = 0; i < p.size(); ++i)
+        linee.append(QLineFEx(QLineF(p.at(i), p.at((i + 1) % p.size())), this));
+    return linee;
+}
+
+// ---- explosion -----------------------------------------------------------------------------
+
+void CTipoRetRec::separaInSegmenti(CTipoLucRec* piano)
+{
+    MainWindow* win = myDocument();
+    auto* scena = dynamic_cast<Scene*>(scene());
+    // The sides stay where the rectangle is: under its own parent, which the undo entry
+    // names too.
+    QGraphicsItem* padre = parentItem() ? parentItem() : piano;
+    if (!win || !scena || !padre) {
+        qCWarning(logElementi) << "CTipoRetRec::separaInSegmenti: needs a window, a scene and a parent";
+        return;
+    }
+    const QPolygonF p = getRectPolygonScene();
+    QList<QLineF> linee = {QLineF(p.at(0), p.at(1)), QLineF(p.at(0), p.at(3)), QLineF(p.at(2), p.at(3)),
+                           QLineF(p.at(2), p.at(1))};
+    if (tipo3D() == piramide)
+        linee << QLineF(p.at(3), p.at(1)) << QLineF(p.at(0), p.at(2));
+    for (const QLineF& linea : linee) {
+        auto* segmento =
+            new CTipoSegRec(QLineF(padre->mapFromScene(linea.p1()), padre->mapFromScene(linea.p2())), padre, win);
+        scena->setzValueMassimo(scena->zValueMassimo() + kPassoZLati);
+        segmento->setZValue(scena->zValueMassimo());
+        segmento->setPen(pen());
+        segmento->setPenSpessore(m_spessore);
+        segmento->aggiornaPos();
+        segmento->setSelectableMovable();
+        segmento->OrdinaEstremi();
+        if (win->sospendiUndoRedo())
+            continue;
+        segmento->addLabels();
+        segmento->addHandles();
+        if (win->undoStack)
+            win->undoStack->push(new AddCommand(segmento, scena, padre, true));
+    }
+}
+
+// ---- editing -------------------------------------------------------------------------------
+
+void CTipoRetRec::stretch(QLineF linea, qreal val1, qreal val2)
+{
+    const QRectF r = mapRectToScene(boundingRect());
+    if (qFuzzyCompare(linea.x1(), linea.x2())) {
+        if (linea.x1() > r.right()) {
+            trasla(-val1, 0);
+            return;
+        }
+        if (linea.x1() < r.left()) {
+            trasla(val2, 0);
+            return;
+        }
+    } else {
+        if (r.bottom() < linea.y1()) {
+            trasla(0, -val1);
+            return;
+        }
+        if (r.top() > linea.y1()) {
+            trasla(0, val2);
+            return;
+        }
+    }
+    // The line crosses the rectangle: the sides on either side of it move apart.
+    QPointF p1 = mapToScene(boundingRect().topLeft());
+    QPointF p2 = mapToScene(boundingRect().bottomRight());
+    applicaStretchPunto(p1, linea, val1, val2);
+    applicaStretchPunto(p2, linea, val1, val2);
+    const QPointF centro = QRectF(p1, p2).center();
+    setPos(parentItem() ? parentItem()->mapFromScene(centro) : centro);
+    setRect(QRectF(mapFromScene(p1), mapFromScene(p2)));
+    updateHandles();
+    updateLabels();
+}
+
+void CTipoRetRec::espandiRiduci(QPointF valori)
+{
+    auto* scena = dynamic_cast<Scene*>(scene());
+    if (!scena) {
+        qCWarning(logElementi) << "CTipoRetRec::espandiRiduci: a rectangle in no scene keeps its size";
+        return;
+    }
+    // Each side moves by its own amount: the link of the sides would undo that.
+    const QScopedValueRollback<bool> senzaCollegamento(m_collegaDimensioni, false);
+    const QPolygonF p = getRectPolygonScene();
+    const qreal a = distanzaAngoli(p.at(0), p.at(1));
+    const qreal b = distanzaAngoli(p.at(1), p.at(2));
+    scena->changeBaseRecItem(this, a + 2 * valori.x());
+    scena->changeAltezzaRecItem(this, b + 2 * valori.y());
+}
+
+void CTipoRetRec::elaboraParallelo(qreal d, bool)
+{
+    espandiRiduci(QPointF(d, d));
+}
+
+void CTipoRetRec::rototrasla(QPointF, QPointF, qreal, qreal)
+{
+    // It goes through a temporary object group, which cannot roto-translate yet.
+    qCWarning(logElementi) << "CTipoRetRec::rototrasla: roto-translating rectangles is not available in this version";
+}
+
+void CTipoRetRec::deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ)
+{
+    CTipiElementi::deforma(defPoint, centerCloud, coefX, coefY, coefZ);
+    updateHandles();
+    updateLabels();
+}
+
+void CTipoRetRec::inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY)
+{
+    CTipiElementi::inverti(defPoint, centerCloud, asseX, asseY);
+    updateHandles();
+    updateLabels();
+}
+
+void CTipoRetRec::scalaDimensioni(qreal coefZ)
+{
+    if (tipo3D() == dueDim)
+        return;
+    m_quota *= coefZ;
+    m_altezza *= coefZ;
+    if (get3DOgreModel())
+        update3D();
+}
+
+void CTipoRetRec::traslaZ(qreal dz, bool alzaVertici)
+{
+    if (alzaVertici && tipo3D() != dueDim)
+        m_altezza += dz;
+    else
+        m_quota += dz;
+}
+
+// ---- measure text --------------------------------------------------------------------------
+
+qreal CTipoRetRec::superficieLaterale()
+{
+    const tipoSolido solido = tipo3D();
+    if (solido == dueDim)
+        return 0;
+    if (solido == prisma)
+        return m_perimetro * m_altezza;
+    // The four faces the 3D view builds: from the sides up to the apex above the centre.
+    const QPolygonF p = getRectPolygonScene();
+    const QPointF apice = mapToScene(rect().center());
+    qreal somma = 0;
+    for (int i = 0; i < p.size(); ++i)
+        somma += areaFaccia(p.at(i), p.at((i + 1) % p.size()), apice, m_altezza);
+    return somma;
+}
+
+void CTipoRetRec::inserisciTestoMisure()
+{
+    areaPerimetro();
+    const int tipo = tipoDiComputazione();
+    if (tipo == kNumero)
+        return;
+    MainWindow* win = myDocument();
+    if (!win) {
+        qCWarning(logElementi) << "CTipoRetRec::inserisciTestoMisure: a rectangle of no window has no units";
+        return;
+    }
+    const tipoSolido solido = tipo3D();
+    const bool piramidale = solido != dueDim && solido != prisma;
+    using testoMisure::Grandezza;
+    QString testo;
+    switch (tipo) {
+    case kLunghezza:
+        testo = testoMisure::testo(win->FormatLunghezza(), Grandezza::lunghezza,
+                                   2 * (rect().width() + rect().height()));
+        break;
+    case kPerimetro:
+        testo = testoMisure::testo(win->FormatLunghezza(), Grandezza::lunghezza, m_perimetro);
+        break;
+    case kSupSuperiore:
+        testo = testoMisure::testo(win->FormatArea(), Grandezza::area, piramidale ? 0 : m_area);
+        break;
+    case kDueSuperfici:
+    case kSuperficieTotale:
+        testo = testoMisure::testo(win->FormatArea(), Grandezza::area, superficieLaterale() + m_area);
+        break;
+    case kSuperficiFianchi:
+        testo = testoMisure::testo(win->FormatArea(), Grandezza::area, superficieLaterale());
+        break;
+    case kVolume: {
+        constexpr qreal kTerzo = 3;
+        const qreal volume = solido == dueDim ? 0 : piramidale ? m_altezza * m_area / kTerzo : m_altezza * m_area;
+        testo = testoMisure::testo(win->FormatVolume(), Grandezza::volume, volume);
+        break;
+    }
+    default:
+        testo = testoMisure::testo(win->FormatArea(), Grandezza::area, m_area);
+        break;
+    }
+    testoMisure::crea(this, parentItem(), testo, mapToScene(boundingRect().center()),
+                      "CTipoRetRec::inserisciTestoMisure");
+}

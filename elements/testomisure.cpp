@@ -1,0 +1,52 @@
+#include "elements/testomisure.h"
+
+#include "app/mainwindow.h"
+#include "core/categorielog.h"
+#include "core/ctipielementi.h"
+#include "core/formatter.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/elementicomuni.h"
+
+#include <QTransform>
+
+namespace testoMisure {
+
+QString testo(const MyFormatter& formato, Grandezza grandezza, qreal valore)
+{
+    QString unita;
+    switch (grandezza) {
+    case Grandezza::lunghezza:
+        unita = formato.unitaDiMisuraStr();
+        break;
+    case Grandezza::area:
+        unita = formato.unitaDiMisuraStrArea();
+        break;
+    case Grandezza::volume:
+        unita = formato.unitaDiMisuraStrVolume();
+        break;
+    }
+    return formato.formatReal(valore) + QLatin1Char(' ') + unita;
+}
+
+CTipoTxtRec* crea(CTipiElementi* elemento, QGraphicsItem* padre, const QString& testo, QPointF centro,
+                  const char* chi)
+{
+    MainWindow* win = elemento ? elemento->myDocument() : nullptr;
+    if (!win || !win->m_defaultText || win->pixelCm() <= 0) {
+        qCWarning(logElementi) << chi << ": needs a window with a default text and a screen resolution";
+        return nullptr;
+    }
+    auto* nuovo = new CTipoTxtRec(win->m_defaultText, padre);
+    nuovo->setMyDocument(win);
+    nuovo->setSelectableMovable();
+    nuovo->setTextInteractionFlags(Qt::NoTextInteraction);
+    nuovo->setPlainText(testo);
+    const qreal k = kPixelTestoMisure / win->pixelCm();
+    nuovo->setScale(k);
+    const QRectF r = QTransform::fromScale(k, k).mapRect(nuovo->boundingRect());
+    const QPointF inPadre = padre ? padre->mapFromScene(centro) : centro;
+    nuovo->setPosNoSignal(inPadre - QPointF(r.width() / 2, r.height() / 2));
+    return nuovo;
+}
+
+} // namespace testoMisure
