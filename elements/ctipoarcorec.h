@@ -24,6 +24,9 @@ class QWidget;
 class MainWindow;
 class CTipoFill;
 class LabelGraphics;
+namespace elementoCurvo {
+class StileCurvo;
+}
 
 class CTipoArcoRec : public CTipiElementi, public QGraphicsPathItem
 {
@@ -156,6 +159,8 @@ protected:
 
 private:
     void impostaPennaUsuale();
+    // The shared style setters over this element's pen and style fields.
+    elementoCurvo::StileCurvo stile();
     // Makes this arc a copy of `sorgente` through its record, in the current format.
     bool copiaDaRecord(CTipoArcoRec* sorgente);
     // Text, transform and place of a label by its kind.
