@@ -104,7 +104,10 @@ public:
     qreal perimetro() const { return m_perimetro; }
     qreal lunghezza() const { return m_lunghezza; }
     int spessore() const { return m_spessore; }
+    // Plain setters: the index only, the pen as it is.
+    void setSpessore(int indice) { m_spessore = indice; }
     int tipoLineaIndex() const { return m_tipoLineaIndex; }
+    void setTipoLineaIndex(int indice) { m_tipoLineaIndex = indice; }
     qreal riservatoReale() const { return m_riservatoReale; }
     qreal spessoreSolaio() const { return m_spessoreSolaio; }
     void setSpessoreSolaio(qreal spessore) { m_spessoreSolaio = spessore; }
