@@ -6,7 +6,6 @@
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
-#include "core/calcstatic.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
@@ -17,6 +16,7 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/elementocurvo.h"
 #include "scene/myarcgraphicitem.h"
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
@@ -39,38 +39,6 @@ constexpr qreal kLatoAppiattimentoPoligono = 200;
 constexpr qreal kRaggioAppiattimentoArco = 100;
 // The new polygon stands just above everything drawn before it.
 constexpr qreal kPassoZValuePoligono = 0.1;
-// An arc or sector outline needs its two ends.
-constexpr int kPartiMinimeArco = 2;
-
-qreal angoloNormalizzato(qreal gradi)
-{
-    const qreal a = gradi * kRadiantiPerGrado;
-    return a < 0 ? a + 2 * M_PI : a;
-}
-
-// `parti` points of the circle (centro, raggio) from `gradiInizio` counter-clockwise on
-// screen to `gradiFine`, the centre first when `conCentro`.
-QPolygonF puntiArco(QPointF centro, qreal raggio, qreal gradiInizio, qreal gradiFine, bool conCentro, int parti)
-{
-    parti = qMax(parti, kPartiMinimeArco);
-    const qreal a = angoloNormalizzato(gradiInizio);
-    qreal b = angoloNormalizzato(gradiFine);
-    if (a > b)
-        b += 2 * M_PI;
-    QPolygonF contorno;
-    contorno.reserve(parti + 1);
-    if (conCentro)
-        contorno.append(centro);
-    const qreal passo = (b - a) / (parti - 1);
-    for (int i = 0; i < parti; ++i) {
-        // Item y grows downwards: the angle is taken clockwise so the curve runs
-        // counter-clockwise on screen, as the element draws it.
-        qreal x = 0, y = 0;
-        calcStatic::PolarCart(centro.x(), centro.y(), -(a + i * passo), raggio, x, y);
-        contorno.append(QPointF(x, y));
-    }
-    return contorno;
-}
 
 QPolygonF angoliRettangolo(const QRectF& r)
 {
@@ -247,26 +215,16 @@ QPolygonF utility::curveToPolygon(QGraphicsItem* item, int numParti, bool)
     const int tipo = item->type();
     if (tipo == tipoItem(TYPE_CIRCLE)) {
         auto* ellisse = static_cast<CTipoEllisseRec*>(item);
-        QPolygonF contorno;
-        if (numParti <= 0)
-            return contorno;
-        contorno.reserve(numParti);
-        const qreal passo = 2 * M_PI / numParti;
-        for (int i = 0; i < numParti; ++i) {
-            const qreal t = passo * i;
-            contorno.prepend(QPointF(ellisse->center().x() + ellisse->radius() * std::cos(t),
-                                     ellisse->center().y() + ellisse->radius2() * std::sin(t)));
-        }
-        return contorno;
+        return elementoCurvo::contornoEllisse(ellisse->center(), ellisse->radius(), ellisse->radius2(), numParti);
     }
     if (tipo == tipoItem(TYPE_SECTOR)) {
         auto* settoreItem = static_cast<MyArcGraphicItem*>(item);
-        return puntiArco(settoreItem->center(), settoreItem->radius(), settoreItem->angoloIniziale(),
+        return elementoCurvo::contornoArco(settoreItem->center(), settoreItem->radius(), settoreItem->angoloIniziale(),
                          settoreItem->angoloFinale(), true, numParti);
     }
     if (tipo == tipoItem(TYPE_ARC)) {
         auto* arco = static_cast<CTipoArcoRec*>(item);
-        return puntiArco(arco->center(), arco->radius(), arco->angoloIniziale(), arco->angoloFinale(),
+        return elementoCurvo::contornoArco(arco->center(), arco->radius(), arco->angoloIniziale(), arco->angoloFinale(),
                          arco->TipoArco() == settore, numParti);
     }
     if (tipo == tipoItem(TYPE_RECT))

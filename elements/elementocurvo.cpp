@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "core/avvisounico.h"
+#include "core/calcstatic.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/formatter.h"
@@ -80,9 +81,11 @@ QPolygonF contornoArco(QPointF centro, qreal raggio, qreal gradiInizio, qreal gr
         contorno.append(centro);
     const qreal passo = (b - a) / (parti - 1);
     for (int i = 0; i < parti; ++i) {
-        const qreal t = a + i * passo;
-        // y grows downwards in the item: the arc runs counter-clockwise on screen.
-        contorno.append(QPointF(centro.x() + raggio * std::cos(t), centro.y() - raggio * std::sin(t)));
+        // y grows downwards in the item: the angle is taken clockwise so that the arc
+        // runs counter-clockwise on screen, as it is drawn.
+        qreal x = 0, y = 0;
+        calcStatic::PolarCart(centro.x(), centro.y(), -(a + i * passo), raggio, x, y);
+        contorno.append(QPointF(x, y));
     }
     return contorno;
 }
