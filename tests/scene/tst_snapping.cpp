@@ -276,6 +276,8 @@ private Q_SLOTS:
         const QPointF t2 = tangente(QPointF(30, 0), QPointF(0, 0), 10, true);
         riga("tangent to an arc", D::arco, agTangente, {30, 0}, t2 + QPointF(0.6, 0.4), t2, kTangente,
              C::tangenteCur);
+        // With the tangent switch alone a point of the band keeps its place, as on the arc.
+        riga("arc band, tangent switch only", D::arco, agTangente, {30, 0}, {-5, -9}, {-5, -9}, kAsse, C::suAsse);
         // Stretched unevenly it is no circle: its outline snaps, its tangents do not.
         press("stretched arc outline", D::arcoStirato, agAsse, {0, -11}, {0, -9.99189}, kAsse, C::suAsse);
         riga("stretched arc: no tangent", D::arcoStirato, agTangente, {30, 0}, {0.5, -10}, {0.5, -10}, kNulla,
