@@ -128,6 +128,8 @@ void CTipiElementi::deforma(QPointF defPoint, Ogre::Vector3, qreal coefX, qreal 
     item->setTransform(QTransform(t).scale(coefX, coefY));
     setPosNoSignal(item->parentItem() ? item->parentItem()->mapFromScene(nuovaScena) : nuovaScena);
     scalaDimensioni(coefZ);
+    // The deformation records its own entry: folding the transform adds none.
+    utility::recalculateGeometry(item, false);
 }
 
 void CTipiElementi::inverti(QPointF, Ogre::Vector3, bool, bool) {}

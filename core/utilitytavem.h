@@ -133,6 +133,33 @@ public:
     static QGraphicsPolygonItem* addPolygonAtScene(QGraphicsScene* scena, const QPolygonF p);
 
     // -----------------------------------------------------------------------
+    // Element outlines and conversion to polygons
+
+    // The outline of an ellipse (n points from angle 2π(n−1)/n down to 0), a sector or an
+    // arc (n points along the curve, the centre first for a sector; fewer than 2 asked
+    // give the two ends), a rectangle or stairs (four corners), in item coordinates
+    // whatever `global` says; empty for any other item.
+    static QPolygonF curveToPolygon(QGraphicsItem* item, int numParti, bool global = false);
+    // The outline of a segment, polygon, arc, ellipse or rectangle, in scene coordinates
+    // when `global` (an ellipse's always is); empty for other items and for a segment of
+    // no length.
+    static QPolygonF itemToPolygon(QGraphicsItem* item, int numeroVertici, bool global);
+    // A new polygon element under `layer` on the outline of `item`, with its style and
+    // placement; with `faiUndo` one undo entry "trasforma in poligono" adds it and deletes
+    // `item`. Null, touching nothing, for other kinds, an element without a window or an
+    // empty outline.
+    static CTipoSolSpezRec* itemToSol(QGraphicsItem* item, int numeroVertici, QGraphicsItem* layer,
+                                      bool faiUndo = true);
+    // The polyline resampled by its parameter (vertex j at parameter j) to about `nVert`
+    // points, the ends kept; each side gets about the same number of points whatever its
+    // length. A polyline of fewer than 2 points, or fewer than 2 asked, comes back as it is.
+    static QPolygonF changeNVertPolygon(const QPolygonF* polinit, int nVert);
+    // Folds the item transform into the element's geometry and repairs a transform that
+    // holds non-numbers. With `registraUndo` false (inside an operation that records its
+    // own entry) a segment records no line change of its own.
+    static void recalculateGeometry(QGraphicsItem* item, bool registraUndo = true);
+
+    // -----------------------------------------------------------------------
     // Line thicknesses
 
     // The entry of the thickness table that fits the pen's width: the first whose pixel

@@ -150,56 +150,34 @@ void CTipoArcoRec::incollaProprieta()
         return;
     }
     const CTipoArcoRec* modello = win->m_defaultArcPat;
-    setPen(modello->pen());
-    setBrush(modello->brush());
-    if (modello->m_fill) {
-        setIndexFill(modello->m_indexFill, tipoFillDaValore(modello->tipoFill()));
-    } else {
-        m_fill = nullptr;
-        m_indexFill = 0;
-    }
-    setOpacity(modello->opacity());
+    stile().incollaDa(*modello, modello->m_fill, modello->m_indexFill);
 }
 
 // ---- styles ---------------------------------------------------------------------------------------
 
+elementoCurvo::StileCurvo CTipoArcoRec::stile()
+{
+    return StileCurvo(*this, *this, m_fill, m_indexFill, m_spessore, m_tipoLineaIndex);
+}
+
 void CTipoArcoRec::setColorItem(QColor colore)
 {
-    QPen penna = pen();
-    penna.setColor(colore);
-    setPen(penna);
+    stile().setColore(colore);
 }
 
 void CTipoArcoRec::setPenSpessore(int index)
 {
-    QPen penna = pen();
-    if (!applicaSpessore(myDocument(), penna, index)) {
-        AVVISO_UNA_VOLTA(logElementi, index) << "CTipoArcoRec::setPenSpessore: no line thickness for index" << index;
-        return;
-    }
-    m_spessore = index;
-    setPen(penna);
+    stile().setPenSpessore(index);
 }
 
 void CTipoArcoRec::setTipoLineaInex(int index)
 {
-    QPen penna = pen();
-    if (!applicaTipoLinea(myDocument(), penna, index))
-        return;
-    m_tipoLineaIndex = index;
-    setPen(penna);
+    stile().setTipoLinea(index);
 }
 
 void CTipoArcoRec::setIndexFill(int index, typefill kind)
 {
-    m_indexFill = index;
-    if (kind == undefined) {
-        m_fill = nullptr;
-        return;
-    }
-    const MainWindow* win = myDocument();
-    if (CTipoFill* trovato = win ? win->fillDaTabella(kind, index) : nullptr)
-        m_fill = trovato;
+    stile().setIndexFill(index, kind);
 }
 
 int CTipoArcoRec::tipoFill() const

@@ -24,6 +24,11 @@ class QWidget;
 class MainWindow;
 class CTipoFill;
 class LabelGraphics;
+class CTipoLucRec;
+class QLineFEx;
+namespace elementoCurvo {
+class StileCurvo;
+}
 
 class CTipoArcoRec : public CTipiElementi, public QGraphicsPathItem
 {
@@ -83,6 +88,38 @@ public:
     void copiaProprieta() override;
     void incollaProprieta() override;
     int totalHandles() override { return kNumeroGrip; }
+
+    // ---- editing (ctipoarcorec_geometria.cpp) --------------------------------------------
+    void trasla(qreal dx, qreal dy) override;
+    void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
+    void inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY) override;
+    // Needs the temporary object group: it says so and changes nothing.
+    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
+    // Moved when the cut passes beside it; a cut across it swaps it for an open polygon
+    // stretched in its place, recorded as one addition and one deletion.
+    void stretch(QLineF taglio, qreal a, qreal b) override;
+    // The radius grows by the x amount.
+    void espandiRiduci(QPointF valori) override;
+    void elaboraParallelo(qreal distanza, bool ruotaTraslazParallela) override;
+    // The outline as segments under `piano`; the arc stays as it is.
+    void separaInSegmenti(CTipoLucRec* piano) override;
+    void inserisciTestoMisure() override;
+
+    // ---- snapping (ctipoarcorec_aggancio.cpp) --------------------------------------------
+    // The centre, the circle and the tangents from `pstart` for a circular arc; the
+    // centroid and the sides of the outline otherwise.
+    bool intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
+    // Tracking from the centre of a circular arc: along the line to the start or across it.
+    bool findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
+    // Where the trace from `pstart` to a `pend` on the circle meets it.
+    bool findFromSnap(QPointF pstart, QPointF pend, QPointF& risultato) override;
+    QList<QLineFEx> convertToLines() override;
+    // Circular: the stored centre; otherwise the scene centroid of the outline.
+    QPointF getCenter() override;
+    // The scene box of the two ends.
+    QRectF getBox() override;
+    // The transform neither turns nor stretches the arc unevenly.
+    bool isCircolare() const;
 
     // ---- graphics item -----------------------------------------------------------------
     QRectF boundingRect() const override;
@@ -156,10 +193,18 @@ protected:
 
 private:
     void impostaPennaUsuale();
+    // The shared style setters over this element's pen and style fields.
+    elementoCurvo::StileCurvo stile();
     // Makes this arc a copy of `sorgente` through its record, in the current format.
     bool copiaDaRecord(CTipoArcoRec* sorgente);
     // Text, transform and place of a label by its kind.
     void impostaEtichetta(LabelGraphics* etichetta);
+    // The radius as the scene shows it.
+    qreal raggioScena() const;
+    // Snapping onto the outline of an arc that is not circular in the scene.
+    bool agganciaContorno(const tipoPOG& opzioni, TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps);
+    // The stretch across the arc.
+    void sostituisciConPoligono(QLineF taglio, qreal a, qreal b);
 
     qreal m_angoloIniziale = 0;
     qreal m_angoloFinale = 0;

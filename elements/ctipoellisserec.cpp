@@ -179,58 +179,36 @@ void CTipoEllisseRec::incollaProprieta()
         return;
     }
     setCodice(modello->codice());
-    setPen(modello->pen());
-    setBrush(modello->brush());
     m_coloreArea = modello->m_coloreArea;
     m_tipo3D = modello->m_tipo3D;
-    if (modello->m_fill) {
-        setIndexFill(modello->m_indexFill, tipoFillDaValore(modello->tipoFill()));
-    } else {
-        m_fill = nullptr;
-        m_indexFill = 0;
-    }
-    setOpacity(modello->opacity());
+    stile().incollaDa(*modello, modello->m_fill, modello->m_indexFill);
 }
 
 // ---- styles ---------------------------------------------------------------------------------------
 
+elementoCurvo::StileCurvo CTipoEllisseRec::stile()
+{
+    return StileCurvo(*this, *this, m_fill, m_indexFill, m_spessore, m_tipoLineaIndex);
+}
+
 void CTipoEllisseRec::setColorItem(QColor colore)
 {
-    QPen penna = pen();
-    penna.setColor(colore);
-    setPen(penna);
+    stile().setColore(colore);
 }
 
 void CTipoEllisseRec::setPenSpessore(int index)
 {
-    QPen penna = pen();
-    if (!applicaSpessore(myDocument(), penna, index)) {
-        AVVISO_UNA_VOLTA(logElementi, index) << "CTipoEllisseRec::setPenSpessore: no line thickness for index" << index;
-        return;
-    }
-    m_spessore = index;
-    setPen(penna);
+    stile().setPenSpessore(index);
 }
 
 void CTipoEllisseRec::setTipoLineaInex(int index)
 {
-    QPen penna = pen();
-    if (!applicaTipoLinea(myDocument(), penna, index))
-        return;
-    m_tipoLineaIndex = index;
-    setPen(penna);
+    stile().setTipoLinea(index);
 }
 
 void CTipoEllisseRec::setIndexFill(int index, typefill kind)
 {
-    m_indexFill = index;
-    if (kind == undefined) {
-        m_fill = nullptr;
-        return;
-    }
-    const MainWindow* win = myDocument();
-    if (CTipoFill* trovato = win ? win->fillDaTabella(kind, index) : nullptr)
-        m_fill = trovato;
+    stile().setIndexFill(index, kind);
 }
 
 int CTipoEllisseRec::tipoFill() const

@@ -28,6 +28,9 @@ class MainWindow;
 class CTipoFill;
 class CTipoMateriale;
 class LabelGraphics;
+namespace elementoCurvo {
+class StileCurvo;
+}
 class QLineFEx;
 
 class CTipoEllisseRec : public CTipiElementi, public QGraphicsEllipseItem
@@ -250,6 +253,8 @@ private:
     qreal raggioScena() const;
     // The usual pen: round caps, mitred joins, cosmetic.
     void impostaPennaUsuale();
+    // The shared style setters over this element's pen and style fields.
+    elementoCurvo::StileCurvo stile();
     // The position of grip `indice` in item coordinates.
     QPointF posizioneGrip(int indice) const;
     // rect() with the side or corner of grip `indice` (1 to 8) moved to `p`, normalised.

@@ -336,7 +336,7 @@ bool CTipoSegRec::findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, 
             const QLineF riferimento = DestraLineaDbl(punto, l) ? l : QLineF(l.p2(), l.p1());
             punto = utility::findOrthogonalPoint(riferimento, punto, pstart);
             if (Scene* s = scena()) {
-                const auto sotto = s->items(punto, Qt::IntersectsItemShape, Qt::DescendingOrder);
+                const auto sotto = s->itemsSottoPunto(punto);
                 // The wall class is only declared here: the wall being drawn is recognised
                 // by the address of its complete object.
                 const void* muro = static_cast<const void*>(s->getMurToDraw());

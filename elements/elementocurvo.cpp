@@ -1,6 +1,8 @@
 #include "elements/elementocurvo.h"
 
 #include "app/mainwindow.h"
+#include "core/avvisounico.h"
+#include "core/calcstatic.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/formatter.h"
@@ -15,6 +17,7 @@
 #include "styles/ctipolinea.h"
 #include "styles/fillpainter.h"
 
+#include <QAbstractGraphicsShapeItem>
 #include <QBrush>
 #include <QDebug>
 #include <QGraphicsItem>
@@ -78,9 +81,11 @@ QPolygonF contornoArco(QPointF centro, qreal raggio, qreal gradiInizio, qreal gr
         contorno.append(centro);
     const qreal passo = (b - a) / (parti - 1);
     for (int i = 0; i < parti; ++i) {
-        const qreal t = a + i * passo;
-        // y grows downwards in the item: the arc runs counter-clockwise on screen.
-        contorno.append(QPointF(centro.x() + raggio * std::cos(t), centro.y() - raggio * std::sin(t)));
+        // y grows downwards in the item: the angle is taken clockwise so that the arc
+        // runs counter-clockwise on screen, as it is drawn.
+        qreal x = 0, y = 0;
+        calcStatic::PolarCart(centro.x(), centro.y(), -(a + i * passo), raggio, x, y);
+        contorno.append(QPointF(x, y));
     }
     return contorno;
 }
@@ -308,6 +313,74 @@ bool applicaTipoLinea(const MainWindow* win, QPen& penna, int indice)
     penna.setStyle(Qt::CustomDashLine);
     penna.setDashPattern(trattini);
     return true;
+}
+
+// ---- style setters ---------------------------------------------------------------------
+
+StileCurvo::StileCurvo(CTipiElementi& elemento, QAbstractGraphicsShapeItem& forma, CTipoFill*& fill,
+                       int& indexFill, int& spessore, int& tipoLineaIndex)
+    : m_elemento(elemento)
+    , m_forma(forma)
+    , m_fill(fill)
+    , m_indexFill(indexFill)
+    , m_spessore(spessore)
+    , m_tipoLineaIndex(tipoLineaIndex)
+{
+}
+
+void StileCurvo::setColore(const QColor& colore)
+{
+    QPen penna = m_forma.pen();
+    penna.setColor(colore);
+    m_forma.setPen(penna);
+}
+
+void StileCurvo::setPenSpessore(int index)
+{
+    QPen penna = m_forma.pen();
+    if (!applicaSpessore(m_elemento.myDocument(), penna, index)) {
+        const QString chi = QLatin1String(m_elemento.metaObject()->className());
+        AVVISO_UNA_VOLTA(logElementi, chi + QString::number(index)).noquote()
+            << chi + QStringLiteral("::setPenSpessore: no line thickness for index") << index;
+        return;
+    }
+    m_spessore = index;
+    m_forma.setPen(penna);
+}
+
+void StileCurvo::setTipoLinea(int index)
+{
+    QPen penna = m_forma.pen();
+    if (!applicaTipoLinea(m_elemento.myDocument(), penna, index))
+        return;
+    m_tipoLineaIndex = index;
+    m_forma.setPen(penna);
+}
+
+void StileCurvo::setIndexFill(int index, typefill kind)
+{
+    m_indexFill = index;
+    if (kind == undefined) {
+        m_fill = nullptr;
+        return;
+    }
+    const MainWindow* win = m_elemento.myDocument();
+    if (CTipoFill* trovato = win ? win->fillDaTabella(kind, index) : nullptr)
+        m_fill = trovato;
+}
+
+void StileCurvo::incollaDa(const QAbstractGraphicsShapeItem& modello, const CTipoFill* fillModello,
+                           int indexModello)
+{
+    m_forma.setPen(modello.pen());
+    m_forma.setBrush(modello.brush());
+    if (fillModello) {
+        setIndexFill(indexModello, tipoFillDaValore(fillModello->tipo()));
+    } else {
+        m_fill = nullptr;
+        m_indexFill = 0;
+    }
+    m_forma.setOpacity(modello.opacity());
 }
 
 // ---- painting -----------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "core/senzanotifiche.h"
 #include "core/indicistile.h"
 
+class QAbstractGraphicsShapeItem;
 class QBrush;
 class QGraphicsItem;
 class QGraphicsScene;
@@ -119,6 +120,39 @@ bool applicaSpessore(MainWindow* win, QPen& penna, int& indice);
 // The dash pattern of line-type entry `indice`; false, with the pen untouched, for an
 // index outside the table.
 bool applicaTipoLinea(const MainWindow* win, QPen& penna, int indice);
+
+// ---- style setters ---------------------------------------------------------------------
+
+// The style setters the arc and the ellipse share: the pen of the shape item and the fill,
+// thickness and line-type indexes the element keeps beside it. Made on the spot over the
+// element's own fields.
+class StileCurvo
+{
+public:
+    StileCurvo(CTipiElementi& elemento, QAbstractGraphicsShapeItem& forma, CTipoFill*& fill, int& indexFill,
+               int& spessore, int& tipoLineaIndex);
+
+    void setColore(const QColor& colore);
+    // Pen width from thickness entry `index` (entry kSpessoreRiserva for an index outside
+    // the table); without such an entry the pen is kept and a warning written once.
+    void setPenSpessore(int index);
+    // Dash pattern of line-type entry `index`; an index outside the table changes nothing.
+    void setTipoLinea(int index);
+    // Stores `index`; kind `undefined` removes the fill, the others take the entry of
+    // that kind's table when `index` is inside it and otherwise keep the fill they had.
+    void setIndexFill(int index, typefill kind);
+    // Paste of properties: the pen, brush, fill and opacity of `modello`, whose fill is
+    // `fillModello` at `indexModello` (no fill, index 0, when it has none).
+    void incollaDa(const QAbstractGraphicsShapeItem& modello, const CTipoFill* fillModello, int indexModello);
+
+private:
+    CTipiElementi& m_elemento;
+    QAbstractGraphicsShapeItem& m_forma;
+    CTipoFill*& m_fill;
+    int& m_indexFill;
+    int& m_spessore;
+    int& m_tipoLineaIndex;
+};
 
 // ---- painting -----------------------------------------------------------------------------
 

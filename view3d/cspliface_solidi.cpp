@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
+#include "core/utilitytavem.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctiporetrec.h"
@@ -83,7 +84,7 @@ PoligonoTemporaneo poligonoEllisse(CTipoEllisseRec* ellisse, const char* solido)
         qCWarning(logVista3d) << "CSpliFace:" << solido << "fuori da un piano, nessuna faccia";
         return nullptr;
     }
-    PoligonoTemporaneo poligono(servizielementi3d::poligonoDaEllisse(ellisse, kNLatiPol, piano));
+    PoligonoTemporaneo poligono(utility::itemToSol(ellisse, kNLatiPol, piano, false));
     if (!poligono) {
         qCWarning(logVista3d) << "CSpliFace:" << solido << "senza documento, nessuna faccia";
         return nullptr;

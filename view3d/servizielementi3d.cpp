@@ -1,12 +1,10 @@
 #include "view3d/servizielementi3d.h"
 
 #include "app/mainwindow.h"
-#include "elements/ctipoellisserec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
-#include "elements/elementocurvo.h"
 #include "elements/tipotrymesh.h"
 
 #include <QPainterPath>
@@ -192,30 +190,6 @@ bool addTriangleTexture(CTipoMeshRec* target, const QPointF p[3], const qreal z[
         triangolo->pointIndices[k] = indici[k];
     target->triMesh.append(triangolo);
     return true;
-}
-
-CTipoSolSpezRec* poligonoDaEllisse(CTipoEllisseRec* ellisse, int vertici, QGraphicsItem* padre)
-{
-    if (!ellisse || !ellisse->myDocument())
-        return nullptr;
-    const QPolygonF contorno = ellisse->mapToScene(
-        elementoCurvo::contornoEllisse(ellisse->center(), ellisse->radius(), ellisse->radius2(), vertici));
-    if (contorno.isEmpty())
-        return nullptr;
-    auto* poligono = new CTipoSolSpezRec(contorno, padre);
-    const bool solido = ellisse->tipo3D() != dueDim;
-    poligono->setMyDocument(ellisse->myDocument());
-    poligono->setPendenzaSol(0);
-    poligono->setSpessoreSolaio(solido ? ellisse->altezza() : 0);
-    poligono->setChiuso(true);
-    poligono->setQuota(ellisse->quota());
-    for (int parte = 0; parte < CTipoSolSpezRec::kNumParti; ++parte) {
-        poligono->setParteVisibile(parte, true);
-        poligono->setSolaioMat(parte, solido ? ellisse->materiale() : ellisse->myDocument()->materialeAttuale);
-    }
-    if (solido)
-        poligono->setTipo3D(solaio);
-    return poligono;
 }
 
 QPointF puntoPiramide(CTipoRetRec* rettangolo)

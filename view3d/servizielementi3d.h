@@ -1,8 +1,8 @@
 // What the mesh builder needs of the elements and the elements do not offer yet: the
 // absolute base elevation of polygon solids and meshes, a polygon solid's contours and
-// their heights, adding a triangle to a mesh, the polygon solid an ellipse stands for,
-// and a pyramid's apex. Each follows the element service of the same meaning; when an
-// element class gains that service, its caller here should switch to it.
+// their heights, adding a triangle to a mesh and a pyramid's apex. Each follows the
+// element service of the same meaning; when an element class gains that service, its
+// caller here should switch to it.
 #ifndef SERVIZIELEMENTI3D_H
 #define SERVIZIELEMENTI3D_H
 
@@ -13,7 +13,6 @@
 #include "core/globaliunit.h"
 
 class QGraphicsItem;
-class CTipoEllisseRec;
 class CTipoMeshRec;
 class CTipoRetRec;
 class CTipoSolSpezRec;
@@ -48,12 +47,6 @@ void addTriangle(CTipoMeshRec* target, QPointF p1, QPointF p2, QPointF p3, qreal
 // triangle whose corners are not three different vertices is not added (false).
 bool addTriangleTexture(CTipoMeshRec* target, const QPointF p[3], const qreal z[3], const QPointF uv[3],
                         bool riusa);
-
-// A new polygon solid under `padre` on the ellipse's outline of `vertici` points in
-// scene coordinates, closed, all parts shown, heights 0, with the ellipse's window,
-// level, and (for a 3D ellipse) height as thickness and material. Null when the
-// ellipse has no window or no outline. The caller owns it.
-CTipoSolSpezRec* poligonoDaEllisse(CTipoEllisseRec* ellisse, int vertici, QGraphicsItem* padre);
 
 // The pyramid's apex in the rectangle's item coordinates: the rectangle's centre, where
 // a normalised rectangle keeps it.

@@ -7,6 +7,7 @@
 #include "core/tastiera.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
@@ -58,6 +59,8 @@ enum class Disegno {
     cerchioPiccolo,    // radius 5 about (200, 0)
     segmentoAltroPiano, // (0, 0)-(100, 0) on a floor that is not the current one
     rettangolo,        // (0, 0)-(100, 60)
+    arco,              // radius 10 about (0, 0), the upper half (0 to 180 degrees)
+    arcoStirato,       // the same arc stretched to twice its width
 };
 
 // Which cursor the row expects on the viewport.
@@ -133,6 +136,17 @@ public:
         return nuovo;
     }
 
+    CTipoArcoRec* arco(qreal scalaX)
+    {
+        auto* a = new CTipoArcoRec(piano, this);
+        a->setRadius(10);
+        a->setAngoloIniziale(0);
+        a->setAngoloFinale(180);
+        a->ricostruisciPercorso();
+        a->setTransform(QTransform::fromScale(scalaX, 1));
+        return a;
+    }
+
     void disegna(Disegno d)
     {
         switch (d) {
@@ -160,6 +174,12 @@ public:
             break;
         case Disegno::rettangolo:
             rettangolo(QRectF(0, 0, 100, 60));
+            break;
+        case Disegno::arco:
+            arco(1);
+            break;
+        case Disegno::arcoStirato:
+            arco(2);
             break;
         }
     }
@@ -264,6 +284,17 @@ private Q_SLOTS:
         press("circle outline at a press", D::cerchio, agAsse, {0, 12}, {0, 10}, kAsse, C::suAsse);
         riga("circle outline along the trace", D::cerchio, agAsse, {30, 0}, {9, 1}, {9.9543, 0.9546}, kAsse,
              C::suAsse);
+        riga("arc's circle along the trace", D::arco, agAsse, {30, 0}, {9, -1}, {9.93884, -1.10432}, kAsse,
+             C::suAsse);
+        const QPointF t2 = tangente(QPointF(30, 0), QPointF(0, 0), 10, true);
+        riga("tangent to an arc", D::arco, agTangente, {30, 0}, t2 + QPointF(0.6, 0.4), t2, kTangente,
+             C::tangenteCur);
+        // With the tangent switch alone a point of the band keeps its place, as on the arc.
+        riga("arc band, tangent switch only", D::arco, agTangente, {30, 0}, {-5, -9}, {-5, -9}, kAsse, C::suAsse);
+        // Stretched unevenly it is no circle: its outline snaps, its tangents do not.
+        press("stretched arc outline", D::arcoStirato, agAsse, {0, -11}, {0, -9.99189}, kAsse, C::suAsse);
+        riga("stretched arc: no tangent", D::arcoStirato, agTangente, {30, 0}, {0.5, -10}, {0.5, -10}, kNulla,
+             C::penna);
         press("crossing of two segments", D::croce, agIntersezioni, {52, 49}, {50, 50}, kNulla, C::inters);
         press("crossing moves an axis snap, the kind stays", D::croce, agIntersezioni | agAsse, {52, 49}, {50, 50},
               kAsse, C::inters);
