@@ -7,6 +7,7 @@
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 #include "core/xgeometriaunit.h"
+#include "elements/aggancioelementi.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/elementicomuni.h"
@@ -16,72 +17,18 @@
 
 #include <QGraphicsView>
 #include <QPainterPath>
+#include <QScopedValueRollback>
 #include <QTransform>
 
 #include <cmath>
 
 using namespace elementoCurvo;
-
 namespace {
 
-constexpr qreal kTreQuartiGiro = 270;
 // The tangents are sought only once the pointer is this far (cm) from the start.
 constexpr qreal kDistanzaMinimaTangente = 1;
 // The circle's transform must be a uniform scale: off-diagonal terms up to this count as 0.
 constexpr qreal kTolleranzaRotazione = 1e-12;
-// Snap tolerance of a trace on the circumference, in screen pixels.
-constexpr int kPixelCirconferenza = 5;
-
-bool puntiFuzzyUguali(const QPointF& a, const QPointF& b)
-{
-    return qFuzzyCompare(a.x(), b.x()) && qFuzzyCompare(a.y(), b.y());
-}
-
-// Within the angle tolerance of `riferimento` degrees, on either side of the full turn.
-bool angoloVicino(qreal angolo, qreal riferimento)
-{
-    return std::abs(angolo - riferimento) < kTolleranzaAngolo
-        || (riferimento == 0 && std::abs(angolo - kGiro) < kTolleranzaAngolo);
-}
-
-// The first view of the scene, null without one.
-QGraphicsView* primaVistaScena(const QGraphicsScene* scena)
-{
-    if (!scena || scena->views().isEmpty())
-        return nullptr;
-    return scena->views().first();
-}
-
-// The scene is tracing a segment or a polygon, so a perpendicular from its start counts.
-bool tracciaSegmentoOPoligono(const QGraphicsScene* scena)
-{
-    const auto* s = dynamic_cast<const Scene*>(scena);
-    return s && (s->getPolyToDraw() || s->getSegToDraw());
-}
-
-// While it is set the pick shape is the filled ellipse: the snap wants the outline band.
-class SenzaSelezioneSenzaClick
-{
-public:
-    explicit SenzaSelezioneSenzaClick(MainWindow* win)
-        : m_win(win)
-        , m_valore(win && win->selezioneSenzaClick)
-    {
-        if (m_win)
-            m_win->selezioneSenzaClick = false;
-    }
-    ~SenzaSelezioneSenzaClick()
-    {
-        if (m_win)
-            m_win->selezioneSenzaClick = m_valore;
-    }
-    SenzaSelezioneSenzaClick(const SenzaSelezioneSenzaClick&) = delete;
-    SenzaSelezioneSenzaClick& operator=(const SenzaSelezioneSenzaClick&) = delete;
-
-private:
-    MainWindow* m_win;
-    bool m_valore;
-};
 
 } // namespace
 
@@ -119,7 +66,9 @@ bool CTipoEllisseRec::agganciaCerchio(const tipoPOG& opzioni, TipoSelezione& tip
     }
     bool inFascia = false;
     {
-        const SenzaSelezioneSenzaClick fascia(myDocument());
+        // The pick shape is the filled ellipse while this is set: the snap wants
+        // the band.
+        const QScopedValueRollback<bool> senzaClick(myDocument()->selezioneSenzaClick, false);
         inFascia = shape().contains(mapFromScene(punto));
     }
     if (!(opzioni.aggancioAsse || opzioni.aggancioTangente) || !inFascia)
@@ -135,32 +84,10 @@ bool CTipoEllisseRec::agganciaCerchio(const tipoPOG& opzioni, TipoSelezione& tip
             // No trace yet (a press): the point goes onto the circle along its radius.
             punto = utility::DistanzaPtPtDbl(i1, punto) < utility::DistanzaPtPtDbl(i2, punto) ? i1 : i2;
         }
-        const bool daPartenza = !puntiFuzzyUguali(pstart, punto);
-        if (daPartenza && tracciaSegmentoOPoligono(scene()) && opzioni.aggancioOrtogonale) {
-            const qreal w = QLineF(punto, centro).angleTo(QLineF(pstart, punto));
-            if (angoloVicino(w, 0) && FindLineCircleIntersections(centro.x(), centro.y(), r, pstart, centro, i1, i2)) {
-                punto = i2;
-                tipo = kOrthogonal;
-            }
-        }
+        aggancioElementi::ortogonaleCerchio(opzioni, scene(), centro, r, pstart, punto, tipo);
     }
-    if (opzioni.aggancioTangente && utility::DistanzaPtPtDbl(punto, pstart) > kDistanzaMinimaTangente) {
-        // From a start inside the circle there is no tangent: the values are not numbers
-        // and no comparison below holds.
-        const qreal t = QLineF(pstart, centro).length();
-        const qreal beta = qDegreesToRadians(QLineF(pstart, centro).angle());
-        const qreal alfa = std::asin(r / t);
-        const qreal lunghezza = std::sqrt(t * t - r * r);
-        QPointF t1, t2;
-        utility::PtPolareRadDbl(pstart, lunghezza, -beta - alfa, t1);
-        utility::PtPolareRadDbl(pstart, lunghezza, alfa - beta, t2);
-        for (const QPointF& tangente : {t1, t2}) {
-            if (vicino(tangente, punto, eps)) {
-                punto = tangente;
-                tipo = kTangente;
-            }
-        }
-    }
+    if (opzioni.aggancioTangente && utility::DistanzaPtPtDbl(punto, pstart) > kDistanzaMinimaTangente)
+        aggancioElementi::agganciaTangente(centro, r, pstart, punto, tipo, eps);
     return true;
 }
 
@@ -168,49 +95,17 @@ bool CTipoEllisseRec::agganciaEllisse(const tipoPOG& opzioni, TipoSelezione& tip
                                       qreal eps)
 {
     const QPolygonF contornoScena = mapToScene(contorno(kPartiContorno));
-    bool orario = false;
-    QPointF baricentro;
-    qreal area = 0, perimetro = 0, lunghezza = 0;
-    utility::areaPerimetro(contornoScena, true, orario, baricentro, area, perimetro, lunghezza);
-    if (opzioni.aggancioBaricentro && vicino(baricentro, punto, eps)) {
-        punto = baricentro;
+    const QPointF centro = aggancioElementi::baricentro(contornoScena);
+    if (opzioni.aggancioBaricentro && vicino(centro, punto, eps)) {
+        punto = centro;
         tipo = kBaricentro;
         return true;
     }
     const QPainterPath forma = shape();
     if (!opzioni.aggancioAsse || !forma.contains(mapFromScene(punto)))
         return false;
-
-    bool trovato = false;
-    qreal migliore = _MAX_REAL_;
-    const int n = contornoScena.size();
-    for (int i = 0; i < n; ++i) {
-        const QLineF lato(contornoScena.at(i), contornoScena.at((i + 1) % n));
-        const QPointF piede = utility::IntersectPerp(lato, punto);
-        if (!forma.contains(mapFromScene(piede)) || !PtInternoSegDbl(piede, lato))
-            continue;
-        const qreal distanza = utility::DistanzaPtPtDbl(piede, punto);
-        if (distanza >= migliore)
-            continue;
-        migliore = distanza;
-        if (migliore >= eps)
-            continue;
-        punto = piede;
-        tipo = kAsse;
-        trovato = true;
-        if (puntiFuzzyUguali(punto, pstart) || !tracciaSegmentoOPoligono(scene()) || !opzioni.aggancioOrtogonale)
-            continue;
-        const qreal w = lato.angleTo(QLineF(pstart, punto));
-        if (angoloVicino(w, kQuartoGiro) || angoloVicino(w, kTreQuartiGiro)) {
-            const QPointF direzione = utility::findOrthogonalPoint(lato, punto, pstart);
-            QPointF piedeDaPartenza;
-            if (QLineF(pstart, direzione).intersects(lato, &piedeDaPartenza) != QLineF::NoIntersection) {
-                punto = piedeDaPartenza;
-                tipo = kOrthogonal;
-            }
-        }
-    }
-    return trovato;
+    return aggancioElementi::agganciaLati(this, contornoScena, forma, opzioni, eps,
+        aggancioElementi::OrtogonaleLato::IncrocioPerpendicolare, pstart, punto, tipo);
 }
 
 bool CTipoEllisseRec::findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps)
@@ -218,49 +113,14 @@ bool CTipoEllisseRec::findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& pun
     MainWindow* win = myDocument();
     if (!win || !isCerchio())
         return false;
-    const tipoPOG& opzioni = win->gPOG;
-    const QPointF centro = mapToScene(m_center);
-    const QLineF versoPartenza(centro, pstart);
-    const QLineF normale = utility::orthogonalSegment(versoPartenza, pstart);
-
-    if (opzioni.tracciamentoParallelo && utility::distancePointToLine(punto, versoPartenza) < eps) {
-        const QLineF riferimento = DestraLineaDbl(punto, normale) ? QLineF(pstart, centro) : versoPartenza;
-        punto = utility::findParallePoint(riferimento, punto, pstart);
-        tipo = kOrthogonal;
-        if (auto* s = dynamic_cast<Scene*>(scene())) {
-            const QGraphicsItem* muro = s->getMurToDraw();
-            const QGraphicsItem* segmento = s->getSegToDraw();
-            const QList<QGraphicsItem*> sotto = s->itemsSottoPunto(punto);
-            for (QGraphicsItem* item : sotto) {
-                if (item == this || (muro && item == muro) || (segmento && item == segmento))
-                    continue;
-                auto* elemento = dynamic_cast<CTipiElementi*>(item);
-                if (elemento && elemento->findFromSnap(pstart, punto, punto))
-                    tipo = kAsse;
-                break;
-            }
-        }
-        return true;
-    }
-    if (opzioni.tracciamentoOrtogonale && utility::distancePointToLine(punto, normale) < eps) {
-        const QLineF riferimento = DestraLineaDbl(punto, versoPartenza) ? versoPartenza : QLineF(pstart, centro);
-        punto = utility::findOrthogonalPoint(riferimento, punto, pstart);
-        tipo = kTangente;
-        return true;
-    }
-    return false;
+    return aggancioElementi::tracciamentoDaCentro(win->gPOG, this, mapToScene(m_center), tipo, pstart, punto, eps);
 }
 
 bool CTipoEllisseRec::findFromSnap(QPointF pstart, QPointF pend, QPointF& risultato)
 {
     if (!isCerchio())
         return false;
-    const QPointF centro = mapToScene(m_center);
-    const qreal tolleranza = utility::pixelToSceneTolerance(primaVistaScena(scene()), kPixelCirconferenza);
-    if (!utility::isPointOnCircumference(centro, m_radius, pend, tolleranza))
-        return false;
-    risultato = utility::closestCircleSegmentIntersection(centro, m_radius, pstart, pend);
-    return true;
+    return aggancioElementi::incrocioCirconferenza(scene(), mapToScene(m_center), m_radius, pstart, pend, risultato);
 }
 
 QList<QLineFEx> CTipoEllisseRec::convertToLines()

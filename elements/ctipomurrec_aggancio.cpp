@@ -8,6 +8,7 @@
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 #include "core/xgeometriaunit.h"
+#include "elements/aggancioelementi.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/elementicomuni.h"
@@ -174,17 +175,7 @@ bool CTipoMurRec::findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, 
         const QLineF orientato = DestraLineaDbl(punto, asse) ? asse : QLineF(asse.p2(), asse.p1());
         punto = utility::findOrthogonalPoint(orientato, punto, pstart);
         // Where the perpendicular meets the element under its end.
-        const QGraphicsItem* muro = s->getMurToDraw();
-        const QGraphicsItem* segmento = s->getSegToDraw();
-        const QList<QGraphicsItem*> sotto = s->itemsSottoPunto(punto);
-        for (QGraphicsItem* item : sotto) {
-            if (item == this || (muro && item == muro) || (segmento && item == segmento))
-                continue;
-            auto* elemento = dynamic_cast<CTipiElementi*>(item);
-            if (elemento && elemento->findFromSnap(pstart, punto, punto))
-                tipo = kAsse;
-            break;
-        }
+        aggancioElementi::agganciaElementoSotto(s, this, pstart, punto, tipo);
         trovato = true;
     }
 

@@ -6,6 +6,7 @@
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 #include "core/xgeometriaunit.h"
+#include "elements/aggancioelementi.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/elementicomuni.h"
@@ -24,18 +25,6 @@ namespace {
 constexpr qreal kFasciaTracciaPixel = 10;
 // Snap tolerance of a trace meeting a side, in screen pixels.
 constexpr int kPixelLatoTraccia = 5;
-constexpr qreal kTreQuartiGiroRet = 270;
-
-bool angoloPresso(qreal angolo, qreal riferimento)
-{
-    return std::abs(angolo - riferimento) < kTolleranzaAngolo
-        || (riferimento == 0 && std::abs(angolo - kGiro) < kTolleranzaAngolo);
-}
-
-bool stessoPunto(const QPointF& a, const QPointF& b)
-{
-    return qFuzzyCompare(a.x(), b.x()) && qFuzzyCompare(a.y(), b.y());
-}
 
 QLineF rovescia(const QLineF& l)
 {
@@ -62,19 +51,16 @@ bool CTipoRetRec::intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& p
             }
         }
     }
-    bool orario = false;
-    QPointF baricentro;
-    qreal area = 0, perimetro = 0, lunghezza = 0;
-    utility::areaPerimetro(p, true, orario, baricentro, area, perimetro, lunghezza);
-    if (opzioni.aggancioBaricentro && vicino(baricentro, punto, eps)) {
-        punto = baricentro;
+    const QPointF centro = aggancioElementi::baricentro(p);
+    if (opzioni.aggancioBaricentro && vicino(centro, punto, eps)) {
+        punto = centro;
         tipo = kBaricentro;
         return true;
     }
     const QPainterPath forma = shape();
     if (!opzioni.aggancioAsse || !forma.contains(mapFromScene(punto)))
         return false;
-    const bool traccia = scena && (scena->getPolyToDraw() || scena->getSegToDraw());
+    const bool traccia = aggancioElementi::tracciaSegmentoOPoligono(scena);
     bool trovato = false;
     qreal migliore = _MAX_REAL_;
     for (int i = 0; i < p.size(); ++i) {
@@ -93,10 +79,11 @@ bool CTipoRetRec::intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& p
         trovato = true;
         if (scena)
             scena->setSelectedLine(lato);
-        if (stessoPunto(pstart, punto) || !traccia || !opzioni.aggancioOrtogonale)
+        if (aggancioElementi::puntiUguali(pstart, punto) || !traccia || !opzioni.aggancioOrtogonale)
             continue;
         const qreal w = lato.angleTo(QLineF(pstart, punto));
-        if (angoloPresso(w, kQuartoGiro) || angoloPresso(w, kTreQuartiGiroRet)) {
+        if (aggancioElementi::angoloPresso(w, kQuartoGiro)
+            || aggancioElementi::angoloPresso(w, aggancioElementi::kTreQuartiGiro)) {
             punto = utility::IntersectPerp(lato, pstart);
             tipo = kOrthogonal;
         }
@@ -110,7 +97,6 @@ bool CTipoRetRec::findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, 
     if (!win || !scene())
         return false;
     const tipoPOG& opzioni = win->gPOG;
-    auto* scena = dynamic_cast<Scene*>(scene());
     const qreal zoom = elementoCurvo::trasformaPrimaVista(scene()).m11();
     QPainterPathStroker tratto;
     tratto.setWidth(kFasciaTracciaPixel / (std::abs(zoom) > kScalaNulla ? zoom : 1));
@@ -128,27 +114,15 @@ bool CTipoRetRec::findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, 
                 const QLineF riferimento = DestraLineaDbl(punto, lato) ? lato : rovescia(lato);
                 punto = utility::findOrthogonalPoint(riferimento, punto, pstart);
                 tipo = kOrthogonal;
-                if (!scena)
-                    return true;
-                const QGraphicsItem* muro = scena->getMurToDraw();
-                const QGraphicsItem* segmento = scena->getSegToDraw();
-                const QList<QGraphicsItem*> sotto = scena->itemsSottoPunto(punto);
-                for (QGraphicsItem* item : sotto) {
-                    if (item == this || (muro && item == muro) || (segmento && item == segmento))
-                        continue;
-                    auto* elemento = dynamic_cast<CTipiElementi*>(item);
-                    if (elemento && elemento->findFromSnap(pstart, punto, punto))
-                        tipo = kAsse;
-                    break;
-                }
+                aggancioElementi::agganciaElementoSotto(scene(), this, pstart, punto, tipo);
                 return true;
             }
         }
         if (opzioni.tracciamentoParallelo && utility::distancePointToLine(punto, lato) < eps) {
             QLineF linea;
-            if (angoloPresso(x, 0))
+            if (aggancioElementi::angoloPresso(x, 0))
                 linea = rovescia(lato);
-            else if (angoloPresso(x, kMezzoGiro))
+            else if (aggancioElementi::angoloPresso(x, kMezzoGiro))
                 linea = lato;
             else
                 continue;
@@ -162,9 +136,7 @@ bool CTipoRetRec::findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, 
 
 bool CTipoRetRec::findFromSnap(QPointF a, QPointF b, QPointF& risultato)
 {
-    const QGraphicsScene* scena = scene();
-    const QGraphicsView* vista = scena && !scena->views().isEmpty() ? scena->views().first() : nullptr;
-    const qreal tolleranza = utility::pixelToSceneTolerance(vista, kPixelLatoTraccia);
+    const qreal tolleranza = utility::pixelToSceneTolerance(aggancioElementi::primaVista(scene()), kPixelLatoTraccia);
     const ClosestEdgeResult lato = utility::closestEdgeWithinTolerance(getRectPolygonScene(), b, tolleranza, true);
     if (!lato.usable)
         return false;
