@@ -182,6 +182,55 @@ qreal CTipiElementi::calcolaQuota()
     return 0;
 }
 
+qreal CTipiElementi::quotaSulPadre(qreal h)
+{
+    QGraphicsItem* item = graphicsItem();
+    QGraphicsItem* padre = item ? item->parentItem() : nullptr;
+    if (padre && padre->type() == tipoItem(TYPE_PIANI)) {
+        if (auto* piano = dynamic_cast<CTipoLucRec*>(padre))
+            return piano->getQuotaLuc() + h;
+    } else if (padre && padre->type() == tipoItem(TYPE_OGGETTI)) {
+        if (auto* gruppo = dynamic_cast<CTipiElementi*>(padre))
+            return gruppo->calcolaQuota() + h;
+    }
+    return h;
+}
+
+bool CTipiElementi::stiraRiquadro(QLineF taglio, qreal arretra, qreal avanza, QRectF& nuovo)
+{
+    QGraphicsItem* item = graphicsItem();
+    if (!item)
+        return true;
+    const QRectF r = item->mapRectToScene(item->boundingRect());
+    if (qFuzzyCompare(taglio.x1(), taglio.x2())) {
+        if (taglio.x1() > r.right()) {
+            trasla(-arretra, 0);
+            return true;
+        }
+        if (taglio.x1() < r.left()) {
+            trasla(avanza, 0);
+            return true;
+        }
+    } else {
+        if (r.bottom() < taglio.y1()) {
+            trasla(0, -arretra);
+            return true;
+        }
+        if (r.top() > taglio.y1()) {
+            trasla(0, avanza);
+            return true;
+        }
+    }
+    QPointF p1 = item->mapToScene(item->boundingRect().topLeft());
+    QPointF p2 = item->mapToScene(item->boundingRect().bottomRight());
+    applicaStretchPunto(p1, taglio, arretra, avanza);
+    applicaStretchPunto(p2, taglio, arretra, avanza);
+    const QPointF centro = QRectF(p1, p2).center();
+    item->setPos(item->parentItem() ? item->parentItem()->mapFromScene(centro) : centro);
+    nuovo = QRectF(item->mapFromScene(p1), item->mapFromScene(p2));
+    return false;
+}
+
 QPointF CTipiElementi::baricentro()
 {
     QGraphicsItem* item = graphicsItem();

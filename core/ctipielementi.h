@@ -185,6 +185,13 @@ public:
     static constexpr int kSerieListeBase = 120;
 
 protected:
+    // The height `h` above the floor or object group that holds the element (h itself
+    // when it stands alone).
+    qreal quotaSulPadre(qreal h);
+    // The stretch of a boxed element (rectangle, ellipse): a cut that misses its box
+    // moves it whole (true); otherwise the corners of its box are stretched, the item is
+    // recentred between them and the new box is given in item coordinates (false).
+    bool stiraRiquadro(QLineF taglio, qreal arretra, qreal avanza, QRectF& nuovo);
     // True when the element may touch its 3D entity: it lies on a floor shown in 3D
     // (or on none), interactive 3D is on and the 3D window exists and is visible.
     bool guardia3D();

@@ -518,15 +518,7 @@ qreal CTipoEllisseRec::calcolaQuota()
 {
     // A cone stands on its base; everything else is measured at its top.
     const qreal h = tipo3D() == cono ? m_quota : m_quota + m_altezza;
-    QGraphicsItem* padre = parentItem();
-    if (padre && padre->type() == tipoItem(TYPE_PIANI)) {
-        if (auto* piano = dynamic_cast<CTipoLucRec*>(padre))
-            return piano->getQuotaLuc() + h;
-    } else if (padre && padre->type() == tipoItem(TYPE_OGGETTI)) {
-        if (auto* gruppo = dynamic_cast<CTipiElementi*>(padre))
-            return gruppo->calcolaQuota() + h;
-    }
-    return h;
+    return quotaSulPadre(h);
 }
 
 void CTipoEllisseRec::traslaZ(qreal dz, bool alzaVertici)

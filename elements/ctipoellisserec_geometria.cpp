@@ -95,34 +95,10 @@ void CTipoEllisseRec::inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool 
 
 void CTipoEllisseRec::stretch(QLineF taglio, qreal a, qreal b)
 {
-    const QRectF r = mapRectToScene(boundingRect());
-    if (qFuzzyCompare(taglio.x1(), taglio.x2())) {
-        if (taglio.x1() > r.right()) {
-            trasla(-a, 0);
-            return;
-        }
-        if (taglio.x1() < r.left()) {
-            trasla(b, 0);
-            return;
-        }
-    } else {
-        if (r.bottom() < taglio.y1()) {
-            trasla(0, -a);
-            return;
-        }
-        if (r.top() > taglio.y1()) {
-            trasla(0, b);
-            return;
-        }
-    }
-    // The cut crosses the ellipse: its box is stretched and the ellipse rebuilt on it.
-    QPointF p1 = mapToScene(boundingRect().topLeft());
-    QPointF p2 = mapToScene(boundingRect().bottomRight());
-    applicaStretchPunto(p1, taglio, a, b);
-    applicaStretchPunto(p2, taglio, a, b);
-    const QPointF centro = QRectF(p1, p2).center();
-    setPos(parentItem() ? parentItem()->mapFromScene(centro) : centro);
-    const QRectF nuovo(mapFromScene(p1), mapFromScene(p2));
+    // A cut across the ellipse stretches its box, and the ellipse is rebuilt on it.
+    QRectF nuovo;
+    if (stiraRiquadro(taglio, a, b, nuovo))
+        return;
     setRect(nuovo);
     m_radius = nuovo.width() / 2;
     m_radius2 = nuovo.height() / 2;

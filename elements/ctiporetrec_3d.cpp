@@ -52,15 +52,7 @@ qreal CTipoRetRec::calcolaQuota()
 {
     // A pyramid stands on its base; a box and a flat rectangle are measured at the top.
     const qreal h = tipo3D() == piramide ? m_quota : m_quota + m_altezza;
-    QGraphicsItem* padre = parentItem();
-    if (padre && padre->type() == tipoItem(TYPE_PIANI)) {
-        if (auto* piano = dynamic_cast<CTipoLucRec*>(padre))
-            return piano->getQuotaLuc() + h;
-    } else if (padre && padre->type() == tipoItem(TYPE_OGGETTI)) {
-        if (auto* gruppo = dynamic_cast<CTipiElementi*>(padre))
-            return gruppo->calcolaQuota() + h;
-    }
-    return h;
+    return quotaSulPadre(h);
 }
 
 qreal CTipoRetRec::minZ()

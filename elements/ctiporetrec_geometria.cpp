@@ -126,34 +126,11 @@ void CTipoRetRec::separaInSegmenti(CTipoLucRec* piano)
 
 void CTipoRetRec::stretch(QLineF linea, qreal val1, qreal val2)
 {
-    const QRectF r = mapRectToScene(boundingRect());
-    if (qFuzzyCompare(linea.x1(), linea.x2())) {
-        if (linea.x1() > r.right()) {
-            trasla(-val1, 0);
-            return;
-        }
-        if (linea.x1() < r.left()) {
-            trasla(val2, 0);
-            return;
-        }
-    } else {
-        if (r.bottom() < linea.y1()) {
-            trasla(0, -val1);
-            return;
-        }
-        if (r.top() > linea.y1()) {
-            trasla(0, val2);
-            return;
-        }
-    }
-    // The line crosses the rectangle: the sides on either side of it move apart.
-    QPointF p1 = mapToScene(boundingRect().topLeft());
-    QPointF p2 = mapToScene(boundingRect().bottomRight());
-    applicaStretchPunto(p1, linea, val1, val2);
-    applicaStretchPunto(p2, linea, val1, val2);
-    const QPointF centro = QRectF(p1, p2).center();
-    setPos(parentItem() ? parentItem()->mapFromScene(centro) : centro);
-    setRect(QRectF(mapFromScene(p1), mapFromScene(p2)));
+    // A line across the rectangle moves the sides on either side of it apart.
+    QRectF nuovo;
+    if (stiraRiquadro(linea, val1, val2, nuovo))
+        return;
+    setRect(nuovo);
     updateHandles();
     updateLabels();
 }

@@ -92,6 +92,33 @@ void aggiornaDopoMisura(MainWindow* win, CTipiElementi* elemento, QGraphicsItem*
     item->update();
 }
 
+// Radius `valore` along the ellipse's own x axis (`lungoX`) or y axis; with the radii
+// linked the other follows in proportion, and its panel field with it.
+bool applicaRaggio(MainWindow* win, CTipoEllisseRec* e, qreal valore, bool lungoX, const char* chi)
+{
+    if (!e)
+        return false;
+    qreal w = 0, h = 0;
+    misureInScena(e, e->rect(), w, h);
+    const qreal attuale = lungoX ? w : h;
+    const qreal altro = lungoX ? h : w;
+    if (!misuraAccettabile(valore, attuale, chi))
+        return false;
+    const qreal k = 2 * valore / attuale;
+    QTransform t = e->transform();
+    if (e->collegaRaggi()) {
+        t.scale(k, k);
+        scriviCampoCollegato(win, kSelezioneCerchi, lungoX ? kCampoRaggioY : kCampoRaggioX, valore * altro / attuale);
+    } else if (lungoX) {
+        t.scale(k, 1);
+    } else {
+        t.scale(1, k);
+    }
+    e->setTransform(t);
+    aggiornaDopoMisura(win, e, e);
+    return true;
+}
+
 } // namespace
 
 bool Scene::changeBaseRecItem(QGraphicsItem* item, qreal valore)
@@ -133,44 +160,10 @@ bool Scene::changeAltezzaRecItem(QGraphicsItem* item, qreal valore)
 
 bool Scene::changeRadiusXItem(QGraphicsItem* item, qreal valore)
 {
-    CTipoEllisseRec* e = ellisseDi(item);
-    if (!e)
-        return false;
-    qreal w = 0, h = 0;
-    misureInScena(e, e->rect(), w, h);
-    if (!misuraAccettabile(valore, w, "Scene::changeRadiusXItem"))
-        return false;
-    const qreal k = 2 * valore / w;
-    QTransform t = e->transform();
-    if (e->collegaRaggi()) {
-        t.scale(k, k);
-        scriviCampoCollegato(m_mainWin, kSelezioneCerchi, kCampoRaggioY, valore * h / w);
-    } else {
-        t.scale(k, 1);
-    }
-    e->setTransform(t);
-    aggiornaDopoMisura(m_mainWin, e, e);
-    return true;
+    return applicaRaggio(m_mainWin, ellisseDi(item), valore, true, "Scene::changeRadiusXItem");
 }
 
 bool Scene::changeRadiusYItem(QGraphicsItem* item, qreal valore)
 {
-    CTipoEllisseRec* e = ellisseDi(item);
-    if (!e)
-        return false;
-    qreal w = 0, h = 0;
-    misureInScena(e, e->rect(), w, h);
-    if (!misuraAccettabile(valore, h, "Scene::changeRadiusYItem"))
-        return false;
-    const qreal k = 2 * valore / h;
-    QTransform t = e->transform();
-    if (e->collegaRaggi()) {
-        t.scale(k, k);
-        scriviCampoCollegato(m_mainWin, kSelezioneCerchi, kCampoRaggioX, valore * w / h);
-    } else {
-        t.scale(1, k);
-    }
-    e->setTransform(t);
-    aggiornaDopoMisura(m_mainWin, e, e);
-    return true;
+    return applicaRaggio(m_mainWin, ellisseDi(item), valore, false, "Scene::changeRadiusYItem");
 }
