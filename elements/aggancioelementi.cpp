@@ -50,6 +50,15 @@ QPointF baricentro(const QPolygonF& contorno)
     return centro;
 }
 
+bool agganciaBaricentro(const tipoPOG& opzioni, QPointF centro, QPointF& punto, TipoSelezione& tipo, qreal eps)
+{
+    if (!opzioni.aggancioBaricentro || !vicino(centro, punto, eps))
+        return false;
+    punto = centro;
+    tipo = kBaricentro;
+    return true;
+}
+
 void agganciaElementoSotto(
     QGraphicsScene* scena, const QGraphicsItem* escluso, QPointF pstart, QPointF& punto, TipoSelezione& tipo)
 {

@@ -38,6 +38,9 @@ QGraphicsView* primaVista(const QGraphicsScene* scena);
 // The centroid of a closed outline.
 QPointF baricentro(const QPolygonF& contorno);
 
+// With centroid snapping on, a point within eps of `centro` goes onto it (true).
+bool agganciaBaricentro(const tipoPOG& opzioni, QPointF centro, QPointF& punto, TipoSelezione& tipo, qreal eps);
+
 // A tracing aid ends at `punto`: the first element under it, other than
 // `escluso` and the wall or segment being drawn, may move it onto itself (a
 // trace from `pstart`), and then the snap is on its axis.

@@ -65,11 +65,8 @@ bool CTipoArcoRec::intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& 
         return agganciaContorno(opzioni, tipo, pstart, punto, eps);
 
     const QPointF centro = mapToScene(m_center);
-    if (opzioni.aggancioBaricentro && vicino(centro, punto, eps)) {
-        punto = centro;
-        tipo = kBaricentro;
+    if (aggancioElementi::agganciaBaricentro(opzioni, centro, punto, tipo, eps))
         return true;
-    }
     // The pick shape must be the band along the arc, whatever the window picks with.
     QScopedValueRollback<bool> senzaClick(win->selezioneSenzaClick, false);
     if (!(opzioni.aggancioAsse || opzioni.aggancioTangente) || !shape().contains(mapFromScene(punto)))
@@ -95,11 +92,8 @@ bool CTipoArcoRec::agganciaContorno(const tipoPOG& opzioni, TipoSelezione& tipo,
 {
     const QPolygonF contornoScena = mapToScene(utility::curveToPolygon(this, kPartiContorno));
     const QPointF centro = aggancioElementi::baricentro(contornoScena);
-    if (opzioni.aggancioBaricentro && vicino(centro, punto, eps)) {
-        punto = centro;
-        tipo = kBaricentro;
+    if (aggancioElementi::agganciaBaricentro(opzioni, centro, punto, tipo, eps))
         return true;
-    }
     const QPainterPath forma = shape();
     if (!opzioni.aggancioAsse || !forma.contains(mapFromScene(punto)))
         return false;

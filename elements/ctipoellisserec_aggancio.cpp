@@ -59,11 +59,8 @@ bool CTipoEllisseRec::agganciaCerchio(const tipoPOG& opzioni, TipoSelezione& tip
                                       qreal eps)
 {
     const QPointF centro = mapToScene(m_center);
-    if (opzioni.aggancioBaricentro && vicino(centro, punto, eps)) {
-        punto = centro;
-        tipo = kBaricentro;
+    if (aggancioElementi::agganciaBaricentro(opzioni, centro, punto, tipo, eps))
         return true;
-    }
     bool inFascia = false;
     {
         // The pick shape is the filled ellipse while this is set: the snap wants
@@ -96,11 +93,8 @@ bool CTipoEllisseRec::agganciaEllisse(const tipoPOG& opzioni, TipoSelezione& tip
 {
     const QPolygonF contornoScena = mapToScene(contorno(kPartiContorno));
     const QPointF centro = aggancioElementi::baricentro(contornoScena);
-    if (opzioni.aggancioBaricentro && vicino(centro, punto, eps)) {
-        punto = centro;
-        tipo = kBaricentro;
+    if (aggancioElementi::agganciaBaricentro(opzioni, centro, punto, tipo, eps))
         return true;
-    }
     const QPainterPath forma = shape();
     if (!opzioni.aggancioAsse || !forma.contains(mapFromScene(punto)))
         return false;

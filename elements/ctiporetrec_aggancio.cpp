@@ -52,11 +52,8 @@ bool CTipoRetRec::intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& p
         }
     }
     const QPointF centro = aggancioElementi::baricentro(p);
-    if (opzioni.aggancioBaricentro && vicino(centro, punto, eps)) {
-        punto = centro;
-        tipo = kBaricentro;
+    if (aggancioElementi::agganciaBaricentro(opzioni, centro, punto, tipo, eps))
         return true;
-    }
     const QPainterPath forma = shape();
     if (!opzioni.aggancioAsse || !forma.contains(mapFromScene(punto)))
         return false;
