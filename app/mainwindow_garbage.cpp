@@ -36,11 +36,16 @@ void MainWindow::emptyGarbage()
     // scene without it would search every item at each paint and click.
     const QGraphicsScene::ItemIndexMethod indice =
         m_scene ? m_scene->itemIndexMethod() : QGraphicsScene::BspTreeIndex;
+    // The new index would choose its own depth: the scene's is kept.
+    const int profondita = m_scene ? m_scene->bspTreeDepth() : 0;
     if (m_scene)
         m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     svuotaGarbage(false);
-    if (m_scene)
+    if (m_scene) {
         m_scene->setItemIndexMethod(indice);
+        if (indice == QGraphicsScene::BspTreeIndex)
+            m_scene->setBspTreeDepth(profondita);
+    }
 }
 
 void MainWindow::azzeraAnnulla()

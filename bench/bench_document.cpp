@@ -1,7 +1,9 @@
 // Saving, opening and closing a document of 100,000 elements on ten floors, in the mix of
 // a plan: in every 50 elements 20 segments, 10 polygons, 5 circles, 5 rectangles, 5
 // walls, 4 arcs and a text. Prints the milliseconds of the save, of the open into a new
-// window and of closing that window.
+// window and of closing that window. A plan is on screen before the user can save it: its
+// view's first paint (the scene's index, each element's bounds) comes before the save and
+// is printed apart, as is the opened window's.
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -13,6 +15,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
@@ -128,6 +131,9 @@ int main(int argc, char** argv)
     riempi(sorgente);
     QElapsedTimer orologio;
     orologio.start();
+    sorgente.m_view->grab();
+    const qint64 msPrimoDisegno = orologio.elapsed();
+    orologio.restart();
     const bool salvato = CSerialize::saveGraphics(percorso, &sorgente);
     const qint64 msSalva = orologio.elapsed();
 
@@ -137,6 +143,9 @@ int main(int argc, char** argv)
     const bool letto =
         CSerialize::leggiDocumento(percorso, aperta->getScene(), ultimo) == CSerialize::EsitoLettura::Completo;
     const qint64 msApri = orologio.elapsed();
+    orologio.restart();
+    aperta->m_view->grab();
+    const qint64 msPrimoDisegnoAperta = orologio.elapsed();
     const qsizetype itemLetti = aperta->getScene()->items().size();
 
     orologio.restart();
@@ -145,6 +154,8 @@ int main(int argc, char** argv)
 
     out << "document of " << kElementi << " elements, " << QFileInfo(percorso).size() << " bytes, "
         << itemLetti << " scene items once read\n";
+    out << "first paint of the plan before the save: " << msPrimoDisegno << " ms, of the opened one: "
+        << msPrimoDisegnoAperta << " ms\n";
     out << "save:  " << msSalva << " ms" << (salvato ? "" : " (FAILED)") << '\n';
     out << "open:  " << msApri << " ms" << (letto ? "" : " (FAILED)") << '\n';
     out << "save + open: " << msSalva + msApri << " ms (target < " << kMassimoSalvaApriMs << " ms)\n";

@@ -59,7 +59,7 @@ function(tavem_unity_per_folder target)
 endfunction()
 
 # The headers that nearly every source of the library and of the tests includes: Qt's
-# basic classes, the graphics items and the shared header. The library parses them once;
+# basic classes and the graphics items. The library parses them once;
 # the test areas reuse its result (their own definitions appear in none of these
 # headers, so the compiler accepts it for them).
 set(TAVEM_PRECOMPILED_HEADERS
@@ -68,8 +68,9 @@ set(TAVEM_PRECOMPILED_HEADERS
   <QBrush> <QColor> <QCursor> <QFont> <QImage> <QPainter> <QPainterPath> <QPen> <QPolygonF>
   <QTransform> <QVector3D>
   <QGraphicsItem> <QGraphicsScene> <QGraphicsView> <QMainWindow> <QWidget>
-  <algorithm> <cmath> <functional> <memory>
-  "${PROJECT_SOURCE_DIR}/core/globaliunit.h")
+  <algorithm> <cmath> <functional> <memory>)
+# No header of the program stands here: a precompiled header's own warnings (an unused
+# file-local function, say) don't show in the sources that include it.
 
 # tavem_precompiled_headers(<target> [REUSE_FROM <other>])
 function(tavem_precompiled_headers target)

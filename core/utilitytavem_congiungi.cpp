@@ -9,6 +9,7 @@
 #include "commands/deletecommand.h"
 #include "core/congiuntoresegmenti.h"
 #include "core/ctipolucrec.h"
+#include "core/xgeometriaunit.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"

@@ -13,6 +13,14 @@
 
 const QColor TextWithBackground::kColoreSfondo = QColor(255, 255, 224);
 
+namespace {
+// Depth of the scene's spatial index. Left to Qt it grows with the item count (17 levels
+// for 100,000 items) and a rebuild then fills a leaf per item: half a second before the
+// first paint of a large plan. Elements are children of their floor, so a search walks a
+// floor's children whatever the depth and a finer index finds nothing faster.
+constexpr int kProfonditaIndiceScena = 12;
+}
+
 void TextWithBackground::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     painter->save();
@@ -28,6 +36,7 @@ Scene::Scene(MainWindow* parent)
     , m_timer(new QTimer)
     , m_mainWin(parent)
 {
+    setBspTreeDepth(kProfonditaIndiceScena);
     createAxes();
     initialize();
 }

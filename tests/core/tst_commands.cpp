@@ -286,6 +286,18 @@ private Q_SLOTS:
         QVERIFY(vivo(aggiunto));
     }
 
+    void emptyingKeepsTheSceneIndexDepth()
+    {
+        // The disposal swaps the index out and back: a new index left to choose its own
+        // depth would be rebuilt, finer and far slower, at the next paint of a large plan.
+        FinestraComandi win;
+        const int profondita = win.getScene()->bspTreeDepth();
+        QVERIFY(profondita > 0);
+        win.emptyGarbage();
+        QCOMPARE(win.getScene()->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+        QCOMPARE(win.getScene()->bspTreeDepth(), profondita);
+    }
+
     void commandsIgnoreItemsFreedElsewhere_data()
     {
         QTest::addColumn<Comando>("tipo");
