@@ -9,6 +9,9 @@
 # one source leans on a neighbour's; both configurations must build and pass the tests.
 option(TAVEM_FAST_BUILD "Unity batches per folder, precompiled headers and lld" ON)
 set(TAVEM_UNITY_BATCH 8 CACHE STRING "Sources of one folder compiled together in the fast build")
+# A test source's own code compiles in a fraction of the time its headers take, so test
+# areas are batched in larger groups.
+set(TAVEM_TEST_UNITY_BATCH 16 CACHE STRING "Test sources of one area compiled together in the fast build")
 
 if(TAVEM_FAST_BUILD)
   # lld links the program and each test area in a fraction of the default linker's time.
@@ -19,13 +22,18 @@ if(TAVEM_FAST_BUILD)
   endif()
 endif()
 
-# tavem_unity_per_folder(<target>): compiles the target's sources in batches of
-# TAVEM_UNITY_BATCH, each batch from one folder, in the order the folder lists them.
+# tavem_unity_per_folder(<target> [<batch size>]): compiles the target's sources in batches
+# of TAVEM_UNITY_BATCH (or the size given), each batch from one folder, in the order the
+# folder lists them.
 # File-local names (anonymous namespaces, statics) must therefore be unique within a
 # folder. The sources that include the engine's headers (directly or through a header
 # of the 3D view or its Qt host) are batched apart from their folder's others: those
 # headers cost more to parse than most sources, and a batch parses them once.
 function(tavem_unity_per_folder target)
+  set(dimensione ${TAVEM_UNITY_BATCH})
+  if(ARGC GREATER 1)
+    set(dimensione ${ARGV1})
+  endif()
   if(NOT TAVEM_FAST_BUILD)
     return()
   endif()
@@ -50,7 +58,7 @@ function(tavem_unity_per_folder target)
     if(NOT DEFINED count_${key})
       set(count_${key} 0)
     endif()
-    math(EXPR batch "${count_${key}} / ${TAVEM_UNITY_BATCH}")
+    math(EXPR batch "${count_${key}} / ${dimensione}")
     math(EXPR count_${key} "${count_${key}} + 1")
     set_source_files_properties("${path}" TARGET_DIRECTORY ${target} PROPERTIES
       UNITY_GROUP "${key}_${batch}")
