@@ -55,6 +55,7 @@ class GraphicsView;
 class VectorScene;
 class CTipoLucRec;
 class CTipiElementi;
+class CTipoObjRec;
 class CSpessoreLinee;
 class CTipoLinea;
 class CTipoMateriale;
@@ -278,6 +279,19 @@ public:
     // The printer's settings in a document (mainwindow_stampante.cpp).
     void printerSerialize(QDataStream& out, QPrinter* stampante);
     void printerDeserialize(QDataStream& in, QPrinter* stampante);
+
+    // ---- Objects built from elements (mainwindow_costruzioneoggetti.cpp) ----------------
+    // Moves the listed elements into a new object under `pn`, at unchanged scene
+    // positions, with the object at the centre of their box; `clean` takes the grouped
+    // elements' grips and labels away. Null, with nothing left behind, when nothing in the
+    // list can be grouped. Pushes nothing on the undo stack and leaves the selection alone.
+    CTipoObjRec* createObjFromList(QList<QGraphicsItem*> itemsList, QGraphicsItem* pn, const bool clean);
+    // A new object under `pn` holding copies of the listed elements; the elements
+    // themselves are left as they are.
+    CTipoObjRec* createNewObjFromList(QList<QGraphicsItem*> itemsList, QGraphicsItem* pn, const bool clean);
+    // The elements with a 3D form among `listchild`, depth first through objects and
+    // floors; a wall brings its frames, not its openings.
+    QList<CTipiElementi*> get3DElementFromList(QList<QGraphicsItem*> listchild);
 
     // ---- Document commands (mainwindow_documenti.cpp, mainwindow_pianioggetti.cpp) ------
     // Asks to save a modified document, then loads `path` here; true when it loaded.
