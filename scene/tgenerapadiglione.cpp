@@ -177,6 +177,14 @@ void TGeneraPadiglione::togliIncroci()
             const QPointF je = m_falda.at(j1);
             if (!diversi(hs, he) || !diversi(js, je) || !diversi(je, hs) || !diversi(js, he))
                 continue;
+            // Sides whose extents do not meet cannot cross within both: the box test
+            // spares the angle computations on long pitches.
+            constexpr qreal kMargine = 1e-6;
+            if (std::max(hs.x(), he.x()) + kMargine < std::min(js.x(), je.x())
+                || std::max(js.x(), je.x()) + kMargine < std::min(hs.x(), he.x())
+                || std::max(hs.y(), he.y()) + kMargine < std::min(js.y(), je.y())
+                || std::max(js.y(), je.y()) + kMargine < std::min(hs.y(), he.y()))
+                continue;
             const QLineF h(hs, he);
             const QLineF k(js, je);
             QPointF p;
