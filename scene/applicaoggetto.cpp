@@ -164,6 +164,22 @@ ApplicaOggetto::ApplicaOggetto(MainWindow* win) : m_win(win) {}
 ApplicaOggetto::~ApplicaOggetto()
 {
     eliminaModello();
+    chiudiMacro();
+}
+
+void ApplicaOggetto::apriMacro()
+{
+    if (m_macroAperta)
+        return;
+    m_win->undoStack->beginMacro(m_testoMacro);
+    m_macroAperta = true;
+}
+
+void ApplicaOggetto::chiudiMacro()
+{
+    if (m_macroAperta)
+        m_win->undoStack->endMacro();
+    m_macroAperta = false;
 }
 
 void ApplicaOggetto::eliminaModello()
@@ -329,6 +345,7 @@ bool ApplicaOggetto::ApplicaAElemento(QGraphicsItem* target, qreal bottom, qreal
         nuovo->setPos(piano->mapFromScene(impronta.centro) - piano->mapFromScene(applicazione));
     else
         nuovo->setParentItem(frame);
+    apriMacro();
     m_win->undoStack->push(new AddCommand(nuovo, m_win->getScene(), nuovo->parentItem(), true));
     return false;
 }
@@ -347,7 +364,7 @@ bool ApplicaOggetto::SubApplicaOggetto()
     // file leaves the history as it was.
     if (!caricaOggetto())
         return false;
-    m_win->undoStack->beginMacro(testoApplica("Applica Oggetto"));
+    m_testoMacro = testoApplica("Applica Oggetto");
     QRectF rettangolo;
     qreal basso = 0;
     qreal alto = 0;
@@ -360,7 +377,7 @@ bool ApplicaOggetto::SubApplicaOggetto()
             ++applicati;
     }
     eliminaModello();
-    m_win->undoStack->endMacro();
+    chiudiMacro();
     return applicati > 0;
 }
 
@@ -380,7 +397,7 @@ bool ApplicaOggetto::SubApplicaInfisso()
     }
     if (!caricaOggetto())
         return false;
-    m_win->undoStack->beginMacro(testoApplica("Applica Infisso"));
+    m_testoMacro = testoApplica("Applica Infisso");
     QRectF rettangolo;
     qreal basso = 0;
     qreal alto = 0;
@@ -390,7 +407,8 @@ bool ApplicaOggetto::SubApplicaInfisso()
     for (QGraphicsItem* elemento : std::as_const(m_elementi)) {
         auto* apertura = dynamic_cast<CTipoAperturaRec*>(elemento);
         CTipoMurRec* muro = apertura ? apertura->parentWall() : nullptr;
-        if (!muro)
+        // An opening with no footprint gets nothing, and keeps its frame as it is.
+        if (!muro || !improntaDi(apertura).valida)
             continue;
         const ComandoApplicaInfisso::Stato prima = ComandoApplicaInfisso::statoDi(apertura);
         // Each opening keeps its own frame; the object it held goes through the history.
@@ -398,8 +416,10 @@ bool ApplicaOggetto::SubApplicaInfisso()
         const bool nuovoTelaio = !telaio;
         if (nuovoTelaio)
             telaio = new CTipoInfissoRec(apertura, nullptr);
-        else if (CTipoObjRec* vecchio = telaio->idOggetto(); vecchio && !vecchio->deleted())
+        else if (CTipoObjRec* vecchio = telaio->idOggetto(); vecchio && !vecchio->deleted()) {
+            apriMacro();
             m_win->undoStack->push(new DeleteCommand(vecchio));
+        }
         telaio->setMyDocument(m_win);
         telaio->SetTipo(kApplicaInfisso);
         telaio->setParentItem(apertura);
@@ -429,7 +449,7 @@ bool ApplicaOggetto::SubApplicaInfisso()
         ++applicati;
     }
     eliminaModello();
-    m_win->undoStack->endMacro();
+    chiudiMacro();
     return applicati > 0;
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 
 class MainWindow;
 class QGraphicsItem;
@@ -46,6 +47,10 @@ private:
     bool ApplicaAElemento(QGraphicsItem* target, qreal bottom, qreal top, QRectF rect, CTipoInfissoRec* frame);
     // Takes the template out of the scene and frees it.
     void eliminaModello();
+    // The command's entry is opened before its first change, so that a run that changes
+    // nothing leaves none.
+    void apriMacro();
+    void chiudiMacro();
 
     MainWindow* m_win = nullptr;
     QList<QGraphicsItem*> m_selezione;
@@ -53,6 +58,8 @@ private:
     CTipoObjRec* m_oggetto = nullptr;
     QPointF m_puntoApplicazione;
     CTipoObjRec* m_nuovoOggetto = nullptr;
+    QString m_testoMacro;
+    bool m_macroAperta = false;
 };
 
 #endif // APPLICAOGGETTO_H

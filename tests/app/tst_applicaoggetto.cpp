@@ -210,6 +210,7 @@ private slots:
         QTest::newRow("only a segment selected") << 0 << QStringLiteral("Non ci sono elementi selezonati validi");
         QTest::newRow("chooser cancelled") << 1 << QString();
         QTest::newRow("file without an object") << 2 << QStringLiteral("Oggetto errato");
+        QTest::newRow("wall of no length") << 3 << QString();
     }
 
     void refusalsLeaveNoEntry()
@@ -218,9 +219,11 @@ private slots:
         QFETCH(QString, avviso);
         Finestra f;
         QGraphicsItem* bersaglio = caso == 0 ? static_cast<QGraphicsItem*>(new CTipoSegRec(QLineF(0, 0, 10, 10), f.piano(), &f.w))
-                                             : static_cast<QGraphicsItem*>(f.muro(QPointF(0, 0), QPointF(300, 0)));
+                                             : static_cast<QGraphicsItem*>(f.muro(QPointF(0, 0), QPointF(caso == 3 ? 0 : 300, 0)));
         bersaglio->setFlag(QGraphicsItem::ItemIsSelectable, true);
         bersaglio->setSelected(true);
+        if (caso == 3)
+            f.prompter.fileScelto = f.scriviOggetto();
         if (caso == 2) {
             f.prompter.fileScelto = f.cartella.filePath(QStringLiteral("rotto.tvmo"));
             QFile rotto(f.prompter.fileScelto);
