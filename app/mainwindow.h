@@ -753,6 +753,11 @@ public Q_SLOTS:
     void on_actionMinimizza_triggered();
     void on_actionNormale_triggered();
 
+    // ---- Library objects fitted onto elements (mainwindow_applicaoggetto.cpp) -----------
+    void on_actionApplica_Oggetto_triggered();
+    // The command of the opening page's "Applica Infisso" button, which comes with it.
+    void applicaInfisso();
+
     // ---- Floors (mainwindow_pianiiniziali.cpp) ------------------------------------------
     // Makes floor `index` the active one, from the floors menu.
     void chooseLayer(int index);

@@ -70,7 +70,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionRaccorda_con_arco_e_raggio, &Ui::MainWindow::actionRaccorda_con_parabola,
     &Ui::MainWindow::actionRaccordo_segmento_arco, &Ui::MainWindow::actionGenera_punto_aggancio_su_baricentro,
     &Ui::MainWindow::actionConverti_Attributi_aperture_in_testi,
-    &Ui::MainWindow::actionConverti_quote_in_testo, &Ui::MainWindow::actionApplica_Oggetto,
+    &Ui::MainWindow::actionConverti_quote_in_testo,
     &Ui::MainWindow::actionIsoipse, &Ui::MainWindow::actionTaglia_tutto,
     &Ui::MainWindow::actionElementi_attivi, &Ui::MainWindow::actionCompattai_coassiali_segment,
     &Ui::MainWindow::actionCongiungi_segmenti_contigui, &Ui::MainWindow::actionCongiungi_spezzate_contigue,

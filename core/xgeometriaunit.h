@@ -89,6 +89,12 @@ void AllungaSegmentoDbl(QLineF& L, qreal x);
 void BisettriceAngoloDbl(QLineF& out, const QPointF& A, const QLineF& L, const QPointF& P);
 // 0: lines meeting or collinear; 1: parallel, same direction; 2: parallel, opposite.
 int BisettriceDueRetteDbl(const QLineF& L1, const QLineF& L2, QLineF& out, bool left);
+// The same bisector under the name the roof generators use: `lato` true makes it point
+// to the left of l1 (cross product > 0).
+inline short BisettricePos(const QLineF& l1, const QLineF& l2, QLineF& out, bool lato)
+{
+    return short(BisettriceDueRetteDbl(l1, l2, out, lato));
+}
 int ContaIntersezioniPoligonoDbl(const QPolygonF& poly, const QLineF& L);
 bool IntersezioneListaLineeDbl(const QList<QLineFEx>& lines, QPointF& P, qreal eps);
 

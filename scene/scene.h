@@ -199,6 +199,10 @@ public:
     // Tells the user, on the status bar, that the current tool does not work yet; a line
     // in the log for a mode that is no tool of its own.
     void avvisaStrumentoNonDisponibile();
+    // A new image from the one image in `lista`, cut by the polygons, circles and
+    // rectangles drawn on it: with holes where they are (`ritagliaInterno`) or only what
+    // they cover, cropped to them; the old image is kept or deleted in the same entry.
+    void creaMascheraPixMap(QList<QGraphicsItem*> lista, bool ritagliaInterno, bool conservaOriginale);
     void setPenCursor();
     void setSelectionCursor();
     void setRotateCursor();
