@@ -79,13 +79,10 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
 
 void CTipoMurRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    MainWindow* win = myDocument();
-    if (isSelected()) {
+    // Which kinds a click may select is the scene's choice, made before the press
+    // reaches the wall.
+    if (isSelected())
         updateLabels();
-    } else if (win && !win->currentStateId(this)) {
-        event->ignore();
-        return;
-    }
     QGraphicsLineItem::mousePressEvent(event);
 }
 

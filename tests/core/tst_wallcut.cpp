@@ -7,6 +7,7 @@
 #include "core/prompter.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/scene.h"
@@ -210,6 +211,35 @@ private Q_SLOTS:
         const QPolygonF impronta = m->getFacceScene();
         QCOMPARE(impronta.size(), 5);
         QVERIFY(vicini(impronta.first(), impronta.last()));
+    }
+
+    // The explosion leaves the wall and makes one segment per visible face and end, each
+    // recorded unless undo is suspended.
+    void explosionIntoSegments_data()
+    {
+        QTest::addColumn<bool>("sospeso");
+        QTest::newRow("recorded") << false;
+        QTest::newRow("undo suspended") << true;
+    }
+    void explosionIntoSegments()
+    {
+        QFETCH(bool, sospeso);
+        FinestraTaglio win;
+        CTipoMurRec* m = win.muro(QLineF(0, 0, 100, 0));
+        m->setQuote(5, 7);
+        win.setSospendiUndoRedo(sospeso);
+        m->separaInSegmenti(win.piano);
+        const QList<CTipoSegRec*> segmenti = win.figli<CTipoSegRec>();
+        QCOMPARE(segmenti.size(), 4);
+        QCOMPARE(win.undoStack->count(), sospeso ? 0 : 4);
+        QCOMPARE(win.vivi(), QList<CTipoMurRec*>({m}));
+        QRectF estensione;
+        for (const CTipoSegRec* s : segmenti) {
+            estensione |= QRectF(s->mapToScene(s->line().p1()), s->mapToScene(s->line().p2())).normalized();
+            QCOMPARE(s->z1(), 5.0);
+            QCOMPARE(s->z2(), 7.0);
+        }
+        QCOMPARE(estensione, QRectF(0, -kMezzo, 100, 2 * kMezzo));
     }
 
     void measureText_data()

@@ -7,6 +7,8 @@
 #include "app/formmainwindow.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "scene/labelgraphics.h"
 #include "tests/scene/disegnoprova.h"
 #include "tests/testrunner.h"
 
@@ -163,6 +165,54 @@ private Q_SLOTS:
         QCOMPARE(finestra->getAltezza(), 2 * altezza);
         QCOMPARE(finestra->soglia(), 2 * soglia);
         QCOMPARE(finestra->davanzale(), davanzale + 10);
+    }
+
+    // Width and height labels: read from below the axis, turned over when the opening
+    // faces the other way.
+    void labelsFollowTheSide_data()
+    {
+        QTest::addColumn<bool>("invertita");
+        QTest::newRow("normal") << false;
+        QTest::newRow("other side") << true;
+    }
+    void labelsFollowTheSide()
+    {
+        QFETCH(bool, invertita);
+        FinestraAperture win;
+        win.gPOF.hlFinVis = true;
+        CTipoMurRec* m = win.muro(QLineF(0, 0, 300, 0));
+        CTipoAperturaRec* a = win.apertura(m, 100, 60);
+        a->setPortaSI(false);
+        a->setAltezza(140);
+        a->setBiPF(invertita);
+        a->addLabels();
+        const QString larghezza = win.FormatLunghezza().formatReal(60);
+        const QString altezza = win.FormatLunghezza().formatReal(140);
+        QVERIFY(a->etichetta(0) && a->etichetta(1));
+        QCOMPARE(a->etichetta(0)->toPlainText(), invertita ? altezza : larghezza);
+        QCOMPARE(a->etichetta(1)->toPlainText(), invertita ? larghezza : altezza);
+    }
+
+    // The axis line across the wall becomes a segment; an invisible opening gives none.
+    void axisIntoSegment()
+    {
+        FinestraAperture win;
+        CTipoMurRec* m = win.muro(QLineF(0, 0, 300, 0));
+        CTipoAperturaRec* porta = win.apertura(m, 100, 90);
+        porta->setPortaSI(true);
+        porta->separaInSegmenti(win.piano);
+        CTipoAperturaRec* nascosta = win.apertura(m, 200, 60);
+        nascosta->setTipoPF(kPFInvisibile);
+        nascosta->separaInSegmenti(win.piano);
+        QList<CTipoSegRec*> segmenti;
+        for (QGraphicsItem* f : win.piano->childItems())
+            if (auto* s = dynamic_cast<CTipoSegRec*>(f))
+                segmenti.append(s);
+        QCOMPARE(segmenti.size(), 1);
+        const QLineF l(segmenti.first()->mapToScene(segmenti.first()->line().p1()),
+                       segmenti.first()->mapToScene(segmenti.first()->line().p2()));
+        QCOMPARE(l.length(), 120 + 2 * kMezzo);
+        QCOMPARE(l.center(), QPointF(145, 0));
     }
 
     // With nothing selected the page shows the default opening, at the height remembered
