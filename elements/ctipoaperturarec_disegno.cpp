@@ -111,9 +111,13 @@ QPainterPath CTipoAperturaRec::shape() const
 
 QRectF CTipoAperturaRec::boundingRect() const
 {
-    // The axis line across the wall and the selection band stand out of the span.
-    return QGraphicsLineItem::boundingRect() | shape().boundingRect()
-           | QRectF(getLineaOrtogonale().p1(), getLineaOrtogonale().p2()).normalized();
+    // The axis line, the pick band and the jambs stand out of the span by at most this
+    // much on every side; kept cheap, as the plan asks for it at every repaint.
+    const qreal sporgenza = m_portaSI ? kLungAssePortaCm : kLungAsseFinestraCm;
+    const qreal mazzette = m_dimAutoPF ? mezzoSpessoreMuro() + kMazzettaAutomatica
+                                       : m_dimMazzPF[0] + m_dimMazzPF[1] + m_ampMazzPF[0] + m_ampMazzPF[1];
+    const qreal m = mezzoSpessoreMuro() + sporgenza / 2 + kMarginePresa + mazzette;
+    return QGraphicsLineItem::boundingRect().adjusted(-m, -m, m, m);
 }
 
 void CTipoAperturaRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
