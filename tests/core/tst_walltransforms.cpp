@@ -247,6 +247,27 @@ private Q_SLOTS:
         QCOMPARE(m->transform(), QTransform());
     }
 
+    // The rotation ends in the lines, the item keeping an identity transform.
+    void ruotaBakesTheRotation()
+    {
+        FinestraTrasformazioni win;
+        CTipoMurRec* m = win.muro(QLineF(0, 0, 100, 0));
+        m->ruota(QPointF(0, 0), 90, false, true);
+        QCOMPARE(m->transform(), QTransform());
+        QVERIFY2(lineeVicine(m->getAxeScene(), QLineF(0, 0, 0, 100)), testo(m->getAxeScene()));
+        QCOMPARE(QLineF(m->getFrontScene().center(), m->getBackScene().center()).length(), 2 * kMezzo);
+    }
+
+    // A stretch moves the end beyond the line; the faces follow the new axis.
+    void stretchMovesTheEndBeyondTheLine()
+    {
+        FinestraTrasformazioni win;
+        CTipoMurRec* m = win.muro(QLineF(0, 0, 100, 0));
+        m->stretch(QLineF(50, -10, 50, 10), 0, 20);
+        QVERIFY2(lineeVicine(m->getAxeScene(), QLineF(0, 0, 120, 0)), testo(m->getAxeScene()));
+        QCOMPARE(m->getBackScene().length(), 120.0);
+    }
+
     void traslaZAndScale()
     {
         FinestraTrasformazioni win;
