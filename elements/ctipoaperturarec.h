@@ -14,6 +14,12 @@
 #include "core/globaliunit.h"
 
 class QDataStream;
+class QGraphicsSceneMouseEvent;
+class QPainter;
+class QStyleOptionGraphicsItem;
+class QWidget;
+class CTipoLucRec;
+class RectHandle;
 class MainWindow;
 class CTipoInfissoRec;
 class CTipoMateriale;
@@ -61,6 +67,59 @@ public:
     // its frames' objects have entities of their own.
     void update3D() override;
     void removeFrom3D() override;
+    // The wall rebuilds its section polygons, and its 3D form while the view is live.
+    void updatePositionChanged() override;
+
+    // ---- editing operations (ctipoaperturarec_interazione.cpp) ---------------------------
+    // Slides the opening by the part of (dx, dy) along its wall, from end 1 to end 2.
+    void trasla(qreal dx, qreal dy) override;
+    // Slides by d along the wall (scorri), otherwise raises it; nothing while the wall is
+    // selected, which moves its openings itself.
+    void elaboraParallelo(qreal d, bool scorri) override;
+    // Raises a door's threshold or a window's sill.
+    void traslaZ(qreal dz, bool alzaVertici) override;
+    void scalaDimensioni(qreal fattore) override;
+    QColor getColorItem() override { return pen().color(); }
+    void setColorItem(QColor colore) override;
+    // "Copia proprietà": the default opening becomes a copy of this one.
+    void copiaProprieta() override;
+    // "Incolla proprietà": the default opening's kind, shape, heights and materials.
+    void incollaProprieta() override;
+
+    // ---- grips: the span's two ends and the outer end of the axis line ------------------
+    static constexpr int kNumGripApertura = 3;
+    int totalHandles() override { return kNumGripApertura; }
+    void addHandles() override;
+    void updateHandles() override;
+    // An end grip dragged: that end of the span follows the pointer's foot on the wall.
+    void handlePositionChange(QPointF pstart, QPointF pnew, RectHandle* grip) override;
+    void updateCustomItem(int indice, QPointF punto) override;
+
+    // ---- drawing and labels (ctipoaperturarec_disegno.cpp) -------------------------------
+    QRectF boundingRect() const override;
+    // The pick band across the whole wall, jambs included.
+    QPainterPath shape() const override;
+    // The axis line across the wall, the drag marks and the selection; the gap itself is
+    // the wall's.
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void eliminaOggettiFigli() override;
+    // Four fresh labels, filled.
+    void addLabels() override;
+    // The labels in the default dimension's font.
+    void updateLabels() override;
+    // Width, height, sill or threshold and area, each where the window's switches show them.
+    void upodateAllLabels(const QFont& font);
+    // A text with the opening's figure for its computation kind; nothing for kNumero.
+    void inserisciTestoMisure() override;
+    // Every label becomes a free text on the current floor; the labels stay.
+    void convertAttributiInTesti();
+    // The axis line becomes a segment on `piano`; nothing for the plan types without one.
+    void separaInSegmenti(CTipoLucRec* piano) override;
+    // The item line's end 2 at a scene point (the drawing tool's width drag).
+    void setP2Scene(QPointF p);
+
+    // ---- the properties panel (ctipoaperturarec_pannello.cpp) ----------------------------
+    static void fillUserFields(MainWindow* win);
 
     // ---- accessors ---------------------------------------------------------------------
     bool getPortaSI() const { return m_portaSI; }
@@ -146,7 +205,31 @@ public:
     QPointF m_limiteTrascinamento[2];
     bool m_bloccoEstremo[2] = {false, false};
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // Sliding along the wall: stopped at the wall's ends and at the neighbouring openings;
+    // on release the selected openings of the wall slide together.
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    // Makes the opening's floor current and switches the palette to openings.
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
 private:
+    // Where the grip of that index stands, item coordinates.
+    QPointF posizioneGrip(int indice) const;
+    // The free stretch of the start along the wall, from its end 1: after the previous
+    // opening, before the next (or the wall's ends).
+    void limitiScorrimento(qreal& minimo, qreal& massimo) const;
+    qreal posizioneLungoMuro() const;
+    qreal mezzoSpessoreMuro() const;
+    // A length of a label, rounded as the default dimension rounds.
+    QString testoArrotondato(qreal valore) const;
+
+    // The pressed point's foot on the wall axis, and the drag's free stretch.
+    QPointF m_piedePressione;
+    qreal m_limiteLungo[2] = {0, 0};
+
     // Both-sided fields take 0 or 1; anything else is clamped so no caller reads past.
     static int lato(int i) { return i <= 0 ? 0 : 1; }
     // Reads the labels (when the record carries them) and fills any empty slot.

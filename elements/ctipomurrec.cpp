@@ -107,9 +107,8 @@ CTipoMurRec& CTipoMurRec::operator=(const CTipoMurRec& other)
     m_stratigrafia = other.m_stratigrafia;
     if (other.m_stratigrafia) {
         // The section polygons follow the build-up: take copies of the other wall's.
-        for (CTipoSolSpezRec* vecchio : std::as_const(m_polSolai))
-            vecchio->deleteLater();
-        m_polSolai.clear();
+        // The old polygons leave the scene before they are freed.
+        eliminaPolSolai();
         for (CTipoSolSpezRec* sorgente : other.m_polSolai) {
             auto* copia = new CTipoSolSpezRec(sorgente, this);
             copia->setMyDocument(myDocument());
@@ -308,19 +307,4 @@ void CTipoMurRec::setIndexFill(int index, int kind)
         if (CTipoFill* trovato = win->fillDaTabella(kind, index))
             m_fill = trovato;
     }
-}
-
-// ---- selection ---------------------------------------------------------------------------
-
-QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& value)
-{
-    // A grip of this wall is being dragged: the wall keeps its selection state.
-    if (change == ItemSelectedChange && m_noChange)
-        return QGraphicsLineItem::itemChange(change, false);
-    if (change == ItemSelectedHasChanged)
-        aggiornaZValueSelezione(value.toBool());
-    // The 3D node follows the wall.
-    if (change == ItemPositionHasChanged || change == ItemTransformHasChanged)
-        updatePositionChanged();
-    return QGraphicsLineItem::itemChange(change, value);
 }

@@ -23,6 +23,7 @@
 
 class QDataStream;
 class QLineFEx;
+class QGraphicsSceneMouseEvent;
 class QPainter;
 class QStyleOptionGraphicsItem;
 class QWidget;
@@ -32,6 +33,7 @@ class CTipoStratigrafia;
 class CTipoFill;
 class CTipoSolSpezRec;
 class CTipoAperturaRec;
+class CTipoLucRec;
 class LabelGraphics;
 
 // No Q_OBJECT: the QObject base is not the first, and the wall has no signals or slots.
@@ -120,6 +122,11 @@ public:
     QList<QLineFEx> convertToLines() override;
     // The lines a user sees of the wall, openings included, in scene coordinates.
     QList<QLineFEx> listaPunti();
+    // Explodes the wall into segments on `piano` (ctipomurrec_esplodi.cpp): its visible
+    // faces and ends, its jamb lines and the lines across its openings, then each
+    // opening's axis line. The wall is left as it is; the segments are recorded in the
+    // undo stack unless undo is suspended.
+    void separaInSegmenti(CTipoLucRec* piano) override;
 
     // ---- sizes (cm) -------------------------------------------------------------------------
     qreal spessP(int i) const { return m_spessP[estremo(i)]; }
@@ -262,10 +269,13 @@ public:
     // splits the walls its end meets side-on, cuts the corners of walls ending at the same
     // point, merges two collinear walls. Every wall it touches is replaced by a new one through
     // the undo stack (the caller opens the macro). True when the join geometry changed.
+    // The wall given may be replaced: `vivo`, when given, receives the wall that stands for
+    // it afterwards, and callers that go on editing go on with that one.
     static bool fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*> items, bool vietaSuddivisione = false,
-                          short estremo = -1);
+                          short estremo = -1, CTipoMurRec** vivo = nullptr);
     // fondiMuro with the items of the floor (or group) that holds the wall.
-    static bool fondiMuroNelPiano(CTipoMurRec* muro, bool vietaSuddivisione = false, short estremo = -1);
+    static bool fondiMuroNelPiano(CTipoMurRec* muro, bool vietaSuddivisione = false, short estremo = -1,
+                                  CTipoMurRec** vivo = nullptr);
     // One new wall spanning this wall and `altro` when they are collinear, touch end to end
     // and do not overlap (then `sovrapposti` is set); the two are deleted through the undo
     // stack. Angles: each wall's axis seen from the joint, degrees. Null when not merged.
@@ -292,6 +302,65 @@ public:
     void addLabels() override;
     void updateLabels() override;
     void updateMarkers();
+
+    // ---- transforms (ctipomurrec_trasforma.cpp); none records undo, their callers do ------
+    // Moves the item position alone, without notifications; below 1e-12 nothing moves.
+    void trasla(qreal dx, qreal dy) override;
+    // Raises both heights (alzaVertici) or both base elevations.
+    void traslaZ(qreal dz, bool alzaVertici) override;
+    // The base rotation, then baked into the lines.
+    void ruota(QPointF centro, qreal angolo, bool inPlace, bool combina) override;
+    // Scales the lines about `centro` in plan (a negative factor mirrors them and the half
+    // thicknesses follow sx), the openings' spans with them, then the elevations by sz.
+    void deforma(QPointF centro, Ogre::Vector3 centroNuvola, qreal sx, qreal sy, qreal sz) override;
+    // deforma by -1 on the chosen axes, then joined again on its own floor.
+    void inverti(QPointF centro, Ogre::Vector3 centroNuvola, bool invX, bool invY) override;
+    // Shift, rotation and uniform scale applied to the lines (trasformaMuro).
+    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
+    // The five lines through `t`, each keeping its name; the openings placed again.
+    void trasformaMuro(const QTransform& t);
+    // Both axis ends through the element stretch; the joins at the ends are dropped.
+    void stretch(QLineF linea, qreal val1, qreal val2) override;
+    // Moves the axis by `offset` across it (or along it with lungoAsse); the side does
+    // not depend on the direction the wall was drawn in.
+    void elaboraParallelo(qreal offset, bool lungoAsse) override;
+    // Lengthens (shortens when negative) the axis by valori.x, half at each end; the
+    // openings keep their place in the plan and the wall is joined again on its floor.
+    void espandiRiduci(QPointF valori) override;
+    // Elevations and heights, and the openings' sizes, times `fattore`.
+    void scalaDimensioni(qreal fattore) override;
+    // Deletes, through the undo stack when it is not suspended, every opening that leaves
+    // the axis or overlaps another; returns 0.
+    int verificaAperture();
+    // Bakes the item transform into the lines and refreshes openings, grips and labels.
+    void assorbiTrasformazione();
+    // "Copia proprietà": this wall's style and thickness into the default wall.
+    void copiaProprieta() override;
+    // "Incolla proprietà": the default wall's style onto this wall.
+    void incollaProprieta() override;
+
+    // ---- quantities (ctipomurrec_misure.cpp) -------------------------------------------------
+    // The wall's figure for a computation kind, as the quantity take-off counts it: faces,
+    // ends, top and bottom from the outline lines, heights, elevations and half thicknesses,
+    // area and perimeter from the outline; one face for the kinds that measure nothing.
+    qreal quantitaComputo(int tipo) const;
+    // A text beside the wall with the figure of its computation kind and its unit; nothing
+    // for kNumero. No undo entry: the window's command records the new texts.
+    void inserisciTestoMisure() override;
+
+    // ---- cut, fit and footprint (ctipomurrec_taglio.cpp) -----------------------------------
+    // Cuts the wall along the scene line `taglio` into two new walls made under its own
+    // parent, recorded in the undo stack (the caller opens the macro): the piece on the
+    // right of the line goes under `primo`, the other under `secondo`. The cut ends are
+    // not drawn, the outer ends keep their joins, an opening across the cut goes. A line
+    // that misses the axis between its ends cuts nothing (false).
+    bool tagliaConLinea(QGraphicsItem* primo, QGraphicsItem* secondo, QLineF taglio);
+    // Fits the base (sopra) or the top of each end to the mid-plane of the slab through its
+    // first three vertices; an end the plane does not cut stays, and so does the whole
+    // wall when those vertices give no plane.
+    void MuroSopraSottoFalda(CTipoSolSpezRec* solido, bool sopra);
+    // The outline in scene coordinates, repeated corners taken once: at most eight points.
+    QPolygonF getFacceScene() const;
 
     // ---- deletion (ctipomurrec_cancella.cpp) ---------------------------------------------------
     // Marks the wall deleted and hides it; at each end handled (-1 both, 0 end 1, 1 end 2) the
@@ -373,7 +442,15 @@ public:
     qreal distMaxAggancio[2] = {kDistMaxAggancioDefault, kDistMaxAggancioDefault};
 
 protected:
+    // ---- selection and mouse (ctipomurrec_mouse.cpp) ------------------------------------------
+    // Keeps the window's selection list, state and panel in step (unless switched off with
+    // setItemChangeSelection), refuses a selection while a grip is pressed, in the zoom
+    // window or inside a group, and lifts a selected wall above the others.
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    // Makes the wall's floor current and switches the palette to walls.
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     static constexpr qreal kMezzoSpessoreDefault = 15;
@@ -400,6 +477,12 @@ private:
 
     // The layers of the build-up across the wall, clipped to `percorso` (wall coordinates).
     void disegnaStratigrafia(QPainter* painter, const QPainterPath& percorso);
+
+    // The 3D highlight of the wall's entity, when it has one on a floor shown in 3D.
+    void evidenzia3D(bool selezionato);
+    // A scene line in wall coordinates; the item placed at a scene point.
+    QLineF inLocale(const QLineF& scena) const;
+    void posizionaInScena(QPointF scena);
 
     // The high-wall rule of the height setters: the pen follows, keeping its colour.
     void applicaMuroAlto();

@@ -45,18 +45,21 @@ void aggiorna3D(QGraphicsItem* contenitore)
 }
 }
 
-bool CTipoMurRec::fondiMuroNelPiano(CTipoMurRec* muro, bool vietaSuddivisione, short estremo)
+bool CTipoMurRec::fondiMuroNelPiano(CTipoMurRec* muro, bool vietaSuddivisione, short estremo, CTipoMurRec** vivo)
 {
     QGraphicsItem* contenitore = muro ? muro->parentItem() : nullptr;
     if (!contenitore) {
         qCWarning(logElementi) << "CTipoMurRec::fondiMuroNelPiano: the wall lies on no floor; it is not joined";
         return false;
     }
-    return fondiMuro(muro, contenitore->childItems(), vietaSuddivisione, estremo);
+    return fondiMuro(muro, contenitore->childItems(), vietaSuddivisione, estremo, vivo);
 }
 
-bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*> items, bool vietaSuddivisione, short estremo)
+bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*> items, bool vietaSuddivisione, short estremo,
+                            CTipoMurRec** muroRisultante)
 {
+    if (muroRisultante)
+        *muroRisultante = muro;
     MainWindow* win = muro ? muro->myDocument() : nullptr;
     if (!win) {
         qCWarning(logElementi) << "CTipoMurRec::fondiMuro: no wall, or a wall of no window; nothing is joined";
@@ -136,5 +139,7 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*> items, bool
     // The join's own copies that a merge made useless: recorded nowhere, freed after a save.
     for (CTipoMurRec* scartato : std::as_const(giunzione.scartati))
         win->aggiungiAlGarbage(scartato);
+    if (muroRisultante)
+        *muroRisultante = vivo;
     return giunzione.risultato;
 }

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "core/globaliunit.h"
 #include "core/xgeometriaunit.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/elementicomuni.h"
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
@@ -189,6 +190,10 @@ void CTipoMurRec::updateCustomItem(int indice, QPointF punto)
     updateMarkers();
     updateLabels();
     updateInfissi();
+    // The openings' labels turn with the wall.
+    const QVector<CTipoAperturaRec*> aperture = getListOpening();
+    for (CTipoAperturaRec* apertura : aperture)
+        apertura->updateLabels();
 }
 
 void CTipoMurRec::aggiornaSpigolo(int spigolo, QPointF& punto)

@@ -157,8 +157,12 @@ void CTipoMurRec::fillUserFields(MainWindow* win)
     ui->lineEdit_distMaxIntersezione_1->setText(lunghezze.formatReal(muro->distMaxInters(0)));
     ui->lineEdit_distMaxIntersezione_2->setText(lunghezze.formatReal(muro->distMaxInters(1)));
 
+    ui->lineEdit_lunghezzamuro->setText(lunghezze.formatReal(muro->getAxeScene().length()));
+    // A transform left on the item (a rotation, say) goes into the lines before the
+    // angle is read from them.
+    if (singolo && !muro->transform().isIdentity())
+        muro->assorbiTrasformazione();
     const QLineF asse = muro->getAxeScene();
-    ui->lineEdit_lunghezzamuro->setText(lunghezze.formatReal(asse.length()));
     const qreal alfa = normalizzaIntervallo(asse.angle(), 0, kGiro);
     if (auto* rotazione = widget<QLineEdit>(win, "lineEditAngoloRotazione"))
         rotazione->setText(win->FormatAngle().formatReal(alfa));

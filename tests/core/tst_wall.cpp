@@ -8,6 +8,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipofill.h"
 #include "styles/ctipohatchrecfill.h"
@@ -716,6 +717,37 @@ private Q_SLOTS:
         QVERIFY(letto->polSolai().isEmpty());
         scena.removeItem(letto);
         delete letto;
+    }
+
+    // Selecting a wall lifts it above the drawing and enters it in the window's selection;
+    // while one of its grips is pressed its selection does not change.
+    void selectionBookkeeping()
+    {
+        FinestraMuro win;
+        auto* piano = new CTipoLucRec;
+        piano->setMyDocument(&win);
+        win.getScene()->addItem(piano);
+        auto* muro = new CTipoMurRec(piano, &win);
+        muro->setLine(kAsseMuro);
+        muro->refreshSelectionPolygon(-1);
+        muro->setSelectableMovable();
+        muro->setZValue(5);
+        muro->setSelected(true);
+        QCOMPARE(muro->zValue(), 5 + kzValueInAlto);
+        QCOMPARE(win.m_statoSelezione, kMuro);
+        QVERIFY(win.m_list_currentSelection.contains(muro));
+        muro->setSelected(false);
+        QCOMPARE(muro->zValue(), 5.0);
+        QCOMPARE(win.m_statoSelezione, kNessuna);
+        QVERIFY(win.m_list_currentSelection.isEmpty());
+        muro->setNoChange(true);
+        muro->setSelected(true);
+        QVERIFY(!muro->isSelected());
+        muro->setNoChange(false);
+        // Switched off, the window's list is left alone.
+        muro->setItemChangeSelection(false);
+        muro->setSelected(true);
+        QVERIFY(win.m_list_currentSelection.isEmpty());
     }
 
     void damagedWallIsDroppedByTheFloor()

@@ -452,11 +452,12 @@ void TestWallPaint::selezioneECerchi()
     FinestraPittura win;
     win.m_view->setScene(nullptr);  // the test's view is the scene's only one
     QGraphicsView vista(win.getScene());
-    win.m_statoSelezione = TipoSelezioneMultipla(stato);
     CTipoMurRec* muro = win.muro();
     muro->setDistMaxAggancio(1, kSnap2);
     muro->setFlag(QGraphicsItem::ItemIsSelectable);
     muro->setSelected(selezionato);
+    // After the selection, which keeps the window's state of its own.
+    win.m_statoSelezione = TipoSelezioneMultipla(stato);
     muro->setIsTracing(tracciato);
     muro->setAgganciaAsse(0, true);
     const QImage immagine = dipingi(muro);

@@ -328,6 +328,31 @@ private Q_SLOTS:
         QCOMPARE(m->getBackScene().p1().y(), back);
     }
 
+    // The same corner grip dragged with the mouse: the wall left in the drawing is
+    // thicker and longer, or unchanged when the corner went past the back face.
+    void spigoloMuroColMouse_data() { spigoloMuro_data(); }
+    void spigoloMuroColMouse()
+    {
+        QFETCH(QPointF, punto);
+        QFETCH(QLineF, asse);
+        QFETCH(qreal, mezzoSpessore);
+        FinestraGrip win;
+        QVERIFY(win.esposta);
+        CTipoMurRec* m = muro(win, QLineF(0, 0, 100, 0));
+        const qreal back = m->getBackScene().p1().y();
+        m->setSelected(true);
+        QVERIFY(grip(m, 3));
+        win.trascinaGrip(QPointF(0, kMezzoSpessore), punto);
+        const QList<CTipoMurRec*> muri = muriVisibili(win.piano);
+        QCOMPARE(muri.size(), 1);
+        CTipoMurRec* dopo = muri.first();
+        QVERIFY(vicini(dopo->getP1Scene(), asse.p1()));
+        QVERIFY(vicini(dopo->getP2Scene(), asse.p2()));
+        QCOMPARE(dopo->spessP(0), mezzoSpessore);
+        QCOMPARE(dopo->spessP(1), mezzoSpessore);
+        QCOMPARE(dopo->getBackScene().p1().y(), back);
+    }
+
     // Wall pieces: where the piece lies by the tracing side, and how far its ends reach.
     void nuovoSpezzone_data()
     {

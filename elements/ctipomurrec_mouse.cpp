@@ -1,0 +1,122 @@
+// The wall and the user's hand: its selection kept in the window's list and panel, the
+// selection lift, the 3D highlight, and the mouse press, release and double click.
+#include "elements/ctipomurrec.h"
+
+#include "app/formmainwindow.h"
+#include "app/mainwindow.h"
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "elements/elementicomuni.h"
+#include "scene/scene.h"
+#include "view3d/ogre3dwin.h"
+
+#include <OgreEntity.h>
+#include <QGraphicsSceneMouseEvent>
+#include <QScopedValueRollback>
+#include <QToolButton>
+
+namespace {
+bool dentroGruppo(const QGraphicsItem* item)
+{
+    return item->parentItem() && item->parentItem()->type() == tipoItem(TYPE_OGGETTI);
+}
+}
+
+void CTipoMurRec::evidenzia3D(bool selezionato)
+{
+    Ogre::Entity* entita = get3DOgreModel();
+    if (!entita || !m_ogreApp)
+        return;
+    if (CTipoLucRec* piano = layer(); piano && !piano->getLcVis3D())
+        return;
+    m_ogreApp->setSelectionEntity3D(entita, selezionato);
+}
+
+QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSelectedChange) {
+        // A grip of this wall is being dragged: the wall keeps its selection state.
+        if (m_noChange)
+            return QGraphicsLineItem::itemChange(change, false);
+        const bool selezionato = value.toBool();
+        MainWindow* win = myDocument();
+        if (win)
+            win->aggiornaSubito3D = false;
+        auto* scena = dynamic_cast<Scene*>(scene());
+        if (selezionato && ((scena && scena->sceneMode == kZoomWindow) || dentroGruppo(this))) {
+            evidenzia3D(false);
+            return QGraphicsLineItem::itemChange(change, false);
+        }
+        if (scene()) {
+            const QRectF area = mapRectToScene(boundingRect() | childrenBoundingRect());
+            scene()->update(area.adjusted(-kMargineAggiornamento, -kMargineAggiornamento, kMargineAggiornamento,
+                                          kMargineAggiornamento));
+        }
+        if (m_itemChangeSelection && win) {
+            CTipiElementi* elemento = this;
+            if (selezionato) {
+                win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kMuro : kMista;
+                win->m_list_currentSelection.append(elemento);
+            } else {
+                win->m_list_currentSelection.removeOne(elemento);
+                win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
+            }
+            evidenzia3D(selezionato);
+        }
+    } else if (change == ItemSelectedHasChanged) {
+        aggiornaZValueSelezione(value.toBool());
+        // Counted once the change is made: the panel shows a single selected wall.
+        if (m_itemChangeSelection && scene() && scene()->selectedItems().size() == 1)
+            fillUserFields(myDocument());
+    } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
+        // The 3D node follows the wall.
+        updatePositionChanged();
+        if (MainWindow* win = myDocument())
+            win->usaRenderOneFrame();
+    }
+    return QGraphicsLineItem::itemChange(change, value);
+}
+
+void CTipoMurRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    // Which kinds a click may select is the scene's choice, made before the press
+    // reaches the wall.
+    if (isSelected())
+        updateLabels();
+    QGraphicsLineItem::mousePressEvent(event);
+}
+
+void CTipoMurRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    const auto figli = childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (figlio->type() == tipoItem(TYPE_HANDLE))
+            figlio->setSelected(false);
+    }
+    if (MainWindow* win = myDocument())
+        win->usaRenderOneFrame();
+    QGraphicsLineItem::mouseReleaseEvent(event);
+    auto* scena = dynamic_cast<Scene*>(scene());
+    if (scena && scena->m_shiftPressed) {
+        for (QGraphicsItem* figlio : figli) {
+            if (figlio->type() == tipoItem(TYPE_HANDLE))
+                figlio->setSelected(isSelected());
+        }
+    }
+}
+
+void CTipoMurRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    MainWindow* win = myDocument();
+    if (!win) {
+        QGraphicsLineItem::mousePressEvent(event);
+        return;
+    }
+    const QScopedValueRollback<bool> tutti(win->selezionaTutto, true);
+    if (win->ui && win->ui->toolButton_Muri)
+        win->ui->toolButton_Muri->animateClick();
+    win->controlloLarghezzaPannello();
+    QGraphicsLineItem::mousePressEvent(event);
+    win->aggiustaMenu(win->m_statoSelezione);
+}
