@@ -27,7 +27,9 @@ qreal CTipoMurRec::quantitaComputo(int tipo) const
     const qreal h1 = m_altezP[1];
     const qreal q0 = m_quotaP[0];
     const qreal q1 = m_quotaP[1];
-    const qreal s = (m_spessP[0] + m_spessP[1]) / 2;
+    // The faces stand the half thickness either side of the axis: top and bottom are as
+    // wide as the whole wall, as its outline is.
+    const qreal s = 2 * m_spessP[0];
     const qreal lm = (lf + lb) / 2;
     bool orario = false;
     QPointF baricentro;

@@ -252,8 +252,10 @@ private Q_SLOTS:
         QTest::newRow("both faces") << int(kDueSuperfici) << 60000.0 << 1;
         QTest::newRow("one face") << int(kUnaSuperficie) << 30000.0 << 1;
         QTest::newRow("length") << int(kLunghezza) << 100.0 << 0;
-        // Ends 30 wide and 300 high; top and bottom 100 by the half thickness.
-        QTest::newRow("total") << int(kSuperficieTotale) << 60000.0 + 2 * 1500 + 2 * 9000 << 1;
+        // Top and bottom as wide as the wall, as its outline is: 100 by 30.
+        QTest::newRow("bottom") << int(kSupInferiore) << 3000.0 << 1;
+        // Ends 30 wide and 300 high.
+        QTest::newRow("total") << int(kSuperficieTotale) << 60000.0 + 2 * 3000 + 2 * 9000 << 1;
     }
     void measureText()
     {
