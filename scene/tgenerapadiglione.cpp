@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QUndoStack>
+#include <QtMath>
 #include <QtDebug>
 
 #include <algorithm>
@@ -39,6 +40,18 @@ bool diversi(const QPointF& a, const QPointF& b)
 qreal latoDi(const QLineF& l, const QPointF& p)
 {
     return l.dx() * (p.y() - l.y1()) - l.dy() * (p.x() - l.x1());
+}
+
+// Two sides within kParalleleGronda degrees of each other, either way round: the sine of
+// the angle between them from their cross product. The same test as comparing their
+// angles, without the arc tangents that dominate on crowded pitches.
+bool quasiParallele(const QLineF& a, const QLineF& b)
+{
+    static const qreal seno = std::sin(qDegreesToRadians(kParalleleGronda));
+    const qreal prodotto = a.dx() * b.dy() - a.dy() * b.dx();
+    const qreal la = a.dx() * a.dx() + a.dy() * a.dy();
+    const qreal lb = b.dx() * b.dx() + b.dy() * b.dy();
+    return prodotto * prodotto < seno * seno * la * lb;
 }
 
 } // namespace
@@ -165,32 +178,40 @@ bool TGeneraPadiglione::tagliaIndietro(const QPolygonF& regioneLato)
 void TGeneraPadiglione::togliIncroci()
 {
     const int m = m_numPunti;
+    // Only points move here, never the count: the array is read and written in place.
+    QPointF* punti = m_falda.data();
+    // Sides whose extents do not meet cannot cross within both: the box test spares the
+    // rest on long pitches.
+    constexpr qreal kMargine = 1e-6;
     for (int a = 1; a <= m; ++a) {
+        const int h0 = a % m;
+        const int h1 = (a + 1) % m;
+        // The side's start never moves in this pass; its end moves when it is cut.
+        const QPointF hs = punti[h0];
+        QPointF he = punti[h1];
+        QRectF boxH = QRectF(hs, he).normalized().adjusted(-kMargine, -kMargine, kMargine, kMargine);
+        // The other side runs from the one after this one round the pitch, its index
+        // wrapped by hand: a modulo per pair costs more than the rest of the test.
+        int j1 = h1;
         for (int j = 1; j <= m - 2; ++j) {
-            const int h0 = a % m;
-            const int h1 = (a + 1) % m;
-            const int j0 = (a + j) % m;
-            const int j1 = (a + j + 1) % m;
-            const QPointF hs = m_falda.at(h0);
-            const QPointF he = m_falda.at(h1);
-            const QPointF js = m_falda.at(j0);
-            const QPointF je = m_falda.at(j1);
-            if (!diversi(hs, he) || !diversi(js, je) || !diversi(je, hs) || !diversi(js, he))
+            const int j0 = j1;
+            j1 = j0 + 1 == m ? 0 : j0 + 1;
+            const QPointF js = punti[j0];
+            const QPointF je = punti[j1];
+            if (std::min(js.x(), je.x()) > boxH.right() || std::max(js.x(), je.x()) < boxH.left()
+                || std::min(js.y(), je.y()) > boxH.bottom() || std::max(js.y(), je.y()) < boxH.top())
                 continue;
-            // Sides whose extents do not meet cannot cross within both: the box test
-            // spares the angle computations on long pitches.
-            constexpr qreal kMargine = 1e-6;
-            if (std::max(hs.x(), he.x()) + kMargine < std::min(js.x(), je.x())
-                || std::max(js.x(), je.x()) + kMargine < std::min(hs.x(), he.x())
-                || std::max(hs.y(), he.y()) + kMargine < std::min(js.y(), je.y())
-                || std::max(js.y(), je.y()) + kMargine < std::min(hs.y(), he.y()))
+            if (!diversi(hs, he) || !diversi(js, je) || !diversi(je, hs) || !diversi(js, he))
                 continue;
             const QLineF h(hs, he);
             const QLineF k(js, je);
             QPointF p;
-            if (IntersezioneSegmentiAngDbl(h, k, p, kParalleleGronda) && PtInternoSegDbl(p, h) && PtInternoSegDbl(p, k)) {
-                m_falda[h1] = p;
-                m_falda[j0] = p;
+            if (!quasiParallele(h, k) && IntersezioneRettaDbl(h, k, p) && PtInternoSegDbl(p, h)
+                && PtInternoSegDbl(p, k)) {
+                punti[h1] = p;
+                punti[j0] = p;
+                he = p;
+                boxH = QRectF(hs, he).normalized().adjusted(-kMargine, -kMargine, kMargine, kMargine);
             }
         }
     }
