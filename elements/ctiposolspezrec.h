@@ -300,6 +300,8 @@ private:
     qreal scalaEtichette() const;
     // The scene's repaint of the element and its children.
     void aggiornaAreaScena();
+    // Width (scene units) of the band along the outline that picks an unselected polygon.
+    qreal larghezzaBanda() const;
     // The outline drawn: the rounded outline's polygon or the outline itself.
     QPolygonF poligonoMisurato() const;
 

@@ -154,12 +154,31 @@ qreal CTipoSolSpezRec::superficieInclinata()
 
 // ---- bounds and pick shape ----------------------------------------------------------------
 
+qreal CTipoSolSpezRec::larghezzaBanda() const
+{
+    const MainWindow* win = myDocument();
+    qreal pixelPenna = 0;
+    if (win) {
+        const int indice = m_spessore < 0 ? 0 : m_spessore;
+        if (indice < win->m_listSpessorePenne.size() && win->m_listSpessorePenne.at(indice))
+            pixelPenna = win->m_listSpessorePenne.at(indice)->spessorePixel();
+    }
+    const qreal zoom = std::abs(GraphicsView::zoomPrimaVista(scene()));
+    return (pixelPenna + kPixelBandaPoligono) / (zoom > kScalaNulla ? zoom : 1);
+}
+
 QRectF CTipoSolSpezRec::boundingRect() const
 {
     const auto* scena = dynamic_cast<const Scene*>(scene());
     if (scena && (scena->faseTracRect() || scena->stocreandoOggetto()))
         return polygon().boundingRect();
-    return shape().boundingRect();
+    // The pick band's bounds without stroking the outline: a long outline would make
+    // every repaint and index query pay for the stroke.
+    QRectF limiti;
+    for (const QPolygonF& contorno : getContorni(false))
+        limiti |= contorno.boundingRect();
+    const qreal meta = larghezzaBanda() / 2;
+    return limiti.adjusted(-meta, -meta, meta, meta);
 }
 
 QPainterPath CTipoSolSpezRec::shape() const
@@ -173,15 +192,8 @@ QPainterPath CTipoSolSpezRec::shape() const
     const QPainterPath contorni = percorsoContorni(getContorni(false), m_chiuso);
     if (win && win->renderOffScreen())
         return contorni;
-    qreal pixelPenna = 0;
-    if (win) {
-        const int indice = m_spessore < 0 ? 0 : m_spessore;
-        if (indice < win->m_listSpessorePenne.size() && win->m_listSpessorePenne.at(indice))
-            pixelPenna = win->m_listSpessorePenne.at(indice)->spessorePixel();
-    }
-    const qreal zoom = std::abs(GraphicsView::zoomPrimaVista(scene()));
     QPainterPathStroker tratto;
-    tratto.setWidth((pixelPenna + kPixelBandaPoligono) / (zoom > kScalaNulla ? zoom : 1));
+    tratto.setWidth(larghezzaBanda());
     const QPainterPath banda = tratto.createStroke(contorni);
     if (!isSelected() || (win && win->modoDisegno))
         return banda;
