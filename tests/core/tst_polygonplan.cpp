@@ -4,7 +4,9 @@
 // elevations the 3D side reads.
 #include "app/mainwindow.h"
 #include "core/formatter.h"
+#include "core/xgeometriaunit.h"
 #include "core/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/labelgraphics.h"
@@ -13,6 +15,7 @@
 #include "tests/core/finestracurve.h"
 #include "tests/testrunner.h"
 
+#include <QComboBox>
 #include <QPainter>
 #include <QTest>
 #include <QUndoStack>
@@ -353,6 +356,42 @@ private Q_SLOTS:
         p.win.undoStack->redo();
         for (MyPuntoGraphicItem* punto : p.figli<MyPuntoGraphicItem>())
             QVERIFY(!punto->deleted());
+    }
+
+    void wallsOnTheEdgesCloseTheOutline()
+    {
+        Pianta p;
+        p.win.pnAtt = int(p.win.mainHdl.indexOf(p.piano));
+        QCOMPARE(p.win.currentLayer(), p.piano);
+        CTipoSolSpezRec* q = p.poligono(quadrato(400));
+        QVERIFY(p.win.defaultWall());
+        // Walls traced on their axis ("Centrato"), so that each axis lies on its side.
+        if (auto* tracciamento = p.win.findChild<QComboBox*>(QStringLiteral("comboBox_tipoTracciamentoMuro")))
+            tracciamento->setCurrentIndex(1);
+        p.win.muroPrecedente = nullptr;
+        p.win.undoStack->beginMacro(QStringLiteral("Genera muri su selezione"));
+        q->SubGeneraMuriSuSolaio();
+        p.win.undoStack->endMacro();
+        QList<QLineF> assi;
+        for (CTipoMurRec* muro : p.figli<CTipoMurRec>()) {
+            if (!muro->deleted())
+                assi << muro->getAxeScene();
+        }
+        QCOMPARE(assi.size(), 4);
+        // One wall along each side, the closing side from the last corner to the first
+        // included (the joins may trim or extend the ends at the corners).
+        const QPolygonF angoli = quadrato(400);
+        for (int i = 0; i < angoli.size(); ++i) {
+            const QLineF lato(angoli.at(i), angoli.at((i + 1) % angoli.size()));
+            bool trovato = false;
+            for (const QLineF& asse : assi) {
+                trovato = trovato
+                          || (DistanzaPtRettaDbl(asse.p1(), lato) < 1 && DistanzaPtRettaDbl(asse.p2(), lato) < 1
+                              && asse.length() > 300);
+            }
+            QVERIFY2(trovato, qPrintable(QStringLiteral("side %1").arg(i)));
+        }
+        QCOMPARE(q->polygon(), quadrato(400));
     }
 
     void vertexDeletion_data()
