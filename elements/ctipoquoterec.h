@@ -118,6 +118,14 @@ public:
 
     // ---- graphics item -----------------------------------------------------------------------
     QRectF boundingRect() const override;
+    // The dimension draws itself as a plain polyline: the polygon's fills and codes are
+    // not its own.
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        QGraphicsPolygonItem::paint(painter, option, widget);
+    }
+    // Picked on its line as a plain polyline.
+    QPainterPath shape() const override { return QGraphicsPolygonItem::shape(); }
     // The bounds follow the scene's rubber-band phase.
     void preparaCambioLimiti() override { prepareGeometryChange(); }
 

@@ -122,7 +122,7 @@ QRectF CTipoQuoteRec::boundingRect() const
     auto* scena = dynamic_cast<Scene*>(scene());
     if (scena && scena->faseTracRect())
         return selectionPolygon.boundingRect() | childrenBoundingRect();
-    return CTipoSolSpezRec::boundingRect();
+    return QGraphicsPolygonItem::boundingRect();
 }
 
 // ---- properties panel -----------------------------------------------------------------------------------

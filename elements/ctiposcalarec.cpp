@@ -150,18 +150,6 @@ void CTipoScalaRec::copiaCampi(const CTipoScalaRec& s)
     perimetro = s.perimetro;
 }
 
-QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& value)
-{
-    if (change == ItemSelectedHasChanged)
-        aggiornaZValueSelezione(value.toBool());
-    // The 3D node follows the stair and turns with it.
-    if (change == ItemPositionHasChanged)
-        updatePositionChanged();
-    else if (change == ItemTransformHasChanged)
-        update3DRotation();
-    return QGraphicsRectItem::itemChange(change, value);
-}
-
 // ---- stair arithmetic ------------------------------------------------------------------------
 
 void CTipoScalaRec::calcPedata()

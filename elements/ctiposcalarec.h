@@ -7,13 +7,26 @@
 #define CTIPOSCALAREC_H
 
 #include <QGraphicsRectItem>
+#include <QList>
+#include <QPainterPath>
 
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 
 class QDataStream;
+class QGraphicsSceneMouseEvent;
+class LabelGraphics;
 class MainWindow;
 class CTipoMateriale;
+
+// The quantities of a stair that its measure text and the quantity take-off share (cm,
+// cm², cm³).
+struct QuantitaScala {
+    qreal sottoscala = 0;     // underside
+    qreal fianchi = 0;        // both sides
+    qreal totale = 0;         // every face
+    qreal volume = 0;
+};
 
 class CTipoScalaRec : public CTipiElementi, public QGraphicsRectItem
 {
@@ -60,6 +73,67 @@ public:
     Ogre::Entity* add3D() override;
     void update3D() override;
     void update3DRotation() override;
+
+    // ---- plan symbol, labels, grips and transforms (ctiposcalarec_pianta.cpp) -----------
+    QRectF boundingRect() const override { return rect(); }
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void preparaCambioLimiti() override { prepareGeometryChange(); }
+    // The plan symbol as coloured scene lines.
+    QList<QLineFEx> convertToLines() override;
+    void separaInSegmenti(CTipoLucRec* piano) override;
+    void eliminaOggettiFigli() override;
+    void addLabels() override;
+    void updateLabels() override;
+    void addHandles() override;
+    void updateHandles() override;
+    void handlePositionChange(QPointF da, QPointF a, RectHandle* grip) override;
+    // `puntoScena` is a scene point, as the grips hand it.
+    void updateCustomItem(int indice, QPointF puntoScena) override;
+    int totalHandles() override { return kNumeroGrip; }
+    bool findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
+    void ruota(QPointF centro, qreal angolo, bool inPlace, bool combina) override;
+    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
+    void stretch(QLineF linea, qreal a, qreal b) override;
+    void elaboraParallelo(qreal d, bool ruotaTraslazParallela) override;
+    void espandiRiduci(QPointF valori) override;
+    qreal minZ() override { return scalaQuota; }
+    qreal maxZ() override { return scalaQuota + dislivello; }
+    void scalaDimensioni(qreal f) override;
+    QRectF getBox() override;
+    qreal calcolaQuota() override;
+    void aggiornaPos() override;
+    QRectF boxElemento() override { return rect(); }
+    void traslaZ(qreal dz, bool alzaVertici) override;
+    void inserisciTestoMisure() override;
+    void setColorItem(QColor colore) override;
+    QColor getColorItem() override { return pen().color(); }
+    // Underside, sides, total surface and volume, worked out once for the measure text
+    // and the take-off.
+    QuantitaScala quantita() const;
+    // The five points of the outline of a flight cut after pedateVis treads.
+    QPolygonF contornoTagliato() const;
+
+    // ---- panel, events, copy and paste (ctiposcalarec_pannello.cpp) ----------------------
+    struct DatiPannello {
+        CTipoScalaRec* sorgente = nullptr;
+        int selezionate = 0;
+        QString tipoSelezione;
+        bool valori = false;          // false for several: every field empty
+        QString numeroPedate, pedateVisibili, pedata, quota, alzata, dislivello, pianerottolo,
+            pianerottoloIniziale, soletta, spessorePedata, aggettoPedata, larghezza;
+        bool coordinate = false;
+        QString x, y, z;
+        int trasparenza = 100;
+        QString angoloRotazione;
+        int dialRotazione = 0;
+    };
+    static DatiPannello datiPannello(MainWindow* win);
+    static void fillUserFields(MainWindow* win);
+    void copiaProprieta() override;
+    void incollaProprieta() override;
+
+    static constexpr int kNumeroGrip = 9;
 
     // ---- stair arithmetic ---------------------------------------------------------------
     // Tread depth from the rectangle and the landings (0 when they do not fit); also
@@ -114,12 +188,34 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     // Every stair field zero or false, no materials.
     void azzeraCampi();
     // The stair fields of `sorgente` (materials as pointers).
     void copiaCampi(const CTipoScalaRec& sorgente);
+    QPointF posizioneGrip(int indice) const;
+    // The rectangle with grip `indice` at `p` (item coordinates), normalised.
+    QRectF rettangoloConGrip(int indice, QPointF p) const;
+    void impostaEtichetta(LabelGraphics* etichetta, qreal scala);
+    qreal scalaEtichette() const;
+    // The symbol's lines in item coordinates (treads, arrow, landing marks), as painted.
+    struct LineeSimbolo {
+        QList<QLineF> pianerottolo;   // final-landing winder and arrow
+        QList<QLineF> gradini;        // treads and the main arrow
+        QList<QLineF> iniziale;       // initial-landing marks
+        bool tagliata = false;
+        int conteggio = 0;
+    };
+    LineeSimbolo lineeSimbolo() const;
+    bool m_premuto = false;
+    QPointF m_posPressione;
+    QPointF m_posIniziale;
+    QPointF m_posCorrente;
 };
 
 #endif // CTIPOSCALAREC_H

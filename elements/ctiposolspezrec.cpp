@@ -210,16 +210,6 @@ tipoSolido CTipoSolSpezRec::tipo3D()
     return tipoSolido(m_tipo3D);
 }
 
-QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& value)
-{
-    if (change == ItemSelectedHasChanged)
-        aggiornaZValueSelezione(value.toBool());
-    // The 3D node follows the polygon.
-    if (change == ItemPositionHasChanged)
-        updatePositionChanged();
-    return QGraphicsPolygonItem::itemChange(change, value);
-}
-
 // ---- accessors ----------------------------------------------------------------------------------
 
 void CTipoSolSpezRec::setChiuso(bool chiuso)
@@ -304,30 +294,4 @@ QPainterPath* CTipoSolSpezRec::createSmothedPath()
     delete m_path;
     m_path = nuovo;
     return m_path;
-}
-
-void CTipoSolSpezRec::calcolaAltezzeVertici()
-{
-    constexpr int kPuntiMinimi = 3;
-    const QPolygonF punti = polygon();
-    if (punti.size() < kPuntiMinimi)
-        return;
-    const QLineF cerniera(punti.at(0), punti.at(1));
-    const bool latoSalita = DestraLineaDbl(punti.at(2), cerniera);
-    const qreal pendenza = std::tan(qDegreesToRadians(m_pendenzaSol));
-    auto altezze = [&](const QPolygonF& vertici, QList<qreal>& quote) {
-        while (quote.size() < vertici.size())
-            quote.append(0);
-        for (qsizetype i = 0; i < vertici.size(); ++i) {
-            const qreal altezza = pendenza * DistanzaPtRettaDbl(vertici.at(i), cerniera);
-            quote[i] = DestraLineaDbl(vertici.at(i), cerniera) == latoSalita ? altezza : -altezza;
-        }
-    };
-    altezze(punti, mz);
-    const auto figli = childItems();
-    for (QGraphicsItem* figlio : figli) {
-        auto* foro = figlio->type() == tipoItem(TYPE_POLYGON) ? dynamic_cast<CTipoSolSpezRec*>(figlio) : nullptr;
-        if (foro)
-            altezze(foro->mapToParent(foro->polygon()), foro->mz);
-    }
 }

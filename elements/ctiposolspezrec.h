@@ -17,7 +17,11 @@
 #include "core/globaliunit.h"
 
 class QDataStream;
+class QGraphicsSceneMouseEvent;
+class QPainter;
 class QPainterPath;
+class QStyleOptionGraphicsItem;
+class QWidget;
 class MainWindow;
 class CTipoFill;
 class CTipoMateriale;
@@ -73,6 +77,117 @@ public:
     void update3D() override;
     qreal quotaElemento() override { return m_quota; }
     void setQuotaELemento(qreal quota) override { m_quota = quota; }
+
+    // ---- drawing and measures (ctiposolspezrec_disegno.cpp) -----------------------------
+    // The contours of the outline (one, or one per entry of m_listCountour), the rounded
+    // outline's fill polygon when drawn rounded; in scene coordinates when asked.
+    QList<QPolygonF> getContorni(bool inScena) const;
+    // The heights split like getContorni, one per point of each contour (missing ones 0).
+    QList<QList<qreal>> getQuoteContorni() const;
+    // Length, perimeter, area, orientation and scene centroid of the drawn outline.
+    void areaPerimetro();
+    QPointF baricentro() override;
+    // The scene centroid as areaPerimetro left it.
+    QPointF getCenter() override { return m_baricentro; }
+    QRectF getBox() override;
+    QRectF boxElemento() override { return selectionPolygon.boundingRect(); }
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // The bounds follow the scene's rubber-band phase and the view's zoom.
+    void preparaCambioLimiti() override { prepareGeometryChange(); }
+    // The surface of a slab or roof measured on its own inclined plane (scene units²).
+    qreal superficieInclinata();
+
+    // ---- labels and measure texts (ctiposolspezrec_etichette.cpp) -------------------------
+    void addLabels() override;
+    void updateLabels() override;
+    void eliminaOggettiFigli() override;
+    void inserisciTestoMisure() override;
+
+    // ---- panel, styles and 3D hooks (ctiposolspezrec_pannello.cpp) ----------------------
+    // What the polygon page shows, worked out without the page's widgets.
+    struct DatiPannello {
+        CTipoSolSpezRec* sorgente = nullptr; // the last selected polygon, else the default
+        int selezionati = 0;
+        TipoSelezioneMultipla statoSelezione = kNessuna;
+        QString tipoSelezione;               // "default", "singolo" or "selezione"
+        int indiceTipo = 0;                  // comboBox_Poligono: 0 polygon, 1 slab, 2 roof
+        bool pagina3D = false;               // toolBox_Poligono3D shown
+        bool tettoAbilitato = false;         // page_Tetto enabled
+        QString numeroVertici;               // one polygon only
+        bool scorrimento = false;            // vertex-order buttons enabled
+        QString spessoreSolaio;
+        QString quota;
+        QString pendenza;
+        bool pendenzaPercento = false;
+        int arrotondaSlider = 0;
+        bool coordinate = false;             // filled for exactly one polygon
+        QString x, y, z;
+        int trasparenza = 100;
+        QString angoloRotazione;
+        int dialRotazione = 0;
+    };
+    static DatiPannello datiPannello(MainWindow* win);
+    static void fillUserFields(MainWindow* win);
+    // Pen width from thickness entry `index` (entry 2 for an index outside the table).
+    void setPenSpessore(int index);
+    // Dash pattern of line-type entry `index`; an index outside the table is refused.
+    void setTipoLineaInex(int index);
+    void copiaProprieta() override;
+    void incollaProprieta() override;
+    qreal calcolaQuota() override;
+    // The base elevation the slab builder works from (above the floor).
+    qreal quotaRelativa();
+    qreal minZ() override;
+    qreal maxZ() override;
+    void scalaDimensioni(qreal f) override;
+    void traslaZ(qreal dz, bool perVertice) override;
+    void updatePositionChanged() override;
+
+    // ---- grips, mouse and transforms (ctiposolspezrec_grip.cpp, _trasforma.cpp) --------
+    void addHandles() override;
+    void updateHandles() override;
+    void removeAllHandles() override;
+    void handlePositionChange(QPointF da, QPointF a, RectHandle* grip) override;
+    // Vertex `indice` goes to the scene point `puntoScena`.
+    void updateCustomItem(int indice, QPointF puntoScena) override;
+    // Removes the vertices listed in vertexList, unless fewer than three would remain.
+    void deletePoligonVertex();
+    void scorriVerticiAvanti();
+    void scorriVerticiIndietro();
+    void aggiornaPos() override;
+    void deforma(QPointF centro, Ogre::Vector3 centroNuvola, qreal sx, qreal sy, qreal f) override;
+    void inverti(QPointF centro, Ogre::Vector3 centroNuvola, bool invX, bool invY) override;
+    void rototrasla(QPointF centro, QPointF traslaPoint, qreal angolo, qreal scala) override;
+    void stretch(QLineF linea, qreal a, qreal b) override;
+    void elaboraParallelo(qreal d, bool ruotaTraslazParallela) override;
+    void espandiRiduci(QPointF valori) override;
+
+    // ---- snapping and conversion (ctiposolspezrec_aggancio.cpp) -------------------------
+    // Vertices, centroid and sides under the pointer.
+    bool intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
+    // Tracing square to and along a side the trace started on.
+    bool findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
+    // Where the trace pstart → pend meets the side nearest to pend.
+    bool findFromSnap(QPointF pstart, QPointF pend, QPointF& risultato) override;
+    // The sides as lines owned by this element.
+    QList<QLineFEx> convertToLines() override;
+    // One segment element per side on `piano`.
+    void separaInSegmenti(CTipoLucRec* piano) override;
+
+    // ---- operations (ctiposolspezrec_operazioni.cpp) ------------------------------------
+    bool eliminaPuntiAllineati();
+    // Cuts by the scene line `taglio`: pieces on its right go under `primo`, the others
+    // under `secondo`. False only for an empty outline.
+    bool tagliaConLinea(QGraphicsItem* primo, QGraphicsItem* secondo, QLineF taglio);
+    static bool eliminaPuntiDoppi(CTipoSolSpezRec* pezzo);
+    void SubGeneraMuriSuSolaio();
+    void addContour(const QPolygonF& punti);
+    void addHole(CTipoSolSpezRec* foro);
+    void spostaVertice(int indice, QPointF punto, Qt::KeyboardModifiers modificatori);
+    void suddividiInPorzioni(bool soloPuntiAggancio) override;
+    void trasformaVertici(const QTransform& t);
 
     // ---- accessors ----------------------------------------------------------------------
     bool chiuso() const { return m_chiuso; }
@@ -140,6 +255,8 @@ public:
     // Roof planes: each vertex height follows the slope, hinged on the first side and
     // rising towards the third vertex; holes are measured against the same side.
     void calcolaAltezzeVertici();
+    // The same plane taken from `riferimento`'s first side and third vertex.
+    void calcolaAltezzeVertici(QGraphicsPolygonItem* riferimento);
 
     // ---- public state -----------------------------------------------------------------
     int foundIndex = -1;               // side found by the last snap or intersection test
@@ -154,6 +271,10 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
     // The dimension element's rounding mode, carried as the record's third integer.
     virtual int arrotondamentoRecord() const { return 0; }
@@ -169,6 +290,20 @@ private:
     // Detaches and frees the polygon solid children (a clone replaces them).
     void eliminaFori();
     void impostaDefault();
+    // Heights of `vertici` (this element's coordinates) on the plane hinged on `cerniera`
+    // rising towards the side of `verso`.
+    void altezzeDaPiano(const QLineF& cerniera, QPointF verso);
+    // The refresh after the outline changed: selection outline, rounded outline, roof heights.
+    void dopoCambioContorno();
+    // Text and placement of one label.
+    void impostaEtichetta(class LabelGraphics* etichetta, qreal scala);
+    qreal scalaEtichette() const;
+    // The scene's repaint of the element and its children.
+    void aggiornaAreaScena();
+    // Width (scene units) of the band along the outline that picks an unselected polygon.
+    qreal larghezzaBanda() const;
+    // The outline drawn: the rounded outline's polygon or the outline itself.
+    QPolygonF poligonoMisurato() const;
 
     qreal m_riservatoReale = kRiservatoRealeDefault;
     int m_spessore = kSpessoreDefault;

@@ -14,6 +14,7 @@
 #include "elements/ctiposolspezrec.h"
 
 #include <QDebug>
+#include <QGraphicsScene>
 
 namespace {
 // Parts thicker than this stand for a solid outline, not a surface.
@@ -164,8 +165,27 @@ void CSpliFace::splitInfisso(CTipiElementi* elemento, bool locale)
 
 void CSpliFace::solaioArrotondato(CTipoSolSpezRec* poligono)
 {
-    // The plain-polygon approximation needs the element-to-polygon conversion, which
-    // this version does not have yet: say so rather than build the wrong outline.
-    qCWarning(logVista3d) << "CSpliFace: poligono arrotondato non convertibile in questa versione, nessuna faccia"
-                          << (poligono ? poligono->codice() : QString());
+    if (!poligono)
+        return;
+    if (!poligono->isSimple() && !poligono->m_listCountour.isEmpty()) {
+        // Several contours are drawn without rounding: the plain builder serves them.
+        Solaio(poligono, QString(), QString(), QString());
+        return;
+    }
+    // A many-sided stand-in for the rounded outline, in the same place and under the same
+    // parent (so that its elevation is the polygon's), with the polygon's holes.
+    auto* piano = new CTipoSolSpezRec(poligono, poligono->parentItem());
+    const QList<QPolygonF> contorni = poligono->getContorni(false);
+    piano->setArrotonda(false);
+    delete piano->path();
+    piano->setPath(nullptr);
+    piano->setPolygon(contorni.isEmpty() ? QPolygonF() : contorni.first());
+    piano->setAltezzeVertici(QList<qreal>(piano->polygon().size(), 0.0));
+    if (poligono->complanare() && poligono->tipo3D() == tetto)
+        piano->calcolaAltezzeVertici(poligono);
+    Solaio(piano, QString(), QString(), QString());
+    piano->setParentItem(nullptr);
+    if (QGraphicsScene* scena = piano->scene())
+        scena->removeItem(piano);
+    delete piano;
 }

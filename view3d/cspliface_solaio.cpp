@@ -9,7 +9,6 @@
 #include "core/ctipotexture.h"
 #include "core/utilitytavem.h"
 #include "elements/ctiposolspezrec.h"
-#include "view3d/servizielementi3d.h"
 
 #include <QDebug>
 #include <QLineF>
@@ -26,7 +25,14 @@ constexpr double kLatoMinimoSolaio = kZeroExt6;
 const QString kCodiceGiu = QStringLiteral("d");
 const QString kCodiceSu = QStringLiteral("t");
 
-using servizielementi3d::quoteVertici;
+// One height per outline vertex: missing heights are 0, extra ones dropped.
+QList<double> quoteVertici(const CTipoSolSpezRec* poligono)
+{
+    QList<double> altezze = poligono->mz.mid(0, poligono->polygon().size());
+    while (altezze.size() < poligono->polygon().size())
+        altezze.append(0);
+    return altezze;
+}
 
 // The diffuse texture to project with, or null; a tile without size projects nothing.
 CtipoTexture* textureDa(CTipoMateriale* materiale)
@@ -73,8 +79,8 @@ bool numeriFiniti(const QPolygonF& punti, const QList<double>& altezze, double q
 void contorniConFori(CTipoSolSpezRec* poligono, bool antiorario, QList<QPolygonF>& contorni,
                      QList<QList<double>>& quote)
 {
-    contorni = servizielementi3d::contorni(poligono, true);
-    quote = servizielementi3d::zContorni(poligono);
+    contorni = poligono->getContorni(true);
+    quote = poligono->getQuoteContorni();
     const auto figli = poligono->childItems();
     for (QGraphicsItem* figlio : figli) {
         auto* foro = figlio->type() == tipoItem(TYPE_POLYGON) ? dynamic_cast<CTipoSolSpezRec*>(figlio) : nullptr;
@@ -111,7 +117,7 @@ void CSpliFace::Solaio(CTipoSolSpezRec* poligono, const QString& nomeSopra, cons
     const QString sopra = nomeSopra.isEmpty() ? QStringLiteral(SLAB_TOP) : nomeSopra;
     const QString fianchi = nomeFianchi.isEmpty() ? QStringLiteral(SLAB_EDGE) : nomeFianchi;
     const QString sotto = nomeSotto.isEmpty() ? QStringLiteral(SLAB_BOTTOM) : nomeSotto;
-    const double quota = servizielementi3d::quotaAssolutaPoligono(poligono);
+    const double quota = poligono->quotaRelativa();
     const double spessore = poligono->spessoreSolaio();
     const bool conTexture = m_texture && m_modo == kSpliTriangoli;
     const QPolygonF scena = poligono->getScenePolygon();

@@ -4,7 +4,6 @@
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
-#include "elements/ctiposolspezrec.h"
 #include "elements/tipotrymesh.h"
 
 #include <QPainterPath>
@@ -15,18 +14,6 @@ namespace {
 
 // Two mesh vertices are one when position and height agree this closely.
 constexpr qreal kVerticeUguale = kZeroExt10 / 10;
-
-// Elevation of an element whose parent is `padre`, on top of its own level.
-qreal quotaSottoPadre(QGraphicsItem* padre, qreal propria)
-{
-    if (!padre)
-        return 0;
-    if (padre->type() == tipoItem(TYPE_PIANI))
-        return propria;
-    if (padre->type() == tipoItem(TYPE_OGGETTI))
-        return CTipoObjRec::calcolaQuotaGruppo(padre) + propria;
-    return 0;
-}
 
 int cercaVertice(const CTipoMeshRec* mesh, QPointF p, qreal z, int da = 0)
 {
@@ -66,24 +53,9 @@ bool sinistra(QPointF a, QPointF b, QPointF c)
     return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x()) > 0;
 }
 
-QList<double> altezzeLunghe(const QList<double>& altezze, qsizetype n)
-{
-    QList<double> risultato = altezze.mid(0, n);
-    while (risultato.size() < n)
-        risultato.append(0);
-    return risultato;
-}
-
 } // namespace
 
 namespace servizielementi3d {
-
-qreal quotaAssolutaPoligono(CTipoSolSpezRec* poligono)
-{
-    if (!poligono || poligono->tipo3D() == dueDim)
-        return 0;
-    return quotaSottoPadre(poligono->parentItem(), poligono->quota());
-}
 
 qreal quotaAssolutaMesh(CTipoMeshRec* mesh)
 {
@@ -93,59 +65,6 @@ qreal quotaAssolutaMesh(CTipoMeshRec* mesh)
     if (!padre || padre->type() == tipoItem(TYPE_PIANI))
         return mesh->m_meshQuota;
     return CTipoObjRec::calcolaQuotaGruppo(padre) + mesh->m_meshQuota;
-}
-
-QList<QPolygonF> contorni(CTipoSolSpezRec* poligono, bool inScena)
-{
-    QList<QPolygonF> lista;
-    if (!poligono)
-        return lista;
-    const QPolygonF contorno = poligono->polygon();
-    if (poligono->isSimple() || poligono->m_listCountour.isEmpty()) {
-        if (poligono->arrotonda() && poligono->path())
-            lista.append(poligono->path()->toFillPolygon());
-        else
-            lista.append(contorno);
-    } else {
-        qsizetype inizio = 0;
-        for (int fine : poligono->m_listCountour) {
-            if (fine > contorno.size() || fine < inizio)
-                continue;
-            lista.append(contorno.mid(inizio, fine - inizio));
-            inizio = fine;
-        }
-    }
-    if (inScena) {
-        for (QPolygonF& p : lista)
-            p = poligono->mapToScene(p);
-    }
-    return lista;
-}
-
-QList<QList<double>> zContorni(CTipoSolSpezRec* poligono)
-{
-    QList<QList<double>> lista;
-    if (!poligono)
-        return lista;
-    const QList<QPolygonF> forme = contorni(poligono, false);
-    if (poligono->isSimple() || poligono->m_listCountour.isEmpty()) {
-        lista.append(altezzeLunghe(poligono->mz, forme.isEmpty() ? 0 : forme.first().size()));
-        return lista;
-    }
-    const qsizetype numeroVertici = poligono->polygon().size();
-    qsizetype inizio = 0;
-    for (int fine : poligono->m_listCountour) {
-        if (fine > numeroVertici || fine < inizio)
-            continue;
-        lista.append(altezzeLunghe(poligono->mz.mid(inizio, fine - inizio), fine - inizio));
-        inizio = fine;
-    }
-    return lista;
-}
-
-QList<double> quoteVertici(CTipoSolSpezRec* poligono)
-{
-    return poligono ? altezzeLunghe(poligono->mz, poligono->polygon().size()) : QList<double>();
 }
 
 void addTriangle(CTipoMeshRec* target, QPointF p1, QPointF p2, QPointF p3, qreal z1, qreal z2, qreal z3,

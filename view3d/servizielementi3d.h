@@ -1,7 +1,6 @@
 // What the mesh builder needs of the elements and the elements do not offer yet: the
-// absolute base elevation of polygon solids and meshes, a polygon solid's contours and
-// their heights, adding a triangle to a mesh and a pyramid's apex. Each follows the
-// element service of the same meaning; when an element class gains that service, its
+// absolute base elevation of meshes, adding a triangle to a mesh and a pyramid's apex.
+// Each follows the element service of the same meaning; when an element class gains that service, its
 // caller here should switch to it.
 #ifndef SERVIZIELEMENTI3D_H
 #define SERVIZIELEMENTI3D_H
@@ -15,24 +14,11 @@
 class QGraphicsItem;
 class CTipoMeshRec;
 class CTipoRetRec;
-class CTipoSolSpezRec;
 
 namespace servizielementi3d {
 
-// `quota` of a 3D polygon under a floor, plus the enclosing groups' elevation under an
-// object group; 0 for a 2D polygon or any other parent.
-qreal quotaAssolutaPoligono(CTipoSolSpezRec* poligono);
 // `m_meshQuota` under a floor, plus the enclosing groups' elevation otherwise.
 qreal quotaAssolutaMesh(CTipoMeshRec* mesh);
-
-// The outline split into its contours (the rounded fill polygon when drawn rounded),
-// mapped to the scene when asked; the heights `mz` split the same way, each list as
-// long as its contour (missing heights are 0).
-QList<QPolygonF> contorni(CTipoSolSpezRec* poligono, bool inScena);
-QList<QList<double>> zContorni(CTipoSolSpezRec* poligono);
-
-// `mz` with exactly one height per outline vertex: missing heights are 0, extra dropped.
-QList<double> quoteVertici(CTipoSolSpezRec* poligono);
 
 // Appends a triangle to a triangle mesh: with `riusa` a corner equal in position and
 // height to a vertex already there takes that vertex; a triangle whose corners are not

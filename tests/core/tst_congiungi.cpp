@@ -255,8 +255,12 @@ private slots:
                                               win.segmento({100, 100}, {0, 100})};
         CTipoSegRec* lontano = win.segmento({500, 500}, {600, 500});
         QVERIFY(utility::SubCongiungiSegmentiInSpezzate(win.piano, false, false));
-        // The window's ordered selection holds what is still selected.
-        QCOMPARE(win.m_list_currentSelection, QList<CTipiElementi*>{lontano});
+        // The window's ordered selection holds what is still selected: the far segment and
+        // the new polyline, which is selected when made.
+        QCOMPARE(win.m_list_currentSelection.size(), 2);
+        QCOMPARE(win.m_list_currentSelection.first(), static_cast<CTipiElementi*>(lontano));
+        QCOMPARE(win.m_list_currentSelection.last()->type(), tipoItem(TYPE_POLYGON));
+        QVERIFY(win.m_list_currentSelection.last()->graphicsItem()->isSelected());
         QVERIFY(lontano->isSelected() && vivo(lontano));
         QCOMPARE(win.undoStack->count(), 1);
         QCOMPARE(win.undoStack->text(0), QStringLiteral("Congiungi segmenti"));

@@ -318,8 +318,13 @@ private slots:
         e->setQuota(15);
         CTipoSolSpezRec* p = utility::itemToSol(e, 12, win.piano, false);
         QVERIFY(p);
-        QCOMPARE(p->pos(), QPointF(0, 0));
-        QCOMPARE(p->polygon(), e->mapToScene(utility::curveToPolygon(e, 12)));
+        // Re-based on its first vertex, the outline stays on the ellipse's scene points.
+        const QPolygonF attesi = e->mapToScene(utility::curveToPolygon(e, 12));
+        const QPolygonF scena = p->getScenePolygon();
+        QCOMPARE(scena.size(), attesi.size());
+        QCOMPARE(p->pos(), attesi.first());
+        for (int i = 0; i < attesi.size(); ++i)
+            QVERIFY(QLineF(scena.at(i), attesi.at(i)).length() < 1e-9);
         QCOMPARE(p->quota(), 15.0);
         QVERIFY(p->chiuso());
         for (int parte = 0; parte < CTipoSolSpezRec::kNumParti; ++parte)

@@ -137,29 +137,38 @@ private Q_SLOTS:
         QCOMPARE(g.splitSlab(p).size(), 5);
     }
 
-    void tipiNonAncoraDisponibiliLoDicono_data()
+    // A rounded slab is built on its many-sided rounded outline; a rounded roof's
+    // heights follow the slope of the polygon it rounds.
+    void poligonoArrotondatoSuContornoArrotondato_data()
     {
-        QTest::addColumn<int>("caso");
-        QTest::addColumn<QString>("avviso");
-        QTest::newRow("rounded polygon") << 2 << QStringLiteral("CSpliFace: poligono arrotondato non convertibile.*");
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("slab") << int(solaio);
+        QTest::newRow("roof") << int(tetto);
     }
-    void tipiNonAncoraDisponibiliLoDicono()
+    void poligonoArrotondatoSuContornoArrotondato()
     {
-        QFETCH(int, caso);
-        QFETCH(QString, avviso);
+        QFETCH(int, tipo);
         FinestraMesh win;
-        CTipiElementi* e = nullptr;
-        if (caso == 1) {
-            e = new CTipoScalaRec(win.piano, &win);
-        } else {
-            const QPolygonF triangolare({QPointF(0, 0), QPointF(100, 0), QPointF(0, 100)});
-            CTipoSolSpezRec* p = win.poligono(triangolare, solaio, 0, 20);
-            p->setArrotonda(true);
-            e = p;
-        }
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(avviso));
-        CSpliFace f(kSpliTriangoli, true);
-        QVERIFY(f.splitItems({e}, true).isEmpty());
+        const QPolygonF rettangolo({QPointF(0, 0), QPointF(400, 0), QPointF(400, 300), QPointF(0, 300)});
+        CTipoSolSpezRec* p = win.poligono(rettangolo, tipoSolido(tipo), 0, 20);
+        p->setPendenzaSol(30);
+        p->setArrotonda(true);
+        p->createSmothedPath();
+        const int figliPrima = int(win.piano->childItems().size());
+        CSpliFace f(kSpliPoligoni, false);
+        const QList<tipoParteSpli> parti = f.splitSlab(p);
+        QVERIFY(!parti.isEmpty());
+        const tipoParteSpli& sopra = parti.first();
+        QVERIFY(sopra.punti.size() > rettangolo.size());
+        qreal massimo = 0;
+        for (double h : sopra.quote)
+            massimo = std::max(massimo, h);
+        if (tipo == tetto)
+            QVERIFY(massimo > 100);
+        else
+            QCOMPARE(massimo, 0.0);
+        // The stand-in outline is gone again.
+        QCOMPARE(int(win.piano->childItems().size()), figliPrima);
     }
 };
 

@@ -1,0 +1,317 @@
+// The stair and the rest of the program: its page of the properties panel, its reactions
+// to selection, position and mouse events, and copy and paste of its properties through
+// the window's default stair.
+#include "elements/ctiposcalarec.h"
+
+#include "app/mainwindow.h"
+#include "core/categorielog.h"
+#include "core/globaliunit.h"
+#include "core/indicistile.h"
+#include "core/utilitytavem.h"
+#include "elements/elementicomuni.h"
+#include "elements/elementocurvo.h"
+#include "scene/scene.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QGraphicsSceneMouseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QtMath>
+
+#include <cmath>
+
+namespace {
+
+// The take-off combo's entries a stair offers; the last one is the content.
+constexpr int kVociComputazioneScala = 12;
+constexpr int kVoceContenutoScala = 12;
+
+template <typename T>
+T* campoScala(MainWindow* win, const char* nome)
+{
+    return win->findChild<T*>(QLatin1String(nome));
+}
+
+void scriviScala(MainWindow* win, const char* nome, const QString& valore)
+{
+    if (auto* c = campoScala<QLineEdit>(win, nome)) {
+        const QSignalBlocker blocco(c);
+        c->setText(valore);
+    }
+}
+
+void spuntaScala(MainWindow* win, const char* nome, bool valore)
+{
+    if (auto* c = campoScala<QAbstractButton>(win, nome)) {
+        const QSignalBlocker blocco(c);
+        c->setChecked(valore);
+    }
+}
+
+void indiceScala(MainWindow* win, const char* nome, int valore)
+{
+    if (auto* c = campoScala<QComboBox>(win, nome)) {
+        const QSignalBlocker blocco(c);
+        c->setCurrentIndex(valore);
+    }
+}
+
+void cursoreScala(MainWindow* win, const char* nome, int valore)
+{
+    if (auto* c = campoScala<QAbstractSlider>(win, nome)) {
+        const QSignalBlocker blocco(c);
+        c->setValue(valore);
+    }
+}
+
+} // namespace
+
+// ---- properties panel ----------------------------------------------------------------------
+
+CTipoScalaRec::DatiPannello CTipoScalaRec::datiPannello(MainWindow* win)
+{
+    DatiPannello dati;
+    if (!win)
+        return dati;
+    dati.sorgente = win->m_defaultStair;
+    if (Scene* scena = win->getScene()) {
+        const auto selezionati = scena->selectedItems();
+        for (QGraphicsItem* item : selezionati) {
+            if (item->type() != tipoItem(TYPE_STAIRS))
+                continue;
+            ++dati.selezionate;
+            if (auto* scala = dynamic_cast<CTipoScalaRec*>(item))
+                dati.sorgente = scala;
+        }
+    }
+    if (dati.selezionate >= 2) {
+        dati.tipoSelezione = win->stSelezione;
+        dati.angoloRotazione = win->FormatAngle().formatReal(0);
+        dati.dialRotazione = kDialMultiplo;
+        return dati;
+    }
+    CTipoScalaRec* s = dati.sorgente;
+    if (!s)
+        return dati;
+    dati.valori = true;
+    dati.tipoSelezione = dati.selezionate == 1 ? win->stSingolo : kSelezioneDefault;
+    const MyFormatter& coeff = win->FormatCoefficienti();
+    const MyFormatter& lung = win->FormatLunghezza();
+    dati.numeroPedate = coeff.formatReal(s->numPedate);
+    dati.pedateVisibili = coeff.formatReal(s->pedateVis);
+    dati.pedata = lung.formatReal(s->pedata);
+    dati.quota = lung.formatReal(s->scalaQuota);
+    dati.alzata = lung.formatReal(s->alzata);
+    dati.dislivello = lung.formatReal(s->dislivello);
+    dati.pianerottolo = lung.formatReal(s->pianerottolo);
+    dati.pianerottoloIniziale = lung.formatReal(s->pianerottoloIniziale);
+    dati.soletta = lung.formatReal(s->soletta);
+    dati.spessorePedata = lung.formatReal(s->spessorePedata);
+    dati.aggettoPedata = lung.formatReal(s->aggettoPedata);
+    dati.larghezza = lung.formatReal(s->largScal);
+    if (dati.selezionate == 1) {
+        dati.coordinate = true;
+        dati.x = win->FormatCoordinate().formatReal(s->pos().x());
+        dati.y = win->FormatCoordinate().formatReal(-s->pos().y());
+        dati.z = win->FormatCoordinate().formatReal(s->scalaQuota);
+    }
+    dati.trasparenza = int(std::lround(s->opacity() * kPercento));
+    const QTransform t = s->transform();
+    const qreal a = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
+    dati.angoloRotazione = win->FormatAngle().formatReal(-a);
+    int dial = int(a - kQuartoGiro);
+    if (dial < 0)
+        dial += int(kGiro);
+    dati.dialRotazione = dial;
+    return dati;
+}
+
+void CTipoScalaRec::fillUserFields(MainWindow* win)
+{
+    if (!win)
+        return;
+    if (auto* computazione = campoScala<QComboBox>(win, "comboBox_computazione");
+        computazione && computazione->count() > kVoceContenutoScala) {
+        for (int i = 0; i < kVociComputazioneScala; ++i)
+            utility::SetComboBoxItemEnabled(computazione, i, true);
+        utility::SetComboBoxItemEnabled(computazione, kVoceContenutoScala, false);
+        computazione->setItemText(kVoceContenutoScala, tr("Contenuto"));
+    }
+    const DatiPannello dati = datiPannello(win);
+    if (auto* etichetta = campoScala<QLabel>(win, "tiposelezione_scale"))
+        etichetta->setText(dati.tipoSelezione);
+    const std::pair<const char*, QString> campi[] = {
+        {"lineEdit_numeropedate", dati.numeroPedate},
+        {"lineEdit_pedatevisibili", dati.pedateVisibili},
+        {"lineEdit_pedata", dati.pedata},
+        {"lineEdit_quotainiziale", dati.quota},
+        {"lineEdit_alzata", dati.alzata},
+        {"lineEdit_dislivello", dati.dislivello},
+        {"lineEdit_pianerottolofine", dati.pianerottolo},
+        {"lineEdit_pianerottoloiniziale", dati.pianerottoloIniziale},
+        {"lineEdit_spessoresoletta", dati.soletta},
+        {"lineEdit_spessorepedata", dati.spessorePedata},
+        {"lineEdit_aggettopedata", dati.aggettoPedata},
+        {"lineEdit_largezza", dati.larghezza},
+    };
+    for (const auto& [nome, valore] : campi)
+        scriviScala(win, nome, valore);
+    cursoreScala(win, "horizontalSliderTrasparenza", dati.trasparenza);
+    scriviScala(win, "lineEditAngoloRotazione", dati.angoloRotazione);
+    cursoreScala(win, "dial_Rotazione", dati.dialRotazione);
+    const char* const materiali[] = {"comboBox_materialepedate", "comboBox_materialealzate",
+                                     "comboBox_materialefianchi", "comboBox_materialeinferiore"};
+    if (!dati.valori) {
+        // The stairs differ: nothing one of them holds stands for all.
+        spuntaScala(win, "checkBox_mostrafreccia", false);
+        spuntaScala(win, "checkBox_mostrastruttura", false);
+        indiceScala(win, "comboBox_ventagliofinale", 0);
+        indiceScala(win, "comboBox_ventaglioiniziale", 0);
+        for (const char* nome : materiali)
+            indiceScala(win, nome, 0);
+        return;
+    }
+    CTipoScalaRec* s = dati.sorgente;
+    spuntaScala(win, "checkBox_mostrafreccia", s->frecciaVisibile);
+    spuntaScala(win, "checkBox_mostrastruttura", s->mostraStruttura);
+    indiceScala(win, "comboBox_ventagliofinale", s->ventaglio);
+    indiceScala(win, "comboBox_ventaglioiniziale", s->ventaglioIniziale);
+    if (dati.coordinate) {
+        scriviScala(win, "xassolute", dati.x);
+        scriviScala(win, "yassolute", dati.y);
+        scriviScala(win, "zassolute", dati.z);
+    }
+    scriviScala(win, "lineEdit_codice", s->codice());
+    scriviScala(win, "lineEdit_classeifc", s->classeIFC());
+    indiceScala(win, "comboBox_computazione", s->tipoDiComputazione());
+    spuntaScala(win, "checkBox_obj_invisibile_stampa", s->invisibileInStamoa());
+    indiceScala(win, "comboBox_categoria", s->categoria());
+    indiceScala(win, "comboBox_insieme", s->insieme());
+    const CTipoMateriale* const mat[] = {s->scalMat, s->scalAlzateMat, s->scalFianchiMat, s->scalInfMat};
+    for (int i = 0; i < 4; ++i)
+        indiceScala(win, materiali[i], indicistile::indiceMateriale(win, mat[i]));
+}
+
+// ---- copy and paste of properties ---------------------------------------------------------------
+
+void CTipoScalaRec::copiaProprieta()
+{
+    MainWindow* win = myDocument();
+    CTipoScalaRec* modello = win ? win->m_defaultStair : nullptr;
+    if (!modello || modello == this) {
+        qCWarning(logElementi) << "CTipoScalaRec::copiaProprieta: no default stair to copy into";
+        return;
+    }
+    win->m_tipoCopiaProprieta = type();
+    modello->clone(this);
+    modello->setTransform(QTransform());
+    modello->setScale(1);
+    modello->setRotation(0);
+}
+
+void CTipoScalaRec::incollaProprieta()
+{
+    MainWindow* win = myDocument();
+    const CTipoScalaRec* modello = win ? win->m_defaultStair : nullptr;
+    if (!modello) {
+        qCWarning(logElementi) << "CTipoScalaRec::incollaProprieta: no default stair to take the look from";
+        return;
+    }
+    setPen(modello->pen());
+    pedateVis = modello->pedateVis;
+    frecciaVisibile = modello->frecciaVisibile;
+    setOpacity(modello->opacity());
+    updateLabels();
+    updateHandles();
+    update();
+}
+
+// ---- selection, position and mouse -----------------------------------------------------------------
+
+QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    MainWindow* win = myDocument();
+    if (change == ItemSelectedChange) {
+        const bool selezionato = value.toBool();
+        // The zoom window picks nothing. A stair inside an object group is still selected
+        // here: the group's own move of its selected children relies on it.
+        auto* scena = dynamic_cast<Scene*>(scene());
+        if (selezionato && scena && scena->sceneMode == kZoomWindow)
+            return QVariant(false);
+        elementoCurvo::aggiornaAreaScena(this);
+        elementoCurvo::aggiornaSelezioneFinestra(win, this, selezionato, kStair);
+        aggiornaZValueSelezione(selezionato);
+    } else if (change == ItemSelectedHasChanged) {
+        if (scene() && scene()->selectedItems().size() == 1)
+            fillUserFields(win);
+    } else if (change == ItemPositionHasChanged) {
+        m_posCorrente = scenePos();
+        m_posIniziale = m_posCorrente;
+        if (win && win->gPOG.elaborazioneInterattiva3D)
+            win->usaRenderOneFrame();
+        updatePositionChanged();
+    } else if (change == ItemTransformHasChanged) {
+        update3DRotation();
+    }
+    return QGraphicsRectItem::itemChange(change, value);
+}
+
+void CTipoScalaRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    m_premuto = true;
+    if (isSelected()) {
+        updateLabels();
+    } else if (win && !win->currentStateId(this)) {
+        event->ignore();
+        return;
+    }
+    QGraphicsRectItem::mousePressEvent(event);
+    m_posPressione = event->scenePos();
+    m_posIniziale = scenePos();
+}
+
+void CTipoScalaRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_premuto)
+        return;
+    MainWindow* win = myDocument();
+    if (win && !win->currentStateId(this) && scene() && scene()->selectedItems().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QGraphicsRectItem::mouseMoveEvent(event);
+}
+
+void CTipoScalaRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (win)
+        win->usaRenderOneFrame();
+    elementoCurvo::ripristinoDopoSpostamento(win, "CTipoScalaRec::mouseReleaseEvent");
+    QGraphicsRectItem::mouseReleaseEvent(event);
+    // The press is over: later moves made by the program must not drag linked items.
+    m_premuto = false;
+    elementoCurvo::gripSeguonoSelezione(this);
+    elementoCurvo::aggiornaAreaScena(this);
+}
+
+void CTipoScalaRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    setCurrentLayer(this);
+    MainWindow* win = myDocument();
+    if (!win) {
+        QGraphicsRectItem::mousePressEvent(event);
+        return;
+    }
+    QScopedValueRollback<bool> tutto(win->selezionaTutto, true);
+    win->controlloLarghezzaPannello();
+    if (auto* filtro = win->findChild<QAbstractButton*>(QStringLiteral("toolButton_Scale")))
+        filtro->click();
+    QGraphicsRectItem::mousePressEvent(event);
+    win->aggiustaMenu(win->m_statoSelezione);
+}

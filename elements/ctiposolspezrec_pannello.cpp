@@ -1,0 +1,384 @@
+// A polygon solid and the rest of the program: the polygon page of the properties panel,
+// the line thickness and type setters, copy and paste of properties through the default
+// polygon, and the elevations the 3D side reads.
+#include "elements/ctiposolspezrec.h"
+
+#include "app/mainwindow.h"
+#include "core/categorielog.h"
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "core/indicistile.h"
+#include "core/utilitytavem.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/elementicomuni.h"
+#include "elements/elementocurvo.h"
+#include "scene/scene.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QtMath>
+
+#include <cmath>
+
+namespace {
+
+// Entries of the kind combo: polygon, slab, roof.
+constexpr int kVocePoligono = 0;
+constexpr int kVoceSolaio = 1;
+constexpr int kVoceTetto = 2;
+// The take-off combo's entries the polygon offers, the last one named for the build-up.
+constexpr int kVociComputazionePoligono = 13;
+constexpr int kVoceStratigrafiaPoligono = 12;
+// The rounding slider runs 0..100 for a coefficient of 0.5..1.
+constexpr qreal kBaseArrotondamento = 0.5;
+constexpr qreal kPassiArrotondamento = 200;
+constexpr qreal kPercento100 = 100;
+constexpr qreal kLontano = 1e99;
+
+template <typename T>
+T* campoPoligono(MainWindow* win, const char* nome)
+{
+    return win->findChild<T*>(QLatin1String(nome));
+}
+
+void testo(MainWindow* win, const char* nome, const QString& valore)
+{
+    if (auto* c = campoPoligono<QLineEdit>(win, nome)) {
+        const QSignalBlocker blocco(c);
+        c->setText(valore);
+    }
+}
+
+void spunta(MainWindow* win, const char* nome, bool valore)
+{
+    if (auto* c = campoPoligono<QAbstractButton>(win, nome)) {
+        const QSignalBlocker blocco(c);
+        c->setChecked(valore);
+    }
+}
+
+void indice(MainWindow* win, const char* nome, int valore)
+{
+    if (auto* c = campoPoligono<QComboBox>(win, nome)) {
+        const QSignalBlocker blocco(c);
+        c->setCurrentIndex(valore);
+    }
+}
+
+void cursore(MainWindow* win, const char* nome, int valore)
+{
+    if (auto* c = campoPoligono<QAbstractSlider>(win, nome)) {
+        const QSignalBlocker blocco(c);
+        c->setValue(valore);
+    }
+}
+
+} // namespace
+
+// ---- properties panel ----------------------------------------------------------------------
+
+CTipoSolSpezRec::DatiPannello CTipoSolSpezRec::datiPannello(MainWindow* win)
+{
+    DatiPannello dati;
+    if (!win)
+        return dati;
+    dati.sorgente = win->defaultPolygon();
+    if (Scene* scena = win->getScene()) {
+        const auto selezionati = scena->selectedItems();
+        for (QGraphicsItem* item : selezionati) {
+            if (item->type() != tipoItem(TYPE_POLYGON))
+                continue;
+            ++dati.selezionati;
+            if (auto* poligono = dynamic_cast<CTipoSolSpezRec*>(item))
+                dati.sorgente = poligono;
+        }
+    }
+    if (dati.selezionati >= 2) {
+        dati.statoSelezione = kMista;
+        dati.tipoSelezione = win->stSelezione;
+        dati.angoloRotazione = win->FormatAngle().formatReal(0);
+        dati.dialRotazione = kDialMultiplo;
+        return dati;
+    }
+    CTipoSolSpezRec* p = dati.sorgente;
+    if (!p)
+        return dati;
+    const bool uno = dati.selezionati == 1;
+    dati.statoSelezione = uno ? kSolspez : kNessuna;
+    dati.tipoSelezione = uno ? win->stSingolo : kSelezioneDefault;
+    dati.scorrimento = uno;
+    dati.indiceTipo = p->m_tipo3D == solaio ? kVoceSolaio : p->m_tipo3D == tetto ? kVoceTetto : kVocePoligono;
+    dati.pagina3D = p->m_tipo3D != dueDim;
+    dati.tettoAbilitato = p->m_tipo3D == tetto;
+    if (uno)
+        dati.numeroVertici = QString::number(p->getNumeroVertici());
+    dati.spessoreSolaio = win->FormatLunghezza().formatReal(p->m_spessoreSolaio);
+    dati.quota = win->FormatLunghezza().formatReal(p->m_quota);
+    if (p->m_tipo3D != tetto) {
+        dati.pendenza = win->FormatAngle().formatReal(0);
+    } else if (p->m_tipoPendenza == kPenPercent) {
+        dati.pendenza = win->FormatCoefficienti().formatReal(std::tan(qDegreesToRadians(p->m_pendenzaSol)) * kPercento100);
+        dati.pendenzaPercento = true;
+    } else {
+        dati.pendenza = win->FormatAngle().formatReal(p->m_pendenzaSol);
+    }
+    dati.arrotondaSlider = int(std::lround((p->m_coeffArrotondamento - kBaseArrotondamento) * kPassiArrotondamento));
+    if (uno) {
+        dati.coordinate = true;
+        dati.x = win->FormatCoordinate().formatReal(p->pos().x());
+        dati.y = win->FormatCoordinate().formatReal(-p->pos().y());
+        dati.z = win->FormatCoordinate().formatReal(p->m_quota);
+    }
+    dati.trasparenza = int(std::lround(p->opacity() * kPercento));
+    const QTransform t = p->transform();
+    const qreal a = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
+    dati.angoloRotazione = win->FormatAngle().formatReal(-a);
+    int dial = int(a - kQuartoGiro);
+    if (dial < 0)
+        dial += int(kGiro);
+    dati.dialRotazione = dial;
+    return dati;
+}
+
+void CTipoSolSpezRec::fillUserFields(MainWindow* win)
+{
+    if (!win)
+        return;
+    if (auto* computazione = campoPoligono<QComboBox>(win, "comboBox_computazione");
+        computazione && computazione->count() >= kVociComputazionePoligono) {
+        for (int i = 0; i < kVociComputazionePoligono; ++i)
+            utility::SetComboBoxItemEnabled(computazione, i, true);
+        computazione->setItemText(kVoceStratigrafiaPoligono, tr("Stratigrafia"));
+    }
+    if (auto* cornice = campoPoligono<QWidget>(win, "frame_4"))
+        cornice->hide();
+    const DatiPannello dati = datiPannello(win);
+    win->m_statoSelezione = dati.statoSelezione;
+    spunta(win, "checkBox_visualizzapoligoni", win->visibiliPolDocfa);
+    if (auto* etichetta = campoPoligono<QLabel>(win, "tiposelezione_poligoni"))
+        etichetta->setText(dati.tipoSelezione);
+    for (const char* nome : {"toolButtonscorrimeno", "toolButtonscorripiu"}) {
+        if (auto* pulsante = campoPoligono<QWidget>(win, nome))
+            pulsante->setEnabled(dati.scorrimento);
+    }
+    testo(win, "lineEditAngoloRotazione", dati.angoloRotazione);
+    cursore(win, "dial_Rotazione", dati.dialRotazione);
+    cursore(win, "horizontalSliderTrasparenza", dati.trasparenza);
+    if (dati.selezionati >= 2) {
+        // The polygons differ: nothing one of them holds stands for all.
+        for (const char* nome : {"toolButtonPoligonoChiuso", "toolButtonPoligonoAperto", "arrotondaCheckBox",
+                                 "checkBoxbordivisibili"})
+            spunta(win, nome, false);
+        cursore(win, "arrotondaSlider", 0);
+        for (const char* nome : {"lineEdit_spessoresolaio", "lineEdit_quotasolaio", "lineEdit_solaiopendenza"})
+            testo(win, nome, QString());
+        return;
+    }
+    CTipoSolSpezRec* p = dati.sorgente;
+    if (!p)
+        return;
+    indice(win, "comboBox_Poligono", dati.indiceTipo);
+    if (auto* pagina = campoPoligono<QWidget>(win, "toolBox_Poligono3D"))
+        pagina->setVisible(dati.pagina3D);
+    if (auto* docfa = campoPoligono<QWidget>(win, "groupBox_docfa"))
+        docfa->setVisible(!dati.pagina3D);
+    if (auto* tettoPagina = campoPoligono<QWidget>(win, "page_Tetto"))
+        tettoPagina->setEnabled(dati.tettoAbilitato);
+    if (dati.selezionati == 1) {
+        if (auto* cornice = campoPoligono<QWidget>(win, "frame_4"))
+            cornice->show();
+        if (auto* vertici = campoPoligono<QLabel>(win, "numeroVertici"))
+            vertici->setText(dati.numeroVertici);
+    }
+    spunta(win, "toolButtonPoligonoChiuso", p->m_chiuso);
+    spunta(win, "toolButtonPoligonoAperto", !p->m_chiuso);
+    spunta(win, "arrotondaCheckBox", p->m_arrotonda);
+    cursore(win, "arrotondaSlider", dati.arrotondaSlider);
+    spunta(win, "checkBoxbordivisibili", p->bordiVisibili);
+    spunta(win, "checkBox_sfondoopacopol", p->sfondoOpaco());
+    testo(win, "lineEdit_spessoresolaio", dati.spessoreSolaio);
+    testo(win, "lineEdit_quotasolaio", dati.quota);
+    testo(win, "lineEdit_solaiopendenza", dati.pendenza);
+    spunta(win, "radioButton_percentuale", dati.pendenzaPercento);
+    spunta(win, "radioButtongradi", !dati.pendenzaPercento);
+    const char* const materiali[] = {"comboBox_materialesolaiosopra", "comboBox_materialesolaiofianchi",
+                                     "comboBox_solaiosotto"};
+    const char* const parti[] = {"checkBox_solaiosopra", "checkBox_solaiofianchi", "checkBox_solaiosotto"};
+    for (int parte = 0; parte < kNumParti; ++parte) {
+        indice(win, materiali[parte], indicistile::indiceMateriale(win, p->solaioMat(parte)));
+        spunta(win, parti[parte], p->parteVisibile(parte));
+    }
+    spunta(win, "checkBox_solaiosmussa", p->m_smussa);
+    spunta(win, "checkBox_complaneritavertici", p->m_complanare);
+    const int stratigrafia = p->m_stratigrafiaSolaio ? int(win->stratigrafia.indexOf(p->m_stratigrafiaSolaio)) + 1 : 0;
+    indice(win, "comboBox_stratigrafiasolai", stratigrafia);
+    indice(win, "comboBox_tipologia", p->m_tipologia);
+    testo(win, "lineEdit_codice", p->codice());
+    testo(win, "lineEdit_classeifc", p->classeIFC());
+    indice(win, "comboBox_computazione", p->tipoDiComputazione());
+    indice(win, "comboBox_categoria", p->categoria());
+    indice(win, "comboBox_insieme", p->insieme());
+    spunta(win, "checkBox_obj_invisibile_stampa", p->invisibileInStamoa());
+    indice(win, "tipilinea", p->m_tipoLineaIndex);
+    indice(win, "spessori", p->m_spessore);
+    if (dati.coordinate) {
+        testo(win, "xassolute", dati.x);
+        testo(win, "yassolute", dati.y);
+        testo(win, "zassolute", dati.z);
+    }
+}
+
+// ---- styles --------------------------------------------------------------------------------
+
+void CTipoSolSpezRec::setPenSpessore(int index)
+{
+    QPen penna = pen();
+    int scelto = index;
+    if (!elementoCurvo::applicaSpessore(myDocument(), penna, scelto)) {
+        qCWarning(logElementi) << "CTipoSolSpezRec::setPenSpessore: the thickness table has no entry" << index;
+        return;
+    }
+    m_spessore = scelto;
+    setPen(penna);
+}
+
+void CTipoSolSpezRec::setTipoLineaInex(int index)
+{
+    QPen penna = pen();
+    if (!elementoCurvo::applicaTipoLinea(myDocument(), penna, index)) {
+        qCWarning(logElementi) << "CTipoSolSpezRec::setTipoLineaInex: the line-type table has no entry" << index;
+        return;
+    }
+    m_tipoLineaIndex = index;
+    setPen(penna);
+}
+
+void CTipoSolSpezRec::copiaProprieta()
+{
+    MainWindow* win = myDocument();
+    CTipoSolSpezRec* modello = win ? win->defaultPolygon() : nullptr;
+    if (!modello || modello == this) {
+        qCWarning(logElementi) << "CTipoSolSpezRec::copiaProprieta: no default polygon to copy into";
+        return;
+    }
+    win->m_tipoCopiaProprieta = type();
+    modello->clone(this);
+    // The default keeps the style only: no place, no outline, no holes.
+    modello->eliminaFori();
+    modello->setTransform(QTransform());
+    modello->setScale(1);
+    modello->setRotation(0);
+    modello->setPolygon(QPolygonF());
+    modello->selectionPolygon.clear();
+    modello->mz.clear();
+    modello->m_listCountour.clear();
+    modello->m_isSimple = true;
+}
+
+void CTipoSolSpezRec::incollaProprieta()
+{
+    MainWindow* win = myDocument();
+    const CTipoSolSpezRec* modello = win ? win->defaultPolygon() : nullptr;
+    if (!modello) {
+        qCWarning(logElementi) << "CTipoSolSpezRec::incollaProprieta: no default polygon to take the style from";
+        return;
+    }
+    // The style alone: the outline, its contours and its holes stay this polygon's own.
+    setCodice(modello->codice());
+    m_spessore = modello->m_spessore;
+    setPen(modello->pen());
+    setBrush(modello->brush());
+    m_coloreArea = modello->m_coloreArea;
+    m_fill = modello->m_fill;
+    m_indexFill = modello->m_indexFill;
+    setSfondoOpaco(modello->sfondoOpaco());
+    bordiVisibili = modello->bordiVisibili;
+    m_tipoLineaIndex = modello->m_tipoLineaIndex;
+    setOpacity(modello->opacity());
+    setFlag(ItemIsMovable, false);
+    update();
+}
+
+// ---- elevations ------------------------------------------------------------------------------
+
+qreal CTipoSolSpezRec::calcolaQuota()
+{
+    if (m_tipo3D == dueDim)
+        return 0;
+    QGraphicsItem* padre = parentItem();
+    if (padre && padre->type() == tipoItem(TYPE_PIANI)) {
+        auto* piano = dynamic_cast<CTipoLucRec*>(padre);
+        return (piano ? piano->getQuotaLuc() : 0) + m_quota;
+    }
+    if (padre && padre->type() == tipoItem(TYPE_OGGETTI)) {
+        auto* gruppo = dynamic_cast<CTipiElementi*>(padre);
+        return (gruppo ? gruppo->calcolaQuota() : 0) + m_quota;
+    }
+    return m_quota;
+}
+
+qreal CTipoSolSpezRec::quotaRelativa()
+{
+    if (m_tipo3D == dueDim)
+        return 0;
+    QGraphicsItem* padre = parentItem();
+    if (padre && padre->type() == tipoItem(TYPE_PIANI))
+        return m_quota;
+    if (padre && padre->type() == tipoItem(TYPE_OGGETTI))
+        return CTipoObjRec::calcolaQuotaGruppo(padre) + m_quota;
+    return 0;
+}
+
+qreal CTipoSolSpezRec::minZ()
+{
+    if (m_tipo3D == dueDim)
+        return 0;
+    qreal minimo = kLontano;
+    for (qsizetype i = 0; i < polygon().size(); ++i)
+        minimo = std::min(minimo, mz.value(i) + m_quota - m_spessoreSolaio);
+    return minimo;
+}
+
+qreal CTipoSolSpezRec::maxZ()
+{
+    if (m_tipo3D == dueDim)
+        return 0;
+    qreal massimo = -kLontano;
+    for (qsizetype i = 0; i < polygon().size(); ++i)
+        massimo = std::max(massimo, mz.value(i) + m_quota);
+    return massimo;
+}
+
+void CTipoSolSpezRec::scalaDimensioni(qreal f)
+{
+    if (m_tipo3D == dueDim)
+        return;
+    m_spessoreSolaio *= f;
+    m_quota *= f;
+    for (qreal& h : mz)
+        h *= f;
+    if (get3DOgreModel())
+        update3D();
+}
+
+void CTipoSolSpezRec::traslaZ(qreal dz, bool perVertice)
+{
+    if (!perVertice) {
+        m_quota += dz;
+        return;
+    }
+    if (m_tipo3D == dueDim)
+        return;
+    for (qreal& h : mz)
+        h += dz;
+}
+
+void CTipoSolSpezRec::updatePositionChanged()
+{
+    if (get3DOgreModel() && m_tipo3D != dueDim)
+        CTipiElementi::updatePositionChanged();
+}
