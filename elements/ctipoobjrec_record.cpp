@@ -189,7 +189,7 @@ void CTipoObjRec::deserialize(QDataStream& in)
                                << letturaFlusso::posizione(in);
         return;
     }
-    setInvisibileInStampa(listaBool.size() > kBoolGruppoInvisibileInStampa && listaBool.at(kBoolGruppoInvisibileInStampa));
+    CTipiElementi::setInvisibileInStampa(listaBool.size() > kBoolGruppoInvisibileInStampa && listaBool.at(kBoolGruppoInvisibileInStampa));
     if (listaBool.size() > kBoolVisibile3D)
         m_visible3D = listaBool.at(kBoolVisibile3D);
     // The stored stacking value is not kept: what is read comes on top.
