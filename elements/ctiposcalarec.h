@@ -60,6 +60,8 @@ public:
     Ogre::Entity* add3D() override;
     void update3D() override;
     void update3DRotation() override;
+    // Through a temporary object group (ctiposcalarec_rototrasla.cpp).
+    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
 
     // ---- stair arithmetic ---------------------------------------------------------------
     // Tread depth from the rectangle and the landings (0 when they do not fit); also
