@@ -1,6 +1,6 @@
 // What the mesh builder needs of the elements and the elements do not offer yet: the
-// absolute base elevation of polygon solids and meshes, a polygon solid's contours and
-// their heights, adding a triangle to a mesh and a pyramid's apex. Each follows the
+// absolute base elevation of polygon solids, a polygon solid's contours and their
+// heights, adding a textured triangle to a mesh and a pyramid's apex. Each follows the
 // element service of the same meaning; when an element class gains that service, its
 // caller here should switch to it.
 #ifndef SERVIZIELEMENTI3D_H
@@ -22,8 +22,6 @@ namespace servizielementi3d {
 // `quota` of a 3D polygon under a floor, plus the enclosing groups' elevation under an
 // object group; 0 for a 2D polygon or any other parent.
 qreal quotaAssolutaPoligono(CTipoSolSpezRec* poligono);
-// `m_meshQuota` under a floor, plus the enclosing groups' elevation otherwise.
-qreal quotaAssolutaMesh(CTipoMeshRec* mesh);
 
 // The outline split into its contours (the rounded fill polygon when drawn rounded),
 // mapped to the scene when asked; the heights `mz` split the same way, each list as
@@ -33,13 +31,6 @@ QList<QList<double>> zContorni(CTipoSolSpezRec* poligono);
 
 // `mz` with exactly one height per outline vertex: missing heights are 0, extra dropped.
 QList<double> quoteVertici(CTipoSolSpezRec* poligono);
-
-// Appends a triangle to a triangle mesh: with `riusa` a corner equal in position and
-// height to a vertex already there takes that vertex; a triangle whose corners are not
-// three different vertices is not added; the index order follows the turning sense of
-// the reference points r1, r2, r3.
-void addTriangle(CTipoMeshRec* target, QPointF p1, QPointF p2, QPointF p3, qreal z1, qreal z2, qreal z3,
-                 QPointF r1, QPointF r2, QPointF r3, bool riusa);
 
 // Appends the triangle p[0], p[1], p[2] in this order, heights z, texture pairs uv: with
 // `riusa` a corner equal in position, height and texture pair to a vertex already there
