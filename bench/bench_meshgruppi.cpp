@@ -60,7 +60,7 @@ void benchMesh(QTextStream& out)
     }
     out << "mesh: " << mesh.triMesh.size() << " triangles, " << mesh.vertici.size() << " vertices in " << ms
         << " ms (target " << kTargetMeshMs << " ms) " << (ms < kTargetMeshMs ? "ok" : "SLOW") << "; "
-        << diversi << " of " << kCampione << " sampled lookups differ from the linear scan\n";
+        << diversi << " of " << kCampione << " sampled lookups differ from the linear scan" << Qt::endl;
 }
 
 void benchGruppo(QTextStream& out)
@@ -98,7 +98,7 @@ void benchGruppo(QTextStream& out)
     const qreal peggioreMs = passi.last() / 1e6;
     out << "group of " << kElementiGruppo << " elements: drag step median " << medianaMs << " ms, worst "
         << peggioreMs << " ms (target " << kTargetPassoMs << " ms) " << (peggioreMs < kTargetPassoMs ? "ok" : "SLOW")
-        << "\n";
+        << Qt::endl;
 }
 } // namespace
 
@@ -106,6 +106,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The figures are of the elements alone: no settings read, no start-up floors.
+    MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
     QTextStream out(stdout);
     benchMesh(out);
     benchGruppo(out);
