@@ -130,6 +130,8 @@ void CTipoObjRec::addLabels()
     for (LabelGraphics* etichetta : {m_labelBase, m_labelLunghezza}) {
         etichetta->setMyDocument(myDocument());
         etichetta->setFlag(ItemIsSelectable, false);
+        // Shown with the grips, while the group is selected.
+        etichetta->setVisible(isSelected());
     }
     m_labelLunghezza->setIndex(1);
 }
