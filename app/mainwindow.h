@@ -292,6 +292,14 @@ public:
     // The elements with a 3D form among `listchild`, depth first through objects and
     // floors; a wall brings its frames, not its openings.
     QList<CTipiElementi*> get3DElementFromList(QList<QGraphicsItem*> listchild);
+    // Cuts the children of `origine` along `seg` in one undo step "Ritaglia selezione":
+    // crossed elements of the active kind (every kind with `tagliaTutto`) are cut by their
+    // own class into pieces under `parent1` (right of the line) and `parent2`; when both
+    // are groups, what is not cut goes to one of them by its side (mainwindow_ritaglia.cpp).
+    void ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphicsItem* parent2, CTipoSegRec* seg,
+                  bool tagliaTutto = false);
+    // The element kind whose palette tool is checked, 0 with none.
+    int tipoAttivoPalette() const;
 
     // ---- Document commands (mainwindow_documenti.cpp, mainwindow_pianioggetti.cpp) ------
     // Asks to save a modified document, then loads `path` here; true when it loaded.

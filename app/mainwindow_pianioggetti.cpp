@@ -200,11 +200,12 @@ void MainWindow::on_actionApri_oggetto_triggered()
             ui->stackedWidget->setCurrentIndex(kOggettoPanel);
     }
     currentPanel = kOggettoPanel;
-    oggetto->setSelected(true);
     modoDisegno = false;
     utility::addPreferredUrl(urls, cartellaDelFile(file));
     if (ui && ui->toolButton_Oggetti)
         ui->toolButton_Oggetti->setChecked(true);
+    // Selected once the objects' kind is the one picked: a group takes a selection only then.
+    oggetto->setSelected(true);
     setWindowModified(true);
     update();
 }

@@ -152,6 +152,14 @@ void CTipiElementi::traslaZ(qreal, bool) {}
 void CTipiElementi::updateCustomItem(int, QPointF) {}
 bool CTipiElementi::findFromSnap(QPointF, QPointF, QPointF&) { return false; }
 
+bool CTipiElementi::tagliaConLinea(QGraphicsItem*, QGraphicsItem*, QLineF)
+{
+    QGraphicsItem* item = graphicsItem();
+    qCWarning(logElementi) << "CTipiElementi::tagliaConLinea: cutting elements of kind"
+                           << (item ? item->type() - QGraphicsItem::UserType : -1) << "is not available yet";
+    return false;
+}
+
 void CTipiElementi::setSelectableMovable()
 {
     if (QGraphicsItem* item = graphicsItem()) {
@@ -511,7 +519,7 @@ void CTipiElementi::setSelezioneNuovo()
 
 bool CTipiElementi::isGraphicsElement()
 {
-    const QGraphicsItem* item = graphicsItem();
+    QGraphicsItem* item = graphicsItem();
     if (!item)
         return false;
     static const int disegnati[] = {TYPE_CIRCLE, TYPE_CLOUD, TYPE_SEGMENTI, TYPE_STAIRS, TYPE_OPENING,

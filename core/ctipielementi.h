@@ -115,6 +115,9 @@ public:
     virtual int totalHandles() { return 0; }
     virtual void removeAllHandles();
     virtual bool findFromSnap(QPointF pstart, QPointF pend, QPointF& risultato);
+    // Cuts the element along `taglio` (scene) into pieces under `primo` and `secondo`;
+    // false when it was not cut. Kinds that cannot be cut say so and stay whole.
+    virtual bool tagliaConLinea(QGraphicsItem* primo, QGraphicsItem* secondo, QLineF taglio);
 
     // ---- shared services ---------------------------------------------------------
     CTipoLucRec* layer();

@@ -1,6 +1,7 @@
 // The editing operations of the arc: its split into segments, the stretch, the growth
 // of its radius and the parallel copy, its moves and deformations, and the measure text
 // of the quantity take-off.
+#include "elements/rototraslazionegruppo.h"
 #include "elements/ctipoarcorec.h"
 
 #include "app/mainwindow.h"
@@ -128,11 +129,12 @@ void CTipoArcoRec::trasla(qreal dx, qreal dy)
     setPos(pos() + QPointF(dx, dy));
 }
 
-void CTipoArcoRec::rototrasla(QPointF, QPointF, qreal, qreal)
+void CTipoArcoRec::rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala)
 {
-    // It goes through a temporary object group, which is not there yet.
-    qCWarning(logElementi) << "CTipoArcoRec::rototrasla: rotating and moving an arc is not available yet; the arc "
-                              "is left as it is";
+    if (!rototraslazioneGruppo::applica(this, centro, shift, angolo, scala))
+        return;
+    updateHandles();
+    updateLabels();
 }
 
 void CTipoArcoRec::deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ)

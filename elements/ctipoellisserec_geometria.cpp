@@ -1,6 +1,7 @@
 // What the editing operations do to a circle or an ellipse: its centre and box, the
 // explosion into segments, the moves, the stretch, the growth of the parallel copy and
 // the measure text of the quantity take-off.
+#include "elements/rototraslazionegruppo.h"
 #include "elements/ctipoellisserec.h"
 
 #include "app/mainwindow.h"
@@ -72,11 +73,12 @@ void CTipoEllisseRec::separaInSegmenti(CTipoLucRec* piano)
     }
 }
 
-void CTipoEllisseRec::rototrasla(QPointF, QPointF, qreal, qreal)
+void CTipoEllisseRec::rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala)
 {
-    // It goes through a temporary object group, which cannot roto-translate yet.
-    qCWarning(logElementi)
-        << "CTipoEllisseRec::rototrasla: roto-translating circles and ellipses is not available in this version";
+    if (!rototraslazioneGruppo::applica(this, centro, shift, angolo, scala))
+        return;
+    updateHandles();
+    updateLabels();
 }
 
 void CTipoEllisseRec::deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ)

@@ -10,6 +10,7 @@
 #include "core/letturagrafica.h"
 #include "core/streamcheck.h"
 #include "elements/rigagridqobject.h"
+#include "scene/scene.h"
 #include "elements/tipotrymesh.h"
 #include "styles/ctipofill.h"
 
@@ -23,6 +24,8 @@
 
 namespace {
 const QString kClasseIfcMesh = QStringLiteral("IfcMember");
+// Margin of the bounds while something is dragged.
+constexpr qreal kMargineMovimentoMesh = 100;
 
 // Least stream size of the parts of a mesh record (stream version 19).
 constexpr qint64 kBytePunto = 2 * streamcheck::kByteDouble;
@@ -214,32 +217,22 @@ void CTipoMeshRec::liberaGeometria()
     m_rigaGrid.clear();
 }
 
-QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& value)
-{
-    if (change == ItemSelectedHasChanged)
-        aggiornaZValueSelezione(value.toBool());
-    // The 3D node follows the mesh.
-    if (change == ItemPositionHasChanged || change == ItemTransformHasChanged)
-        updatePositionChanged();
-    return QGraphicsItem::itemChange(change, value);
-}
-
 // ---- graphics item -----------------------------------------------------------------------
 
 QRectF CTipoMeshRec::boundingRect() const
 {
+    // While something is dragged the mesh may be redrawn around the moving grips.
+    const MainWindow* win = myDocument();
+    const auto* scena = dynamic_cast<const Scene*>(scene());
+    if (win && win->m_movingHandle && !(scena && scena->faseTracRect()))
+        return pathContorno.boundingRect().adjusted(-kMargineMovimentoMesh, -kMargineMovimentoMesh,
+                                                    kMargineMovimentoMesh, kMargineMovimentoMesh);
     return pathContorno.boundingRect();
 }
 
 QPainterPath CTipoMeshRec::shape() const
 {
     return pathContorno;
-}
-
-void CTipoMeshRec::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    // The plan drawing of a mesh (lattice, outline, fill image) is not part of this
-    // version: the mesh occupies its outline but draws nothing.
 }
 
 void CTipoMeshRec::createClipRegion()
@@ -275,6 +268,7 @@ void CTipoMeshRec::createClipRegion()
         poligonoContorno = QPolygonF(rettangolo);
     }
     immagineAggiornata = false;
+    invalidaIndice();
     update();
 }
 

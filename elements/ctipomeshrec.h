@@ -8,7 +8,10 @@
 
 #include <QColor>
 #include <QGraphicsItem>
+#include <QHash>
+#include <QImage>
 #include <QList>
+#include <QRegion>
 #include <QPainterPath>
 #include <QPen>
 #include <QPointF>
@@ -22,8 +25,24 @@ class QDataStream;
 class MainWindow;
 class CTipoFill;
 class CTipoMateriale;
+class CTipoLucRec;
 class RigaGridQObject;
 class TipoTryMesh;
+class QGraphicsSceneMouseEvent;
+
+// What the mesh page of the properties panel shows, computed from the selection.
+struct ValoriPaginaMesh {
+    int meshSelezionate = 0;
+    QString tipoSelezione;   // "default", the single text or the selection text
+    QString quota;
+    QString pendenza;
+    QString righe;
+    QString colonne;
+    int materiale = 0;
+    int trasparenza = 100;
+    QString angoloRotazione;
+    int dialRotazione = 270;
+};
 
 class CTipoMeshRec : public CTipiElementi, public QGraphicsItem
 {
@@ -46,6 +65,9 @@ public:
     // A copy of exactly what `sorgente`'s record carries; it stays empty when the copy
     // cannot be made.
     CTipoMeshRec(CTipoMeshRec* sorgente, QGraphicsItem* parent);
+    // The lattice of the quadrilateral `poly` (its first four points) with the default
+    // mesh's settings: numPartiX by numPartiY cells, as a grid or as triangles.
+    CTipoMeshRec(const QPolygonF& poly, CTipoMeshRec* defaultMesh, QGraphicsItem* parent);
     ~CTipoMeshRec() override;
 
     // ---- graphics item -----------------------------------------------------------------
@@ -71,6 +93,73 @@ public:
     // the used points; an empty mesh gets an empty outline.
     void createClipRegion();
 
+    // ---- construction and editing (ctipomeshrec_geometria.cpp) ---------------------------
+    // Heights from pendenzaSol and the distance of every point to the line p1-p2.
+    void calcolaAltezzeVertici(QPointF p1, QPointF p2);
+    // Adds the triangle p1, p2, p3 to `target` with the turning sense of r1, r2, r3; with
+    // `riusa` a corner equal in position and height to a vertex takes that vertex. A
+    // triangle whose corners are not three different vertices is not added.
+    static void addTriangle(CTipoMeshRec* target, QPointF p1, QPointF p2, QPointF p3, qreal z1, qreal z2, qreal z3,
+                            QPointF r1, QPointF r2, QPointF r3, bool riusa);
+    static void addTriangle(CTipoMeshRec* target, QPointF p1, QPointF p2, QPointF p3, qreal z1, qreal z2, qreal z3,
+                            QPointF r1, QPointF r2, QPointF r3, QPointF uv1, QPointF uv2, QPointF uv3, bool riusa);
+    // False with `indice` set when a vertex equal to p with height zp is in `vertici`
+    // (the first one), true when there is none.
+    static bool cercaVertice(QList<QPointF>& vertici, QPointF p, int& indice, QList<double>& z, qreal zp);
+    // The same lookup through this mesh's index of its vertices by position.
+    int indiceVertice(QPointF p, qreal zp);
+    // A grid becomes a triangle mesh; an irregular grid says so and stays as it was.
+    bool convertiMeshinTriMesh();
+    void deleteTriMeshVertex();
+    // Rebuilds regioneClip, the cells as one region.
+    void creaRegioneClip();
+    // Re-bases the item on its first point; nothing moves in the scene.
+    void aggiornaPos() override;
+    void trasformaPunti(const QTransform& t);
+    void trasla(qreal dx, qreal dy) override;
+    void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
+    void inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY) override;
+    void scalaDimensioni(qreal coefZ) override;
+    void stretch(QLineF linea, qreal val1, qreal val2) override;
+    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
+    void traslaZ(qreal dz, bool suiVertici) override;
+    void separaInSegmenti(CTipoLucRec* piano) override;
+    // What a cut along `taglio` (scene) would do to a triangle mesh, nothing changed.
+    enum EsitoTaglio { kNessunTaglio = 0, kTaglioIncompleto, kTaglioRiuscito };
+    int esitoTaglio(QLineF taglio) const;
+    // Cuts a triangle mesh along `taglio` (scene) into two new meshes; false, with the
+    // mesh unchanged, when the line does not cross it wholly.
+    bool TagliaTrimesh(QGraphicsItem* parentPositivo, QGraphicsItem* parentNegativo, QLineF taglio);
+    qreal minZ() override;
+    qreal maxZ() override;
+    qreal calcolaQuota() override;
+    qreal getAbsoluteQuota();
+    // The points of the mesh's kind, in item coordinates, with their heights.
+    QList<QPointF> puntiMesh() const;
+
+    // ---- drawing and interaction (ctipomeshrec_disegno.cpp) -----------------------------
+    // Longest side of the cached fill image, in pixels.
+    static constexpr int kLatoMassimoImmagine = 4096;
+    void creaImmagine();
+    QImage immagine() const { return m_immagine; }
+    QRegion regioneClip() const { return m_regioneClip; }
+    QRectF boxElemento() override;
+    QRectF getBox() override;
+    void addHandles() override;
+    void updateHandles() override;
+    int totalHandles() override;
+    void updateCustomItem(int indice, QPointF punto) override;
+    void handlePositionChange(QPointF da, QPointF a, RectHandle* grip) override;
+    bool findSnap(TipoSelezione& tipoSel, QPointF pstart, QPointF& pCheck, qreal eps) override;
+    QList<QLineFEx> convertToLines() override;
+    void copiaProprieta() override;
+    void incollaProprieta() override;
+    void modificaMateriali(int index) override;
+    void inserisciTestoMisure() override;
+    // The 3D surface area, heights included, each grid cell counted as two triangles.
+    qreal areaSuperficie() const;
+    static ValoriPaginaMesh valoriPagina(MainWindow* win);
+    static void fillUserFields(MainWindow* win);
     // ---- accessors -----------------------------------------------------------------------
     QColor coloreArea() const { return m_coloreArea; }
     void setColoreArea(const QColor& colore);
@@ -123,8 +212,22 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    // Point of grip `indice` (vertex, or row by row for a grid), item coordinates.
+    QPointF puntoIndice(int indice) const;
+    void impostaPuntoIndice(int indice, QPointF p);
+    void rimuoviVertice(int v);
+    // The cut line in item coordinates, its ends ordered by x (by y when upright).
+    QLineF lineaTaglio(QLineF taglio) const;
+    // Hands the triangles, split along `linea`, to the two pieces (an EsitoTaglio).
+    int dividiTriangoli(const QLineF& linea, CTipoMeshRec* positivo, CTipoMeshRec* negativo) const;
+    // Forgets the index of the vertices by position (rebuilt on the next lookup).
+    void invalidaIndice() { m_indiceVertici.clear(); m_verticiIndicizzati = 0; }
     // IFC class and geometry notification, as every constructor sets them.
     void inizializza();
     // Frees the grid rows and the triangles.
@@ -138,6 +241,13 @@ private:
     QPen m_pen;
     CTipoMateriale* m_materiale = nullptr;
     tipoPendenza m_tipoPendenza = kPenGradi;
+    QImage m_immagine;
+    QRegion m_regioneClip;
+    QPointF puntoPressione;
+    QPointF posScenaPrecedente;
+    // Vertex lookup by position: cells of the plan, each with its vertices in index order.
+    QHash<QPair<qint64, qint64>, QList<int>> m_indiceVertici;
+    qsizetype m_verticiIndicizzati = 0;
 };
 
 #endif // CTIPOMESHREC_H

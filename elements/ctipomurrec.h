@@ -354,7 +354,7 @@ public:
     // right of the line goes under `primo`, the other under `secondo`. The cut ends are
     // not drawn, the outer ends keep their joins, an opening across the cut goes. A line
     // that misses the axis between its ends cuts nothing (false).
-    bool tagliaConLinea(QGraphicsItem* primo, QGraphicsItem* secondo, QLineF taglio);
+    bool tagliaConLinea(QGraphicsItem* primo, QGraphicsItem* secondo, QLineF taglio) override;
     // Fits the base (sopra) or the top of each end to the mid-plane of the slab through its
     // first three vertices; an end the plane does not cut stays, and so does the whole
     // wall when those vertices give no plane.

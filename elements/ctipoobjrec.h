@@ -6,7 +6,9 @@
 #define CTIPOOBJREC_H
 
 #include <QGraphicsItemGroup>
+#include <QColor>
 #include <QList>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -17,11 +19,37 @@
 #include "core/globaliunit.h"
 
 class QDataStream;
+class QPainter;
+class QStyleOptionGraphicsItem;
+class QGraphicsSceneHoverEvent;
+class QGraphicsSceneMouseEvent;
 class MainWindow;
 class CTipoLucRec;
 class CTipoMateriale;
+class CTipoSegRec;
+class CTipoSolSpezRec;
 class LabelGraphics;
 class RectHandle;
+
+// What the group page of the properties panel shows, computed from the selection.
+struct ValoriPaginaOggetto {
+    int gruppiSelezionati = 0;
+    QString tipoSelezione;        // "default", the single text or the selection text
+    QString rotazione;            // the group's angle, 0 to 360
+    QString base;
+    QString lunghezza;
+    QString altezza;
+    QString quota;
+    bool visibile3D = true;
+    int trasparenza = 100;        // opacity in percent
+    int dialRotazione = 270;
+    QString angoloRotazione;
+    bool collegati = false;
+    QString xAssoluta;
+    QString yAssoluta;
+    QString zAssoluta;
+    QList<CTipoMateriale*> materiali;   // the non-null materials the list shows
+};
 
 // No Q_OBJECT: the QObject base is not the first, and the group has no signals or slots.
 class CTipoObjRec : public QGraphicsItemGroup, public CTipiElementi
@@ -44,6 +72,72 @@ public:
     // ---- graphics item -------------------------------------------------------------------
     int type() const override { return tipoItem(TYPE_OGGETTI); }
     QRectF boundingRect() const override { return m_boundingRect; }
+    // Always the bounding rectangle: the group is taken anywhere inside it.
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // ---- grips, labels and the transform (ctipoobjrec_grip.cpp) -------------------------
+    // Manipulations chosen at a press (m_dragMode).
+    enum ModoTrascinamento {
+        kSposta = 0,
+        kRuotaCentro = 2,
+        kScala3 = 3,    // grip 3 dragged, top-left fixed; 4, 5, 6 follow grips 4, 1, 2
+        kRuotaAngolo3 = 7,   // about the corner opposite grip 3; 8, 9, 10 for grips 4, 1, 2
+    };
+    void addHandles() override;
+    void removeHandles() override;
+    void refreshHandles();
+    int numeroHandleSelezionati() const;
+    RectHandle* handle(int indice) const { return indice >= 1 && indice <= kNumGrip ? m_handles[indice - 1] : nullptr; }
+    void addLabels() override;
+    void eliminaOggettiFigli() override;
+    void updateLabels() override;
+    LabelGraphics* labelBase() const { return m_labelBase; }
+    LabelGraphics* labelLunghezza() const { return m_labelLunghezza; }
+    // Rebuilds the transform from the state saved at the start of a manipulation so
+    // that A (parent coordinates, on m_boundingInit) lands on B, turned by `angle`
+    // degrees and scaled by sx, sy; with `compose` the position becomes the new centre.
+    void reverseTrasform(bool compose, QPointF A, QPointF B, qreal angle, qreal sx, qreal sy, bool signScale);
+    // The scale factors the current corners show against m_boundingInit, signed when a
+    // corner was dragged across the fixed one; never below 1e-9 in size.
+    void calculateScale(qreal& sx, qreal& sy);
+    // Re-centres the group on its contents and rebuilds its rectangles, labels and grips.
+    void aggiornaBoundingRect();
+    int dragMode() const { return m_dragMode; }
+
+    // ---- editing operations (ctipoobjrec_operazioni.cpp) ---------------------------------
+    void trasla(qreal dx, qreal dy) override;
+    void traslaZ(qreal dz, bool alzaVertici) override;
+    void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
+    void scalaDimensioni(qreal coefZ) override;
+    void inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY) override;
+    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
+    void ruotaOggetto(QPointF centro, qreal angolo);
+    void espandiRiduci(QPointF valori) override;
+    void stretch(QLineF linea, qreal val1, qreal val2) override;
+    QRectF getBox() override;
+    void separaInSegmenti(CTipoLucRec* piano) override;
+    void inserisciTestoMisure() override;
+    // Replaces this group by two new ones holding what lies on either side of the
+    // segment, the crossed elements cut; always true.
+    bool tagliaConLinea(QGraphicsItem* parent1, QGraphicsItem* parent2, CTipoSegRec* segmento);
+    // Polylines through the group's point items, nearest first, in a new group on the
+    // current floor; points closer than `minDistance` are skipped and a gap of
+    // `maxGap` or more starts a new polyline.
+    QList<CTipoSolSpezRec*> creaPolilineePunti(int penIndex, const QColor& colore, qreal minDistance, qreal maxGap);
+
+    // ---- materials, 3D and panel (ctipoobjrec_materiali.cpp) -----------------------------
+    // Adds the materials `item` uses to m_listaMateriali, each once.
+    void creaListaMateriali(QGraphicsItem* item);
+    // Every slot of the elements, nested groups included, that holds oldMat gets newMat.
+    void sostituisciMateriale(CTipoMateriale* oldMat, CTipoMateriale* newMat);
+    void modificaMateriali(int index) override;
+    // The group's flag and that of its direct elements.
+    void setInvisibileInStampa(bool valore);
+    void update3DRotation() override;
+    QList<CTipoMateriale*> listaMateriali() const { return m_listaMateriali; }
+    static ValoriPaginaOggetto valoriPagina(MainWindow* win);
+    static void fillUserFields(MainWindow* win);
 
     // ---- element operations --------------------------------------------------------------
     // Reads `sorgente`'s record into this group, which should be empty: what is read is
@@ -126,10 +220,25 @@ public:
     double m_initScaleY = 1.0;
 
 protected:
-    // A moved group takes its 3D node along (ctipoobjrec_3d.cpp).
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    // The corner of `r` that grip `indice` (1 to 4) stands on, and the opposite one.
+    static QPointF angoloGrip(const QRectF& r, int indice);
+    // The grip whose square around its scene position holds `p`, 0 for none.
+    int gripSotto(QPointF p) const;
+    // The pivot (scene) and fixed corner index of the current manipulation.
+    int angoloFisso() const;
+    // Applies the drag to the mouse point `p` (scene); `finale` on the release.
+    void trascina(QPointF p, bool finale, bool shift);
+    // Lists the group once in the window's selection, or takes it out.
+    void registraSelezione(bool selezionato);
+
     // IFC class, geometry notification and hover, as both constructors set them.
     void inizializza();
     // Makes this group what `sorgente`'s record carries, in the windows' own current format.
@@ -165,6 +274,7 @@ private:
     bool m_visible3D = true;
     QPointF puntoPressione;
     bool m_altPremuto = false;
+    qreal m_angoloTrascinamento = 0;   // f of the last rotation step
 };
 
 #endif // CTIPOOBJREC_H

@@ -76,10 +76,3 @@ void CTipoObjRec::setDeleted(bool d)
     else
         add3D();
 }
-
-QVariant CTipoObjRec::itemChange(GraphicsItemChange change, const QVariant& value)
-{
-    if (change == ItemPositionHasChanged)
-        updatePositionChanged();
-    return QGraphicsItemGroup::itemChange(change, value);
-}

@@ -189,7 +189,9 @@ void CTipoObjRec::deserialize(QDataStream& in)
                                << letturaFlusso::posizione(in);
         return;
     }
-    setInvisibileInStampa(listaBool.size() > kBoolGruppoInvisibileInStampa && listaBool.at(kBoolGruppoInvisibileInStampa));
+    // The group's own flag: its elements carry theirs in their records.
+    CTipiElementi::setInvisibileInStampa(listaBool.size() > kBoolGruppoInvisibileInStampa
+                                         && listaBool.at(kBoolGruppoInvisibileInStampa));
     if (listaBool.size() > kBoolVisibile3D)
         m_visible3D = listaBool.at(kBoolVisibile3D);
     // The stored stacking value is not kept: what is read comes on top.

@@ -1,6 +1,7 @@
 // What the editing operations do to a rectangle: its normalised place, measures, corners,
 // box and outline lines, the explosion into segments, the stretch, the growth of the
 // parallel copy, the moves and the measure text of the quantity take-off.
+#include "elements/rototraslazionegruppo.h"
 #include "elements/ctiporetrec.h"
 
 #include "app/mainwindow.h"
@@ -156,10 +157,12 @@ void CTipoRetRec::elaboraParallelo(qreal d, bool)
     espandiRiduci(QPointF(d, d));
 }
 
-void CTipoRetRec::rototrasla(QPointF, QPointF, qreal, qreal)
+void CTipoRetRec::rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala)
 {
-    // It goes through a temporary object group, which cannot roto-translate yet.
-    qCWarning(logElementi) << "CTipoRetRec::rototrasla: roto-translating rectangles is not available in this version";
+    if (!rototraslazioneGruppo::applica(this, centro, shift, angolo, scala))
+        return;
+    updateHandles();
+    updateLabels();
 }
 
 void CTipoRetRec::deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ)

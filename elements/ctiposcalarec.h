@@ -73,6 +73,8 @@ public:
     Ogre::Entity* add3D() override;
     void update3D() override;
     void update3DRotation() override;
+    // Through a temporary object group (ctiposcalarec_rototrasla.cpp).
+    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
 
     // ---- plan symbol, labels, grips and transforms (ctiposcalarec_pianta.cpp) -----------
     QRectF boundingRect() const override { return rect(); }

@@ -180,7 +180,7 @@ public:
     bool eliminaPuntiAllineati();
     // Cuts by the scene line `taglio`: pieces on its right go under `primo`, the others
     // under `secondo`. False only for an empty outline.
-    bool tagliaConLinea(QGraphicsItem* primo, QGraphicsItem* secondo, QLineF taglio);
+    bool tagliaConLinea(QGraphicsItem* primo, QGraphicsItem* secondo, QLineF taglio) override;
     static bool eliminaPuntiDoppi(CTipoSolSpezRec* pezzo);
     void SubGeneraMuriSuSolaio();
     void addContour(const QPolygonF& punti);

@@ -7,6 +7,7 @@
 #include "core/globaliunit.h"
 #include "core/registroitem.h"
 #include "core/utilitytavem.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -394,8 +395,13 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (win && m_ortogonaleSalvato)
         win->gPOG.aggancioOrtogonale = m_oldorth;
     m_ortogonaleSalvato = false;
-    if (win && !win->listaMeshModificate.isEmpty())
-        gripNonDisponibile("refreshing the meshes a drag changed");
+    // The meshes a drag reshaped get their outline and cells back once, at the release.
+    if (win) {
+        for (CTipoMeshRec* mesh : std::exchange(win->listaMeshModificate, {})) {
+            mesh->createClipRegion();
+            mesh->creaRegioneClip();
+        }
+    }
     QGraphicsItem* padre = parentItem();
     auto* elementoPadre = dynamic_cast<CTipiElementi*>(padre);
 

@@ -44,7 +44,7 @@ void CSpliFace::Mesh(CTipoMeshRec* mesh)
     ++m_contatoreGruppi;
     tipoParteSpli modello;
     modello.gruppo = m_contatoreGruppi;
-    modello.quota = servizielementi3d::quotaAssolutaMesh(mesh) + m_quotaAggiunta;
+    modello.quota = mesh->getAbsoluteQuota() + m_quotaAggiunta;
     modello.materiale = mesh->materiale();
     modello.ridimensiona(kVerticiTriangolo);
 

@@ -147,7 +147,7 @@ void CSpliFace::Cono(CTipoEllisseRec* ellisse)
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF a = mesh->mapFromScene(base.at(i));
         const QPointF b = mesh->mapFromScene(base.at((i + 1) % n));
-        servizielementi3d::addTriangle(mesh.get(), a, b, apice, 0, 0, ellisse->altezza(), a, b, apice, kRiusaVertici);
+        CTipoMeshRec::addTriangle(mesh.get(), a, b, apice, 0, 0, ellisse->altezza(), a, b, apice, kRiusaVertici);
     }
     mesh->m_meshQuota = ellisse->quota();
     mesh->setMateriale(ellisse->materiale());
@@ -187,7 +187,7 @@ void CSpliFace::Piramide(CTipoRetRec* rettangolo)
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF& a = contorno.at(i);
         const QPointF& b = contorno.at((i + 1) % n);
-        servizielementi3d::addTriangle(mesh.get(), a, b, apice, 0, 0, rettangolo->altezza(), a, b, apice,
+        CTipoMeshRec::addTriangle(mesh.get(), a, b, apice, 0, 0, rettangolo->altezza(), a, b, apice,
                                        kRiusaVertici);
     }
     mesh->m_meshQuota = rettangolo->quota();

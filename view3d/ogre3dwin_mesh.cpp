@@ -70,54 +70,6 @@ bool triangoloValido(const TipoTryMesh* triangolo, qsizetype numeroVertici)
     return true;
 }
 
-// Turns a grid into a triangle mesh: vertex (r, c) = r·(nx + 1) + c, two triangles per
-// cell. A grid whose rows are missing or shorter than the first is left as it is.
-bool grigliaInTriangoli(CTipoMeshRec* mesh)
-{
-    if (mesh->m_tipoMesh == CTipoMeshRec::kTriMesh)
-        return false;
-    const QList<RigaGridQObject*>& righe = mesh->m_rigaGrid;
-    const qsizetype ny = righe.size() - 1;
-    const qsizetype nx = (righe.isEmpty() || !righe.first()) ? -1 : righe.first()->poly.size() - 1;
-    bool regolare = ny >= 1 && nx >= 1;
-    for (const RigaGridQObject* riga : righe)
-        regolare = regolare && riga && riga->poly.size() > nx && riga->zgrid.size() > nx;
-    if (!regolare) {
-        qCWarning(logVista3d) << "Ogre3DWin: irregular grid mesh, no surface";
-        return false;
-    }
-    mesh->m_tipoMesh = CTipoMeshRec::kTriMesh;
-    mesh->vertici.clear();
-    mesh->ztry.clear();
-    mesh->uv.clear();
-    qDeleteAll(mesh->triMesh);
-    mesh->triMesh.clear();
-    for (const RigaGridQObject* riga : righe) {
-        for (qsizetype c = 0; c <= nx; ++c) {
-            mesh->vertici.append(riga->poly.at(c));
-            mesh->ztry.append(riga->zgrid.at(c));
-        }
-    }
-    const int w = int(nx) + 1;
-    auto aggiungi = [mesh](int a, int b, int c) {
-        auto* triangolo = new TipoTryMesh;
-        triangolo->pointIndices[0] = a;
-        triangolo->pointIndices[1] = b;
-        triangolo->pointIndices[2] = c;
-        mesh->triMesh.append(triangolo);
-    };
-    for (int r = 0; r < int(ny); ++r) {
-        for (int c = 0; c < int(nx); ++c) {
-            aggiungi(c + r * w, c + 1 + r * w, c + (r + 1) * w);
-            aggiungi(c + 1 + r * w, c + 1 + (r + 1) * w, c + (r + 1) * w);
-        }
-    }
-    mesh->numPartiX = int(nx);
-    mesh->numPartiY = int(ny);
-    mesh->createClipRegion();
-    return true;
-}
-
 // A triangle mesh standing in for the sides of `forma`: same parent, place and transform.
 std::unique_ptr<CTipoMeshRec> latiTemporanei(QGraphicsItem* forma, MainWindow* win)
 {
@@ -226,7 +178,8 @@ void Ogre3DWin::addGridmeshFaces(CTipoMeshRec* meshElemento, Ogre::MeshPtr& mesh
     if (!meshElemento || meshElemento->deleted())
         return;
     auto* copia = new CTipoMeshRec(meshElemento, meshElemento->parentItem());
-    if (grigliaInTriangoli(copia))
+    // An irregular grid is reported to the user and builds no surface.
+    if (copia->convertiMeshinTriMesh())
         addTrimeshFaces(copia, mesh, inOggetto, quotaOffset);
     copia->setParentItem(nullptr);
     if (QGraphicsScene* scena = copia->scene())
@@ -253,7 +206,7 @@ void Ogre3DWin::addConoFaces(CTipoEllisseRec* ellisse, Ogre::MeshPtr& mesh, bool
     for (qsizetype i = 0; i < contorno.size(); ++i) {
         const QPointF& a = contorno.at(i);
         const QPointF& b = contorno.at((i + 1) % contorno.size());
-        servizielementi3d::addTriangle(lati.get(), a, b, apice, 0, 0, ellisse->altezza(), a, b, apice,
+        CTipoMeshRec::addTriangle(lati.get(), a, b, apice, 0, 0, ellisse->altezza(), a, b, apice,
                                        ellisse->smussa());
     }
     lati->m_meshQuota = ellisse->quota();
@@ -281,7 +234,7 @@ void Ogre3DWin::addPiramideFaces(CTipoRetRec* rettangolo, Ogre::MeshPtr& mesh, b
     for (qsizetype i = 0; i < contorno.size(); ++i) {
         const QPointF& a = contorno.at(i);
         const QPointF& b = contorno.at((i + 1) % contorno.size());
-        servizielementi3d::addTriangle(lati.get(), a, b, apice, 0, 0, rettangolo->altezza(), a, b, apice, false);
+        CTipoMeshRec::addTriangle(lati.get(), a, b, apice, 0, 0, rettangolo->altezza(), a, b, apice, false);
     }
     lati->m_meshQuota = rettangolo->quota();
     lati->setMateriale(rettangolo->materiale());

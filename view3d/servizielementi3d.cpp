@@ -36,54 +36,9 @@ int cercaVerticeTexture(const CTipoMeshRec* mesh, QPointF p, qreal z, QPointF uv
     return -1;
 }
 
-int indiceVertice(CTipoMeshRec* mesh, QPointF p, qreal z, bool riusa)
-{
-    if (riusa) {
-        const int trovato = cercaVertice(mesh, p, z);
-        if (trovato >= 0)
-            return trovato;
-    }
-    mesh->vertici.append(p);
-    mesh->ztry.append(z);
-    return int(mesh->vertici.size()) - 1;
-}
-
-bool sinistra(QPointF a, QPointF b, QPointF c)
-{
-    return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x()) > 0;
-}
-
 } // namespace
 
 namespace servizielementi3d {
-
-qreal quotaAssolutaMesh(CTipoMeshRec* mesh)
-{
-    if (!mesh)
-        return 0;
-    QGraphicsItem* padre = mesh->parentItem();
-    if (!padre || padre->type() == tipoItem(TYPE_PIANI))
-        return mesh->m_meshQuota;
-    return CTipoObjRec::calcolaQuotaGruppo(padre) + mesh->m_meshQuota;
-}
-
-void addTriangle(CTipoMeshRec* target, QPointF p1, QPointF p2, QPointF p3, qreal z1, qreal z2, qreal z3,
-                 QPointF r1, QPointF r2, QPointF r3, bool riusa)
-{
-    if (!target)
-        return;
-    const int i1 = indiceVertice(target, p1, z1, riusa);
-    const int i2 = indiceVertice(target, p2, z2, riusa);
-    const int i3 = indiceVertice(target, p3, z3, riusa);
-    if (i1 == i2 || i2 == i3 || i1 == i3)
-        return;
-    auto* triangolo = new TipoTryMesh;
-    const bool stessoVerso = sinistra(p1, p2, p3) == sinistra(r1, r2, r3);
-    triangolo->pointIndices[0] = i1;
-    triangolo->pointIndices[1] = stessoVerso ? i2 : i3;
-    triangolo->pointIndices[2] = stessoVerso ? i3 : i2;
-    target->triMesh.append(triangolo);
-}
 
 bool addTriangleTexture(CTipoMeshRec* target, const QPointF p[3], const qreal z[3], const QPointF uv[3],
                         bool riusa)

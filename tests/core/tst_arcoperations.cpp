@@ -189,10 +189,11 @@ private slots:
         a->inverti(QPointF(0, 0), Ogre::Vector3(0, 0, 0), true, false);
         QCOMPARE(a->path(), percorso);
         QCOMPARE(a->pos(), QPointF(4, -2));
-        // Rotation and move together are not there yet: nothing changes.
+        // Rotation, scale and move together: the centre goes to centre + 2 · R90(p + shift).
         a->rototrasla(QPointF(0, 0), QPointF(50, 50), 90, 2);
-        QCOMPARE(a->pos(), QPointF(4, -2));
-        QCOMPARE(a->transform(), QTransform());
+        const QPointF atteso = QTransform().scale(2, 2).rotate(90).translate(50, 50).map(QPointF(4, -2));
+        QVERIFY(vicini(a->scenePos(), atteso));
+        QCOMPARE(a->parentItem(), static_cast<QGraphicsItem*>(win.piano));
     }
 
     void centreAndBox()

@@ -298,14 +298,16 @@ private Q_SLOTS:
         p.win.m_defaultText = nullptr;
     }
 
-    void rotoTranslationIsNotAvailableAndChangesNothing()
+    void rotoTranslationTurnsAndScales()
     {
         Pianta p;
         CTipoEllisseRec* e = p.ellisse(QPointF(5, 5), 10, 10);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not available")));
+        const QPointF centroPrima = e->mapToScene(e->rect().center());
+        const QPointF atteso = QTransform().scale(2, 2).rotate(45).translate(10, 0).map(centroPrima);
         e->rototrasla(QPointF(0, 0), QPointF(10, 0), 45, 2);
-        QCOMPARE(e->pos(), QPointF(5, 5));
-        QCOMPARE(e->transform(), QTransform());
+        const QPointF centro = e->mapToScene(e->rect().center());
+        QVERIFY(std::abs(centro.x() - atteso.x()) < 1e-9 && std::abs(centro.y() - atteso.y()) < 1e-9);
+        QVERIFY(std::abs(std::hypot(e->transform().m11(), e->transform().m12()) - 2) < 1e-9);
     }
 
     void deformationMovesTheGrips()

@@ -211,8 +211,12 @@ private Q_SLOTS:
         FinestraMovimento win;
         CTipiElementi* elemento = crea(tipo, win);
         QGraphicsItem* item = elemento->graphicsItem();
-        if (perSelezione)
+        if (perSelezione) {
+            // Picked as with Control held: groups take a selection only when the window lets them.
+            win.selezionaTutto = true;
             item->setSelected(true);
+            win.selezionaTutto = false;
+        }
         const QPointF prima = item->scenePos();
         const QTransform trasformazionePrima = item->transform();
         win.muovi(perSelezione ? QList<CTipiElementi*>() : QList<CTipiElementi*>{elemento}, ruota);

@@ -399,16 +399,19 @@ private Q_SLOTS:
         QVERIFY(!scena->changeAltezzaRecItem(r, 0));
     }
 
-    void notAvailableYetChangesNothing()
+    void rotoTranslationTurnsMaterialIsNotAvailableYet()
     {
         Pianta p;
         CTipoRetRec* r = p.rettangolo(QPointF(5, 5), 10, 10);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("roto-translating.*not available")));
+        // The centre goes where centre + scale · R(p + shift − centre) takes it.
+        const QPointF atteso = QTransform().scale(2, 2).rotate(45).translate(10, 0).map(QPointF(5, 5));
         r->rototrasla(QPointF(0, 0), QPointF(10, 0), 45, 2);
+        const QPointF centro = r->mapToScene(r->rect().center());
+        QVERIFY(std::abs(centro.x() - atteso.x()) < 1e-9 && std::abs(centro.y() - atteso.y()) < 1e-9);
+        QVERIFY(std::abs(QLineF(r->mapToScene(r->rect().topLeft()), r->mapToScene(r->rect().topRight())).length() - 20)
+                < 1e-9);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("material.*not available")));
         r->modificaMateriali(1);
-        QCOMPARE(r->pos(), QPointF(5, 5));
-        QCOMPARE(r->transform(), QTransform());
         QCOMPARE(r->materiale(), nullptr);
     }
 };
