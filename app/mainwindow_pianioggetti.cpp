@@ -77,7 +77,9 @@ public:
                 elemento->removeFrom3D();
             m_oggetto->addToGroup(p.item);
         }
-        m_oggetto->setBoundingRect(m_oggetto->calculateBoundingBox());
+        // Centred on its contents, as every object is: its transforms turn and scale it
+        // about that centre once it is read back.
+        m_oggetto->centraSuFigli(piano);
         m_oggetto->calcolaAltezza();
     }
 

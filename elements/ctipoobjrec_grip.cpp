@@ -203,6 +203,10 @@ void CTipoObjRec::reverseTrasform(bool compose, QPointF A, QPointF B, qreal angl
     // Grip 3 marks the bottom-right corner in item coordinates; without grips the
     // rectangle's own corner does.
     const QPointF grip3 = m_handles[2] ? m_handles[2]->pos() : m_boundingRect.bottomRight();
+    // A group whose record carries no starting rectangle would shrink to a point: it
+    // starts from what it covers now.
+    if (m_boundingInit.isNull() && !m_boundingRect.isNull())
+        m_boundingInit = mapRectToParent(m_boundingRect);
     setTransform(m_initTrans);
     setPosNoSignal(m_posInit);
 

@@ -95,7 +95,6 @@ public:
     int totalHandles() override { return kNumeroGrip; }
     bool findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
     void ruota(QPointF centro, qreal angolo, bool inPlace, bool combina) override;
-    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
     void stretch(QLineF linea, qreal a, qreal b) override;
     void elaboraParallelo(qreal d, bool ruotaTraslazParallela) override;
     void espandiRiduci(QPointF valori) override;

@@ -482,12 +482,6 @@ void CTipoScalaRec::ruota(QPointF centro, qreal angolo, bool inPlace, bool combi
     updateLabels();
 }
 
-void CTipoScalaRec::rototrasla(QPointF, QPointF, qreal, qreal)
-{
-    // It goes through a temporary object group, which cannot roto-translate yet.
-    qCWarning(logElementi) << "CTipoScalaRec::rototrasla: roto-translating stairs is not available in this version";
-}
-
 void CTipoScalaRec::stretch(QLineF linea, qreal a, qreal b)
 {
     const QRectF box = getBox();

@@ -331,10 +331,9 @@ bool ApplicaOggetto::ApplicaAElemento(QGraphicsItem* target, qreal bottom, qreal
     nuovo->addLabels();
     nuovo->setSelectableMovable();
     nuovo->deforma(QPointF(0, 0), Ogre::Vector3(0, 0, 0), sx, sy, sz);
-    nuovo->m_initScaleX *= sx;
-    nuovo->m_initScaleY *= sy;
     nuovo->setQuotaELemento(impronta.quota);
     if (!frame) {
+        // Turned after its stretch: turning in place would turn it first and shear it.
         const qreal gradi = qRadiansToDegrees(theta);
         nuovo->ruota(QPointF(0, 0), gradi, false, true);
         nuovo->m_initAngle += gradi;

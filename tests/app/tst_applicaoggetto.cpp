@@ -67,7 +67,7 @@ public:
             r->setTipo3D(rapp3D ? treDim : dueDim);
             r->setAltezza(kAltezzaRapp);
         }
-        oggetto->setBoundingRect(oggetto->calculateBoundingBox());
+        oggetto->centraSuFigli(piano());
         const QString file = cartella.filePath(QStringLiteral("oggetto%1.tvmo").arg(++scritti));
         const bool scritto = CSerialize::saveLibraryObject(file, oggetto, &w);
         scena()->removeItem(oggetto);
@@ -119,6 +119,22 @@ QPolygonF improntaMuro(CTipoMurRec* m)
     return QPolygonF({inizio.p1(), inizio.p2(), fine.p1(), fine.p2()});
 }
 
+// The application rectangle among a copy's elements.
+CTipoRetRec* rettangoloApplicazione(CTipoObjRec* copia)
+{
+    const auto figli = copia->childItems();
+    for (QGraphicsItem* figlio : figli)
+        if (auto* r = dynamic_cast<CTipoRetRec*>(figlio); r && r->codice() == QStringLiteral("##RAPP"))
+            return r;
+    return nullptr;
+}
+
+QPolygonF rappInScena(CTipoObjRec* copia)
+{
+    CTipoRetRec* r = rettangoloApplicazione(copia);
+    return r ? inScena(r, r->rect()) : QPolygonF();
+}
+
 class TestApplicaOggetto : public QObject
 {
     Q_OBJECT
@@ -151,7 +167,7 @@ private slots:
         // The copy of each target: the one whose application rectangle lies on it.
         auto copiaSu = [&](const QPolygonF& impronta) -> CTipoObjRec* {
             for (CTipoObjRec* c : copie)
-                if (stessoContorno(inScena(c, kRapp), impronta, kScarto))
+                if (stessoContorno(rappInScena(c), impronta, kScarto))
                     return c;
             return nullptr;
         };
@@ -284,8 +300,9 @@ private slots:
         QCOMPARE(telaio->tipo(), kApplicaInfisso);
         CTipoObjRec* oggetto = telaio->idOggetto();
         QVERIFY(oggetto && oggetto != oggettoProprio);
-        const QPointF centro = kRapp.center();
-        const QPointF inTelaio = telaio->mapFromItem(oggetto, centro);
+        CTipoRetRec* rapp = rettangoloApplicazione(oggetto);
+        QVERIFY(rapp);
+        const QPointF inTelaio = telaio->mapFromItem(rapp, rapp->rect().center());
         QVERIFY2((inTelaio - QPointF(60, 0)).manhattanLength() < kScarto, qPrintable(QDebug::toString(inTelaio)));
         QVERIFY(!(oggetto->flags() & QGraphicsItem::ItemIsSelectable));
         QCOMPARE(oggetto->acceptedMouseButtons(), Qt::NoButton);
@@ -314,7 +331,9 @@ private slots:
         QVERIFY(ApplicaOggetto::AggiornaApplicaInfisso(apertura, nuova));
         CTipoObjRec* rifatto = nuovoTelaio->idOggetto();
         QVERIFY(rifatto && rifatto != oggetto);
-        const QPointF dopo = nuovoTelaio->mapFromItem(rifatto, centro);
+        CTipoRetRec* rappRifatto = rettangoloApplicazione(rifatto);
+        QVERIFY(rappRifatto);
+        const QPointF dopo = nuovoTelaio->mapFromItem(rappRifatto, rappRifatto->rect().center());
         QVERIFY2((dopo - QPointF(100, 0)).manhattanLength() < kScarto, qPrintable(QDebug::toString(dopo)));
         QVERIFY(std::abs(rifatto->transform().m11()) > 1.99 && std::abs(rifatto->transform().m11()) < 2.01);
     }
