@@ -19,6 +19,8 @@
 #include "scene/scene.h"
 #include "view3d/ogre3dwin.h"
 
+#include <OgreEntity.h>
+
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>

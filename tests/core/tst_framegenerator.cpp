@@ -12,6 +12,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "scene/scene.h"
 #include "tests/testrunner.h"
 
 #include <QTest>
