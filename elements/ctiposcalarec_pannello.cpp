@@ -8,6 +8,7 @@
 #include "core/globaliunit.h"
 #include "core/indicistile.h"
 #include "core/utilitytavem.h"
+#include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
 #include "scene/scene.h"
@@ -29,44 +30,6 @@ namespace {
 // The take-off combo's entries a stair offers; the last one is the content.
 constexpr int kVociComputazioneScala = 12;
 constexpr int kVoceContenutoScala = 12;
-
-template <typename T>
-T* campoScala(MainWindow* win, const char* nome)
-{
-    return win->findChild<T*>(QLatin1String(nome));
-}
-
-void scriviScala(MainWindow* win, const char* nome, const QString& valore)
-{
-    if (auto* c = campoScala<QLineEdit>(win, nome)) {
-        const QSignalBlocker blocco(c);
-        c->setText(valore);
-    }
-}
-
-void spuntaScala(MainWindow* win, const char* nome, bool valore)
-{
-    if (auto* c = campoScala<QAbstractButton>(win, nome)) {
-        const QSignalBlocker blocco(c);
-        c->setChecked(valore);
-    }
-}
-
-void indiceScala(MainWindow* win, const char* nome, int valore)
-{
-    if (auto* c = campoScala<QComboBox>(win, nome)) {
-        const QSignalBlocker blocco(c);
-        c->setCurrentIndex(valore);
-    }
-}
-
-void cursoreScala(MainWindow* win, const char* nome, int valore)
-{
-    if (auto* c = campoScala<QAbstractSlider>(win, nome)) {
-        const QSignalBlocker blocco(c);
-        c->setValue(valore);
-    }
-}
 
 } // namespace
 
@@ -120,13 +83,9 @@ CTipoScalaRec::DatiPannello CTipoScalaRec::datiPannello(MainWindow* win)
         dati.z = win->FormatCoordinate().formatReal(s->scalaQuota);
     }
     dati.trasparenza = int(std::lround(s->opacity() * kPercento));
-    const QTransform t = s->transform();
-    const qreal a = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
+    const qreal a = campiPannello::angoloTrasformazione(s->transform());
     dati.angoloRotazione = win->FormatAngle().formatReal(-a);
-    int dial = int(a - kQuartoGiro);
-    if (dial < 0)
-        dial += int(kGiro);
-    dati.dialRotazione = dial;
+    dati.dialRotazione = campiPannello::posizioneDial(a);
     return dati;
 }
 
@@ -134,7 +93,7 @@ void CTipoScalaRec::fillUserFields(MainWindow* win)
 {
     if (!win)
         return;
-    if (auto* computazione = campoScala<QComboBox>(win, "comboBox_computazione");
+    if (auto* computazione = campiPannello::campo<QComboBox>(win, "comboBox_computazione");
         computazione && computazione->count() > kVoceContenutoScala) {
         for (int i = 0; i < kVociComputazioneScala; ++i)
             utility::SetComboBoxItemEnabled(computazione, i, true);
@@ -142,7 +101,7 @@ void CTipoScalaRec::fillUserFields(MainWindow* win)
         computazione->setItemText(kVoceContenutoScala, tr("Contenuto"));
     }
     const DatiPannello dati = datiPannello(win);
-    if (auto* etichetta = campoScala<QLabel>(win, "tiposelezione_scale"))
+    if (auto* etichetta = campiPannello::campo<QLabel>(win, "tiposelezione_scale"))
         etichetta->setText(dati.tipoSelezione);
     const std::pair<const char*, QString> campi[] = {
         {"lineEdit_numeropedate", dati.numeroPedate},
@@ -159,41 +118,41 @@ void CTipoScalaRec::fillUserFields(MainWindow* win)
         {"lineEdit_largezza", dati.larghezza},
     };
     for (const auto& [nome, valore] : campi)
-        scriviScala(win, nome, valore);
-    cursoreScala(win, "horizontalSliderTrasparenza", dati.trasparenza);
-    scriviScala(win, "lineEditAngoloRotazione", dati.angoloRotazione);
-    cursoreScala(win, "dial_Rotazione", dati.dialRotazione);
+        campiPannello::scrivi(win, nome, valore);
+    campiPannello::cursore(win, "horizontalSliderTrasparenza", dati.trasparenza);
+    campiPannello::scrivi(win, "lineEditAngoloRotazione", dati.angoloRotazione);
+    campiPannello::cursore(win, "dial_Rotazione", dati.dialRotazione);
     const char* const materiali[] = {"comboBox_materialepedate", "comboBox_materialealzate",
                                      "comboBox_materialefianchi", "comboBox_materialeinferiore"};
     if (!dati.valori) {
         // The stairs differ: nothing one of them holds stands for all.
-        spuntaScala(win, "checkBox_mostrafreccia", false);
-        spuntaScala(win, "checkBox_mostrastruttura", false);
-        indiceScala(win, "comboBox_ventagliofinale", 0);
-        indiceScala(win, "comboBox_ventaglioiniziale", 0);
+        campiPannello::spunta(win, "checkBox_mostrafreccia", false);
+        campiPannello::spunta(win, "checkBox_mostrastruttura", false);
+        campiPannello::indice(win, "comboBox_ventagliofinale", 0);
+        campiPannello::indice(win, "comboBox_ventaglioiniziale", 0);
         for (const char* nome : materiali)
-            indiceScala(win, nome, 0);
+            campiPannello::indice(win, nome, 0);
         return;
     }
     CTipoScalaRec* s = dati.sorgente;
-    spuntaScala(win, "checkBox_mostrafreccia", s->frecciaVisibile);
-    spuntaScala(win, "checkBox_mostrastruttura", s->mostraStruttura);
-    indiceScala(win, "comboBox_ventagliofinale", s->ventaglio);
-    indiceScala(win, "comboBox_ventaglioiniziale", s->ventaglioIniziale);
+    campiPannello::spunta(win, "checkBox_mostrafreccia", s->frecciaVisibile);
+    campiPannello::spunta(win, "checkBox_mostrastruttura", s->mostraStruttura);
+    campiPannello::indice(win, "comboBox_ventagliofinale", s->ventaglio);
+    campiPannello::indice(win, "comboBox_ventaglioiniziale", s->ventaglioIniziale);
     if (dati.coordinate) {
-        scriviScala(win, "xassolute", dati.x);
-        scriviScala(win, "yassolute", dati.y);
-        scriviScala(win, "zassolute", dati.z);
+        campiPannello::scrivi(win, "xassolute", dati.x);
+        campiPannello::scrivi(win, "yassolute", dati.y);
+        campiPannello::scrivi(win, "zassolute", dati.z);
     }
-    scriviScala(win, "lineEdit_codice", s->codice());
-    scriviScala(win, "lineEdit_classeifc", s->classeIFC());
-    indiceScala(win, "comboBox_computazione", s->tipoDiComputazione());
-    spuntaScala(win, "checkBox_obj_invisibile_stampa", s->invisibileInStamoa());
-    indiceScala(win, "comboBox_categoria", s->categoria());
-    indiceScala(win, "comboBox_insieme", s->insieme());
+    campiPannello::scrivi(win, "lineEdit_codice", s->codice());
+    campiPannello::scrivi(win, "lineEdit_classeifc", s->classeIFC());
+    campiPannello::indice(win, "comboBox_computazione", s->tipoDiComputazione());
+    campiPannello::spunta(win, "checkBox_obj_invisibile_stampa", s->invisibileInStamoa());
+    campiPannello::indice(win, "comboBox_categoria", s->categoria());
+    campiPannello::indice(win, "comboBox_insieme", s->insieme());
     const CTipoMateriale* const mat[] = {s->scalMat, s->scalAlzateMat, s->scalFianchiMat, s->scalInfMat};
     for (int i = 0; i < 4; ++i)
-        indiceScala(win, materiali[i], indicistile::indiceMateriale(win, mat[i]));
+        campiPannello::indice(win, materiali[i], indicistile::indiceMateriale(win, mat[i]));
 }
 
 // ---- copy and paste of properties ---------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "core/globaliunit.h"
 #include "core/indicistile.h"
 #include "core/utilitytavem.h"
+#include "elements/campipannello.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
@@ -38,44 +39,6 @@ constexpr qreal kBaseArrotondamento = 0.5;
 constexpr qreal kPassiArrotondamento = 200;
 constexpr qreal kPercento100 = 100;
 constexpr qreal kLontano = 1e99;
-
-template <typename T>
-T* campoPoligono(MainWindow* win, const char* nome)
-{
-    return win->findChild<T*>(QLatin1String(nome));
-}
-
-void testo(MainWindow* win, const char* nome, const QString& valore)
-{
-    if (auto* c = campoPoligono<QLineEdit>(win, nome)) {
-        const QSignalBlocker blocco(c);
-        c->setText(valore);
-    }
-}
-
-void spunta(MainWindow* win, const char* nome, bool valore)
-{
-    if (auto* c = campoPoligono<QAbstractButton>(win, nome)) {
-        const QSignalBlocker blocco(c);
-        c->setChecked(valore);
-    }
-}
-
-void indice(MainWindow* win, const char* nome, int valore)
-{
-    if (auto* c = campoPoligono<QComboBox>(win, nome)) {
-        const QSignalBlocker blocco(c);
-        c->setCurrentIndex(valore);
-    }
-}
-
-void cursore(MainWindow* win, const char* nome, int valore)
-{
-    if (auto* c = campoPoligono<QAbstractSlider>(win, nome)) {
-        const QSignalBlocker blocco(c);
-        c->setValue(valore);
-    }
-}
 
 } // namespace
 
@@ -134,13 +97,9 @@ CTipoSolSpezRec::DatiPannello CTipoSolSpezRec::datiPannello(MainWindow* win)
         dati.z = win->FormatCoordinate().formatReal(p->m_quota);
     }
     dati.trasparenza = int(std::lround(p->opacity() * kPercento));
-    const QTransform t = p->transform();
-    const qreal a = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
+    const qreal a = campiPannello::angoloTrasformazione(p->transform());
     dati.angoloRotazione = win->FormatAngle().formatReal(-a);
-    int dial = int(a - kQuartoGiro);
-    if (dial < 0)
-        dial += int(kGiro);
-    dati.dialRotazione = dial;
+    dati.dialRotazione = campiPannello::posizioneDial(a);
     return dati;
 }
 
@@ -148,87 +107,87 @@ void CTipoSolSpezRec::fillUserFields(MainWindow* win)
 {
     if (!win)
         return;
-    if (auto* computazione = campoPoligono<QComboBox>(win, "comboBox_computazione");
+    if (auto* computazione = campiPannello::campo<QComboBox>(win, "comboBox_computazione");
         computazione && computazione->count() >= kVociComputazionePoligono) {
         for (int i = 0; i < kVociComputazionePoligono; ++i)
             utility::SetComboBoxItemEnabled(computazione, i, true);
         computazione->setItemText(kVoceStratigrafiaPoligono, tr("Stratigrafia"));
     }
-    if (auto* cornice = campoPoligono<QWidget>(win, "frame_4"))
+    if (auto* cornice = campiPannello::campo<QWidget>(win, "frame_4"))
         cornice->hide();
     const DatiPannello dati = datiPannello(win);
     win->m_statoSelezione = dati.statoSelezione;
-    spunta(win, "checkBox_visualizzapoligoni", win->visibiliPolDocfa);
-    if (auto* etichetta = campoPoligono<QLabel>(win, "tiposelezione_poligoni"))
+    campiPannello::spunta(win, "checkBox_visualizzapoligoni", win->visibiliPolDocfa);
+    if (auto* etichetta = campiPannello::campo<QLabel>(win, "tiposelezione_poligoni"))
         etichetta->setText(dati.tipoSelezione);
     for (const char* nome : {"toolButtonscorrimeno", "toolButtonscorripiu"}) {
-        if (auto* pulsante = campoPoligono<QWidget>(win, nome))
+        if (auto* pulsante = campiPannello::campo<QWidget>(win, nome))
             pulsante->setEnabled(dati.scorrimento);
     }
-    testo(win, "lineEditAngoloRotazione", dati.angoloRotazione);
-    cursore(win, "dial_Rotazione", dati.dialRotazione);
-    cursore(win, "horizontalSliderTrasparenza", dati.trasparenza);
+    campiPannello::scrivi(win, "lineEditAngoloRotazione", dati.angoloRotazione);
+    campiPannello::cursore(win, "dial_Rotazione", dati.dialRotazione);
+    campiPannello::cursore(win, "horizontalSliderTrasparenza", dati.trasparenza);
     if (dati.selezionati >= 2) {
         // The polygons differ: nothing one of them holds stands for all.
         for (const char* nome : {"toolButtonPoligonoChiuso", "toolButtonPoligonoAperto", "arrotondaCheckBox",
                                  "checkBoxbordivisibili"})
-            spunta(win, nome, false);
-        cursore(win, "arrotondaSlider", 0);
+            campiPannello::spunta(win, nome, false);
+        campiPannello::cursore(win, "arrotondaSlider", 0);
         for (const char* nome : {"lineEdit_spessoresolaio", "lineEdit_quotasolaio", "lineEdit_solaiopendenza"})
-            testo(win, nome, QString());
+            campiPannello::scrivi(win, nome, QString());
         return;
     }
     CTipoSolSpezRec* p = dati.sorgente;
     if (!p)
         return;
-    indice(win, "comboBox_Poligono", dati.indiceTipo);
-    if (auto* pagina = campoPoligono<QWidget>(win, "toolBox_Poligono3D"))
+    campiPannello::indice(win, "comboBox_Poligono", dati.indiceTipo);
+    if (auto* pagina = campiPannello::campo<QWidget>(win, "toolBox_Poligono3D"))
         pagina->setVisible(dati.pagina3D);
-    if (auto* docfa = campoPoligono<QWidget>(win, "groupBox_docfa"))
+    if (auto* docfa = campiPannello::campo<QWidget>(win, "groupBox_docfa"))
         docfa->setVisible(!dati.pagina3D);
-    if (auto* tettoPagina = campoPoligono<QWidget>(win, "page_Tetto"))
+    if (auto* tettoPagina = campiPannello::campo<QWidget>(win, "page_Tetto"))
         tettoPagina->setEnabled(dati.tettoAbilitato);
     if (dati.selezionati == 1) {
-        if (auto* cornice = campoPoligono<QWidget>(win, "frame_4"))
+        if (auto* cornice = campiPannello::campo<QWidget>(win, "frame_4"))
             cornice->show();
-        if (auto* vertici = campoPoligono<QLabel>(win, "numeroVertici"))
+        if (auto* vertici = campiPannello::campo<QLabel>(win, "numeroVertici"))
             vertici->setText(dati.numeroVertici);
     }
-    spunta(win, "toolButtonPoligonoChiuso", p->m_chiuso);
-    spunta(win, "toolButtonPoligonoAperto", !p->m_chiuso);
-    spunta(win, "arrotondaCheckBox", p->m_arrotonda);
-    cursore(win, "arrotondaSlider", dati.arrotondaSlider);
-    spunta(win, "checkBoxbordivisibili", p->bordiVisibili);
-    spunta(win, "checkBox_sfondoopacopol", p->sfondoOpaco());
-    testo(win, "lineEdit_spessoresolaio", dati.spessoreSolaio);
-    testo(win, "lineEdit_quotasolaio", dati.quota);
-    testo(win, "lineEdit_solaiopendenza", dati.pendenza);
-    spunta(win, "radioButton_percentuale", dati.pendenzaPercento);
-    spunta(win, "radioButtongradi", !dati.pendenzaPercento);
+    campiPannello::spunta(win, "toolButtonPoligonoChiuso", p->m_chiuso);
+    campiPannello::spunta(win, "toolButtonPoligonoAperto", !p->m_chiuso);
+    campiPannello::spunta(win, "arrotondaCheckBox", p->m_arrotonda);
+    campiPannello::cursore(win, "arrotondaSlider", dati.arrotondaSlider);
+    campiPannello::spunta(win, "checkBoxbordivisibili", p->bordiVisibili);
+    campiPannello::spunta(win, "checkBox_sfondoopacopol", p->sfondoOpaco());
+    campiPannello::scrivi(win, "lineEdit_spessoresolaio", dati.spessoreSolaio);
+    campiPannello::scrivi(win, "lineEdit_quotasolaio", dati.quota);
+    campiPannello::scrivi(win, "lineEdit_solaiopendenza", dati.pendenza);
+    campiPannello::spunta(win, "radioButton_percentuale", dati.pendenzaPercento);
+    campiPannello::spunta(win, "radioButtongradi", !dati.pendenzaPercento);
     const char* const materiali[] = {"comboBox_materialesolaiosopra", "comboBox_materialesolaiofianchi",
                                      "comboBox_solaiosotto"};
     const char* const parti[] = {"checkBox_solaiosopra", "checkBox_solaiofianchi", "checkBox_solaiosotto"};
     for (int parte = 0; parte < kNumParti; ++parte) {
-        indice(win, materiali[parte], indicistile::indiceMateriale(win, p->solaioMat(parte)));
-        spunta(win, parti[parte], p->parteVisibile(parte));
+        campiPannello::indice(win, materiali[parte], indicistile::indiceMateriale(win, p->solaioMat(parte)));
+        campiPannello::spunta(win, parti[parte], p->parteVisibile(parte));
     }
-    spunta(win, "checkBox_solaiosmussa", p->m_smussa);
-    spunta(win, "checkBox_complaneritavertici", p->m_complanare);
+    campiPannello::spunta(win, "checkBox_solaiosmussa", p->m_smussa);
+    campiPannello::spunta(win, "checkBox_complaneritavertici", p->m_complanare);
     const int stratigrafia = p->m_stratigrafiaSolaio ? int(win->stratigrafia.indexOf(p->m_stratigrafiaSolaio)) + 1 : 0;
-    indice(win, "comboBox_stratigrafiasolai", stratigrafia);
-    indice(win, "comboBox_tipologia", p->m_tipologia);
-    testo(win, "lineEdit_codice", p->codice());
-    testo(win, "lineEdit_classeifc", p->classeIFC());
-    indice(win, "comboBox_computazione", p->tipoDiComputazione());
-    indice(win, "comboBox_categoria", p->categoria());
-    indice(win, "comboBox_insieme", p->insieme());
-    spunta(win, "checkBox_obj_invisibile_stampa", p->invisibileInStamoa());
-    indice(win, "tipilinea", p->m_tipoLineaIndex);
-    indice(win, "spessori", p->m_spessore);
+    campiPannello::indice(win, "comboBox_stratigrafiasolai", stratigrafia);
+    campiPannello::indice(win, "comboBox_tipologia", p->m_tipologia);
+    campiPannello::scrivi(win, "lineEdit_codice", p->codice());
+    campiPannello::scrivi(win, "lineEdit_classeifc", p->classeIFC());
+    campiPannello::indice(win, "comboBox_computazione", p->tipoDiComputazione());
+    campiPannello::indice(win, "comboBox_categoria", p->categoria());
+    campiPannello::indice(win, "comboBox_insieme", p->insieme());
+    campiPannello::spunta(win, "checkBox_obj_invisibile_stampa", p->invisibileInStamoa());
+    campiPannello::indice(win, "tipilinea", p->m_tipoLineaIndex);
+    campiPannello::indice(win, "spessori", p->m_spessore);
     if (dati.coordinate) {
-        testo(win, "xassolute", dati.x);
-        testo(win, "yassolute", dati.y);
-        testo(win, "zassolute", dati.z);
+        campiPannello::scrivi(win, "xassolute", dati.x);
+        campiPannello::scrivi(win, "yassolute", dati.y);
+        campiPannello::scrivi(win, "zassolute", dati.z);
     }
 }
 
