@@ -12,6 +12,7 @@
 #include <QGraphicsView>
 #include <QLineF>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include <cmath>
 
@@ -180,6 +181,46 @@ bool agganciaLati(const QGraphicsItem* item, const QPolygonF& contornoScena, con
         }
     }
     return trovato;
+}
+
+bool tracciaDaiLati(const QPolygonF& contorno, qreal larghezzaFascia, bool saltaLatiNulli, const tipoPOG& opzioni,
+    QPointF pstart, QPointF& punto, TipoSelezione& tipo, qreal eps, QLineF& latoPreso)
+{
+    QPainterPathStroker tratto;
+    tratto.setWidth(larghezzaFascia);
+    for (qsizetype i = 0; i < contorno.size(); ++i) {
+        const QLineF lato(contorno.at(i), contorno.at((i + 1) % contorno.size()));
+        if (saltaLatiNulli && lato.length() <= 0)
+            continue;
+        QPainterPath percorso(lato.p1());
+        percorso.lineTo(lato.p2());
+        if (!tratto.createStroke(percorso).contains(pstart))
+            continue;
+        const QLineF rovescio(lato.p2(), lato.p1());
+        if (opzioni.tracciamentoOrtogonale
+            && utility::distancePointToLine(punto, utility::orthogonalSegment(lato, pstart)) < eps) {
+            const QLineF riferimento = DestraLineaDbl(punto, lato) ? lato : rovescio;
+            punto = utility::findOrthogonalPoint(riferimento, punto, pstart);
+            tipo = kOrthogonal;
+            latoPreso = lato;
+            return true;
+        }
+        if (opzioni.tracciamentoParallelo && utility::distancePointToLine(punto, lato) < eps) {
+            const qreal x = lato.angleTo(QLineF(pstart, punto));
+            QLineF linea;
+            if (angoloPresso(x, 0))
+                linea = rovescio;
+            else if (angoloPresso(x, kMezzoGiro))
+                linea = lato;
+            else
+                continue;
+            punto = utility::findParallePoint(linea, punto, pstart);
+            tipo = kAsseTrac;
+            latoPreso = lato;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace aggancioElementi

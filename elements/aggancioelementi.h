@@ -83,6 +83,13 @@ bool agganciaLati(const QGraphicsItem* item, const QPolygonF& contornoScena, con
     const tipoPOG& opzioni, qreal soglia, OrtogonaleLato ortogonale, QPointF pstart, QPointF& punto,
     TipoSelezione& tipo);
 
+// A trace from `pstart` that starts on a side of `contorno` (scene coordinates, closed),
+// within a band `larghezzaFascia` wide along it: `punto` goes square to the side or along
+// it, as the options allow, and `tipo` says which. `latoPreso` is the side it went by.
+// With `saltaLatiNulli`, sides of no length are passed over.
+bool tracciaDaiLati(const QPolygonF& contorno, qreal larghezzaFascia, bool saltaLatiNulli, const tipoPOG& opzioni,
+    QPointF pstart, QPointF& punto, TipoSelezione& tipo, qreal eps, QLineF& latoPreso);
+
 } // namespace aggancioElementi
 
 #endif // AGGANCIOELEMENTI_H

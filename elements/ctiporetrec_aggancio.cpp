@@ -26,11 +26,6 @@ constexpr qreal kFasciaTracciaPixel = 10;
 // Snap tolerance of a trace meeting a side, in screen pixels.
 constexpr int kPixelLatoTraccia = 5;
 
-QLineF rovescia(const QLineF& l)
-{
-    return QLineF(l.p2(), l.p1());
-}
-
 } // namespace
 
 bool CTipoRetRec::intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps)
@@ -95,40 +90,14 @@ bool CTipoRetRec::findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, 
         return false;
     const tipoPOG& opzioni = win->gPOG;
     const qreal zoom = elementoCurvo::trasformaPrimaVista(scene()).m11();
-    QPainterPathStroker tratto;
-    tratto.setWidth(kFasciaTracciaPixel / (std::abs(zoom) > kScalaNulla ? zoom : 1));
-    const QPolygonF p = getRectPolygonScene();
-    for (int i = 0; i < p.size(); ++i) {
-        const QLineF lato(p.at(i), p.at((i + 1) % p.size()));
-        QPainterPath percorso(lato.p1());
-        percorso.lineTo(lato.p2());
-        if (!tratto.createStroke(percorso).contains(pstart))
-            continue;
-        const qreal x = lato.angleTo(QLineF(pstart, punto));
-        if (opzioni.tracciamentoOrtogonale) {
-            const QLineF normale = utility::orthogonalSegment(lato, pstart);
-            if (utility::distancePointToLine(punto, normale) < eps) {
-                const QLineF riferimento = DestraLineaDbl(punto, lato) ? lato : rovescia(lato);
-                punto = utility::findOrthogonalPoint(riferimento, punto, pstart);
-                tipo = kOrthogonal;
-                aggancioElementi::agganciaElementoSotto(scene(), this, pstart, punto, tipo);
-                return true;
-            }
-        }
-        if (opzioni.tracciamentoParallelo && utility::distancePointToLine(punto, lato) < eps) {
-            QLineF linea;
-            if (aggancioElementi::angoloPresso(x, 0))
-                linea = rovescia(lato);
-            else if (aggancioElementi::angoloPresso(x, kMezzoGiro))
-                linea = lato;
-            else
-                continue;
-            punto = utility::findParallePoint(linea, punto, pstart);
-            tipo = kAsseTrac;
-            return true;
-        }
-    }
-    return false;
+    QLineF lato;
+    if (!aggancioElementi::tracciaDaiLati(getRectPolygonScene(),
+            kFasciaTracciaPixel / (std::abs(zoom) > kScalaNulla ? zoom : 1), false, opzioni, pstart, punto, tipo, eps,
+            lato))
+        return false;
+    if (tipo == kOrthogonal)
+        aggancioElementi::agganciaElementoSotto(scene(), this, pstart, punto, tipo);
+    return true;
 }
 
 bool CTipoRetRec::findFromSnap(QPointF a, QPointF b, QPointF& risultato)

@@ -60,11 +60,6 @@ QLine lineaIntera(const QLineF& l)
     return QLine(int(l.x1()), int(l.y1()), int(l.x2()), int(l.y2()));
 }
 
-QLineF rovesciata(const QLineF& l)
-{
-    return QLineF(l.p2(), l.p1());
-}
-
 } // namespace
 
 // ---- plan symbol -----------------------------------------------------------------------------
@@ -437,40 +432,13 @@ bool CTipoScalaRec::findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto
         return false;
     const tipoPOG& opzioni = win->gPOG;
     const qreal zoom = std::abs(elementoCurvo::trasformaPrimaVista(scena).m11());
-    QPainterPathStroker tratto;
-    tratto.setWidth(kFasciaTracciaScala / (zoom > kScalaNulla ? zoom : 1));
-    const QPolygonF p = utility::curveToPolygon(this, kPartiContornoScala, true);
-    for (qsizetype i = 0; i < p.size(); ++i) {
-        const QLineF lato(p.at(i), p.at((i + 1) % p.size()));
-        if (lato.length() <= 0)
-            continue;
-        QPainterPath percorso(lato.p1());
-        percorso.lineTo(lato.p2());
-        if (!tratto.createStroke(percorso).contains(pstart))
-            continue;
-        if (opzioni.tracciamentoOrtogonale
-            && utility::distancePointToLine(punto, utility::orthogonalSegment(lato, pstart)) < eps) {
-            const QLineF riferimento = DestraLineaDbl(punto, lato) ? lato : rovesciata(lato);
-            punto = utility::findOrthogonalPoint(riferimento, punto, pstart);
-            tipo = kOrthogonal;
-            return true;
-        }
-        if (opzioni.tracciamentoParallelo && utility::distancePointToLine(punto, lato) < eps) {
-            const qreal x = lato.angleTo(QLineF(pstart, punto));
-            QLineF linea;
-            if (aggancioElementi::angoloPresso(x, 0))
-                linea = rovesciata(lato);
-            else if (aggancioElementi::angoloPresso(x, kMezzoGiro))
-                linea = lato;
-            else
-                continue;
-            punto = utility::findParallePoint(linea, punto, pstart);
-            tipo = kAsseTrac;
-            scena->setSelectedLine(lato);
-            return true;
-        }
-    }
-    return false;
+    QLineF lato;
+    if (!aggancioElementi::tracciaDaiLati(utility::curveToPolygon(this, kPartiContornoScala, true),
+            kFasciaTracciaScala / (zoom > kScalaNulla ? zoom : 1), true, opzioni, pstart, punto, tipo, eps, lato))
+        return false;
+    if (tipo == kAsseTrac)
+        scena->setSelectedLine(lato);
+    return true;
 }
 
 // ---- transforms ---------------------------------------------------------------------------------------

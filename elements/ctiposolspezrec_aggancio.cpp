@@ -32,11 +32,6 @@ constexpr int kPixelLatoPoligono = 5;
 // Stacking step of each segment an explosion makes.
 constexpr qreal kPassoZLati = 0.01;
 
-QLineF latoRovescio(const QLineF& l)
-{
-    return QLineF(l.p2(), l.p1());
-}
-
 // Polygons inside a wall (its layer sections) take no part in snapping.
 bool sottoMuro(const QGraphicsItem* item)
 {
@@ -117,38 +112,13 @@ bool CTipoSolSpezRec::findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& pun
         return false;
     const tipoPOG& opzioni = win->gPOG;
     const qreal zoom = std::abs(elementoCurvo::trasformaPrimaVista(scene()).m11());
-    QPainterPathStroker tratto;
-    tratto.setWidth(kFasciaTracciaLato / (zoom > kScalaNulla ? zoom : 1));
-    const QPolygonF p = getScenePolygon();
-    for (qsizetype i = 0; i < p.size(); ++i) {
-        const QLineF lato(p.at(i), p.at((i + 1) % p.size()));
-        QPainterPath percorso(lato.p1());
-        percorso.lineTo(lato.p2());
-        if (!tratto.createStroke(percorso).contains(pstart))
-            continue;
-        if (opzioni.tracciamentoOrtogonale
-            && utility::distancePointToLine(punto, utility::orthogonalSegment(lato, pstart)) < eps) {
-            const QLineF riferimento = DestraLineaDbl(punto, lato) ? lato : latoRovescio(lato);
-            punto = utility::findOrthogonalPoint(riferimento, punto, pstart);
-            tipo = kOrthogonal;
-            aggancioElementi::agganciaElementoSotto(scene(), this, pstart, punto, tipo);
-            return true;
-        }
-        if (opzioni.tracciamentoParallelo && utility::distancePointToLine(punto, lato) < eps) {
-            const qreal x = lato.angleTo(QLineF(pstart, punto));
-            QLineF linea;
-            if (aggancioElementi::angoloPresso(x, 0))
-                linea = latoRovescio(lato);
-            else if (aggancioElementi::angoloPresso(x, kMezzoGiro))
-                linea = lato;
-            else
-                continue;
-            punto = utility::findParallePoint(linea, punto, pstart);
-            tipo = kAsseTrac;
-            return true;
-        }
-    }
-    return false;
+    QLineF lato;
+    if (!aggancioElementi::tracciaDaiLati(getScenePolygon(), kFasciaTracciaLato / (zoom > kScalaNulla ? zoom : 1),
+            false, opzioni, pstart, punto, tipo, eps, lato))
+        return false;
+    if (tipo == kOrthogonal)
+        aggancioElementi::agganciaElementoSotto(scene(), this, pstart, punto, tipo);
+    return true;
 }
 
 bool CTipoSolSpezRec::findFromSnap(QPointF pstart, QPointF pend, QPointF& risultato)
