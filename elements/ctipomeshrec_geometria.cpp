@@ -61,6 +61,30 @@ void aggiungiTriangolo(CTipoMeshRec* mesh, int a, int b, int c)
     mesh->triMesh.append(t);
 }
 
+// Adds the triangle of corners p and heights z to `mesh` with the turning sense of r1, r2,
+// r3. With `riusa` a corner equal to a vertex takes it, otherwise it becomes a new vertex,
+// with its texture pair from `uv` when given. A triangle whose corners are not three
+// different vertices is not added.
+void aggiungiTriangoloDaAngoli(CTipoMeshRec* mesh, const QPointF (&p)[3], const qreal (&z)[3], const QPointF* uv,
+                               QPointF r1, QPointF r2, QPointF r3, bool riusa)
+{
+    int indici[3];
+    for (int k = 0; k < 3; ++k) {
+        indici[k] = riusa ? mesh->indiceVertice(p[k], z[k]) : -1;
+        if (indici[k] < 0) {
+            mesh->vertici.append(p[k]);
+            mesh->ztry.append(z[k]);
+            if (uv)
+                mesh->uv.append(uv[k]);
+            indici[k] = int(mesh->vertici.size()) - 1;
+        }
+    }
+    if (indici[0] == indici[1] || indici[1] == indici[2] || indici[0] == indici[2])
+        return;
+    const bool stessoVerso = sinistraMesh(p[0], p[1], p[2]) == sinistraMesh(r1, r2, r3);
+    aggiungiTriangolo(mesh, indici[0], stessoVerso ? indici[1] : indici[2], stessoVerso ? indici[2] : indici[1]);
+}
+
 // Two triangles per cell of a lattice of (nx + 1) points by (ny + 1) rows.
 void triangoliReticolo(CTipoMeshRec* mesh, int nx, int ny)
 {
@@ -203,19 +227,7 @@ void CTipoMeshRec::addTriangle(CTipoMeshRec* target, QPointF p1, QPointF p2, QPo
         return;
     const QPointF p[3] = {p1, p2, p3};
     const qreal z[3] = {z1, z2, z3};
-    int indici[3];
-    for (int k = 0; k < 3; ++k) {
-        indici[k] = riusa ? target->indiceVertice(p[k], z[k]) : -1;
-        if (indici[k] < 0) {
-            target->vertici.append(p[k]);
-            target->ztry.append(z[k]);
-            indici[k] = int(target->vertici.size()) - 1;
-        }
-    }
-    if (indici[0] == indici[1] || indici[1] == indici[2] || indici[0] == indici[2])
-        return;
-    const bool stessoVerso = sinistraMesh(p1, p2, p3) == sinistraMesh(r1, r2, r3);
-    aggiungiTriangolo(target, indici[0], stessoVerso ? indici[1] : indici[2], stessoVerso ? indici[2] : indici[1]);
+    aggiungiTriangoloDaAngoli(target, p, z, nullptr, r1, r2, r3, riusa);
 }
 
 void CTipoMeshRec::addTriangle(CTipoMeshRec* target, QPointF p1, QPointF p2, QPointF p3, qreal z1, qreal z2,
@@ -230,20 +242,7 @@ void CTipoMeshRec::addTriangle(CTipoMeshRec* target, QPointF p1, QPointF p2, QPo
     const QPointF p[3] = {p1, p2, p3};
     const qreal z[3] = {z1, z2, z3};
     const QPointF t[3] = {uv1, uv2, uv3};
-    int indici[3];
-    for (int k = 0; k < 3; ++k) {
-        indici[k] = riusa ? target->indiceVertice(p[k], z[k]) : -1;
-        if (indici[k] < 0) {
-            target->vertici.append(p[k]);
-            target->ztry.append(z[k]);
-            target->uv.append(t[k]);
-            indici[k] = int(target->vertici.size()) - 1;
-        }
-    }
-    if (indici[0] == indici[1] || indici[1] == indici[2] || indici[0] == indici[2])
-        return;
-    const bool stessoVerso = sinistraMesh(p1, p2, p3) == sinistraMesh(r1, r2, r3);
-    aggiungiTriangolo(target, indici[0], stessoVerso ? indici[1] : indici[2], stessoVerso ? indici[2] : indici[1]);
+    aggiungiTriangoloDaAngoli(target, p, z, t, r1, r2, r3, riusa);
 }
 
 bool CTipoMeshRec::convertiMeshinTriMesh()
