@@ -124,10 +124,7 @@ void CTipoAperturaRec::copiaProprieta()
         return;
     }
     win->m_tipoCopiaProprieta = type();
-    modello->clone(this);
-    modello->setTransform(QTransform());
-    modello->setScale(1);
-    modello->setRotation(0);
+    copiaNelModello(modello, this);
 }
 
 void CTipoAperturaRec::incollaProprieta()

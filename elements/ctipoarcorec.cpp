@@ -136,10 +136,7 @@ void CTipoArcoRec::copiaProprieta()
     }
     win->m_tipoCopiaProprieta = type();
     CTipoArcoRec* modello = win->m_defaultArcPat;
-    modello->clone(this);
-    modello->setTransform(QTransform());
-    modello->setScale(1);
-    modello->setRotation(0);
+    copiaNelModello(modello, this);
 }
 
 void CTipoArcoRec::incollaProprieta()

@@ -10,6 +10,7 @@
 #include "core/globaliunit.h"
 #include "core/senzanotifiche.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/elementicomuni.h"
 #include "elements/rigagridqobject.h"
 #include "elements/tipotrymesh.h"
 #include "scene/qlinefex.h"
@@ -507,10 +508,7 @@ void CTipoMeshRec::copiaProprieta()
     }
     win->m_tipoCopiaProprieta = type();
     CTipoMeshRec* modello = win->m_defaultMesh;
-    modello->clone(this);
-    modello->setTransform(QTransform());
-    modello->setScale(1);
-    modello->setRotation(0);
+    copiaNelModello(modello, this);
     // The default carries the settings, not the geometry.
     qDeleteAll(modello->triMesh);
     modello->triMesh.clear();

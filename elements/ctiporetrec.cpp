@@ -293,10 +293,7 @@ void CTipoRetRec::copiaProprieta()
     }
     win->m_tipoCopiaProprieta = type();
     CTipoRetRec* modello = win->m_defaultRect;
-    modello->clone(this);
-    modello->setTransform(QTransform());
-    modello->setScale(1);
-    modello->setRotation(0);
+    copiaNelModello(modello, this);
 }
 
 void CTipoRetRec::incollaProprieta()

@@ -166,10 +166,7 @@ void CTipoScalaRec::copiaProprieta()
         return;
     }
     win->m_tipoCopiaProprieta = type();
-    modello->clone(this);
-    modello->setTransform(QTransform());
-    modello->setScale(1);
-    modello->setRotation(0);
+    copiaNelModello(modello, this);
 }
 
 void CTipoScalaRec::incollaProprieta()

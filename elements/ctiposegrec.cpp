@@ -323,10 +323,7 @@ void CTipoSegRec::copiaProprieta()
     }
     win->m_tipoCopiaProprieta = type();
     CTipoSegRec* modello = win->m_defaultSegment;
-    modello->clone(this);
-    modello->setTransform(QTransform());
-    modello->setScale(1);
-    modello->setRotation(0);
+    copiaNelModello(modello, this);
     modello->setLine(QLineF());
 }
 

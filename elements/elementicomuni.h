@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QPointF>
 #include <QString>
+#include <QTransform>
 
 #include <cmath>
 
@@ -62,6 +63,17 @@ inline void scarta(QGraphicsItem* item)
     if (item->scene())
         item->scene()->removeItem(item);
     delete item;
+}
+
+// The window's default element of a kind takes `sorgente`'s properties, but no place,
+// scale or turn of its own: pasting later hands on the look alone.
+template <typename Elemento>
+void copiaNelModello(Elemento* modello, Elemento* sorgente)
+{
+    modello->clone(sorgente);
+    modello->setTransform(QTransform());
+    modello->setScale(1);
+    modello->setRotation(0);
 }
 
 #endif // ELEMENTICOMUNI_H
