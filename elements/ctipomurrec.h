@@ -483,6 +483,9 @@ private:
     // A scene line in wall coordinates; the item placed at a scene point.
     QLineF inLocale(const QLineF& scena) const;
     void posizionaInScena(QPointF scena);
+    // The axis and the four faces go where `t` (scene coordinates) takes them, the item
+    // placed at the new axis start, which is returned.
+    QLineF posaLineeTrasformate(const QTransform& t);
 
     // The high-wall rule of the height setters: the pen follows, keeping its colour.
     void applicaMuroAlto();

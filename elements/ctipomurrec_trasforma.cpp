@@ -41,6 +41,24 @@ void CTipoMurRec::posizionaInScena(QPointF scena)
     setPos(parentItem() ? parentItem()->mapFromScene(scena) : scena);
 }
 
+QLineF CTipoMurRec::posaLineeTrasformate(const QTransform& t)
+{
+    const QLineF asse = mappaLinea(t, getAxeScene());
+    const QLineF front = mappaLinea(t, getFrontScene());
+    const QLineF back = mappaLinea(t, getBackScene());
+    const QLineF left = mappaLinea(t, getLeftScene());
+    const QLineF right = mappaLinea(t, getRightScene());
+    preparaCambioContorno();
+    posizionaInScena(asse.p1());
+    // The lines keep their names, so the front face stays on the front side of the axis.
+    setLine(inLocale(asse));
+    m_front = inLocale(front);
+    m_back = inLocale(back);
+    m_left = inLocale(left);
+    m_right = inLocale(right);
+    return asse;
+}
+
 void CTipoMurRec::trasla(qreal dx, qreal dy)
 {
     if (std::abs(dx) <= kSpostamentoNullo && std::abs(dy) <= kSpostamentoNullo)
@@ -112,24 +130,13 @@ void CTipoMurRec::deforma(QPointF centro, Ogre::Vector3, qreal sx, qreal sy, qre
     t.scale(sx, sy);
     t.translate(-centro.x(), -centro.y());
 
-    const QLineF asse = mappaLinea(t, getAxeScene());
-    const QLineF front = mappaLinea(t, getFrontScene());
-    const QLineF back = mappaLinea(t, getBackScene());
-    const QLineF left = mappaLinea(t, getLeftScene());
-    const QLineF right = mappaLinea(t, getRightScene());
     const QVector<CTipoAperturaRec*> aperture = getListOpening();
     QVector<QLineF> campate;
     campate.reserve(aperture.size());
     for (const CTipoAperturaRec* apertura : aperture)
         campate.append(mappaLinea(t, apertura->getAxeScene()));
 
-    preparaCambioContorno();
-    posizionaInScena(asse.p1());
-    setLine(inLocale(asse));
-    m_front = inLocale(front);
-    m_back = inLocale(back);
-    m_left = inLocale(left);
-    m_right = inLocale(right);
+    const QLineF asse = posaLineeTrasformate(t);
     // A negative factor turns the half thicknesses negative: a later centred rebuild then
     // puts the front face where the mirrored front face already lies.
     m_spessP[0] *= sx;
@@ -177,19 +184,7 @@ void CTipoMurRec::rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal 
 
 void CTipoMurRec::trasformaMuro(const QTransform& t)
 {
-    const QLineF asse = mappaLinea(t, getAxeScene());
-    const QLineF front = mappaLinea(t, getFrontScene());
-    const QLineF back = mappaLinea(t, getBackScene());
-    const QLineF left = mappaLinea(t, getLeftScene());
-    const QLineF right = mappaLinea(t, getRightScene());
-    preparaCambioContorno();
-    posizionaInScena(asse.p1());
-    // The lines keep their names, so the front face stays on the front side of the axis.
-    setLine(inLocale(asse));
-    m_front = inLocale(front);
-    m_back = inLocale(back);
-    m_left = inLocale(left);
-    m_right = inLocale(right);
+    posaLineeTrasformate(t);
     updateOpening();
     if (m_stratigrafia)
         creaPolSolai();
