@@ -295,6 +295,16 @@ void ApplicaOggetto::BoxApplicazione(QRectF& rect, qreal& bottom, qreal& top)
         bottom = m_oggetto->quotaElemento();
         top = m_oggetto->quotaElemento() + m_oggetto->altezza();
     }
+    m_oggetto->setQuotaELemento(0);
+}
+
+bool ApplicaOggetto::leggiSelezione()
+{
+    Scene* scena = m_win->getScene();
+    if (!scena || !m_win->undoStack)
+        return false;
+    m_selezione = scena->selectedItems();
+    return true;
 }
 
 bool ApplicaOggetto::ApplicaAElemento(QGraphicsItem* target, qreal bottom, qreal top, QRectF rect,
@@ -351,10 +361,8 @@ bool ApplicaOggetto::ApplicaAElemento(QGraphicsItem* target, qreal bottom, qreal
 
 bool ApplicaOggetto::SubApplicaOggetto()
 {
-    Scene* scena = m_win->getScene();
-    if (!scena || !m_win->undoStack)
+    if (!leggiSelezione())
         return false;
-    m_selezione = scena->selectedItems();
     if (!filtraSelezione()) {
         utility::alertMessage(testoApplica("Non ci sono elementi selezonati validi"));
         return false;
@@ -368,7 +376,6 @@ bool ApplicaOggetto::SubApplicaOggetto()
     qreal basso = 0;
     qreal alto = 0;
     BoxApplicazione(rettangolo, basso, alto);
-    m_oggetto->setQuotaELemento(0);
     int applicati = 0;
     for (QGraphicsItem* elemento : std::as_const(m_elementi)) {
         ApplicaAElemento(elemento, basso, alto, rettangolo, nullptr);
@@ -382,10 +389,8 @@ bool ApplicaOggetto::SubApplicaOggetto()
 
 bool ApplicaOggetto::SubApplicaInfisso()
 {
-    Scene* scena = m_win->getScene();
-    if (!scena || !m_win->undoStack)
+    if (!leggiSelezione())
         return false;
-    m_selezione = scena->selectedItems();
     m_elementi.clear();
     for (QGraphicsItem* item : std::as_const(m_selezione))
         if (item->type() == tipoItem(TYPE_OPENING))
@@ -401,7 +406,6 @@ bool ApplicaOggetto::SubApplicaInfisso()
     qreal basso = 0;
     qreal alto = 0;
     BoxApplicazione(rettangolo, basso, alto);
-    m_oggetto->setQuotaELemento(0);
     int applicati = 0;
     for (QGraphicsItem* elemento : std::as_const(m_elementi)) {
         auto* apertura = dynamic_cast<CTipoAperturaRec*>(elemento);

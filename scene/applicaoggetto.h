@@ -38,6 +38,10 @@ private:
     bool filtraSelezione();
     // Asks for the file and reads the object; false, after telling why, when there is none.
     bool caricaOggetto();
+    // The scene's selection, read once the scene and its history are there.
+    bool leggiSelezione();
+    // The box and levels the template's copies are fitted by; the template itself is then
+    // put at elevation nought.
     void BoxApplicazione(QRectF& rect, qreal& bottom, qreal& top);
     // The application box of `object`: the "##RAPP" rectangle (or the whole bound), its
     // levels, and its centre `point` in the object's coordinates. Without levels of its
