@@ -80,11 +80,7 @@ void CTipoMeshRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     if (m_reticoloVisibile) {
         if (m_tipoMesh == kTriMesh) {
             for (const TipoTryMesh* t : std::as_const(triMesh)) {
-                QPolygonF p;
-                for (int indice : t->pointIndices) {
-                    if (indice >= 0 && indice < vertici.size())
-                        p.append(vertici.at(indice));
-                }
+                const QPolygonF p = t->angoli(vertici);
                 painter->drawPolygon(p);
             }
         } else {

@@ -333,11 +333,7 @@ void CTipoMeshRec::creaRegioneClip()
     auto aggiungi = [&regione](const QPolygonF& p) { regione += QRegion(p.toPolygon(), Qt::OddEvenFill); };
     if (m_tipoMesh == kTriMesh) {
         for (const TipoTryMesh* t : std::as_const(triMesh)) {
-            QPolygonF p;
-            for (int indice : t->pointIndices) {
-                if (indice >= 0 && indice < vertici.size())
-                    p.append(vertici.at(indice));
-            }
+            const QPolygonF p = t->angoli(vertici);
             if (p.size() == 3)
                 aggiungi(p);
         }
@@ -530,10 +526,7 @@ void CTipoMeshRec::separaInSegmenti(CTipoLucRec* piano)
     if (m_tipoMesh == kTriMesh) {
         for (const TipoTryMesh* t : std::as_const(triMesh)) {
             const int* i = t->pointIndices;
-            bool validi = true;
-            for (int k = 0; k < 3; ++k)
-                validi = validi && i[k] >= 0 && i[k] < vertici.size() && i[k] < ztry.size();
-            if (!validi)
+            if (!t->indiciEntro(qMin(vertici.size(), ztry.size())))
                 continue;
             segmento(vertici[i[0]], ztry[i[0]], vertici[i[1]], ztry[i[1]]);
             segmento(vertici[i[1]], ztry[i[1]], vertici[i[2]], ztry[i[2]]);

@@ -86,10 +86,7 @@ int CTipoMeshRec::dividiTriangoli(const QLineF& linea, CTipoMeshRec* positivo, C
     bool tagliato = false;
     for (const TipoTryMesh* t : std::as_const(triMesh)) {
         const int* i = t->pointIndices;
-        bool validi = true;
-        for (int k = 0; k < 3; ++k)
-            validi = validi && i[k] >= 0 && i[k] < vertici.size() && i[k] < ztry.size();
-        if (!validi)
+        if (!t->indiciEntro(qMin(vertici.size(), ztry.size())))
             continue;
         const QPointF v[3] = {vertici[i[0]], vertici[i[1]], vertici[i[2]]};
         const qreal z[3] = {ztry[i[0]], ztry[i[1]], ztry[i[2]]};
