@@ -10,6 +10,7 @@
 #include "core/utilitytavem.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
+#include "elements/etichettefiglie.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -360,15 +361,8 @@ void CTipoEllisseRec::addLabels()
 
 void CTipoEllisseRec::updateLabels()
 {
-    bool trovata = false;
-    const auto figli = childItems();
-    for (QGraphicsItem* figlio : figli) {
-        auto* etichetta = figlio->type() == tipoItem(TYPE_LABEL) ? dynamic_cast<LabelGraphics*>(figlio) : nullptr;
-        if (!etichetta)
-            continue;
-        trovata = true;
-        impostaEtichetta(etichetta, rect().center());
-    }
+    const bool trovata = impostaEtichetteFiglie(
+        this, [this](LabelGraphics* etichetta) { impostaEtichetta(etichetta, rect().center()); });
     if (!trovata)
         addLabels();
 }

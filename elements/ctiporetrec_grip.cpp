@@ -7,6 +7,7 @@
 #include "core/senzanotifiche.h"
 #include "core/utilitytavem.h"
 #include "elements/elementocurvo.h"
+#include "elements/etichettefiglie.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -177,15 +178,6 @@ void CTipoRetRec::addLabels()
 
 void CTipoRetRec::updateLabels()
 {
-    bool trovata = false;
-    const auto figli = childItems();
-    for (QGraphicsItem* figlio : figli) {
-        auto* etichetta = figlio->type() == tipoItem(TYPE_LABEL) ? dynamic_cast<LabelGraphics*>(figlio) : nullptr;
-        if (!etichetta)
-            continue;
-        trovata = true;
-        impostaEtichetta(etichetta);
-    }
-    if (!trovata)
+    if (!impostaEtichetteFiglie(this, [&](LabelGraphics* etichetta) { impostaEtichetta(etichetta); }))
         addLabels();
 }

@@ -12,6 +12,7 @@
 #include "core/nonstampato.h"
 #include "core/registroitem.h"
 #include "elements/elementicomuni.h"
+#include "elements/etichettefiglie.h"
 #include "scene/graphicsview.h"
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
@@ -637,16 +638,10 @@ void CTipoSegRec::updateLabels()
 {
     if (objectName() == QLatin1String("cameraline"))
         return;
-    bool trovata = false;
-    const auto figli = childItems();
-    for (QGraphicsItem* figlio : figli) {
-        auto* etichetta = figlio->type() == tipoItem(TYPE_LABEL) ? dynamic_cast<LabelGraphics*>(figlio) : nullptr;
-        if (!etichetta)
-            continue;
-        trovata = true;
+    const bool trovata = impostaEtichetteFiglie(this, [this](LabelGraphics* etichetta) {
         etichetta->setPlainText(testoLunghezza());
         etichetta->setTransform(trasformaEtichetta(etichetta->boundingRect()));
-    }
+    });
     if (!trovata)
         addLabels();
 }

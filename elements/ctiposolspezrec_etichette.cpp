@@ -10,6 +10,7 @@
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/etichettefiglie.h"
 #include "elements/testomisure.h"
 #include "scene/labelgraphics.h"
 
@@ -102,16 +103,7 @@ void CTipoSolSpezRec::addLabels()
 void CTipoSolSpezRec::updateLabels()
 {
     const qreal v = scalaEtichette();
-    bool trovata = false;
-    const auto figli = childItems();
-    for (QGraphicsItem* figlio : figli) {
-        auto* etichetta = figlio->type() == tipoItem(TYPE_LABEL) ? dynamic_cast<LabelGraphics*>(figlio) : nullptr;
-        if (!etichetta)
-            continue;
-        trovata = true;
-        impostaEtichetta(etichetta, v);
-    }
-    if (!trovata)
+    if (!impostaEtichetteFiglie(this, [&](LabelGraphics* etichetta) { impostaEtichetta(etichetta, v); }))
         addLabels();
 }
 
