@@ -94,6 +94,9 @@ public:
                 p.item->setParentItem(p.padre);
                 p.item->setPos(p.padre ? p.padre->mapFromScene(inScena) : inScena);
             }
+            // Its 3D form, taken away while it stood in the object, comes back.
+            if (auto* elemento = dynamic_cast<CTipiElementi*>(p.item); elemento && !elemento->deleted())
+                elemento->setDeleted(false);
         }
         // Its grips and labels go with it.
         CSerialize::scartaItem(m_oggetto);
