@@ -17,7 +17,11 @@
 //   void chiudi(MainWindow*, bool riempiPannello) const;    what follows every redo and undo
 // and optionally
 //   void applicaPredefinito(MainWindow&, Elemento*, const Valore&) const;
-// for defaults that take the value through their own setter rather than the applier.
+// for defaults that take the value through their own setter rather than the applier;
+//   void registra(ElaboratedItems&, const Elemento&) const;
+//   void ripristina(Scene&, Elemento*, const ElaboratedItems&) const;
+// for commands whose redo takes away more than the value (a text's rich formatting, a
+// point's floor): `registra` keeps it in the record, `ripristina` is undo for one element.
 // `ChiusuraCompleta` and `ChiusuraSoloModifica` are the two usual closing steps.
 #ifndef CAMBIOPROPRIETA_H
 #define CAMBIOPROPRIETA_H
@@ -58,6 +62,26 @@ template <typename T>
 struct HaApplicaPredefinito<T, std::void_t<decltype(std::declval<const T&>().applicaPredefinito(
                                    std::declval<MainWindow&>(), std::declval<typename T::Elemento*>(),
                                    std::declval<const typename T::Valore&>()))>> : std::true_type {
+};
+
+template <typename, typename = void>
+struct HaRegistra : std::false_type {
+};
+
+template <typename T>
+struct HaRegistra<T, std::void_t<decltype(std::declval<const T&>().registra(
+                         std::declval<ElaboratedItems&>(), std::declval<const typename T::Elemento&>()))>>
+    : std::true_type {
+};
+
+template <typename, typename = void>
+struct HaRipristina : std::false_type {
+};
+
+template <typename T>
+struct HaRipristina<T, std::void_t<decltype(std::declval<const T&>().ripristina(
+                           std::declval<Scene&>(), std::declval<typename T::Elemento*>(),
+                           std::declval<const ElaboratedItems&>()))>> : std::true_type {
 };
 
 } // namespace cambioproprieta
@@ -111,7 +135,12 @@ public:
         if (changedList.isEmpty() && haPredefinito)
             applicaAlPredefinito(*scena, defaultValue);
         for (const ElaboratedItems* record : std::as_const(changedList)) {
-            if (Elemento* elemento = elementoDi(record))
+            Elemento* elemento = elementoDi(record);
+            if (!elemento)
+                continue;
+            if constexpr (cambioproprieta::HaRipristina<Tratti>::value)
+                m_tratti.ripristina(*scena, elemento, *record);
+            else
                 m_tratti.applica(*scena, elemento, record->*Tratti::kCampo);
         }
         m_tratti.chiudi(win, chiamaUserFill);
@@ -138,6 +167,8 @@ protected:
             auto* record = new ElaboratedItems;
             record->myItem = item;
             record->*Tratti::kCampo = m_tratti.leggi(*elemento);
+            if constexpr (cambioproprieta::HaRegistra<Tratti>::value)
+                m_tratti.registra(*record, *elemento);
             changedList.append(record);
         }
         if (const Elemento* predefinito = win ? m_tratti.predefinito(win) : nullptr) {

@@ -1,6 +1,7 @@
 #include "elements/ctipoellisserec.h"
 
 #include "app/mainwindow.h"
+#include "commands/comandicerchio.h"
 #include "core/avvisounico.h"
 #include "core/calcstatic.h"
 #include "core/categorielog.h"
@@ -565,9 +566,17 @@ void CTipoEllisseRec::updatePositionChanged()
 
 void CTipoEllisseRec::modificaMateriali(int index)
 {
-    qCWarning(logElementi)
-        << "CTipoEllisseRec::modificaMateriali: the material change of circles is not available in this version"
-        << "(material" << index << ")";
+    MainWindow* win = myDocument();
+    if (!win || !win->undoStack)
+        return;
+    if (index < 0 || index >= win->materiale.size()) {
+        qCWarning(logElementi) << "CTipoEllisseRec::modificaMateriali: there is no material" << index;
+        return;
+    }
+    // Many elements may change at once: the page is left as it is.
+    auto* comando = new ChangeMaterialCircleCommand({this}, win->materiale.at(index), win);
+    comando->setChiamaUserFill(false);
+    win->undoStack->push(comando);
 }
 
 // ---- selection and mouse ---------------------------------------------------------------------------

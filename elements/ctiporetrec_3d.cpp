@@ -3,6 +3,7 @@
 #include "elements/ctiporetrec.h"
 
 #include "app/mainwindow.h"
+#include "commands/comandirettangolo.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -67,8 +68,15 @@ qreal CTipoRetRec::maxZ()
 
 void CTipoRetRec::modificaMateriali(int index)
 {
-    // The material commands are not there yet: the rectangle keeps its material.
-    qCWarning(logElementi)
-        << "CTipoRetRec::modificaMateriali: the material change of rectangles is not available in this version"
-        << "(material" << index << ")";
+    MainWindow* win = myDocument();
+    if (!win || !win->undoStack)
+        return;
+    if (index < 0 || index >= win->materiale.size()) {
+        qCWarning(logElementi) << "CTipoRetRec::modificaMateriali: there is no material" << index;
+        return;
+    }
+    // Many elements may change at once: the page is left as it is.
+    auto* comando = new ChangeMaterialRectCommand({this}, win->materiale.at(index), win);
+    comando->setChiamaUserFill(false);
+    win->undoStack->push(comando);
 }

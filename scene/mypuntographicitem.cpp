@@ -66,6 +66,14 @@ void MyPuntoGraphicItem::setMostraAltezza(bool mostra)
     m_mostraAltezza = mostra;
 }
 
+void MyPuntoGraphicItem::fillUserFields(MainWindow* win)
+{
+    if (!win)
+        return;
+    AVVISO_UNA_VOLTA(logScena, qint64(1)) << "MyPuntoGraphicItem::fillUserFields: the point page of the properties panel is "
+                                     "not available yet";
+}
+
 // ---- geometry and painting -----------------------------------------------------------
 
 qreal MyPuntoGraphicItem::scalaVista() const

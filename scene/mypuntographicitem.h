@@ -56,6 +56,9 @@ public:
     bool mostraAltezza() const { return m_mostraAltezza; }
     void setMostraAltezza(bool mostra);
 
+    // The point page of the properties panel.
+    static void fillUserFields(MainWindow* win);
+
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QFont>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLineF>
@@ -37,6 +38,7 @@ class CTipoScalaRec;
 class CTipoArcoRec;
 class CTipoSolSpezRec;
 class QLineFEx;
+class CTipoMateriale;
 
 // The measuring tool's label: text on a light-yellow box.
 class TextWithBackground : public QGraphicsTextItem
@@ -161,6 +163,89 @@ public:
     bool changeAltezzaRecItem(QGraphicsItem* item, qreal valore);
     bool changeRadiusXItem(QGraphicsItem* item, qreal valore);
     bool changeRadiusYItem(QGraphicsItem* item, qreal valore);
+
+    // ---- drafting properties (scene_proprieta<kind>.cpp) ----------------------------------
+    // Each Update entry pushes one undoable command for the selected elements of its kind
+    // (the default element when none is selected) and answers whether it pushed one. The
+    // sizes in plan refuse a value of 0 or less (no entry): such an element cannot be drawn.
+    // The appliers below are the one place where a value enters an element: false for an
+    // item of another kind.
+    // Circles and ellipses (scene_proprietacerchio.cpp).
+    bool UpdateAltezzaEllisse(qreal altezza);
+    bool UpdateQuotaEllisse(qreal quota);
+    bool UpdateRadiusX(qreal raggio);
+    bool UpdateRadiusY(qreal raggio);
+    bool UpdateCollegamentoRaggi(bool collega);
+    bool UpdateMeterialCircle(CTipoMateriale* materiale);
+    bool UpdateTipoSolidoCerchio(tipoSolido tipo);
+    bool changeAltezzaEllisseItem(QGraphicsItem* item, qreal altezza);
+    bool changeQuotaEllisseItem(QGraphicsItem* item, qreal quota);
+    bool changeCollegamentoRaggi(QGraphicsItem* item, bool collega);
+    bool changeMaterialeCircleItem(QGraphicsItem* item, CTipoMateriale* materiale);
+    // `dueDim` takes the 3D solid away, any other kind builds it again.
+    bool changeTipoSolidoCerchio(QGraphicsItem* item, tipoSolido tipo);
+    // Arcs (scene_proprietaarco.cpp): the outline is rebuilt from centre, radius and angles.
+    bool UpdateArcType(ArcType tipo);
+    bool UpdateRadiusArc(qreal raggio);
+    bool UpdateAngoloIniziale(qreal angolo);
+    bool UpdateAngoloFinale(qreal angolo);
+    bool changeTipoArco(QGraphicsItem* item, ArcType tipo);
+    bool changeRadiusArcItem(QGraphicsItem* item, qreal raggio);
+    bool changeAngoloInizialeItem(QGraphicsItem* item, qreal angolo);
+    bool changeAngoloFinaleItem(QGraphicsItem* item, qreal angolo);
+    // Rectangles (scene_proprietarettangolo.cpp).
+    bool UpdateAltezzaRect3D(qreal altezza);
+    bool UpdateQuotaRect3D(qreal quota);
+    bool UpdateBaseRect(qreal base);
+    bool UpdateAltezzaRect(qreal altezza);
+    bool UpdateCollegamentoDimensioni(bool collega);
+    bool UpdateMeterialRect(CTipoMateriale* materiale);
+    bool UpdateTipoSolidoRettangolo(tipoSolido tipo);
+    bool changeAltezzaRec3DItem(QGraphicsItem* item, qreal altezza);
+    bool changeQuotaRec3DItem(QGraphicsItem* item, qreal quota);
+    bool changeCollegamentoDimensioni(QGraphicsItem* item, bool collega);
+    bool changeMaterialeRectItem(QGraphicsItem* item, CTipoMateriale* materiale);
+    bool changeTipoSolidoRettangolo(QGraphicsItem* item, tipoSolido tipo);
+    // Dimensions (scene_proprietaquota.cpp); the opaque background also of openings.
+    bool UpdateArrotondamentoDomension(int modo);
+    bool UpdateDistanzaTestoDimension(qreal distanza);
+    bool UpdateFondoTestoDimension(bool opaco);
+    bool UpdateFontDimensionText(QFont font);
+    bool UpdateMarkerDimension(MarkerType marker);
+    bool UpdateSizeDimensionMarker(qreal dimensione);
+    bool changeDistanzaTestoQuoteItem(QGraphicsItem* item, qreal distanza);
+    bool changeFondoTestoQuoteItem(QGraphicsItem* item, bool opaco);
+    bool changeFontQuoteItem(QGraphicsItem* item, const QFont& font);
+    bool changeSizeMarkerQuoteItem(QGraphicsItem* item, qreal dimensione);
+    bool changeTipoMarkerQuoteItem(QGraphicsItem* item, MarkerType marker);
+    // Texts (scene_proprietatesto.cpp). The font, family and underline are undoable; the
+    // other style setters act on the selected texts at once (the default text when none
+    // is selected, answering false) and mark the document modified.
+    bool UpdateFontText(QFont font);
+    bool UpdateFontFamilyText(QFont font);
+    bool UpdateFontUnderline(bool sottolineato);
+    bool changeFontUnderlineItem(QGraphicsItem* item, bool sottolineato);
+    bool UpdateFontWeight(QFont::Weight peso);
+    bool UpdateFontBold(bool grassetto);
+    bool UpdateFontItalic(bool corsivo);
+    bool UpdateFontInclinazione(QFont::Style stile);
+    bool UpdateFontBanned(bool barrato);
+    bool UpdateFontStretch(QFont::Stretch stretch);
+    bool UpdateFontBackground(bool sfondo);
+    bool UpdateTextRotation(qreal gradi);
+    bool UpdateTextAlignement(Qt::Alignment allineamento);
+    // The labels of the openings of every wall that holds a selected opening.
+    void UpdateFontOpeningsText(QFont font);
+    // Segment ends (scene_proprietasegmento.cpp): `indice` 0 the start, any other the end.
+    bool UpdateTerminatore(int indice, MarkerType marker);
+    bool UpdateSizeTerminatore(qreal dimensione);
+    bool changeTerminatoreItem(QGraphicsItem* item, MarkerType marker, int indice);
+    bool changeSizeTerminatoreItem(QGraphicsItem* item, qreal dimensione);
+    // Points (scene_proprietapunto.cpp). Kind 7 is stored as `quotasolaio`; a point that is
+    // not the default one goes under the overlay floor for `attacco` and leaves it for the
+    // current floor otherwise.
+    bool UpdateMarkerPunto(int tipo);
+    bool changeMarkerPunto(QGraphicsItem* item, int tipo);
 
     // The stacking value of the next element: the counter grows by kPassoZValue. When it
     // passes kZValueRinumerazione the elements of every floor are renumbered first,
