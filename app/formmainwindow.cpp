@@ -262,6 +262,8 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciPaginaCamera();
     traduciPaginaMuro();
     traduciPaginaLuce();
+    traduciPaginaCerchi();
+    traduciPaginaArchi();
     traduciMenu();
 }
 
@@ -407,6 +409,10 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
             creaPaginaCamera(pagina);
         else if (pagina == page_luce)
             creaPaginaLuce(pagina);
+        else if (pagina == page_cerchi)
+            creaPaginaCerchi(pagina);
+        else if (pagina == page_archi)
+            creaPaginaArchi(pagina);
         stackedWidget->addWidget(pagina);
     }
 }

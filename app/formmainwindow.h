@@ -498,6 +498,45 @@ public:
     QRadioButton* radioButton_Orbital = nullptr;
     QRadioButton* radioButton_Personal = nullptr;
 
+    // ---- Circle page (formmainwindow_cerchio.cpp) -------------------------------------
+    QComboBox* comboBox = nullptr;
+    QLabel* tiposelezione_poligoni_2 = nullptr;
+    QToolButton* toolButton_altrocerchio = nullptr;
+    QGroupBox* groupBox_7 = nullptr;
+    QLabel* label_10 = nullptr;
+    QLineEdit* lineEditRaggioX = nullptr;
+    QLabel* label_11 = nullptr;
+    QLineEdit* lineEditRaggioY = nullptr;
+    QCheckBox* checkBoxCollegati = nullptr;
+    QCheckBox* checkBox_sfondoopacocerchio = nullptr;
+    QCheckBox* checkBox_bordovisibileCerchio = nullptr;
+    QStackedWidget* stackedWidgetCerchio = nullptr;
+    QGroupBox* groupBox_16 = nullptr;
+    QLabel* label_23 = nullptr;
+    QLineEdit* lineEditQuotaC = nullptr;
+    QLabel* label_24 = nullptr;
+    QLineEdit* lineEditAltezzaC = nullptr;
+    QLabel* label_25 = nullptr;
+    MaterialiComboBox* comboBoxMaterialeC = nullptr;
+    QCheckBox* checkBox_smussa_cilindro = nullptr;
+
+    // ---- Arc page (formmainwindow_arco.cpp) -------------------------------------------
+    QLabel* titoloarchi = nullptr;
+    QLabel* tiposelezione_poligoni_3 = nullptr;
+    QToolButton* toolButton_altroarco = nullptr;
+    QGroupBox* groupBox_8 = nullptr;
+    QToolButton* toolButton_arcoaperto = nullptr;
+    QToolButton* toolButton_arcoconsettore = nullptr;
+    QGroupBox* groupBox_9 = nullptr;
+    QLabel* label_12 = nullptr;
+    QLineEdit* raggioArco = nullptr;
+    QLabel* label_13 = nullptr;
+    QLineEdit* angoloIniziale = nullptr;
+    QLabel* label_14 = nullptr;
+    QLineEdit* angoloFinale = nullptr;
+    QCheckBox* checkBox_bordovisibileArco = nullptr;
+    QCheckBox* checkBox_sfondoopacoarco = nullptr;
+
     // ---- Light page (formmainwindow_luce.cpp) -----------------------------------------
     QVBoxLayout* verticalLayout_page_luce = nullptr;
     QHBoxLayout* horizontalLayout_luce_titolo = nullptr;
@@ -755,6 +794,12 @@ private:
     // The light page's controls, and their texts (nothing while the page is not built).
     void creaPaginaLuce(QWidget* pagina);
     void traduciPaginaLuce();
+    // The circle page's controls, and their texts (nothing while the page is not built).
+    void creaPaginaCerchi(QWidget* pagina);
+    void traduciPaginaCerchi();
+    // The arc page's controls, and their texts (nothing while the page is not built).
+    void creaPaginaArchi(QWidget* pagina);
+    void traduciPaginaArchi();
     // The two stacks under the kind palette, and the texts of the whole dock.
     void creaPagineSottostrumenti();
     void creaPagineFunzioni();

@@ -1028,6 +1028,31 @@ public Q_SLOTS:
     void on_pushButton_animazioneluce_clicked();
     void on_toolButton_altroluce_clicked();
 
+    // ---- Circle page (mainwindow_paginacerchio.cpp) -----------------------------------
+    // Each field acts when its text was changed: on the selected circles, or on the
+    // default circle with none selected; a radius of 0 or less is refused.
+    void on_lineEditRaggioX_editingFinished();
+    void on_lineEditRaggioY_editingFinished();
+    void on_lineEditQuotaC_editingFinished();
+    void on_lineEditAltezzaC_editingFinished();
+    void on_checkBoxCollegati_clicked(bool collegati);
+    // Circle, cylinder, cone.
+    void on_comboBox_currentIndexChanged(int indice);
+    void on_comboBoxMaterialeC_currentIndexChanged(int indice);
+    void on_checkBox_sfondoopacocerchio_clicked(bool opaco);
+    void on_checkBox_bordovisibileCerchio_clicked(bool visibile);
+    void on_checkBox_smussa_cilindro_stateChanged(int stato);
+
+    // ---- Arc page (mainwindow_paginaarco.cpp) -----------------------------------------
+    void on_toolButton_arcoaperto_clicked();
+    void on_toolButton_arcoconsettore_clicked();
+    // A radius of 0 or less is refused; angles within -400 .. 400 degrees.
+    void on_raggioArco_editingFinished();
+    void on_angoloIniziale_editingFinished();
+    void on_angoloFinale_editingFinished();
+    void on_checkBox_bordovisibileArco_clicked(bool visibile);
+    void on_checkBox_sfondoopacoarco_clicked(bool opaco);
+
     // ---- Menu commands whose work this version has (mainwindow_comandimenu.cpp) -------
     // The commands it does not have say so: see collegaComandiNonDisponibili.
     void on_actionSpessori_triggered();

@@ -1,5 +1,6 @@
 #include "elements/ctipoarcorec.h"
 
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "core/avvisounico.h"
 #include "core/categorielog.h"
@@ -15,10 +16,15 @@
 #include "styles/ctipofill.h"
 
 #include <QBrush>
+#include <QCheckBox>
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPen>
+#include <QSignalBlocker>
+#include <QToolButton>
 #include <QTransform>
 
 #include <cmath>
@@ -393,6 +399,10 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
         aggiornaAreaScena(this);
         aggiornaSelezioneFinestra(win, this, selezionato, kArcoPath);
         aggiornaZValueSelezione(selezionato);
+    } else if (change == ItemSelectedHasChanged) {
+        // Counted once the change is made: the page shows a single selected arc.
+        if (scene() && scene()->selectedItems().size() == 1)
+            fillUserFields(win);
     } else if (change == ItemPositionHasChanged && m_mouseAttivo) {
         // The items linked to this one would follow through the window's linked move,
         // which is not there yet; the positions are kept in step for it.
@@ -495,7 +505,25 @@ CTipoArcoRec::DatiPannello CTipoArcoRec::datiPannello(MainWindow* win)
 
 void CTipoArcoRec::fillUserFields(MainWindow* win)
 {
-    if (!datiPannello(win).mostrato)
+    const DatiPannello dati = datiPannello(win);
+    if (!dati.mostrato || !win->ui || !win->ui->groupBox_9)
         return;
-    qCWarning(logElementi) << "CTipoArcoRec::fillUserFields: the arc page of the properties panel is not available yet";
+    Ui::MainWindow* ui = win->ui;
+    const QSignalBlocker bloccoBordo(ui->checkBox_bordovisibileArco);
+    const QSignalBlocker bloccoSfondo(ui->checkBox_sfondoopacoarco);
+    ui->tiposelezione_poligoni_3->setText(dati.tipoSelezione);
+    ui->raggioArco->setText(dati.raggio);
+    ui->angoloIniziale->setText(dati.angoloIniziale);
+    ui->angoloFinale->setText(dati.angoloFinale);
+    // The two kind buttons are exclusive: both are left unchecked for several arcs.
+    ui->toolButton_arcoaperto->setAutoExclusive(false);
+    ui->toolButton_arcoconsettore->setAutoExclusive(false);
+    ui->toolButton_arcoaperto->setChecked(dati.arcoAperto);
+    ui->toolButton_arcoconsettore->setChecked(dati.settore);
+    ui->toolButton_arcoaperto->setAutoExclusive(true);
+    ui->toolButton_arcoconsettore->setAutoExclusive(true);
+    if (dati.selezionati <= 1) {
+        ui->checkBox_bordovisibileArco->setChecked(dati.mostrato->bordiVisibili);
+        ui->checkBox_sfondoopacoarco->setChecked(dati.mostrato->sfondoOpaco());
+    }
 }

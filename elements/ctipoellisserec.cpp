@@ -1,5 +1,6 @@
 #include "elements/ctipoellisserec.h"
 
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "commands/comandicerchio.h"
 #include "core/avvisounico.h"
@@ -16,13 +17,20 @@
 #include "scene/recthandle.h"
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
+#include "styles/materialicombobox.h"
 #include "view3d/ogre3dwin.h"
 
 #include <QBrush>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPen>
+#include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTransform>
 #include <QWindow>
 
@@ -719,8 +727,37 @@ CTipoEllisseRec::DatiPannello CTipoEllisseRec::datiPannello(MainWindow* win)
 
 void CTipoEllisseRec::fillUserFields(MainWindow* win)
 {
-    if (!datiPannello(win).mostrata)
+    const DatiPannello dati = datiPannello(win);
+    if (!dati.mostrata || !win->ui || !win->ui->groupBox_7)
         return;
-    qCWarning(logElementi)
-        << "CTipoEllisseRec::fillUserFields: the circle page of the properties panel is not available yet";
+    Ui::MainWindow* ui = win->ui;
+    // Filling the page is no edit: no handler may run meanwhile.
+    const QSignalBlocker bloccoTipo(ui->comboBox);
+    const QSignalBlocker bloccoMateriale(ui->comboBoxMaterialeC);
+    const QSignalBlocker bloccoCollegati(ui->checkBoxCollegati);
+    const QSignalBlocker bloccoSmussa(ui->checkBox_smussa_cilindro);
+    const QSignalBlocker bloccoSfondo(ui->checkBox_sfondoopacocerchio);
+    const QSignalBlocker bloccoBordo(ui->checkBox_bordovisibileCerchio);
+    ui->tiposelezione_poligoni_2->setText(dati.tipoSelezione);
+    if (dati.selezionate > 1) {
+        ui->lineEditRaggioX->clear();
+        ui->lineEditRaggioY->clear();
+        ui->lineEditQuotaC->clear();
+        ui->lineEditAltezzaC->clear();
+        ui->checkBoxCollegati->setChecked(false);
+        ui->checkBox_smussa_cilindro->setChecked(false);
+        return;
+    }
+    CTipoEllisseRec* r = dati.mostrata;
+    ui->stackedWidgetCerchio->setCurrentIndex(dati.pagina);
+    ui->lineEditRaggioX->setText(dati.raggioX);
+    ui->lineEditRaggioY->setText(dati.raggioY);
+    ui->checkBoxCollegati->setChecked(dati.collegaRaggi);
+    ui->lineEditQuotaC->setText(dati.quota);
+    ui->lineEditAltezzaC->setText(dati.altezza);
+    ui->checkBox_bordovisibileCerchio->setChecked(r->bordiVisibili);
+    ui->checkBox_sfondoopacocerchio->setChecked(r->sfondoOpaco());
+    ui->checkBox_smussa_cilindro->setChecked(dati.smussa);
+    ui->comboBoxMaterialeC->setCurrentIndex(dati.indiceMateriale);
+    ui->comboBox->setCurrentIndex(dati.voceTipo3D);
 }

@@ -1,0 +1,69 @@
+// The arc page's handlers: the kind buttons and the three fields act on the selected
+// arcs, or on the default arc that new arcs copy when none is selected, through one
+// undoable command each.
+#include "app/mainwindow.h"
+
+#include "app/campopannello.h"
+#include "app/formmainwindow.h"
+#include "core/categorielog.h"
+#include "core/globaliunit.h"
+#include "elements/ctipoarcorec.h"
+#include "scene/scene.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// The range of the angle fields, in degrees.
+constexpr qreal kAngoloMassimoArco = 400;
+
+void arcoNonDisponibile(const char* cosa)
+{
+    qCWarning(logApp, "Arc page: %s is not available yet; nothing was changed", cosa);
+}
+
+} // namespace
+
+void MainWindow::on_toolButton_arcoaperto_clicked()
+{
+    m_scene->UpdateArcType(arco);
+}
+
+void MainWindow::on_toolButton_arcoconsettore_clicked()
+{
+    m_scene->UpdateArcType(settore);
+}
+
+void MainWindow::on_raggioArco_editingFinished()
+{
+    qreal raggio = 0;
+    if (campopannello::leggi(FormatLunghezza(), ui->raggioArco, campopannello::kMisuraMinima, campopannello::kMassimo,
+                             raggio))
+        m_scene->UpdateRadiusArc(raggio);
+}
+
+void MainWindow::on_angoloIniziale_editingFinished()
+{
+    qreal angolo = 0;
+    if (campopannello::leggi(FormatAngle(), ui->angoloIniziale, -kAngoloMassimoArco, kAngoloMassimoArco, angolo))
+        m_scene->UpdateAngoloIniziale(angolo);
+}
+
+void MainWindow::on_angoloFinale_editingFinished()
+{
+    qreal angolo = 0;
+    if (campopannello::leggi(FormatAngle(), ui->angoloFinale, -kAngoloMassimoArco, kAngoloMassimoArco, angolo))
+        m_scene->UpdateAngoloFinale(angolo);
+}
+
+void MainWindow::on_checkBox_bordovisibileArco_clicked(bool)
+{
+    arcoNonDisponibile("the visible border");
+    CTipoArcoRec::fillUserFields(this);
+}
+
+void MainWindow::on_checkBox_sfondoopacoarco_clicked(bool)
+{
+    arcoNonDisponibile("the opaque background");
+    CTipoArcoRec::fillUserFields(this);
+}
