@@ -699,8 +699,12 @@ CTipoEllisseRec::DatiPannello CTipoEllisseRec::datiPannello(MainWindow* win)
     const QPointF p0 = r->mapToScene(rettangolo.topLeft());
     const QPointF p1 = r->mapToScene(rettangolo.topRight());
     const QPointF p2 = r->mapToScene(rettangolo.bottomRight());
-    dati.raggioX = win->FormatLunghezza().formatReal(calcStatic::Distanza(p0.x(), p0.y(), p1.x(), p1.y()) / 2);
-    dati.raggioY = win->FormatLunghezza().formatReal(calcStatic::Distanza(p1.x(), p1.y(), p2.x(), p2.y()) / 2);
+    // The default circle is no drawing: it keeps its radii as values.
+    const bool inPianta = r->scene() != nullptr;
+    dati.raggioX = win->FormatLunghezza().formatReal(
+        inPianta ? calcStatic::Distanza(p0.x(), p0.y(), p1.x(), p1.y()) / 2 : r->m_radius);
+    dati.raggioY = win->FormatLunghezza().formatReal(
+        inPianta ? calcStatic::Distanza(p1.x(), p1.y(), p2.x(), p2.y()) / 2 : r->m_radius2);
     dati.collegaRaggi = r->m_collegaRaggi;
     dati.quota = win->FormatLunghezza().formatReal(r->m_quota);
     dati.altezza = win->FormatLunghezza().formatReal(r->m_altezza);

@@ -2,6 +2,7 @@
 // gates of older documents, with the style indexes of floor files, objects and the
 // clipboard), copies and the default circle, measures and labels, grips, the panel's
 // values, the solid's elevations and the painting.
+#include "app/formmainwindow.h"
 #include "core/ctipolucrec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctiposegrec.h"
@@ -14,7 +15,9 @@
 #include "tests/testrunner.h"
 #include "tests/testsupport.h"
 
+#include <QComboBox>
 #include <QGraphicsScene>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTest>
@@ -570,13 +573,13 @@ private Q_SLOTS:
         QVERIFY(std::abs(e->area() - 400 * M_PI) < 1e-9);
         QVERIFY(testoEtichetta(*e, CTipoEllisseRec::kEtichettaMisure).startsWith(QStringLiteral("Perimetro: ")));
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("properties panel")));
         e->setSelected(true);
         const CTipoEllisseRec::DatiPannello dati = CTipoEllisseRec::datiPannello(&win);
         QCOMPARE(dati.mostrata, e);
         QCOMPARE(dati.tipoSelezione, win.stSingolo);
         QCOMPARE(dati.raggioX, QStringLiteral("20.0"));
         QCOMPARE(dati.raggioY, QStringLiteral("20.0"));
+        QCOMPARE(win.ui->lineEditRaggioX->text(), QStringLiteral("20.0")); // the page shows it
         scena->removeItem(e);
         delete e;
     }
@@ -672,9 +675,9 @@ private Q_SLOTS:
         QCOMPARE(dati.tipoSelezione, QStringLiteral("default"));
         QCOMPARE(dati.voceTipo3D, voce);
         QCOMPARE(dati.pagina, tipo == dueDim ? int(CTipoEllisseRec::kPagina2D) : int(CTipoEllisseRec::kPagina3D));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("properties panel")));
         CTipoEllisseRec::fillUserFields(&win);
         QCOMPARE(int(win.m_defaultCircle->tipo3D()), tipo);
+        QCOMPARE(win.ui->comboBox->currentIndex(), voce);
     }
 
     void panelCountsOnlySelectedEllipses()
@@ -691,7 +694,6 @@ private Q_SLOTS:
         }
         a->setMyDocument(&win);
         b->setMyDocument(&win);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("properties panel")));
         a->setSelected(true);
         s->setSelected(true);
         CTipoEllisseRec::DatiPannello dati = CTipoEllisseRec::datiPannello(&win);

@@ -194,7 +194,6 @@ private Q_SLOTS:
         Pianta p;
         CTipoEllisseRec* e = p.ellisse(QPointF(10, 10), rx, ry);
         e->setCollegaRaggi(collega);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("properties panel")));
         e->elaboraParallelo(d, false);
         const QSizeF s = misuraScena(*e);
         QVERIFY2(std::abs(s.width() - atteso.width()) < 1e-9 && std::abs(s.height() - atteso.height()) < 1e-9,

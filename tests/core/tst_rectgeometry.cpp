@@ -399,7 +399,7 @@ private Q_SLOTS:
         QVERIFY(!scena->changeAltezzaRecItem(r, 0));
     }
 
-    void rotoTranslationTurnsMaterialIsNotAvailableYet()
+    void rotoTranslationTurnsAndMaterialIsUndoable()
     {
         Pianta p;
         CTipoRetRec* r = p.rettangolo(QPointF(5, 5), 10, 10);
@@ -410,8 +410,10 @@ private Q_SLOTS:
         QVERIFY(std::abs(centro.x() - atteso.x()) < 1e-9 && std::abs(centro.y() - atteso.y()) < 1e-9);
         QVERIFY(std::abs(QLineF(r->mapToScene(r->rect().topLeft()), r->mapToScene(r->rect().topRight())).length() - 20)
                 < 1e-9);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("material.*not available")));
+        // The material change is one undo entry that leaves the page as it is.
         r->modificaMateriali(1);
+        QCOMPARE(r->materiale(), p.win.materiale.at(1));
+        p.win.undoStack->undo();
         QCOMPARE(r->materiale(), nullptr);
     }
 };

@@ -197,8 +197,6 @@ private Q_SLOTS:
     void focusChainAndStartPagesByName()
     {
         QMainWindow finestra;
-        auto* angoloFinale = new QLineEdit(&finestra);
-        angoloFinale->setObjectName(QStringLiteral("angoloFinale"));
         auto* quotaIniziale = new QLineEdit(&finestra);
         quotaIniziale->setObjectName(QStringLiteral("lineEdit_quotainiziale"));
         auto* peso = new QComboBox(&finestra);
@@ -220,8 +218,8 @@ private Q_SLOTS:
 
         finestra.show();
         QVERIFY(QTest::qWaitForWindowActive(&finestra));
-        angoloFinale->setFocus();
-        QTest::keyClick(angoloFinale, Qt::Key_Tab);
+        ui.angoloFinale->setFocus();
+        QTest::keyClick(ui.angoloFinale, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.graphicsViewPrincipale));
         QTest::keyClick(ui.graphicsViewPrincipale, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), quotaIniziale);

@@ -125,6 +125,8 @@ private slots:
         QCOMPARE(win.m_defaultCircle->radius(), 35.0);
         QCOMPARE(win.m_defaultCircle->radius2(), 35.0);
         QCOMPARE(raggioX(*a), 50.0);
+        CTipoEllisseRec::fillUserFields(&win); // the default circle shows its own radii
+        QCOMPARE(win.campo("lineEditRaggioY")->text(), win.FormatLunghezza().formatReal(35));
         win.undoStack->undo();
         QVERIFY(win.m_defaultCircle->radius() != 35.0);
     }
