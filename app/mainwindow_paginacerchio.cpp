@@ -33,18 +33,22 @@ void cerchioNonDisponibile(const char* cosa)
 
 } // namespace
 
+// The other radius may follow (linked radii, the default circle taking both): the page
+// shows what the circles have now.
 void MainWindow::on_lineEditRaggioX_editingFinished()
 {
     qreal raggio = 0;
-    if (leggiCampoCerchio(*this, ui->lineEditRaggioX, campopannello::kMisuraMinima, raggio))
-        m_scene->UpdateRadiusX(raggio);
+    if (leggiCampoCerchio(*this, ui->lineEditRaggioX, campopannello::kMisuraMinima, raggio)
+        && m_scene->UpdateRadiusX(raggio))
+        CTipoEllisseRec::fillUserFields(this);
 }
 
 void MainWindow::on_lineEditRaggioY_editingFinished()
 {
     qreal raggio = 0;
-    if (leggiCampoCerchio(*this, ui->lineEditRaggioY, campopannello::kMisuraMinima, raggio))
-        m_scene->UpdateRadiusY(raggio);
+    if (leggiCampoCerchio(*this, ui->lineEditRaggioY, campopannello::kMisuraMinima, raggio)
+        && m_scene->UpdateRadiusY(raggio))
+        CTipoEllisseRec::fillUserFields(this);
 }
 
 void MainWindow::on_lineEditQuotaC_editingFinished()

@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(win.m_defaultCircle->radius(), 35.0);
         QCOMPARE(win.m_defaultCircle->radius2(), 35.0);
         QCOMPARE(raggioX(*a), 50.0);
-        CTipoEllisseRec::fillUserFields(&win); // the default circle shows its own radii
+        // The default circle took the radius as both: the page shows it at once.
         QCOMPARE(win.campo("lineEditRaggioY")->text(), win.FormatLunghezza().formatReal(35));
         win.undoStack->undo();
         QVERIFY(win.m_defaultCircle->radius() != 35.0);
