@@ -1,5 +1,6 @@
 #include "commands/deformaselezione.h"
 
+#include "commands/indicesospeso.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 
@@ -40,5 +41,6 @@ void DeformaSelezione::applica(qreal fx, qreal fy, qreal fz)
 {
     if (!applicabile())
         return;
+    const IndiceSospeso indice(listItems.scena());
     listItems.perOgni([&](CTipiElementi* elemento) { elemento->deforma(defPoint, centerCloudPoint, fx, fy, fz); });
 }

@@ -4,6 +4,8 @@
 #ifndef ELENCOELEMENTI_H
 #define ELENCOELEMENTI_H
 
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QList>
 #include <QPointer>
 
@@ -33,6 +35,16 @@ public:
     }
 
     int size() const { return int(m_elementi.size()); }
+
+    // The scene of the first element still alive, or null.
+    QGraphicsScene* scena() const
+    {
+        for (const QPointer<CTipiElementi>& elemento : m_elementi) {
+            if (elemento && elemento->graphicsItem())
+                return elemento->graphicsItem()->scene();
+        }
+        return nullptr;
+    }
 
 private:
     QList<QPointer<CTipiElementi>> m_elementi;

@@ -1,5 +1,6 @@
 #include "commands/ruotaselezione.h"
 
+#include "commands/indicesospeso.h"
 #include "commands/servizicomandi.h"
 #include "core/ctipielementi.h"
 #include "elements/ctipomurrec.h"
@@ -30,6 +31,7 @@ void RuotaSelezione::undo()
 
 void RuotaSelezione::ruota(qreal angolo)
 {
+    const IndiceSospeso indice(listItems.scena());
     listItems.perOgni([&](CTipiElementi* elemento) {
         if (elemento->type() == tipoItem(TYPE_CLOUD)) {
             serviziComandi::avvisaNonDisponibile("RuotaSelezione", "turning a point cloud");

@@ -8,6 +8,7 @@
 #include "commands/deformaselezione.h"
 #include "commands/deletecommand.h"
 #include "commands/elencoelementi.h"
+#include "commands/indicesospeso.h"
 #include "commands/movecommand.h"
 #include "commands/rototraslaselezione.h"
 #include "commands/ruotaselezione.h"
@@ -241,6 +242,7 @@ void deformaSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::
     }
     Scene* scena = win->getScene();
     QUndoStack* pila = win->undoStack;
+    const IndiceSospeso indice(scena);
     pila->beginMacro(QStringLiteral("Deformazione"));
     // An opening goes with its wall, whose copy carries its own copy of it; listed alone
     // it stays as it is.
