@@ -243,6 +243,13 @@ public:
     // when the document is replaced, before it frees the old floors, so that no undo
     // can reach into the old document.
     void azzeraAnnulla();
+    // Keeps the modified mark in step with the undo stack (mainwindow_segnomodifica.cpp):
+    // leaving the saved index marks the window; once, after the stack exists.
+    void collegaSegnoModificato();
+    // A save: the stack's present index becomes the saved one and the mark goes.
+    void segnaSalvato();
+    // Before the material or fill tables are replaced: records pointing into them go.
+    void azzeraAnnullaPerTabelle();
 
     // ---- Documents (mainwindow_documenti.cpp) ------------------------------------------
     // Opens the document at `path` in this window; true when it replaced the open one.
@@ -1082,6 +1089,42 @@ public Q_SLOTS:
     void on_actionScale_triggered();
     void on_actionMarker_triggered();
 
+    // ---- Transforms of the selection, the active floor and the drawing --------------------
+    // (mainwindow_trasforma.cpp): each asks its values in its dialog; nothing selected
+    // means the active floor; the drawing forms make one macro over every floor.
+    void on_actionTrasla_triggered();
+    void on_actionRuota_triggered();
+    void on_actionInverti_triggered();
+    void on_actionDeforma_triggered();
+    void on_actionRototrasla_triggered();
+    void on_actionStira_Piano_Attivo_triggered();
+    void on_actionTrasla_disegno_triggered();
+    void on_actionRuota_disegno_triggered();
+    void on_actionInverti_disegno_triggered();
+    void on_actionDeforma_disegno_triggered();
+    void on_actionRototrasla_disegno_triggered();
+    // ---- Origins and duplication offsets (mainwindow_origini.cpp) -------------------------
+    void on_actionSetOrigineGlobale_triggered();
+    void on_actionSetOrigineLocale_triggered();
+    void on_actionTranslaOrigGlobale_triggered();
+    void on_actionTranslaOrigLocale_triggered();
+    void on_actionOffset_Coordinate_triggered(bool checked);
+    void on_actionOffset_Parallelo_triggered(bool checked);
+    // ---- Copy and paste of properties (mainwindow_incollaproprieta.cpp) --------------------
+    void on_actionCopia_propriet_triggered();
+    void on_actionIncolla_propriet_triggered();
+    // ---- Fillets and joins (mainwindow_raccordi.cpp) ---------------------------------------
+    // Two segments or two walls are needed; the operations say they are not available.
+    void on_actionRaccorda_con_arco_automatico_triggered();
+    void on_actionRaccorda_con_arco_e_raggio_triggered();
+    void on_actionCongiungi_e_taglia_triggered();
+    void on_actionCongiungi_e_elimina_triggered();
+    // ---- Images (mainwindow_immagini.cpp) ----------------------------------------------------
+    // The one selected image element written to a file in the format of its suffix.
+    void on_actionImmagine_selezionata_triggered();
+    // One image element must be selected; the adjustment itself is not available.
+    void on_actionLuminosit_Contrasto_triggered();
+
 public:
     // ---- Handlers of controls the form does not place yet --------------------------------
     // The side inspector (lock buttons, snap and tracing switches, 3D selection), the
@@ -1113,6 +1156,12 @@ public:
     // The ambient light's intensity (slider / 100) in the 3D scene; no undo entry. Its
     // slider belongs to the camera page: collegaPaginaLuce connects it.
     void on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(int valore);
+    // The quick buttons: turn the selection by 90 degrees, or mirror it, about the centre
+    // of its box (mainwindow_trasforma.cpp).
+    void on_toolButton_orario_clicked();
+    void on_toolButton_antiorario_clicked();
+    void on_toolButton_specchioverticale_clicked();
+    void on_toolButton_specchioorizzontale_clicked();
     void on_lunghezza_returnPressed();
     void on_angolo_returnPressed();
     void on_dx_returnPressed();
@@ -1194,6 +1243,20 @@ private:
     // Every command of the form whose work this version does not have tells the user so
     // when chosen (mainwindow_nondisponibili.cpp); once, after the slots are bound.
     void collegaComandiNonDisponibili();
+    // ---- Transform helpers (mainwindow_trasforma.cpp) -------------------------------------
+    // The origin the transforms work about: the local one when `locale`, else (0, 0);
+    // `centroCloud` gets the same point as point clouds take it (x, height, y).
+    QPointF centroOrigine(bool locale, Ogre::Vector3& centroCloud) const;
+    // The union of the selected scene items' boxes (grips included), in the scene.
+    QRectF riquadroSelezione() const;
+    // Hands over to a click tool of the scene, which gives the previous tool back.
+    void entraModoClick(Mode modo, void (Scene::*cursore)());
+    void ruotaSelezione90(qreal angolo);
+    // `scambiaX`: left and right swap; otherwise top and bottom.
+    void invertiSelezioneRiquadro(bool scambiaX);
+    static constexpr int kDurataSuggerimentoStira = 3000;
+    // The selection is two segments or two walls; otherwise the user is told.
+    bool dueSegmentiODueMuri();
     // ---- Light page helpers (mainwindow_paginaluce.cpp) ----------------------------------
     // The sliders and dials of the light page, in the order the helpers number them.
     enum CursoreLuce : int {

@@ -191,6 +191,7 @@ MainWindow::MainWindow(QWidget* parent)
     // 12. Owned by the window, so that every window built frees its own.
     undoStack = new QUndoStack(this);
     undoStack->setUndoLimit(kLimiteAnnullaIniziale);
+    collegaSegnoModificato();
 
     // 13. Resolution of the first screen.
     if (const QScreen* schermo = QGuiApplication::screens().value(0)) {

@@ -220,7 +220,7 @@ bool MainWindow::salvaDocumentoIn(const QString& path)
     if (!CSerialize::saveGraphics(path, this))
         return false;
     setWindowFilePath(path);
-    setWindowModified(false);
+    segnaSalvato();
     aggiungiFileRecente(path);
     return true;
 }

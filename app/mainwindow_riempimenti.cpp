@@ -194,6 +194,8 @@ void MainWindow::fillsDeserialize(QDataStream& s)
             s.setStatus(QDataStream::ReadCorruptData);
         return;
     }
+    if (!oggetto)
+        azzeraAnnullaPerTabelle();
     bitmap.applica(this, oggetto);
     immagini.applica(this, oggetto);
     diagonali.applica(this, oggetto);

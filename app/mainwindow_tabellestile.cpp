@@ -161,6 +161,7 @@ void MainWindow::materialiDefault()
     if (letti.isEmpty())
         letti.append(utility::materialeNeutro(this));
 
+    azzeraAnnullaPerTabelle();
     // The materials replaced stay with the window: elements may still hold them.
     materiale.clear();
     materiale.append(nullptr);

@@ -7,6 +7,7 @@
 #include "core/letturagrafica.h"
 #include "core/letturaimmagine.h"
 #include "core/streamcheck.h"
+#include "editing/sub1_unit.h"
 #include "scene/mypuntographicitem.h"
 
 #include <QBrush>
@@ -40,24 +41,25 @@ CTipoLucRec::~CTipoLucRec()
         qCDebug(logCore) << "Dtor Piano con scene!";
 }
 
-void CTipoLucRec::trasla(qreal, qreal)
+// A floor's transforms are those of its elements.
+void CTipoLucRec::trasla(qreal dx, qreal dy)
 {
-    qCWarning(logCore) << "CTipoLucRec::trasla: floor-wide transforms are not available in this version";
+    traslaPianoCm(this, dx, dy);
 }
 
-void CTipoLucRec::deforma(QPointF, Ogre::Vector3, qreal, qreal, qreal)
+void CTipoLucRec::deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ)
 {
-    qCWarning(logCore) << "CTipoLucRec::deforma: floor-wide transforms are not available in this version";
+    deformaPianoCm(this, defPoint, centerCloud, coefX, coefY, coefZ);
 }
 
-void CTipoLucRec::inverti(QPointF, Ogre::Vector3, bool, bool)
+void CTipoLucRec::inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY)
 {
-    qCWarning(logCore) << "CTipoLucRec::inverti: floor-wide transforms are not available in this version";
+    invertiPianoCm(this, defPoint, centerCloud, asseX, asseY);
 }
 
-void CTipoLucRec::rototrasla(QPointF, QPointF, qreal, qreal)
+void CTipoLucRec::rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala)
 {
-    qCWarning(logCore) << "CTipoLucRec::rototrasla: floor-wide transforms are not available in this version";
+    rototraslaPianoCm(this, centro, shift, angolo, scala);
 }
 
 CTipiElementi* CTipoLucRec::newclone()

@@ -315,6 +315,8 @@ void CTipoMurRec::copiaProprieta()
         modello->distMaxAggancio[i] = distMaxAggancio[i];
     }
     modello->setIndexFill(m_indexFill, m_fill ? m_fill->tipo() : int(undefined));
+    // The paste hands the opacity on: the default takes it here.
+    modello->setOpacity(opacity());
     modello->setTransform(QTransform());
     modello->setScale(1);
     modello->setRotation(0);

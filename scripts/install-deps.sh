@@ -22,7 +22,7 @@ PACKAGES=(
   # outside programs and fonts
   ffmpeg fonts-liberation2 fonts-dejavu
   # test helpers: a display for GL tests, and the programs that check our output files
-  xvfb xauth python3-ezdxf assimp-utils poppler-utils
+  xvfb xauth python3-ezdxf assimp-utils poppler-utils python3-pil
 )
 
 missing=()

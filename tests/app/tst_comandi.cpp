@@ -162,6 +162,8 @@ QString statoVisibile(MainWindow& w)
         QString::number(w.gPOE.deformazAssialeSegMur), QString::number(w.m_mostraPos),
         QString::number(w.m_includiIntersecati), QString::number(w.m_senzaManiglie),
         QString::number(w.pnAtt), QString::number(int(w.windowState())),
+        QString::number(w.gPOG.offsetAttivo), QString::number(w.gPOF.elaboraParallelo),
+        QString::number(w.gPOX.origineLocale),
         QString::number(w.width()), QString::number(w.height()), QString::number(w.isWindowModified()),
         QString::number(QFile::exists(fileImpostazioni::percorsoUtente(QStringLiteral(DEFAULT_SAVE)))),
         // The plan's zoom and where it looks.
@@ -295,6 +297,9 @@ private Q_SLOTS:
         QStringList silenziosi;
         for (int giro = 0; giro < 2; ++giro) {
             for (const Comando& c : comandi) {
+                // An entry the edit menu has greyed out for the selection cannot be chosen.
+                if (const QAction* azione = w.findChild<QAction*>(c.nome); azione && !azione->isEnabled())
+                    continue;
                 c.primaDiSceglierlo();
                 prepara(w, c.nome);
                 const QString prima = statoVisibile(w);
@@ -336,7 +341,7 @@ private Q_SLOTS:
         QTest::newRow("toolbar, checkable")
             << "actionmostraAssi" << "Funzione non ancora disponibile: Mostra Assi cartesiani";
         QTest::newRow("toolbar, no text") << "actionSeleziona" << "Funzione non ancora disponibile: Zoom Finestra";
-        QTest::newRow("submenu") << "actionSetOrigineLocale" << "Funzione non ancora disponibile: Fissa Origine > Locale";
+        QTest::newRow("submenu") << "actionStira" << "Funzione non ancora disponibile: Intero Disegno > Stira";
     }
 
     // The box names the command, and nothing else happens: a switch keeps its check.

@@ -1,0 +1,56 @@
+// The image commands of the main window that this version has: saving the selected
+// image element to a file, and the checks of the brightness and contrast command.
+#include "app/mainwindow.h"
+
+#include "app/formmainwindow.h"
+#include "core/categorielog.h"
+#include "core/nondisponibile.h"
+#include "core/prompter.h"
+#include "core/utilitytavem.h"
+#include "elements/ctipopixmaprec.h"
+#include "scene/scene.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+
+void MainWindow::on_actionImmagine_selezionata_triggered()
+{
+    const QList<CTipiElementi*> selezionati =
+        m_scene ? m_scene->listSelectedItem(true, false) : QList<CTipiElementi*>();
+    auto* immagine = selezionati.size() == 1 ? dynamic_cast<CTipoPixmapRec*>(selezionati.first()) : nullptr;
+    if (!immagine) {
+        utility::alertMessage(tr("Seleziona un'immagine"));
+        return;
+    }
+    QString filtro = tr("All files (*.*);");
+    const auto formati = QImageWriter::supportedImageFormats();
+    for (const QByteArray& formato : formati) {
+        const QString f = QString::fromLatin1(formato);
+        filtro += QStringLiteral(";%1 (*.%1);").arg(f);
+    }
+    qCDebug(logApp) << formati << filtro;
+    const QString nome = Prompter::current()->saveFileName(QStringLiteral("Esporta come"), imagesPath, filtro);
+    if (nome.isEmpty()) {
+        utility::alertMessage(tr("File vuoto"));
+        return;
+    }
+    const QByteArray suffisso = QFileInfo(nome).suffix().toLatin1();
+    if (!immagine->pixmap().toImage().save(nome, suffisso.constData()))
+        utility::alertMessage(tr("Immagine non salvata: impossibile scrivere %1").arg(nome));
+}
+
+void MainWindow::on_actionLuminosit_Contrasto_triggered()
+{
+    const QList<QGraphicsItem*> selezionati = m_scene ? m_scene->selectedItems() : QList<QGraphicsItem*>();
+    if (selezionati.isEmpty()) {
+        utility::alertMessage(tr("Devi selezionare un'immagine"));
+    } else if (selezionati.size() > 1) {
+        utility::alertMessage(tr("Devi selezionare una sola immagine"));
+    } else if (selezionati.first()->type() != tipoItem(TYPE_IMMAGINI)) {
+        utility::alertMessage(tr("L'elemento selezionato non è un'immagine"));
+    } else {
+        nonDisponibile::comando(ui->actionLuminosit_Contrasto);
+    }
+}

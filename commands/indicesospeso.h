@@ -1,0 +1,38 @@
+// While many elements of one scene change place at once, the scene's index is dropped
+// and rebuilt once at the end: kept, it would be updated element by element.
+#ifndef INDICESOSPESO_H
+#define INDICESOSPESO_H
+
+#include <QGraphicsScene>
+#include <QPointer>
+
+class IndiceSospeso
+{
+public:
+    explicit IndiceSospeso(QGraphicsScene* scena)
+        : m_scena(scena)
+    {
+        if (!m_scena)
+            return;
+        m_metodo = m_scena->itemIndexMethod();
+        m_profondita = m_scena->bspTreeDepth();
+        m_scena->setItemIndexMethod(QGraphicsScene::NoIndex);
+    }
+    ~IndiceSospeso()
+    {
+        if (!m_scena)
+            return;
+        m_scena->setItemIndexMethod(m_metodo);
+        if (m_metodo == QGraphicsScene::BspTreeIndex)
+            m_scena->setBspTreeDepth(m_profondita);
+    }
+    IndiceSospeso(const IndiceSospeso&) = delete;
+    IndiceSospeso& operator=(const IndiceSospeso&) = delete;
+
+private:
+    QPointer<QGraphicsScene> m_scena;
+    QGraphicsScene::ItemIndexMethod m_metodo = QGraphicsScene::BspTreeIndex;
+    int m_profondita = 0;
+};
+
+#endif // INDICESOSPESO_H

@@ -1,0 +1,47 @@
+#include "commands/ruotaselezione.h"
+
+#include "commands/indicesospeso.h"
+#include "commands/servizicomandi.h"
+#include "core/ctipielementi.h"
+#include "elements/ctipomurrec.h"
+
+#include <QObject>
+
+RuotaSelezione::RuotaSelezione(QList<CTipiElementi*> itemList, QPointF centerPoint, Ogre::Vector3 centerCloudPoint,
+                               qreal ang, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , listItems(itemList)
+    , centerPoint(centerPoint)
+    , centerCloudPoint(centerCloudPoint)
+    , ang(ang)
+{
+    setText(QObject::tr("Ruota"));
+}
+
+void RuotaSelezione::redo()
+{
+    // The elements turn clockwise for a positive angle (the scene's y points down).
+    ruota(-ang);
+}
+
+void RuotaSelezione::undo()
+{
+    ruota(ang);
+}
+
+void RuotaSelezione::ruota(qreal angolo)
+{
+    const IndiceSospeso indice(listItems.scena());
+    listItems.perOgni([&](CTipiElementi* elemento) {
+        if (elemento->type() == tipoItem(TYPE_CLOUD)) {
+            serviziComandi::avvisaNonDisponibile("RuotaSelezione", "turning a point cloud");
+            return;
+        }
+        elemento->ruota(centerPoint, angolo, false, mCombina);
+        if (elemento->type() == tipoItem(TYPE_WALL)) {
+            if (auto* muro = dynamic_cast<CTipoMurRec*>(elemento))
+                muro->updateInfissi();
+            elemento->update3D();
+        }
+    });
+}

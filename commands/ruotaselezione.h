@@ -1,0 +1,37 @@
+// The undo entry of a rotation of a list of elements about a centre (positive angles
+// turn counter-clockwise on screen). Walls bring their frames and 3D form along.
+#ifndef RUOTASELEZIONE_H
+#define RUOTASELEZIONE_H
+
+#include <QList>
+#include <QPointF>
+#include <QUndoCommand>
+
+#include "commands/elencoelementi.h"
+
+#include <OgreVector.h>
+
+class CTipiElementi;
+
+class RuotaSelezione : public QUndoCommand
+{
+public:
+    RuotaSelezione(QList<CTipiElementi*> itemList, QPointF centerPoint, Ogre::Vector3 centerCloudPoint, qreal ang,
+                   QUndoCommand* parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+    // Whether the turn adds to each element's own orientation.
+    void setCombina(bool combina) { mCombina = combina; }
+
+private:
+    void ruota(qreal angolo);
+
+    ElencoElementi listItems;
+    QPointF centerPoint;
+    Ogre::Vector3 centerCloudPoint;
+    qreal ang;
+    bool mCombina = true;
+};
+
+#endif // RUOTASELEZIONE_H

@@ -1,0 +1,335 @@
+// Translate, rotate, deform, mirror and rotate-translate-scale a list of elements or a
+// floor (see sub1_unit.h).
+#include "editing/sub1_unit.h"
+
+#include "app/mainwindow.h"
+#include "commands/addcommand.h"
+#include "commands/changetransform.h"
+#include "commands/deformaselezione.h"
+#include "commands/deletecommand.h"
+#include "commands/elencoelementi.h"
+#include "commands/indicesospeso.h"
+#include "commands/movecommand.h"
+#include "commands/rototraslaselezione.h"
+#include "commands/ruotaselezione.h"
+#include "core/categorielog.h"
+#include "core/ctipielementi.h"
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "core/senzanotifiche.h"
+#include "core/utilitytavem.h"
+#include "elements/ctipomurrec.h"
+#include "scene/scene.h"
+
+#include <OgreVector.h>
+
+#include <QCoreApplication>
+#include <QGraphicsItem>
+#include <QScopedValueRollback>
+#include <QUndoStack>
+
+namespace {
+
+MainWindow* finestraDi(const QList<CTipiElementi*>& lista)
+{
+    for (CTipiElementi* elemento : lista) {
+        if (elemento)
+            return elemento->myDocument();
+    }
+    return nullptr;
+}
+
+bool eDi(const CTipiElementi* elemento, int n)
+{
+    return elemento->type() == tipoItem(n);
+}
+
+QString testoTrasforma(const char* testo)
+{
+    return QCoreApplication::translate("sub1_unit", testo);
+}
+
+// Transforms never reach a floor's scene without the window: a list without one is
+// changed only in the suspended way, with nothing recorded.
+bool registrato(const MainWindow* win)
+{
+    return win && win->undoStack && !win->sospendiUndoRedo();
+}
+
+// The moved copy of one element; a polygon's copy brings copies of its holes.
+CTipiElementi* copiaSpostata(CTipiElementi* elemento, qreal dx, qreal dy, qreal dz, bool alzaVertici)
+{
+    CTipiElementi* copia = elemento->newclone();
+    QGraphicsItem* itemCopia = copia ? copia->graphicsItem() : nullptr;
+    if (!itemCopia)
+        return nullptr;
+    senzaNotifiche(itemCopia, [&] {
+        copia->trasla(dx, dy);
+        copia->traslaZ(dz, alzaVertici);
+    });
+    copia->setSelectableMovable();
+    copia->addHandles();
+    if (!eDi(copia, TYPE_DIMENSION))
+        copia->addLabels();
+    return copia;
+}
+
+void aggiornaSelezione(MainWindow* win)
+{
+    if (!win || !win->getScene())
+        return;
+    win->m_statoSelezione = win->verificaSelezione(false);
+    win->m_list_currentSelection = win->getScene()->listSelectedItem(true, false);
+}
+
+// The walls of the list move themselves: the walls that met them at their old place are
+// rebuilt without them, and each joins the walls of its own floor at its new place.
+void spostaMuri(MainWindow* win, const QList<CTipoMurRec*>& muri, qreal dx, qreal dy, qreal dz)
+{
+    Scene* scena = win->getScene();
+    QList<CTipiElementi*> daRegistrare(muri.cbegin(), muri.cend());
+    win->undoStack->push(new MoveCommand(scena, daRegistrare, nullptr, false));
+    QList<CTipoMurRec*> vecchiPosti;
+    for (CTipoMurRec* muro : muri) {
+        if (muro->deleted())
+            continue;
+        auto* vecchio = new CTipoMurRec(muro, muro->parentItem());
+        muro->trasla(dx, dy);
+        muro->traslaZ(dz, false);
+        vecchio->setDeleted(true);
+        vecchio->hide();
+        vecchio->removeFrom3D();
+        vecchiPosti.append(vecchio);
+    }
+    for (CTipoMurRec* vecchio : std::as_const(vecchiPosti)) {
+        vecchio->setItemChangeSelection(false);
+        vecchio->CancellaMuro();
+        vecchio->setItemChangeSelection(true);
+        if (vecchio->scene())
+            vecchio->scene()->removeItem(vecchio);
+        delete vecchio;
+    }
+    QScopedValueRollback<bool> ultimo(win->gPOG.selUltimoElem, true);
+    for (CTipoMurRec* muro : muri) {
+        if (muro->deleted() || !muro->isVisible())
+            continue;
+        muro->setItemChangeSelection(false);
+        muro->aggiornaPos();
+        muro->recalculateOpeningPos();
+        CTipoMurRec::fondiMuroNelPiano(muro);
+        muro->setItemChangeSelection(true);
+    }
+}
+
+} // namespace
+
+void traslaSelezioneCm(QList<CTipiElementi*> listItem, qreal dx, qreal dy, qreal dz, bool riseleziona,
+                       bool alzaVertici)
+{
+    Q_UNUSED(riseleziona);
+    MainWindow* win = finestraDi(listItem);
+    if (listItem.isEmpty())
+        return;
+    if (!registrato(win)) {
+        for (CTipiElementi* elemento : std::as_const(listItem)) {
+            if (!elemento)
+                continue;
+            elemento->trasla(dx, dy);
+            elemento->traslaZ(dz, alzaVertici);
+        }
+        aggiornaSelezione(win);
+        return;
+    }
+    Scene* scena = win->getScene();
+    QUndoStack* pila = win->undoStack;
+    pila->beginMacro(testoTrasforma("Traslazione"));
+    QList<CTipiElementi*> copie;
+    QList<CTipoMurRec*> muri;
+    QList<QGraphicsItem*> sostituiti;
+    for (CTipiElementi* elemento : std::as_const(listItem)) {
+        QGraphicsItem* item = elemento ? elemento->graphicsItem() : nullptr;
+        if (!item || elemento->bloccato() || elemento->deleted() || eDi(elemento, TYPE_HANDLE) || !item->parentItem())
+            continue;
+        if (eDi(elemento, TYPE_WALL)) {
+            if (auto* muro = dynamic_cast<CTipoMurRec*>(elemento))
+                muri.append(muro);
+            continue;
+        }
+        if (eDi(elemento, TYPE_CLOUD)) {
+            auto* comando = new ChangeTransform(elemento, testoTrasforma("Trasla cloud"));
+            comando->setTransform(QTransform().translate(dx, dy));
+            comando->setZ(dz);
+            pila->push(comando);
+            continue;
+        }
+        // Parts of a dimension go with it.
+        if (item->parentItem()->type() == tipoItem(TYPE_DIMENSION))
+            continue;
+        CTipiElementi* copia = copiaSpostata(elemento, dx, dy, dz, alzaVertici);
+        if (!copia)
+            continue;
+        sostituiti.append(item);
+        copie.append(copia);
+    }
+    if (!sostituiti.isEmpty())
+        pila->push(new DeleteCommand(sostituiti));
+    for (CTipiElementi* copia : std::as_const(copie)) {
+        QGraphicsItem* item = copia->graphicsItem();
+        pila->push(new AddCommand(item, scena, item->parentItem(), false));
+    }
+    for (CTipiElementi* copia : std::as_const(copie)) {
+        copia->setSelectableMovable();
+        copia->selectItem();
+    }
+    if (!muri.isEmpty())
+        spostaMuri(win, muri, dx, dy, dz);
+    aggiornaSelezione(win);
+    pila->endMacro();
+}
+
+void traslaPianoCm(CTipoLucRec* pLuc, qreal dx, qreal dy)
+{
+    if (!pLuc)
+        return;
+    const QList<CTipiElementi*> elenco = pLuc->listItem();
+    for (CTipiElementi* elemento : elenco)
+        elemento->selectItem();
+    traslaSelezioneCm(elenco, dx, dy, 0, true, false);
+    const QList<CTipiElementi*> dopo = pLuc->listItem();
+    for (CTipiElementi* elemento : dopo)
+        elemento->deselectItem();
+}
+
+void ruotaSelezioneCm(QList<CTipiElementi*> listItem, QPointF centerPoint, Ogre::Vector3 centerCloud, qreal ang)
+{
+    if (listItem.isEmpty())
+        return;
+    MainWindow* win = finestraDi(listItem);
+    auto* comando = new RuotaSelezione(listItem, centerPoint, centerCloud, ang);
+    comando->setCombina(true);
+    if (registrato(win)) {
+        win->undoStack->push(comando);
+        return;
+    }
+    // Unrecorded: the command's own step, applied once.
+    comando->redo();
+    delete comando;
+}
+
+void ruotaPianoCm(CTipoLucRec* pLuc, QPointF centerPoint, Ogre::Vector3 centerCloudRot, qreal ang)
+{
+    if (pLuc)
+        ruotaSelezioneCm(pLuc->listItem(), centerPoint, centerCloudRot, ang);
+}
+
+void deformaSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX,
+                        qreal coefY, qreal coefZ)
+{
+    if (listItem.isEmpty())
+        return;
+    if (!fattoreScalaValido(coefX) || !fattoreScalaValido(coefY) || !fattoreScalaValido(coefZ)) {
+        qCWarning(logEditing) << "deformaSelezioneCm: factors" << coefX << coefY << coefZ << "refused";
+        utility::alertMessage(testoTrasforma("Coefficiente di deformazione non valido: deve essere diverso da 0."));
+        return;
+    }
+    MainWindow* win = finestraDi(listItem);
+    if (!registrato(win)) {
+        for (CTipiElementi* elemento : std::as_const(listItem)) {
+            if (elemento)
+                elemento->deforma(defPoint, centerCloud, coefX, coefY, coefZ);
+        }
+        return;
+    }
+    Scene* scena = win->getScene();
+    QUndoStack* pila = win->undoStack;
+    const IndiceSospeso indice(scena);
+    pila->beginMacro(QStringLiteral("Deformazione"));
+    // An opening goes with its wall, whose copy carries its own copy of it; listed alone
+    // it stays as it is.
+    QList<CTipiElementi*> elementi;
+    QList<QGraphicsItem*> sostituiti;
+    for (CTipiElementi* elemento : std::as_const(listItem)) {
+        QGraphicsItem* item = elemento ? elemento->graphicsItem() : nullptr;
+        if (!item || eDi(elemento, TYPE_CLOUD)) {
+            if (item)
+                elementi.append(elemento);
+            continue;
+        }
+        if (!item->parentItem() || item->parentItem()->type() == tipoItem(TYPE_WALL))
+            continue;
+        elementi.append(elemento);
+        sostituiti.append(item);
+    }
+    if (!sostituiti.isEmpty())
+        pila->push(new DeleteCommand(sostituiti));
+    QList<CTipiElementi*> copie;
+    for (CTipiElementi* elemento : std::as_const(elementi)) {
+        if (eDi(elemento, TYPE_CLOUD)) {
+            pila->push(new DeformaSelezione({elemento}, defPoint, Ogre::Vector3(0, 0, 0), coefX, coefY, coefZ));
+            continue;
+        }
+        CTipiElementi* copia = elemento->newclone();
+        QGraphicsItem* itemCopia = copia ? copia->graphicsItem() : nullptr;
+        if (!itemCopia)
+            continue;
+        senzaNotifiche(itemCopia, [&] { copia->deforma(defPoint, centerCloud, coefX, coefY, coefZ); });
+        if (!eDi(copia, TYPE_MESH)) {
+            copia->addHandles();
+            copia->addLabels();
+        }
+        // Walls too: undo must take the deformed copy away again.
+        pila->push(new AddCommand(itemCopia, scena, itemCopia->parentItem(), true));
+        copie.append(copia);
+    }
+    for (CTipiElementi* copia : std::as_const(copie)) {
+        copia->setSelectableMovable();
+        copia->selectItem();
+    }
+    win->m_list_currentSelection = scena->listSelectedItem(true, false);
+    pila->endMacro();
+}
+
+void deformaPianoCm(CTipoLucRec* pLuc, QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY,
+                    qreal coefZ)
+{
+    if (pLuc)
+        deformaSelezioneCm(pLuc->listItem(), defPoint, centerCloud, coefX, coefY, coefZ);
+}
+
+void invertiSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX,
+                        bool asseY)
+{
+    deformaSelezioneCm(listItem, defPoint, centerCloud, asseX ? -1 : 1, asseY ? -1 : 1, 1);
+}
+
+void invertiPianoCm(CTipoLucRec* pLuc, QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY)
+{
+    if (pLuc)
+        invertiSelezioneCm(pLuc->listItem(), defPoint, centerCloud, asseX, asseY);
+}
+
+void rototraslaSelezioneCm(QList<CTipiElementi*> listItem, QPointF centerPoint, QPointF traslaPoint, qreal angle,
+                           qreal scale)
+{
+    if (listItem.isEmpty())
+        return;
+    if (!fattoreScalaValido(scale)) {
+        qCWarning(logEditing) << "rototraslaSelezioneCm: scale" << scale << "refused";
+        utility::alertMessage(testoTrasforma("Fattore di scala non valido: deve essere diverso da 0."));
+        return;
+    }
+    MainWindow* win = finestraDi(listItem);
+    auto* comando = new RototraslaSelezione(listItem, centerPoint, traslaPoint, angle, scale);
+    if (win && win->undoStack) {
+        win->undoStack->push(comando);
+        return;
+    }
+    comando->redo();
+    delete comando;
+}
+
+void rototraslaPianoCm(CTipoLucRec* pLuc, QPointF centerPoint, QPointF traslaPoint, qreal angle, qreal scale)
+{
+    if (pLuc)
+        rototraslaSelezioneCm(pLuc->listItem(), centerPoint, traslaPoint, angle, scale);
+}

@@ -1,0 +1,63 @@
+// The editing operations on the plan: free functions on lists of elements or on whole
+// floors. Lengths in scene centimetres (y grows down the screen), angles in degrees
+// (positive turns counter-clockwise on screen).
+//
+// The list forms work in two regimes, told by the main window of the first element:
+// with undo suspended (sospendiUndoRedo) each element changes at once and nothing is
+// recorded; otherwise the change goes on the window's undo stack as commands. The
+// rotate-translate-scale is always recorded.
+#ifndef SUB1_UNIT_H
+#define SUB1_UNIT_H
+
+#include <QList>
+#include <QPointF>
+
+#include "core/tipiogre.h"
+
+class CTipiElementi;
+class CTipoLucRec;
+class MainWindow;
+
+// Moves the elements by (dx, dy) and raises them by dz (with `alzaVertici`, polygons raise
+// their vertices instead of their base). Recorded as the macro "Traslazione": locked
+// elements stay put, the others are replaced by moved copies, walls move themselves and
+// are joined again with the walls of their own floor. The moved elements are left
+// selected; `riseleziona` is accepted for the callers.
+void traslaSelezioneCm(QList<CTipiElementi*> listItem, qreal dx, qreal dy, qreal dz = 0.0, bool riseleziona = true,
+                       bool alzaVertici = false);
+// Every element of the floor, then none left selected.
+void traslaPianoCm(CTipoLucRec* pLuc, qreal dx, qreal dy);
+
+// Turns the elements about `centerPoint` (point clouds about `centerCloud`); one
+// "Ruota" entry.
+void ruotaSelezioneCm(QList<CTipiElementi*> listItem, QPointF centerPoint, Ogre::Vector3 centerCloud, qreal ang);
+void ruotaPianoCm(CTipoLucRec* pLuc, QPointF centerPoint, Ogre::Vector3 centerCloudRot, qreal ang);
+
+// Scales the elements about `defPoint` by the factors (−1 mirrors). Recorded as the macro
+// "Deformazione": every element is replaced by a scaled copy. Factors of 0 or not finite
+// are refused with a warning and change nothing. An opening listed without its wall is
+// left as it is: its wall's copy is what carries openings.
+void deformaSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX,
+                        qreal coefY, qreal coefZ);
+void deformaPianoCm(CTipoLucRec* pLuc, QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY,
+                    qreal coefZ);
+
+// A deform by −1 on the chosen axes: `asseX` changes the sign of x offsets from
+// `defPoint` (mirror across the vertical line), `asseY` of y offsets.
+void invertiSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX,
+                        bool asseY);
+void invertiPianoCm(CTipoLucRec* pLuc, QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY);
+
+// Turns by `angle` about `centerPoint` (the centre already shifted by `traslaPoint`),
+// shifts by `traslaPoint` and scales by `scale`, as one "Roto-trasla" entry. A scale of 0
+// or not finite is refused with a warning and changes nothing.
+void rototraslaSelezioneCm(QList<CTipiElementi*> listItem, QPointF centerPoint, QPointF traslaPoint, qreal angle,
+                           qreal scale);
+void rototraslaPianoCm(CTipoLucRec* pLuc, QPointF centerPoint, QPointF traslaPoint, qreal angle, qreal scale);
+
+// Places the origin in use at `pt`: the local origin is stored; the global one, after the
+// user's confirmation, moves the whole drawing (every floor, the overlay floor and the
+// camera) by −pt without undo.
+void subFissaOrigine(MainWindow* mainWin, const QPointF pt);
+
+#endif // SUB1_UNIT_H
