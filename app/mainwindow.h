@@ -315,6 +315,23 @@ public:
     // Opens the document of a recent-documents entry.
     void menuRecentiSlot(QAction* action);
 
+    // ---- Style of the selection (mainwindow_stileelementi.cpp) --------------------------
+    // One item's pen colour, line type (index into m_listTipoLinea), pen thickness (index
+    // into the thickness table), area colour and fill; kinds without that style are left
+    // alone. The style commands' redo goes through these.
+    void changeColorItem(QGraphicsItem* item, QColor color);
+    void changeStyleItem(QGraphicsItem* item, int index);
+    void changeWidthItem(QGraphicsItem* item, int index);
+    void changeColorAreaItem(QGraphicsItem* item, QColor color);
+    void changeFillAreaItem(QGraphicsItem* item, int index, typefill kind);
+    // Push the matching style command for the selected items; false (and nothing
+    // pushed) with nothing selected or, for colours and fills, while undo recording is
+    // suspended. The defaults of an empty selection are their callers' business.
+    bool changeColorSelection(QColor color);
+    bool changeColorAreaSelection(QColor color);
+    bool changeFillAreaSelection(int index, typefill kind);
+    bool changeWidthSelection(int index);
+
     // ---- Style tables -----------------------------------------------------------------
     // The fill of table `kind` (typefill 1..6) at `index`, or null when there is none.
     CTipoFill* fillDaTabella(int kind, int index) const;

@@ -152,6 +152,12 @@ public:
     bool changeFontItem(QGraphicsItem* item, const QFont& font);
     bool changeFontFamilyItem(QGraphicsItem* item, const QFont& font);
 
+    // ---- opacity (scene_opacita.cpp) ------------------------------------------------------
+    // Above kOpacitaMinimaVisibile the item takes `valore` and an element loses its
+    // print-only mark; at or below it the item is kept faintly on screen (opacity
+    // kOpacitaSoloStampa) and an element is marked to show only in print. Always true.
+    bool changeOpacityItem(QGraphicsItem* item, qreal valore);
+
     // ---- sizes in plan of rectangles and ellipses (scene_dimensionipianta.cpp) ----------
     // Width and height of a rectangle, radii of an ellipse, in centimetres along the
     // element's own axes; the transform's rotation stays. Linked sides or radii follow,
