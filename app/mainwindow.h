@@ -1157,7 +1157,9 @@ private:
     // Pushes the elevation command of one end for the selected walls (the default wall
     // when none is selected).
     void applicaQuotaMuro(int estremo, qreal quota);
-    void cambiaMaterialeMuro();
+    // Material `indice` of the table to face slot `slot` of the selected walls (the
+    // default wall with none selected), undoably.
+    void cambiaMaterialeMuro(int slot, int indice);
     void cambiaVisibilitaMuro(void (CTipoMurRec::*setter)(bool), bool visibile);
 
     // ---- Camera page helpers (mainwindow_camera.cpp, mainwindow_viste.cpp) --------------

@@ -27,6 +27,7 @@ class QKeyEvent;
 class QGraphicsSceneMouseEvent;
 class CTipoSegRec;
 class CTipoMurRec;
+class CTipoMateriale;
 class CTipoAperturaRec;
 class CTipoQuoteRec;
 class CTipoEllisseRec;
@@ -151,6 +152,20 @@ public:
     // weight folded to regular or bold. False for any other item.
     bool changeFontItem(QGraphicsItem* item, const QFont& font);
     bool changeFontFamilyItem(QGraphicsItem* item, const QFont& font);
+
+    // ---- wall properties (scene_proprietamuro.cpp) -------------------------------------
+    // The wall page's setters: one undoable command on the selection (the default wall
+    // when no wall is selected), pushed; true when pushed. `_1` is the first end.
+    bool UpdateAltezzaMuro_1(qreal valore);
+    bool UpdateAltezzaMuro_2(qreal valore);
+    bool UpdateDistMaxInters_1(qreal valore);
+    bool UpdateDistMaxInters_2(qreal valore);
+    bool UpdateMeterialeMuro(int index, CTipoMateriale* valore);
+    // The appliers of one wall: `extr` 0 is the first end, any other the second. False
+    // for an item that is not a wall (or a slot outside 0..4), nothing changed then.
+    bool changeAltezzaMuroItem(QGraphicsItem* item, qreal valore, short extr);
+    bool changeDistMaxMuroItem(QGraphicsItem* item, qreal valore, short extr);
+    bool changeMaterialeMuroItem(QGraphicsItem* item, int index, CTipoMateriale* valore);
 
     // ---- opacity (scene_opacita.cpp) ------------------------------------------------------
     // Above kOpacitaMinimaVisibile the item takes `valore` and an element loses its
