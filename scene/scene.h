@@ -167,6 +167,16 @@ public:
     bool changeDistMaxMuroItem(QGraphicsItem* item, qreal valore, short extr);
     bool changeMaterialeMuroItem(QGraphicsItem* item, int index, CTipoMateriale* valore);
 
+    // ---- shown edges (scene_bordivisibili.cpp) -----------------------------------------
+    // One undoable entry on the selected elements of the setter's kind only; with none of
+    // them selected the kind's default element changes at once, no entry, and false.
+    bool UpdateBordiVisibiliArchi(bool valore);
+    bool UpdateBordiVisibiliCerchi(bool valore);
+    bool UpdateBordiVisibiliPoligono(bool valore);
+    bool UpdateBordiVisibiliRettangoli(bool valore);
+    // Any element; false for other items.
+    bool changeBordiVisibiliItem(QGraphicsItem* item, bool valore);
+
     // ---- opacity (scene_opacita.cpp) ------------------------------------------------------
     // Above kOpacitaMinimaVisibile the item takes `valore` and an element loses its
     // print-only mark; at or below it the item is kept faintly on screen (opacity
@@ -442,6 +452,7 @@ private:
     // Write through setFaseTracRect and setStocreandoOggetto: the bounds follow them.
     bool m_faseTracRect = false;
     bool m_stocreandoOggetto = false;
+    bool aggiornaBordiVisibili(int tipo, bool valore, CTipiElementi* predefinito, void (*riempi)(MainWindow*));
     MainWindow* m_mainWin = nullptr;
     QGraphicsLineItem* m_axisX = nullptr;
     QGraphicsLineItem* m_axisY = nullptr;
