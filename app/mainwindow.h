@@ -322,6 +322,23 @@ public:
     // Opens the document of a recent-documents entry.
     void menuRecentiSlot(QAction* action);
 
+    // ---- Style of the selection (mainwindow_stileelementi.cpp) --------------------------
+    // One item's pen colour, line type (index into m_listTipoLinea), pen thickness (index
+    // into the thickness table), area colour and fill; kinds without that style are left
+    // alone. The style commands' redo goes through these.
+    void changeColorItem(QGraphicsItem* item, QColor color);
+    void changeStyleItem(QGraphicsItem* item, int index);
+    void changeWidthItem(QGraphicsItem* item, int index);
+    void changeColorAreaItem(QGraphicsItem* item, QColor color);
+    void changeFillAreaItem(QGraphicsItem* item, int index, typefill kind);
+    // Push the matching style command for the selected items; false (and nothing
+    // pushed) with nothing selected or, for colours and fills, while undo recording is
+    // suspended. The defaults of an empty selection are their callers' business.
+    bool changeColorSelection(QColor color);
+    bool changeColorAreaSelection(QColor color);
+    bool changeFillAreaSelection(int index, typefill kind);
+    bool changeWidthSelection(int index);
+
     // ---- Style tables -----------------------------------------------------------------
     // The fill of table `kind` (typefill 1..6) at `index`, or null when there is none.
     CTipoFill* fillDaTabella(int kind, int index) const;
@@ -1214,7 +1231,9 @@ private:
     // Pushes the elevation command of one end for the selected walls (the default wall
     // when none is selected).
     void applicaQuotaMuro(int estremo, qreal quota);
-    void cambiaMaterialeMuro();
+    // Material `indice` of the table to face slot `slot` of the selected walls (the
+    // default wall with none selected), undoably.
+    void cambiaMaterialeMuro(int slot, int indice);
     void cambiaVisibilitaMuro(void (CTipoMurRec::*setter)(bool), bool visibile);
 
     // ---- Camera page helpers (mainwindow_camera.cpp, mainwindow_viste.cpp) --------------

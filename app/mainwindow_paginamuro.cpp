@@ -94,15 +94,25 @@ void MainWindow::applicaQuotaMuro(int estremo, qreal quota)
 void MainWindow::on_lineEdit_altezzaMuro_1_editingFinished()
 {
     qreal altezza = 0;
-    if (leggiCampoMuro(ui->lineEdit_altezzaMuro_1, kValoreMinimo, altezza))
-        nonDisponibile("the height");
+    if (!leggiCampoMuro(ui->lineEdit_altezzaMuro_1, kValoreMinimo, altezza))
+        return;
+    // Two ends changed together are one step to undo; one end is its own entry.
+    const bool ancheSecondo = ui->checkBox_copiasu2->isChecked();
+    if (ancheSecondo)
+        undoStack->beginMacro(tr("Altezza Muro"));
+    m_scene->UpdateAltezzaMuro_1(altezza);
+    if (ancheSecondo) {
+        ui->lineEdit_altezzaMuro_2->setText(ui->lineEdit_altezzaMuro_1->text());
+        m_scene->UpdateAltezzaMuro_2(altezza);
+        undoStack->endMacro();
+    }
 }
 
 void MainWindow::on_lineEdit_altezzaMuro_2_editingFinished()
 {
     qreal altezza = 0;
     if (leggiCampoMuro(ui->lineEdit_altezzaMuro_2, kValoreMinimo, altezza))
-        nonDisponibile("the height");
+        m_scene->UpdateAltezzaMuro_2(altezza);
 }
 
 void MainWindow::on_lineEdit_quotaMuro_1_editingFinished()
@@ -132,15 +142,24 @@ void MainWindow::on_lineEdit_quotaMuro_2_editingFinished()
 void MainWindow::on_lineEdit_distMaxIntersezione_1_editingFinished()
 {
     qreal distanza = 0;
-    if (leggiCampoMuro(ui->lineEdit_distMaxIntersezione_1, kValoreMinimo, distanza))
-        nonDisponibile("the intersection distance");
+    if (!leggiCampoMuro(ui->lineEdit_distMaxIntersezione_1, kValoreMinimo, distanza))
+        return;
+    const bool ancheSecondo = ui->checkBox_copiasu2->isChecked();
+    if (ancheSecondo)
+        undoStack->beginMacro(tr("Dist Max Intersezione"));
+    m_scene->UpdateDistMaxInters_1(distanza);
+    if (ancheSecondo) {
+        ui->lineEdit_distMaxIntersezione_2->setText(ui->lineEdit_distMaxIntersezione_1->text());
+        m_scene->UpdateDistMaxInters_2(distanza);
+        undoStack->endMacro();
+    }
 }
 
 void MainWindow::on_lineEdit_distMaxIntersezione_2_editingFinished()
 {
     qreal distanza = 0;
     if (leggiCampoMuro(ui->lineEdit_distMaxIntersezione_2, 0, distanza))
-        nonDisponibile("the intersection distance");
+        m_scene->UpdateDistMaxInters_2(distanza);
 }
 
 void MainWindow::on_lineEdit_distMaxAggancio_1_editingFinished()
@@ -222,43 +241,49 @@ void MainWindow::on_comboBox_spessoreMuro_currentIndexChanged(int indice)
     if (!m_defaultWall || indice < 0)
         return;
     if (selezioneMuriAttiva()) {
-        nonDisponibile("the border thickness");
+        changeWidthSelection(indice);
         return;
     }
     m_defaultWall->setPenSpessore(indice);
 }
 
-void MainWindow::cambiaMaterialeMuro()
+void MainWindow::cambiaMaterialeMuro(int slot, int indice)
 {
-    // Face materials reach the walls, and the default wall, only through their undoable
-    // command: until it exists the page goes back to what the wall holds.
-    nonDisponibile("the face material");
-    aggiornaPaginaMuro();
+    if (indice < 0)
+        return; // the list was emptied, not a choice
+    CTipoMateriale* scelto = indice < materiale.size() ? materiale.at(indice) : nullptr;
+    if (!scelto) {
+        qCWarning(logApp, "Wall page: no material at index %d; nothing was changed", indice);
+        aggiornaPaginaMuro();
+        return;
+    }
+    m_scene->UpdateMeterialeMuro(slot, scelto);
+    usaRenderOneFrame();
 }
 
-void MainWindow::on_comboBox_materialeMuroEsterno_currentIndexChanged(int)
+void MainWindow::on_comboBox_materialeMuroEsterno_currentIndexChanged(int indice)
 {
-    cambiaMaterialeMuro();
+    cambiaMaterialeMuro(0, indice);
 }
 
-void MainWindow::on_comboBox_materialeMuroSopra_currentIndexChanged(int)
+void MainWindow::on_comboBox_materialeMuroSopra_currentIndexChanged(int indice)
 {
-    cambiaMaterialeMuro();
+    cambiaMaterialeMuro(1, indice);
 }
 
-void MainWindow::on_comboBox_materialeMuroInterno_currentIndexChanged(int)
+void MainWindow::on_comboBox_materialeMuroInterno_currentIndexChanged(int indice)
 {
-    cambiaMaterialeMuro();
+    cambiaMaterialeMuro(2, indice);
 }
 
-void MainWindow::on_comboBox_materialeMuroSotto_currentIndexChanged(int)
+void MainWindow::on_comboBox_materialeMuroSotto_currentIndexChanged(int indice)
 {
-    cambiaMaterialeMuro();
+    cambiaMaterialeMuro(3, indice);
 }
 
-void MainWindow::on_comboBox_materialeMuroEstremi_currentIndexChanged(int)
+void MainWindow::on_comboBox_materialeMuroEstremi_currentIndexChanged(int indice)
 {
-    cambiaMaterialeMuro();
+    cambiaMaterialeMuro(4, indice);
 }
 
 void MainWindow::cambiaVisibilitaMuro(void (CTipoMurRec::*setter)(bool), bool visibile)

@@ -106,6 +106,9 @@ public:
     // ---- 3D hooks (ctipomurrec_3d.cpp): the wall's entity, its openings' frames with it
     Ogre::Entity* add3D() override;
     void update3D() override;
+    // Material `index` of the window's table to all five face slots: five undoable entries
+    // that leave the panel alone.
+    void modificaMateriali(int index) override;
     void removeFrom3D() override;
     void update3DRotation() override;
 

@@ -28,6 +28,7 @@ class QKeyEvent;
 class QGraphicsSceneMouseEvent;
 class CTipoSegRec;
 class CTipoMurRec;
+class CTipoMateriale;
 class CTipoAperturaRec;
 class CTipoQuoteRec;
 class CTipoEllisseRec;
@@ -153,6 +154,36 @@ public:
     // weight folded to regular or bold. False for any other item.
     bool changeFontItem(QGraphicsItem* item, const QFont& font);
     bool changeFontFamilyItem(QGraphicsItem* item, const QFont& font);
+
+    // ---- wall properties (scene_proprietamuro.cpp) -------------------------------------
+    // The wall page's setters: one undoable command on the selection (the default wall
+    // when no wall is selected), pushed; true when pushed. `_1` is the first end.
+    bool UpdateAltezzaMuro_1(qreal valore);
+    bool UpdateAltezzaMuro_2(qreal valore);
+    bool UpdateDistMaxInters_1(qreal valore);
+    bool UpdateDistMaxInters_2(qreal valore);
+    bool UpdateMeterialeMuro(int index, CTipoMateriale* valore);
+    // The appliers of one wall: `extr` 0 is the first end, any other the second. False
+    // for an item that is not a wall (or a slot outside 0..4), nothing changed then.
+    bool changeAltezzaMuroItem(QGraphicsItem* item, qreal valore, short extr);
+    bool changeDistMaxMuroItem(QGraphicsItem* item, qreal valore, short extr);
+    bool changeMaterialeMuroItem(QGraphicsItem* item, int index, CTipoMateriale* valore);
+
+    // ---- shown edges (scene_bordivisibili.cpp) -----------------------------------------
+    // One undoable entry on the selected elements of the setter's kind only; with none of
+    // them selected the kind's default element changes at once, no entry, and false.
+    bool UpdateBordiVisibiliArchi(bool valore);
+    bool UpdateBordiVisibiliCerchi(bool valore);
+    bool UpdateBordiVisibiliPoligono(bool valore);
+    bool UpdateBordiVisibiliRettangoli(bool valore);
+    // Any element; false for other items.
+    bool changeBordiVisibiliItem(QGraphicsItem* item, bool valore);
+
+    // ---- opacity (scene_opacita.cpp) ------------------------------------------------------
+    // Above kOpacitaMinimaVisibile the item takes `valore` and an element loses its
+    // print-only mark; at or below it the item is kept faintly on screen (opacity
+    // kOpacitaSoloStampa) and an element is marked to show only in print. Always true.
+    bool changeOpacityItem(QGraphicsItem* item, qreal valore);
 
     // ---- sizes in plan of rectangles and ellipses (scene_dimensionipianta.cpp) ----------
     // Width and height of a rectangle, radii of an ellipse, in centimetres along the
@@ -506,6 +537,7 @@ private:
     // Write through setFaseTracRect and setStocreandoOggetto: the bounds follow them.
     bool m_faseTracRect = false;
     bool m_stocreandoOggetto = false;
+    bool aggiornaBordiVisibili(int tipo, bool valore, CTipiElementi* predefinito, void (*riempi)(MainWindow*));
     MainWindow* m_mainWin = nullptr;
     QGraphicsLineItem* m_axisX = nullptr;
     QGraphicsLineItem* m_axisY = nullptr;
