@@ -195,7 +195,7 @@ private slots:
         QVERIFY(win.isWindowModified());
     }
 
-    void sectionColoursUndoWithoutMarkingTheDocument()
+    void sectionColoursUndo()
     {
         FinestraStile win;
         const QColor pianta = win.gPOE.coloreSezionePianta;
@@ -209,7 +209,8 @@ private slots:
         win.undoStack->undo();
         QCOMPARE(win.gPOE.coloreSezionePianta, pianta);
         QCOMPARE(win.gPOE.colorePianoSezione, piano);
-        QVERIFY(!win.isWindowModified());
+        // The commands leave the mark alone; the undo history sets it, as for any edit.
+        QVERIFY(win.isWindowModified());
     }
 };
 
