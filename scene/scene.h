@@ -268,6 +268,26 @@ public:
     // a deleted wall are joined again inside the same entry. Nothing deletable, no entry.
     void deleteSelectedElements();
 
+    // The half-drawn dimension, arc and polygon are discarded; a dimension or arc whose
+    // entry is on the undo stack takes it back first, so undo never reaches freed memory.
+    void annullaElementiInSospeso();
+    // The items inside `container`'s outline, topmost first: an item with grips when all
+    // its grips touch the outline, one without grips when its own outline lies inside.
+    QList<QGraphicsItem*> myCollideItems(QGraphicsItem* container);
+
+    // ---- Drawing by vertices (scene_strumentipoligono.cpp) --------------------------------
+    // Starts the polygon being drawn at mcurrentPos on `parentFloor`; nothing while one is.
+    void polyFirstPoint(QGraphicsItem* parentFloor);
+    // Fixes the point following the pointer at `currentPos` (scene) and appends a new one;
+    // a vertex repeating the previous one is ignored; the mesh is made at its fourth vertex.
+    void polyAddPoint(QPointF currentPos, Qt::KeyboardModifiers modifiers);
+    // Drops the point following the pointer and builds the polygon, slab, dimension, hip
+    // roof or lasso selection; with no side fixed the polygon is discarded.
+    void polyEnd(Qt::KeyboardModifiers modifiers);
+    // The tools drawn through the polygon being drawn.
+    static bool strumentoPoligono(Mode m);
+    bool lassoAttivo() const;
+
     // ---- Vertex insertion, the redo of the add-vertex commands (scene_vertici.cpp) ------
     // After the vertex of `item` (a grip of a polygon or dimension), in the middle of the
     // side that starts there (before it, at the last vertex). `tCompl` receives the
@@ -389,6 +409,29 @@ private:
     void premiApertura();
     void muoviApertura();
     bool rilasciaApertura();
+    // Drawing by vertices (scene_strumentipoligono.cpp): the mouse side, the mesh and
+    // the dimension made at the end, the lasso's selection, the dimension's positioning.
+    void premiPoligono();
+    void muoviPoligono();
+    bool rilasciaPoligono();
+    void completaMesh();
+    void completaQuota();
+    void chiudiLasso();
+    void muoviPosizioneQuota(QPointF puntatore, bool fine);
+    // Removes and frees the polygon being drawn; ends the insertion.
+    void scartaPoligono();
+    // Space and Return end the polygon of the polygon, slab and dimension tools.
+    void terminaPoligonoDaTastiera(Qt::KeyboardModifiers modifiers);
+    // Escape while drawing by vertices: the last point goes, a polygon of two points goes
+    // whole. False with no polygon.
+    bool togliUltimoPuntoPoligono();
+    // Escape (scene_tastiera.cpp): one step back by tool.
+    void annullaUnPasso();
+    // When the top undo entry adds `item`, it leaves the stack (scene_cancella.cpp).
+    bool ritiraAggiunta(QGraphicsItem* item);
+    // Frees an element pending in a tool, taking its add entry back first; one that an
+    // older entry still refers to is only hidden.
+    void liberaInSospeso(QGraphicsItem* item);
     // Placing a light (scene_luce.cpp): a copy of the default light at the press, with
     // its 3D light made at once.
     void premiLuce();

@@ -188,6 +188,10 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
             premiApertura();
         } else if (sceneMode == kDrawLight) {
             premiLuce();
+        } else if (strumentoPoligono(sceneMode)) {
+            premiPoligono();
+        } else if (sceneMode == kPosDimension) {
+            // The dimension is placed at the release.
         } else {
             avvisaStrumentoNonDisponibile();
         }
@@ -304,6 +308,10 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             muoviMuro();
         else if (sceneMode == kDrawOpening || sceneMode == kSetClickMouseOpening_2)
             muoviApertura();
+        else if (sceneMode == kPosDimension)
+            muoviPosizioneQuota(event->scenePos(), false);
+        else if (strumentoPoligono(sceneMode))
+            muoviPoligono();
     } else if (sceneMode == kSelectObject || sceneMode == kSetOrigin
                || traModi(sceneMode, kSetClickMouseRotation, kSetClickMouseRototrasla_4) || sceneMode == kSetTrim
                || sceneMode == kMakeHole || traModi(sceneMode, kSecchielloClick, kSecchielloEntrambi)) {
@@ -396,6 +404,11 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         trattato = rilasciaMuro();
     } else if (sceneMode == kDrawOpening) {
         trattato = rilasciaApertura();
+    } else if (sceneMode == kPosDimension && win->modoDisegno) {
+        muoviPosizioneQuota(event->scenePos(), true);
+        trattato = true;
+    } else if (strumentoPoligono(sceneMode) && win->modoDisegno) {
+        trattato = rilasciaPoligono();
     }
     if (!trattato && !rilascioFallback(event)) {
         liberaCopieMuri();
@@ -549,7 +562,7 @@ void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     mouseDoubleCLicked = true;
     if ((sceneMode == kDrawPolygon || sceneMode == kDrawDimension || sceneMode == kDrawSlab) && polyToDraw) {
-        mouseNonDisponibile("ending a polygon by a double click");
+        polyEnd(event->modifiers());
         m_faseInserimento = false;
         return;
     }
