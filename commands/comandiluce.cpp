@@ -39,240 +39,218 @@ void spostaLuceComando(CTipoLuceRec* luce, QPointF inScena)
 
 } // namespace
 
-struct TrattiTipoLuce {
-    static constexpr int ElaboratedItems::*kCampo = &ElaboratedItems::intValue;
-    static int leggi(const CTipoLuceRec& l) { return l.lightType(); }
-    static void applica(Scene& s, CTipoLuceRec* l, int v) { s.changeLightTypeItem(l, v); }
-};
+CTipoLuceRec* TrattiLuceBase::accetta(QGraphicsItem* item)
+{
+    return luceDelComando(item);
+}
 
-struct TrattiLuceAccesa {
-    static constexpr bool ElaboratedItems::*kCampo = &ElaboratedItems::boolValue;
-    static bool leggi(const CTipoLuceRec& l) { return l.accesa(); }
-    static void applica(Scene& s, CTipoLuceRec* l, bool v) { s.changeLightOnOffItem(l, v); }
-};
+CTipoLuceRec* TrattiLuceBase::predefinito(MainWindow* win)
+{
+    return win ? win->m_defaultLight : nullptr;
+}
 
-struct TrattiColoreLuce {
-    static constexpr QColor ElaboratedItems::*kCampo = &ElaboratedItems::m_color;
-    static QColor leggi(const CTipoLuceRec& l) { return l.lightColor(); }
-    static void applica(Scene& s, CTipoLuceRec* l, const QColor& v) { s.changeColoreLuce(l, v); }
-};
+void TrattiLuceBase::chiudi(MainWindow* win, bool riempiPannello)
+{
+    ChiusuraCompleta<&CTipoLuceRec::fillUserFields>::chiudi(win, riempiPannello);
+}
 
-struct TrattiIntensitaLuce {
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& l) { return l.intensita(); }
-    static void applica(Scene& s, CTipoLuceRec* l, qreal v) { s.changeIntensitaLuce(l, v); }
-};
+int TrattiTipoLuce::leggi(const CTipoLuceRec& l)
+{
+    return l.lightType();
+}
 
-struct TrattiAngoloSpot {
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& l) { return l.angolo(); }
-    static void applica(Scene& s, CTipoLuceRec* l, qreal v) { s.changeAngoloSpot(l, v); }
-};
+void TrattiTipoLuce::applica(Scene& s, CTipoLuceRec* l, int v)
+{
+    s.changeLightTypeItem(l, v);
+}
 
-struct TrattiAngoloSpotEsterno {
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& l) { return l.angoloEsterno(); }
-    static void applica(Scene& s, CTipoLuceRec* l, qreal v) { s.changeAngoloSpotEsterno(l, v); }
-};
+bool TrattiLuceAccesa::leggi(const CTipoLuceRec& l)
+{
+    return l.accesa();
+}
+
+void TrattiLuceAccesa::applica(Scene& s, CTipoLuceRec* l, bool v)
+{
+    s.changeLightOnOffItem(l, v);
+}
+
+QColor TrattiColoreLuce::leggi(const CTipoLuceRec& l)
+{
+    return l.lightColor();
+}
+
+void TrattiColoreLuce::applica(Scene& s, CTipoLuceRec* l, const QColor& v)
+{
+    s.changeColoreLuce(l, v);
+}
+
+qreal TrattiIntensitaLuce::leggi(const CTipoLuceRec& l)
+{
+    return l.intensita();
+}
+
+void TrattiIntensitaLuce::applica(Scene& s, CTipoLuceRec* l, qreal v)
+{
+    s.changeIntensitaLuce(l, v);
+}
+
+qreal TrattiAngoloSpot::leggi(const CTipoLuceRec& l)
+{
+    return l.angolo();
+}
+
+void TrattiAngoloSpot::applica(Scene& s, CTipoLuceRec* l, qreal v)
+{
+    s.changeAngoloSpot(l, v);
+}
+
+qreal TrattiAngoloSpotEsterno::leggi(const CTipoLuceRec& l)
+{
+    return l.angoloEsterno();
+}
+
+void TrattiAngoloSpotEsterno::applica(Scene& s, CTipoLuceRec* l, qreal v)
+{
+    s.changeAngoloSpotEsterno(l, v);
+}
 
 // Old values in slider units, so that undo through the same applier stores exactly the
 // old coefficient again.
-struct TrattiAttCostante {
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& l) { return l.constantAttenuation() * kFattoreAttCostanteComando; }
-    static void applica(Scene& s, CTipoLuceRec* l, qreal v) { s.changeAttenuazioneCostanteLuce(l, v); }
-};
-
-struct TrattiAttLineare {
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& l) { return l.linearAttenuation() * kFattoreAttLineareComando; }
-    static void applica(Scene& s, CTipoLuceRec* l, qreal v) { s.changeAttenuazioneLineareLuce(l, v); }
-};
-
-struct TrattiAttQuadratica {
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& l) { return l.quadraticAttenuation() * kFattoreAttQuadraticaComando; }
-    static void applica(Scene& s, CTipoLuceRec* l, qreal v) { s.changeAttenuazioneQuadraticaLuce(l, v); }
-};
-
-struct TrattiDirezioneOrizzontale {
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& l) { return l.angoloOrizzontale(); }
-    static void applica(Scene& s, CTipoLuceRec* l, qreal v) { s.changeDirezioneLuceOrizzontale(l, v); }
-};
-
-struct TrattiDirezioneVerticale {
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& l) { return l.angoloVerticale(); }
-    static void applica(Scene& s, CTipoLuceRec* l, qreal v) { s.changeDirezioneLuceVerticale(l, v); }
-};
-
-struct TrattiSpostamentoX {
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& l) { return l.scenePos().x(); }
-    static void applica(Scene&, CTipoLuceRec* l, qreal v) { spostaLuceComando(l, QPointF(v, l->scenePos().y())); }
-};
-
-struct TrattiSpostamentoY {
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& l) { return l.scenePos().y(); }
-    static void applica(Scene&, CTipoLuceRec* l, qreal v) { spostaLuceComando(l, QPointF(l->scenePos().x(), v)); }
-};
-
-struct TrattiSpostamentoZ {
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& l) { return l.z(); }
-    static void applica(Scene&, CTipoLuceRec* l, qreal v)
-    {
-        l->setZ(v);
-        aggiornaLuce3DComando(l);
-    }
-};
-
-// ---- the shared shape -----------------------------------------------------------------------
-
-template <typename Valore, typename Tratti>
-CambioLuce<Valore, Tratti>::CambioLuce(const QList<QGraphicsItem*>& list, Valore value, MainWindow* finestra,
-                                       QUndoCommand* parent)
-    : QUndoCommand(parent)
-    , win(finestra)
-    , myValue(value)
+qreal TrattiAttCostante::leggi(const CTipoLuceRec& l)
 {
-    for (QGraphicsItem* item : list) {
-        CTipoLuceRec* luce = luceDelComando(item);
-        if (!luce)
-            continue;
-        auto* record = new ElaboratedItems;
-        record->myItem = item;
-        record->*Tratti::kCampo = Tratti::leggi(*luce);
-        changedList.append(record);
-    }
-    if (win && win->m_defaultLight)
-        defaultValue = Tratti::leggi(*win->m_defaultLight);
+    return l.constantAttenuation() * kFattoreAttCostanteComando;
 }
 
-template <typename Valore, typename Tratti>
-CambioLuce<Valore, Tratti>::~CambioLuce()
+void TrattiAttCostante::applica(Scene& s, CTipoLuceRec* l, qreal v)
 {
-    qDeleteAll(changedList);
+    s.changeAttenuazioneCostanteLuce(l, v);
 }
 
-template <typename Valore, typename Tratti>
-void CambioLuce<Valore, Tratti>::chiudi() const
+qreal TrattiAttLineare::leggi(const CTipoLuceRec& l)
 {
-    win->daAggiornare3D = true;
-    CTipoLuceRec::fillUserFields(win);
-    // Every step changes the drawing, undo included: the document is modified again.
-    win->setWindowModified(true);
+    return l.linearAttenuation() * kFattoreAttLineareComando;
 }
 
-template <typename Valore, typename Tratti>
-void CambioLuce<Valore, Tratti>::redo()
+void TrattiAttLineare::applica(Scene& s, CTipoLuceRec* l, qreal v)
 {
-    Scene* scena = win ? win->getScene() : nullptr;
-    if (!scena) {
-        qCWarning(logComandi) << "CambioLuce: the window has no plan to change the lights of";
-        return;
-    }
-    if (changedList.isEmpty()) {
-        if (win->m_defaultLight)
-            Tratti::applica(*scena, win->m_defaultLight, myValue);
-        else
-            qCWarning(logComandi) << "CambioLuce: the window has no default light to change";
-    }
-    for (const ElaboratedItems* record : std::as_const(changedList)) {
-        if (CTipoLuceRec* luce = luceDelComando(record->myItem.get()))
-            Tratti::applica(*scena, luce, myValue);
-    }
-    chiudi();
+    s.changeAttenuazioneLineareLuce(l, v);
 }
 
-template <typename Valore, typename Tratti>
-void CambioLuce<Valore, Tratti>::undo()
+qreal TrattiAttQuadratica::leggi(const CTipoLuceRec& l)
 {
-    Scene* scena = win ? win->getScene() : nullptr;
-    if (!scena) {
-        qCWarning(logComandi) << "CambioLuce: the window has no plan to change the lights of";
-        return;
-    }
-    if (changedList.isEmpty() && win->m_defaultLight)
-        Tratti::applica(*scena, win->m_defaultLight, defaultValue);
-    for (const ElaboratedItems* record : std::as_const(changedList)) {
-        if (CTipoLuceRec* luce = luceDelComando(record->myItem.get()))
-            Tratti::applica(*scena, luce, record->*Tratti::kCampo);
-    }
-    chiudi();
+    return l.quadraticAttenuation() * kFattoreAttQuadraticaComando;
 }
 
-template class CambioLuce<int, TrattiTipoLuce>;
-template class CambioLuce<bool, TrattiLuceAccesa>;
-template class CambioLuce<QColor, TrattiColoreLuce>;
-template class CambioLuce<qreal, TrattiIntensitaLuce>;
-template class CambioLuce<qreal, TrattiAngoloSpot>;
-template class CambioLuce<qreal, TrattiAngoloSpotEsterno>;
-template class CambioLuce<qreal, TrattiAttCostante>;
-template class CambioLuce<qreal, TrattiAttLineare>;
-template class CambioLuce<qreal, TrattiAttQuadratica>;
-template class CambioLuce<qreal, TrattiDirezioneOrizzontale>;
-template class CambioLuce<qreal, TrattiDirezioneVerticale>;
-template class CambioLuce<qreal, TrattiSpostamentoX>;
-template class CambioLuce<qreal, TrattiSpostamentoY>;
-template class CambioLuce<qreal, TrattiSpostamentoZ>;
+void TrattiAttQuadratica::applica(Scene& s, CTipoLuceRec* l, qreal v)
+{
+    s.changeAttenuazioneQuadraticaLuce(l, v);
+}
+
+qreal TrattiDirezioneOrizzontale::leggi(const CTipoLuceRec& l)
+{
+    return l.angoloOrizzontale();
+}
+
+void TrattiDirezioneOrizzontale::applica(Scene& s, CTipoLuceRec* l, qreal v)
+{
+    s.changeDirezioneLuceOrizzontale(l, v);
+}
+
+qreal TrattiDirezioneVerticale::leggi(const CTipoLuceRec& l)
+{
+    return l.angoloVerticale();
+}
+
+void TrattiDirezioneVerticale::applica(Scene& s, CTipoLuceRec* l, qreal v)
+{
+    s.changeDirezioneLuceVerticale(l, v);
+}
+
+qreal TrattiSpostamentoX::leggi(const CTipoLuceRec& l)
+{
+    return l.scenePos().x();
+}
+
+void TrattiSpostamentoX::applica(Scene&, CTipoLuceRec* l, qreal v)
+{
+    spostaLuceComando(l, QPointF(v, l->scenePos().y()));
+}
+
+qreal TrattiSpostamentoY::leggi(const CTipoLuceRec& l)
+{
+    return l.scenePos().y();
+}
+
+void TrattiSpostamentoY::applica(Scene&, CTipoLuceRec* l, qreal v)
+{
+    spostaLuceComando(l, QPointF(l->scenePos().x(), v));
+}
+
+qreal TrattiSpostamentoZ::leggi(const CTipoLuceRec& l)
+{
+    return l.z();
+}
+
+void TrattiSpostamentoZ::applica(Scene&, CTipoLuceRec* l, qreal v)
+{
+    l->setZ(v);
+    aggiornaLuce3DComando(l);
+}
 
 // ---- the fourteen commands ------------------------------------------------------------------
 
 ChangeLightTypeCommand::ChangeLightTypeCommand(QList<QGraphicsItem*> list, int value, MainWindow* win,
                                                QUndoCommand* parent)
-    : CambioLuce(list, value, win, parent)
+    : CambioProprieta(list, value, win, parent)
 {
     setText(QObject::tr("Tipo di luce"));
 }
 
 ChangeLightOnOffCommand::ChangeLightOnOffCommand(QList<QGraphicsItem*> list, bool value, MainWindow* win,
                                                  QUndoCommand* parent)
-    : CambioLuce(list, value, win, parent)
+    : CambioProprieta(list, value, win, parent)
 {
     setText(QObject::tr("Luce accesa/spenta"));
 }
 
 ChangeColoreLuceCommand::ChangeColoreLuceCommand(QList<QGraphicsItem*> list, QColor value, MainWindow* win,
                                                  QUndoCommand* parent)
-    : CambioLuce(list, value, win, parent)
+    : CambioProprieta(list, value, win, parent)
 {
     setText(QObject::tr("Colore luce"));
 }
 
 ChangeIntensitaLuceCommand::ChangeIntensitaLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
                                                        QUndoCommand* parent)
-    : CambioLuce(list, value, win, parent)
+    : CambioProprieta(list, value, win, parent)
 {
     setText(QObject::tr("Intensità luce"));
 }
 
 ChangeAngoloLuceCommand::ChangeAngoloLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
                                                  QUndoCommand* parent)
-    : CambioLuce(list, value, win, parent)
+    : CambioProprieta(list, value, win, parent)
 {
     setText(QObject::tr("Angolo luce spot"));
 }
 
 ChangeAngoloEsternoLuceCommand::ChangeAngoloEsternoLuceCommand(QList<QGraphicsItem*> list, qreal value,
                                                                MainWindow* win, QUndoCommand* parent)
-    : CambioLuce(list, value, win, parent)
+    : CambioProprieta(list, value, win, parent)
 {
     setText(QObject::tr("Angolo esterno luce spot"));
 }
 
 ChangeAttenuazioneCostanteLuceCommand::ChangeAttenuazioneCostanteLuceCommand(QList<QGraphicsItem*> list, qreal value,
                                                                              MainWindow* win, QUndoCommand* parent)
-    : CambioLuce(list, value, win, parent)
+    : CambioProprieta(list, value, win, parent)
 {
     setText(QObject::tr("Attenuazione luce"));
 }
 
 ChangeAttenuazioneLineareLuceCommand::ChangeAttenuazioneLineareLuceCommand(QList<QGraphicsItem*> list, qreal value,
                                                                            MainWindow* win, QUndoCommand* parent)
-    : CambioLuce(list, value, win, parent)
+    : CambioProprieta(list, value, win, parent)
 {
     setText(QObject::tr("Attenuazione luce"));
 }
@@ -280,42 +258,42 @@ ChangeAttenuazioneLineareLuceCommand::ChangeAttenuazioneLineareLuceCommand(QList
 ChangeAttenuazioneQuadraticaLuceCommand::ChangeAttenuazioneQuadraticaLuceCommand(QList<QGraphicsItem*> list,
                                                                                  qreal value, MainWindow* win,
                                                                                  QUndoCommand* parent)
-    : CambioLuce(list, value, win, parent)
+    : CambioProprieta(list, value, win, parent)
 {
     setText(QObject::tr("Attenuazione luce"));
 }
 
 ChangeDirezioneOrizzontaleCommand::ChangeDirezioneOrizzontaleCommand(QList<QGraphicsItem*> list, qreal value,
                                                                      MainWindow* win, QUndoCommand* parent)
-    : CambioLuce(list, value, win, parent)
+    : CambioProprieta(list, value, win, parent)
 {
     setText(QObject::tr("Direzione luce orizzontale"));
 }
 
 ChangeDirezioneVerticaleCommand::ChangeDirezioneVerticaleCommand(QList<QGraphicsItem*> list, qreal value,
                                                                  MainWindow* win, QUndoCommand* parent)
-    : CambioLuce(list, value, win, parent)
+    : CambioProprieta(list, value, win, parent)
 {
     setText(QObject::tr("Direzione luce verticale"));
 }
 
 ChangeSpostamentoXCommand::ChangeSpostamentoXCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
                                                      QUndoCommand* parent)
-    : CambioLuce(list, value, win, parent)
+    : CambioProprieta(list, value, win, parent)
 {
     setText(QObject::tr("Sposta X luci"));
 }
 
 ChangeSpostamentoYCommand::ChangeSpostamentoYCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
                                                      QUndoCommand* parent)
-    : CambioLuce(list, value, win, parent)
+    : CambioProprieta(list, value, win, parent)
 {
     setText(QObject::tr("Sposta Y luci"));
 }
 
 ChangeSpostamentoZCommand::ChangeSpostamentoZCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
                                                      QUndoCommand* parent)
-    : CambioLuce(list, value, win, parent)
+    : CambioProprieta(list, value, win, parent)
 {
     setText(QObject::tr("Sposta Z luci"));
 }

@@ -9,76 +9,141 @@
 
 #include <QColor>
 #include <QList>
-#include <QUndoCommand>
 
+#include "commands/cambioproprieta.h"
 #include "core/globaliunit.h"
 
-class ElaboratedItems;
+class CTipoLuceRec;
 class MainWindow;
 class QGraphicsItem;
+class Scene;
 
-// What all the light commands share; `Tratti` says which value of the light the command
-// reads, where the record keeps it and how it is applied.
-template <typename Valore, typename Tratti>
-class CambioLuce : public QUndoCommand
-{
-public:
-    ~CambioLuce() override;
-
-    void undo() override;
-    void redo() override;
-
-    const QList<ElaboratedItems*>& records() const { return changedList; }
-
-protected:
-    CambioLuce(const QList<QGraphicsItem*>& list, Valore value, MainWindow* win, QUndoCommand* parent);
-    // A slider's command gets its value at the release, before it is pushed.
-    void impostaValore(Valore valore) { myValue = valore; }
-
-private:
-    void chiudi() const;
-
-    MainWindow* win = nullptr;
-    QList<ElaboratedItems*> changedList;
-    Valore myValue{};
-    Valore defaultValue{};
+// What every light trait shares: lights only, the default light, the light page refilled.
+struct TrattiLuceBase {
+    using Elemento = CTipoLuceRec;
+    static CTipoLuceRec* accetta(QGraphicsItem* item);
+    static CTipoLuceRec* predefinito(MainWindow* win);
+    static void chiudi(MainWindow* win, bool riempiPannello);
 };
 
-struct TrattiTipoLuce;
-struct TrattiLuceAccesa;
-struct TrattiColoreLuce;
-struct TrattiIntensitaLuce;
-struct TrattiAngoloSpot;
-struct TrattiAngoloSpotEsterno;
-struct TrattiAttCostante;
-struct TrattiAttLineare;
-struct TrattiAttQuadratica;
-struct TrattiDirezioneOrizzontale;
-struct TrattiDirezioneVerticale;
-struct TrattiSpostamentoX;
-struct TrattiSpostamentoY;
-struct TrattiSpostamentoZ;
+struct TrattiTipoLuce : TrattiLuceBase {
+    using Valore = int;
+    static constexpr int ElaboratedItems::*kCampo = &ElaboratedItems::intValue;
+    static int leggi(const CTipoLuceRec& luce);
+    static void applica(Scene& scena, CTipoLuceRec* luce, int valore);
+};
 
-class ChangeLightTypeCommand : public CambioLuce<int, TrattiTipoLuce>
+struct TrattiLuceAccesa : TrattiLuceBase {
+    using Valore = bool;
+    static constexpr bool ElaboratedItems::*kCampo = &ElaboratedItems::boolValue;
+    static bool leggi(const CTipoLuceRec& luce);
+    static void applica(Scene& scena, CTipoLuceRec* luce, bool valore);
+};
+
+struct TrattiColoreLuce : TrattiLuceBase {
+    using Valore = QColor;
+    static constexpr QColor ElaboratedItems::*kCampo = &ElaboratedItems::m_color;
+    static QColor leggi(const CTipoLuceRec& luce);
+    static void applica(Scene& scena, CTipoLuceRec* luce, const QColor& valore);
+};
+
+struct TrattiIntensitaLuce : TrattiLuceBase {
+    using Valore = qreal;
+    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
+    static qreal leggi(const CTipoLuceRec& luce);
+    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
+};
+
+struct TrattiAngoloSpot : TrattiLuceBase {
+    using Valore = qreal;
+    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
+    static qreal leggi(const CTipoLuceRec& luce);
+    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
+};
+
+struct TrattiAngoloSpotEsterno : TrattiLuceBase {
+    using Valore = qreal;
+    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
+    static qreal leggi(const CTipoLuceRec& luce);
+    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
+};
+
+struct TrattiAttCostante : TrattiLuceBase {
+    using Valore = qreal;
+    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
+    static qreal leggi(const CTipoLuceRec& luce);
+    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
+};
+
+struct TrattiAttLineare : TrattiLuceBase {
+    using Valore = qreal;
+    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
+    static qreal leggi(const CTipoLuceRec& luce);
+    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
+};
+
+struct TrattiAttQuadratica : TrattiLuceBase {
+    using Valore = qreal;
+    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
+    static qreal leggi(const CTipoLuceRec& luce);
+    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
+};
+
+struct TrattiDirezioneOrizzontale : TrattiLuceBase {
+    using Valore = qreal;
+    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
+    static qreal leggi(const CTipoLuceRec& luce);
+    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
+};
+
+struct TrattiDirezioneVerticale : TrattiLuceBase {
+    using Valore = qreal;
+    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
+    static qreal leggi(const CTipoLuceRec& luce);
+    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
+};
+
+struct TrattiSpostamentoX : TrattiLuceBase {
+    using Valore = qreal;
+    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
+    static qreal leggi(const CTipoLuceRec& luce);
+    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
+};
+
+struct TrattiSpostamentoY : TrattiLuceBase {
+    using Valore = qreal;
+    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
+    static qreal leggi(const CTipoLuceRec& luce);
+    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
+};
+
+struct TrattiSpostamentoZ : TrattiLuceBase {
+    using Valore = qreal;
+    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
+    static qreal leggi(const CTipoLuceRec& luce);
+    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
+};
+
+class ChangeLightTypeCommand : public CambioProprieta<TrattiTipoLuce>
 {
 public:
     ChangeLightTypeCommand(QList<QGraphicsItem*> list, int value, MainWindow* win, QUndoCommand* parent = nullptr);
 };
 
-class ChangeLightOnOffCommand : public CambioLuce<bool, TrattiLuceAccesa>
+class ChangeLightOnOffCommand : public CambioProprieta<TrattiLuceAccesa>
 {
 public:
     ChangeLightOnOffCommand(QList<QGraphicsItem*> list, bool value, MainWindow* win, QUndoCommand* parent = nullptr);
 };
 
-class ChangeColoreLuceCommand : public CambioLuce<QColor, TrattiColoreLuce>
+class ChangeColoreLuceCommand : public CambioProprieta<TrattiColoreLuce>
 {
 public:
     ChangeColoreLuceCommand(QList<QGraphicsItem*> list, QColor value, MainWindow* win,
                             QUndoCommand* parent = nullptr);
 };
 
-class ChangeIntensitaLuceCommand : public CambioLuce<qreal, TrattiIntensitaLuce>
+class ChangeIntensitaLuceCommand : public CambioProprieta<TrattiIntensitaLuce>
 {
 public:
     ChangeIntensitaLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
@@ -87,14 +152,14 @@ public:
 };
 
 // The inner cone angle; a wider inner angle widens the outer one too.
-class ChangeAngoloLuceCommand : public CambioLuce<qreal, TrattiAngoloSpot>
+class ChangeAngoloLuceCommand : public CambioProprieta<TrattiAngoloSpot>
 {
 public:
     ChangeAngoloLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win, QUndoCommand* parent = nullptr);
     void setAngolo(qreal valore) { impostaValore(valore); }
 };
 
-class ChangeAngoloEsternoLuceCommand : public CambioLuce<qreal, TrattiAngoloSpotEsterno>
+class ChangeAngoloEsternoLuceCommand : public CambioProprieta<TrattiAngoloSpotEsterno>
 {
 public:
     ChangeAngoloEsternoLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
@@ -104,7 +169,7 @@ public:
 
 // The attenuation commands work in the page's slider units (50, 5000 and 500000 times
 // the coefficient the light stores).
-class ChangeAttenuazioneCostanteLuceCommand : public CambioLuce<qreal, TrattiAttCostante>
+class ChangeAttenuazioneCostanteLuceCommand : public CambioProprieta<TrattiAttCostante>
 {
 public:
     ChangeAttenuazioneCostanteLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
@@ -112,7 +177,7 @@ public:
     void setAttenuazione(qreal valore) { impostaValore(valore); }
 };
 
-class ChangeAttenuazioneLineareLuceCommand : public CambioLuce<qreal, TrattiAttLineare>
+class ChangeAttenuazioneLineareLuceCommand : public CambioProprieta<TrattiAttLineare>
 {
 public:
     ChangeAttenuazioneLineareLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
@@ -120,7 +185,7 @@ public:
     void setAttenuazione(qreal valore) { impostaValore(valore); }
 };
 
-class ChangeAttenuazioneQuadraticaLuceCommand : public CambioLuce<qreal, TrattiAttQuadratica>
+class ChangeAttenuazioneQuadraticaLuceCommand : public CambioProprieta<TrattiAttQuadratica>
 {
 public:
     ChangeAttenuazioneQuadraticaLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
@@ -128,7 +193,7 @@ public:
     void setAttenuazione(qreal valore) { impostaValore(valore); }
 };
 
-class ChangeDirezioneOrizzontaleCommand : public CambioLuce<qreal, TrattiDirezioneOrizzontale>
+class ChangeDirezioneOrizzontaleCommand : public CambioProprieta<TrattiDirezioneOrizzontale>
 {
 public:
     ChangeDirezioneOrizzontaleCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
@@ -136,7 +201,7 @@ public:
     void setRotazione(qreal valore) { impostaValore(valore); }
 };
 
-class ChangeDirezioneVerticaleCommand : public CambioLuce<qreal, TrattiDirezioneVerticale>
+class ChangeDirezioneVerticaleCommand : public CambioProprieta<TrattiDirezioneVerticale>
 {
 public:
     ChangeDirezioneVerticaleCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
@@ -145,21 +210,21 @@ public:
 };
 
 // Position in scene coordinates (y downwards) and the light's own height.
-class ChangeSpostamentoXCommand : public CambioLuce<qreal, TrattiSpostamentoX>
+class ChangeSpostamentoXCommand : public CambioProprieta<TrattiSpostamentoX>
 {
 public:
     ChangeSpostamentoXCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
                               QUndoCommand* parent = nullptr);
 };
 
-class ChangeSpostamentoYCommand : public CambioLuce<qreal, TrattiSpostamentoY>
+class ChangeSpostamentoYCommand : public CambioProprieta<TrattiSpostamentoY>
 {
 public:
     ChangeSpostamentoYCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
                               QUndoCommand* parent = nullptr);
 };
 
-class ChangeSpostamentoZCommand : public CambioLuce<qreal, TrattiSpostamentoZ>
+class ChangeSpostamentoZCommand : public CambioProprieta<TrattiSpostamentoZ>
 {
 public:
     ChangeSpostamentoZCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,

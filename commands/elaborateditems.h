@@ -18,11 +18,13 @@
 #include <QVector3D>
 #include <QVector>
 
+#include <memory>
+
 #include "commands/itemguardato.h"
 #include "core/globaliunit.h"
-#include "elements/ctipomurrec.h"
 
 class CTipoFill;
+class CTipoMurRec;
 class CTipoMateriale;
 class TipoTryMesh;
 
@@ -36,9 +38,9 @@ public:
 
     QPointF pos;
     QLineF line;
-    // A whole wall, for commands that restore a wall as a whole; in no scene and no
-    // document.
-    CTipoMurRec wall;
+    // A whole wall, made only by the commands that restore a wall as a whole (most
+    // records never need one, and a wall is large); in no scene and no document.
+    std::unique_ptr<CTipoMurRec> wall;
     qreal dist = {};
     // The recorded item; `myItem.get()` is null once it has been freed.
     ItemGuardato myItem;

@@ -124,8 +124,11 @@ ElaboratedItems* MoveCommand::nuovoRecord(QGraphicsItem* item)
         record->pos = item->pos();
     } else {
         if (tipo == tipoItem(TYPE_WALL)) {
-            if (auto* muro = dynamic_cast<CTipoMurRec*>(item))
-                record->wall = *muro;
+            if (auto* muro = dynamic_cast<CTipoMurRec*>(item)) {
+                record->wall = std::make_unique<CTipoMurRec>(static_cast<QGraphicsItem*>(nullptr),
+                                                             static_cast<MainWindow*>(nullptr));
+                *record->wall = *muro;
+            }
         }
         record->pos = item->scenePos();
     }
@@ -220,8 +223,9 @@ CTipiElementi* MoveCommand::passo(ElaboratedItems* record, QGraphicsItem* item, 
     }
     if (tipo == tipoItem(TYPE_WALL)) {
         record->pos = item->scenePos();
-        if (auto* muro = dynamic_cast<CTipoMurRec*>(item))
-            *muro = record->wall;
+        auto* muro = dynamic_cast<CTipoMurRec*>(item);
+        if (muro && record->wall)
+            *muro = *record->wall;
         item->setPos(daScena(meta));
         return nullptr;
     }

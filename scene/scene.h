@@ -144,6 +144,14 @@ public:
     bool changeLightTypeItem(QGraphicsItem* item, int tipo);
     bool changeColoreLuce(QGraphicsItem* item, QColor colore);
 
+    // ---- fonts of texts (scene_fonttesti.cpp) ----------------------------------------
+    // A plain text item takes `font` whole. A text element (and, for changeFontItem, a
+    // measure label) drops its rich text and takes the family of `font`, with the size of
+    // `font` (changeFontItem) or its own (changeFontFamilyItem), its own style and its
+    // weight folded to regular or bold. False for any other item.
+    bool changeFontItem(QGraphicsItem* item, const QFont& font);
+    bool changeFontFamilyItem(QGraphicsItem* item, const QFont& font);
+
     // ---- sizes in plan of rectangles and ellipses (scene_dimensionipianta.cpp) ----------
     // Width and height of a rectangle, radii of an ellipse, in centimetres along the
     // element's own axes; the transform's rotation stays. Linked sides or radii follow,

@@ -359,7 +359,7 @@ private Q_SLOTS:
         QVERIFY(record.tMesh.isEmpty());
         QVERIFY(record.v3D1.isNull() && record.v3D2.isNull());
         QVERIFY(record.rec.isNull());
-        QVERIFY(!record.wall.myDocument() && !record.wall.parentItem() && !record.wall.scene());
+        QVERIFY(!record.wall);
     }
 
     void wallElevationRecordsAndRestores_data()
