@@ -31,8 +31,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionImpostazioni_Offset, &Ui::MainWindow::actionOffset_Coordinate,
     &Ui::MainWindow::actionOffset_Parallelo, &Ui::MainWindow::actionCopia_propriet,
     &Ui::MainWindow::actionIncolla_propriet, &Ui::MainWindow::actionAcquisisci_angolo,
-    &Ui::MainWindow::actionIn_cima, &Ui::MainWindow::actionSopra, &Ui::MainWindow::actionSotto,
-    &Ui::MainWindow::actionIn_fondo, &Ui::MainWindow::actionDuplica, &Ui::MainWindow::actionElabora,
+    &Ui::MainWindow::actionDuplica, &Ui::MainWindow::actionElabora,
     &Ui::MainWindow::actionDuplica_su_altro_piano, &Ui::MainWindow::actionElabora_su_altro_piano,
     // Opzioni with its submenus
     &Ui::MainWindow::actionScelta_Colori, &Ui::MainWindow::actionMateriali,

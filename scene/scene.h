@@ -296,6 +296,26 @@ public:
     static bool strumentoPoligono(Mode m);
     bool lassoAttivo() const;
 
+    // ---- Background and drag acceptance (scene_sfondo.cpp) -----------------------------------
+    // Which grid levels show at `pixelPerCm` screen pixels per centimetre, and the coarse
+    // level's alpha from its cell size on screen.
+    struct LivelliGriglia {
+        bool fine = false;
+        bool grossa = false;
+        int alfaGrossa = 0;
+    };
+    static constexpr int kAlfaGrigliaFine = 40;
+    static LivelliGriglia livelliGriglia(qreal pixelPerCm, qreal passoX, qreal passoY);
+
+    // ---- Stacking (scene_ordine.cpp) -------------------------------------------------------
+    // The selected drawing elements to the top or bottom (all to one value), or each one
+    // step past the next overlapping element of its floor. Nothing selected, nothing
+    // changes.
+    void PortaAvanti();
+    void PortaIndietro();
+    void PortaSopra();
+    void PortaSotto();
+
     // ---- Vertex insertion, the redo of the add-vertex commands (scene_vertici.cpp) ------
     // After the vertex of `item` (a grip of a polygon or dimension), in the middle of the
     // side that starts there (before it, at the last vertex). `tCompl` receives the
@@ -386,6 +406,13 @@ public:
     qreal salvaLunghezzaMinima = 0;
 
 protected:
+    // The work area, the origin axes and the grid behind the elements.
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+    // Files and images may be dragged onto the plan; anything else is refused.
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
     // Delete (and Cancel) deletes the selection; a text edited in place keeps every key.
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -440,6 +467,29 @@ private:
     // Frees an element pending in a tool, taking its add entry back first; one that an
     // older entry still refers to is only hidden.
     void liberaInSospeso(QGraphicsItem* item);
+    // The one-drag shapes (scene_forme.cpp). A circle or rectangle drawn over the one
+    // selected image becomes its child (genitoreForma). A refused shape leaves no
+    // pending pointer behind, so the next press starts afresh.
+    QGraphicsItem* genitoreForma() const;
+    QGraphicsItem* m_immagineAllaPressione = nullptr;
+    void premiCerchio();
+    void muoviCerchio();
+    bool rilasciaCerchio();
+    void premiRettangolo();
+    void muoviRettangolo();
+    bool rilasciaRettangolo();
+    void premiTesto();
+    void muoviTesto();
+    bool rilasciaTesto();
+    // The zoom window and the work area (scene_finestrazoom.cpp): the rectangle shown
+    // from the press, applied at the release (false before the first use).
+    void premiRiquadroVista();
+    void muoviRiquadroVista();
+    bool rilasciaRiquadroVista(QPointF rilascio);
+    // Where the tools hand their points to operations this version does not have yet
+    // (scene_consegne.cpp): each tells the user once and changes nothing.
+    void consegnaOrigine(QPointF punto);
+    void spostaOltreVicino(bool sopra);
     // Placing a light (scene_luce.cpp): a copy of the default light at the press, with
     // its 3D light made at once.
     void premiLuce();

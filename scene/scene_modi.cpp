@@ -39,15 +39,12 @@ struct StrumentoMancante {
 };
 
 const StrumentoMancante kStrumentiMancanti[] = {
-    {kDrawText, QT_TRANSLATE_NOOP("Scene", "Testi")},
-    {kDrawCircle, QT_TRANSLATE_NOOP("Scene", "Cerchi")},
     {kSetClickMouseCircle_1, QT_TRANSLATE_NOOP("Scene", "Cerchi")},
     {kSetClickMouseCircle_2, QT_TRANSLATE_NOOP("Scene", "Cerchi")},
     {kDrawArc, QT_TRANSLATE_NOOP("Scene", "Archi")},
     {kDrawArc2, QT_TRANSLATE_NOOP("Scene", "Archi")},
     {kSetClickMouseArc_1, QT_TRANSLATE_NOOP("Scene", "Archi")},
     {kSetClickMouseArc_2, QT_TRANSLATE_NOOP("Scene", "Archi")},
-    {kDrawRect, QT_TRANSLATE_NOOP("Scene", "Rettangoli")},
     {kSetClickMouseRect_1, QT_TRANSLATE_NOOP("Scene", "Rettangoli")},
     {kSetClickMouseRect_2, QT_TRANSLATE_NOOP("Scene", "Rettangoli")},
     {kDrawStair, QT_TRANSLATE_NOOP("Scene", "Scale")},
@@ -60,8 +57,6 @@ const StrumentoMancante kStrumentiMancanti[] = {
     {kSetClickMouseSeg_2, QT_TRANSLATE_NOOP("Scene", "Segmenti con due click")},
     {kSetClickMouseMur_1, QT_TRANSLATE_NOOP("Scene", "Muri con due click")},
     {kSetClickMouseMur_2, QT_TRANSLATE_NOOP("Scene", "Muri con due click")},
-    {kZoomWindow, QT_TRANSLATE_NOOP("Scene", "Zoom finestra")},
-    {kAreaDisegno, QT_TRANSLATE_NOOP("Scene", "Area disegno")},
     {kSetClickMouseRotation, QT_TRANSLATE_NOOP("Scene", "Ruota")},
     {kSetClickMouseReversal, QT_TRANSLATE_NOOP("Scene", "Inverti")},
     {kSetClickMouseDeformation, QT_TRANSLATE_NOOP("Scene", "Deforma")},
