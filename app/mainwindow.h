@@ -796,6 +796,10 @@ public Q_SLOTS:
     void on_actionIn_fondo_triggered();
     void on_actionSopra_triggered();
     void on_actionSotto_triggered();
+    // The zoom window and the work-area tool: the scene gives the present tool back when
+    // the rectangle is drawn.
+    void on_actionSeleziona_triggered();
+    void on_actionArea_disegno_triggered();
     // Selects every visible element of the active floor; what was selected stays so.
     void on_actionSeleziona_piano_attivo_triggered();
 

@@ -82,7 +82,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionZoom_su_selezione,
     &Ui::MainWindow::actionTraslazione_Disegno,
     &Ui::MainWindow::actionSolo_piano_attivo, &Ui::MainWindow::actionPiccola,
-    &Ui::MainWindow::actionPosizione_standard, &Ui::MainWindow::actionArea_disegno,
+    &Ui::MainWindow::actionPosizione_standard,
     // Piani, Esporta piano attivo and Importa
     &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPiano_successivo,
     &Ui::MainWindow::actionPiano_precedente, &Ui::MainWindow::actionPianoEsportaImmagine,
@@ -117,7 +117,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionTest_AI_Image, &Ui::MainWindow::actionChiave_AI,
     &Ui::MainWindow::actionElabora_Immagine_AI,
     // the main toolbar
-    &Ui::MainWindow::actionSeleziona, &Ui::MainWindow::actionFitAll, &Ui::MainWindow::actionZoomPiu,
+    &Ui::MainWindow::actionFitAll, &Ui::MainWindow::actionZoomPiu,
     &Ui::MainWindow::actionZoomMeno, &Ui::MainWindow::actionmostraAssi,
     // the plan's context menu and the selection lasso
     &Ui::MainWindow::actionCompatta_segmenti, &Ui::MainWindow::actionCentra_qui,
