@@ -4,6 +4,7 @@
 
 #include "core/globaliunit.h"
 
+#include <QGraphicsPolygonItem>
 #include <QPainterPath>
 
 QList<QGraphicsItem*> Scene::myCollideItems(QGraphicsItem* container)
@@ -11,7 +12,15 @@ QList<QGraphicsItem*> Scene::myCollideItems(QGraphicsItem* container)
     QList<QGraphicsItem*> dentro;
     if (!container)
         return dentro;
-    const QPainterPath contorno = container->mapToScene(container->shape());
+    // A polygon contains by its area, whatever its outline's stroke or fill.
+    QPainterPath forma;
+    if (const auto* poligono = dynamic_cast<const QGraphicsPolygonItem*>(container)) {
+        forma.addPolygon(poligono->polygon());
+        forma.closeSubpath();
+    } else {
+        forma = container->shape();
+    }
+    const QPainterPath contorno = container->mapToScene(forma);
     // Only what the index finds under the container's bounds can lie inside it: walking
     // every item of a large drawing would cost far more than the test itself.
     const QList<QGraphicsItem*> candidati =
@@ -39,7 +48,7 @@ QList<QGraphicsItem*> Scene::myCollideItems(QGraphicsItem* container)
         }
         // An item without grips (its grips are made at its first selection, or it has
         // none) is judged by its own outline, wherever its children lie.
-        if (item->parentItem() && contorno.contains(item->mapToScene(item->shape())))
+        if (item->parentItem() && contorno.contains(item->sceneBoundingRect()))
             dentro.append(item);
     }
     return dentro;
