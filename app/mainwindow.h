@@ -815,6 +815,15 @@ public Q_SLOTS:
     // pressed and the other released. No undo entry.
     // Delete: the scene deletes the selection as one undo entry.
     void on_actionCancella_triggered();
+    // Stacking of the selected elements; the keyboard goes back to the plan.
+    void on_actionIn_cima_triggered();
+    void on_actionIn_fondo_triggered();
+    void on_actionSopra_triggered();
+    void on_actionSotto_triggered();
+    // The zoom window and the work-area tool: the scene gives the present tool back when
+    // the rectangle is drawn.
+    void on_actionSeleziona_triggered();
+    void on_actionArea_disegno_triggered();
     // Selects every visible element of the active floor; what was selected stays so.
     void on_actionSeleziona_piano_attivo_triggered();
 

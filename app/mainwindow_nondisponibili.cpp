@@ -27,11 +27,8 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionIncolla, &Ui::MainWindow::actionSelezione_parametrica,
     &Ui::MainWindow::actionRaggruppa_in_oggetto, &Ui::MainWindow::actionSepara_oggetto,
     &Ui::MainWindow::actionImmagine_da_selezione, &Ui::MainWindow::actionImmagine_da_Cloud,
-    &Ui::MainWindow::actionIntersezione_diagonali,
-    &Ui::MainWindow::actionImpostazioni_Offset,
-    &Ui::MainWindow::actionAcquisisci_angolo,
-    &Ui::MainWindow::actionIn_cima, &Ui::MainWindow::actionSopra, &Ui::MainWindow::actionSotto,
-    &Ui::MainWindow::actionIn_fondo, &Ui::MainWindow::actionDuplica, &Ui::MainWindow::actionElabora,
+    &Ui::MainWindow::actionIntersezione_diagonali, &Ui::MainWindow::actionImpostazioni_Offset,
+    &Ui::MainWindow::actionAcquisisci_angolo, &Ui::MainWindow::actionDuplica, &Ui::MainWindow::actionElabora,
     &Ui::MainWindow::actionDuplica_su_altro_piano, &Ui::MainWindow::actionElabora_su_altro_piano,
     // Opzioni with its submenus
     &Ui::MainWindow::actionScelta_Colori, &Ui::MainWindow::actionMateriali,
@@ -76,7 +73,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionZoom_su_selezione,
     &Ui::MainWindow::actionTraslazione_Disegno,
     &Ui::MainWindow::actionSolo_piano_attivo, &Ui::MainWindow::actionPiccola,
-    &Ui::MainWindow::actionPosizione_standard, &Ui::MainWindow::actionArea_disegno,
+    &Ui::MainWindow::actionPosizione_standard,
     // Piani, Esporta piano attivo and Importa
     &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPiano_successivo,
     &Ui::MainWindow::actionPiano_precedente, &Ui::MainWindow::actionPianoEsportaImmagine,
@@ -111,7 +108,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionTest_AI_Image, &Ui::MainWindow::actionChiave_AI,
     &Ui::MainWindow::actionElabora_Immagine_AI,
     // the main toolbar
-    &Ui::MainWindow::actionSeleziona, &Ui::MainWindow::actionFitAll, &Ui::MainWindow::actionZoomPiu,
+    &Ui::MainWindow::actionFitAll, &Ui::MainWindow::actionZoomPiu,
     &Ui::MainWindow::actionZoomMeno, &Ui::MainWindow::actionmostraAssi,
     // the plan's context menu and the selection lasso
     &Ui::MainWindow::actionCompatta_segmenti, &Ui::MainWindow::actionCentra_qui,

@@ -392,6 +392,46 @@ public:
     // a deleted wall are joined again inside the same entry. Nothing deletable, no entry.
     void deleteSelectedElements();
 
+    // The half-drawn dimension, arc and polygon are discarded; a dimension or arc whose
+    // entry is on the undo stack takes it back first, so undo never reaches freed memory.
+    void annullaElementiInSospeso();
+    // The items inside `container`'s outline, topmost first: an item with grips when all
+    // its grips touch the outline, one without grips when its own outline lies inside.
+    QList<QGraphicsItem*> myCollideItems(QGraphicsItem* container);
+
+    // ---- Drawing by vertices (scene_strumentipoligono.cpp) --------------------------------
+    // Starts the polygon being drawn at mcurrentPos on `parentFloor`; nothing while one is.
+    void polyFirstPoint(QGraphicsItem* parentFloor);
+    // Fixes the point following the pointer at `currentPos` (scene) and appends a new one;
+    // a vertex repeating the previous one is ignored; the mesh is made at its fourth vertex.
+    void polyAddPoint(QPointF currentPos, Qt::KeyboardModifiers modifiers);
+    // Drops the point following the pointer and builds the polygon, slab, dimension, hip
+    // roof or lasso selection; with no side fixed the polygon is discarded.
+    void polyEnd(Qt::KeyboardModifiers modifiers);
+    // The tools drawn through the polygon being drawn.
+    static bool strumentoPoligono(Mode m);
+    bool lassoAttivo() const;
+
+    // ---- Background and drag acceptance (scene_sfondo.cpp) -----------------------------------
+    // Which grid levels show at `pixelPerCm` screen pixels per centimetre, and the coarse
+    // level's alpha from its cell size on screen.
+    struct LivelliGriglia {
+        bool fine = false;
+        bool grossa = false;
+        int alfaGrossa = 0;
+    };
+    static constexpr int kAlfaGrigliaFine = 40;
+    static LivelliGriglia livelliGriglia(qreal pixelPerCm, qreal passoX, qreal passoY);
+
+    // ---- Stacking (scene_ordine.cpp) -------------------------------------------------------
+    // The selected drawing elements to the top or bottom (all to one value), or each one
+    // step past the next overlapping element of its floor. Nothing selected, nothing
+    // changes.
+    void PortaAvanti();
+    void PortaIndietro();
+    void PortaSopra();
+    void PortaSotto();
+
     // ---- Vertex insertion, the redo of the add-vertex commands (scene_vertici.cpp) ------
     // After the vertex of `item` (a grip of a polygon or dimension), in the middle of the
     // side that starts there (before it, at the last vertex). `tCompl` receives the
@@ -482,6 +522,13 @@ public:
     qreal salvaLunghezzaMinima = 0;
 
 protected:
+    // The work area, the origin axes and the grid behind the elements.
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+    // Files and images may be dragged onto the plan; anything else is refused.
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
     // Delete (and Cancel) deletes the selection; a text edited in place keeps every key.
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -513,6 +560,52 @@ private:
     void premiApertura();
     void muoviApertura();
     bool rilasciaApertura();
+    // Drawing by vertices (scene_strumentipoligono.cpp): the mouse side, the mesh and
+    // the dimension made at the end, the lasso's selection, the dimension's positioning.
+    void premiPoligono();
+    void muoviPoligono();
+    bool rilasciaPoligono();
+    void completaMesh();
+    void completaQuota();
+    void chiudiLasso();
+    void muoviPosizioneQuota(QPointF puntatore, bool fine);
+    // Removes and frees the polygon being drawn; ends the insertion.
+    void scartaPoligono();
+    // Space and Return end the polygon of the polygon, slab and dimension tools.
+    void terminaPoligonoDaTastiera(Qt::KeyboardModifiers modifiers);
+    // Escape while drawing by vertices: the last point goes, a polygon of two points goes
+    // whole. False with no polygon.
+    bool togliUltimoPuntoPoligono();
+    // Escape (scene_tastiera.cpp): one step back by tool.
+    void annullaUnPasso();
+    // When the top undo entry adds `item`, it leaves the stack (scene_cancella.cpp).
+    bool ritiraAggiunta(QGraphicsItem* item);
+    // Frees an element pending in a tool, taking its add entry back first; one that an
+    // older entry still refers to is only hidden.
+    void liberaInSospeso(QGraphicsItem* item);
+    // The one-drag shapes (scene_forme.cpp). A circle or rectangle drawn over the one
+    // selected image becomes its child (genitoreForma). A refused shape leaves no
+    // pending pointer behind, so the next press starts afresh.
+    QGraphicsItem* genitoreForma() const;
+    QGraphicsItem* m_immagineAllaPressione = nullptr;
+    void premiCerchio();
+    void muoviCerchio();
+    bool rilasciaCerchio();
+    void premiRettangolo();
+    void muoviRettangolo();
+    bool rilasciaRettangolo();
+    void premiTesto();
+    void muoviTesto();
+    bool rilasciaTesto();
+    // The zoom window and the work area (scene_finestrazoom.cpp): the rectangle shown
+    // from the press, applied at the release (false before the first use).
+    void premiRiquadroVista();
+    void muoviRiquadroVista();
+    bool rilasciaRiquadroVista(QPointF rilascio);
+    // Where the tools hand their points to operations this version does not have yet
+    // (scene_consegne.cpp): each tells the user once and changes nothing.
+    void consegnaOrigine(QPointF punto);
+    void spostaOltreVicino(bool sopra);
     // Placing a light (scene_luce.cpp): a copy of the default light at the press, with
     // its 3D light made at once.
     void premiLuce();

@@ -4,17 +4,22 @@
 #include "scene/scene.h"
 
 #include "app/mainwindow.h"
+#include "commands/addcommand.h"
 #include "commands/deletecommand.h"
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipomeshrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctipomurrec.h"
+#include "scene/myarcgraphicitem.h"
 
 #include <QDebug>
-#include <QKeyEvent>
 #include <QSet>
 #include <QUndoStack>
+
+#include <utility>
 
 namespace {
 
@@ -35,31 +40,6 @@ bool gripDiVertice(const QGraphicsItem* grip)
 }
 
 } // namespace
-
-void Scene::keyPressEvent(QKeyEvent* event)
-{
-    // A text edited in place takes every key, Delete and Backspace included.
-    if (m_editingText) {
-        QGraphicsScene::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Delete:
-    case Qt::Key_Cancel:
-        deleteSelectedElements();
-        break;
-    case Qt::Key_Backspace:
-        // Backspace is also the delete action's shortcut, which normally takes it first.
-        if (m_mainWin)
-            m_mainWin->on_actionCancella_triggered();
-        break;
-    default:
-        QGraphicsScene::keyPressEvent(event);
-        return;
-    }
-    if (m_mainWin)
-        m_mainWin->usaRenderOneFrame();
-}
 
 void Scene::deleteSelectedElements()
 {
@@ -115,4 +95,54 @@ void Scene::deleteSelectedElements()
         win->aggiornaMenuPiani();
         win->usaRenderOneFrame();
     }
+}
+
+bool Scene::ritiraAggiunta(QGraphicsItem* item)
+{
+    QUndoStack* pila = m_mainWin ? m_mainWin->undoStack : nullptr;
+    if (!pila || !item || pila->index() == 0)
+        return false;
+    const auto* ultimo = dynamic_cast<const AddCommand*>(pila->command(pila->index() - 1));
+    if (!ultimo || ultimo->item() != item)
+        return false;
+    // An obsolete command leaves the stack when it is undone: no entry refers to the
+    // item any longer, so it may be freed.
+    const_cast<AddCommand*>(ultimo)->setObsolete(true);
+    pila->undo();
+    return true;
+}
+
+void Scene::liberaInSospeso(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    if (!ritiraAggiunta(item)) {
+        // An entry further down still refers to it: it stays, hidden, for that entry.
+        if (QUndoStack* pila = m_mainWin ? m_mainWin->undoStack : nullptr) {
+            for (int i = 0; i < pila->count(); ++i) {
+                const auto* aggiunta = dynamic_cast<const AddCommand*>(pila->command(i));
+                if (aggiunta && aggiunta->item() == item) {
+                    item->setVisible(false);
+                    if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
+                        elemento->setDeletedFlag(true);
+                    return;
+                }
+            }
+        }
+    }
+    if (item->scene())
+        removeItem(item);
+    delete item;
+}
+
+void Scene::annullaElementiInSospeso()
+{
+    QGraphicsItem* quota = std::exchange(dimensionToDraw, nullptr);
+    liberaInSospeso(quota);
+    QGraphicsItem* arco = std::exchange(arcPathToDraw, nullptr);
+    liberaInSospeso(arco);
+    if (polyToDraw)
+        scartaPoligono();
+    QGraphicsItem* arcoItem = std::exchange(arcToDraw, nullptr);
+    liberaInSospeso(arcoItem);
 }

@@ -9,6 +9,7 @@
 #include "commands/movecommand.h"
 #include "commands/servizicomandi.h"
 #include "core/categorielog.h"
+#include "core/nondisponibile.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/orologio.h"
@@ -113,6 +114,11 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     const bool disegno = win->modoDisegno;
     if (disegno) {
+        // The shape tools draw over the one selected image: it is noted before the
+        // drawing press clears the selection.
+        const QList<QGraphicsItem*> selezionati = selectedItems();
+        m_immagineAllaPressione =
+            selezionati.size() == 1 && eDiTipo(selezionati.first(), TYPE_IMMAGINI) ? selezionati.first() : nullptr;
         clearSelection();
         CTipoLucRec* piano = win->currentLayer();
         if (!piano) {
@@ -164,6 +170,12 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     mcurrentPos = premuto;
     mclickedPoint = premuto;
 
+    if ((sceneMode == kZoomWindow || sceneMode == kAreaDisegno) && tastiera::modificatori() == Qt::NoModifier
+        && !m_faseInserimento) {
+        premiRiquadroVista();
+        QGraphicsScene::mousePressEvent(event);
+        return;
+    }
     if (tastiera::modificatori() == Qt::NoModifier && !m_faseInserimento && unClick(sceneMode)) {
         avvisaStrumentoNonDisponibile();
         return;
@@ -188,6 +200,18 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
             premiApertura();
         } else if (sceneMode == kDrawLight) {
             premiLuce();
+        } else if (strumentoPoligono(sceneMode)) {
+            premiPoligono();
+        } else if (sceneMode == kDrawCircle && m_tipoCurve != kcurvetrepunti) {
+            premiCerchio();
+        } else if (sceneMode == kDrawCircle) {
+            nonDisponibile::strumento(win, tr("Cerchi per tre punti"));
+        } else if (sceneMode == kDrawRect) {
+            premiRettangolo();
+        } else if (sceneMode == kDrawText) {
+            premiTesto();
+        } else if (sceneMode == kPosDimension) {
+            // The dimension is placed at the release.
         } else {
             avvisaStrumentoNonDisponibile();
         }
@@ -291,7 +315,7 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     mcurrentPos = event->scenePos();
 
     if (sceneMode == kZoomWindow || sceneMode == kAreaDisegno) {
-        mouseNonDisponibile("the zoom window and the work area");
+        muoviRiquadroVista();
         return;
     }
 
@@ -304,6 +328,16 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             muoviMuro();
         else if (sceneMode == kDrawOpening || sceneMode == kSetClickMouseOpening_2)
             muoviApertura();
+        else if (sceneMode == kPosDimension)
+            muoviPosizioneQuota(event->scenePos(), false);
+        else if (sceneMode == kDrawCircle)
+            muoviCerchio();
+        else if (sceneMode == kDrawRect)
+            muoviRettangolo();
+        else if (sceneMode == kDrawText)
+            muoviTesto();
+        else if (strumentoPoligono(sceneMode))
+            muoviPoligono();
     } else if (sceneMode == kSelectObject || sceneMode == kSetOrigin
                || traModi(sceneMode, kSetClickMouseRotation, kSetClickMouseRototrasla_4) || sceneMode == kSetTrim
                || sceneMode == kMakeHole || traModi(sceneMode, kSecchielloClick, kSecchielloEntrambi)) {
@@ -375,6 +409,21 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         liberaCopieMuri();
         return;
     }
+    if ((sceneMode == kZoomWindow || sceneMode == kAreaDisegno) && rilasciaRiquadroVista(event->scenePos())) {
+        liberaCopieMuri();
+        return;
+    }
+    if (sceneMode == kSetOrigin) {
+        clearSelection();
+        TipoSelezione tipoOrigine = kNulla;
+        const QPointF rilascio = event->scenePos();
+        consegnaOrigine(aggiustaPunto(rilascio, rilascio, tipoOrigine, nullptr));
+        setMode(previousMode);
+        win->resetToolBar();
+        segToDraw = nullptr;
+        liberaCopieMuri();
+        return;
+    }
     if (sceneMode != kSetClickMouseSeg_2 && sceneMode != kSetClickMouseMur_2)
         itemFromSnap = nullptr;
 
@@ -396,6 +445,17 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         trattato = rilasciaMuro();
     } else if (sceneMode == kDrawOpening) {
         trattato = rilasciaApertura();
+    } else if (sceneMode == kPosDimension && win->modoDisegno) {
+        muoviPosizioneQuota(event->scenePos(), true);
+        trattato = true;
+    } else if (strumentoPoligono(sceneMode) && win->modoDisegno) {
+        trattato = rilasciaPoligono();
+    } else if (sceneMode == kDrawCircle && win->modoDisegno) {
+        trattato = rilasciaCerchio();
+    } else if (sceneMode == kDrawRect && win->modoDisegno) {
+        trattato = rilasciaRettangolo();
+    } else if (sceneMode == kDrawText && win->modoDisegno) {
+        trattato = rilasciaTesto();
     }
     if (!trattato && !rilascioFallback(event)) {
         liberaCopieMuri();
@@ -549,7 +609,7 @@ void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     mouseDoubleCLicked = true;
     if ((sceneMode == kDrawPolygon || sceneMode == kDrawDimension || sceneMode == kDrawSlab) && polyToDraw) {
-        mouseNonDisponibile("ending a polygon by a double click");
+        polyEnd(event->modifiers());
         m_faseInserimento = false;
         return;
     }

@@ -186,6 +186,10 @@ const QHash<QString, const char*>& esclusi()
         {QStringLiteral("actionCentra_vista_3D_su_elemento"),
          "aims the 3D view: without one, or without a selected element, it has nothing to aim; TestCamera3D aims it"},
         {QStringLiteral("action1"), "the recent-documents placeholder: its entries open documents on disk"},
+        {QStringLiteral("actionIn_cima"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
+        {QStringLiteral("actionIn_fondo"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
+        {QStringLiteral("actionSopra"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
+        {QStringLiteral("actionSotto"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
         {QStringLiteral("actionOpen"), kIrraggiungibile},
         {QStringLiteral("actionIntersezione_coppia_di_elementi"), kIrraggiungibile},
         {QStringLiteral("action0"), kIrraggiungibile},
@@ -340,7 +344,7 @@ private Q_SLOTS:
         QTest::newRow("Modella > SpiralStair") << "actionSpiralStair" << "Funzione non ancora disponibile: SpiralStair";
         QTest::newRow("toolbar, checkable")
             << "actionmostraAssi" << "Funzione non ancora disponibile: Mostra Assi cartesiani";
-        QTest::newRow("toolbar, no text") << "actionSeleziona" << "Funzione non ancora disponibile: Zoom Finestra";
+        QTest::newRow("toolbar, no text") << "actionFitAll" << "Funzione non ancora disponibile: Scala automatica";
         QTest::newRow("submenu") << "actionStira" << "Funzione non ancora disponibile: Intero Disegno > Stira";
     }
 
@@ -399,15 +403,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("pulsante");
         QTest::addColumn<QString>("nome");
-        QTest::newRow("text") << "toolButton_Testo" << "Testi";
-        QTest::newRow("circle") << "toolButton_Cerchi" << "Cerchi";
         QTest::newRow("arc") << "toolButton_Archi" << "Archi";
-        QTest::newRow("rectangle") << "toolButton_Rettangolo" << "Rettangoli";
-        QTest::newRow("dimension") << "toolButton_Dimension" << "Quote";
         QTest::newRow("marker") << "toolButton_Marker" << "Marker";
         QTest::newRow("stair") << "toolButton_Scale" << "Scale";
-        QTest::newRow("polygon") << "toolButton_Poligoni" << "Poligoni";
-        QTest::newRow("mesh") << "toolButton_Mesh" << "Mesh";
         QTest::newRow("image") << "toolButton_Immagini" << "Immagini";
     }
 

@@ -1,0 +1,162 @@
+// The plan's keys: ending and cancelling what is being drawn, deleting, and the few
+// one-key switches of the grid. A text edited in place takes every key.
+#include "scene/scene.h"
+
+#include "app/mainwindow.h"
+#include "core/categorielog.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/myarcgraphicitem.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+
+#include <utility>
+
+namespace {
+
+// Frees an element still being traced, which no undo entry refers to.
+template <class T>
+void liberaTracciato(QGraphicsScene* scena, T*& campo)
+{
+    T* item = std::exchange(campo, nullptr);
+    if (!item)
+        return;
+    if (item->scene() == scena)
+        scena->removeItem(item);
+    delete item;
+}
+
+void cliccaPulsante(MainWindow* win, const char* nome)
+{
+    if (auto* pulsante = win->findChild<QAbstractButton*>(QString::fromLatin1(nome)))
+        pulsante->animateClick();
+}
+
+} // namespace
+
+void Scene::keyPressEvent(QKeyEvent* event)
+{
+    MainWindow* win = m_mainWin;
+    if (win) {
+        win->daAggiornare3D = false;
+        win->aggiornaSubito3D = false;
+    }
+    // A text edited in place takes every key, Delete and Backspace included.
+    if (m_editingText || !win) {
+        QGraphicsScene::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+        terminaPoligonoDaTastiera(event->modifiers());
+        break;
+    case Qt::Key_Escape:
+        annullaUnPasso();
+        break;
+    case Qt::Key_Delete:
+    case Qt::Key_Cancel:
+        deleteSelectedElements();
+        break;
+    case Qt::Key_Backspace:
+        // Backspace is also the delete action's shortcut, which normally takes it first.
+        win->on_actionCancella_triggered();
+        break;
+    case Qt::Key_G:
+        if (event->modifiers() & Qt::AltModifier) {
+            win->gPOG.grigliaVisibile = !win->gPOG.grigliaVisibile;
+            update();
+        } else {
+            cliccaPulsante(win, "toolButton_Agg_griglia");
+        }
+        break;
+    case Qt::Key_D:
+        win->setDisegna();
+        break;
+    case Qt::Key_S:
+        win->setSeleziona();
+        break;
+    case Qt::Key_Shift:
+        m_shiftPressed = true;
+        qCDebug(logScena) << "premuto shift";
+        break;
+    default:
+        QGraphicsScene::keyPressEvent(event);
+        return;
+    }
+    win->usaRenderOneFrame();
+}
+
+void Scene::annullaUnPasso()
+{
+    MainWindow* win = m_mainWin;
+    switch (sceneMode) {
+    case kDrawCircle:
+    case kSetClickMouseCircle_2:
+        liberaTracciato(this, circleToDraw);
+        scartaPoligono();
+        if (sceneMode == kSetClickMouseCircle_2)
+            setMode(kSetClickMouseCircle_1);
+        return;
+    case kDrawArc:
+    case kDrawArc2:
+    case kSetClickMouseArc_2: {
+        // An arc is recorded from its press: its entry leaves the stack before it is freed.
+        QGraphicsItem* arco = std::exchange(arcPathToDraw, nullptr);
+        liberaInSospeso(arco);
+        scartaPoligono();
+        if (sceneMode != kDrawArc)
+            setMode(kSetClickMouseArc_1);
+        return;
+    }
+    case kSetClickMouseSeg_2:
+        liberaTracciato(this, segToDraw);
+        setMode(kSetClickMouseSeg_1);
+        return;
+    case kSetClickMouseMur_2:
+        liberaTracciato(this, murToDraw);
+        setMode(kSetClickMouseMur_1);
+        return;
+    case kSetClickMouseRect_2:
+        liberaTracciato(this, rectToDraw);
+        setMode(kSetClickMouseRect_1);
+        return;
+    case kSetClickMouseStair_2:
+        liberaTracciato(this, stairToDraw);
+        setMode(kSetClickMouseStair_1);
+        return;
+    case kSetClickMouseOpening_2:
+        if (aperToDraw) {
+            auto* muro = dynamic_cast<CTipoMurRec*>(aperToDraw->parentItem());
+            liberaTracciato(this, aperToDraw);
+            if (muro)
+                muro->updateOpening();
+        }
+        setMode(kSetClickMouseOpening_1);
+        return;
+    default:
+        break;
+    }
+    if (polyToDraw && !circleToDraw && !arcToDraw) {
+        togliUltimoPuntoPoligono();
+        return;
+    }
+    if (sceneMode == kPosDimension) {
+        QGraphicsItem* quota = std::exchange(dimensionToDraw, nullptr);
+        liberaInSospeso(quota);
+        setMode(kDrawDimension);
+        return;
+    }
+    setMode(previousMode);
+    if (win)
+        win->m_isEscapePressed = true;
+    clearSelection();
+}

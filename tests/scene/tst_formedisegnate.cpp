@@ -1,0 +1,118 @@
+// The one-drag tools: circles, rectangles and texts as the release leaves them, and the
+// clicks without a drag that must leave nothing behind.
+#include "core/ctipolucrec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipopixmaprec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctipotxtrec.h"
+#include "tests/scene/disegnoprova.h"
+#include "tests/testrunner.h"
+
+#include <QPixmap>
+#include <QTest>
+#include <QTextCursor>
+#include <QUndoStack>
+
+namespace tst_formedisegnate {
+namespace {
+
+template <class T>
+QList<T*> visibili(QGraphicsItem* genitore)
+{
+    QList<T*> lista;
+    for (QGraphicsItem* figlio : genitore->childItems()) {
+        auto* e = dynamic_cast<T*>(figlio);
+        if (e && !e->deleted() && e->isVisible())
+            lista.append(e);
+    }
+    return lista;
+}
+
+class TestFormeDisegnate : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void clicSenzaTrascinamento_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::newRow("circle") << int(kDrawCircle);
+        QTest::newRow("rectangle") << int(kDrawRect);
+    }
+    // A click leaves nothing, no entry and no pending element: the next drag draws.
+    void clicSenzaTrascinamento()
+    {
+        QFETCH(int, modo);
+        FinestraDisegno win;
+        win.scena()->setMode(Mode(modo));
+        win.premi(QPointF(10, 10));
+        win.rilascia(QPointF(10, 10));
+        QCOMPARE(win.currentLayer()->childItems().size(), 0);
+        QCOMPARE(win.undoStack->count(), 0);
+        QVERIFY(!win.scena()->circleToDraw);
+        QVERIFY(!win.scena()->rectToDraw);
+        QVERIFY(!win.scena()->m_faseInserimento);
+
+        win.trascina(QPointF(0, 0), QPointF(80, 60));
+        QCOMPARE(win.undoStack->count(), 1);
+        const int cerchi = int(visibili<CTipoEllisseRec>(win.currentLayer()).size());
+        const int rettangoli = int(visibili<CTipoRetRec>(win.currentLayer()).size());
+        QCOMPARE(cerchi + rettangoli, 1);
+        if (modo == kDrawCircle)
+            QCOMPARE(visibili<CTipoEllisseRec>(win.currentLayer()).first()->radius(), 100.0);
+        else
+            QCOMPARE(visibili<CTipoRetRec>(win.currentLayer()).first()->sceneBoundingRect().size().toSize(),
+                     QSize(80, 60));
+        win.undoStack->undo();
+        QVERIFY(visibili<CTipoEllisseRec>(win.currentLayer()).isEmpty());
+        QVERIFY(visibili<CTipoRetRec>(win.currentLayer()).isEmpty());
+    }
+
+    void cerchioSullImmagineSelezionata()
+    {
+        FinestraDisegno win;
+        QPixmap pixmap(50, 50);
+        pixmap.fill(Qt::white);
+        auto* immagine = new CTipoPixmapRec(pixmap, win.currentLayer());
+        immagine->setMyDocument(&win);
+        immagine->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        immagine->setSelected(true);
+        win.scena()->setMode(kDrawCircle);
+        win.trascina(QPointF(10, 10), QPointF(30, 10));
+        QCOMPARE(visibili<CTipoEllisseRec>(immagine).size(), 1);
+        QVERIFY(visibili<CTipoEllisseRec>(win.currentLayer()).isEmpty());
+    }
+
+    void testoRiquadratoMinimo()
+    {
+        FinestraDisegno win;
+        win.modoOperativoTesti = modoTestoRect;
+        win.scena()->setMode(kDrawText);
+        win.trascina(QPointF(0, 0), QPointF(20, 30));
+        CTipoTxtRec* testo = win.scena()->textToDraw;
+        QVERIFY(testo);
+        QVERIFY(testo->m_dimFix);
+        QCOMPARE(qRound(testo->rectDraw().width() * testo->scale()), 50);
+        QCOMPARE(qRound(testo->rectDraw().height() * testo->scale()), 50);
+        QVERIFY(!win.scena()->m_zoomRectItem->scene());
+    }
+
+    void testoVuotoDiventaTesto()
+    {
+        FinestraDisegno win;
+        win.scena()->setMode(kDrawText);
+        win.trascina(QPointF(0, 0), QPointF(0, 0));
+        CTipoTxtRec* testo = win.scena()->textToDraw;
+        QVERIFY(testo);
+        QCOMPARE(testo->toPlainText(), QStringLiteral("Testo"));
+        QCOMPARE(testo->textCursor().selectedText(), QStringLiteral("Testo"));
+        QCOMPARE(win.undoStack->count(), 1);
+    }
+};
+
+TAVEM_TEST(TestFormeDisegnate)
+
+} // namespace
+} // namespace tst_formedisegnate
+
+#include "tst_formedisegnate.moc"
