@@ -1,5 +1,6 @@
 #include "Dialog/dialogdeforma.h"
 
+#include "Dialog/sceltariferimento.h"
 #include "app/mainwindow.h"
 #include "core/utilitytavem.h"
 #include "ui_dialogdeforma.h"
@@ -15,18 +16,8 @@ DialogDeforma::DialogDeforma(QWidget* parent, bool isLocal, bool noSelection)
     , m_locale(isLocal)
 {
     ui->setupUi(this);
-    ui->buttonGroup_deformazione->setId(ui->radioButton_origine, kOrigine);
-    ui->buttonGroup_deformazione->setId(ui->radioButton_click_mouse, kClickMouse);
-    ui->buttonGroup_deformazione->setId(ui->radioButton_baricentro, kBaricentro);
-    ui->radioButton_origine->setText(isLocal ? tr("- Origine Locale") : tr("- Origine Globale"));
-    const int riferimento = m_win ? int(m_win->gPOX.refDef) : int(kOrigine);
-    if (riferimento == kClickMouse)
-        ui->radioButton_click_mouse->setChecked(true);
-    else if (riferimento == kBaricentro && !noSelection)
-        ui->radioButton_baricentro->setChecked(true);
-    else
-        ui->radioButton_origine->setChecked(true);
-    ui->radioButton_baricentro->setEnabled(!noSelection);
+    sceltariferimento::prepara(ui->buttonGroup_deformazione, ui->radioButton_origine, ui->radioButton_click_mouse, ui->radioButton_baricentro,
+                               m_win ? int(m_win->gPOX.refDef) : int(kOrigine), isLocal, noSelection);
     if (m_win) {
         const MyFormatter& formato = m_win->FormatCoefficienti();
         ui->lineEdit_asse_X->setText(formato.formatReal(m_win->gPOX.defX));

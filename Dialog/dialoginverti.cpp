@@ -1,5 +1,6 @@
 #include "Dialog/dialoginverti.h"
 
+#include "Dialog/sceltariferimento.h"
 #include "app/mainwindow.h"
 #include "core/utilitytavem.h"
 #include "ui_dialoginverti.h"
@@ -11,18 +12,8 @@ DialogInverti::DialogInverti(QWidget* parent, bool isLocal, bool noSelection)
     , m_locale(isLocal)
 {
     ui->setupUi(this);
-    ui->buttonGroup_riferimento->setId(ui->radioButton_origine, kOrigine);
-    ui->buttonGroup_riferimento->setId(ui->radioButton_clickmouse, kClickMouse);
-    ui->buttonGroup_riferimento->setId(ui->radioButton_baricentro, kBaricentro);
-    ui->radioButton_origine->setText(isLocal ? tr("- Origine Locale") : tr("- Origine Globale"));
-    const int riferimento = m_win ? int(m_win->gPOX.refInv) : int(kOrigine);
-    if (riferimento == kClickMouse)
-        ui->radioButton_clickmouse->setChecked(true);
-    else if (riferimento == kBaricentro && !noSelection)
-        ui->radioButton_baricentro->setChecked(true);
-    else
-        ui->radioButton_origine->setChecked(true);
-    ui->radioButton_baricentro->setEnabled(!noSelection);
+    sceltariferimento::prepara(ui->buttonGroup_riferimento, ui->radioButton_origine, ui->radioButton_clickmouse, ui->radioButton_baricentro,
+                               m_win ? int(m_win->gPOX.refInv) : int(kOrigine), isLocal, noSelection);
     if (m_win) {
         ui->checkBox_inverti_X->setChecked(m_win->gPOX.invAsseX);
         ui->checkBox_inverti_Y->setChecked(m_win->gPOX.invAsseY);

@@ -549,8 +549,11 @@ private Q_SLOTS:
         for (int y = 18; y <= 22; ++y)
             trovatoViola = trovatoViola || img.pixelColor(60, y) == QColor(215, 131, 255);
         QCOMPARE(trovatoViola, viola);
-        // the grey band is drawn only for smaller selections
-        QCOMPARE(img.pixelColor(60, 17) != QColor(Qt::white), !viola);
+        // the grey band is drawn only for smaller selections (judged against the plan's
+        // own background, which has its grid and axes)
+        s->hide();
+        const QImage sfondo = dipingi(win, QRectF(0, 0, 120, 40));
+        QCOMPARE(img.pixelColor(60, 17) != sfondo.pixelColor(60, 17), !viola);
     }
 
     void labelReadsLeftToRightOnTheMiddle()
