@@ -13,6 +13,8 @@
 #include <QTextCursor>
 #include <QUndoStack>
 
+#include <cmath>
+
 namespace tst_formedisegnate {
 namespace {
 
@@ -66,6 +68,23 @@ private Q_SLOTS:
         win.undoStack->undo();
         QVERIFY(visibili<CTipoEllisseRec>(win.currentLayer()).isEmpty());
         QVERIFY(visibili<CTipoRetRec>(win.currentLayer()).isEmpty());
+    }
+
+    // What was drawn is picked again by a click on its outline, away from its grips.
+    void cerchioDisegnatoSiSeleziona()
+    {
+        FinestraDisegno win;
+        win.scena()->setMode(kDrawCircle);
+        win.trascina(QPointF(0, 0), QPointF(100, 0));
+        win.scena()->clearSelection();
+        win.scena()->setMode(kSelectObject);
+        win.modoDisegno = false; // as the palette's arrow leaves it
+        const QPointF suBordo(100 / std::sqrt(2.0), 100 / std::sqrt(2.0));
+        win.premi(suBordo);
+        win.rilascia(suBordo);
+        const QList<CTipoEllisseRec*> cerchi = visibili<CTipoEllisseRec>(win.currentLayer());
+        QCOMPARE(cerchi.size(), 1);
+        QVERIFY(cerchi.first()->isSelected());
     }
 
     void cerchioSullImmagineSelezionata()
