@@ -448,6 +448,8 @@ public:
     // The last-used folders file: read at start, written at quit.
     static QString percorsoCartelleUsate();
     CTipoAperturaRec* defaultOpening() const { return m_defaultOpening; }
+    // The template of new stairs.
+    CTipoScalaRec* defaultStairs() const { return m_defaultStair; }
     void setDefaultWall(CTipoMurRec* muro) { m_defaultWall = muro; }
     MyMarkerGraphicItem* puntoEnd() const { return m_puntoEnd; }
     bool view3dSopra() const { return m_view3dSopra; }

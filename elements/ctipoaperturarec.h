@@ -82,6 +82,9 @@ public:
     QColor getColorItem() override { return pen().color(); }
     void setColorItem(QColor colore) override;
     // "Copia proprietà": the default opening becomes a copy of this one.
+    // Material `index` of the window's table to both slots: two undo entries, the panel
+    // left as it is.
+    void modificaMateriali(int index) override;
     void copiaProprieta() override;
     // "Incolla proprietà": the default opening's kind, shape, heights and materials.
     void incollaProprieta() override;

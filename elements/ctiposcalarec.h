@@ -131,6 +131,9 @@ public:
     };
     static DatiPannello datiPannello(MainWindow* win);
     static void fillUserFields(MainWindow* win);
+    // Material `index` of the window's table to every part of the stair: four undo
+    // entries (risers, treads, sides, underside), the panel left as it is.
+    void modificaMateriali(int index) override;
     void copiaProprieta() override;
     void incollaProprieta() override;
 

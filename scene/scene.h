@@ -169,6 +169,82 @@ public:
     bool changeDistMaxMuroItem(QGraphicsItem* item, qreal valore, short extr);
     bool changeMaterialeMuroItem(QGraphicsItem* item, int index, CTipoMateriale* valore);
 
+    // ---- opening properties (scene_proprietaapertura.cpp) ------------------------------
+    // The opening page's setters: one undoable command on the selection (the default
+    // opening when no opening is selected), pushed; true when pushed. `part` is the jamb,
+    // 0 left, 1 right; `index` the material slot, 0 outside, 1 inside.
+    bool UpdateAltezzaApertura(qreal valore);
+    bool UpdateSoglDavApertura(qreal valore);
+    bool UpdateSpessoreDavanzaleApertura(qreal valore);
+    bool UpdateFrecciaApertura(qreal valore);
+    bool UpdateAmpMazRLApertura(qreal valore, short part);
+    bool UpdateDimMazRLApertura(qreal valore, short part);
+    bool UpdateTipoApertura(short valore);
+    bool UpdateGeometriaApertura(short valore);
+    bool UpdateIsPortaApertura(bool valore);
+    bool UpdateAperturaSemplificata(bool valore);
+    bool UpdateIsVisibleApertura(bool valore);
+    bool UpdateMeterialeApertura(int index, CTipoMateriale* valore);
+    // The appliers of one opening; false for an item that is not an opening (or a slot
+    // outside 0..1), nothing changed then.
+    bool changeAltezzaAperturaItem(QGraphicsItem* item, qreal valore);
+    bool changeSoglDavAperturaItem(QGraphicsItem* item, qreal valore);
+    bool changeSpessoreDavanzaleAperturaItem(QGraphicsItem* item, qreal valore);
+    bool changeFrecciaAperturaItem(QGraphicsItem* item, qreal valore);
+    bool changeAmpMazRLAperturaItem(QGraphicsItem* item, qreal valore, short part);
+    bool changeDimMazRLAperturaItem(QGraphicsItem* item, qreal valore, short part);
+    bool changeTipoAperturaItem(QGraphicsItem* item, short valore);
+    bool changeGeometriaAperturaItem(QGraphicsItem* item, short valore);
+    bool changeIsPortaAperturaItem(QGraphicsItem* item, bool valore);
+    bool changeAperturaSemplificataItem(QGraphicsItem* item, bool valore);
+    bool changeIsVisibileAperturaItem(QGraphicsItem* item, bool valore);
+    bool changeMaterialeAperturaItem(QGraphicsItem* item, int index, CTipoMateriale* valore);
+
+    // ---- stair properties (scene_proprietascala.cpp) -----------------------------------
+    // The stair page's setters: one undoable command on the selection (the default stair
+    // when no stair is selected), pushed; true when pushed.
+    bool UpdateAggettoPedata(qreal valore);
+    bool UpdateAlzata(qreal valore);
+    bool UpdateDislivello(qreal valore);
+    bool UpdateLargezzaScala(qreal valore);
+    bool UpdateMeterialeAlzata(CTipoMateriale* valore);
+    bool UpdateMeterialeFianchi(CTipoMateriale* valore);
+    bool UpdateMeterialeInferiore(CTipoMateriale* valore);
+    bool UpdateMeterialPedata(CTipoMateriale* valore);
+    bool UpdateMostraFreccia(bool valore);
+    bool UpdateMostraStruttura(bool valore);
+    bool UpdateNumeroPedate(int valore);
+    bool UpdatePedata(qreal valore);
+    bool UpdatePedateVisibili(int valore);
+    bool UpdatePianerottoloFinale(qreal valore);
+    bool UpdatePianerottoloIniziale(qreal valore);
+    bool UpdateQuotaIniziale(qreal valore);
+    bool UpdateSpessorePedata(qreal valore);
+    bool UpdateSpessoreSoletta(qreal valore);
+    bool UpdateVentaglioFinale(int valore);
+    bool UpdateVentaglioIniziale(int valore);
+    // The appliers of one stair; false for an item that is not a stair, nothing changed.
+    bool changeAggettoPedataItem(QGraphicsItem* item, qreal valore);
+    bool changeAlzataItem(QGraphicsItem* item, qreal valore);
+    bool changeDislivelloItem(QGraphicsItem* item, qreal valore);
+    bool changeLargezzaScalaItem(QGraphicsItem* item, qreal valore);
+    bool changeMaterialeAlzateItem(QGraphicsItem* item, CTipoMateriale* valore);
+    bool changeMaterialeFianchiItem(QGraphicsItem* item, CTipoMateriale* valore);
+    bool changeMaterialeInferioreItem(QGraphicsItem* item, CTipoMateriale* valore);
+    bool changeMaterialePedateItem(QGraphicsItem* item, CTipoMateriale* valore);
+    bool changeMostraFrecciaItem(QGraphicsItem* item, bool valore);
+    bool changeMostraStrutturaItem(QGraphicsItem* item, bool valore);
+    bool changeNumeroPedateItem(QGraphicsItem* item, int valore);
+    bool changPedataItem(QGraphicsItem* item, qreal valore);
+    bool changPedateVisibiliItem(QGraphicsItem* item, int valore);
+    bool changePianerottoloFinaleItem(QGraphicsItem* item, qreal valore);
+    bool changePianerottoloInizialeItem(QGraphicsItem* item, qreal valore);
+    bool changeQuotaInizialeItem(QGraphicsItem* item, qreal valore);
+    bool changeSpessorePedataItem(QGraphicsItem* item, qreal valore);
+    bool changeSpessoreSolettaItem(QGraphicsItem* item, qreal valore);
+    bool changeVentaglioFinaleItem(QGraphicsItem* item, int valore);
+    bool changeVentaglioInizialeItem(QGraphicsItem* item, int valore);
+
     // ---- shown edges (scene_bordivisibili.cpp) -----------------------------------------
     // One undoable entry on the selected elements of the setter's kind only; with none of
     // them selected the kind's default element changes at once, no entry, and false.
