@@ -492,7 +492,9 @@ private Q_SLOTS:
         QVERIFY(!f.scena()->selectedItems().isEmpty());
         if (trascinaGrip)
             f.trascina(f.schermo(f.angolo1), f.schermo(f.punto(0.35, 0.2)));
-        QTest::qWait(50);
+        // Updates still due from the drawing and the drag land before the picture the
+        // check starts from, however busy the machine.
+        QTest::qWait(250);
         const QImage prima = f.viewport()->grab().toImage();
         // The grips' numbers are on screen now.
         bool gripVisibili = false;
@@ -505,7 +507,7 @@ private Q_SLOTS:
         RegistraRidisegni registra;
         f.viewport()->installEventFilter(&registra);
         QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, f.schermo(f.punto(0.9, 0.9)));
-        QTest::qWait(100);
+        QTest::qWait(250);
         f.viewport()->removeEventFilter(&registra);
         QVERIFY(f.scena()->selectedItems().isEmpty());
         const QImage dopo = f.viewport()->grab().toImage();
