@@ -2,6 +2,7 @@
 // sector, the radius, the two angles and the border and background switches. It holds
 // no logic: the window's slots are bound by name and the arc fills it.
 #include "app/formmainwindow.h"
+#include "app/widgetnominati.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -38,25 +39,6 @@ constexpr int kAltezzaMinimaBordoArco = 30;
 constexpr int kLarghezzaSpaziatoreArco = 20;
 constexpr int kAltezzaSpaziatoreArco = 446;
 
-template <typename T>
-T* widgetArco(QWidget* parent, const char* nome)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-template <typename L>
-L* layoutArco(QWidget* contenitore, const char* nome, int spaziatura, int margini)
-{
-    auto* l = new L(contenitore);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setSpacing(spaziatura);
-    if (contenitore)
-        l->setContentsMargins(margini, margini, margini, margini);
-    return l;
-}
-
 QFont fontArco(int punti)
 {
     QFont f;
@@ -66,7 +48,7 @@ QFont fontArco(int punti)
 
 QToolButton* pulsanteTipoArco(QWidget* parent, const char* nome, const char* icona, bool spuntato)
 {
-    auto* b = widgetArco<QToolButton>(parent, nome);
+    auto* b = widgetNominato<QToolButton>(parent, nome);
     b->setIcon(QIcon(QString::fromLatin1(icona)));
     b->setIconSize(QSize(kLatoIconaTipoArco, kLatoIconaTipoArco));
     b->setCursor(QCursor(Qt::PointingHandCursor));
@@ -87,17 +69,17 @@ namespace Ui {
 
 void MainWindow::creaPaginaArchi(QWidget* pagina)
 {
-    auto* verticale = layoutArco<QVBoxLayout>(pagina, "verticalLayout_page_archi", kSpaziaturaPaginaArco,
+    auto* verticale = layoutNominato<QVBoxLayout>(pagina, "verticalLayout_page_archi", kSpaziaturaPaginaArco,
                                               kMarginiPaginaArco);
-    auto* testa = layoutArco<QHBoxLayout>(nullptr, "horizontalLayout_archi_titolo", kSpaziaturaRigaArco, 0);
-    titoloarchi = widgetArco<QLabel>(pagina, "titoloarchi");
+    auto* testa = layoutNominato<QHBoxLayout>(nullptr, "horizontalLayout_archi_titolo", kSpaziaturaRigaArco, 0);
+    titoloarchi = widgetNominato<QLabel>(pagina, "titoloarchi");
     titoloarchi->setFont(fontArco(kPuntiTitoloArco));
     titoloarchi->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaTitoloArco));
     testa->addWidget(titoloarchi);
-    tiposelezione_poligoni_3 = widgetArco<QLabel>(pagina, "tiposelezione_poligoni_3");
+    tiposelezione_poligoni_3 = widgetNominato<QLabel>(pagina, "tiposelezione_poligoni_3");
     tiposelezione_poligoni_3->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaTitoloArco));
     testa->addWidget(tiposelezione_poligoni_3);
-    toolButton_altroarco = widgetArco<QToolButton>(pagina, "toolButton_altroarco");
+    toolButton_altroarco = widgetNominato<QToolButton>(pagina, "toolButton_altroarco");
     toolButton_altroarco->setIcon(QIcon(QStringLiteral(":/icone/frecciadestra.png")));
     toolButton_altroarco->setIconSize(QSize(kLatoIconaAltroArco, kLatoIconaAltroArco));
     toolButton_altroarco->setAutoRaise(true);
@@ -106,9 +88,9 @@ void MainWindow::creaPaginaArchi(QWidget* pagina)
     testa->addWidget(toolButton_altroarco);
     verticale->addLayout(testa);
 
-    groupBox_8 = widgetArco<QGroupBox>(pagina, "groupBox_8");
+    groupBox_8 = widgetNominato<QGroupBox>(pagina, "groupBox_8");
     groupBox_8->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaTipoArco));
-    auto* tipo = layoutArco<QHBoxLayout>(groupBox_8, "horizontalLayout_groupBox_8", kSpaziaturaRigaArco,
+    auto* tipo = layoutNominato<QHBoxLayout>(groupBox_8, "horizontalLayout_groupBox_8", kSpaziaturaRigaArco,
                                          kMarginiTipoArco);
     toolButton_arcoaperto = pulsanteTipoArco(groupBox_8, "toolButton_arcoaperto", ":/icone/arcoaperto.png", true);
     tipo->addWidget(toolButton_arcoaperto);
@@ -117,9 +99,9 @@ void MainWindow::creaPaginaArchi(QWidget* pagina)
     tipo->addWidget(toolButton_arcoconsettore);
     verticale->addWidget(groupBox_8);
 
-    groupBox_9 = widgetArco<QGroupBox>(pagina, "groupBox_9");
+    groupBox_9 = widgetNominato<QGroupBox>(pagina, "groupBox_9");
     groupBox_9->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaDatiArco));
-    auto* dati = layoutArco<QVBoxLayout>(groupBox_9, "verticalLayout_groupBox_9", kSpaziaturaRigaArco,
+    auto* dati = layoutNominato<QVBoxLayout>(groupBox_9, "verticalLayout_groupBox_9", kSpaziaturaRigaArco,
                                          kMarginiPaginaArco);
     const struct {
         QLabel* MainWindow::*etichetta;
@@ -132,20 +114,20 @@ void MainWindow::creaPaginaArchi(QWidget* pagina)
         {&MainWindow::label_14, &MainWindow::angoloFinale, "label_14", "angoloFinale"},
     };
     for (const auto& riga : righe) {
-        QLabel* etichetta = widgetArco<QLabel>(groupBox_9, riga.nomeEtichetta);
+        QLabel* etichetta = widgetNominato<QLabel>(groupBox_9, riga.nomeEtichetta);
         etichetta->setFont(fontArco(kPuntiEtichettaArco));
         etichetta->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaEtichettaArco));
         this->*riga.etichetta = etichetta;
         dati->addWidget(etichetta);
-        this->*riga.campo = widgetArco<QLineEdit>(groupBox_9, riga.nomeCampo);
+        this->*riga.campo = widgetNominato<QLineEdit>(groupBox_9, riga.nomeCampo);
         dati->addWidget(this->*riga.campo);
     }
     verticale->addWidget(groupBox_9);
 
-    checkBox_bordovisibileArco = widgetArco<QCheckBox>(pagina, "checkBox_bordovisibileArco");
+    checkBox_bordovisibileArco = widgetNominato<QCheckBox>(pagina, "checkBox_bordovisibileArco");
     checkBox_bordovisibileArco->setMinimumSize(QSize(0, kAltezzaMinimaBordoArco));
     verticale->addWidget(checkBox_bordovisibileArco);
-    checkBox_sfondoopacoarco = widgetArco<QCheckBox>(pagina, "checkBox_sfondoopacoarco");
+    checkBox_sfondoopacoarco = widgetNominato<QCheckBox>(pagina, "checkBox_sfondoopacoarco");
     verticale->addWidget(checkBox_sfondoopacoarco);
     verticale->addItem(new QSpacerItem(kLarghezzaSpaziatoreArco, kAltezzaSpaziatoreArco, QSizePolicy::Minimum,
                                        QSizePolicy::Expanding));

@@ -3,6 +3,7 @@
 // hidden-line views, the standard and saved views, and the ambient light. It holds no
 // logic: the window's slots are bound by name and the camera fills it.
 #include "app/formmainwindow.h"
+#include "app/widgetnominati.h"
 #include "app/vistepredefinite.h"
 
 #include "core/globaliunit.h"
@@ -62,14 +63,6 @@ QFont fontCamera(int punti)
     return f;
 }
 
-template <typename T>
-T* creaCamera(QWidget* parent, const char* nome)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 QVBoxLayout* colonnaCamera(QWidget* contenitore, int spaziatura, int margini)
 {
     auto* l = new QVBoxLayout(contenitore);
@@ -84,9 +77,9 @@ void rigaCoordinata(QGroupBox* gruppo, QVBoxLayout* colonna, QLabel*& etichetta,
 {
     auto* riga = new QHBoxLayout();
     riga->setSpacing(kSpaziaturaRigaCamera);
-    etichetta = creaCamera<QLabel>(gruppo, nomeEtichetta);
+    etichetta = widgetNominato<QLabel>(gruppo, nomeEtichetta);
     etichetta->setFont(fontCamera(kPuntiCampoCamera));
-    campo = creaCamera<QLineEdit>(gruppo, nomeCampo);
+    campo = widgetNominato<QLineEdit>(gruppo, nomeCampo);
     campo->setFont(fontCamera(kPuntiCampoCamera));
     riga->addWidget(etichetta);
     riga->addWidget(campo);
@@ -97,9 +90,9 @@ void rigaCoordinata(QGroupBox* gruppo, QVBoxLayout* colonna, QLabel*& etichetta,
 void etichettaSopraCampo(QWidget* parent, QVBoxLayout* colonna, QLabel*& etichetta, const char* nomeEtichetta,
                          int puntiEtichetta, QLineEdit*& campo, const char* nomeCampo, int altezzaMassima)
 {
-    etichetta = creaCamera<QLabel>(parent, nomeEtichetta);
+    etichetta = widgetNominato<QLabel>(parent, nomeEtichetta);
     etichetta->setFont(fontCamera(puntiEtichetta));
-    campo = creaCamera<QLineEdit>(parent, nomeCampo);
+    campo = widgetNominato<QLineEdit>(parent, nomeCampo);
     campo->setFont(fontCamera(kPuntiCampoCamera));
     if (altezzaMassima > 0) {
         etichetta->setMaximumHeight(altezzaMassima);
@@ -111,7 +104,7 @@ void etichettaSopraCampo(QWidget* parent, QVBoxLayout* colonna, QLabel*& etichet
 
 ColorButton* pulsanteColore(QWidget* parent, const char* nome)
 {
-    auto* b = creaCamera<ColorButton>(parent, nome);
+    auto* b = widgetNominato<ColorButton>(parent, nome);
     b->setAutoDefault(false);
     b->setDefault(false);
     b->setFlat(true);
@@ -127,21 +120,21 @@ void MainWindow::creaPaginaCamera(QWidget* pagina)
     verticalLayout_page_Camera = colonnaCamera(pagina, 0, kMarginiCamera);
     verticalLayout_page_Camera->setObjectName(QStringLiteral("verticalLayout_page_Camera"));
 
-    labeloggetto_2 = creaCamera<QLabel>(pagina, "labeloggetto_2");
+    labeloggetto_2 = widgetNominato<QLabel>(pagina, "labeloggetto_2");
     labeloggetto_2->setFont(fontCamera(kPuntiTitoloCamera));
     labeloggetto_2->setMaximumHeight(kAltezzaMassimaTitoloCamera);
     verticalLayout_page_Camera->addWidget(labeloggetto_2);
 
-    line_6 = creaCamera<QFrame>(pagina, "line_6");
+    line_6 = widgetNominato<QFrame>(pagina, "line_6");
     line_6->setFrameShape(QFrame::HLine);
     line_6->setFrameShadow(QFrame::Sunken);
     line_6->setMinimumHeight(kAltezzaMinimaLinea6);
     verticalLayout_page_Camera->addWidget(line_6);
 
-    groupBox_49 = creaCamera<QGroupBox>(pagina, "groupBox_49");
+    groupBox_49 = widgetNominato<QGroupBox>(pagina, "groupBox_49");
     groupBox_49->setMinimumHeight(kAltezzaMinimaVisionePianta);
     auto* colonnaPianta = colonnaCamera(groupBox_49, kSpaziaturaRigaCamera, kMarginiCamera);
-    checkBox_camera_visibile = creaCamera<QCheckBox>(groupBox_49, "checkBox_camera_visibile");
+    checkBox_camera_visibile = widgetNominato<QCheckBox>(groupBox_49, "checkBox_camera_visibile");
     checkBox_camera_visibile->setMinimumHeight(kAltezzaMinimaVediCamera);
     checkBox_camera_visibile->setFont(fontCamera(kPuntiEtichettaCamera));
     checkBox_camera_visibile->setChecked(true);
@@ -150,32 +143,32 @@ void MainWindow::creaPaginaCamera(QWidget* pagina)
     rigaLinee->setSpacing(kSpaziaturaRigaCamera);
     rigaLinee->addItem(new QSpacerItem(kLarghezzaRientroLinee, kAltezzaRientroLinee, QSizePolicy::Fixed,
                                        QSizePolicy::Minimum));
-    checkBox_lineeCamera = creaCamera<QCheckBox>(groupBox_49, "checkBox_lineeCamera");
+    checkBox_lineeCamera = widgetNominato<QCheckBox>(groupBox_49, "checkBox_lineeCamera");
     checkBox_lineeCamera->setMinimumHeight(kAltezzaMinimaVediLinee);
     checkBox_lineeCamera->setChecked(true);
     rigaLinee->addWidget(checkBox_lineeCamera);
     colonnaPianta->addLayout(rigaLinee);
     verticalLayout_page_Camera->addWidget(groupBox_49);
 
-    toolBox_Tipoproiezione = creaCamera<QToolBox>(pagina, "toolBox_Tipoproiezione");
+    toolBox_Tipoproiezione = widgetNominato<QToolBox>(pagina, "toolBox_Tipoproiezione");
     toolBox_Tipoproiezione->setMaximumHeight(kAltezzaMassimaTipoProiezione);
     toolBox_Tipoproiezione->setFont(fontCamera(kPuntiEtichettaCamera));
 
-    page_14 = creaCamera<QWidget>(nullptr, "page_14");
+    page_14 = widgetNominato<QWidget>(nullptr, "page_14");
     auto* colonnaGeometria = colonnaCamera(page_14, 0, kMarginiCamera);
-    groupBox_26 = creaCamera<QGroupBox>(page_14, "groupBox_26");
+    groupBox_26 = widgetNominato<QGroupBox>(page_14, "groupBox_26");
     auto* colonnaOcchio = colonnaCamera(groupBox_26, 0, kMarginiCamera);
     rigaCoordinata(groupBox_26, colonnaOcchio, label_57, "label_57", lineEdit_XCamera, "lineEdit_XCamera");
     rigaCoordinata(groupBox_26, colonnaOcchio, label_58, "label_58", lineEdit_YCamera, "lineEdit_YCamera");
     rigaCoordinata(groupBox_26, colonnaOcchio, label_56, "label_56", lineEdit_ZCamera, "lineEdit_ZCamera");
     colonnaGeometria->addWidget(groupBox_26);
-    groupBox_27 = creaCamera<QGroupBox>(page_14, "groupBox_27");
+    groupBox_27 = widgetNominato<QGroupBox>(page_14, "groupBox_27");
     auto* colonnaOsservato = colonnaCamera(groupBox_27, 0, kMarginiCamera);
     rigaCoordinata(groupBox_27, colonnaOsservato, label_60, "label_60", lineEdit_XOsservato, "lineEdit_XOsservato");
     rigaCoordinata(groupBox_27, colonnaOsservato, label_61, "label_61", lineEdit_YOsservato, "lineEdit_YOsservato");
     rigaCoordinata(groupBox_27, colonnaOsservato, label_59, "label_59", lineEdit_ZOsservato, "lineEdit_ZOsservato");
     colonnaGeometria->addWidget(groupBox_27);
-    groupBox_28 = creaCamera<QGroupBox>(page_14, "groupBox_28");
+    groupBox_28 = widgetNominato<QGroupBox>(page_14, "groupBox_28");
     auto* colonnaTaglio = colonnaCamera(groupBox_28, 0, kMarginiCamera);
     etichettaSopraCampo(groupBox_28, colonnaTaglio, label_66, "label_66", kPuntiEtichettaCamera,
                         lineEdit_DistanzaMinima, "lineEdit_DistanzaMinima", 0);
@@ -184,20 +177,20 @@ void MainWindow::creaPaginaCamera(QWidget* pagina)
     colonnaGeometria->addWidget(groupBox_28);
     toolBox_Tipoproiezione->addItem(page_14, QString());
 
-    pageProspettiva = creaCamera<QWidget>(nullptr, "pageProspettiva");
+    pageProspettiva = widgetNominato<QWidget>(nullptr, "pageProspettiva");
     auto* colonnaProspettiva = colonnaCamera(pageProspettiva, kSpaziaturaRigaCamera, kMarginiPaginaProiezione);
     etichettaSopraCampo(pageProspettiva, colonnaProspettiva, label_70, "label_70", kPuntiCampoCamera,
                         lineEdit_AngoloCampo, "lineEdit_AngoloCampo", kAltezzaMassimaCampoProiezione);
     toolBox_Tipoproiezione->addItem(pageProspettiva, QString());
 
-    pageAssonometria = creaCamera<QWidget>(nullptr, "pageAssonometria");
+    pageAssonometria = widgetNominato<QWidget>(nullptr, "pageAssonometria");
     auto* colonnaAssonometria = colonnaCamera(pageAssonometria, kSpaziaturaRigaCamera, kMarginiPaginaProiezione);
     etichettaSopraCampo(pageAssonometria, colonnaAssonometria, label_71, "label_71", kPuntiCampoCamera,
                         lineEdit_AmpiezzaCampo, "lineEdit_AmpiezzaCampo", kAltezzaMassimaCampoProiezione);
     toolBox_Tipoproiezione->addItem(pageAssonometria, QString());
     verticalLayout_page_Camera->addWidget(toolBox_Tipoproiezione);
 
-    groupBox_29 = creaCamera<QGroupBox>(pagina, "groupBox_29");
+    groupBox_29 = widgetNominato<QGroupBox>(pagina, "groupBox_29");
     groupBox_29->setMinimumHeight(kAltezzaMinimaColoriSfondo);
     groupBox_29->setMaximumHeight(kAltezzaMassimaColoriSfondo);
     auto* rigaSfondi = new QHBoxLayout(groupBox_29);
@@ -205,13 +198,13 @@ void MainWindow::creaPaginaCamera(QWidget* pagina)
     rigaSfondi->setContentsMargins(kMarginiCamera, kMarginiCamera, kMarginiCamera, kMarginiCamera);
     auto* colonnaRaster = new QVBoxLayout();
     colonnaRaster->setSpacing(0);
-    label_73 = creaCamera<QLabel>(groupBox_29, "label_73");
+    label_73 = widgetNominato<QLabel>(groupBox_29, "label_73");
     pushButton_ColoreSfondo = pulsanteColore(groupBox_29, "pushButton_ColoreSfondo");
     colonnaRaster->addWidget(label_73);
     colonnaRaster->addWidget(pushButton_ColoreSfondo);
     auto* colonnaVettoriale = new QVBoxLayout();
     colonnaVettoriale->setSpacing(0);
-    label_74 = creaCamera<QLabel>(groupBox_29, "label_74");
+    label_74 = widgetNominato<QLabel>(groupBox_29, "label_74");
     pushButton_ColoreSfondo_2 = pulsanteColore(groupBox_29, "pushButton_ColoreSfondo_2");
     colonnaVettoriale->addWidget(label_74);
     colonnaVettoriale->addWidget(pushButton_ColoreSfondo_2);
@@ -219,36 +212,36 @@ void MainWindow::creaPaginaCamera(QWidget* pagina)
     rigaSfondi->addLayout(colonnaVettoriale);
     verticalLayout_page_Camera->addWidget(groupBox_29);
 
-    groupBox_30 = creaCamera<QGroupBox>(pagina, "groupBox_30");
+    groupBox_30 = widgetNominato<QGroupBox>(pagina, "groupBox_30");
     groupBox_30->setMaximumHeight(kAltezzaMassimaGestioneViste);
     auto* colonnaViste = colonnaCamera(groupBox_30, 0, kMarginiCamera);
-    comboBox_gestioneviste = creaCamera<QComboBox>(groupBox_30, "comboBox_gestioneviste");
+    comboBox_gestioneviste = widgetNominato<QComboBox>(groupBox_30, "comboBox_gestioneviste");
     comboBox_gestioneviste->setFont(fontCamera(kPuntiEtichettaCamera));
     comboBox_gestioneviste->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     for (int i = 0; i < vistePredefinite::kNumero; ++i)
         comboBox_gestioneviste->addItem(QString());
     colonnaViste->addWidget(comboBox_gestioneviste);
-    label_nomeVista = creaCamera<QLabel>(groupBox_30, "label_nomeVista");
+    label_nomeVista = widgetNominato<QLabel>(groupBox_30, "label_nomeVista");
     label_nomeVista->setFont(fontCamera(kPuntiEtichettaCamera));
     colonnaViste->addWidget(label_nomeVista);
-    lineEdit_NomeVista = creaCamera<QLineEdit>(groupBox_30, "lineEdit_NomeVista");
+    lineEdit_NomeVista = widgetNominato<QLineEdit>(groupBox_30, "lineEdit_NomeVista");
     lineEdit_NomeVista->setFont(fontCamera(kPuntiCampoCamera));
     lineEdit_NomeVista->setEnabled(true);
     colonnaViste->addWidget(lineEdit_NomeVista);
     auto* rigaPulsanti = new QHBoxLayout();
     rigaPulsanti->setSpacing(0);
-    toolButton_AggiungiVitsa = creaCamera<QToolButton>(groupBox_30, "toolButton_AggiungiVitsa");
-    toolButton_CancellaVista = creaCamera<QToolButton>(groupBox_30, "toolButton_CancellaVista");
+    toolButton_AggiungiVitsa = widgetNominato<QToolButton>(groupBox_30, "toolButton_AggiungiVitsa");
+    toolButton_CancellaVista = widgetNominato<QToolButton>(groupBox_30, "toolButton_CancellaVista");
     toolButton_CancellaVista->setEnabled(false);
     rigaPulsanti->addWidget(toolButton_AggiungiVitsa);
     rigaPulsanti->addWidget(toolButton_CancellaVista);
     colonnaViste->addLayout(rigaPulsanti);
-    toolButton_ModificaVista = creaCamera<QToolButton>(groupBox_30, "toolButton_ModificaVista");
+    toolButton_ModificaVista = widgetNominato<QToolButton>(groupBox_30, "toolButton_ModificaVista");
     toolButton_ModificaVista->setEnabled(false);
     colonnaViste->addWidget(toolButton_ModificaVista);
     verticalLayout_page_Camera->addWidget(groupBox_30);
 
-    groupLuceAmbiente = creaCamera<QGroupBox>(pagina, "groupLuceAmbiente");
+    groupLuceAmbiente = widgetNominato<QGroupBox>(pagina, "groupLuceAmbiente");
     auto* rigaAmbiente = new QHBoxLayout(groupLuceAmbiente);
     rigaAmbiente->setSpacing(0);
     rigaAmbiente->setContentsMargins(kMarginiCamera, kMarginiCamera, kMarginiCamera, kMarginiCamera);
@@ -257,7 +250,7 @@ void MainWindow::creaPaginaCamera(QWidget* pagina)
     auto* colonnaAmbiente = new QVBoxLayout();
     colonnaAmbiente->setSpacing(kSpaziaturaRigaCamera);
     pushButton_ColoreLuceAmbiente = pulsanteColore(groupLuceAmbiente, "pushButton_ColoreLuceAmbiente");
-    horizontalSlider_IntensitaLuceAmbiene = creaCamera<QSlider>(groupLuceAmbiente, "horizontalSlider_IntensitaLuceAmbiene");
+    horizontalSlider_IntensitaLuceAmbiene = widgetNominato<QSlider>(groupLuceAmbiente, "horizontalSlider_IntensitaLuceAmbiene");
     horizontalSlider_IntensitaLuceAmbiene->setOrientation(Qt::Horizontal);
     colonnaAmbiente->addWidget(pushButton_ColoreLuceAmbiente);
     colonnaAmbiente->addWidget(horizontalSlider_IntensitaLuceAmbiene);

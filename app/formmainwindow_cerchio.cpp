@@ -3,6 +3,7 @@
 // the solid's elevation, height, material and chamfer. It holds no logic: the window's
 // slots are bound by name and the ellipse fills it.
 #include "app/formmainwindow.h"
+#include "app/widgetnominati.h"
 
 #include "styles/materialicombobox.h"
 
@@ -47,23 +48,6 @@ constexpr int kAltezzaSpaziatoreCerchio = 200;
 // Circle, cylinder, cone.
 constexpr int kVociTipoCerchio = 3;
 
-template <typename T>
-T* widgetCerchio(QWidget* parent, const char* nome)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-template <typename L>
-L* layoutCerchio(QWidget* contenitore, const char* nome, int spaziatura)
-{
-    auto* l = new L(contenitore);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setSpacing(spaziatura);
-    return l;
-}
-
 QString testoCerchio(const char* testo)
 {
     return QCoreApplication::translate("MainWindow", testo);
@@ -75,19 +59,19 @@ namespace Ui {
 
 void MainWindow::creaPaginaCerchi(QWidget* pagina)
 {
-    auto* verticale = layoutCerchio<QVBoxLayout>(pagina, "verticalLayout_page_cerchi", kSpaziaturaPaginaCerchio);
+    auto* verticale = layoutNominato<QVBoxLayout>(pagina, "verticalLayout_page_cerchi", kSpaziaturaPaginaCerchio);
     verticale->setContentsMargins(kMarginiPaginaCerchio, kMarginiPaginaCerchio, kMarginiPaginaCerchio,
                                   kMarginiPaginaCerchio);
 
-    auto* testa = layoutCerchio<QHBoxLayout>(nullptr, "horizontalLayout_cerchi_titolo", kSpaziaturaRigaCerchio);
-    comboBox = widgetCerchio<QComboBox>(pagina, "comboBox");
+    auto* testa = layoutNominato<QHBoxLayout>(nullptr, "horizontalLayout_cerchi_titolo", kSpaziaturaRigaCerchio);
+    comboBox = widgetNominato<QComboBox>(pagina, "comboBox");
     for (int i = 0; i < kVociTipoCerchio; ++i)
         comboBox->addItem(QString());
     testa->addWidget(comboBox);
-    tiposelezione_poligoni_2 = widgetCerchio<QLabel>(pagina, "tiposelezione_poligoni_2");
+    tiposelezione_poligoni_2 = widgetNominato<QLabel>(pagina, "tiposelezione_poligoni_2");
     tiposelezione_poligoni_2->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaSelezioneCerchio));
     testa->addWidget(tiposelezione_poligoni_2);
-    toolButton_altrocerchio = widgetCerchio<QToolButton>(pagina, "toolButton_altrocerchio");
+    toolButton_altrocerchio = widgetNominato<QToolButton>(pagina, "toolButton_altrocerchio");
     toolButton_altrocerchio->setIcon(QIcon(QStringLiteral(":/icone/frecciadestra.png")));
     toolButton_altrocerchio->setIconSize(QSize(kLatoIconaAltroCerchio, kLatoIconaAltroCerchio));
     toolButton_altrocerchio->setAutoRaise(true);
@@ -96,57 +80,57 @@ void MainWindow::creaPaginaCerchi(QWidget* pagina)
     testa->addWidget(toolButton_altrocerchio);
     verticale->addLayout(testa);
 
-    groupBox_7 = widgetCerchio<QGroupBox>(pagina, "groupBox_7");
+    groupBox_7 = widgetNominato<QGroupBox>(pagina, "groupBox_7");
     groupBox_7->setMinimumSize(QSize(0, kAltezzaMinimaRaggi));
     groupBox_7->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaRaggi));
-    auto* raggi = layoutCerchio<QVBoxLayout>(groupBox_7, "verticalLayout_groupBox_7", kSpaziaturaRigaCerchio);
+    auto* raggi = layoutNominato<QVBoxLayout>(groupBox_7, "verticalLayout_groupBox_7", kSpaziaturaRigaCerchio);
     raggi->setContentsMargins(kMarginiPaginaCerchio, kMarginiPaginaCerchio, kMarginiPaginaCerchio,
                               kMargineBassoRaggi);
-    auto* rigaX = layoutCerchio<QHBoxLayout>(nullptr, "horizontalLayout_raggioX", kSpaziaturaRigaCerchio);
-    label_10 = widgetCerchio<QLabel>(groupBox_7, "label_10");
+    auto* rigaX = layoutNominato<QHBoxLayout>(nullptr, "horizontalLayout_raggioX", kSpaziaturaRigaCerchio);
+    label_10 = widgetNominato<QLabel>(groupBox_7, "label_10");
     rigaX->addWidget(label_10);
-    lineEditRaggioX = widgetCerchio<QLineEdit>(groupBox_7, "lineEditRaggioX");
+    lineEditRaggioX = widgetNominato<QLineEdit>(groupBox_7, "lineEditRaggioX");
     rigaX->addWidget(lineEditRaggioX);
     raggi->addLayout(rigaX);
-    auto* rigaY = layoutCerchio<QHBoxLayout>(nullptr, "horizontalLayout_raggioY", kSpaziaturaRigaCerchio);
-    label_11 = widgetCerchio<QLabel>(groupBox_7, "label_11");
+    auto* rigaY = layoutNominato<QHBoxLayout>(nullptr, "horizontalLayout_raggioY", kSpaziaturaRigaCerchio);
+    label_11 = widgetNominato<QLabel>(groupBox_7, "label_11");
     rigaY->addWidget(label_11);
-    lineEditRaggioY = widgetCerchio<QLineEdit>(groupBox_7, "lineEditRaggioY");
+    lineEditRaggioY = widgetNominato<QLineEdit>(groupBox_7, "lineEditRaggioY");
     rigaY->addWidget(lineEditRaggioY);
     raggi->addLayout(rigaY);
-    checkBoxCollegati = widgetCerchio<QCheckBox>(groupBox_7, "checkBoxCollegati");
+    checkBoxCollegati = widgetNominato<QCheckBox>(groupBox_7, "checkBoxCollegati");
     raggi->addWidget(checkBoxCollegati);
-    checkBox_sfondoopacocerchio = widgetCerchio<QCheckBox>(groupBox_7, "checkBox_sfondoopacocerchio");
+    checkBox_sfondoopacocerchio = widgetNominato<QCheckBox>(groupBox_7, "checkBox_sfondoopacocerchio");
     raggi->addWidget(checkBox_sfondoopacocerchio);
-    checkBox_bordovisibileCerchio = widgetCerchio<QCheckBox>(groupBox_7, "checkBox_bordovisibileCerchio");
+    checkBox_bordovisibileCerchio = widgetNominato<QCheckBox>(groupBox_7, "checkBox_bordovisibileCerchio");
     checkBox_bordovisibileCerchio->setMinimumSize(QSize(0, kAltezzaMinimaSwitch));
     raggi->addWidget(checkBox_bordovisibileCerchio);
     verticale->addWidget(groupBox_7);
 
-    stackedWidgetCerchio = widgetCerchio<QStackedWidget>(pagina, "stackedWidgetCerchio");
+    stackedWidgetCerchio = widgetNominato<QStackedWidget>(pagina, "stackedWidgetCerchio");
     stackedWidgetCerchio->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaStackCerchio));
-    stackedWidgetCerchio->addWidget(widgetCerchio<QWidget>(nullptr, "Cerchio"));
-    auto* page3D = widgetCerchio<QWidget>(nullptr, "page3D");
-    auto* verticale3D = layoutCerchio<QVBoxLayout>(page3D, "verticalLayout_page3D", kSpaziaturaRigaCerchio);
+    stackedWidgetCerchio->addWidget(widgetNominato<QWidget>(nullptr, "Cerchio"));
+    auto* page3D = widgetNominato<QWidget>(nullptr, "page3D");
+    auto* verticale3D = layoutNominato<QVBoxLayout>(page3D, "verticalLayout_page3D", kSpaziaturaRigaCerchio);
     verticale3D->setContentsMargins(kMarginiPaginaCerchio, kMarginiPaginaCerchio, kMarginiPaginaCerchio,
                                     kMarginiPaginaCerchio);
-    groupBox_16 = widgetCerchio<QGroupBox>(page3D, "groupBox_16");
+    groupBox_16 = widgetNominato<QGroupBox>(page3D, "groupBox_16");
     groupBox_16->setMinimumSize(QSize(0, kAltezzaMinima3DCerchio));
     groupBox_16->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassima3DCerchio));
-    auto* solido = layoutCerchio<QVBoxLayout>(groupBox_16, "verticalLayout_groupBox_16", kSpaziaturaRigaCerchio);
+    auto* solido = layoutNominato<QVBoxLayout>(groupBox_16, "verticalLayout_groupBox_16", kSpaziaturaRigaCerchio);
     solido->setContentsMargins(kMarginiPaginaCerchio, kMarginiPaginaCerchio, kMarginiPaginaCerchio,
                                kMargineStileCerchio);
-    label_23 = widgetCerchio<QLabel>(groupBox_16, "label_23");
+    label_23 = widgetNominato<QLabel>(groupBox_16, "label_23");
     solido->addWidget(label_23);
-    lineEditQuotaC = widgetCerchio<QLineEdit>(groupBox_16, "lineEditQuotaC");
+    lineEditQuotaC = widgetNominato<QLineEdit>(groupBox_16, "lineEditQuotaC");
     solido->addWidget(lineEditQuotaC);
-    label_24 = widgetCerchio<QLabel>(groupBox_16, "label_24");
+    label_24 = widgetNominato<QLabel>(groupBox_16, "label_24");
     solido->addWidget(label_24);
-    lineEditAltezzaC = widgetCerchio<QLineEdit>(groupBox_16, "lineEditAltezzaC");
+    lineEditAltezzaC = widgetNominato<QLineEdit>(groupBox_16, "lineEditAltezzaC");
     solido->addWidget(lineEditAltezzaC);
-    label_25 = widgetCerchio<QLabel>(groupBox_16, "label_25");
+    label_25 = widgetNominato<QLabel>(groupBox_16, "label_25");
     solido->addWidget(label_25);
-    comboBoxMaterialeC = widgetCerchio<MaterialiComboBox>(groupBox_16, "comboBoxMaterialeC");
+    comboBoxMaterialeC = widgetNominato<MaterialiComboBox>(groupBox_16, "comboBoxMaterialeC");
     comboBoxMaterialeC->setMinimumSize(QSize(0, kAltezzaMaterialeCerchio));
     QFont fontMateriale;
     fontMateriale.setPointSize(kPuntiMaterialeCerchio);
@@ -155,12 +139,12 @@ void MainWindow::creaPaginaCerchi(QWidget* pagina)
     comboBoxMaterialeC->setIconSize(kIconaMaterialeCerchio);
     comboBoxMaterialeC->setFrame(true);
     solido->addWidget(comboBoxMaterialeC);
-    checkBox_smussa_cilindro = widgetCerchio<QCheckBox>(groupBox_16, "checkBox_smussa_cilindro");
+    checkBox_smussa_cilindro = widgetNominato<QCheckBox>(groupBox_16, "checkBox_smussa_cilindro");
     checkBox_smussa_cilindro->setMinimumSize(QSize(0, kAltezzaMinimaSwitch));
     solido->addWidget(checkBox_smussa_cilindro);
     verticale3D->addWidget(groupBox_16);
     stackedWidgetCerchio->addWidget(page3D);
-    stackedWidgetCerchio->addWidget(widgetCerchio<QWidget>(nullptr, "page_10"));
+    stackedWidgetCerchio->addWidget(widgetNominato<QWidget>(nullptr, "page_10"));
     verticale->addWidget(stackedWidgetCerchio);
 
     verticale->addItem(new QSpacerItem(kLarghezzaSpaziatoreCerchio, kAltezzaSpaziatoreCerchio, QSizePolicy::Minimum,

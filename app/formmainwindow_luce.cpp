@@ -3,6 +3,7 @@
 // attenuation and the sun buttons. It holds no logic: the window's slots are bound by
 // name and the light fills it.
 #include "app/formmainwindow.h"
+#include "app/widgetnominati.h"
 
 #include "core/globaliunit.h"
 #include "styles/colorbutton.h"
@@ -72,28 +73,9 @@ QString testoPaginaLuce(const char* testo)
     return QCoreApplication::translate("MainWindow", testo);
 }
 
-template <typename T>
-T* widgetPaginaLuce(QWidget* parent, const char* nome)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-template <typename L>
-L* layoutPaginaLuce(QWidget* contenitore, const char* nome, int spaziatura, int margini)
-{
-    auto* l = new L(contenitore);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setSpacing(spaziatura);
-    if (contenitore)
-        l->setContentsMargins(margini, margini, margini, margini);
-    return l;
-}
-
 QGroupBox* gruppoPaginaLuce(QWidget* parent, const char* nome, int altezzaMinima, int altezzaMassima)
 {
-    auto* g = widgetPaginaLuce<QGroupBox>(parent, nome);
+    auto* g = widgetNominato<QGroupBox>(parent, nome);
     if (altezzaMinima > 0)
         g->setMinimumSize(QSize(0, altezzaMinima));
     if (altezzaMassima > 0)
@@ -103,7 +85,7 @@ QGroupBox* gruppoPaginaLuce(QWidget* parent, const char* nome, int altezzaMinima
 
 QSlider* cursorePaginaLuce(QWidget* parent, const char* nome, int minimo, int massimo)
 {
-    auto* c = widgetPaginaLuce<QSlider>(parent, nome);
+    auto* c = widgetNominato<QSlider>(parent, nome);
     c->setOrientation(Qt::Horizontal);
     c->setRange(minimo, massimo);
     c->setTickPosition(QSlider::TicksAbove);
@@ -112,7 +94,7 @@ QSlider* cursorePaginaLuce(QWidget* parent, const char* nome, int minimo, int ma
 
 QDial* quadrantePaginaLuce(QWidget* parent, const char* nome)
 {
-    auto* d = widgetPaginaLuce<QDial>(parent, nome);
+    auto* d = widgetNominato<QDial>(parent, nome);
     d->setRange(kMinimoQuadranteLuce, kMassimoQuadranteLuce);
     d->setWrapping(true);
     d->setNotchesVisible(false);
@@ -121,7 +103,7 @@ QDial* quadrantePaginaLuce(QWidget* parent, const char* nome)
 
 QLabel* etichettaPaginaLuce(QWidget* parent, const char* nome)
 {
-    auto* l = widgetPaginaLuce<QLabel>(parent, nome);
+    auto* l = widgetNominato<QLabel>(parent, nome);
     l->setFont(fontPaginaLuce(kPuntiEtichettaLuce));
     return l;
 }
@@ -133,18 +115,18 @@ namespace Ui {
 void MainWindow::creaPaginaLuce(QWidget* pagina)
 {
     verticalLayout_page_luce =
-        layoutPaginaLuce<QVBoxLayout>(pagina, "verticalLayout_page_luce", kSpaziaturaPaginaLuce, kMarginiPaginaLuce);
+        layoutNominato<QVBoxLayout>(pagina, "verticalLayout_page_luce", kSpaziaturaPaginaLuce, kMarginiPaginaLuce);
 
-    horizontalLayout_luce_titolo = layoutPaginaLuce<QHBoxLayout>(nullptr, "horizontalLayout_luce_titolo",
+    horizontalLayout_luce_titolo = layoutNominato<QHBoxLayout>(nullptr, "horizontalLayout_luce_titolo",
                                                                   kSpaziaturaRigaLuce, 0);
-    labeloggetto_7 = widgetPaginaLuce<QLabel>(pagina, "labeloggetto_7");
+    labeloggetto_7 = widgetNominato<QLabel>(pagina, "labeloggetto_7");
     labeloggetto_7->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaTitoloLuce));
     labeloggetto_7->setFont(fontPaginaLuce(kPuntiTitoloLuce));
     horizontalLayout_luce_titolo->addWidget(labeloggetto_7);
-    tiposelezione_luci = widgetPaginaLuce<QLabel>(pagina, "tiposelezione_luci");
+    tiposelezione_luci = widgetNominato<QLabel>(pagina, "tiposelezione_luci");
     tiposelezione_luci->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaSelezioneLuce));
     horizontalLayout_luce_titolo->addWidget(tiposelezione_luci);
-    toolButton_altroluce = widgetPaginaLuce<QToolButton>(pagina, "toolButton_altroluce");
+    toolButton_altroluce = widgetNominato<QToolButton>(pagina, "toolButton_altroluce");
     toolButton_altroluce->setIcon(QIcon(QStringLiteral(":/icone/frecciadestra.png")));
     toolButton_altroluce->setIconSize(QSize(kLatoIconaAltroLuce, kLatoIconaAltroLuce));
     toolButton_altroluce->setAutoRaise(true);
@@ -152,28 +134,28 @@ void MainWindow::creaPaginaLuce(QWidget* pagina)
     verticalLayout_page_luce->addLayout(horizontalLayout_luce_titolo);
 
     horizontalLayout_luce_tipo =
-        layoutPaginaLuce<QHBoxLayout>(nullptr, "horizontalLayout_luce_tipo", kSpaziaturaRigaLuce, 0);
-    comboBox_tipodiluce = widgetPaginaLuce<QComboBox>(pagina, "comboBox_tipodiluce");
+        layoutNominato<QHBoxLayout>(nullptr, "horizontalLayout_luce_tipo", kSpaziaturaRigaLuce, 0);
+    comboBox_tipodiluce = widgetNominato<QComboBox>(pagina, "comboBox_tipodiluce");
     for (int i = 0; i < kVociTipoLuce; ++i)
         comboBox_tipodiluce->addItem(QString());
     comboBox_tipodiluce->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaTipoLuce));
     horizontalLayout_luce_tipo->addWidget(comboBox_tipodiluce);
-    checkBox_luceaccesa = widgetPaginaLuce<QCheckBox>(pagina, "checkBox_luceaccesa");
+    checkBox_luceaccesa = widgetNominato<QCheckBox>(pagina, "checkBox_luceaccesa");
     checkBox_luceaccesa->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaAccesaLuce));
     horizontalLayout_luce_tipo->addWidget(checkBox_luceaccesa);
     verticalLayout_page_luce->addLayout(horizontalLayout_luce_tipo);
 
     groupBox_60 = gruppoPaginaLuce(pagina, "groupBox_60", 0, kAltezzaColoreLuce);
-    verticalLayout_groupBox_60 = layoutPaginaLuce<QVBoxLayout>(groupBox_60, "verticalLayout_groupBox_60",
+    verticalLayout_groupBox_60 = layoutNominato<QVBoxLayout>(groupBox_60, "verticalLayout_groupBox_60",
                                                                 kSpaziaturaRigaLuce, kMarginiPaginaLuce);
-    pushButton_Coloreluce_4 = widgetPaginaLuce<ColorButton>(groupBox_60, "pushButton_Coloreluce_4");
+    pushButton_Coloreluce_4 = widgetNominato<ColorButton>(groupBox_60, "pushButton_Coloreluce_4");
     pushButton_Coloreluce_4->setFlat(true);
     pushButton_Coloreluce_4->setAutoDefault(false);
     verticalLayout_groupBox_60->addWidget(pushButton_Coloreluce_4);
     verticalLayout_page_luce->addWidget(groupBox_60);
 
     groupBox_intensita_luce = gruppoPaginaLuce(pagina, "groupBox_intensita_luce", 0, kAltezzaIntensitaLuce);
-    horizontalLayout_groupBox_intensita_luce = layoutPaginaLuce<QHBoxLayout>(
+    horizontalLayout_groupBox_intensita_luce = layoutNominato<QHBoxLayout>(
         groupBox_intensita_luce, "horizontalLayout_groupBox_intensita_luce", kSpaziaturaRigaLuce,
         kMarginiIntensitaLuce);
     horizontalSliderLuce_4 =
@@ -184,7 +166,7 @@ void MainWindow::creaPaginaLuce(QWidget* pagina)
     // Position: a label beside each field.
     groupBox_12 = gruppoPaginaLuce(pagina, "groupBox_12", 0, 0);
     verticalLayout_groupBox_12 =
-        layoutPaginaLuce<QVBoxLayout>(groupBox_12, "verticalLayout_groupBox_12", 0, kMarginiPaginaLuce);
+        layoutNominato<QVBoxLayout>(groupBox_12, "verticalLayout_groupBox_12", 0, kMarginiPaginaLuce);
     const struct {
         QHBoxLayout* MainWindow::*riga;
         QLabel* MainWindow::*etichetta;
@@ -199,9 +181,9 @@ void MainWindow::creaPaginaLuce(QWidget* pagina)
          {"horizontalLayout_luce_z", "label_22", "lineEdit_z"}},
     };
     for (const auto& r : righePosizione) {
-        this->*r.riga = layoutPaginaLuce<QHBoxLayout>(nullptr, r.nomi[0], kSpaziaturaRigaLuce, 0);
-        this->*r.etichetta = widgetPaginaLuce<QLabel>(groupBox_12, r.nomi[1]);
-        this->*r.campo = widgetPaginaLuce<QLineEdit>(groupBox_12, r.nomi[2]);
+        this->*r.riga = layoutNominato<QHBoxLayout>(nullptr, r.nomi[0], kSpaziaturaRigaLuce, 0);
+        this->*r.etichetta = widgetNominato<QLabel>(groupBox_12, r.nomi[1]);
+        this->*r.campo = widgetNominato<QLineEdit>(groupBox_12, r.nomi[2]);
         (this->*r.riga)->addWidget(this->*r.etichetta);
         (this->*r.riga)->addWidget(this->*r.campo);
         verticalLayout_groupBox_12->addLayout(this->*r.riga);
@@ -212,31 +194,31 @@ void MainWindow::creaPaginaLuce(QWidget* pagina)
     groupBox_Direzione =
         gruppoPaginaLuce(pagina, "groupBox_Direzione", kAltezzaMinimaDirezioneLuce, kAltezzaMassimaDirezioneLuce);
     verticalLayout_groupBox_Direzione =
-        layoutPaginaLuce<QVBoxLayout>(groupBox_Direzione, "verticalLayout_groupBox_Direzione", 0, kMarginiPaginaLuce);
+        layoutNominato<QVBoxLayout>(groupBox_Direzione, "verticalLayout_groupBox_Direzione", 0, kMarginiPaginaLuce);
     horizontalLayout_luce_orizzontale =
-        layoutPaginaLuce<QHBoxLayout>(nullptr, "horizontalLayout_luce_orizzontale", kSpaziaturaRigaLuce, 0);
+        layoutNominato<QHBoxLayout>(nullptr, "horizontalLayout_luce_orizzontale", kSpaziaturaRigaLuce, 0);
     dial_direzioneLuceorizzontale_3 = quadrantePaginaLuce(groupBox_Direzione, "dial_direzioneLuceorizzontale_3");
     horizontalLayout_luce_orizzontale->addWidget(dial_direzioneLuceorizzontale_3);
     verticalLayout_luce_orizzontale =
-        layoutPaginaLuce<QVBoxLayout>(nullptr, "verticalLayout_luce_orizzontale", kSpaziaturaRigaLuce, 0);
+        layoutNominato<QVBoxLayout>(nullptr, "verticalLayout_luce_orizzontale", kSpaziaturaRigaLuce, 0);
     label_148 = etichettaPaginaLuce(groupBox_Direzione, "label_148");
     verticalLayout_luce_orizzontale->addWidget(label_148);
     lineEdit_direzioneLuceOrizzontale_3 =
-        widgetPaginaLuce<QLineEdit>(groupBox_Direzione, "lineEdit_direzioneLuceOrizzontale_3");
+        widgetNominato<QLineEdit>(groupBox_Direzione, "lineEdit_direzioneLuceOrizzontale_3");
     verticalLayout_luce_orizzontale->addWidget(lineEdit_direzioneLuceOrizzontale_3);
     horizontalLayout_luce_orizzontale->addLayout(verticalLayout_luce_orizzontale);
     verticalLayout_groupBox_Direzione->addLayout(horizontalLayout_luce_orizzontale);
 
     horizontalLayout_luce_verticale =
-        layoutPaginaLuce<QHBoxLayout>(nullptr, "horizontalLayout_luce_verticale", kSpaziaturaRigaLuce, 0);
+        layoutNominato<QHBoxLayout>(nullptr, "horizontalLayout_luce_verticale", kSpaziaturaRigaLuce, 0);
     dial_direzioneLuceVerticale_3 = quadrantePaginaLuce(groupBox_Direzione, "dial_direzioneLuceVerticale_3");
     horizontalLayout_luce_verticale->addWidget(dial_direzioneLuceVerticale_3);
     verticalLayout_luce_verticale =
-        layoutPaginaLuce<QVBoxLayout>(nullptr, "verticalLayout_luce_verticale", kSpaziaturaRigaLuce, 0);
+        layoutNominato<QVBoxLayout>(nullptr, "verticalLayout_luce_verticale", kSpaziaturaRigaLuce, 0);
     label_149 = etichettaPaginaLuce(groupBox_Direzione, "label_149");
     verticalLayout_luce_verticale->addWidget(label_149);
     lineEdit_direzioneLuceVerticale_3 =
-        widgetPaginaLuce<QLineEdit>(groupBox_Direzione, "lineEdit_direzioneLuceVerticale_3");
+        widgetNominato<QLineEdit>(groupBox_Direzione, "lineEdit_direzioneLuceVerticale_3");
     verticalLayout_luce_verticale->addWidget(lineEdit_direzioneLuceVerticale_3);
     horizontalLayout_luce_verticale->addLayout(verticalLayout_luce_verticale);
     verticalLayout_groupBox_Direzione->addLayout(horizontalLayout_luce_verticale);
@@ -245,30 +227,30 @@ void MainWindow::creaPaginaLuce(QWidget* pagina)
     // Spot cone: inner and outer angle, each a slider above its field.
     groupBox_angolospot =
         gruppoPaginaLuce(pagina, "groupBox_angolospot", kAltezzaMinimaSpotLuce, kAltezzaMassimaSpotLuce);
-    horizontalLayout_groupBox_angolospot = layoutPaginaLuce<QHBoxLayout>(
+    horizontalLayout_groupBox_angolospot = layoutNominato<QHBoxLayout>(
         groupBox_angolospot, "horizontalLayout_groupBox_angolospot", kSpaziaturaSpotLuce, kSpaziaturaSpotLuce);
     groupBox_38 = gruppoPaginaLuce(groupBox_angolospot, "groupBox_38", 0, 0);
-    verticalLayout_groupBox_38 = layoutPaginaLuce<QVBoxLayout>(groupBox_38, "verticalLayout_groupBox_38",
+    verticalLayout_groupBox_38 = layoutNominato<QVBoxLayout>(groupBox_38, "verticalLayout_groupBox_38",
                                                                 kSpaziaturaSpotLuce, kSpaziaturaSpotLuce);
     horizontalSlider_angoloSpot_3 =
         cursorePaginaLuce(groupBox_38, "horizontalSlider_angoloSpot_3", kMinimoSpotLuce, kMassimoSpotLuce);
     verticalLayout_groupBox_38->addWidget(horizontalSlider_angoloSpot_3);
-    lineEdit_angoloSpot_3 = widgetPaginaLuce<QLineEdit>(groupBox_38, "lineEdit_angoloSpot_3");
+    lineEdit_angoloSpot_3 = widgetNominato<QLineEdit>(groupBox_38, "lineEdit_angoloSpot_3");
     verticalLayout_groupBox_38->addWidget(lineEdit_angoloSpot_3);
     horizontalLayout_groupBox_angolospot->addWidget(groupBox_38);
     groupBox_39 = gruppoPaginaLuce(groupBox_angolospot, "groupBox_39", 0, 0);
-    verticalLayout_groupBox_39 = layoutPaginaLuce<QVBoxLayout>(groupBox_39, "verticalLayout_groupBox_39",
+    verticalLayout_groupBox_39 = layoutNominato<QVBoxLayout>(groupBox_39, "verticalLayout_groupBox_39",
                                                                 kSpaziaturaSpotLuce, kSpaziaturaSpotLuce);
     horizontalSlider_angoloSpot_Esterno =
         cursorePaginaLuce(groupBox_39, "horizontalSlider_angoloSpot_Esterno", kMinimoSpotLuce, kMassimoSpotLuce);
     verticalLayout_groupBox_39->addWidget(horizontalSlider_angoloSpot_Esterno);
-    lineEdit_angoloSpot_Esterno = widgetPaginaLuce<QLineEdit>(groupBox_39, "lineEdit_angoloSpot_Esterno");
+    lineEdit_angoloSpot_Esterno = widgetNominato<QLineEdit>(groupBox_39, "lineEdit_angoloSpot_Esterno");
     verticalLayout_groupBox_39->addWidget(lineEdit_angoloSpot_Esterno);
     horizontalLayout_groupBox_angolospot->addWidget(groupBox_39);
     verticalLayout_page_luce->addWidget(groupBox_angolospot);
 
     groupBox_attenuazione = gruppoPaginaLuce(pagina, "groupBox_attenuazione", 0, kAltezzaAttenuazioneLuce);
-    verticalLayout_groupBox_attenuazione = layoutPaginaLuce<QVBoxLayout>(
+    verticalLayout_groupBox_attenuazione = layoutNominato<QVBoxLayout>(
         groupBox_attenuazione, "verticalLayout_groupBox_attenuazione", kSpaziaturaRigaLuce, kMarginiIntensitaLuce);
     label_150 = etichettaPaginaLuce(groupBox_attenuazione, "label_150");
     horizontalSlider_attCostante =
@@ -286,11 +268,11 @@ void MainWindow::creaPaginaLuce(QWidget* pagina)
     verticalLayout_page_luce->addWidget(groupBox_attenuazione);
 
     groupBox_lucesolare = gruppoPaginaLuce(pagina, "groupBox_lucesolare", 0, 0);
-    horizontalLayout_groupBox_lucesolare = layoutPaginaLuce<QHBoxLayout>(
+    horizontalLayout_groupBox_lucesolare = layoutNominato<QHBoxLayout>(
         groupBox_lucesolare, "horizontalLayout_groupBox_lucesolare", kSpaziaturaRigaLuce, kMarginiPaginaLuce);
-    pushButton_crealuce = widgetPaginaLuce<QPushButton>(groupBox_lucesolare, "pushButton_crealuce");
+    pushButton_crealuce = widgetNominato<QPushButton>(groupBox_lucesolare, "pushButton_crealuce");
     horizontalLayout_groupBox_lucesolare->addWidget(pushButton_crealuce);
-    pushButton_animazioneluce = widgetPaginaLuce<QPushButton>(groupBox_lucesolare, "pushButton_animazioneluce");
+    pushButton_animazioneluce = widgetNominato<QPushButton>(groupBox_lucesolare, "pushButton_animazioneluce");
     horizontalLayout_groupBox_lucesolare->addWidget(pushButton_animazioneluce);
     verticalLayout_page_luce->addWidget(groupBox_lucesolare);
 

@@ -3,6 +3,7 @@
 // and a tool box with the two ends and the face materials. It holds no logic: the
 // window's slots are bound by name and the wall fills it.
 #include "app/formmainwindow.h"
+#include "app/widgetnominati.h"
 
 #include "core/globaliunit.h"
 #include "styles/materialicombobox.h"
@@ -101,14 +102,6 @@ QFont carattereSistema(int punti)
     return f;
 }
 
-template <typename T>
-T* crea(QWidget* parent, const char* nome)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 QHBoxLayout* riga(const char* nome, int spaziatura = kSpaziaturaRiga)
 {
     auto* l = new QHBoxLayout();
@@ -142,7 +135,7 @@ void politica(QWidget* w, QSizePolicy::Policy orizzontale, QSizePolicy::Policy v
 
 QLineEdit* campo(QWidget* parent, const char* nome, const QFont& font)
 {
-    auto* le = crea<QLineEdit>(parent, nome);
+    auto* le = widgetNominato<QLineEdit>(parent, nome);
     le->setMinimumSize(QSize(0, kAltezzaCampo));
     le->setFont(font);
     return le;
@@ -151,7 +144,7 @@ QLineEdit* campo(QWidget* parent, const char* nome, const QFont& font)
 // A label of an end page: small system font, one line high.
 QLabel* etichettaEstremo(QWidget* parent, const char* nome)
 {
-    auto* l = crea<QLabel>(parent, nome);
+    auto* l = widgetNominato<QLabel>(parent, nome);
     l->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaSelezione));
     l->setFont(carattereSistema(kPuntiEtichettaPiccola));
     return l;
@@ -160,7 +153,7 @@ QLabel* etichettaEstremo(QWidget* parent, const char* nome)
 // The picture at the head of a face row.
 QLabel* figuraFaccia(QWidget* parent, const char* nome, const char* risorsa)
 {
-    auto* l = crea<QLabel>(parent, nome);
+    auto* l = widgetNominato<QLabel>(parent, nome);
     l->setMinimumSize(QSize(kLatoFigura, kLatoFigura));
     l->setMaximumSize(QSize(kLatoFigura, kLatoFigura));
     l->setFont(carattereSistema(kPuntiEtichettaPiccola));
@@ -171,14 +164,14 @@ QLabel* figuraFaccia(QWidget* parent, const char* nome, const char* risorsa)
 
 QCheckBox* visibilitaFaccia(QWidget* parent, const char* nome)
 {
-    auto* c = crea<QCheckBox>(parent, nome);
+    auto* c = widgetNominato<QCheckBox>(parent, nome);
     c->setMinimumSize(QSize(kLarghezzaVisibilita, kAltezzaRigaFaccia));
     return c;
 }
 
 MaterialiComboBox* materialeFaccia(QWidget* parent, const char* nome)
 {
-    auto* c = crea<MaterialiComboBox>(parent, nome);
+    auto* c = widgetNominato<MaterialiComboBox>(parent, nome);
     politica(c, QSizePolicy::Expanding, QSizePolicy::Fixed);
     c->setMinimumSize(QSize(0, kAltezzaRigaFaccia));
     return c;
@@ -192,21 +185,21 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
 {
     verticalLayout_page_muro = colonna(pagina, "verticalLayout_page_muro", 0, kMarginiPagina);
 
-    groupBox_31 = crea<QGroupBox>(pagina, "groupBox_31");
+    groupBox_31 = widgetNominato<QGroupBox>(pagina, "groupBox_31");
     politica(groupBox_31, QSizePolicy::Expanding, QSizePolicy::Preferred);
     groupBox_31->setMinimumSize(QSize(kLarghezzaMinimaPaginaMuro, kAltezzaMinimaGruppo));
     verticalLayout_groupBox_31 = colonna(groupBox_31, "verticalLayout_groupBox_31", kSpaziaturaGruppo, kMarginiPagina);
 
     // Title row.
     horizontalLayout_muro_titolo = riga("horizontalLayout_muro_titolo");
-    label_Muri = crea<QLabel>(groupBox_31, "label_Muri");
+    label_Muri = widgetNominato<QLabel>(groupBox_31, "label_Muri");
     label_Muri->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaTitolo));
     label_Muri->setFont(carattere(kPuntiTitolo));
     horizontalLayout_muro_titolo->addWidget(label_Muri);
-    tiposelezione_muri = crea<QLabel>(groupBox_31, "tiposelezione_muri");
+    tiposelezione_muri = widgetNominato<QLabel>(groupBox_31, "tiposelezione_muri");
     tiposelezione_muri->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaSelezione));
     horizontalLayout_muro_titolo->addWidget(tiposelezione_muri);
-    toolButton_altromuro = crea<QToolButton>(groupBox_31, "toolButton_altromuro");
+    toolButton_altromuro = widgetNominato<QToolButton>(groupBox_31, "toolButton_altromuro");
     toolButton_altromuro->setIcon(QIcon(QStringLiteral(":/icone/frecciadestra.png")));
     toolButton_altromuro->setIconSize(QSize(kLatoIconaAltro, kLatoIconaAltro));
     toolButton_altromuro->setAutoRaise(true);
@@ -215,11 +208,11 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
 
     // Tracing reference: which side of the wall the traced line is.
     horizontalLayout_muro_tracciamento = riga("horizontalLayout_muro_tracciamento");
-    label_spessoresolaio_9 = crea<QLabel>(groupBox_31, "label_spessoresolaio_9");
+    label_spessoresolaio_9 = widgetNominato<QLabel>(groupBox_31, "label_spessoresolaio_9");
     label_spessoresolaio_9->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaRiga));
     label_spessoresolaio_9->setFont(carattere(kPuntiEtichetta));
     horizontalLayout_muro_tracciamento->addWidget(label_spessoresolaio_9);
-    comboBox_tipoTracciamentoMuro = crea<QComboBox>(groupBox_31, "comboBox_tipoTracciamentoMuro");
+    comboBox_tipoTracciamentoMuro = widgetNominato<QComboBox>(groupBox_31, "comboBox_tipoTracciamentoMuro");
     comboBox_tipoTracciamentoMuro->addItem(QIcon(QStringLiteral(":/icone/Superiore.png")), QString());
     comboBox_tipoTracciamentoMuro->addItem(QIcon(QStringLiteral(":/icone/AsseMuro.png")), QString());
     comboBox_tipoTracciamentoMuro->addItem(QIcon(QStringLiteral(":/icone/Inferiore.png")), QString());
@@ -231,12 +224,12 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
 
     // Border (pen) thickness.
     horizontalLayout_muro_bordi = riga("horizontalLayout_muro_bordi");
-    label_spessoresolaio_8 = crea<QLabel>(groupBox_31, "label_spessoresolaio_8");
+    label_spessoresolaio_8 = widgetNominato<QLabel>(groupBox_31, "label_spessoresolaio_8");
     politica(label_spessoresolaio_8, QSizePolicy::Preferred, QSizePolicy::Preferred);
     label_spessoresolaio_8->setMinimumSize(QSize(0, kAltezzaRiga));
     label_spessoresolaio_8->setFont(carattere(kPuntiEtichetta));
     horizontalLayout_muro_bordi->addWidget(label_spessoresolaio_8);
-    comboBox_spessoreMuro = crea<SpessoreLineaCombo>(groupBox_31, "comboBox_spessoreMuro");
+    comboBox_spessoreMuro = widgetNominato<SpessoreLineaCombo>(groupBox_31, "comboBox_spessoreMuro");
     for (int i = 0; i < kVociSpessore; ++i)
         comboBox_spessoreMuro->addItem(QString());
     politica(comboBox_spessoreMuro, QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -249,7 +242,7 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
 
     // Wall thickness.
     horizontalLayout_muro_spessore = riga("horizontalLayout_muro_spessore");
-    label_spessoresolaio_3 = crea<QLabel>(groupBox_31, "label_spessoresolaio_3");
+    label_spessoresolaio_3 = widgetNominato<QLabel>(groupBox_31, "label_spessoresolaio_3");
     label_spessoresolaio_3->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaSelezione));
     label_spessoresolaio_3->setFont(carattere(kPuntiEtichettaPiccola));
     horizontalLayout_muro_spessore->addWidget(label_spessoresolaio_3);
@@ -258,11 +251,11 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
     verticalLayout_groupBox_31->addLayout(horizontalLayout_muro_spessore);
 
     // Length and angle, seen from the end chosen on the left.
-    groupBox_37 = crea<QGroupBox>(groupBox_31, "groupBox_37");
+    groupBox_37 = widgetNominato<QGroupBox>(groupBox_31, "groupBox_37");
     groupBox_37->setMinimumSize(QSize(0, kAltezzaMinimaLunghezza));
     verticalLayout_groupBox_37 = colonna(groupBox_37, "verticalLayout_groupBox_37", kSpaziaturaRiga, kMarginiPagina);
     horizontalLayout_muro_lunghezza = riga("horizontalLayout_muro_lunghezza", 0);
-    comboBox_estremodamodificare = crea<QComboBox>(groupBox_37, "comboBox_estremodamodificare");
+    comboBox_estremodamodificare = widgetNominato<QComboBox>(groupBox_37, "comboBox_estremodamodificare");
     for (int i = 0; i < kNumEstremiDaModificare; ++i)
         comboBox_estremodamodificare->addItem(QString());
     comboBox_estremodamodificare->setMinimumSize(QSize(kLarghezzaMinimaEstremo, 0));
@@ -282,25 +275,25 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
     verticalLayout_groupBox_31->addLayout(horizontalLayout_muro_vuoto);
 
     horizontalLayout_muro_alto = riga("horizontalLayout_muro_alto");
-    checkBox_muro_alto = crea<QCheckBox>(groupBox_31, "checkBox_muro_alto");
+    checkBox_muro_alto = widgetNominato<QCheckBox>(groupBox_31, "checkBox_muro_alto");
     horizontalLayout_muro_alto->addWidget(checkBox_muro_alto);
     verticalLayout_groupBox_31->addLayout(horizontalLayout_muro_alto);
 
     // Layer build-up: filled at run time from the window's table.
-    groupBox_stratigrafiamuro = crea<QGroupBox>(groupBox_31, "groupBox_stratigrafiamuro");
+    groupBox_stratigrafiamuro = widgetNominato<QGroupBox>(groupBox_31, "groupBox_stratigrafiamuro");
     groupBox_stratigrafiamuro->setMinimumSize(QSize(0, kAltezzaMinimaStratigrafia));
     verticalLayout_groupBox_stratigrafiamuro = colonna(groupBox_stratigrafiamuro,
                                                        "verticalLayout_groupBox_stratigrafiamuro", kSpaziaturaRiga,
                                                        kMarginiPagina);
-    comboBox_stratigrafiamuro = crea<QComboBox>(groupBox_stratigrafiamuro, "comboBox_stratigrafiamuro");
+    comboBox_stratigrafiamuro = widgetNominato<QComboBox>(groupBox_stratigrafiamuro, "comboBox_stratigrafiamuro");
     verticalLayout_groupBox_stratigrafiamuro->addWidget(comboBox_stratigrafiamuro);
-    comboBox_internostratigrafia = crea<QComboBox>(groupBox_stratigrafiamuro, "comboBox_internostratigrafia");
+    comboBox_internostratigrafia = widgetNominato<QComboBox>(groupBox_stratigrafiamuro, "comboBox_internostratigrafia");
     for (int i = 0; i < kVociInternoStratigrafia; ++i)
         comboBox_internostratigrafia->addItem(QString());
     verticalLayout_groupBox_stratigrafiamuro->addWidget(comboBox_internostratigrafia);
     verticalLayout_groupBox_31->addWidget(groupBox_stratigrafiamuro);
 
-    toolBox_estremi_muro = crea<QToolBox>(groupBox_31, "toolBox_estremi_muro");
+    toolBox_estremi_muro = widgetNominato<QToolBox>(groupBox_31, "toolBox_estremi_muro");
     politica(toolBox_estremi_muro, QSizePolicy::Expanding, QSizePolicy::Preferred);
     toolBox_estremi_muro->setMinimumSize(QSize(kLarghezzaMinimaPaginaMuro, kAltezzaMinimaEstremi));
     toolBox_estremi_muro->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaEstremi));
@@ -314,7 +307,7 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
         new QSpacerItem(kLarghezzaSpaziatoreFondo, kAltezzaSpaziatoreFondo, QSizePolicy::Minimum, QSizePolicy::Expanding));
     verticalLayout_page_muro->addWidget(groupBox_31);
 
-    frame_10 = crea<QFrame>(pagina, "frame_10");
+    frame_10 = widgetNominato<QFrame>(pagina, "frame_10");
     frame_10->setMinimumSize(QSize(kLarghezzaMinimaPaginaMuro, 0));
     frame_10->setFrameShape(QFrame::StyledPanel);
     frame_10->setFrameShadow(QFrame::Raised);
@@ -338,7 +331,7 @@ void MainWindow::creaEstremoMuro1()
     lineEdit_distMaxAggancio_1 = campo(page_estremo_1, "lineEdit_distMaxAggancio_1", font);
     label_dist_max_int_1 = etichettaEstremo(page_estremo_1, "label_dist_max_int_1");
     lineEdit_distMaxIntersezione_1 = campo(page_estremo_1, "lineEdit_distMaxIntersezione_1", font);
-    pushButton_Forza_Fusione_1 = crea<QPushButton>(page_estremo_1, "pushButton_Forza_Fusione_1");
+    pushButton_Forza_Fusione_1 = widgetNominato<QPushButton>(page_estremo_1, "pushButton_Forza_Fusione_1");
     for (QWidget* w : {static_cast<QWidget*>(label_altezza_1), static_cast<QWidget*>(lineEdit_altezzaMuro_1),
                        static_cast<QWidget*>(label_quota_1), static_cast<QWidget*>(lineEdit_quotaMuro_1),
                        static_cast<QWidget*>(label_dist_agg_1), static_cast<QWidget*>(lineEdit_distMaxAggancio_1),
@@ -347,11 +340,11 @@ void MainWindow::creaEstremoMuro1()
                        static_cast<QWidget*>(pushButton_Forza_Fusione_1)})
         verticalLayout_page_estremo_1->addWidget(w);
     horizontalLayout_estremo_1_visibile = riga("horizontalLayout_estremo_1_visibile");
-    checkBox_vis_ext1 = crea<QCheckBox>(page_estremo_1, "checkBox_vis_ext1");
+    checkBox_vis_ext1 = widgetNominato<QCheckBox>(page_estremo_1, "checkBox_vis_ext1");
     checkBox_vis_ext1->setChecked(true);
     horizontalLayout_estremo_1_visibile->addWidget(checkBox_vis_ext1);
     // Edits of end 1 are copied to end 2 while this is ticked.
-    checkBox_copiasu2 = crea<QCheckBox>(page_estremo_1, "checkBox_copiasu2");
+    checkBox_copiasu2 = widgetNominato<QCheckBox>(page_estremo_1, "checkBox_copiasu2");
     checkBox_copiasu2->setChecked(true);
     horizontalLayout_estremo_1_visibile->addWidget(checkBox_copiasu2);
     verticalLayout_page_estremo_1->addLayout(horizontalLayout_estremo_1_visibile);
@@ -375,8 +368,8 @@ void MainWindow::creaEstremoMuro2()
     lineEdit_distMaxAggancio_2 = campo(page_estremo_2, "lineEdit_distMaxAggancio_2", font);
     label_dist_max_int_2 = etichettaEstremo(page_estremo_2, "label_dist_max_int_2");
     lineEdit_distMaxIntersezione_2 = campo(page_estremo_2, "lineEdit_distMaxIntersezione_2", font);
-    pushButton_Forza_Fusione_2 = crea<QPushButton>(page_estremo_2, "pushButton_Forza_Fusione_2");
-    checkBox_vis_ext2 = crea<QCheckBox>(page_estremo_2, "checkBox_vis_ext2");
+    pushButton_Forza_Fusione_2 = widgetNominato<QPushButton>(page_estremo_2, "pushButton_Forza_Fusione_2");
+    checkBox_vis_ext2 = widgetNominato<QCheckBox>(page_estremo_2, "checkBox_vis_ext2");
     for (QWidget* w : {static_cast<QWidget*>(label_altezza_2), static_cast<QWidget*>(lineEdit_altezzaMuro_2),
                        static_cast<QWidget*>(label_quota_2), static_cast<QWidget*>(lineEdit_quotaMuro_2),
                        static_cast<QWidget*>(label_dist_agg_2), static_cast<QWidget*>(lineEdit_distMaxAggancio_2),
@@ -392,7 +385,7 @@ void MainWindow::creaMaterialiMuro()
     page_materiali = new QWidget();
     page_materiali->setObjectName(QStringLiteral("page_materiali"));
     verticalLayout_page_materiali = colonna(page_materiali, "verticalLayout_page_materiali", 0, kMarginiPagina);
-    pushButton_invertimuro = crea<QPushButton>(page_materiali, "pushButton_invertimuro");
+    pushButton_invertimuro = widgetNominato<QPushButton>(page_materiali, "pushButton_invertimuro");
     pushButton_invertimuro->setIcon(QIcon(QStringLiteral(":/icone/Invertimuro.png")));
     verticalLayout_page_materiali->addWidget(pushButton_invertimuro);
 

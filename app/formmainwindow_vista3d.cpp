@@ -3,6 +3,7 @@
 // tool bar, in a splitter that the hidden-line view will share once it is built. The
 // window's slots are bound by name; the main window puts the 3D view into widget3D.
 #include "app/formmainwindow.h"
+#include "app/widgetnominati.h"
 
 #include "app/vistepredefinite.h"
 #include "core/globaliunit.h"
@@ -79,14 +80,6 @@ QString traduciDock(const char* testo)
     return QCoreApplication::translate(kContestoDock, testo);
 }
 
-template <typename T>
-T* creaDock(QWidget* parent, const char* nome)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 QFont fontDock(int punti)
 {
     QFont f;
@@ -97,7 +90,7 @@ QFont fontDock(int punti)
 // A flat button of fixed width with its icon: the strip's pictures beside the sliders.
 QPushButton* pulsanteStriscia(QWidget* parent, const char* nome, const char* icona, QSize latoIcona)
 {
-    auto* b = creaDock<QPushButton>(parent, nome);
+    auto* b = widgetNominato<QPushButton>(parent, nome);
     b->setMinimumWidth(kLatoPulsanteStriscia);
     b->setMaximumWidth(kLatoPulsanteStriscia);
     b->setFlat(true);
@@ -108,7 +101,7 @@ QPushButton* pulsanteStriscia(QWidget* parent, const char* nome, const char* ico
 
 QToolButton* pulsanteBarra(QWidget* parent, const char* nome, const char* icona, QSize latoIcona)
 {
-    auto* b = creaDock<QToolButton>(parent, nome);
+    auto* b = widgetNominato<QToolButton>(parent, nome);
     if (icona) {
         b->setIcon(QIcon(QString::fromLatin1(icona)));
         b->setIconSize(latoIcona);
@@ -129,7 +122,7 @@ void MainWindow::creaVista3D(QMainWindow*)
     verticalLayout_dockWidgetVector3d->setContentsMargins(0, 0, 0, 0);
 
     // ---- the camera strip ----
-    frame = creaDock<QFrame>(dock, "frame");
+    frame = widgetNominato<QFrame>(dock, "frame");
     frame->setMaximumHeight(kAltezzaMassimaStrisciaCamera);
     auto* rigaStriscia = new QHBoxLayout(frame);
     rigaStriscia->setSpacing(1);
@@ -137,11 +130,11 @@ void MainWindow::creaVista3D(QMainWindow*)
 
     auto* colonnaCombo = new QVBoxLayout();
     colonnaCombo->setSpacing(6);
-    comboBox_vista = creaDock<QComboBox>(frame, "comboBox_vista");
+    comboBox_vista = widgetNominato<QComboBox>(frame, "comboBox_vista");
     comboBox_vista->setFont(fontDock(kPuntiComboDock));
     for (int i = 0; i < vistePredefinite::kNumero; ++i)
         comboBox_vista->addItem(QString());
-    comboBox_tipoproiezione = creaDock<QComboBox>(frame, "comboBox_tipoproiezione");
+    comboBox_tipoproiezione = widgetNominato<QComboBox>(frame, "comboBox_tipoproiezione");
     comboBox_tipoproiezione->setFont(fontDock(kPuntiComboDock));
     for (std::size_t i = 0; i < std::size(kTipiProiezioneDock); ++i)
         comboBox_tipoproiezione->addItem(QString());
@@ -154,7 +147,7 @@ void MainWindow::creaVista3D(QMainWindow*)
     auto* rigaAngolo = new QHBoxLayout();
     rigaAngolo->setSpacing(6);
     pushButton = pulsanteStriscia(frame, "pushButton", ":/icone/Angolo_di_campo.png", kIconaAngoloCampo);
-    horizontalSlider_angolocampo = creaDock<QClickSlider>(frame, "horizontalSlider_angolocampo");
+    horizontalSlider_angolocampo = widgetNominato<QClickSlider>(frame, "horizontalSlider_angolocampo");
     horizontalSlider_angolocampo->setMinimumWidth(kLarghezzaMinimaSliderDock);
     horizontalSlider_angolocampo->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     horizontalSlider_angolocampo->setOrientation(Qt::Horizontal);
@@ -166,7 +159,7 @@ void MainWindow::creaVista3D(QMainWindow*)
     auto* rigaSezione = new QHBoxLayout();
     rigaSezione->setSpacing(6);
     pushButton_2 = pulsanteStriscia(frame, "pushButton_2", ":/icone/quadrato.png", kIconaSezione);
-    horizontalSlider_sezione = creaDock<QSlider>(frame, "horizontalSlider_sezione");
+    horizontalSlider_sezione = widgetNominato<QSlider>(frame, "horizontalSlider_sezione");
     horizontalSlider_sezione->setMinimumWidth(kLarghezzaMinimaSliderDock);
     horizontalSlider_sezione->setOrientation(Qt::Horizontal);
     horizontalSlider_sezione->setTickPosition(QSlider::TicksBelow);
@@ -176,7 +169,7 @@ void MainWindow::creaVista3D(QMainWindow*)
     colonnaSlider->addLayout(rigaSezione);
     rigaStriscia->addLayout(colonnaSlider);
 
-    dial_angolocamera = creaDock<QDial>(frame, "dial_angolocamera");
+    dial_angolocamera = widgetNominato<QDial>(frame, "dial_angolocamera");
     dial_angolocamera->setMaximum(kMassimoDialCamera);
     dial_angolocamera->setSingleStep(kPassoDialCamera);
     dial_angolocamera->setPageStep(kPaginaDialCamera);
@@ -187,18 +180,18 @@ void MainWindow::creaVista3D(QMainWindow*)
     verticalLayout_dockWidgetVector3d->addWidget(frame);
 
     // ---- the 3D part of the splitter ----
-    splitter_3D = creaDock<QSplitter>(dock, "splitter_3D");
+    splitter_3D = widgetNominato<QSplitter>(dock, "splitter_3D");
     splitter_3D->setOrientation(Qt::Vertical);
     splitter_3D->setHandleWidth(kManigliaSplitter3D);
     splitter_3D->setFrameShape(QFrame::NoFrame);
     splitter_3D->setLineWidth(1);
 
-    widget3DContainer = creaDock<QWidget>(splitter_3D, "widget3DContainer");
+    widget3DContainer = widgetNominato<QWidget>(splitter_3D, "widget3DContainer");
     auto* colonna3D = new QVBoxLayout(widget3DContainer);
     colonna3D->setSpacing(2);
     colonna3D->setContentsMargins(kMargineLato3D, 0, kMargineLato3D, 0);
     colonna3D->setSizeConstraint(QLayout::SetNoConstraint);
-    widget3D = creaDock<QWidget>(widget3DContainer, "widget3D");
+    widget3D = widgetNominato<QWidget>(widget3DContainer, "widget3D");
     QSizePolicy ignorata(QSizePolicy::Ignored, QSizePolicy::Ignored);
     ignorata.setHorizontalStretch(0);
     ignorata.setVerticalStretch(0);
@@ -206,7 +199,7 @@ void MainWindow::creaVista3D(QMainWindow*)
     widget3D->setBaseSize(QSize(0, kAltezzaBaseVista3D));
     colonna3D->addWidget(widget3D);
 
-    toolbar3D = creaDock<QFrame>(widget3DContainer, "toolbar3D");
+    toolbar3D = widgetNominato<QFrame>(widget3DContainer, "toolbar3D");
     toolbar3D->setFrameShape(QFrame::StyledPanel);
     toolbar3D->setFrameShadow(QFrame::Raised);
     toolbar3D->setMinimumHeight(kAltezzaMinimaBarra3D);
@@ -245,15 +238,15 @@ void MainWindow::creaVista3D(QMainWindow*)
                            toolButton_renderingAvanzato, toolButton_seleziona3D})
         rigaBarra->addWidget(b);
     rigaBarra->addItem(new QSpacerItem(kSpazioRadioDock, kSpazioRadioDock, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    radioButton_Orbital = creaDock<QRadioButton>(toolbar3D, "radioButton_Orbital");
+    radioButton_Orbital = widgetNominato<QRadioButton>(toolbar3D, "radioButton_Orbital");
     radioButton_Orbital->setFont(fontDock(kPuntiRadioDock));
     radioButton_Orbital->setChecked(true);
-    radioButton_Personal = creaDock<QRadioButton>(toolbar3D, "radioButton_Personal");
+    radioButton_Personal = widgetNominato<QRadioButton>(toolbar3D, "radioButton_Personal");
     radioButton_Personal->setFont(fontDock(kPuntiRadioDock));
     rigaBarra->addWidget(radioButton_Orbital);
     rigaBarra->addWidget(radioButton_Personal);
     colonnaBarra->addLayout(rigaBarra);
-    line_3 = creaDock<QFrame>(toolbar3D, "line_3");
+    line_3 = widgetNominato<QFrame>(toolbar3D, "line_3");
     line_3->setFrameShape(QFrame::HLine);
     line_3->setFrameShadow(QFrame::Plain);
     line_3->setLineWidth(1);

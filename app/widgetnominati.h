@@ -1,0 +1,29 @@
+// The pages of the form are built in code: every widget and layout gets the object name
+// that the handlers and the tests find it by.
+#ifndef WIDGETNOMINATI_H
+#define WIDGETNOMINATI_H
+
+#include <QString>
+#include <QWidget>
+
+template <typename T>
+T* widgetNominato(QWidget* parent, const char* nome)
+{
+    auto* w = new T(parent);
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+// Margins are set only on a layout that owns its container and only when given.
+template <typename L>
+L* layoutNominato(QWidget* contenitore, const char* nome, int spaziatura, int margini = -1)
+{
+    auto* l = new L(contenitore);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setSpacing(spaziatura);
+    if (contenitore && margini >= 0)
+        l->setContentsMargins(margini, margini, margini, margini);
+    return l;
+}
+
+#endif // WIDGETNOMINATI_H
