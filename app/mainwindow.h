@@ -1152,6 +1152,11 @@ public Q_SLOTS:
     void on_actionImmagine_selezionata_triggered();
     // One image element must be selected; the adjustment itself is not available.
     void on_actionLuminosit_Contrasto_triggered();
+    // The selected image cut by the shapes drawn on it, as the user chooses.
+    void on_actionRitaglia_immagine_triggered();
+    // ---- Conversions (mainwindow_conversioni.cpp) --------------------------------------------
+    // Every selected element lines can trace becomes segments, in one undo entry.
+    void on_actionSepara_in_segmenti_triggered();
 
 public:
     // ---- Handlers of controls the form does not place yet --------------------------------

@@ -1,7 +1,8 @@
-// The image commands of the main window that this version has: saving the selected
-// image element to a file, and the checks of the brightness and contrast command.
+// The image commands of the main window: saving the selected image element to a file,
+// cutting an image by its shapes, and the checks of the brightness and contrast command.
 #include "app/mainwindow.h"
 
+#include "Dialog/dialogsceltaritaglio.h"
 #include "app/formmainwindow.h"
 #include "core/categorielog.h"
 #include "core/nondisponibile.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QUndoStack>
 
 void MainWindow::on_actionImmagine_selezionata_triggered()
 {
@@ -53,4 +55,18 @@ void MainWindow::on_actionLuminosit_Contrasto_triggered()
     } else {
         nonDisponibile::comando(ui->actionLuminosit_Contrasto);
     }
+}
+
+void MainWindow::on_actionRitaglia_immagine_triggered()
+{
+    if (!m_scene)
+        return;
+    DialogSceltaRitaglio dialogo(this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    const int prima = undoStack ? undoStack->index() : -1;
+    m_scene->creaMascheraPixMap(m_scene->selectedItems(), dialogo.ritaglioInterno(), dialogo.conservaOriginale());
+    // A cut that made nothing (the scene said why) leaves the document as it was.
+    if (undoStack && undoStack->index() != prima)
+        setWindowModified(true);
 }

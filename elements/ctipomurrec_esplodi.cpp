@@ -45,7 +45,7 @@ void CTipoMurRec::separaInSegmenti(CTipoLucRec* piano)
             s->addHandles();
         }
         if (comando && registra)
-            win->undoStack->push(new AddCommand(s, scena, win->currentLayer(), true));
+            win->undoStack->push(new AddCommand(s, scena, piano, true));
     };
 
     const ContornoMuro& contorno = contornoInCache();

@@ -403,6 +403,12 @@ public:
     // rectangles drawn on it: with holes where they are (`ritagliaInterno`) or only what
     // they cover, cropped to them; the old image is kept or deleted in the same entry.
     void creaMascheraPixMap(QList<QGraphicsItem*> lista, bool ritagliaInterno, bool conservaOriginale);
+    // The hole tool's click on an image: the shapes armed by setForatura() cut it, as the
+    // user chooses; a cancelled choice leaves everything as it was.
+    void foraImmagine(QGraphicsItem* itemFound);
+    // Replaces each selected element that lines can trace by its segments, on its own
+    // floor, in one undo entry; no entry when nothing could be traced.
+    void separaSelezioneInSegmenti();
     void setPenCursor();
     void setSelectionCursor();
     void setRotateCursor();

@@ -1,5 +1,5 @@
-// Raster images cut by the shapes drawn on them, called as the cut-image command and
-// the hole tool will call it; the results are checked by their pixels.
+// Raster images cut by the shapes drawn on them, as the cut-image command calls it, and
+// the hole tool's cut by the shapes armed with it; the results are checked by pixels.
 #include "core/ctipolucrec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipopixmaprec.h"
@@ -10,8 +10,13 @@
 #include "tests/scene/contorniprova.h"
 #include "tests/testrunner.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <cmath>
@@ -59,6 +64,29 @@ int alfa(const CTipoPixmapRec* p, int x, int y)
 bool vicino(QPointF a, QPointF b, qreal tolleranza)
 {
     return std::abs(a.x() - b.x()) < tolleranza && std::abs(a.y() - b.y()) < tolleranza;
+}
+
+// Answers the cut dialog the next command opens: OK with its defaults, or Cancel.
+void rispondiAlRitaglio(bool accetta)
+{
+    QTimer::singleShot(0, [accetta] {
+        auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialogo)
+            return;
+        auto* box = dialogo->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (accetta && box)
+            box->button(QDialogButtonBox::Ok)->click();
+        else
+            dialogo->reject();
+    });
+}
+
+int poligoniInScena(QGraphicsScene* scena)
+{
+    int n = 0;
+    for (QGraphicsItem* item : scena->items())
+        n += item->type() == tipoItem(TYPE_POLYGON);
+    return n;
 }
 
 class TestMascheraImmagine : public QObject
@@ -154,6 +182,42 @@ private slots:
         QVERIFY(win.nuova());
         QCOMPARE(win.nuova()->parentItem(), static_cast<QGraphicsItem*>(win.piano));
         QVERIFY(altro->childItems().isEmpty());
+    }
+
+    // The hole tool: a rectangle selected on the plan arms it; accepted as offered (the
+    // inside made transparent) the image is cut and the rectangle's copy on the image is
+    // gone; cancelled, nothing changes and the document stays unmodified.
+    void holeToolCutsByTheArmedShapes()
+    {
+        for (bool accetta : {true, false}) {
+            FinestraImmagine win;
+            auto* forma = new CTipoRetRec(kPosizione.x() + 50, kPosizione.y() + 40, 100, 80, win.piano);
+            forma->setMyDocument(&win);
+            forma->setSelectableMovable();
+            forma->setSelected(true);
+            Scene* scena = win.getScene();
+            scena->setForatura();
+            const int elementi = scena->items().size();
+            rispondiAlRitaglio(accetta);
+            scena->foraImmagine(win.immagine);
+
+            QCOMPARE(poligoniInScena(scena), 0);
+            QVERIFY(!forma->isSelected());
+            if (!accetta) {
+                QCOMPARE(scena->items().size(), elementi);
+                QCOMPARE(win.undoStack->count(), 0);
+                QVERIFY(!win.isWindowModified());
+                QVERIFY(win.immagine->isVisible());
+                continue;
+            }
+            CTipoPixmapRec* nuova = win.nuova();
+            QVERIFY(nuova);
+            QCOMPARE(alfa(nuova, 100, 80), 0);
+            QCOMPARE(alfa(nuova, 10, 10), 255);
+            QVERIFY(!win.immagine->isVisible());
+            QCOMPARE(win.undoStack->count(), 1);
+            QVERIFY(win.isWindowModified());
+        }
     }
 
     // No visible shape: the alert and nothing else; a list that is not one image: nothing.
