@@ -4,8 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
-#include "commands/changequotamurocommand_1.h"
-#include "commands/changequotamurocommand_2.h"
+#include "commands/comandimuro.h"
 #include "core/categorielog.h"
 #include "core/ctipostratigrafia.h"
 #include "core/globaliunit.h"

@@ -39,6 +39,16 @@ void TrattiAltezzaMuro::applica(Scene& scena, CTipoMurRec* muro, qreal valore) c
     scena.changeAltezzaMuroItem(muro, valore, estremo);
 }
 
+qreal TrattiQuotaMuro::leggi(const CTipoMurRec& muro) const
+{
+    return muro.quotaP(estremo);
+}
+
+void TrattiQuotaMuro::applica(Scene& scena, CTipoMurRec* muro, qreal valore) const
+{
+    scena.changeQuotaMuroItem(muro, valore, estremo);
+}
+
 qreal TrattiDistMaxInters::leggi(const CTipoMurRec& muro) const
 {
     return muro.distMaxInters(estremo);
@@ -57,6 +67,20 @@ CTipoMateriale* TrattiMaterialeMuro::leggi(const CTipoMurRec& muro) const
 void TrattiMaterialeMuro::applica(Scene& scena, CTipoMurRec* muro, CTipoMateriale* valore) const
 {
     scena.changeMaterialeMuroItem(muro, slot, valore);
+}
+
+ChangeQuotaMuroCommand_1::ChangeQuotaMuroCommand_1(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
+                                                   QUndoCommand* parent)
+    : CambioProprieta(list, value, win, parent, TrattiQuotaMuro{{}, 0})
+{
+    setText(QObject::tr("Quota Muro Estremo 1"));
+}
+
+ChangeQuotaMuroCommand_2::ChangeQuotaMuroCommand_2(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
+                                                   QUndoCommand* parent)
+    : CambioProprieta(list, value, win, parent, TrattiQuotaMuro{{}, 1})
+{
+    setText(QObject::tr("Quota Muro Estremo 2"));
 }
 
 ChangeAltezzaMuroCommand_1::ChangeAltezzaMuroCommand_1(QList<QGraphicsItem*> list, qreal value, MainWindow* win,

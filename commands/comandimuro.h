@@ -1,5 +1,5 @@
-// The undo commands of the wall page: height and maximum intersection distance at each
-// end, and the material of one face slot. Each records the walls of its list (other
+// The undo commands of the wall page: base elevation, height and maximum intersection
+// distance at each end, and the material of one face slot. Each records the walls of its list (other
 // items are passed over) and the default wall; values go through the scene's wall
 // appliers and every redo and undo refills the wall page (the material command only
 // while its panel refresh is on).
@@ -33,6 +33,14 @@ struct TrattiAltezzaMuro : TrattiMuroBase {
     void applica(Scene& scena, CTipoMurRec* muro, qreal valore) const;
 };
 
+struct TrattiQuotaMuro : TrattiMuroBase {
+    using Valore = qreal;
+    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
+    short estremo = 0;
+    qreal leggi(const CTipoMurRec& muro) const;
+    void applica(Scene& scena, CTipoMurRec* muro, qreal valore) const;
+};
+
 struct TrattiDistMaxInters : TrattiMuroBase {
     using Valore = qreal;
     static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
@@ -48,6 +56,18 @@ struct TrattiMaterialeMuro : TrattiMuroBase {
     int slot = 0;
     CTipoMateriale* leggi(const CTipoMurRec& muro) const;
     void applica(Scene& scena, CTipoMurRec* muro, CTipoMateriale* valore) const;
+};
+
+class ChangeQuotaMuroCommand_1 : public CambioProprieta<TrattiQuotaMuro>
+{
+public:
+    ChangeQuotaMuroCommand_1(QList<QGraphicsItem*> list, qreal value, MainWindow* win, QUndoCommand* parent = nullptr);
+};
+
+class ChangeQuotaMuroCommand_2 : public CambioProprieta<TrattiQuotaMuro>
+{
+public:
+    ChangeQuotaMuroCommand_2(QList<QGraphicsItem*> list, qreal value, MainWindow* win, QUndoCommand* parent = nullptr);
 };
 
 class ChangeAltezzaMuroCommand_1 : public CambioProprieta<TrattiAltezzaMuro>

@@ -158,6 +158,8 @@ public:
     // ---- wall properties (scene_proprietamuro.cpp) -------------------------------------
     // The wall page's setters: one undoable command on the selection (the default wall
     // when no wall is selected), pushed; true when pushed. `_1` is the first end.
+    bool UpdateQuotaMuro_1(qreal valore);
+    bool UpdateQuotaMuro_2(qreal valore);
     bool UpdateAltezzaMuro_1(qreal valore);
     bool UpdateAltezzaMuro_2(qreal valore);
     bool UpdateDistMaxInters_1(qreal valore);
@@ -166,6 +168,8 @@ public:
     // The appliers of one wall: `extr` 0 is the first end, any other the second. False
     // for an item that is not a wall (or a slot outside 0..4), nothing changed then.
     bool changeAltezzaMuroItem(QGraphicsItem* item, qreal valore, short extr);
+    // The base elevation of one end; the frames of the wall's openings follow it.
+    bool changeQuotaMuroItem(QGraphicsItem* item, qreal valore, short extr);
     bool changeDistMaxMuroItem(QGraphicsItem* item, qreal valore, short extr);
     bool changeMaterialeMuroItem(QGraphicsItem* item, int index, CTipoMateriale* valore);
 

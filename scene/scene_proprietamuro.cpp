@@ -29,6 +29,16 @@ bool muroPredefinito(const Scene& scena, const CTipoMurRec* muro)
 
 } // namespace
 
+bool Scene::UpdateQuotaMuro_1(qreal valore)
+{
+    return spingiSuSelezione<ChangeQuotaMuroCommand_1>(this, valore);
+}
+
+bool Scene::UpdateQuotaMuro_2(qreal valore)
+{
+    return spingiSuSelezione<ChangeQuotaMuroCommand_2>(this, valore);
+}
+
 bool Scene::UpdateAltezzaMuro_1(qreal valore)
 {
     return spingiSuSelezione<ChangeAltezzaMuroCommand_1>(this, valore);
@@ -72,6 +82,22 @@ bool Scene::changeAltezzaMuroItem(QGraphicsItem* item, qreal valore, short extr)
         muro->update3D();
     if (MainWindow* win = mainWin())
         win->usaRenderOneFrame();
+    return true;
+}
+
+bool Scene::changeQuotaMuroItem(QGraphicsItem* item, qreal valore, short extr)
+{
+    CTipoMurRec* muro = muroDaApplicare(item);
+    if (!muro)
+        return false;
+    if (extr == 0)
+        muro->setQuotaP1(valore);
+    else
+        muro->setQuotaP2(valore);
+    // Frames stand on the lower end of the wall's base.
+    muro->aggiornaQuotaInfissi();
+    if (m_ogreApp && !muroPredefinito(*this, muro))
+        muro->update3D();
     return true;
 }
 

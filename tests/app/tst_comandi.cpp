@@ -190,6 +190,8 @@ const QHash<QString, const char*>& esclusi()
         {QStringLiteral("actionIn_fondo"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
         {QStringLiteral("actionSopra"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
         {QStringLiteral("actionSotto"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
+        {QStringLiteral("actionSepara_in_segmenti"),
+         "with nothing selected it rightly does nothing and adds no entry; TestSeparaSegmenti"},
         {QStringLiteral("actionOpen"), kIrraggiungibile},
         {QStringLiteral("actionIntersezione_coppia_di_elementi"), kIrraggiungibile},
         {QStringLiteral("action0"), kIrraggiungibile},

@@ -4,8 +4,7 @@
 // record and the property-change shape with its fallback to the default element.
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
-#include "commands/changequotamurocommand_1.h"
-#include "commands/changequotamurocommand_2.h"
+#include "commands/comandimuro.h"
 #include "commands/deletecommand.h"
 #include "commands/deletelayer.h"
 #include "commands/elaborateditems.h"
@@ -13,7 +12,10 @@
 #include "commands/sbloccacommand.h"
 #include "core/ctipolucrec.h"
 #include "core/prompter.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoinfissorec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "scene/scene.h"
 #include "tests/core/elementoprova.h"
 #include "tests/testrunner.h"
@@ -388,7 +390,7 @@ private Q_SLOTS:
             comando = new ChangeQuotaMuroCommand_1(selezione, kNuova, &win);
         else
             comando = new ChangeQuotaMuroCommand_2(selezione, kNuova, &win);
-        const auto& records = static_cast<CambioQuotaMuro*>(comando)->records();
+        const auto& records = static_cast<CambioProprieta<TrattiQuotaMuro>*>(comando)->records();
         QCOMPARE(records.size(), 2);
         QCOMPARE(records.at(0)->myItem.get(), primo);
         QCOMPARE(records.at(1)->realValue, vecchioSecondo);
@@ -406,6 +408,29 @@ private Q_SLOTS:
         QCOMPARE(secondo->quotaP(estremo), vecchioSecondo);
         // Walls were recorded: the template is never touched.
         QCOMPARE(win.defaultWall()->quotaP(estremo), vecchioDefault);
+    }
+
+    // The frame of an opening stands on the lower end of the wall's base, after the
+    // change and after its undo.
+    void wallElevationSeatsTheFrames()
+    {
+        FinestraComandi win;
+        CTipoMurRec* muro = win.muro(10, 20);
+        muro->setLine(QLineF(0, 0, 400, 0));
+        CTipoAperturaRec modello(nullptr, &win);
+        CTipoAperturaRec* apertura = muro->addOpeningNew(100, 80, &modello);
+        apertura->setPortaSI(false);
+        apertura->setDavSoglia(90);
+        auto* telaio = new CTipoInfissoRec(apertura, &win);
+        apertura->setInfisso(telaio);
+        auto* oggetto = new CTipoObjRec(telaio, &win);
+        telaio->setIdOggetto(oggetto);
+        const qreal sopraBase = apertura->davanzale();
+
+        win.undoStack->push(new ChangeQuotaMuroCommand_1({muro}, 5, &win));
+        QCOMPARE(oggetto->quotaElemento(), 5 + sopraBase);
+        win.undoStack->undo();
+        QCOMPARE(oggetto->quotaElemento(), 10 + sopraBase);
     }
 
     void nothingRecordedChangesDefaultWall_data()
