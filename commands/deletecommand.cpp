@@ -4,6 +4,10 @@
 #include "commands/servizicomandi.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/recthandle.h"
 
 #include <QDebug>
 #include <QGraphicsItem>
@@ -16,13 +20,17 @@ bool padreSelezionato(const QGraphicsItem* item)
     return item->parentItem() && item->parentItem()->isSelected();
 }
 
-// The grips of polygons, dimensions and triangle meshes stand for vertices, which the
-// deletion removes from a copy of their element; that copy needs the element classes.
-bool gripDiVertice(const QGraphicsItem* item)
+// Gets a copy ready to stand in for `vecchio`: hidden and deleted until redo swaps it in.
+void preparaCopia(CTipiElementi* copia, CTipiElementi* vecchio)
 {
-    const QGraphicsItem* padre = item->parentItem();
-    return eDiTipo(item, TYPE_HANDLE)
-           && (eDiTipo(padre, TYPE_POLYGON) || eDiTipo(padre, TYPE_DIMENSION) || eDiTipo(padre, TYPE_MESH));
+    QGraphicsItem* item = copia->graphicsItem();
+    copia->setMyDocument(vecchio->myDocument());
+    item->setVisible(false);
+    copia->setDeleted(true);
+    item->setZValue(vecchio->graphicsItem()->zValue());
+    copia->setSelectableMovable();
+    copia->addHandles();
+    copia->addLabels();
 }
 
 // Library objects, openings and point clouds also update their frame, wall or 3D model
@@ -60,12 +68,22 @@ DeleteCommand::DeleteCommand(QList<QGraphicsItem*> itemList, QUndoCommand* paren
         // Markers and labels, and anything whose parent is selected, go with the parent.
         if (eDiTipo(item, TYPE_MARKER) || eDiTipo(item, TYPE_LABEL) || padreSelezionato(item))
             continue;
-        if (gripDiVertice(item)) {
-            qCWarning(logComandi) << "DeleteCommand: deleting single vertices of a polygon, dimension or mesh is not"
-                                     " available in this version; the grip is left as it is";
+        if (eDiTipo(item, TYPE_HANDLE) && annotaVertice(item))
             continue;
-        }
         list.append(ItemGuardato(item));
+    }
+    // Each copy loses all its noted vertices at once (the element classes keep their
+    // minimum: a copy that would fall below it keeps every vertex).
+    for (const Sostituzione& s : std::as_const(m_sostituzioni)) {
+        QGraphicsItem* copia = s.copia.get();
+        if (auto* quota = eDiTipo(copia, TYPE_DIMENSION) ? dynamic_cast<CTipoQuoteRec*>(copia) : nullptr) {
+            quota->eliminaVerticiSelezionati();
+        } else if (auto* poligono = eDiTipo(copia, TYPE_POLYGON) ? dynamic_cast<CTipoSolSpezRec*>(copia) : nullptr) {
+            poligono->deletePoligonVertex();
+            poligono->createSelectionPolygon();
+        } else if (auto* mesh = eDiTipo(copia, TYPE_MESH) ? dynamic_cast<CTipoMeshRec*>(copia) : nullptr) {
+            mesh->deleteTriMeshVertex();
+        }
     }
     setText(testoComando());
     if (MainWindow* win = finestra())
@@ -77,7 +95,11 @@ DeleteCommand::~DeleteCommand()
     MainWindow* win = finestra();
     if (!win)
         return;
-    for (const ItemGuardato& guardia : std::as_const(list)) {
+    QList<ItemGuardato> consegnabili = list;
+    // The copies stay in their floor: only the elements they replaced can go.
+    for (const Sostituzione& s : std::as_const(m_sostituzioni))
+        consegnabili.append(s.vecchio);
+    for (const ItemGuardato& guardia : std::as_const(consegnabili)) {
         // An item freed meanwhile is not touched.
         QGraphicsItem* item = guardia.get();
         auto* elemento = dynamic_cast<CTipiElementi*>(item);
@@ -98,6 +120,61 @@ QList<QGraphicsItem*> DeleteCommand::items() const
     return elenco;
 }
 
+QGraphicsItem* DeleteCommand::copiaDi(const QGraphicsItem* elemento) const
+{
+    for (const Sostituzione& s : m_sostituzioni)
+        if (s.vecchio.indirizzo() == elemento)
+            return s.copia.get();
+    return nullptr;
+}
+
+bool DeleteCommand::annotaVertice(QGraphicsItem* grip)
+{
+    QGraphicsItem* padre = grip->parentItem();
+    auto* maniglia = dynamic_cast<RectHandle*>(grip);
+    auto* mesh = eDiTipo(padre, TYPE_MESH) ? dynamic_cast<CTipoMeshRec*>(padre) : nullptr;
+    auto* poligono = eDiTipo(padre, TYPE_POLYGON) || eDiTipo(padre, TYPE_DIMENSION)
+                         ? dynamic_cast<CTipoSolSpezRec*>(padre)
+                         : nullptr;
+    if (!maniglia || (!poligono && !(mesh && mesh->m_tipoMesh == CTipoMeshRec::kTriMesh)))
+        return false;
+    QGraphicsItem* copia = copiaDi(padre);
+    if (!copia) {
+        CTipiElementi* nuova = nullptr;
+        if (mesh)
+            nuova = new CTipoMeshRec(mesh, mesh->parentItem());
+        else if (auto* quota = eDiTipo(padre, TYPE_DIMENSION) ? dynamic_cast<CTipoQuoteRec*>(padre) : nullptr)
+            nuova = new CTipoQuoteRec(quota, quota->parentItem());
+        else
+            nuova = new CTipoSolSpezRec(poligono, poligono->parentItem());
+        preparaCopia(nuova, dynamic_cast<CTipiElementi*>(padre));
+        copia = nuova->graphicsItem();
+        m_sostituzioni.append({ItemGuardato(padre), ItemGuardato(copia)});
+    }
+    if (auto* copiaMesh = dynamic_cast<CTipoMeshRec*>(copia))
+        copiaMesh->vertexList.append(maniglia->index());
+    else if (auto* copiaPoligono = dynamic_cast<CTipoSolSpezRec*>(copia))
+        copiaPoligono->vertexList.append(maniglia->index());
+    return true;
+}
+
+// Redo shows the copies in place of their elements, undo the elements again.
+void DeleteCommand::scambia(bool cancella)
+{
+    for (const Sostituzione& s : std::as_const(m_sostituzioni)) {
+        QGraphicsItem* togli = (cancella ? s.vecchio : s.copia).get();
+        QGraphicsItem* metti = (cancella ? s.copia : s.vecchio).get();
+        if (auto* elemento = dynamic_cast<CTipiElementi*>(togli)) {
+            elemento->setDeleted(true);
+            togli->setVisible(false);
+        }
+        if (auto* elemento = dynamic_cast<CTipiElementi*>(metti)) {
+            elemento->setDeleted(false);
+            metti->setVisible(true);
+        }
+    }
+}
+
 MainWindow* DeleteCommand::finestra() const
 {
     return serviziComandi::finestraDellaScena(myGraphicsScene);
@@ -105,6 +182,7 @@ MainWindow* DeleteCommand::finestra() const
 
 void DeleteCommand::redo()
 {
+    scambia(true);
     for (const ItemGuardato& guardia : std::as_const(list)) {
         QGraphicsItem* item = guardia.get();
         if (!item)
@@ -116,9 +194,6 @@ void DeleteCommand::redo()
         // Marking it deleted also removes its 3D entity.
         if (elemento)
             elemento->setDeleted(true);
-        if (eDiTipo(item, TYPE_HANDLE))
-            qCWarning(logComandi)
-                << "DeleteCommand: removing the vertex of a deleted grip is not available in this version";
         serviziComandi::avvisaSeNonDisponibile(item, "DeleteCommand::redo", kTipiCollegatiCancellazione);
         if (eDiTipo(item, TYPE_WALL) && elemento)
             elemento->setObjectName(QString());
@@ -135,6 +210,7 @@ void DeleteCommand::redo()
 
 void DeleteCommand::undo()
 {
+    scambia(false);
     for (auto it = list.crbegin(); it != list.crend(); ++it) {
         QGraphicsItem* item = it->get();
         if (!item)

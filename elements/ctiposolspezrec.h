@@ -154,6 +154,9 @@ public:
     void updateCustomItem(int indice, QPointF puntoScena) override;
     // Removes the vertices listed in vertexList, unless fewer than three would remain.
     void deletePoligonVertex();
+    // The contour list after vertex `vertice` went: later contours start one earlier, an
+    // emptied contour goes, and one contour left makes the polygon simple again.
+    void togliDaiContorni(int vertice);
     void scorriVerticiAvanti();
     void scorriVerticiIndietro();
     void aggiornaPos() override;

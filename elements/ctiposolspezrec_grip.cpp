@@ -170,6 +170,24 @@ void CTipoSolSpezRec::updateCustomItem(int indice, QPointF puntoScena)
     dopoCambioContorno();
 }
 
+void CTipoSolSpezRec::togliDaiContorni(int vertice)
+{
+    if (m_isSimple && m_listCountour.isEmpty())
+        return;
+    for (qsizetype k = m_listCountour.size() - 1; k >= 0; --k) {
+        if (m_listCountour.at(k) > vertice)
+            --m_listCountour[k];
+        // A contour left without vertices is no contour.
+        const int inizio = k > 0 ? m_listCountour.at(k - 1) : 0;
+        if (m_listCountour.size() > 1 && m_listCountour.at(k) == inizio)
+            m_listCountour.removeAt(k);
+    }
+    if (m_listCountour.size() <= 1) {
+        m_listCountour.clear();
+        m_isSimple = true;
+    }
+}
+
 void CTipoSolSpezRec::deletePoligonVertex()
 {
     QPolygonF punti = polygon();
@@ -190,6 +208,7 @@ void CTipoSolSpezRec::deletePoligonVertex()
         const int b = validi.at(k);
         punti.remove(b);
         mz.removeAt(b);
+        togliDaiContorni(b);
         for (qsizetype j = k + 1; j < validi.size(); ++j) {
             if (validi.at(j) > b)
                 --validi[j];

@@ -1,5 +1,6 @@
-// Deleting the selection: which selected items may go, one undo entry for all of them,
-// and the walls around a deleted wall joined again. Nothing is freed here: the deletion
+// Deleting the selection: which selected items may go (elements, and the grips of the
+// vertices that can go on their own), one undo entry for all of them, and the walls
+// around a deleted wall joined again. Nothing is freed here: the deletion
 // command hides the items and keeps them for undo.
 #include "scene/scene.h"
 
@@ -46,7 +47,6 @@ void Scene::deleteSelectedElements()
     const QList<QGraphicsItem*> selezionati = selectedItems();
     QList<QGraphicsItem*> daCancellare;
     daCancellare.reserve(selezionati.size());
-    int verticiRifiutati = 0;
     for (QGraphicsItem* item : selezionati) {
         // Floors are never selectable; a top-level item here belongs to no floor.
         if (!item->parentItem() || parteCameraONearFar(item))
@@ -54,18 +54,11 @@ void Scene::deleteSelectedElements()
         // Grips and labels of a selected element go with it.
         if (item->parentItem()->isSelected() || eDiTipo(item, TYPE_LABEL))
             continue;
-        if (eDiTipo(item, TYPE_HANDLE)) {
-            if (gripDiVertice(item))
-                ++verticiRifiutati;
+        // A grip stands for a vertex the deletion can take away only on a polygon, a
+        // dimension or a triangle mesh; the grips of other elements stay.
+        if (eDiTipo(item, TYPE_HANDLE) && !gripDiVertice(item))
             continue;
-        }
         daCancellare.append(item);
-    }
-    if (verticiRifiutati > 0) {
-        // Removing single vertices needs the polygon, dimension and mesh edits that this
-        // version does not have: the user is told rather than left wondering.
-        utility::alertMessage(tr("La cancellazione di singoli vertici non è ancora disponibile: "
-                                 "i vertici selezionati restano."));
     }
 
     MainWindow* win = m_mainWin;

@@ -86,6 +86,16 @@ QList<QGraphicsItem*> visibili(const CTipoLucRec* piano)
     return lista;
 }
 
+QList<QGraphicsItem*> poligoniVisibili(const CTipoLucRec* piano)
+{
+    QList<QGraphicsItem*> lista;
+    for (QGraphicsItem* figlio : piano->childItems()) {
+        if (diTipo(figlio, TYPE_POLYGON) && figlio->isVisible())
+            lista << figlio;
+    }
+    return lista;
+}
+
 // The selected elements, grips and labels left out.
 QSet<QGraphicsItem*> elementiSelezionati(const QGraphicsScene* scena)
 {
@@ -301,30 +311,42 @@ private Q_SLOTS:
         QVERIFY(visibili(f.piano()).isEmpty());
     }
 
-    void nienteDaCancellare_data()
+    void cancellaDaTastiera_data()
     {
         QTest::addColumn<bool>("vertice");
         QTest::newRow("nothing selected") << false;
         QTest::newRow("a polygon's vertex") << true;
     }
-    // With nothing deletable selected no entry is made; a polygon's vertex, which this
-    // version cannot delete on its own, is refused with a message rather than silently.
-    void nienteDaCancellare()
+    // With nothing deletable selected no entry is made; a polygon's selected grip takes
+    // its vertex away in one entry, and undo gives the polygon back whole.
+    void cancellaDaTastiera()
     {
         QFETCH(bool, vertice);
         Finestra f;
         QVERIFY(f.attiva);
         auto* poligono = new CTipoSolSpezRec(QPolygonF(QRectF(f.punto(0.3, 0.3), f.punto(0.5, 0.5))), f.piano());
         poligono->setMyDocument(&f.w);
-        auto* grip = new RectHandle(1, poligono->polygon().at(1), poligono);
+        const QPolygonF prima = poligono->polygon();
+        auto* grip = new RectHandle(1, prima.at(1), poligono);
         if (vertice)
             grip->setSelected(true);
         const int vociPrima = f.w.undoStack->count();
         QTest::keyClick(f.viewport(), Qt::Key_Delete);
-        QCOMPARE(f.w.undoStack->count(), vociPrima);
-        QCOMPARE(f.prompter.avvisi.size(), vertice ? 1 : 0);
-        QVERIFY(poligono->isVisible());
-        QCOMPARE(poligono->polygon().size(), 5);
+        QCOMPARE(f.w.undoStack->count(), vociPrima + (vertice ? 1 : 0));
+        QVERIFY(f.prompter.avvisi.isEmpty());
+        QCOMPARE(poligono->polygon(), prima);
+        if (!vertice) {
+            QVERIFY(poligono->isVisible());
+            return;
+        }
+        QVERIFY(!poligono->isVisible());
+        QPolygonF senza = prima;
+        senza.remove(1);
+        const QList<QGraphicsItem*> rimasti = poligoniVisibili(f.piano());
+        QCOMPARE(rimasti.size(), 1);
+        QCOMPARE(dynamic_cast<CTipoSolSpezRec*>(rimasti.first())->polygon(), senza);
+        f.w.undoStack->undo();
+        QCOMPARE(poligoniVisibili(f.piano()), QList<QGraphicsItem*>({poligono}));
     }
 
     void selezionaPianoAttivo_data()
