@@ -52,11 +52,13 @@ bool fotogrammaPoligono(const Scene& scena)
     return true;
 }
 
-// The page's controls that only a roof has (its slope and slope unit).
+// The page's controls that only a roof has (its slope and slope unit). They are switched
+// the way the page's refill switches them, so that the next polygon selected finds them
+// in the state its own kind asks for.
 void mostraControlliTetto(MainWindow* win, bool mostra)
 {
     if (auto* tetto = win ? campiPannello::campo<QWidget>(win, "page_Tetto") : nullptr)
-        tetto->setVisible(mostra);
+        tetto->setEnabled(mostra);
 }
 
 // The slab entity again from the element; the default polygon and plain polygons have none.

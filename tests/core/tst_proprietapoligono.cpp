@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QUndoStack>
+#include <QWidget>
 #include <QtMath>
 
 #include <functional>
@@ -198,17 +199,18 @@ private slots:
     }
 
     // The page's entry gives the kind; a coplanar polygon made a roof takes its vertex
-    // heights from the slope, hinged on its first side.
+    // heights from the slope, hinged on its first side; only a roof has the roof controls.
     void kindFromThePageEntry_data()
     {
         QTest::addColumn<int>("voce");
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("suggerimento");
         QTest::addColumn<bool>("altezze");
-        QTest::newRow("polygon") << 0 << int(dueDim) << QStringLiteral("Poligono") << false;
-        QTest::newRow("slab") << 1 << int(solaio) << QStringLiteral("Solaio") << true;
-        QTest::newRow("roof") << 2 << int(tetto) << QStringLiteral("Tetto") << true;
-        QTest::newRow("any other entry is a roof") << 5 << int(tetto) << QStringLiteral("Tetto") << true;
+        QTest::addColumn<bool>("controlliTetto");
+        QTest::newRow("polygon") << 0 << int(dueDim) << QStringLiteral("Poligono") << false << false;
+        QTest::newRow("slab") << 1 << int(solaio) << QStringLiteral("Solaio") << true << false;
+        QTest::newRow("roof") << 2 << int(tetto) << QStringLiteral("Tetto") << true << true;
+        QTest::newRow("any other entry is a roof") << 5 << int(tetto) << QStringLiteral("Tetto") << true << true;
     }
     void kindFromThePageEntry()
     {
@@ -216,7 +218,12 @@ private slots:
         QFETCH(int, tipo);
         QFETCH(QString, suggerimento);
         QFETCH(bool, altezze);
+        QFETCH(bool, controlliTetto);
         Pianta f;
+        // The roof page as the polygon page names it, in the opposite state.
+        auto* paginaTetto = new QWidget(&f.w);
+        paginaTetto->setObjectName(QStringLiteral("page_Tetto"));
+        paginaTetto->setEnabled(!controlliTetto);
         CTipoSolSpezRec* p = f.poligono(voce == 0 ? tetto : dueDim);
         p->setPendenzaSol(30);
         QVERIFY(p->complanare());
@@ -224,6 +231,7 @@ private slots:
         QVERIFY(f.scena()->change2D3DPoligoniItem(p, voce));
         QCOMPARE(int(p->tipo3D()), tipo);
         QCOMPARE(p->toolTip(), suggerimento);
+        QCOMPARE(paginaTetto->isEnabled(), controlliTetto);
         const qreal h = altezze ? 100 * std::tan(qDegreesToRadians(30.0)) : 0.0;
         QCOMPARE(p->mz, QList<qreal>({0, 0, h, h}));
     }
