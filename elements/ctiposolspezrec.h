@@ -144,6 +144,9 @@ public:
     void scalaDimensioni(qreal f) override;
     void traslaZ(qreal dz, bool perVertice) override;
     void updatePositionChanged() override;
+    // Material `index` of the window's list for the three parts, as three undo entries
+    // that leave the page alone (ctiposolspezrec_materiali.cpp).
+    void modificaMateriali(int index) override;
 
     // ---- grips, mouse and transforms (ctiposolspezrec_grip.cpp, _trasforma.cpp) --------
     void addHandles() override;

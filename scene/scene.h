@@ -249,6 +249,37 @@ public:
     bool changeVentaglioFinaleItem(QGraphicsItem* item, int valore);
     bool changeVentaglioInizialeItem(QGraphicsItem* item, int valore);
 
+    // ---- polygon and slab properties (scene_proprietapoligono.cpp) ----------------------
+    // The polygon page's setters: one undoable command on the selection (the default
+    // polygon when no polygon is selected), pushed; true when pushed. `index` is the slab
+    // part or material slot, 0 top, 1 sides, 2 bottom. The vertex shift has no default
+    // element; the bevel serves the selected circles too (the default circle while the
+    // circle page is shown).
+    bool updateTipo2D3DPoligono(int index);
+    bool UpdateComplanareita(bool valore);
+    bool UpdateMeterialeSolaio(int index, CTipoMateriale* valore);
+    bool UpdatePendenzaSolaio(qreal valore);
+    bool UpdateQuotaSolaio(qreal valore);
+    bool UpdateScorriVerticiSolaio(int verso);
+    bool UpdateSmussa(bool valore);
+    bool UpdateSpessoreSolaio(qreal valore);
+    bool UpdateTipoPendenza(tipoPendenza valore);
+    bool UpdateVediParteSolaio(int index, bool valore);
+    // The appliers of one polygon; false for an item that is not a polygon (or a part
+    // outside 0..2), nothing changed then. `index` of the kind is the page's entry: 0
+    // plain polygon, 1 slab, any other roof. `verso` below 1 brings the second vertex
+    // first, any other the last. changeSmussaItem takes a circle as well.
+    bool change2D3DPoligoniItem(QGraphicsItem* item, int index);
+    bool changeComplanareitaItem(QGraphicsItem* item, bool valore);
+    bool changeMaterialeSolaioItem(QGraphicsItem* item, int index, CTipoMateriale* valore);
+    bool changeOrdineVerticiSolaioItem(QGraphicsItem* item, int verso);
+    bool changePendenzaSolaioItem(QGraphicsItem* item, qreal valore);
+    bool changeQuotaSolaioItem(QGraphicsItem* item, qreal valore);
+    bool changeSmussaItem(QGraphicsItem* item, bool valore);
+    bool changeSpessoreSolaioItem(QGraphicsItem* item, qreal valore);
+    bool changeTipoPendenzaItem(QGraphicsItem* item, tipoPendenza valore);
+    bool changeVediParteSolaioItem(QGraphicsItem* item, int index, bool valore);
+
     // ---- shown edges (scene_bordivisibili.cpp) -----------------------------------------
     // One undoable entry on the selected elements of the setter's kind only; with none of
     // them selected the kind's default element changes at once, no entry, and false.
