@@ -19,9 +19,6 @@
 
 namespace {
 
-// The material an entity shows when its mesh has none.
-const char* const kMaterialeNeutroMesh = "neutral";
-
 CTipoMeshRec* meshDaApplicare(QGraphicsItem* item)
 {
     return eDiTipo(item, TYPE_MESH) ? dynamic_cast<CTipoMeshRec*>(item) : nullptr;
@@ -111,7 +108,8 @@ bool Scene::changeMaterialeMeshItem(QGraphicsItem* item, CTipoMateriale* valore)
     mesh->setMateriale(valore);
     Ogre::Entity* entita = m_ogreApp ? mesh->get3DOgreModel() : nullptr;
     if (entita) {
-        const std::string nome = valore ? valore->nomeMateriale.toStdString() : std::string(kMaterialeNeutroMesh);
+        // A mesh without a material shows the neutral one.
+        const std::string nome = valore ? valore->nomeMateriale.toStdString() : std::string(Ogre3DWin::kMaterialeNeutro);
         entita->setMaterialName(nome, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
     }
     return true;
