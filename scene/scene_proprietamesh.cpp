@@ -109,7 +109,8 @@ bool Scene::changeMaterialeMeshItem(QGraphicsItem* item, CTipoMateriale* valore)
     Ogre::Entity* entita = m_ogreApp ? mesh->get3DOgreModel() : nullptr;
     if (entita) {
         // A mesh without a material shows the neutral one.
-        const std::string nome = valore ? valore->nomeMateriale.toStdString() : std::string(Ogre3DWin::kMaterialeNeutro);
+        const std::string nome =
+            valore ? valore->nomeMateriale.toStdString() : std::string(Ogre3DWin::kMaterialeNeutro);
         entita->setMaterialName(nome, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
     }
     return true;

@@ -286,7 +286,8 @@ private slots:
         QCOMPARE(ingombro(g), QSizeF(200, 100));
 
         QVERIFY(suBase ? f.getScene()->UpdateBaseOggetto(100) : f.getScene()->UpdateLunghezzaOggetto(200));
-        QCOMPARE(f.undoStack->undoText(), suBase ? QStringLiteral("Base oggetto") : QStringLiteral("Lunghezza oggetto"));
+        QCOMPARE(f.undoStack->undoText(),
+                 suBase ? QStringLiteral("Base oggetto") : QStringLiteral("Lunghezza oggetto"));
         QCOMPARE(ingombro(g), atteso);
         f.undoStack->undo();
         QCOMPARE(ingombro(g), QSizeF(200, 100));
@@ -430,22 +431,54 @@ private slots:
     {
         QTest::addColumn<std::function<bool(Scene*, QGraphicsItem*)>>("applica");
         using A = std::function<bool(Scene*, QGraphicsItem*)>;
-        QTest::newRow("mesh edges") << A([](Scene* s, QGraphicsItem* i) { return s->changeBordoVisibiliMeshItem(i, false); });
-        QTest::newRow("mesh grid") << A([](Scene* s, QGraphicsItem* i) { return s->changeReticoloVisibileMeshItem(i, false); });
-        QTest::newRow("mesh mapping") << A([](Scene* s, QGraphicsItem* i) { return s->changeMappaturaMeshItem(i, 2); });
-        QTest::newRow("mesh material") << A([](Scene* s, QGraphicsItem* i) { return s->changeMaterialeMeshItem(i, nullptr); });
-        QTest::newRow("mesh smoothing") << A([](Scene* s, QGraphicsItem* i) { return s->changeMeshSmussaItem(i, false); });
-        QTest::newRow("mesh slope") << A([](Scene* s, QGraphicsItem* i) { return s->changePendenzaMeshItem(i, 9); });
-        QTest::newRow("mesh elevation") << A([](Scene* s, QGraphicsItem* i) { return s->changeQuotaMeshItem(i, 9); });
-        QTest::newRow("object height") << A([](Scene* s, QGraphicsItem* i) { return s->changeAltezzaOggettoItem(i, 9); });
-        QTest::newRow("object base") << A([](Scene* s, QGraphicsItem* i) { return s->changeBaseOggettoItem(i, 9); });
-        QTest::newRow("object length") << A([](Scene* s, QGraphicsItem* i) { return s->changeLunghezzaOggettoItem(i, 9); });
-        QTest::newRow("object link") << A([](Scene* s, QGraphicsItem* i) { return s->changeCollegatiOggettoItem(i, false); });
-        QTest::newRow("image width") << A([](Scene* s, QGraphicsItem* i) { return s->changeBaseImmagineItem(i, 9); });
-        QTest::newRow("image height") << A([](Scene* s, QGraphicsItem* i) { return s->changeAltezzaImmagineItem(i, 9); });
-        QTest::newRow("image dpi x") << A([](Scene* s, QGraphicsItem* i) { return s->changeRisoluzioneXImmagineItem(i, 9); });
-        QTest::newRow("image dpi y") << A([](Scene* s, QGraphicsItem* i) { return s->changeRisoluzioneYImmagineItem(i, 9); });
-        QTest::newRow("image link") << A([](Scene* s, QGraphicsItem* i) { return s->changeCollegatiImmagineItem(i, false); });
+        QTest::newRow("mesh edges") << A([](Scene* s, QGraphicsItem* i) {
+            return s->changeBordoVisibiliMeshItem(i, false);
+        });
+        QTest::newRow("mesh grid") << A([](Scene* s, QGraphicsItem* i) {
+            return s->changeReticoloVisibileMeshItem(i, false);
+        });
+        QTest::newRow("mesh mapping") << A([](Scene* s, QGraphicsItem* i) {
+            return s->changeMappaturaMeshItem(i, 2);
+        });
+        QTest::newRow("mesh material") << A([](Scene* s, QGraphicsItem* i) {
+            return s->changeMaterialeMeshItem(i, nullptr);
+        });
+        QTest::newRow("mesh smoothing") << A([](Scene* s, QGraphicsItem* i) {
+            return s->changeMeshSmussaItem(i, false);
+        });
+        QTest::newRow("mesh slope") << A([](Scene* s, QGraphicsItem* i) {
+            return s->changePendenzaMeshItem(i, 9);
+        });
+        QTest::newRow("mesh elevation") << A([](Scene* s, QGraphicsItem* i) {
+            return s->changeQuotaMeshItem(i, 9);
+        });
+        QTest::newRow("object height") << A([](Scene* s, QGraphicsItem* i) {
+            return s->changeAltezzaOggettoItem(i, 9);
+        });
+        QTest::newRow("object base") << A([](Scene* s, QGraphicsItem* i) {
+            return s->changeBaseOggettoItem(i, 9);
+        });
+        QTest::newRow("object length") << A([](Scene* s, QGraphicsItem* i) {
+            return s->changeLunghezzaOggettoItem(i, 9);
+        });
+        QTest::newRow("object link") << A([](Scene* s, QGraphicsItem* i) {
+            return s->changeCollegatiOggettoItem(i, false);
+        });
+        QTest::newRow("image width") << A([](Scene* s, QGraphicsItem* i) {
+            return s->changeBaseImmagineItem(i, 9);
+        });
+        QTest::newRow("image height") << A([](Scene* s, QGraphicsItem* i) {
+            return s->changeAltezzaImmagineItem(i, 9);
+        });
+        QTest::newRow("image dpi x") << A([](Scene* s, QGraphicsItem* i) {
+            return s->changeRisoluzioneXImmagineItem(i, 9);
+        });
+        QTest::newRow("image dpi y") << A([](Scene* s, QGraphicsItem* i) {
+            return s->changeRisoluzioneYImmagineItem(i, 9);
+        });
+        QTest::newRow("image link") << A([](Scene* s, QGraphicsItem* i) {
+            return s->changeCollegatiImmagineItem(i, false);
+        });
     }
 
     void applierOfAnotherKind()
