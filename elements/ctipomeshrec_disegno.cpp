@@ -535,14 +535,6 @@ void CTipoMeshRec::incollaProprieta()
     update();
 }
 
-void CTipoMeshRec::modificaMateriali(int index)
-{
-    // The material command is not there yet: the mesh keeps its material.
-    qCWarning(logElementi) << "CTipoMeshRec::modificaMateriali: the material change of meshes is not available in "
-                              "this version"
-                           << "(material" << index << ")";
-}
-
 qreal CTipoMeshRec::areaSuperficie() const
 {
     auto area = [](QPointF a, qreal za, QPointF b, qreal zb, QPointF c, qreal zc) {

@@ -174,6 +174,8 @@ public:
     void setBoundinginit(const QRectF& r) { m_boundingInit = r; }
     QTransform initTrans() const { return m_initTrans; }
     qreal altezza() const { return m_altezza; }
+    // The object page's height, once the elements inside have been scaled to it.
+    void setAltezza(qreal altezza) { m_altezza = altezza; }
     bool collegati() const { return m_collegati; }
     void setCollegati(bool collegati) { m_collegati = collegati; }
     bool visible3D() const { return m_visible3D; }

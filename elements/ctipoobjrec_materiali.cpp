@@ -142,6 +142,13 @@ void CTipoObjRec::modificaMateriali(int index)
         entita->setMaterialName("neutral", gruppo);
     } else if (m->textureDiffuse && m->isValid()) {
         removeFrom3D();
+        if (get3DOgreModel()) {
+            // Without interactive 3D the entity cannot leave the view, and a second one
+            // built beside it would leave the first there with no owner: the next 3D
+            // refresh rebuilds the group instead.
+            win->daAggiornare3D = true;
+            return;
+        }
         add3D();
     } else {
         entita->setMaterialName(m->nomeMateriale.toStdString(), gruppo);

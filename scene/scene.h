@@ -279,6 +279,56 @@ public:
     bool changeSpessoreSolaioItem(QGraphicsItem* item, qreal valore);
     bool changeTipoPendenzaItem(QGraphicsItem* item, tipoPendenza valore);
     bool changeVediParteSolaioItem(QGraphicsItem* item, int index, bool valore);
+    // ---- mesh properties (scene_proprietamesh.cpp) ---------------------------------------
+    // The mesh page's setters: one undoable command on the selection (the default mesh
+    // when no mesh is selected), pushed; true when pushed.
+    bool UpdateBordiVisibiliaMesh(bool valore);
+    bool UpdateMappaturaMesh(int valore);
+    bool UpdateMeshSmussa(bool valore);
+    bool UpdateMeterialeMesh(CTipoMateriale* valore);
+    bool UpdatePendenzaMesh(qreal valore);
+    bool UpdateQuotaMesh(qreal valore);
+    bool UpdateReticoloVisibileMesh(bool valore);
+    // The appliers of one mesh; false for an item that is not a mesh, nothing changed.
+    bool changeBordoVisibiliMeshItem(QGraphicsItem* item, bool valore);
+    bool changeMappaturaMeshItem(QGraphicsItem* item, int valore);
+    bool changeMaterialeMeshItem(QGraphicsItem* item, CTipoMateriale* valore);
+    bool changeMeshSmussaItem(QGraphicsItem* item, bool valore);
+    bool changePendenzaMeshItem(QGraphicsItem* item, qreal valore);
+    bool changeQuotaMeshItem(QGraphicsItem* item, qreal valore);
+    bool changeReticoloVisibileMeshItem(QGraphicsItem* item, bool valore);
+
+    // ---- object properties (scene_proprietaoggetto.cpp) ----------------------------------
+    // The object page's setters: one undoable command on the selected objects (objects
+    // have no default element), pushed; true when pushed.
+    bool UpdatCollegatiOggetto(bool valore);
+    bool UpdateAltezzaOggetto(qreal valore);
+    bool UpdateBaseOggetto(qreal valore);
+    bool UpdateLunghezzaOggetto(qreal valore);
+    // The appliers of one object; false for an item that is not an object and for an
+    // object with no extent along the measured direction, nothing changed.
+    bool changeAltezzaOggettoItem(QGraphicsItem* item, qreal valore);
+    bool changeBaseOggettoItem(QGraphicsItem* item, qreal valore);
+    bool changeCollegatiOggettoItem(QGraphicsItem* item, bool valore);
+    bool changeLunghezzaOggettoItem(QGraphicsItem* item, qreal valore);
+
+    // ---- image properties (scene_proprietaimmagine.cpp) ----------------------------------
+    // The image page's setters: one undoable command on the selected images, pushed; the
+    // rotation turns every selected element. True when pushed.
+    bool UpdatCollegatiImmagine(bool valore);
+    bool UpdateAltezzaImmagine(qreal valore);
+    bool UpdateBaseImmagine(qreal valore);
+    bool UpdateRisoluzioneXImmagine(qreal valore);
+    bool UpdateRisoluzioneYImmagine(qreal valore);
+    bool UpdateRuotaImmagine(qreal gradi);
+    // The appliers of one image (the rotation of any element); false for an item of
+    // another kind and for a picture with no pixels along the axis, nothing changed.
+    bool changeAltezzaImmagineItem(QGraphicsItem* item, qreal valore);
+    bool changeBaseImmagineItem(QGraphicsItem* item, qreal valore);
+    bool changeCollegatiImmagineItem(QGraphicsItem* item, bool valore);
+    bool changeRisoluzioneXImmagineItem(QGraphicsItem* item, qreal dpi);
+    bool changeRisoluzioneYImmagineItem(QGraphicsItem* item, qreal dpi);
+    bool changeRuotaImmagineItem(QGraphicsItem* item, qreal gradi);
 
     // ---- shown edges (scene_bordivisibili.cpp) -----------------------------------------
     // One undoable entry on the selected elements of the setter's kind only; with none of

@@ -1,0 +1,78 @@
+#include "commands/comandioggetto.h"
+
+#include "core/calcstatic.h"
+#include "elements/ctipoobjrec.h"
+#include "scene/scene.h"
+
+#include <QGraphicsItem>
+#include <QPolygonF>
+
+namespace {
+
+template <typename Tratti>
+Tratti trattiOggetto(typename Tratti::Valore (*lettore)(const CTipoObjRec&),
+                     bool (Scene::*applicatore)(QGraphicsItem*, typename Tratti::Valore))
+{
+    Tratti t;
+    t.lettore = lettore;
+    t.applicatore = applicatore;
+    return t;
+}
+
+qreal latoOggetto(const CTipoObjRec& oggetto, int da, int a)
+{
+    const QPolygonF angoli = oggetto.mapToScene(oggetto.boundingRect());
+    return calcStatic::Distanza(angoli.at(da).x(), angoli.at(da).y(), angoli.at(a).x(), angoli.at(a).y());
+}
+
+} // namespace
+
+template <typename V, V ElaboratedItems::*K>
+void TrattiOggetto<V, K>::applica(Scene& scena, CTipoObjRec* oggetto, const V& valore) const
+{
+    (scena.*applicatore)(oggetto, valore);
+}
+
+template struct TrattiOggetto<qreal, &ElaboratedItems::realValue>;
+template struct TrattiOggetto<bool, &ElaboratedItems::boolValue>;
+
+CTipoObjRec* TrattiOggettoBase::accetta(QGraphicsItem* item)
+{
+    return eDiTipo(item, TYPE_OGGETTI) ? dynamic_cast<CTipoObjRec*>(item) : nullptr;
+}
+
+void TrattiOggettoBase::chiudi(MainWindow* win, bool riempiPannello)
+{
+    ChiusuraCompleta<&CTipoObjRec::fillUserFields>::chiudi(win, riempiPannello);
+}
+
+qreal TrattiOggettoBase::baseMisurata(const CTipoObjRec& oggetto)
+{
+    return latoOggetto(oggetto, 0, 1);
+}
+
+qreal TrattiOggettoBase::lunghezzaMisurata(const CTipoObjRec& oggetto)
+{
+    return latoOggetto(oggetto, 1, 2);
+}
+
+#define TAVEM_DEFINISCI_COMANDO_OGGETTO(Classe, Tratti, TipoValore, Leggi, Applicatore, Testo)                   \
+    Classe::Classe(QList<QGraphicsItem*> list, TipoValore value, MainWindow* mwin, QUndoCommand* parent)          \
+        : CambioProprieta(list, value, mwin, parent, trattiOggetto<Tratti>(Leggi, &Scene::Applicatore))          \
+    {                                                                                                             \
+        setText(QObject::tr(Testo));                                                                              \
+    }
+
+TAVEM_DEFINISCI_COMANDO_OGGETTO(ChangeAltezzaOggettoCommand, TrattiOggettoReale, qreal,
+                                [](const CTipoObjRec& o) { return o.altezza(); }, changeAltezzaOggettoItem,
+                                "Altezza oggetto")
+TAVEM_DEFINISCI_COMANDO_OGGETTO(ChangeBaseOggettoCommand, TrattiOggettoReale, qreal, &TrattiOggettoBase::baseMisurata,
+                                changeBaseOggettoItem, "Base oggetto")
+TAVEM_DEFINISCI_COMANDO_OGGETTO(ChangeCollegamentoOggettoCommand, TrattiOggettoFlag, bool,
+                                [](const CTipoObjRec& o) { return o.collegati(); }, changeCollegatiOggettoItem,
+                                "Dimensioni collegate")
+TAVEM_DEFINISCI_COMANDO_OGGETTO(ChangeLunghezzaOggettoCommand, TrattiOggettoReale, qreal,
+                                &TrattiOggettoBase::lunghezzaMisurata, changeLunghezzaOggettoItem,
+                                "Lunghezza oggetto")
+
+#undef TAVEM_DEFINISCI_COMANDO_OGGETTO
