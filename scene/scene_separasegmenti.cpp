@@ -55,4 +55,7 @@ void Scene::separaSelezioneInSegmenti()
         win->undoStack->push(new DeleteCommand(dynamic_cast<QGraphicsItem*>(elemento)));
     }
     win->undoStack->endMacro();
+    // The replaced elements left the selection: the status bar and the menus follow.
+    win->m_list_currentSelection = listSelectedItem(true, false);
+    win->verificaSelezione(false);
 }
