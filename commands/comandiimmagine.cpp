@@ -170,19 +170,6 @@ ChangeRuotaImmagineCommand::ChangeRuotaImmagineCommand(QList<QGraphicsItem*> lis
     setText(QObject::tr("Rotazione"));
 }
 
-void ChangeRuotaImmagineCommand::undo()
-{
-    Scene* scena = cambioproprieta::scenaDi(finestra(), "rotation");
-    if (!scena)
-        return;
-    for (const ElaboratedItems* record : records()) {
-        QGraphicsItem* item = record->myItem.get();
-        if (CTipiElementi* elemento = item ? tratti().accetta(item) : nullptr)
-            tratti().applica(*scena, elemento, record->realValue);
-    }
-    cambioproprieta::segnaModificato(finestra());
-}
-
 ChangeRuotaDialImmagineCommand::ChangeRuotaDialImmagineCommand(QList<QGraphicsItem*> list, MainWindow* mwin,
                                                                QUndoCommand* parent)
     : CambioProprieta(list, 0, mwin, parent, trattiRotazione(true))

@@ -6,7 +6,8 @@
 // the width, height or resolution its applier takes, so that both scales come back.
 // `ChangeRuotaImmagineCommand` turns every kind of element, the dial's command images
 // only; both record the angle that the element's own turn measures, so that undo turns
-// walls and segments, which bake every turn into their line, back as well.
+// walls and segments, which bake every turn into their line, back as well. Undo closes
+// as redo does: the 3D model and the page follow the turn back too.
 #ifndef COMANDIIMMAGINE_H
 #define COMANDIIMMAGINE_H
 
@@ -88,7 +89,6 @@ class ChangeRuotaImmagineCommand : public CambioProprieta<TrattiRotazione>
 public:
     ChangeRuotaImmagineCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
                                QUndoCommand* parent = nullptr);
-    void undo() override;
 };
 
 // The image page's rotation dial: built at the press, given its angle at the release and

@@ -59,9 +59,8 @@ void TrattiMeshBase::chiudi(MainWindow* win, bool riempiPannello)
 
 TAVEM_DEFINISCI_COMANDO_MESH(ChangeBordiVisibiliMeshCommand, TrattiMeshFlag, bool, m.bordiVisibili(),
                              m.setBordiVisibili(v), changeBordoVisibiliMeshItem, "Bordi visibili")
-// The mapping shares its entry text with the smoothing.
 TAVEM_DEFINISCI_COMANDO_MESH(ChangeMappaturaMeshCommand, TrattiMeshIntera, int, m.tipoMappatura,
-                             m.tipoMappatura = v, changeMappaturaMeshItem, "Smussa superficie")
+                             m.tipoMappatura = v, changeMappaturaMeshItem, "Mappatura")
 TAVEM_DEFINISCI_COMANDO_MESH(ChangeMaterialMeshCommand, TrattiMeshMateriale, CTipoMateriale*, m.materiale(),
                              m.setMateriale(v), changeMaterialeMeshItem, "Materiale")
 TAVEM_DEFINISCI_COMANDO_MESH(ChangeMeshSmussaCommand, TrattiMeshFlag, bool, m.smussaSuperficie,
@@ -70,8 +69,7 @@ TAVEM_DEFINISCI_COMANDO_MESH(ChangePendenzaMeshCommand, TrattiMeshReale, qreal, 
                              changePendenzaMeshItem, "Pendenza")
 TAVEM_DEFINISCI_COMANDO_MESH(ChangeQuotaMeshCommand, TrattiMeshReale, qreal, m.m_meshQuota, m.m_meshQuota = v,
                              changeQuotaMeshItem, "Quota")
-// The grid shares its entry text with the edges.
 TAVEM_DEFINISCI_COMANDO_MESH(ChangeReticoloVisibileMeshCommand, TrattiMeshFlag, bool, m.reticoloVisibile(),
-                             m.setReticoloVisibile(v), changeReticoloVisibileMeshItem, "Bordi visibili")
+                             m.setReticoloVisibile(v), changeReticoloVisibileMeshItem, "Reticolo visibile")
 
 #undef TAVEM_DEFINISCI_COMANDO_MESH

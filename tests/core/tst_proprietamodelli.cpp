@@ -138,10 +138,10 @@ private slots:
         QTest::newRow("edges") << QStringLiteral("Bordi visibili")
                                << ModificaMesh([](Scene* s) { return s->UpdateBordiVisibiliaMesh(true); })
                                << LeggiMesh([](const CTipoMeshRec* m) { return qreal(m->bordiVisibili()); }) << 1.0;
-        QTest::newRow("grid") << QStringLiteral("Bordi visibili")
+        QTest::newRow("grid") << QStringLiteral("Reticolo visibile")
                               << ModificaMesh([](Scene* s) { return s->UpdateReticoloVisibileMesh(true); })
                               << LeggiMesh([](const CTipoMeshRec* m) { return qreal(m->reticoloVisibile()); }) << 1.0;
-        QTest::newRow("mapping") << QStringLiteral("Smussa superficie")
+        QTest::newRow("mapping") << QStringLiteral("Mappatura")
                                  << ModificaMesh([](Scene* s) { return s->UpdateMappaturaMesh(3); })
                                  << LeggiMesh([](const CTipoMeshRec* m) { return qreal(m->tipoMappatura); }) << 3.0;
         QTest::newRow("smoothing") << QStringLiteral("Smussa superficie")
@@ -396,7 +396,10 @@ private slots:
         QVERIFY2(vicini(muro->getAxeScene().angle(), 330), qPrintable(QString::number(muro->getAxeScene().angle())));
         QCOMPARE(muro->getAxeScene().length(), asse.length());
 
+        f.daAggiornare3D = false;
         f.undoStack->undo();
+        // Undo refreshes what redo refreshed.
+        QVERIFY(f.daAggiornare3D);
         QVERIFY(vicini(angoloTrasformazione(testo), 0));
         QVERIFY(vicini(muro->getAxeScene().angle(), asse.angle())
                 || vicini(muro->getAxeScene().angle(), 360 + asse.angle()));
