@@ -1,9 +1,11 @@
-// What the mesh and object edits do to the 3D view: the mesh's material reaches its
-// entity at once, the elevation rebuilds it, and a group given a textured material while
-// interactive 3D is off keeps its one entity and waits for the next refresh.
+// What the circle, mesh and object edits do to the 3D view: a flattened circle loses its
+// entity, the mesh's material reaches its entity at once, the elevation rebuilds it, and a
+// group given a textured material while interactive 3D is off keeps its one entity and
+// waits for the next refresh.
 #include "tests/testrunner.h"
 #include "tests/view3d/vista3dprova.h"
 
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/tipotrymesh.h"
@@ -73,6 +75,22 @@ class TestProprietaModelli3D : public QObject
     Q_OBJECT
 
 private slots:
+    // A cylinder made flat loses its entity; undo builds it again.
+    void circleMadeFlatLosesItsEntity()
+    {
+        FinestraModelli3D win;
+        CTipoEllisseRec* c = win.ellisse(QPointF(0, 0), 50, 50, cilindro, 0, 100);
+        c->setSelectableMovable();
+        c->add3D();
+        QVERIFY(c->get3DOgreModel());
+        win.seleziona(c);
+        QVERIFY(win.getScene()->UpdateTipoSolidoCerchio(dueDim));
+        QVERIFY(!c->get3DOgreModel());
+        win.undoStack->undo();
+        QCOMPARE(c->tipo3D(), cilindro);
+        QVERIFY(c->get3DOgreModel());
+    }
+
     void meshMaterialReachesItsEntity()
     {
         FinestraModelli3D win;
