@@ -1157,6 +1157,8 @@ public Q_SLOTS:
     // ---- Conversions (mainwindow_conversioni.cpp) --------------------------------------------
     // Every selected element lines can trace becomes segments, in one undo entry.
     void on_actionSepara_in_segmenti_triggered();
+    // A vertex after each selected grip of a polygon or a dimension, in one undo entry.
+    void on_actionAggiungi_vertice_triggered();
 
 public:
     // ---- Handlers of controls the form does not place yet --------------------------------

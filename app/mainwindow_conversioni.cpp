@@ -1,4 +1,4 @@
-// The Elabora menu's conversions of the selection that this version has.
+// The Elabora menu's conversions of the selection, and vertices added at selected grips.
 #include "app/mainwindow.h"
 
 #include "scene/scene.h"
@@ -7,4 +7,10 @@ void MainWindow::on_actionSepara_in_segmenti_triggered()
 {
     if (m_scene)
         m_scene->separaSelezioneInSegmenti();
+}
+
+void MainWindow::on_actionAggiungi_vertice_triggered()
+{
+    if (m_scene)
+        m_scene->addVertexSelectedElements();
 }

@@ -49,7 +49,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionGenera_computoi, &Ui::MainWindow::actionVerifica_RAI,
     &Ui::MainWindow::actionTrasforma_in_poligono, &Ui::MainWindow::actionConverti_mesh_in_trymesh,
     &Ui::MainWindow::actionSepara_in_facce,
-    &Ui::MainWindow::actionConverti_geometria_in_testo, &Ui::MainWindow::actionAggiungi_vertice,
+    &Ui::MainWindow::actionConverti_geometria_in_testo,
     &Ui::MainWindow::actionFori,
     &Ui::MainWindow::actionRicampiona_immagine,
     &Ui::MainWindow::actionSinistra, &Ui::MainWindow::actionCentra_Oriz, &Ui::MainWindow::actionDestra,

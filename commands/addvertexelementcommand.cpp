@@ -18,8 +18,14 @@ AddVertexElementCommand::AddVertexElementCommand(QGraphicsItem* item, int index,
 void AddVertexElementCommand::redo()
 {
     QGraphicsItem* elemento = myCustomItem.get();
-    if (auto* s = dynamic_cast<Scene*>(myGraphicsScene.data()); s && elemento)
-        s->addVertexItemPoint(elemento, myIndex, myPoint);
+    auto* s = dynamic_cast<Scene*>(myGraphicsScene.data());
+    if (!s || !elemento)
+        return;
+    // The contours as they were: the insertion moves those after the new vertex on.
+    if (const auto* poligono = elemento->type() == tipoItem(TYPE_POLYGON) ? dynamic_cast<CTipoSolSpezRec*>(elemento)
+                                                                         : nullptr)
+        m_contorni = poligono->m_listCountour;
+    s->addVertexItemPoint(elemento, myIndex, myPoint);
 }
 
 void AddVertexElementCommand::undo()
@@ -30,5 +36,5 @@ void AddVertexElementCommand::undo()
     // The redo put the point after vertex myIndex, or before it when myIndex was the
     // last vertex then (one before the last now).
     const int n = int(elemento->polygon().size());
-    rimozioneVertice::rimuovi(elemento, myIndex == n - 2 ? myIndex : myIndex + 1, QVector<int>());
+    rimozioneVertice::rimuovi(elemento, myIndex == n - 2 ? myIndex : myIndex + 1, m_contorni);
 }

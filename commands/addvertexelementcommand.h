@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <QVector>
 #include <QUndoCommand>
 
 #include "commands/itemguardato.h"
@@ -28,6 +29,9 @@ private:
     ItemGuardato myCustomItem;
     QPointF myPoint;
     int myIndex = 0;
+    // A polygon's contour list before the insertion, given back by undo; empty when it
+    // has one contour.
+    QVector<int> m_contorni;
     QPointer<QGraphicsScene> myGraphicsScene;
 };
 

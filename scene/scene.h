@@ -606,6 +606,14 @@ public:
     void addVertexItem(QGraphicsItem* item, QVector<int>& tCompl);
     // `point` (scene) as a new vertex of `item` on the side that starts at vertex `index`.
     void addVertexItemPoint(QGraphicsItem* item, int index, QPointF point);
+    // One undo entry "Aggiungi vertici" adding a vertex after each selected grip of a
+    // polygon or a dimension.
+    void addVertexSelectedElements();
+    // Pushes the insertion of `point` (scene) on the side starting at vertex `index`.
+    void addVertexElement(QGraphicsItem* item, int index, QPointF point);
+    // The Alt+Control click: a vertex on the polygon or dimension side under `punto`;
+    // false when no side is near enough.
+    bool aggiungiVerticeCliccato(QPointF punto);
 
     // Tool state shared by the drawing tools.
     bool mouseDoubleCLicked = false;

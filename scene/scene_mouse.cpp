@@ -228,7 +228,7 @@ void Scene::premiSelezione(QGraphicsSceneMouseEvent* event, bool itemsSotto, boo
     MainWindow* win = m_mainWin;
     const Qt::KeyboardModifiers mod = tastiera::modificatori();
     if ((mod & Qt::AltModifier) && (mod & Qt::ControlModifier))
-        mouseNonDisponibile("inserting a vertex with Alt and Control");
+        aggiungiVerticeCliccato(morigPoint);
 
     const bool singoloClick = selectionArea().boundingRect() == m_rectSel;
     if (singoloClick || (mod & Qt::AltModifier))

@@ -73,6 +73,20 @@ RectHandle* inserisciVertice(CTipoSolSpezRec* elemento, int k, QPointF locale)
     return nuovo;
 }
 
+bool haContorni(const CTipoSolSpezRec* elemento)
+{
+    return elemento->type() == tipoItem(TYPE_POLYGON) && (!elemento->isSimple() || !elemento->m_listCountour.isEmpty());
+}
+
+// The contour holding the new vertex k + 1 grows by one; the later ones start one on.
+void allargaContorno(CTipoSolSpezRec* elemento, int k)
+{
+    for (int& fine : elemento->m_listCountour) {
+        if (fine > k)
+            ++fine;
+    }
+}
+
 // Labels, outline and the rounded outline or the end markers after a vertex change.
 void rinnovaDopoVertice(CTipoSolSpezRec* elemento)
 {
@@ -101,13 +115,10 @@ void Scene::addVertexItem(QGraphicsItem* item, QVector<int>& tCompl)
         return;
     }
     RectHandle* nuovo = inserisciVertice(elemento, k, (punti.at(k) + punti.at(k + 1)) * kMeta);
-    if (elemento->type() == tipoItem(TYPE_POLYGON) && (!elemento->isSimple() || !elemento->m_listCountour.isEmpty())) {
-        // The contours as they were, for the undo; the one holding the new vertex grows.
+    if (haContorni(elemento)) {
+        // The contours as they were, for the undo.
         tCompl = elemento->m_listCountour;
-        for (int& fine : elemento->m_listCountour) {
-            if (fine > k)
-                ++fine;
-        }
+        allargaContorno(elemento, k);
     }
     rinnovaDopoVertice(elemento);
     grip->setSelected(false);
@@ -127,6 +138,9 @@ void Scene::addVertexItemPoint(QGraphicsItem* item, int index, QPointF point)
         return;
     }
     RectHandle* nuovo = inserisciVertice(elemento, k, elemento->mapFromScene(point));
+    // The contour holding the side grows; its undo gives the list back as it was.
+    if (haContorni(elemento))
+        allargaContorno(elemento, k);
     rinnovaDopoVertice(elemento);
     nuovo->setSelected(true);
 }

@@ -190,6 +190,8 @@ const QHash<QString, const char*>& esclusi()
         {QStringLiteral("actionIn_fondo"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
         {QStringLiteral("actionSopra"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
         {QStringLiteral("actionSotto"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
+        {QStringLiteral("actionAggiungi_vertice"),
+         "with no grip selected it rightly does nothing and adds no entry; TestAggiungiVertici"},
         {QStringLiteral("actionSepara_in_segmenti"),
          "with nothing selected it rightly does nothing and adds no entry; TestSeparaSegmenti"},
         {QStringLiteral("actionOpen"), kIrraggiungibile},
