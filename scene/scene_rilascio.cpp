@@ -87,8 +87,8 @@ CTipoPixmapRec* immagineNascosta(MainWindow* win, const QImage& sorgente, QPoint
     return immagine;
 }
 
-// Shows a picture of the drop at the scale its own resolution gives at the drawing scale,
-// as the picture import does with the values it proposes.
+// Shows a picture of the drop at the scale its own resolution gives at the drawing scale:
+// the values the picture import proposes, taken as they are.
 void mostraImmagine(MainWindow* win, CTipoPixmapRec* immagine, qreal dpi)
 {
     const qreal scala = CTipoPixmapRec::scalaDaDpi(dpi, win->gPOF.scalaNaturale);
@@ -103,9 +103,9 @@ void mostraImmagine(MainWindow* win, CTipoPixmapRec* immagine, qreal dpi)
     win->setWindowModified(true);
 }
 
-// Reads a library object and places it at the centre of what the plan shows; false when
-// the file could not be read (the user has been told).
-bool posaOggettoLibreria(MainWindow* win, Scene* scena, const QString& percorso)
+// Reads a library object and places it at the centre of what the plan shows; a file that
+// cannot be read is named to the user and left out.
+void posaOggettoLibreria(MainWindow* win, Scene* scena, const QString& percorso)
 {
     QGraphicsItem* letto = CSerialize::loadLibraryObject(percorso, scena);
     auto* oggetto = dynamic_cast<CTipoObjRec*>(letto);
@@ -113,7 +113,7 @@ bool posaOggettoLibreria(MainWindow* win, Scene* scena, const QString& percorso)
         CSerialize::scartaItem(letto);
         utility::alertMessage(Scene::tr("L'oggetto di libreria %1 non è stato caricato.")
                                   .arg(QDir::toNativeSeparators(percorso)));
-        return false;
+        return;
     }
     oggetto->setSelectableMovable();
     oggetto->setAcceptedMouseButtons(Qt::AllButtons);
@@ -125,7 +125,6 @@ bool posaOggettoLibreria(MainWindow* win, Scene* scena, const QString& percorso)
     scena->clearSelection();
     oggetto->setFlag(QGraphicsItem::ItemIsSelectable, true);
     oggetto->add3D();
-    return true;
 }
 
 // A document opens here when this window holds nothing of value, else in another instance.
@@ -193,10 +192,13 @@ void Scene::dropEvent(QGraphicsSceneDragDropEvent* event)
             } else {
                 const QImage sorgente(percorso);
                 if (sorgente.isNull()) {
-                    qCDebug(logScena).noquote() << QStringLiteral("file not found: %1").arg(percorso);
+                    qCDebug(logScena).noquote() << QStringLiteral("file not found: %1").arg(url.toString());
+                    // A web address has no local path: the user knows it by the address.
+                    const QString nome =
+                        url.isLocalFile() ? QDir::toNativeSeparators(percorso) : url.toDisplayString();
                     utility::alertMessage(tr("Il file %1 non è un'immagine leggibile: i file rilasciati "
                                              "dopo di esso non sono stati aperti.")
-                                              .arg(QDir::toNativeSeparators(percorso)));
+                                              .arg(nome));
                     interrotto = true;
                     break;
                 }

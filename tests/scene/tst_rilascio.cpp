@@ -468,6 +468,24 @@ private Q_SLOTS:
         QVERIFY(win.updatesEnabled());
     }
 
+    // A web address dragged from a browser is no local file: the picture reader cannot
+    // read it, and the user reads the address.
+    void aWebAddressEndsTheDropNamingIt()
+    {
+        PrompterRilascio prompter;
+        FileProva file;
+        const QString foto = file.immagine(QStringLiteral("foto.png"), kPuntiPerMetro100);
+        FinestraRilascio win;
+        QMimeData dati;
+        dati.setUrls({QUrl(QStringLiteral("https://example.org/tavola.png")), QUrl::fromLocalFile(foto)});
+
+        QVERIFY(!win.rilascia(&dati, QPointF()));
+
+        QCOMPARE(prompter.messaggi,
+                 QStringList{immagineIlleggibile(QStringLiteral("https://example.org/tavola.png"))});
+        QVERIFY(win.figli<CTipoPixmapRec>(win.piano).isEmpty());
+    }
+
     // Image data dragged from another program becomes a picture on the current floor.
     void imageDataBecomesAPictureOnTheCurrentFloor()
     {
