@@ -11,6 +11,7 @@
 #include "elements/ctiporetrec.h"
 #include "tests/scene/disegnoprova.h"
 #include "tests/testrunner.h"
+#include "tests/view3d/vista3dprova.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -151,12 +152,15 @@ public:
         return f.fileName();
     }
 
-    // A library object holding one rectangle.
+    // A library object holding one box.
     QString oggetto(const QString& nome) const
     {
         FinestraRilascio sorgente;
         auto* gruppo = new CTipoObjRec(sorgente.piano, &sorgente);
-        gruppo->addToGroup(sorgente.rettangolo(gruppo));
+        CTipoRetRec* scatola = sorgente.rettangolo(gruppo);
+        scatola->setTipo3D(prisma);
+        scatola->setAltezza(30);
+        gruppo->addToGroup(scatola);
         const QString p = percorso(nome);
         return CSerialize::saveLibraryObject(p, gruppo, &sorgente) ? p : QString();
     }
@@ -333,6 +337,23 @@ private Q_SLOTS:
         QVERIFY(posato->flags() & QGraphicsItem::ItemIsMovable);
         QCOMPARE(win.undoStack->count(), 0);
         QVERIFY(win.updatesEnabled());
+    }
+
+    // With the 3D view open the object gets its entity there at once.
+    void libraryObjectAppearsIn3D()
+    {
+        FileProva file;
+        const QString oggetto = file.oggetto(QStringLiteral("sedia.tvmo"));
+        QVERIFY(!oggetto.isEmpty());
+        FinestraRilascio win;
+        // Declared after the window, so that the view goes first.
+        Vista3DInMemoria vista3D(&win);
+
+        QVERIFY(win.rilasciaFile({oggetto}));
+
+        const QList<CTipoObjRec*> posati = win.figli<CTipoObjRec>(win.piano);
+        QCOMPARE(posati.size(), 1);
+        QVERIFY(posati.first()->get3DOgreModel());
     }
 
     // A library object that cannot be read is named to the user and left out; the files
