@@ -704,6 +704,9 @@ protected:
     void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
     void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
     void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
+    // Dropped files go each to its reader (library objects, documents, drawings, PDF
+    // pages, raster images); dropped image data becomes a raster image.
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
     // Delete (and Cancel) deletes the selection; a text edited in place keeps every key.
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
