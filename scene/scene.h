@@ -552,6 +552,9 @@ public:
     void updateStatusBar(QPointF p1, QPointF p2);
     // The step of an arrow key by the modifiers held.
     qreal calculatePasso(QKeyEvent* event);
+    // The arrows move the current selection by the arrow step (Shift: an offset copy);
+    // false when nothing is selected, the key then goes on as usual.
+    bool spostaConFrecce(QKeyEvent* event);
 
     // ---- Deleting (scene_cancella.cpp) -----------------------------------------------------
     // The selection as one undo entry "Cancella": grips and labels go with their element,

@@ -1,9 +1,11 @@
-// The plan's keys: ending and cancelling what is being drawn, deleting, and the few
-// one-key switches of the grid. A text edited in place takes every key.
+// The plan's keys: ending and cancelling what is being drawn, deleting, the arrows that
+// nudge the selection, and the few one-key switches of the grid. A text edited in place takes every key.
 #include "scene/scene.h"
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
+#include "core/nondisponibile.h"
+#include "editing/sub1_unit.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
@@ -17,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include <utility>
 
@@ -69,6 +72,15 @@ void Scene::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Backspace:
         // Backspace is also the delete action's shortcut, which normally takes it first.
         win->on_actionCancella_triggered();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (!spostaConFrecce(event)) {
+            QGraphicsScene::keyPressEvent(event);
+            return;
+        }
         break;
     case Qt::Key_G:
         if (event->modifiers() & Qt::AltModifier) {
@@ -159,4 +171,37 @@ void Scene::annullaUnPasso()
     if (win)
         win->m_isEscapePressed = true;
     clearSelection();
+}
+
+bool Scene::spostaConFrecce(QKeyEvent* event)
+{
+    MainWindow* win = m_mainWin;
+    if (!win || win->m_statoSelezione == kNessuna || win->m_list_currentSelection.isEmpty())
+        return false;
+    if (event->modifiers() & Qt::ShiftModifier) {
+        // The offset copy at the arrow's step comes with the offset operations.
+        nonDisponibile::comando(tr("Copia parallela con le frecce"));
+        return true;
+    }
+    const qreal passo = calculatePasso(event);
+    qreal dx = 0;
+    qreal dy = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        dx = -passo;
+        break;
+    case Qt::Key_Right:
+        dx = passo;
+        break;
+    case Qt::Key_Up:
+        // The plan's y axis points down: Up moves up on the screen.
+        dy = -passo;
+        break;
+    default:
+        dy = passo;
+        break;
+    }
+    const QScopedValueRollback<bool> tutti(win->selezionaTutto, true);
+    traslaSelezioneCm(win->m_list_currentSelection, dx, dy, 0, true, false);
+    return true;
 }
