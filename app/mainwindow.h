@@ -462,6 +462,8 @@ public:
     void resetToolBar();
     // Drawing mode, with an empty selection; selection mode through the arrow button.
     void setDisegna();
+    // Back to the tool in use before a temporary one, with the arrow's or the pen's cursor.
+    void resetSceneMode();
     void setSeleziona();
     // Chooses line thickness `index` as if the user had picked it in the panel.
     void setSpessore(int index);
@@ -1159,6 +1161,8 @@ public Q_SLOTS:
     void on_actionSepara_in_segmenti_triggered();
     // A vertex after each selected grip of a polygon or a dimension, in one undo entry.
     void on_actionAggiungi_vertice_triggered();
+    // Arms the hole tool with the selected polygons, circles and rectangles.
+    void on_actionFori_triggered();
 
 public:
     // ---- Handlers of controls the form does not place yet --------------------------------

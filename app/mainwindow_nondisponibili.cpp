@@ -50,7 +50,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionTrasforma_in_poligono, &Ui::MainWindow::actionConverti_mesh_in_trymesh,
     &Ui::MainWindow::actionSepara_in_facce,
     &Ui::MainWindow::actionConverti_geometria_in_testo,
-    &Ui::MainWindow::actionFori,
     &Ui::MainWindow::actionRicampiona_immagine,
     &Ui::MainWindow::actionSinistra, &Ui::MainWindow::actionCentra_Oriz, &Ui::MainWindow::actionDestra,
     &Ui::MainWindow::actionSopra_2, &Ui::MainWindow::actionCentra_Vert, &Ui::MainWindow::actionSotto_2,

@@ -617,6 +617,11 @@ public:
     // The Alt+Control click: a vertex on the polygon or dimension side under `punto`;
     // false when no side is near enough.
     bool aggiungiVerticeCliccato(QPointF punto);
+    // The one-click editing tools at the press (rotation, mirror and scaling about the
+    // clicked point, the four roto-translation clicks, holes); false for other tools.
+    bool premiStrumentoClick();
+    void rototraslaQuattroPunti(QPointF quarto);
+    bool foraConStrumento(QPointF punto);
 
     // Tool state shared by the drawing tools.
     bool mouseDoubleCLicked = false;
@@ -783,8 +788,7 @@ private:
     void premiRiquadroVista();
     void muoviRiquadroVista();
     bool rilasciaRiquadroVista(QPointF rilascio);
-    // Where the tools hand their points to operations this version does not have yet
-    // (scene_consegne.cpp): each tells the user once and changes nothing.
+    // The origin tool's released point goes to the origin in use (scene_consegne.cpp).
     void consegnaOrigine(QPointF punto);
     void spostaOltreVicino(bool sopra);
     // Placing a light (scene_luce.cpp): a copy of the default light at the press, with

@@ -1,13 +1,14 @@
-// The points a tool collects for an operation that this version does not have yet.
-// Each hand-off is one function, so that connecting the operation later touches nothing
-// else; until then the user is told and the drawing stays as it was.
+// Where the origin tool hands its point over: the origin in use moves to the released
+// point (the global one only after the user's confirmation).
 #include "scene/scene.h"
 
+#include "app/mainwindow.h"
 #include "core/categorielog.h"
-#include "core/nondisponibile.h"
+#include "editing/sub1_unit.h"
 
 void Scene::consegnaOrigine(QPointF punto)
 {
     qCDebug(logScena) << "Scene: origin picked at" << punto;
-    nonDisponibile::strumento(m_mainWin, tr("Fissa origine"));
+    if (m_mainWin)
+        subFissaOrigine(m_mainWin, punto);
 }

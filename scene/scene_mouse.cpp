@@ -177,7 +177,10 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     if (tastiera::modificatori() == Qt::NoModifier && !m_faseInserimento && unClick(sceneMode)) {
-        avvisaStrumentoNonDisponibile();
+        if (premiStrumentoClick())
+            event->accept();
+        else
+            avvisaStrumentoNonDisponibile();
         return;
     }
     if (sceneMode == kMisure_1 || sceneMode == kMisure_2) {
