@@ -783,6 +783,26 @@ private:
     void premiTesto();
     void muoviTesto();
     bool rilasciaTesto();
+    // The identification of a default element (code, IFC class, take-off kind, category,
+    // set, print invisibility) given to a new one (scene_forme.cpp).
+    static void copiaIdentificazione(const CTipiElementi* modello, CTipiElementi* elemento);
+    // The dragged arc (scene_arco.cpp): recorded from its press; the first release fixes
+    // radius and start, the release of kDrawArc2 the end. A refused arc takes its entry
+    // back and leaves no pending pointer.
+    void premiArco();
+    void muoviArco();
+    bool rilasciaArco();
+    void muoviArco2();
+    bool rilasciaArco2(QPointF rilascio);
+    void scartaArco();
+    // The dragged stair (scene_scala.cpp), recorded at its release. False with no stair;
+    // `fermato` when the stair was refused and the release ends there.
+    void premiScala();
+    void muoviScala();
+    bool rilasciaScala(bool& fermato);
+    // The point tool (scene_punto.cpp): a copy of the default point at the press.
+    void premiPunto();
+    bool rilasciaPunto();
     // The zoom window and the work area (scene_finestrazoom.cpp): the rectangle shown
     // from the press, applied at the release (false before the first use).
     void premiRiquadroVista();
@@ -792,7 +812,7 @@ private:
     void consegnaOrigine(QPointF punto);
     void spostaOltreVicino(bool sopra);
     // Placing a light (scene_luce.cpp): a copy of the default light at the press, with
-    // its 3D light made at once.
+    // its 3D light made at once and its own undo entry.
     void premiLuce();
     // Keeps mcurrentPos at the drawing angle of the window's segment mode.
     void vincolaAngolo();

@@ -1,6 +1,7 @@
-// The plan's one-drag tools: circles and ellipses, rectangles and texts. Each copies the
-// window's default element of its kind at the press, follows the pointer and is recorded
-// at the release, or refused there without a trace when the drag made nothing.
+// The plan's one-drag tools: circles and ellipses, rectangles and texts (arcs, stairs and
+// points have files of their own). Each copies the window's default element of its kind
+// at the press, follows the pointer and is recorded at the release, or refused there
+// without a trace when the drag made nothing.
 #include "scene/scene.h"
 
 #include "app/mainwindow.h"
@@ -31,6 +32,18 @@ constexpr qreal kLatoMinimoTestoRiquadrato = 50;
 constexpr qreal kScartoRiquadroTesto = 1;
 
 } // namespace
+
+void Scene::copiaIdentificazione(const CTipiElementi* modello, CTipiElementi* elemento)
+{
+    if (!modello || !elemento)
+        return;
+    elemento->setCodice(modello->codice());
+    elemento->setClasseIFC(modello->classeIFC());
+    elemento->setTipoDiComputazione(modello->tipoDiComputazione());
+    elemento->setCategoria(modello->categoria());
+    elemento->setInsieme(modello->insieme());
+    elemento->setInvisibileInStampa(modello->invisibileInStamoa());
+}
 
 QGraphicsItem* Scene::genitoreForma() const
 {

@@ -1,8 +1,10 @@
 // The light tool: a press drops a copy of the window's default light on the plan and
-// the 3D view makes its light at once. Lights are placed without an undo entry.
+// the 3D view makes its light at once. The light has its own undo entry, so that undo
+// takes it away as it does any drawn element.
 #include "scene/scene.h"
 
 #include "app/mainwindow.h"
+#include "commands/addcommand.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -10,6 +12,7 @@
 #include "view3d/ogre3dwin.h"
 
 #include <QDebug>
+#include <QUndoStack>
 
 void Scene::premiLuce()
 {
@@ -34,7 +37,11 @@ void Scene::premiLuce()
     luce->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     luce->setPos(padre->mapFromScene(morigPoint));
     luce->setMyDocument(win);
+    CTipoLuceRec::fillUserFields(win);
     luce->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     if (m_ogreApp)
         m_ogreApp->addLight(luce);
+    // The entry's redo refreshes the Ogre light made above rather than making another.
+    if (win->undoStack)
+        win->undoStack->push(new AddCommand(luce, this, padre, false));
 }

@@ -209,6 +209,16 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
             premiCerchio();
         } else if (sceneMode == kDrawCircle) {
             nonDisponibile::strumento(win, tr("Cerchi per tre punti"));
+        } else if (sceneMode == kDrawArc && m_tipoCurve != kcurvetrepunti) {
+            premiArco();
+        } else if (sceneMode == kDrawArc) {
+            nonDisponibile::strumento(win, tr("Archi per tre punti"));
+        } else if (sceneMode == kDrawArc2) {
+            // The end angle is fixed at the release.
+        } else if (sceneMode == kDrawStair) {
+            premiScala();
+        } else if (sceneMode == kDrawPunto) {
+            premiPunto();
         } else if (sceneMode == kDrawRect) {
             premiRettangolo();
         } else if (sceneMode == kDrawText) {
@@ -335,6 +345,12 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             muoviPosizioneQuota(event->scenePos(), false);
         else if (sceneMode == kDrawCircle)
             muoviCerchio();
+        else if (sceneMode == kDrawArc)
+            muoviArco();
+        else if (sceneMode == kDrawArc2)
+            muoviArco2();
+        else if (sceneMode == kDrawStair)
+            muoviScala();
         else if (sceneMode == kDrawRect)
             muoviRettangolo();
         else if (sceneMode == kDrawText)
@@ -455,6 +471,20 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         trattato = rilasciaPoligono();
     } else if (sceneMode == kDrawCircle && win->modoDisegno) {
         trattato = rilasciaCerchio();
+    } else if (sceneMode == kDrawArc && win->modoDisegno) {
+        trattato = rilasciaArco();
+    } else if (sceneMode == kDrawArc2 && win->modoDisegno) {
+        trattato = rilasciaArco2(event->scenePos());
+    } else if (sceneMode == kDrawStair && win->modoDisegno) {
+        bool fermato = false;
+        trattato = rilasciaScala(fermato);
+        if (fermato) {
+            // A refused stair ends the release: no advance, nothing else.
+            liberaCopieMuri();
+            return;
+        }
+    } else if (sceneMode == kDrawPunto && win->modoDisegno) {
+        trattato = rilasciaPunto();
     } else if (sceneMode == kDrawRect && win->modoDisegno) {
         trattato = rilasciaRettangolo();
     } else if (sceneMode == kDrawText && win->modoDisegno) {

@@ -407,10 +407,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("pulsante");
         QTest::addColumn<QString>("nome");
-        QTest::newRow("arc") << "toolButton_Archi" << "Archi";
-        QTest::newRow("marker") << "toolButton_Marker" << "Marker";
-        QTest::newRow("stair") << "toolButton_Scale" << "Scale";
         QTest::newRow("image") << "toolButton_Immagini" << "Immagini";
+        QTest::newRow("point cloud") << "toolButton_cloud" << "Nuvole di punti";
     }
 
     // A tool that cannot draw says so on the status bar when chosen and again at the
