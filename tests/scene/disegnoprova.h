@@ -67,4 +67,17 @@ public:
     QPointF premuto;
 };
 
+// The children of `genitore` of class T that are shown and not deleted.
+template <class T>
+QList<T*> visibili(QGraphicsItem* genitore)
+{
+    QList<T*> lista;
+    for (QGraphicsItem* figlio : genitore->childItems()) {
+        auto* e = dynamic_cast<T*>(figlio);
+        if (e && !e->deleted() && e->isVisible())
+            lista.append(e);
+    }
+    return lista;
+}
+
 #endif // DISEGNOPROVA_H

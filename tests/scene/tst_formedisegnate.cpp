@@ -18,18 +18,6 @@
 namespace tst_formedisegnate {
 namespace {
 
-template <class T>
-QList<T*> visibili(QGraphicsItem* genitore)
-{
-    QList<T*> lista;
-    for (QGraphicsItem* figlio : genitore->childItems()) {
-        auto* e = dynamic_cast<T*>(figlio);
-        if (e && !e->deleted() && e->isVisible())
-            lista.append(e);
-    }
-    return lista;
-}
-
 class TestFormeDisegnate : public QObject
 {
     Q_OBJECT

@@ -17,18 +17,6 @@
 namespace tst_strumentiforme {
 namespace {
 
-template <class T>
-QList<T*> visibili(QGraphicsItem* genitore)
-{
-    QList<T*> lista;
-    for (QGraphicsItem* figlio : genitore->childItems()) {
-        auto* e = dynamic_cast<T*>(figlio);
-        if (e && !e->deleted() && e->isVisible())
-            lista.append(e);
-    }
-    return lista;
-}
-
 // The drawing window with an overlay floor, as the program's start makes it; `piano`
 // is the floor the tools draw on.
 class FinestraForme : public FinestraDisegno
