@@ -555,9 +555,12 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
             return QVariant(false);
         aggiornaAreaScena();
         aggiornaSelezioneFinestra(selezionato);
+        aggiornaZValueSelezione(selezionato);
+    } else if (change == ItemSelectedHasChanged) {
+        // Counted once the change is made: before it the scene does not hold this
+        // rectangle yet, and the page would show the default one.
         if (scene() && scene()->selectedItems().size() == 1)
             fillUserFields(myDocument());
-        aggiornaZValueSelezione(selezionato);
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
         m_posCorrente = scenePos();
         m_posIniziale = m_posCorrente;
@@ -634,13 +637,4 @@ CTipoRetRec* CTipoRetRec::sorgentePannello(MainWindow* win, int& conteggio)
         }
     }
     return sorgente;
-}
-
-void CTipoRetRec::fillUserFields(MainWindow* win)
-{
-    int conteggio = 0;
-    if (!sorgentePannello(win, conteggio))
-        return;
-    qCWarning(logElementi)
-        << "CTipoRetRec::fillUserFields: the rectangle page of the properties panel is not available yet";
 }
