@@ -28,6 +28,7 @@
 #include <QPixmap>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -558,9 +559,16 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
         aggiornaZValueSelezione(selezionato);
     } else if (change == ItemSelectedHasChanged) {
         // Counted once the change is made: before it the scene does not hold this
-        // rectangle yet, and the page would show the default one.
-        if (scene() && scene()->selectedItems().size() == 1)
-            fillUserFields(myDocument());
+        // rectangle yet, and the page would show the default one. The grips a window
+        // selection selects with their element are no element of the selection.
+        if (scene()) {
+            const auto selezionati = scene()->selectedItems();
+            const auto elementi = std::count_if(selezionati.cbegin(), selezionati.cend(), [](QGraphicsItem* item) {
+                return item->type() != tipoItem(TYPE_HANDLE);
+            });
+            if (elementi == 1)
+                fillUserFields(myDocument());
+        }
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
         m_posCorrente = scenePos();
         m_posIniziale = m_posCorrente;

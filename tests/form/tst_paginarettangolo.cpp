@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGraphicsRectItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -35,6 +36,14 @@ public:
         avvisi << text + QLatin1Char(' ') + informativeText;
     }
     QStringList avvisi;
+};
+
+// Stands for a grip: only its kind matters to the page.
+class GripProva : public QGraphicsRectItem
+{
+public:
+    using QGraphicsRectItem::QGraphicsRectItem;
+    int type() const override { return tipoItem(TYPE_HANDLE); }
 };
 
 class FinestraRettangoli : public MainWindow
@@ -98,6 +107,11 @@ private slots:
     {
         FinestraRettangoli win;
         CTipoRetRec* r = win.rettangolo(40, 20);
+        // A window selection selects grips with their elements: they do not make the
+        // rectangle one of several.
+        auto* grip = new GripProva(win.piano);
+        grip->setFlag(QGraphicsItem::ItemIsSelectable);
+        grip->setSelected(true);
         // Selecting the rectangle is enough for the page to show it.
         r->setSelected(true);
         QCOMPARE(win.findChild<QLabel*>(QStringLiteral("tiposelezione_poligoni_5"))->text(), win.stSingolo);
