@@ -264,6 +264,8 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciPaginaLuce();
     traduciPaginaCerchi();
     traduciPaginaArchi();
+    traduciPaginaRettangolo();
+    traduciPaginaMarker();
     traduciMenu();
 }
 
@@ -413,6 +415,10 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
             creaPaginaCerchi(pagina);
         else if (pagina == page_archi)
             creaPaginaArchi(pagina);
+        else if (pagina == page_rettangolo)
+            creaPaginaRettangolo(pagina);
+        else if (pagina == page_marker)
+            creaPaginaMarker(pagina);
         stackedWidget->addWidget(pagina);
     }
 }

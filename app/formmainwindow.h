@@ -537,6 +537,43 @@ public:
     QCheckBox* checkBox_bordovisibileArco = nullptr;
     QCheckBox* checkBox_sfondoopacoarco = nullptr;
 
+    // ---- Rectangle page (formmainwindow_rettangolo.cpp) -------------------------------
+    QComboBox* comboBoxRettangolo = nullptr;
+    QLabel* tiposelezione_poligoni_5 = nullptr;
+    QToolButton* toolButton_altrorettangolo = nullptr;
+    QGroupBox* groupBox_13 = nullptr;
+    QLabel* label_18 = nullptr;
+    QLineEdit* lineEditBase = nullptr;
+    QLabel* label_19 = nullptr;
+    QLineEdit* lineEditAltezza = nullptr;
+    QCheckBox* checkBoxCollegati_2 = nullptr;
+    QCheckBox* checkBox_bordovisibileRettangolo = nullptr;
+    QCheckBox* checkBox_sfondoopacorett = nullptr;
+    QStackedWidget* stackedWidget_Rettangolo = nullptr;
+    QWidget* prismapiramide = nullptr;
+    QGroupBox* groupBox_17 = nullptr;
+    QLabel* label_26 = nullptr;
+    QLineEdit* lineEditQuotaR = nullptr;
+    QLabel* label_27 = nullptr;
+    QLineEdit* lineEditAltezzaR = nullptr;
+    QLabel* label_28 = nullptr;
+    MaterialiComboBox* comboBoxMaterialeR = nullptr;
+    QWidget* page_docfa = nullptr;
+    QGroupBox* groupBox_docfa_rettangoli_2 = nullptr;
+    QCheckBox* checkBox_visualizzapoligoni_2 = nullptr;
+    QLabel* label_80 = nullptr;
+    QComboBox* comboBox_tipologia_rettangoli = nullptr;
+
+    // ---- Point page (formmainwindow_punto.cpp) ----------------------------------------
+    QLabel* labeloggetto_8 = nullptr;
+    QLabel* tiposelezione_Punti = nullptr;
+    QToolButton* toolButton_altropunti = nullptr;
+    QGroupBox* groupBox_47 = nullptr;
+    QComboBox* comboBox_tipodipunto = nullptr;
+    QGroupBox* groupBox_48 = nullptr;
+    QSlider* horizontalSliderScala = nullptr;
+    QCheckBox* checkBoxMostraALtezza = nullptr;
+
     // ---- Light page (formmainwindow_luce.cpp) -----------------------------------------
     QVBoxLayout* verticalLayout_page_luce = nullptr;
     QHBoxLayout* horizontalLayout_luce_titolo = nullptr;
@@ -800,6 +837,12 @@ private:
     // The arc page's controls, and their texts (nothing while the page is not built).
     void creaPaginaArchi(QWidget* pagina);
     void traduciPaginaArchi();
+    // The rectangle page's controls, and their texts (nothing while the page is not built).
+    void creaPaginaRettangolo(QWidget* pagina);
+    void traduciPaginaRettangolo();
+    // The point page's controls, and their texts (nothing while the page is not built).
+    void creaPaginaMarker(QWidget* pagina);
+    void traduciPaginaMarker();
     // The two stacks under the kind palette, and the texts of the whole dock.
     void creaPagineSottostrumenti();
     void creaPagineFunzioni();

@@ -1090,6 +1090,28 @@ public Q_SLOTS:
     void on_checkBox_bordovisibileArco_clicked(bool visibile);
     void on_checkBox_sfondoopacoarco_clicked(bool opaco);
 
+    // ---- Rectangle page (mainwindow_paginarettangolo.cpp) -----------------------------
+    // Each field acts when its text was changed: on the selected rectangles, or on the
+    // default rectangle with none selected; a side of 0 or less is refused.
+    void on_lineEditBase_editingFinished();
+    void on_lineEditAltezza_editingFinished();
+    void on_lineEditQuotaR_editingFinished();
+    void on_lineEditAltezzaR_editingFinished();
+    void on_checkBoxCollegati_2_clicked(bool collegati);
+    // Rectangle, box, pyramid.
+    void on_comboBoxRettangolo_currentIndexChanged(int indice);
+    void on_comboBoxMaterialeR_currentIndexChanged(int indice);
+    void on_checkBox_bordovisibileRettangolo_clicked(bool visibile);
+    void on_checkBox_sfondoopacorett_clicked(bool opaco);
+    void on_checkBox_visualizzapoligoni_2_clicked(bool visibili);
+    void on_comboBox_tipologia_rettangoli_currentIndexChanged(int indice);
+
+    // ---- Point page (mainwindow_paginapunto.cpp) --------------------------------------
+    void on_comboBox_tipodipunto_currentIndexChanged(int indice);
+    // Only the release of a drag acts: a value set from code or the keyboard does not.
+    void on_horizontalSliderScala_sliderReleased();
+    void on_checkBoxMostraALtezza_clicked(bool mostra);
+
     // ---- Menu commands whose work this version has (mainwindow_comandimenu.cpp) -------
     // The commands it does not have say so: see collegaComandiNonDisponibili.
     void on_actionSpessori_triggered();

@@ -17,6 +17,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "scene/mypuntographicitem.h"
 #include "scene/scene.h"
 #include "view3d/cameraitem.h"
 
@@ -60,7 +61,8 @@ const StrumentoTipo kStrumentoQuote{kDrawDimension, kNoMode, kPaletteQuote, kQuo
                            &CTipoQuoteRec::fillUserFields};
 const StrumentoTipo kStrumentoRettangoli{kDrawRect, kSetClickMouseRect_1, kPaletteRettangoli, kRettangoloPanel, kFunzioniLinee,
                                 &CTipoRetRec::fillUserFields};
-const StrumentoTipo kStrumentoPunti{kDrawPunto, kNoMode, kPaletteVuota, kMarkerPanel, kFunzioniLinee, nullptr};
+const StrumentoTipo kStrumentoPunti{kDrawPunto, kNoMode, kPaletteVuota, kMarkerPanel, kFunzioniLinee,
+                                    &MyPuntoGraphicItem::fillUserFields};
 const StrumentoTipo kStrumentoMuri{kDrawWall, kSetClickMouseMur_1, kPaletteSegmenti, kMuroPanel, kFunzioniLinee,
                                    &CTipoMurRec::fillUserFields};
 const StrumentoTipo kStrumentoScale{kDrawStair, kSetClickMouseStair_1, kPaletteScale, kScalaPanel, kFunzioniLinee, nullptr};

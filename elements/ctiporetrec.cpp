@@ -28,6 +28,7 @@
 #include <QPixmap>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -555,9 +556,19 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
             return QVariant(false);
         aggiornaAreaScena();
         aggiornaSelezioneFinestra(selezionato);
-        if (scene() && scene()->selectedItems().size() == 1)
-            fillUserFields(myDocument());
         aggiornaZValueSelezione(selezionato);
+    } else if (change == ItemSelectedHasChanged) {
+        // Counted once the change is made: before it the scene does not hold this
+        // rectangle yet, and the page would show the default one. The grips a window
+        // selection selects with their element are no element of the selection.
+        if (scene()) {
+            const auto selezionati = scene()->selectedItems();
+            const auto elementi = std::count_if(selezionati.cbegin(), selezionati.cend(), [](QGraphicsItem* item) {
+                return item->type() != tipoItem(TYPE_HANDLE);
+            });
+            if (elementi == 1)
+                fillUserFields(myDocument());
+        }
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
         m_posCorrente = scenePos();
         m_posIniziale = m_posCorrente;
@@ -634,13 +645,4 @@ CTipoRetRec* CTipoRetRec::sorgentePannello(MainWindow* win, int& conteggio)
         }
     }
     return sorgente;
-}
-
-void CTipoRetRec::fillUserFields(MainWindow* win)
-{
-    int conteggio = 0;
-    if (!sorgentePannello(win, conteggio))
-        return;
-    qCWarning(logElementi)
-        << "CTipoRetRec::fillUserFields: the rectangle page of the properties panel is not available yet";
 }

@@ -1,18 +1,25 @@
 #include "scene/mypuntographicitem.h"
 
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "core/avvisounico.h"
 #include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/globaliunit.h"
+#include "elements/elementicomuni.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDataStream>
 #include <QDebug>
 #include <QPainter>
+#include <QLabel>
 #include <QPainterPath>
+#include <QSignalBlocker>
+#include <QSlider>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +34,15 @@ constexpr int kMezzoGiroInSedicesimi = 180 * kSedicesimiDiGrado;
 // One more pixel around the symbol for antialiased edges.
 constexpr qreal kPixelBordo = 1;
 const QString kClasseIfcCopia = QStringLiteral("IfcMember");
+// The point page's scale slider moves in tenths of the symbol's scale.
+constexpr qreal kPassiScalaPannello = 10;
+// The last entry of the page's symbol combo stands for the slab elevation mark.
+constexpr int kVoceQuotaSolaio = 7;
+
+int voceSimbolo(int tipoMarker)
+{
+    return tipoMarker == quotasolaio ? kVoceQuotaSolaio : tipoMarker;
+}
 }
 
 MyPuntoGraphicItem::MyPuntoGraphicItem(int index, int kind, QPointF pos, QGraphicsItem* parent)
@@ -68,10 +84,39 @@ void MyPuntoGraphicItem::setMostraAltezza(bool mostra)
 
 void MyPuntoGraphicItem::fillUserFields(MainWindow* win)
 {
-    if (!win)
+    if (!win || !win->ui || !win->ui->groupBox_47)
         return;
-    AVVISO_UNA_VOLTA(logScena, qint64(1)) << "MyPuntoGraphicItem::fillUserFields: the point page of the properties panel is "
-                                     "not available yet";
+    MyPuntoGraphicItem* p = win->m_defaultPunto;
+    int conteggio = 0;
+    if (Scene* scena = win->getScene()) {
+        const auto selezionati = scena->selectedItems();
+        for (QGraphicsItem* item : selezionati) {
+            if (item->type() != tipoItem(TYPE_PUNTO))
+                continue;
+            ++conteggio;
+            if (auto* punto = dynamic_cast<MyPuntoGraphicItem*>(item))
+                p = punto;
+        }
+    }
+    Ui::MainWindow* ui = win->ui;
+    if (conteggio > 1) {
+        ui->tiposelezione_Punti->setText(win->stSelezione);
+        return;
+    }
+    if (!p)
+        return;
+    // Filling the page is no edit: no handler may run meanwhile.
+    const QSignalBlocker bloccoSimbolo(ui->comboBox_tipodipunto);
+    const QSignalBlocker bloccoScala(ui->horizontalSliderScala);
+    const QSignalBlocker bloccoAltezza(ui->checkBoxMostraALtezza);
+    ui->comboBox_tipodipunto->setCurrentIndex(voceSimbolo(p->tipoMarker()));
+    ui->tiposelezione_Punti->setText(conteggio == 1 ? win->stSingolo : kSelezioneDefault);
+    ui->checkBoxMostraALtezza->setChecked(p->mostraAltezza());
+    // The inverse of the page's slider, which hands the scale on as value / 10: the
+    // slider shows the point's own scale.
+    ui->horizontalSliderScala->setValue(
+        std::clamp(int(std::lround(p->scala() * kPassiScalaPannello)), ui->horizontalSliderScala->minimum(),
+                   ui->horizontalSliderScala->maximum()));
 }
 
 // ---- geometry and painting -----------------------------------------------------------

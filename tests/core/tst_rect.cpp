@@ -19,6 +19,8 @@
 
 #include <QGraphicsScene>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -708,14 +710,16 @@ private Q_SLOTS:
         a->setSelected(true);
         QCOMPARE(win.m_statoSelezione, kRect);
         QCOMPARE(a->zValue(), 5 + kzValueInAlto);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("properties panel")));
+        // The one selected rectangle shows on its page.
+        QCOMPARE(win.findChild<QLabel*>(QStringLiteral("tiposelezione_poligoni_5"))->text(), win.stSingolo);
+        QCOMPARE(win.findChild<QLineEdit*>(QStringLiteral("lineEditBase"))->text(),
+                 win.FormatLunghezza().formatReal(10));
         b->setSelected(true);
         QCOMPARE(win.m_statoSelezione, kMista);
         QCOMPARE(win.m_list_currentSelection.size(), 2);
         a->setSelected(false);
         QCOMPARE(a->zValue(), 5.0);
         QCOMPARE(win.m_list_currentSelection, QList<CTipiElementi*>{b});
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("properties panel")));
         b->setSelected(false);
         QCOMPARE(win.m_statoSelezione, kNessuna);
         QVERIFY(win.m_list_currentSelection.isEmpty());
