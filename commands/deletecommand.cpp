@@ -4,6 +4,7 @@
 #include "commands/servizicomandi.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
+#include "core/selezioneaccantonata.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
@@ -62,6 +63,7 @@ DeleteCommand::DeleteCommand(QList<QGraphicsItem*> itemList, QUndoCommand* paren
         qCWarning(logComandi) << "DeleteCommand: an empty list deletes nothing";
     else
         myGraphicsScene = itemList.first()->scene();
+    list.reserve(itemList.size());
     for (QGraphicsItem* item : std::as_const(itemList)) {
         if (!item)
             continue;
@@ -182,6 +184,11 @@ MainWindow* DeleteCommand::finestra() const
 
 void DeleteCommand::redo()
 {
+    // The whole scene is repainted once: the elements hidden below then ask for no
+    // repaint of their own.
+    if (myGraphicsScene)
+        myGraphicsScene->update();
+    const SelezioneOrdinataAccantonata selezione(finestra());
     scambia(true);
     for (const ItemGuardato& guardia : std::as_const(list)) {
         QGraphicsItem* item = guardia.get();
@@ -202,14 +209,14 @@ void DeleteCommand::redo()
             elemento->setSelectableMovable();
         }
     }
-    if (myGraphicsScene)
-        myGraphicsScene->update();
     if (MainWindow* win = finestra())
         win->setWindowModified(true);
 }
 
 void DeleteCommand::undo()
 {
+    if (myGraphicsScene)
+        myGraphicsScene->update();
     scambia(false);
     for (auto it = list.crbegin(); it != list.crend(); ++it) {
         QGraphicsItem* item = it->get();
@@ -227,8 +234,6 @@ void DeleteCommand::undo()
             elemento->setSelectableMovable();
         }
     }
-    if (myGraphicsScene)
-        myGraphicsScene->update();
     if (MainWindow* win = finestra())
         win->setWindowModified(true);
 }

@@ -9,6 +9,7 @@
 #include "commands/deletecommand.h"
 #include "core/congiuntoresegmenti.h"
 #include "core/ctipolucrec.h"
+#include "core/selezioneaccantonata.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -59,48 +60,6 @@ private:
     QUndoStack* m_pila = nullptr;
     QString m_testo;
     bool m_aperta = false;
-};
-
-// Deselecting an element takes it out of the window's ordered selection list, a scan of
-// the list each time: over a large selection that grows with its square. The list is set
-// aside while the joins run and rebuilt once, as the deselections would have left it.
-class SelezioneOrdinataAccantonata
-{
-public:
-    explicit SelezioneOrdinataAccantonata(MainWindow* win)
-        : m_win(win)
-        , m_salvata(std::exchange(win->m_list_currentSelection, {}))
-        , m_stato(win->m_statoSelezione)
-    {
-    }
-    ~SelezioneOrdinataAccantonata()
-    {
-        const QList<CTipiElementi*> aggiunti = std::exchange(m_win->m_list_currentSelection, {});
-        QList<CTipiElementi*> elenco;
-        elenco.reserve(m_salvata.size() + aggiunti.size());
-        auto selezionato = [](CTipiElementi* e) {
-            const QGraphicsItem* item = e ? e->graphicsItem() : nullptr;
-            return item && item->isSelected();
-        };
-        for (CTipiElementi* e : std::as_const(m_salvata)) {
-            if (selezionato(e))
-                elenco.append(e);
-        }
-        for (CTipiElementi* e : aggiunti) {
-            if (selezionato(e) && !m_salvata.contains(e))
-                elenco.append(e);
-        }
-        const bool invariata = elenco == m_salvata;
-        m_win->m_list_currentSelection = elenco;
-        m_win->m_statoSelezione = elenco.isEmpty() ? kNessuna : (invariata ? m_stato : kMista);
-    }
-    SelezioneOrdinataAccantonata(const SelezioneOrdinataAccantonata&) = delete;
-    SelezioneOrdinataAccantonata& operator=(const SelezioneOrdinataAccantonata&) = delete;
-
-private:
-    MainWindow* m_win;
-    QList<CTipiElementi*> m_salvata;
-    TipoSelezioneMultipla m_stato;
 };
 
 MainWindow* finestraDelPiano(CTipoLucRec* piano)

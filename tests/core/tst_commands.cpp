@@ -16,6 +16,7 @@
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 #include "tests/core/elementoprova.h"
 #include "tests/testrunner.h"
@@ -298,6 +299,47 @@ private Q_SLOTS:
         win.emptyGarbage();
         QCOMPARE(win.getScene()->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
         QCOMPARE(win.getScene()->bspTreeDepth(), profondita);
+    }
+
+    // The deletion takes its elements out of the window's ordered selection list all at
+    // once: what stays selected keeps its order, and the state says what is left.
+    void deletionLeavesTheRestOfTheSelectionInOrder_data()
+    {
+        QTest::addColumn<QList<int>>("cancellati");
+        QTest::addColumn<QList<int>>("restano");
+        QTest::addColumn<int>("stato");
+        QTest::newRow("one in the middle") << QList<int>{1} << QList<int>{0, 2, 3} << int(kMista);
+        QTest::newRow("first and last") << QList<int>{3, 0} << QList<int>{1, 2} << int(kMista);
+        QTest::newRow("all") << QList<int>{2, 0, 3, 1} << QList<int>{} << int(kNessuna);
+    }
+    void deletionLeavesTheRestOfTheSelectionInOrder()
+    {
+        QFETCH(QList<int>, cancellati);
+        QFETCH(QList<int>, restano);
+        QFETCH(int, stato);
+        FinestraComandi win;
+        QList<CTipoSegRec*> segmenti;
+        for (int i = 0; i < 4; ++i) {
+            auto* s = new CTipoSegRec(QLineF(0, 10 * i, 50, 10 * i), win.mainHdl.at(0), &win);
+            s->setSelectableMovable();
+            s->setSelected(true);
+            segmenti << s;
+        }
+        QList<QGraphicsItem*> daCancellare;
+        for (int i : cancellati)
+            daCancellare << segmenti.at(i);
+        win.undoStack->push(new DeleteCommand(daCancellare));
+        QList<CTipiElementi*> attesi;
+        for (int i : restano)
+            attesi << segmenti.at(i);
+        QCOMPARE(win.m_list_currentSelection, attesi);
+        QCOMPARE(int(win.m_statoSelezione), stato);
+        for (int i : cancellati)
+            QVERIFY(!segmenti.at(i)->isSelected() && !segmenti.at(i)->isVisible() && segmenti.at(i)->deleted());
+        win.undoStack->undo();
+        for (CTipoSegRec* s : std::as_const(segmenti))
+            QVERIFY(s->isVisible() && !s->deleted());
+        QCOMPARE(win.m_list_currentSelection, attesi);
     }
 
     void commandsIgnoreItemsFreedElsewhere_data()
