@@ -56,9 +56,10 @@ void MainWindow::on_angoloFinale_editingFinished()
         m_scene->UpdateAngoloFinale(angolo);
 }
 
-void MainWindow::on_checkBox_bordovisibileArco_clicked(bool)
+void MainWindow::on_checkBox_bordovisibileArco_clicked(bool visibile)
 {
-    arcoNonDisponibile("the visible border");
+    if (m_scene)
+        m_scene->UpdateBordiVisibiliArchi(visibile);
     CTipoArcoRec::fillUserFields(this);
 }
 

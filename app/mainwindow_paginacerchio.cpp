@@ -93,13 +93,15 @@ void MainWindow::on_checkBox_sfondoopacocerchio_clicked(bool)
     CTipoEllisseRec::fillUserFields(this);
 }
 
-void MainWindow::on_checkBox_bordovisibileCerchio_clicked(bool)
+void MainWindow::on_checkBox_bordovisibileCerchio_clicked(bool visibile)
 {
-    cerchioNonDisponibile("the visible border");
+    if (m_scene)
+        m_scene->UpdateBordiVisibiliCerchi(visibile);
     CTipoEllisseRec::fillUserFields(this);
 }
 
-void MainWindow::on_checkBox_smussa_cilindro_stateChanged(int)
+void MainWindow::on_checkBox_smussa_cilindro_stateChanged(int stato)
 {
-    cerchioNonDisponibile("the chamfer");
+    if (m_scene)
+        m_scene->UpdateSmussa(stato == Qt::Checked);
 }

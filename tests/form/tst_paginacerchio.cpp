@@ -10,6 +10,7 @@
 #include "scene/scene.h"
 #include "tests/testrunner.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -98,6 +99,23 @@ private slots:
         QCOMPARE(win.undoStack->count(), 1);
         win.undoStack->undo();
         QCOMPARE(raggioX(*e), 20.0);
+    }
+
+    // The visible-border box edits the selected circle in one entry, undone with undo.
+    void borderBoxReachesTheCircle()
+    {
+        FinestraCerchi win;
+        CTipoEllisseRec* e = win.cerchio(20);
+        e->bordiVisibili = true;
+        e->setSelected(true);
+        auto* casella = win.findChild<QCheckBox*>(QStringLiteral("checkBox_bordovisibileCerchio"));
+        QVERIFY(casella);
+        QVERIFY(casella->isChecked());
+        casella->click();
+        QCOMPARE(win.undoStack->count(), 1);
+        QVERIFY(!e->bordiVisibili);
+        win.undoStack->undo();
+        QVERIFY(e->bordiVisibili);
     }
 
     void radiusReachesCirclesOnlyOrTheDefault()
