@@ -5,6 +5,7 @@
 #include "core/globaliunit.h"
 #include "elements/ctipoarcorec.h"
 #include "scene/scene.h"
+#include "tests/form/paginaprova.h"
 #include "tests/testrunner.h"
 
 #include <QLabel>
@@ -16,18 +17,9 @@
 namespace tst_paginaarco {
 namespace {
 
-class FinestraArchi : public MainWindow
+class FinestraArchi : public FinestraPagina
 {
 public:
-    FinestraArchi()
-    {
-        FormatAngle().setSeparatoreDecimaleUscita(QLatin1Char('.'));
-        piano = new CTipoLucRec;
-        piano->setMyDocument(this);
-        getScene()->addItem(piano);
-        mainHdl.append(piano);
-    }
-
     CTipoArcoRec* arco(qreal inizio, qreal fine)
     {
         auto* a = new CTipoArcoRec(piano, this);
@@ -38,14 +30,6 @@ public:
         a->setFlag(QGraphicsItem::ItemIsSelectable);
         return a;
     }
-
-    template <typename T>
-    T* w(const char* nome)
-    {
-        return findChild<T*>(QString::fromLatin1(nome));
-    }
-
-    CTipoLucRec* piano = nullptr;
 };
 
 class TestPaginaArco : public QObject

@@ -8,6 +8,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "scene/scene.h"
+#include "tests/form/paginaprova.h"
 #include "tests/testrunner.h"
 
 #include <QCheckBox>
@@ -20,33 +21,9 @@
 namespace tst_paginacerchio {
 namespace {
 
-class PrompterCerchio : public Prompter
+class FinestraCerchi : public FinestraPagina
 {
 public:
-    PrompterCerchio() { Prompter::install(this); }
-    ~PrompterCerchio() override { Prompter::install(nullptr); }
-    PrompterCerchio(const PrompterCerchio&) = delete;
-    PrompterCerchio& operator=(const PrompterCerchio&) = delete;
-    void alert(const QString& message) override { avvisi << message; }
-    void alertWithDetail(const QString& text, const QString& informativeText) override
-    {
-        avvisi << text + QLatin1Char(' ') + informativeText;
-    }
-    QStringList avvisi;
-};
-
-class FinestraCerchi : public MainWindow
-{
-public:
-    FinestraCerchi()
-    {
-        FormatLunghezza().setSeparatoreDecimaleUscita(QLatin1Char('.'));
-        piano = new CTipoLucRec;
-        piano->setMyDocument(this);
-        getScene()->addItem(piano);
-        mainHdl.append(piano);
-    }
-
     CTipoEllisseRec* cerchio(qreal raggio)
     {
         auto* e = new CTipoEllisseRec(piano, this);
@@ -56,19 +33,6 @@ public:
         e->setFlag(QGraphicsItem::ItemIsSelectable);
         return e;
     }
-
-    QLineEdit* campo(const char* nome) { return findChild<QLineEdit*>(QString::fromLatin1(nome)); }
-
-    // Types into the field as the user does and confirms with Return.
-    void scrivi(const char* nome, const QString& testo)
-    {
-        QLineEdit* c = campo(nome);
-        c->selectAll();
-        QTest::keyClicks(c, testo);
-        QTest::keyClick(c, Qt::Key_Return);
-    }
-
-    CTipoLucRec* piano = nullptr;
 };
 
 qreal raggioX(const CTipoEllisseRec& e)
@@ -163,7 +127,7 @@ private slots:
     {
         QFETCH(QString, testo);
         QFETCH(QString, messaggio);
-        PrompterCerchio prompter;
+        PrompterPagina prompter;
         FinestraCerchi win;
         CTipoEllisseRec* e = win.cerchio(20);
         e->setSelected(true);

@@ -5,6 +5,7 @@
 #include "core/globaliunit.h"
 #include "scene/mypuntographicitem.h"
 #include "scene/scene.h"
+#include "tests/form/paginaprova.h"
 #include "tests/testrunner.h"
 
 #include <QComboBox>
@@ -16,17 +17,9 @@
 namespace tst_paginapunto {
 namespace {
 
-class FinestraPunti : public MainWindow
+class FinestraPunti : public FinestraPagina
 {
 public:
-    FinestraPunti()
-    {
-        piano = new CTipoLucRec;
-        piano->setMyDocument(this);
-        getScene()->addItem(piano);
-        mainHdl.append(piano);
-    }
-
     MyPuntoGraphicItem* punto(int tipo)
     {
         auto* p = new MyPuntoGraphicItem(0, tipo, QPointF(50, 50), piano);
@@ -37,8 +30,6 @@ public:
 
     QComboBox* simbolo() { return findChild<QComboBox*>(QStringLiteral("comboBox_tipodipunto")); }
     QSlider* scala() { return findChild<QSlider*>(QStringLiteral("horizontalSliderScala")); }
-
-    CTipoLucRec* piano = nullptr;
 };
 
 class TestPaginaPunto : public QObject

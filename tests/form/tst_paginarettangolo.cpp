@@ -8,6 +8,7 @@
 #include "elements/ctiporetrec.h"
 #include "elements/ctipomurrec.h"
 #include "scene/scene.h"
+#include "tests/form/paginaprova.h"
 #include "tests/testrunner.h"
 
 #include <QApplication>
@@ -23,21 +24,6 @@
 namespace tst_paginarettangolo {
 namespace {
 
-class PrompterRettangolo : public Prompter
-{
-public:
-    PrompterRettangolo() { Prompter::install(this); }
-    ~PrompterRettangolo() override { Prompter::install(nullptr); }
-    PrompterRettangolo(const PrompterRettangolo&) = delete;
-    PrompterRettangolo& operator=(const PrompterRettangolo&) = delete;
-    void alert(const QString& message) override { avvisi << message; }
-    void alertWithDetail(const QString& text, const QString& informativeText) override
-    {
-        avvisi << text + QLatin1Char(' ') + informativeText;
-    }
-    QStringList avvisi;
-};
-
 // Stands for a grip: only its kind matters to the page.
 class GripProva : public QGraphicsRectItem
 {
@@ -46,18 +32,9 @@ public:
     int type() const override { return tipoItem(TYPE_HANDLE); }
 };
 
-class FinestraRettangoli : public MainWindow
+class FinestraRettangoli : public FinestraPagina
 {
 public:
-    FinestraRettangoli()
-    {
-        FormatLunghezza().setSeparatoreDecimaleUscita(QLatin1Char('.'));
-        piano = new CTipoLucRec;
-        piano->setMyDocument(this);
-        getScene()->addItem(piano);
-        mainHdl.append(piano);
-    }
-
     CTipoRetRec* rettangolo(qreal base, qreal altezza)
     {
         auto* r = new CTipoRetRec(piano, this);
@@ -76,20 +53,7 @@ public:
         QVERIFY(QTest::qWaitForWindowActive(this));
     }
 
-    QLineEdit* campo(const char* nome) { return findChild<QLineEdit*>(QString::fromLatin1(nome)); }
-    QComboBox* combo(const char* nome) { return findChild<QComboBox*>(QString::fromLatin1(nome)); }
-
-    // Types into the field as the user does and confirms with Return.
-    void scrivi(const char* nome, const QString& testo)
-    {
-        QLineEdit* c = campo(nome);
-        c->setFocus();
-        c->selectAll();
-        QTest::keyClicks(c, testo);
-        QTest::keyClick(c, Qt::Key_Return);
-    }
-
-    CTipoLucRec* piano = nullptr;
+    QComboBox* combo(const char* nome) { return w<QComboBox>(nome); }
 };
 
 qreal base(const CTipoRetRec& r)
@@ -181,7 +145,7 @@ private slots:
         QFETCH(QByteArray, campo);
         QFETCH(QString, testo);
         QFETCH(QString, messaggio);
-        PrompterRettangolo prompter;
+        PrompterPagina prompter;
         FinestraRettangoli win;
         CTipoRetRec* r = win.rettangolo(40, 20);
         r->setSelected(true);

@@ -1,0 +1,64 @@
+// What the tests of the element pages share: a window with one floor whose formatters
+// write a decimal point, its fields found by name and typed into as a user does, and a
+// prompter that notes every box instead of showing it.
+#ifndef PAGINAPROVA_H
+#define PAGINAPROVA_H
+
+#include "app/mainwindow.h"
+#include "core/ctipolucrec.h"
+#include "core/prompter.h"
+#include "scene/scene.h"
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+class PrompterPagina : public Prompter
+{
+public:
+    PrompterPagina() { Prompter::install(this); }
+    ~PrompterPagina() override { Prompter::install(nullptr); }
+    PrompterPagina(const PrompterPagina&) = delete;
+    PrompterPagina& operator=(const PrompterPagina&) = delete;
+    void alert(const QString& message) override { avvisi << message; }
+    void alertWithDetail(const QString& text, const QString& informativeText) override
+    {
+        avvisi << text + QLatin1Char(' ') + informativeText;
+    }
+    QStringList avvisi;
+};
+
+class FinestraPagina : public MainWindow
+{
+public:
+    FinestraPagina()
+    {
+        FormatLunghezza().setSeparatoreDecimaleUscita(QLatin1Char('.'));
+        FormatAngle().setSeparatoreDecimaleUscita(QLatin1Char('.'));
+        piano = new CTipoLucRec;
+        piano->setMyDocument(this);
+        getScene()->addItem(piano);
+        mainHdl.append(piano);
+    }
+
+    template <typename T>
+    T* w(const char* nome)
+    {
+        return findChild<T*>(QString::fromLatin1(nome));
+    }
+    QLineEdit* campo(const char* nome) { return w<QLineEdit>(nome); }
+
+    // Types into the field as the user does and confirms with Return.
+    void scrivi(const char* nome, const QString& testo)
+    {
+        QLineEdit* c = campo(nome);
+        c->setFocus();
+        c->selectAll();
+        QTest::keyClicks(c, testo);
+        QTest::keyClick(c, Qt::Key_Return);
+    }
+
+    CTipoLucRec* piano = nullptr;
+};
+
+#endif // PAGINAPROVA_H
