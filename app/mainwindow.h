@@ -464,6 +464,8 @@ public:
     void setDisegna();
     // Back to the tool in use before a temporary one, with the arrow's or the pen's cursor.
     void resetSceneMode();
+    // Every element of every floor roto-translated, one "Roto-trasla disegno" entry.
+    void rototraslaDisegno(QPointF centro, QPointF spostamento, qreal angolo, qreal scala);
     void setSeleziona();
     // Chooses line thickness `index` as if the user had picked it in the panel.
     void setSpessore(int index);

@@ -187,14 +187,19 @@ void MainWindow::on_actionRototrasla_disegno_triggered()
         rotoTraslaInteroDisegno = true;
         return;
     }
-    const QPointF centro = dialogo.centerRot() + dialogo.traslation();
+    rototraslaDisegno(dialogo.centerRot() + dialogo.traslation(), dialogo.traslation(), dialogo.angle(),
+                      dialogo.scale());
+}
+
+void MainWindow::rototraslaDisegno(QPointF centro, QPointF spostamento, qreal angolo, qreal scala)
+{
     undoStack->beginMacro(tr("Roto-trasla disegno"));
     for (CTipoLucRec* piano : std::as_const(mainHdl)) {
         const PianoAbilitato abilitato(piano);
         const QList<CTipiElementi*> elementi = piano->listItem();
         selezionaTutti(elementi);
         if (!elementi.isEmpty())
-            rototraslaSelezioneCm(elementi, centro, dialogo.traslation(), dialogo.angle(), dialogo.scale());
+            rototraslaSelezioneCm(elementi, centro, spostamento, angolo, scala);
         m_scene->clearSelection();
     }
     undoStack->endMacro();

@@ -18,7 +18,6 @@
 
 #include <QAbstractButton>
 #include <QDebug>
-#include <QScopedValueRollback>
 #include <QUndoStack>
 
 namespace {
@@ -120,21 +119,8 @@ void Scene::rototraslaQuattroPunti(QPointF quarto)
         return;
     }
     if (win->rotoTraslaInteroDisegno) {
-        const QScopedValueRollback<bool> tutti(win->selezionaTutto, true);
-        win->undoStack->beginMacro(tr("Roto-trasla disegno"));
-        for (CTipoLucRec* piano : std::as_const(win->mainHdl)) {
-            const bool abilitato = piano->isEnabled();
-            piano->setEnabled(true);
-            const QList<CTipiElementi*> elementi = piano->listItem();
-            for (CTipiElementi* e : elementi)
-                e->selectItem();
-            if (!elementi.isEmpty())
-                rototraslaSelezioneCm(elementi, r.centro, r.spostamento, r.angolo, r.scala);
-            clearSelection();
-            piano->setEnabled(abilitato);
-        }
+        win->rototraslaDisegno(r.centro, r.spostamento, r.angolo, r.scala);
         win->rotoTraslaInteroDisegno = false;
-        win->undoStack->endMacro();
     } else if (!win->listaPerRototrala4Punti.isEmpty()) {
         rototraslaSelezioneCm(win->listaPerRototrala4Punti, r.centro, r.spostamento, r.angolo, r.scala);
     } else {
