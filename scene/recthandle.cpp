@@ -262,6 +262,14 @@ void RectHandle::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 
 void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
+    // A grip of an element the user has not selected answers to the palette's kind filter
+    // at the press, as the elements themselves do; refused, the press goes to what lies below.
+    if (MainWindow* filtro = myDocument(); filtro && type() != tipoItem(TYPE_LIGHT) && parentItem()
+                                           && !isSelected() && !parentItem()->isSelected()
+                                           && !filtro->currentStateId(parentItem())) {
+        event->ignore();
+        return;
+    }
     m_canMove = true;
     m_invertiAperture = false;
     m_ortogonaleSalvato = false;

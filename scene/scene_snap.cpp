@@ -372,7 +372,9 @@ bool Scene::snapIsValid(QGraphicsItem* item)
     if (m_mainWin->gPOF.aggancioA == kAggTuttiPiani)
         return true;
     CTipoLucRec* piano = m_mainWin->currentLayer();
-    return piano && item->parentItem() == static_cast<QGraphicsItem*>(piano);
+    // A grip belongs to the floor of its element.
+    const QGraphicsItem* elemento = eDiTipo(item, TYPE_HANDLE) && item->parentItem() ? item->parentItem() : item;
+    return piano && elemento->parentItem() == static_cast<QGraphicsItem*>(piano);
 }
 
 QPointF Scene::deformazioneAssiale(QPointF pstart, QPointF pend, QGraphicsItem* currentItem, int index)

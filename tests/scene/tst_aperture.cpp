@@ -9,6 +9,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/labelgraphics.h"
+#include "tests/scene/cuciture.h"
 #include "tests/scene/disegnoprova.h"
 #include "tests/testrunner.h"
 
@@ -22,19 +23,7 @@
 namespace tst_aperture {
 namespace {
 
-constexpr qint64 kInizioMs = 1'000'000;
-// Past the time a selection move waits before it drags.
-constexpr qint64 kDopoGuardiaMs = 500;
 constexpr qreal kMezzo = 10;
-
-struct OrologioFermo {
-    OrologioFermo()
-    {
-        orologio::imposta([this] { return QDateTime::fromMSecsSinceEpoch(ms); });
-    }
-    ~OrologioFermo() { orologio::ripristina(); }
-    qint64 ms = kInizioMs;
-};
 
 // A plan in selection mode with the palette's openings button on.
 class FinestraAperture : public FinestraDisegno

@@ -1,6 +1,7 @@
 // The classification of the selection and what follows it: the status text, the state
 // the panel reads, the Edit menu's transform entries; the palette's kind filter on what
 // may be selected; the frame of the properties panel.
+#include "tests/scene/cuciture.h"
 #include "tests/gestoriprova.h"
 #include "app/formmainwindow.h"
 #include "core/ctipolucrec.h"
@@ -135,14 +136,6 @@ struct ListaProva {
     }
     std::vector<std::unique_ptr<ElementoProva>> elementi;
     QList<QGraphicsItem*> lista;
-};
-
-struct TastiTenuti {
-    explicit TastiTenuti(Qt::KeyboardModifiers tasti)
-    {
-        tastiera::imposta([tasti] { return tasti; });
-    }
-    ~TastiTenuti() { tastiera::ripristina(); }
 };
 
 // The kind buttons of the palette by object name; the form's own when it has them.

@@ -1,11 +1,13 @@
 // Dragging the grips of segments and walls through the scene's mouse pipeline: the end
 // that moves (snapped), the one undo entry of a drag, the wall joined again afterwards;
 // the corner grips of a wall; wall pieces laid by the main window.
+#include "app/formmainwindow.h"
 #include "core/ctipolucrec.h"
 #include "core/orologio.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/recthandle.h"
+#include "tests/scene/cuciture.h"
 #include "tests/scene/disegnoprova.h"
 #include "tests/testrunner.h"
 
@@ -19,9 +21,6 @@
 namespace tst_grips {
 namespace {
 
-constexpr qint64 kInizioMs = 1'000'000;
-// Past the time a selection move waits before it drags.
-constexpr qint64 kDopoGuardiaMs = 500;
 constexpr qreal kVicino = 1e-6;
 constexpr qreal kMezzoSpessore = 10;
 constexpr qreal kMezzoSpessoreDefault = 15;
@@ -31,16 +30,6 @@ bool vicini(QPointF a, QPointF b)
 {
     return std::abs(a.x() - b.x()) < kVicino && std::abs(a.y() - b.y()) < kVicino;
 }
-
-// The clock stands still until the drag moves it past the guard.
-struct OrologioFermo {
-    OrologioFermo()
-    {
-        orologio::imposta([this] { return QDateTime::fromMSecsSinceEpoch(ms); });
-    }
-    ~OrologioFermo() { orologio::ripristina(); }
-    qint64 ms = kInizioMs;
-};
 
 // The test's floor is the active one, whatever floors the window starts with.
 class FinestraPiano : public FinestraDisegno
@@ -206,6 +195,29 @@ private Q_SLOTS:
         win.rilascia(QPointF(100, 0));
         QVERIFY(vicini(seg->getP2Scene(), QPointF(100, 0)));
         QCOMPARE(win.undoStack->count(), 0);
+    }
+
+    void filtroTipiAllaPressione_data()
+    {
+        QTest::addColumn<bool>("muri");
+        QTest::addColumn<bool>("preso");
+        QTest::newRow("segments allowed") << false << true;
+        QTest::newRow("only walls allowed") << true << false;
+    }
+    // The grip of an unselected element asks the palette's kind filter at the press: a
+    // refused one leaves the press to what lies below (here the segment itself, dragged
+    // whole) and reshapes nothing.
+    void filtroTipiAllaPressione()
+    {
+        QFETCH(bool, muri);
+        QFETCH(bool, preso);
+        FinestraGrip win;
+        (muri ? win.ui->toolButton_Muri : win.ui->toolButton_Linea)->setChecked(true);
+        CTipoSegRec* seg = segmento(win, QLineF(0, 0, 100, 0));
+        win.trascinaGrip(QPointF(100, 0), QPointF(150, 40));
+        QCOMPARE(grip(seg, 1)->canMove(), false);
+        QCOMPARE(vicini(seg->getP1Scene(), QPointF(0, 0)), preso);
+        QCOMPARE(std::abs(seg->getLineaScene().length() - 100) < kVicino, !preso);
     }
 
     // The grip's elevation is the segment's at that end.

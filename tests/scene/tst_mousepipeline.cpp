@@ -7,6 +7,7 @@
 #include "core/tastiera.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
+#include "tests/scene/cuciture.h"
 #include "tests/scene/disegnoprova.h"
 #include "tests/testrunner.h"
 
@@ -18,33 +19,11 @@
 namespace tst_mousepipeline {
 namespace {
 
-constexpr qint64 kInizioMs = 1'000'000;
-// Past the time a selection move waits before it drags.
-constexpr qint64 kDopoGuardiaMs = 500;
-
-// The clock stands still until a test moves it.
-struct OrologioFermo {
-    OrologioFermo()
-    {
-        orologio::imposta([this] { return QDateTime::fromMSecsSinceEpoch(ms); });
-    }
-    ~OrologioFermo() { orologio::ripristina(); }
-    qint64 ms = kInizioMs;
-};
-
 struct PrompterMuto : Prompter {
     PrompterMuto() { Prompter::install(this); }
     ~PrompterMuto() override { Prompter::install(nullptr); }
     void alert(const QString& testo) override { avvisi.append(testo); }
     QStringList avvisi;
-};
-
-struct TastiTenuti {
-    explicit TastiTenuti(Qt::KeyboardModifiers tasti)
-    {
-        tastiera::imposta([tasti] { return tasti; });
-    }
-    ~TastiTenuti() { tastiera::ripristina(); }
 };
 
 int muriNascosti(CTipoLucRec* piano)

@@ -6,6 +6,7 @@
 #include "core/tastiera.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/recthandle.h"
+#include "tests/scene/cuciture.h"
 #include "tests/scene/disegnoprova.h"
 #include "tests/testrunner.h"
 
@@ -15,17 +16,6 @@
 
 namespace tst_polygongrips {
 namespace {
-
-// The clock stands still until the test moves it past the guard before a drag.
-struct OrologioFermo {
-    OrologioFermo()
-    {
-        orologio::imposta([this] { return QDateTime::fromMSecsSinceEpoch(ms); });
-    }
-    ~OrologioFermo() { orologio::ripristina(); }
-    qint64 ms = 1'000'000;
-};
-constexpr qint64 kDopoGuardiaMs = 500;
 
 struct ShiftTenuto {
     ShiftTenuto()

@@ -359,6 +359,22 @@ private Q_SLOTS:
         QCOMPARE(tipo, kAsse);
     }
 
+    // A point placed on an element snaps to the element's own grips, also when only the
+    // current floor counts (the grip belongs to its element's floor).
+    void pointSnapsToItsElementsGripOnTheCurrentFloor()
+    {
+        FinestraAggancio win;
+        QCOMPARE(win.gPOF.aggancioA, kAggSoloPnAtt);
+        win.accendi(agVertici);
+        CTipoSegRec* seg = win.segmento(QLineF(0, 0, 100, 0));
+        new RectHandle(0, QPointF(0, 0), seg);
+        win.scena()->setMode(kDrawPunto);
+        TipoSelezione tipo = kNulla;
+        const QPointF p = win.scena()->aggiustaPunto(QPointF(1, 1), QPointF(1, 1), tipo, seg);
+        QVERIFY(vicini(p, QPointF(0, 0)));
+        QCOMPARE(tipo, kEstremo1);
+    }
+
     void orthogonalFootWhileDrawing()
     {
         FinestraAggancio win;
