@@ -31,6 +31,9 @@ void preparaCopia(CTipiElementi* copia, CTipiElementi* vecchio)
     item->setZValue(vecchio->graphicsItem()->zValue());
     copia->setSelectableMovable();
     copia->addHandles();
+    // The copy shows the grips its original showed.
+    if (vecchio->gripFatti())
+        copia->assicuraGrip();
     copia->addLabels();
 }
 

@@ -63,6 +63,24 @@ const QGraphicsItem* CTipiElementi::graphicsItem() const
 
 // ---- virtual contract ----------------------------------------------------------
 
+void CTipiElementi::addHandles()
+{
+    m_gripVoluti = true;
+    const QGraphicsItem* item = graphicsItem();
+    if (m_gripFatti || (item && item->isSelected())) {
+        m_gripFatti = true;
+        creaGrip();
+    }
+}
+
+void CTipiElementi::assicuraGrip()
+{
+    if (!m_gripVoluti || m_gripFatti)
+        return;
+    m_gripFatti = true;
+    creaGrip();
+}
+
 void CTipiElementi::removeHandles()
 {
     QGraphicsItem* item = graphicsItem();

@@ -67,7 +67,13 @@ public:
     virtual void copia(QDataStream& out);
     virtual void changeParentItem(QGraphicsItem* nuovoParent);
     virtual void selectItem();
-    virtual void addHandles() {}
+    // Grips are made at the element's first selection: an element never selected carries
+    // none, which keeps a large drawing light and leaves clicks on it to the element.
+    // addHandles asks for them (made at once when the element is selected or has had
+    // them); the selection makes them through assicuraGrip.
+    virtual void addHandles();
+    void assicuraGrip();
+    bool gripFatti() const { return m_gripFatti; }
     virtual void addLabels() {}
     virtual void updateHandles() {}
     virtual qreal minZ() { return _MAX_REAL_; }
@@ -198,6 +204,8 @@ protected:
     // True when the element may touch its 3D entity: it lies on a floor shown in 3D
     // (or on none), interactive 3D is on and the 3D window exists and is visible.
     bool guardia3D();
+    // Makes the element's grips (RectHandle children); the base has none.
+    virtual void creaGrip() {}
 
 private:
     QString m_aref;
@@ -215,6 +223,8 @@ private:
     bool m_sfondoOpaco = false;
     bool m_bloccato = false;
     qreal m_quotaElemento = 0;
+    bool m_gripVoluti = false;
+    bool m_gripFatti = false;
 };
 
 QDataStream& operator<<(QDataStream& out, CTipiElementi& elemento);

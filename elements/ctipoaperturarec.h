@@ -92,7 +92,7 @@ public:
     // ---- grips: the span's two ends and the outer end of the axis line ------------------
     static constexpr int kNumGripApertura = 3;
     int totalHandles() override { return kNumGripApertura; }
-    void addHandles() override;
+    void creaGrip() override;
     void updateHandles() override;
     // An end grip dragged: that end of the span follows the pointer's foot on the wall.
     void handlePositionChange(QPointF pstart, QPointF pnew, RectHandle* grip) override;

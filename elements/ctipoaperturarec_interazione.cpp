@@ -184,7 +184,7 @@ QPointF CTipoAperturaRec::posizioneGrip(int indice) const
     }
 }
 
-void CTipoAperturaRec::addHandles()
+void CTipoAperturaRec::creaGrip()
 {
     removeHandles();
     for (int i = 0; i < kNumGripApertura; ++i) {
@@ -274,6 +274,8 @@ QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant&
         if (get3DOgreModel() && m_ogreApp && (!piano || piano->getLcVis3D()))
             m_ogreApp->setSelectionEntity3D(get3DOgreModel(), selezionato);
     } else if (change == ItemSelectedHasChanged) {
+        if (value.toBool())
+            assicuraGrip();
         // Counted once the change is made: the panel shows a single selected opening.
         if (scene() && scene()->selectedItems().size() == 1)
             fillUserFields(myDocument());

@@ -325,7 +325,7 @@ void CTipoArcoRec::updateLabels()
 
 // ---- grips -------------------------------------------------------------------------------------------
 
-void CTipoArcoRec::addHandles()
+void CTipoArcoRec::creaGrip()
 {
     // Grips made again replace the ones there were.
     rilasciaFigli(this, tipoItem(TYPE_HANDLE));
@@ -400,6 +400,8 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
         aggiornaSelezioneFinestra(win, this, selezionato, kArcoPath);
         aggiornaZValueSelezione(selezionato);
     } else if (change == ItemSelectedHasChanged) {
+        if (value.toBool())
+            assicuraGrip();
         // Counted once the change is made: the page shows a single selected arc.
         if (scene() && scene()->selectedItems().size() == 1)
             fillUserFields(win);

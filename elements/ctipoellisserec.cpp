@@ -396,7 +396,7 @@ QPointF CTipoEllisseRec::posizioneGrip(int indice) const
     }
 }
 
-void CTipoEllisseRec::addHandles()
+void CTipoEllisseRec::creaGrip()
 {
     // Grips made again replace the ones there were.
     rilasciaFigli(this, tipoItem(TYPE_HANDLE));
@@ -604,6 +604,8 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
             m_ogreApp->setSelectionEntity3D(get3DOgreModel(), selezionato);
         aggiornaZValueSelezione(selezionato);
     } else if (change == ItemSelectedHasChanged) {
+        if (value.toBool())
+            assicuraGrip();
         // Counted once the change is made: the panel shows a single selected element.
         if (scene() && scene()->selectedItems().size() == 1)
             fillUserFields(win);

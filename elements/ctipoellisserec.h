@@ -98,7 +98,7 @@ public:
     void deserialize(QDataStream& in) override;
     void copia(QDataStream& out) override;
     void changeParentItem(QGraphicsItem* nuovoParent) override { setParentItem(nuovoParent); }
-    void addHandles() override;
+    void creaGrip() override;
     void addLabels() override;
     void updateHandles() override;
     qreal minZ() override;

@@ -145,7 +145,7 @@ public:
     QRegion regioneClip() const { return m_regioneClip; }
     QRectF boxElemento() override;
     QRectF getBox() override;
-    void addHandles() override;
+    void creaGrip() override;
     void updateHandles() override;
     int totalHandles() override;
     void updateCustomItem(int indice, QPointF punto) override;

@@ -225,7 +225,7 @@ int CTipoMeshRec::totalHandles()
     return m_rigaGrid.isEmpty() ? 0 : int(m_rigaGrid.size() * m_rigaGrid.first()->poly.size());
 }
 
-void CTipoMeshRec::addHandles()
+void CTipoMeshRec::creaGrip()
 {
     const int n = totalHandles();
     for (int i = 0; i < n; ++i) {
@@ -372,6 +372,8 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
         else if (!selezionato && zValue() > kZValueSogliaMesh)
             setZValue(zValue() - kZValueInAltoMesh);
     } else if (change == ItemSelectedHasChanged) {
+        if (value.toBool())
+            assicuraGrip();
         if (scene() && scene()->selectedItems().size() == 1)
             fillUserFields(win);
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {

@@ -290,7 +290,7 @@ public:
     // ---- grips, measure label and markers (ctipomurrec_grip.cpp) -------------------------------
     // Grips 0 and 1 on the axis ends; 2 to 5 on the corners front.P1, right.P1, back.P1, left.P1.
     static constexpr int kGripSpigolo = 2;
-    void addHandles() override;
+    void creaGrip() override;
     void updateHandles() override;
     void removeAllHandles() override;
     // Takes the measure label out of the scene and frees it later.

@@ -77,7 +77,7 @@ bool gripSelezionato(const QGraphicsItem* muro, int indice)
 
 // ---- grips ---------------------------------------------------------------------------------
 
-void CTipoMurRec::addHandles()
+void CTipoMurRec::creaGrip()
 {
     removeAllHandles();
     for (int i = 0; i < kNumGrip; ++i) {

@@ -64,6 +64,8 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
             evidenzia3D(selezionato);
         }
     } else if (change == ItemSelectedHasChanged) {
+        if (value.toBool())
+            assicuraGrip();
         aggiornaZValueSelezione(value.toBool());
         // Counted once the change is made: the panel shows a single selected wall.
         if (m_itemChangeSelection && scene() && scene()->selectedItems().size() == 1)

@@ -289,6 +289,8 @@ QVariant CTipoPixmapRec::itemChange(GraphicsItemChange change, const QVariant& v
             return QVariant(false);
         break;
     case ItemSelectedHasChanged:
+        if (value.toBool())
+            assicuraGrip();
         // The bookkeeping and the stacking lift follow only a change that took place.
         selezioneCambiata(value.toBool());
         break;

@@ -72,7 +72,7 @@ public:
     void deserialize(QDataStream& in) override;
     void espandiRiduci(QPointF valori) override;
     void copia(QDataStream& out) override;
-    void addHandles() override;
+    void creaGrip() override;
     void addLabels() override;
     void updateHandles() override;
     QPointF getCenter() override;

@@ -185,7 +185,7 @@ void CTipoPixmapRec::removeHandles()
     }
 }
 
-void CTipoPixmapRec::addHandles()
+void CTipoPixmapRec::creaGrip()
 {
     if (m_grip[0]) {
         updateHandles();

@@ -81,7 +81,7 @@ public:
     void modificaMateriali(int index) override;
 
     // ---- grips and labels (ctiporetrec_grip.cpp) --------------------------------------------
-    void addHandles() override;
+    void creaGrip() override;
     void updateHandles() override;
     // Reshapes the rectangle while grip `grip` is dragged to the scene point `a`.
     void handlePositionChange(QPointF da, QPointF a, RectHandle* grip) override;

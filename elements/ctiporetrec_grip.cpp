@@ -40,7 +40,7 @@ QPointF CTipoRetRec::posizioneGrip(int indice) const
     }
 }
 
-void CTipoRetRec::addHandles()
+void CTipoRetRec::creaGrip()
 {
     senzaNotifiche(this, [&] {
         // Grips made again replace the ones there were.

@@ -87,7 +87,7 @@ public:
     void eliminaOggettiFigli() override;
     void addLabels() override;
     void updateLabels() override;
-    void addHandles() override;
+    void creaGrip() override;
     void updateHandles() override;
     void handlePositionChange(QPointF da, QPointF a, RectHandle* grip) override;
     // `puntoScena` is a scene point, as the grips hand it.

@@ -202,6 +202,8 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
         elementoCurvo::aggiornaSelezioneFinestra(win, this, selezionato, kStair);
         aggiornaZValueSelezione(selezionato);
     } else if (change == ItemSelectedHasChanged) {
+        if (value.toBool())
+            assicuraGrip();
         if (scene() && scene()->selectedItems().size() == 1)
             fillUserFields(win);
     } else if (change == ItemPositionHasChanged) {

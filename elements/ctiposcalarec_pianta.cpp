@@ -358,7 +358,7 @@ QRectF CTipoScalaRec::rettangoloConGrip(int indice, QPointF p) const
     return r.normalized();
 }
 
-void CTipoScalaRec::addHandles()
+void CTipoScalaRec::creaGrip()
 {
     senzaNotifiche(this, [&] {
         elementoCurvo::rilasciaFigli(this, tipoItem(TYPE_HANDLE));

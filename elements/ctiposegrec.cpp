@@ -525,7 +525,7 @@ void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 
 // ---- grips -----------------------------------------------------------------------------------------
 
-void CTipoSegRec::addHandles()
+void CTipoSegRec::creaGrip()
 {
     auto* primo = new RectHandle(0, line().p1(), this);
     primo->setZValue(kZValueGripSegmento);
@@ -723,6 +723,9 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
             }
         }
         aggiornaZValueSelezione(selezionato);
+    } else if (change == ItemSelectedHasChanged) {
+        if (value.toBool())
+            assicuraGrip();
     } else if (change == ItemPositionHasChanged && m_premuto) {
         // The items linked to this one would follow through the window's linked move,
         // which is not there yet; the positions are kept in step for it.

@@ -103,7 +103,7 @@ public:
     void espandiRiduci(QPointF valori) override;
     void copia(QDataStream& out) override;
     void changeParentItem(QGraphicsItem* nuovoParent) override { setParentItem(nuovoParent); }
-    void addHandles() override;
+    void creaGrip() override;
     void addLabels() override;
     void updateHandles() override;
     void setColorItem(QColor colore) override;

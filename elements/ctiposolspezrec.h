@@ -149,7 +149,7 @@ public:
     void modificaMateriali(int index) override;
 
     // ---- grips, mouse and transforms (ctiposolspezrec_grip.cpp, _trasforma.cpp) --------
-    void addHandles() override;
+    void creaGrip() override;
     void updateHandles() override;
     void removeAllHandles() override;
     void handlePositionChange(QPointF da, QPointF a, RectHandle* grip) override;

@@ -71,7 +71,7 @@ void CTipoSolSpezRec::aggiornaAreaScena()
 
 // ---- grips -------------------------------------------------------------------------------------
 
-void CTipoSolSpezRec::addHandles()
+void CTipoSolSpezRec::creaGrip()
 {
     removeAllHandles();
     senzaNotifiche(this, [&] {
@@ -365,6 +365,8 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
         elementoCurvo::aggiornaSelezioneFinestra(win, this, selezionato, kSolspez);
         aggiornaZValueSelezione(selezionato);
     } else if (change == ItemSelectedHasChanged) {
+        if (value.toBool())
+            assicuraGrip();
         if (!poligono)
             aggiornaZValueSelezione(value.toBool());
         else if (scene() && scene()->selectedItems().size() == 1)

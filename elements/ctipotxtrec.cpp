@@ -388,7 +388,7 @@ QRectF CTipoTxtRec::getBox()
 
 // ---- rectangle grips -----------------------------------------------------------------------
 
-void CTipoTxtRec::addHandles()
+void CTipoTxtRec::creaGrip()
 {
     const auto figli = childItems();
     for (QGraphicsItem* figlio : figli) {
@@ -540,6 +540,9 @@ QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& valu
             return false;
         aggiornaSelezioneFinestra(selezionato, kTesto);
         aggiornaZValueSelezione(selezionato);
+    } else if (change == ItemSelectedHasChanged) {
+        if (value.toBool())
+            assicuraGrip();
     } else if (change == ItemPositionHasChanged && m_premuto) {
         // The linked items follow through the window's linked move, which is not there
         // yet; the positions are kept in step for it.

@@ -52,7 +52,7 @@ public:
     void deserialize(QDataStream& in) override;
     void copia(QDataStream& out) override;
     void changeParentItem(QGraphicsItem* nuovoParent) override { setParentItem(nuovoParent); }
-    void addHandles() override;
+    void creaGrip() override;
     void updateHandles() override;
     void setColorItem(QColor colore) override { setDefaultTextColor(colore); }
     QColor getColorItem() override { return defaultTextColor(); }

@@ -401,6 +401,7 @@ private Q_SLOTS:
         a.setAngoloFinale(90);
         a.ricostruisciPercorso();
         a.addHandles();
+        a.assicuraGrip();
         QCOMPARE(contaFigli(a, tipoItem(TYPE_HANDLE)), 3);
         QVERIFY(!a.getIndexHandle(CTipoArcoRec::kGripCentro)->isEnabled());
         QVERIFY(punti(a.getIndexHandle(CTipoArcoRec::kGripFine)->pos(), QPointF(0, -10)));
@@ -465,6 +466,7 @@ private Q_SLOTS:
             QCOMPARE(copia->clone(sorgente), copia.get());
         } else if (modo == QLatin1String("copia")) {
             copia = std::make_unique<CTipoArcoRec>(sorgente, nullptr);
+            copia->assicuraGrip();
             QCOMPARE(contaFigli(*copia, tipoItem(TYPE_HANDLE)), 3);
         } else {
             copia.reset(static_cast<CTipoArcoRec*>(sorgente->newclone()));
@@ -518,6 +520,7 @@ private Q_SLOTS:
         auto* la = dynamic_cast<CTipoArcoRec*>(letto.listItem().first());
         QVERIFY(la);
         QCOMPARE(la->myDocument(), &win);
+        la->assicuraGrip();
         QCOMPARE(contaFigli(*la, tipoItem(TYPE_HANDLE)), 3);
         confrontaCopia(*la, *a);
     }

@@ -606,6 +606,7 @@ private Q_SLOTS:
         e.setRadius1(40);
         e.setRadius2(20);
         e.addHandles();
+        e.assicuraGrip();
         e.addHandles();
         QCOMPARE(contaFigli(e, tipoItem(TYPE_HANDLE)), 9);
         const QPointF attese[] = {{0, 0},    {-40, 0},  {40, 0},  {0, -20}, {0, 20},
@@ -623,6 +624,7 @@ private Q_SLOTS:
         e.setRadius1(40);
         e.setRadius2(20);
         e.addHandles();
+        e.assicuraGrip();
         // grip 7 (bottom right) dragged above and left of grip 5 (top left)
         e.handlePositionChange(QPointF(), QPointF(-60, -30), grip(e, CTipoEllisseRec::kGripBassoDestra));
         QCOMPARE(e.rect(), QRectF(-60, -30, 20, 10));
@@ -646,6 +648,7 @@ private Q_SLOTS:
         e.setRadius1(40);
         e.setRadius2(20);
         e.addHandles();
+        e.assicuraGrip();
         e.handlePositionChange(QPointF(), QPointF(5, 7), grip(e, CTipoEllisseRec::kGripCentro));
         QCOMPARE(e.rect(), QRectF(-35, -13, 80, 40));
         QCOMPARE(e.radius(), 40.0);
@@ -771,6 +774,7 @@ private Q_SLOTS:
         QVERIFY(le);
         QCOMPARE(le->myDocument(), &win);
         QCOMPARE(le->parentItem(), static_cast<QGraphicsItem*>(&letto));
+        le->assicuraGrip();
         QCOMPARE(contaFigli(*le, tipoItem(TYPE_HANDLE)), 9);
         confrontaCopia(*le, *e);
     }

@@ -134,6 +134,7 @@ private Q_SLOTS:
             QVERIFY(vicini(s->getP1Scene(), linee.at(i).p1()) || vicini(s->getP2Scene(), linee.at(i).p1()));
             QCOMPARE(s->pen().color(), e->pen().color());
             QCOMPARE(s->flags().testFlag(QGraphicsItem::ItemIsSelectable), !sospeso);
+            s->assicuraGrip();
             QCOMPARE(s->getIndexHandle(0) != nullptr, !sospeso);
         }
         QVERIFY(std::abs(segmenti.last()->zValue() - (zPrima + 0.01 * segmenti.size())) < 1e-9);
@@ -314,6 +315,7 @@ private Q_SLOTS:
         Pianta p;
         CTipoEllisseRec* e = p.ellisse(QPointF(0, 0), 10, 10);
         e->addHandles();
+        e->assicuraGrip();
         e->deforma(QPointF(0, 0), Ogre::Vector3::ZERO, 2, 1, 1);
         QCOMPARE(misuraScena(*e), QSizeF(40, 20));
         QCOMPARE(e->getIndexHandle(CTipoEllisseRec::kGripDestra)->scenePos(), QPointF(20, 0));

@@ -420,6 +420,7 @@ private Q_SLOTS:
         QCOMPARE(copia->opacity(), sorgente->opacity());
         QCOMPARE(copia->flags(), sorgente->flags());
         QCOMPARE(copia->rettangoloImmagine(), sorgente->rettangoloImmagine());
+        copia->assicuraGrip();
         QCOMPARE(contaFigli(copia.get(), TYPE_HANDLE), CTipoPixmapRec::kNumeroGrip);
         QCOMPARE(contaFigli(copia.get(), TYPE_LABEL), 0);
         QCOMPARE(copia->initScalaX(), 1.0);
@@ -568,6 +569,8 @@ private Q_SLOTS:
         p->setPos(5, 5);
         p->setTransform(QTransform::fromScale(2, 2));
         p->addHandles();
+        QCOMPARE(contaFigli(p, TYPE_HANDLE), 0); // made at the first selection
+        p->assicuraGrip();
         p->addHandles();
         QCOMPARE(contaFigli(p, TYPE_HANDLE), CTipoPixmapRec::kNumeroGrip);
         const QPointF angoli[] = {{0, 0}, {10, 0}, {10, 6}, {0, 6}};
@@ -871,6 +874,7 @@ private Q_SLOTS:
         QVERIFY(immagine);
         QCOMPARE(immagine->parentItem(), static_cast<QGraphicsItem*>(win.piano));
         QCOMPARE(immagine->myDocument(), &win);
+        immagine->assicuraGrip();
         QCOMPARE(contaFigli(immagine, TYPE_HANDLE), CTipoPixmapRec::kNumeroGrip);
         QCOMPARE(comeImmagine(immagine->pixmap()), comeImmagine(sorgente->pixmap()));
 

@@ -300,6 +300,7 @@ private Q_SLOTS:
         }
         elemento->setMyDocument(&win);
         elemento->addHandles();
+        elemento->assicuraGrip();
         RectHandle* grip = elemento->getIndexHandle(cerchio ? CTipoEllisseRec::kGripDestra : 1);
         QVERIFY(grip);
         // In the scene: the element may move its origin when it refreshes.
@@ -340,6 +341,7 @@ private Q_SLOTS:
         FinestraMovimento win;
         auto* segmento = new CTipoSegRec(QLineF(0, 0, 100, 0), win.piano, &win);
         segmento->addHandles();
+        segmento->assicuraGrip();
         segmento->setBloccato(true);
         RectHandle* grip = segmento->getIndexHandle(1);
         win.undoStack->push(new MoveCommand(win.getScene(), QList<CTipiElementi*>{grip}));
@@ -360,6 +362,7 @@ private Q_SLOTS:
         FinestraMovimento win;
         auto* segmento = new CTipoSegRec(QLineF(0, 0, 100, 0), win.piano, &win);
         segmento->addHandles();
+        segmento->assicuraGrip();
         segmento->setSelectableMovable();
         segmento->setSelected(true);
         RectHandle* grip = segmento->getIndexHandle(0);

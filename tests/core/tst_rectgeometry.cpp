@@ -116,6 +116,7 @@ private Q_SLOTS:
         Pianta p;
         CTipoRetRec* r = p.rettangolo(QPointF(0, 0), 100, 50);
         r->addHandles();
+        r->assicuraGrip();
         r->addHandles();
         const QPointF attese[] = {{0, 0},     {-50, 0},  {50, 0},  {0, -25}, {0, 25},
                                   {-50, -25}, {50, -25}, {50, 25}, {-50, 25}};
@@ -151,6 +152,7 @@ private Q_SLOTS:
         Pianta p;
         CTipoRetRec* r = p.rettangolo(QPointF(0, 0), 100, 50);
         r->addHandles();
+        r->assicuraGrip();
         r->handlePositionChange(QPointF(), a, r->getIndexHandle(indice));
         QCOMPARE(r->rect(), atteso);
         // the labels follow the drag

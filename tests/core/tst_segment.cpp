@@ -64,6 +64,7 @@ public:
         auto* s = new CTipoSegRec(piano, this);
         s->setLine(linea);
         s->addHandles();
+        s->assicuraGrip();
         return s;
     }
 
@@ -416,6 +417,7 @@ private Q_SLOTS:
         QCOMPARE(ls->pen(), s->pen());
         QCOMPARE(ls->codice(), QStringLiteral("S1"));
         QCOMPARE(ls->myDocument(), &win);
+        ls->assicuraGrip();
         QCOMPARE(figliDi<RectHandle>(ls, TYPE_HANDLE).size(), 2);
     }
 };

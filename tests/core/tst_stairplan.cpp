@@ -132,6 +132,7 @@ private Q_SLOTS:
         PiantaScale p;
         CTipoScalaRec* s = p.scala();
         s->addHandles();
+        s->assicuraGrip();
         RectHandle* alto = s->getIndexHandle(3);
         RectHandle* centro = s->getIndexHandle(0);
         QVERIFY(alto && centro && alto->index() == 3 && centro->index() == 0);

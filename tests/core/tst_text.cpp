@@ -433,6 +433,7 @@ private Q_SLOTS:
         testo.setRectDraw(QRectF(0, 0, 50, 20));
         testo.setTextWidth(50);
         testo.addHandles();
+        testo.assicuraGrip();
         QList<RectHandle*> grips;
         for (QGraphicsItem* figlio : testo.childItems()) {
             if (auto* g = dynamic_cast<RectHandle*>(figlio))
@@ -535,6 +536,7 @@ private Q_SLOTS:
         // the text in a rectangle gets its four corner grips
         auto* secondo = dynamic_cast<CTipoTxtRec*>(elementi.at(1));
         QVERIFY(secondo && secondo->m_dimFix);
+        secondo->assicuraGrip();
         QCOMPARE(secondo->childItems().size(), 4);
     }
 

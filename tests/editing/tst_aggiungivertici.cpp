@@ -49,6 +49,7 @@ private slots:
         CTipoSolSpezRec* b = win.poligono(quadrato(QPointF(300, 0), 100));
         for (CTipoSolSpezRec* p : {a, b}) {
             p->addHandles();
+            p->assicuraGrip();
             RectHandle* g = grip(p, 1);
             QVERIFY(g);
             g->setFlag(QGraphicsItem::ItemIsSelectable);
@@ -82,6 +83,7 @@ private slots:
         p->m_listCountour = {4, 8};
         p->setIsSimple(false);
         p->addHandles();
+        p->assicuraGrip();
         const QPointF sulForo(150, 100);
         {
             AltControl tasti;

@@ -86,6 +86,7 @@ private slots:
         CTipoSolSpezRec* p = win.poligono(pentagono);
         p->mz = {0, 10, 20, 30, 40};
         p->addHandles();
+        p->assicuraGrip();
         selezionaGrip(p, {1, 2});
 
         win.ui->actionCancella->trigger();
@@ -117,6 +118,7 @@ private slots:
         p->m_listCountour = {4, 8};
         p->setIsSimple(false);
         p->addHandles();
+        p->assicuraGrip();
         selezionaGrip(p, {5});
         win.ui->actionCancella->trigger();
         auto* dopo = visibile<CTipoSolSpezRec>(win.piano, TYPE_POLYGON);
@@ -140,6 +142,7 @@ private slots:
         FinestraTrasforma win;
         CTipoSolSpezRec* p = win.poligono(poligonoRegolare(3));
         p->addHandles();
+        p->assicuraGrip();
         selezionaGrip(p, {0});
         win.ui->actionCancella->trigger();
         auto* dopo = visibile<CTipoSolSpezRec>(win.piano, TYPE_POLYGON);
@@ -156,6 +159,7 @@ private slots:
         q->setPolygon(QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(250, 0)}));
         q->setSelectableMovable();
         q->addHandles();
+        q->assicuraGrip();
         selezionaGrip(q, {1});
         win.ui->actionCancella->trigger();
         auto* dopo = visibile<CTipoQuoteRec>(win.piano, TYPE_DIMENSION);
@@ -172,6 +176,7 @@ private slots:
         FinestraTrasforma win;
         CTipoMurRec* m = win.muro(QLineF(0, 0, 400, 0));
         m->addHandles();
+        m->assicuraGrip();
         selezionaGrip(m, {0});
         win.ui->actionCancella->trigger();
         QCOMPARE(win.undoStack->count(), 0);

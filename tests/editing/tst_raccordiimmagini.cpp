@@ -79,6 +79,7 @@ private Q_SLOTS:
         win.ui->actionLuminosit_Contrasto->trigger();
         QCOMPARE(win.prompter.avvisi.value(1), QStringLiteral("Devi selezionare un'immagine"));
         im->addHandles();
+        im->assicuraGrip();
         QGraphicsItem* grip = nullptr;
         for (QGraphicsItem* figlio : im->childItems()) {
             if (figlio->type() == tipoItem(TYPE_HANDLE))

@@ -75,6 +75,7 @@ CTipoSegRec* segmento(FinestraDisegno& win, QLineF linea)
     s->setLine(linea);
     s->setSelectableMovable();
     s->addHandles();
+    s->assicuraGrip();
     return s;
 }
 
@@ -87,6 +88,7 @@ CTipoMurRec* muro(FinestraDisegno& win, QLineF asse)
     m->refreshSelectionPolygon(-1);
     m->setSelectableMovable();
     m->addHandles();
+    m->assicuraGrip();
     return m;
 }
 
@@ -195,6 +197,25 @@ private Q_SLOTS:
         win.rilascia(QPointF(100, 0));
         QVERIFY(vicini(seg->getP2Scene(), QPointF(100, 0)));
         QCOMPARE(win.undoStack->count(), 0);
+    }
+
+    // Grips are made at an element's first selection and then kept; before it, a press
+    // at an end takes the element itself.
+    void gripAllaPrimaSelezione()
+    {
+        FinestraGrip win;
+        auto* seg = new CTipoSegRec(win.piano, &win);
+        seg->setLine(QLineF(0, 0, 100, 0));
+        seg->setSelectableMovable();
+        seg->addHandles();
+        QVERIFY(!grip(seg, 0));
+        win.premi(QPointF(100, 0));
+        win.rilascia(QPointF(100, 0));
+        QVERIFY(seg->isSelected());
+        QVERIFY(grip(seg, 0) && grip(seg, 1));
+        QVERIFY(!grip(seg, 1)->isSelected());
+        win.scena()->clearSelection();
+        QCOMPARE(visibili<RectHandle>(seg).size(), 2);
     }
 
     void filtroTipiAllaPressione_data()
@@ -407,6 +428,7 @@ private Q_SLOTS:
         QCOMPARE(pezzo->getDistMaxAggancio(1), aggancio2);
         QCOMPARE(pezzo->quotaP(0), 5.0);
         QCOMPARE(pezzo->quotaP(1), 7.0);
+        pezzo->assicuraGrip();
         QVERIFY(grip(pezzo, 0));
         // The piece is recorded first; the join may record replacements after it.
         QCOMPARE(win.undoStack->text(0), QStringLiteral("Aggiungi elemento"));

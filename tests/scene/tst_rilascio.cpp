@@ -202,7 +202,7 @@ qreal scalaAttesa(int puntiPerMetro)
 }
 
 // A picture of the drop is shown at its resolution's scale, with its grips and labels.
-void verificaImmagine(const CTipoPixmapRec* img, int puntiPerMetro)
+void verificaImmagine(CTipoPixmapRec* img, int puntiPerMetro)
 {
     QVERIFY(img->isVisible());
     const qreal s = scalaAttesa(puntiPerMetro);
@@ -210,6 +210,8 @@ void verificaImmagine(const CTipoPixmapRec* img, int puntiPerMetro)
     QVERIFY(qFuzzyCompare(img->transform().m22(), s));
     QVERIFY(qFuzzyCompare(img->initScalaX(), s));
     QVERIFY(qFuzzyCompare(img->initScalaY(), s));
+    // The image has asked for its grips: its first selection makes them.
+    img->assicuraGrip();
     QVERIFY(img->grip(0));
     int etichette = 0;
     for (const QGraphicsItem* figlio : img->childItems())
@@ -282,7 +284,7 @@ private Q_SLOTS:
         QCOMPARE(prompter.messaggi, attesi);
         const QList<CTipoPixmapRec*> fatte = win.figli<CTipoPixmapRec>(win.piano);
         QCOMPARE(fatte.size(), immagini);
-        for (const CTipoPixmapRec* img : fatte)
+        for (CTipoPixmapRec* img : fatte)
             verificaImmagine(img, kPuntiPerMetro100);
         QVERIFY(win.figli<CTipoObjRec>(win.piano).isEmpty());
         QCOMPARE(win.undoStack->count(), 0);

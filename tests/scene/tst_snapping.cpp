@@ -589,6 +589,7 @@ private Q_SLOTS:
         tastiera::imposta([tasti] { return Qt::KeyboardModifiers(tasti); });
         CTipoSegRec* s = win.segmento(QLineF(0, 0, 100, 0));
         s->addHandles();
+        s->assicuraGrip();
         RectHandle* grip = s->getIndexHandle(1);
         QVERIFY(grip);
         grip->setFlag(QGraphicsItem::ItemIsSelectable, true);
@@ -760,6 +761,7 @@ private Q_SLOTS:
         win.gPOG.epsAggPix = 5;
         CTipoSegRec* s = win.segmento(QLineF(0, 0, 100, 0));
         s->addHandles();
+        s->assicuraGrip();
         QPointF p(2, 1);
         win.scena()->findItemFromSnap(p, nullptr);
         QCOMPARE(win.scena()->itemFromSnap, static_cast<QGraphicsItem*>(s));
