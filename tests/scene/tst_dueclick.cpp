@@ -13,6 +13,7 @@
 #include "tests/testrunner.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
@@ -192,6 +193,33 @@ private Q_SLOTS:
         QCOMPARE(int(win.scena()->previousMode), modo);
         QVERIFY(Scene::strumentoNonDisponibile(Mode(modo)).isEmpty());
         QVERIFY(Scene::strumentoNonDisponibile(Mode(modo + 1)).isEmpty());
+    }
+
+    // The user's way: the walls button, then two clicks on the plan's viewport with
+    // the pointer moving between them and no button held.
+    void muroDalPulsanteEDallaVista()
+    {
+        FinestraDueClick win;
+        auto* muri = win.findChild<QToolButton*>(QStringLiteral("toolButton_Muri"));
+        QVERIFY(muri);
+        muri->click();
+        QWidget* v = win.vista->viewport();
+        const QPoint a = win.vista->mapFromScene(QPointF(0, 0));
+        const QPoint b = win.vista->mapFromScene(QPointF(300, 0));
+        QTest::mouseClick(v, Qt::LeftButton, Qt::NoModifier, a);
+        QCOMPARE(win.scena()->sceneMode, kSetClickMouseMur_2);
+        // A move with no button held, as the pointer makes it on its way to b.
+        QMouseEvent moto(QEvent::MouseMove, QPointF(b), v->mapToGlobal(QPointF(b)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(v, &moto);
+        QTest::mouseClick(v, Qt::LeftButton, Qt::NoModifier, b);
+        QCOMPARE(win.scena()->sceneMode, kSetClickMouseMur_1);
+        const auto muro = visibili<CTipoMurRec>(win.piano);
+        QCOMPARE(muro.size(), 1);
+        const QLineF asse = muro.first()->getAxeScene();
+        QVERIFY(vicino(asse.p1(), win.vista->mapToScene(a), 1));
+        QVERIFY(vicino(asse.p2(), win.vista->mapToScene(b), 1));
+        QCOMPARE(win.undoStack->count(), 1);
     }
 
     void elementoDaDueClick_data() { righeElementi(); }
