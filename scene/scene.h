@@ -775,6 +775,9 @@ private:
     QGraphicsItem* genitoreForma() const;
     QGraphicsItem* m_immagineAllaPressione = nullptr;
     void premiCerchio();
+    // The circle of a press, a copy of the default circle of size 0 at mcurrentPos under
+    // `genitore`; false when the window has no default circle.
+    bool creaCerchio(QGraphicsItem* genitore);
     void muoviCerchio();
     bool rilasciaCerchio();
     void premiRettangolo();
@@ -790,8 +793,14 @@ private:
     // radius and start, the release of kDrawArc2 the end. A refused arc takes its entry
     // back and leaves no pending pointer.
     void premiArco();
+    // The arc of a press, recorded at once: centred at `centro` (scene) with radius 0,
+    // pen and opacity of the default arc, the window's current fill; it starts the
+    // insertion. Null when the window has no default arc, floor or undo stack.
+    CTipoArcoRec* creaArco(QPointF centro);
     void muoviArco();
     bool rilasciaArco();
+    // The first release's work, `p` being the radius end in the arc's coordinates.
+    bool fissaRaggioArco(QPointF p);
     void muoviArco2();
     bool rilasciaArco2(QPointF rilascio);
     void scartaArco();
@@ -800,6 +809,31 @@ private:
     void premiScala();
     void muoviScala();
     bool rilasciaScala(bool& fermato);
+    // Two-click drawing (scene_dueclick.cpp): each pair waits in _1 for its first press,
+    // which makes the element and moves to _2; moves stretch it as its drag tool does;
+    // the second press returns to _1 without touching it, and the release after that
+    // completes it with the shape of the last move. rilasciaDueClick ends the handler.
+    static bool modoDueClick(Mode m);
+    void premiDueClick();
+    void muoviDueClick();
+    void rilasciaDueClick(QGraphicsSceneMouseEvent* event);
+    void premiSegmentoDueClick();
+    bool completaSegmentoDueClick();
+    bool completaArcoDueClick();
+    // Three-point circles and arcs (scene_trepunti.cpp), drawn through the polygon being
+    // drawn: the second click makes the curve, moves bend it through the pointer, the
+    // third click completes it. Points in line are refused with a message.
+    bool strumentoTrePunti() const;
+    void muoviTrePunti();
+    void rilasciaTrePunti(QGraphicsSceneMouseEvent* event);
+    // Called by polyAddPoint once a vertex is fixed.
+    void verticeTrePunti();
+    void creaCurvaTrePunti();
+    void completaCurvaTrePunti();
+    // The curve follows the circle through the polygon's first three points; false when
+    // they define none.
+    bool seguiCurvaTrePunti();
+    void scartaCurvaTrePunti();
     // The point tool (scene_punto.cpp): a copy of the default point at the press.
     void premiPunto();
     bool rilasciaPunto();

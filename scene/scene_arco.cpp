@@ -39,19 +39,24 @@ QRectF quadratoDelCerchio(qreal raggio)
 
 void Scene::premiArco()
 {
-    MainWindow* win = m_mainWin;
     setOrigPoint(mcurrentPos);
     // A pending arc of its own counts too: a second one would lose the first.
     if (circleToDraw || arcToDraw || rectToDraw || stairToDraw || arcPathToDraw)
         return;
+    creaArco(mcurrentPos);
+}
+
+CTipoArcoRec* Scene::creaArco(QPointF centro)
+{
+    MainWindow* win = m_mainWin;
     CTipoLucRec* piano = win->currentLayer();
     const CTipoArcoRec* modello = win->m_defaultArcPat;
     if (!modello || !piano || !win->undoStack) {
         qCWarning(logScena) << "Scene: an arc needs the default arc, a current floor and the undo stack";
-        return;
+        return nullptr;
     }
     auto* arco = new CTipoArcoRec(piano, win);
-    arco->setPos(piano->mapFromScene(mcurrentPos));
+    arco->setPos(piano->mapFromScene(centro));
     arco->setOpacity(modello->opacity());
     arco->setMyDocument(win);
     arco->setPen(modello->pen());
@@ -72,6 +77,7 @@ void Scene::premiArco()
     arcPathToDraw = arco;
     m_faseInserimento = true;
     win->undoStack->push(new AddCommand(arco, this, piano));
+    return arco;
 }
 
 void Scene::muoviArco()
@@ -110,7 +116,14 @@ bool Scene::rilasciaArco()
     CTipoArcoRec* arco = arcPathToDraw;
     if (!arco)
         return false;
-    const QPointF p = arco->mapFromScene(mcurrentPos);
+    return fissaRaggioArco(arco->mapFromScene(mcurrentPos));
+}
+
+bool Scene::fissaRaggioArco(QPointF p)
+{
+    CTipoArcoRec* arco = arcPathToDraw;
+    if (!arco)
+        return false;
     if (troppoCorto(QLineF(QPointF(), p))) {
         scartaArco();
         avanzaPunti();

@@ -57,14 +57,19 @@ QGraphicsItem* Scene::genitoreForma() const
 
 void Scene::premiCerchio()
 {
-    MainWindow* win = m_mainWin;
     setOrigPoint(mcurrentPos);
     if (circleToDraw || arcToDraw || rectToDraw || stairToDraw)
         return;
-    QGraphicsItem* genitore = genitoreForma();
+    if (creaCerchio(genitoreForma()))
+        m_faseInserimento = true;
+}
+
+bool Scene::creaCerchio(QGraphicsItem* genitore)
+{
+    MainWindow* win = m_mainWin;
     if (!win->m_defaultCircle || !genitore) {
         qCWarning(logScena) << "Scene: a circle needs the default circle and a current floor";
-        return;
+        return false;
     }
     circleToDraw = new CTipoEllisseRec(win->m_defaultCircle, genitore);
     senzaNotifiche(circleToDraw, [&] {
@@ -79,7 +84,7 @@ void Scene::premiCerchio()
     circleToDraw->addLabels();
     circleToDraw->setZValue(prossimoZValue());
     circleToDraw->setIsTracing(true);
-    m_faseInserimento = true;
+    return true;
 }
 
 void Scene::muoviCerchio()

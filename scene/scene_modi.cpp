@@ -32,27 +32,15 @@ QCursor Scene::* const kMembriCursore[cursori::kNumeroCursori] = {
 const QString kAzioneMisura = QStringLiteral("actionStrumento_misura");
 
 // The tools whose press does not draw or act yet, named as the palette and the menus
-// name them. The two-click entry of each kind counts as that kind.
+// name them.
 struct StrumentoMancante {
     Mode modo;
     const char* nome;
 };
 
 const StrumentoMancante kStrumentiMancanti[] = {
-    {kSetClickMouseCircle_1, QT_TRANSLATE_NOOP("Scene", "Cerchi")},
-    {kSetClickMouseCircle_2, QT_TRANSLATE_NOOP("Scene", "Cerchi")},
-    {kSetClickMouseArc_1, QT_TRANSLATE_NOOP("Scene", "Archi")},
-    {kSetClickMouseArc_2, QT_TRANSLATE_NOOP("Scene", "Archi")},
-    {kSetClickMouseRect_1, QT_TRANSLATE_NOOP("Scene", "Rettangoli")},
-    {kSetClickMouseRect_2, QT_TRANSLATE_NOOP("Scene", "Rettangoli")},
-    {kSetClickMouseStair_1, QT_TRANSLATE_NOOP("Scene", "Scale")},
-    {kSetClickMouseStair_2, QT_TRANSLATE_NOOP("Scene", "Scale")},
     {kSelectImage, QT_TRANSLATE_NOOP("Scene", "Immagini")},
     {kSelectCloud, QT_TRANSLATE_NOOP("Scene", "Nuvole di punti")},
-    {kSetClickMouseSeg_1, QT_TRANSLATE_NOOP("Scene", "Segmenti con due click")},
-    {kSetClickMouseSeg_2, QT_TRANSLATE_NOOP("Scene", "Segmenti con due click")},
-    {kSetClickMouseMur_1, QT_TRANSLATE_NOOP("Scene", "Muri con due click")},
-    {kSetClickMouseMur_2, QT_TRANSLATE_NOOP("Scene", "Muri con due click")},
     {kSetStretch, QT_TRANSLATE_NOOP("Scene", "Stira piano attivo")},
     {kSetTrim, QT_TRANSLATE_NOOP("Scene", "Adegua i segmenti su allineamento")},
     {kSecchielloClick, QT_TRANSLATE_NOOP("Scene", "Secchiello")},

@@ -9,7 +9,6 @@
 #include "commands/movecommand.h"
 #include "commands/servizicomandi.h"
 #include "core/categorielog.h"
-#include "core/nondisponibile.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/orologio.h"
@@ -195,11 +194,15 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         win->daAggiornare3D = true;
         QPointF sotto = morigPoint;
         findItemFromSnap(sotto, nullptr);
+        if (modoDueClick(sceneMode)) {
+            premiDueClick();
+            return;
+        }
         if (tracciaSegmento(sceneMode)) {
             premiSegmento();
         } else if (sceneMode == kDrawWall) {
             premiMuro();
-        } else if (sceneMode == kDrawOpening || sceneMode == kSetClickMouseOpening_1) {
+        } else if (sceneMode == kDrawOpening) {
             premiApertura();
         } else if (sceneMode == kDrawLight) {
             premiLuce();
@@ -208,11 +211,11 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         } else if (sceneMode == kDrawCircle && m_tipoCurve != kcurvetrepunti) {
             premiCerchio();
         } else if (sceneMode == kDrawCircle) {
-            nonDisponibile::strumento(win, tr("Cerchi per tre punti"));
+            premiPoligono();
         } else if (sceneMode == kDrawArc && m_tipoCurve != kcurvetrepunti) {
             premiArco();
         } else if (sceneMode == kDrawArc) {
-            nonDisponibile::strumento(win, tr("Archi per tre punti"));
+            premiPoligono();
         } else if (sceneMode == kDrawArc2) {
             // The end angle is fixed at the release.
         } else if (sceneMode == kDrawStair) {
@@ -335,11 +338,15 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     TipoSelezione tipo = kNulla;
     if (disegno) {
         mcurrentPos = aggiustaPunto(morigPoint, event->scenePos(), tipo, nullptr);
-        if (tracciaSegmento(sceneMode))
+        if (modoDueClick(sceneMode))
+            muoviDueClick();
+        else if (strumentoTrePunti())
+            muoviTrePunti();
+        else if (tracciaSegmento(sceneMode))
             muoviSegmento();
         else if (sceneMode == kDrawWall)
             muoviMuro();
-        else if (sceneMode == kDrawOpening || sceneMode == kSetClickMouseOpening_2)
+        else if (sceneMode == kDrawOpening)
             muoviApertura();
         else if (sceneMode == kPosDimension)
             muoviPosizioneQuota(event->scenePos(), false);
@@ -452,6 +459,14 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         aggiustaPunto(morigPoint, event->scenePos(), tipo, nullptr, murToDraw->currentIndex());
     setFaseTracRect(false);
 
+    if (modoDueClick(sceneMode)) {
+        rilasciaDueClick(event);
+        return;
+    }
+    if (strumentoTrePunti() && win->modoDisegno) {
+        rilasciaTrePunti(event);
+        return;
+    }
     bool trattato = false;
     if (tracciaSegmento(sceneMode)) {
         if (sceneMode != kDrawLine) {

@@ -158,6 +158,7 @@ void Scene::polyAddPoint(QPointF currentPos, Qt::KeyboardModifiers modifiers)
     }
     if (sceneMode == kDrawMesh && punti.size() == kPuntiMesh)
         completaMesh();
+    verticeTrePunti();
     if (lassoAttivo())
         win->lunghezzaManoLibera = denominatoreScala(this, win) / 2;
 }

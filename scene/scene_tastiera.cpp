@@ -131,18 +131,22 @@ void Scene::annullaUnPasso()
     }
     case kSetClickMouseSeg_2:
         liberaTracciato(this, segToDraw);
+        m_faseInserimento = false;
         setMode(kSetClickMouseSeg_1);
         return;
     case kSetClickMouseMur_2:
         liberaTracciato(this, murToDraw);
+        m_faseInserimento = false;
         setMode(kSetClickMouseMur_1);
         return;
     case kSetClickMouseRect_2:
         liberaTracciato(this, rectToDraw);
+        m_faseInserimento = false;
         setMode(kSetClickMouseRect_1);
         return;
     case kSetClickMouseStair_2:
         liberaTracciato(this, stairToDraw);
+        m_faseInserimento = false;
         setMode(kSetClickMouseStair_1);
         return;
     case kSetClickMouseOpening_2:
@@ -152,6 +156,7 @@ void Scene::annullaUnPasso()
             if (muro)
                 muro->updateOpening();
         }
+        m_faseInserimento = false;
         setMode(kSetClickMouseOpening_1);
         return;
     default:
