@@ -239,16 +239,23 @@ private slots:
         QCOMPARE(win.quanti<CTipoSegRec>(), 0);
     }
 
-    // A cutting line shorter than one screen pixel: no entry, no element, still armed.
-    void cuttingClickLeavesNothing()
+    // A cutting line shorter than one screen pixel, or one that crosses nothing: no
+    // entry, no element, the tool still armed.
+    void cuttingThatCutsNothing_data()
     {
+        QTest::addColumn<QLineF>("linea");
+        QTest::newRow("under a pixel") << QLineF(-0.2, 0, 0.2, 0);
+        QTest::newRow("across empty ground") << QLineF(200, 0, 300, 0);
+    }
+    void cuttingThatCutsNothing()
+    {
+        QFETCH(QLineF, linea);
         Pianta win;
         win.muro(QLineF(0, -50, 0, 50));
         const qsizetype figli = win.piano->childItems().size();
         win.ui->actionTaglia_tutto->trigger();
-        win.trascina(QPointF(-0.2, 0), QPointF(0.2, 0));
+        win.trascina(linea.p1(), linea.p2());
         QCOMPARE(win.undoStack->count(), 0);
-        QVERIFY(!win.undoStack->canRedo());
         QCOMPARE(win.piano->childItems().size(), figli);
         QVERIFY(!win.scena()->getSegToDraw());
         QCOMPARE(win.scena()->sceneMode, kTaglia);
