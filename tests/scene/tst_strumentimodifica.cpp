@@ -437,7 +437,8 @@ private slots:
         QVERIFY(win.ui->actionTraslazione_Disegno->isChecked());
         QCOMPARE(win.vista->dragMode(), QGraphicsView::ScrollHandDrag);
 
-        win.trascinaOltreGuardia(QPointF(50, 0), QPointF(150, 80));
+        // Released on the segment: nothing may be left holding the mouse.
+        win.trascinaOltreGuardia(QPointF(50, 0), QPointF(80, 0));
         QCOMPARE(lineaScena(seg), QLineF(0, 0, 100, 0));
         QCOMPARE(win.undoStack->count(), 0);
         QVERIFY(!win.scena()->undoEndMuoviElementi());
