@@ -925,6 +925,14 @@ public Q_SLOTS:
     void on_pushButton_raggruppa_oggetto_clicked();
     void on_pushButton_separa_oggetto_clicked();
     void on_toolButton_ritaglia_clicked();
+    // The cutting lines, the diagonal, the measure and the drag of the whole drawing
+    // (mainwindow_strumentimodifica.cpp): each arms its scene tool, or works at once on
+    // the one segment selected.
+    void on_actionTaglia_tutto_triggered();
+    void on_actionElementi_attivi_triggered();
+    void on_actionIntersezione_diagonali_triggered();
+    void on_actionStrumento_misura_triggered();
+    void on_actionTraslazione_Disegno_triggered();
     void on_toolButton_stiramento_2_clicked();
 
     // ---- Properties-panel frame (mainwindow_verificaselezione.cpp) ----------------------

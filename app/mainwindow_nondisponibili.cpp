@@ -27,7 +27,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionIncolla, &Ui::MainWindow::actionSelezione_parametrica,
     &Ui::MainWindow::actionRaggruppa_in_oggetto, &Ui::MainWindow::actionSepara_oggetto,
     &Ui::MainWindow::actionImmagine_da_selezione, &Ui::MainWindow::actionImmagine_da_Cloud,
-    &Ui::MainWindow::actionIntersezione_diagonali, &Ui::MainWindow::actionImpostazioni_Offset,
+    &Ui::MainWindow::actionImpostazioni_Offset,
     &Ui::MainWindow::actionAcquisisci_angolo, &Ui::MainWindow::actionDuplica, &Ui::MainWindow::actionElabora,
     &Ui::MainWindow::actionDuplica_su_altro_piano, &Ui::MainWindow::actionElabora_su_altro_piano,
     // Opzioni with its submenus
@@ -60,8 +60,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionRaccordo_segmento_arco, &Ui::MainWindow::actionGenera_punto_aggancio_su_baricentro,
     &Ui::MainWindow::actionConverti_Attributi_aperture_in_testi,
     &Ui::MainWindow::actionConverti_quote_in_testo,
-    &Ui::MainWindow::actionIsoipse, &Ui::MainWindow::actionTaglia_tutto,
-    &Ui::MainWindow::actionElementi_attivi, &Ui::MainWindow::actionCompattai_coassiali_segment,
+    &Ui::MainWindow::actionIsoipse, &Ui::MainWindow::actionCompattai_coassiali_segment,
     &Ui::MainWindow::actionCongiungi_segmenti_contigui, &Ui::MainWindow::actionCongiungi_spezzate_contigue,
     &Ui::MainWindow::actionCongiungi_segmenti_e_spezzate,
     // Vista
@@ -70,7 +69,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionParametri_Piante,
     &Ui::MainWindow::actionImposta_Scala, &Ui::MainWindow::actionScala_Auromatica,
     &Ui::MainWindow::actionZoom_su_selezione,
-    &Ui::MainWindow::actionTraslazione_Disegno,
     &Ui::MainWindow::actionSolo_piano_attivo, &Ui::MainWindow::actionPiccola,
     &Ui::MainWindow::actionPosizione_standard,
     // Piani, Esporta piano attivo and Importa
@@ -84,7 +82,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionCategoria, &Ui::MainWindow::actioninsieme, &Ui::MainWindow::actionCilindro,
     &Ui::MainWindow::actionCono, &Ui::MainWindow::actionFinestre, &Ui::MainWindow::actionParallelepipedo,
     &Ui::MainWindow::actionPiramide, &Ui::MainWindow::actionPorte, &Ui::MainWindow::actionSolai,
-    &Ui::MainWindow::actionTetti, &Ui::MainWindow::actionStrumento_misura,
+    &Ui::MainWindow::actionTetti,
     &Ui::MainWindow::actionPreferenze_secchiello,
     // Modella
     &Ui::MainWindow::actionSuperRot, &Ui::MainWindow::actionSuperPipe, &Ui::MainWindow::actionSuper2Dto3D,

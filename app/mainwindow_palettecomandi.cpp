@@ -91,7 +91,6 @@ void MainWindow::on_actionAdegua_segmenti_su_allineamento_triggered()
     m_scene->setTrimCursor();
     gPOG.aggancioAsse = true;
     m_scene->saveCurrentSelection();
-    m_scene->avvisaStrumentoNonDisponibile();
 }
 
 void MainWindow::on_toolButton_spezzoni_ptAgg_clicked()
@@ -152,7 +151,3 @@ void MainWindow::on_pushButton_separa_oggetto_clicked()
     comandoNonDisponibile(ui->pushButton_separa_oggetto);
 }
 
-void MainWindow::on_toolButton_ritaglia_clicked()
-{
-    comandoNonDisponibile(ui->toolButton_ritaglia);
-}

@@ -278,7 +278,9 @@ void MainWindow::on_actionSettore_triggered()
     tipoArco(*this, settore);
 }
 
-void MainWindow::on_toolButton_secchiello_triggered(QAction* azione)
+// Either entry of the button's menu chooses the bucket tool by the preference; the
+// preferences entry then answers through its own command.
+void MainWindow::on_toolButton_secchiello_triggered(QAction* /*azione*/)
 {
     if (!m_scene)
         return;
@@ -293,7 +295,4 @@ void MainWindow::on_toolButton_secchiello_triggered(QAction* azione)
         m_scene->sceneMode = kSecchielloEntrambi;
         break;
     }
-    // The preferences entry of the button's menu answers for itself.
-    if (azione == ui->actionEsegui_Secchiello)
-        m_scene->avvisaStrumentoNonDisponibile();
 }

@@ -181,6 +181,14 @@ void MainWindow::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraph
         if (!tagliato && traGruppi && m->parentItem() == origine)
             riparenta(m, destinazione(m->scenePos()));
     }
-    if (undoStack)
+    if (undoStack) {
         undoStack->endMacro();
+        // A line that crossed nothing leaves no entry: an obsolete command leaves the
+        // stack when it is undone.
+        if (auto* macro = const_cast<QUndoCommand*>(undoStack->command(undoStack->index() - 1));
+            macro && macro->childCount() == 0) {
+            macro->setObsolete(true);
+            undoStack->undo();
+        }
+    }
 }

@@ -450,6 +450,9 @@ public:
     void setAxesXY(const qreal lineX, const qreal lineY);
     void setAngleMouseAxes(qreal angle);
     void setMeasureScale(float sc);
+    // The measure label, made the first time the measuring tool is switched on: its text
+    // keeps one size on screen and it stands above the floors (scene_misura.cpp).
+    void createLabelMeasure();
     // Sets morigPoint and moves the main window's origin marker there.
     void setOrigPoint(const QPointF& value);
 
@@ -503,6 +506,7 @@ public:
     void setStretchCursor();
     void setTrimCursor();
     void setSecchielloCursor();
+    void setTagliaCursor();
     void setSegclick_1();
     void setSegclick_2();
     // The pen in drawing mode, the arrow in selection mode.
@@ -617,11 +621,35 @@ public:
     // The Alt+Control click: a vertex on the polygon or dimension side under `punto`;
     // false when no side is near enough.
     bool aggiungiVerticeCliccato(QPointF punto);
-    // The one-click editing tools at the press (rotation, mirror and scaling about the
-    // clicked point, the four roto-translation clicks, holes); false for other tools.
+    // The editing tools that act at the press (rotation, mirror and scaling about the
+    // clicked point, the four roto-translation clicks, holes, trim) or start there (the
+    // stretch axis, the bucket fill); false for other tools.
     bool premiStrumentoClick();
     void rototraslaQuattroPunti(QPointF quarto);
     bool foraConStrumento(QPointF punto);
+    // The editing tools that collect a line or a rectangle with the mouse. The stretch
+    // axis (scene_stiramento.cpp): laid at the press, kept horizontal or vertical while
+    // the pointer moves, measured at the release, which always ends the tool.
+    void premiStiramento();
+    void muoviStiramento();
+    void rilasciaStiramento();
+    // The trim tool's press: the reference line is the snapped line, the clicked
+    // segment or the clicked polygon side (scene_trim.cpp).
+    void premiTrim();
+    // The bucket fill by click or by a rectangle centred on the press; the temporary
+    // rectangle never outlives the release (scene_secchiellomouse.cpp).
+    void premiSecchiello();
+    void muoviSecchiello();
+    void rilasciaSecchiello();
+    void scartaRettangoloSecchiello();
+    // The release of the cutting lines and of the diagonal (scene_taglio.cpp).
+    void rilasciaTaglio();
+    // The measure (scene_misura.cpp): a press restarts it from the new origin, a move
+    // shows distance (and, with Alt, the deltas and the angle) beside the pointer.
+    void premiMisura(bool esteso);
+    void muoviMisura(QPointF puntatore, bool esteso);
+    // The drawing-translation drag ends at its release (scene_traslazione.cpp).
+    void rilasciaTraslaDisegno(QGraphicsSceneMouseEvent* event);
 
     // Tool state shared by the drawing tools.
     bool mouseDoubleCLicked = false;

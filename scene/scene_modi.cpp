@@ -43,15 +43,7 @@ const StrumentoMancante kStrumentiMancanti[] = {
     {kSelectCloud, QT_TRANSLATE_NOOP("Scene", "Nuvole di punti")},
     {kSetStretch, QT_TRANSLATE_NOOP("Scene", "Stira piano attivo")},
     {kSetTrim, QT_TRANSLATE_NOOP("Scene", "Adegua i segmenti su allineamento")},
-    {kSecchielloClick, QT_TRANSLATE_NOOP("Scene", "Secchiello")},
-    {kSecchielloRettangolo, QT_TRANSLATE_NOOP("Scene", "Secchiello")},
-    {kSecchielloEntrambi, QT_TRANSLATE_NOOP("Scene", "Secchiello")},
-    {kTraslaDisegno, QT_TRANSLATE_NOOP("Scene", "Traslazione disegno")},
-    {kTaglia, QT_TRANSLATE_NOOP("Scene", "Taglia")},
-    {kTagliaAttivi, QT_TRANSLATE_NOOP("Scene", "Taglia")},
     {kIntersezioneDiagonali, QT_TRANSLATE_NOOP("Scene", "Intersezione diagonali")},
-    {kMisure_1, QT_TRANSLATE_NOOP("Scene", "Strumento misura")},
-    {kMisure_2, QT_TRANSLATE_NOOP("Scene", "Strumento misura")},
 };
 }
 

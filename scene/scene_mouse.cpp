@@ -7,7 +7,6 @@
 #include "scene/camerahandle.h"
 #include "view3d/cameraitem.h"
 #include "commands/movecommand.h"
-#include "commands/servizicomandi.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
@@ -76,13 +75,6 @@ bool tracciaSegmento(Mode m)
     return m == kDrawLine || m == kTaglia || m == kTagliaAttivi || m == kIntersezioneDiagonali;
 }
 
-// Steps of a press or release that this version does not have; the tools the user
-// chooses say so themselves (avvisaStrumentoNonDisponibile).
-void mouseNonDisponibile(const char* cosa)
-{
-    serviziComandi::avvisaNonDisponibile("Scene", cosa);
-}
-
 // Shift adds to the selection as Control does.
 void shiftComeControl(QGraphicsSceneMouseEvent* event)
 {
@@ -109,6 +101,11 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     // Panning draws nothing: it needs no visible floor.
     if (m_MiddleButtonPressed) {
         QGraphicsScene::mousePressEvent(event);
+        return;
+    }
+    // The view scrolls with the hand: the press is left to it.
+    if (sceneMode == kTraslaDisegno) {
+        event->ignore();
         return;
     }
     const bool disegno = win->modoDisegno;
@@ -183,7 +180,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     if (sceneMode == kMisure_1 || sceneMode == kMisure_2) {
-        avvisaStrumentoNonDisponibile();
+        premiMisura(tastiera::modificatori() & Qt::AltModifier);
         QGraphicsScene::mousePressEvent(event);
         return;
     }
@@ -364,6 +361,8 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             muoviTesto();
         else if (strumentoPoligono(sceneMode))
             muoviPoligono();
+        else if (sceneMode == kMisure_1 || sceneMode == kMisure_2)
+            muoviMisura(event->scenePos(), mod & Qt::AltModifier);
     } else if (sceneMode == kSelectObject || sceneMode == kSetOrigin
                || traModi(sceneMode, kSetClickMouseRotation, kSetClickMouseRototrasla_4) || sceneMode == kSetTrim
                || sceneMode == kMakeHole || traModi(sceneMode, kSecchielloClick, kSecchielloEntrambi)) {
@@ -380,7 +379,10 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
     if (!m_faseInserimento) {
         if (sceneMode == kSetStretch || sceneMode == kSecchielloRettangolo || sceneMode == kSecchielloEntrambi) {
-            mouseNonDisponibile("stretching and bucket fill by rectangle");
+            if (sceneMode == kSetStretch)
+                muoviStiramento();
+            else
+                muoviSecchiello();
         } else {
             setFaseTracRect(selectionArea().boundingRect() != m_rectSel);
             if (m_faseTracRect)
@@ -431,7 +433,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     m_isScrolling = noScroll;
 
     if (sceneMode == kTraslaDisegno) {
-        mouseNonDisponibile("dragging the drawing");
+        rilasciaTraslaDisegno(event);
         liberaCopieMuri();
         return;
     }
@@ -470,7 +472,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     bool trattato = false;
     if (tracciaSegmento(sceneMode)) {
         if (sceneMode != kDrawLine) {
-            mouseNonDisponibile("cutting");
+            rilasciaTaglio();
             liberaCopieMuri();
             return;
         }
@@ -504,6 +506,17 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         trattato = rilasciaRettangolo();
     } else if (sceneMode == kDrawText && win->modoDisegno) {
         trattato = rilasciaTesto();
+    } else if (sceneMode == kSetStretch) {
+        rilasciaStiramento();
+        liberaCopieMuri();
+        return;
+    } else if (traModi(sceneMode, kSecchielloClick, kSecchielloEntrambi)) {
+        rilasciaSecchiello();
+        trattato = true;
+    } else if (sceneMode == kMisure_1 || sceneMode == kMisure_2) {
+        QGraphicsScene::mouseReleaseEvent(event);
+        liberaCopieMuri();
+        return;
     }
     if (!trattato && !rilascioFallback(event)) {
         liberaCopieMuri();

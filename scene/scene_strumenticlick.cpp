@@ -98,6 +98,17 @@ bool Scene::premiStrumentoClick()
         break;
     case kMakeHole:
         return foraConStrumento(p);
+    case kSetStretch:
+        premiStiramento();
+        return true;
+    case kSetTrim:
+        premiTrim();
+        return true;
+    case kSecchielloClick:
+    case kSecchielloRettangolo:
+    case kSecchielloEntrambi:
+        premiSecchiello();
+        return true;
     default:
         return false;
     }
