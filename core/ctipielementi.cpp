@@ -4,7 +4,9 @@
 #include "core/avvisounico.h"
 #include "core/calcstatic.h"
 #include "core/categorielog.h"
+#include "commands/itemguardato.h"
 #include "core/ctipolucrec.h"
+#include "core/rilasciafiglio.h"
 #include "core/ctipomateriale.h"
 #include "core/streamcheck.h"
 #include "core/utilitytavem.h"
@@ -88,12 +90,8 @@ void CTipiElementi::removeHandles()
         return;
     const auto figli = item->childItems();
     for (QGraphicsItem* figlio : figli) {
-        if (figlio->type() != tipoItem(TYPE_HANDLE))
-            continue;
-        if (figlio->scene())
-            figlio->scene()->removeItem(figlio);
-        if (auto* grip = dynamic_cast<QObject*>(figlio))
-            grip->deleteLater();
+        if (figlio->type() == tipoItem(TYPE_HANDLE))
+            rilasciaFiglio(figlio);
     }
 }
 
@@ -270,7 +268,12 @@ void CTipiElementi::removeAllHandles()
         return;
     const auto figli = item->childItems();
     for (QGraphicsItem* figlio : figli) {
-        if (figlio->type() == tipoItem(TYPE_HANDLE))
+        if (figlio->type() != tipoItem(TYPE_HANDLE))
+            continue;
+        // A grip an undo record keeps is set aside rather than freed under it.
+        if (ItemGuardato::riferito(figlio))
+            rilasciaFiglio(figlio);
+        else
             delete figlio;
     }
 }
@@ -582,7 +585,7 @@ RectHandle* CTipiElementi::getIndexHandle(int index)
         if (figlio->type() != tipoItem(TYPE_HANDLE))
             continue;
         auto* grip = dynamic_cast<RectHandle*>(figlio);
-        if (!grip)
+        if (!grip || grip->daParte())
             continue;
         if (grip->index() == index)
             return grip;

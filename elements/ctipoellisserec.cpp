@@ -417,7 +417,7 @@ RectHandle* CTipoEllisseRec::gripConIndice(int indice) const
     const auto figli = childItems();
     for (QGraphicsItem* figlio : figli) {
         auto* grip = figlio->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(figlio) : nullptr;
-        if (grip && grip->index() == indice)
+        if (grip && !grip->daParte() && grip->index() == indice)
             return grip;
     }
     return nullptr;

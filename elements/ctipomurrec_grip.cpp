@@ -12,6 +12,7 @@
 #include "scene/mymarkergraphicitem.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
+#include "core/rilasciafiglio.h"
 
 #include <QGraphicsView>
 #include <QPen>
@@ -46,19 +47,6 @@ QPointF normale(qreal gradi)
 qreal scalare(QPointF a, QPointF b)
 {
     return a.x() * b.x() + a.y() * b.y();
-}
-
-// Takes a child out of the scene and frees it once the events that may still reach it
-// are over.
-void rilasciaFiglioMuro(QGraphicsItem* figlio)
-{
-    if (figlio->scene())
-        figlio->scene()->removeItem(figlio);
-    figlio->setParentItem(nullptr);
-    if (auto* oggetto = dynamic_cast<QObject*>(figlio))
-        oggetto->deleteLater();
-    else
-        delete figlio;
 }
 
 bool gripSelezionato(const QGraphicsItem* muro, int indice)
@@ -128,7 +116,7 @@ void CTipoMurRec::removeAllHandles()
     const auto figli = childItems();
     for (QGraphicsItem* figlio : figli) {
         if (figlio->type() == tipoItem(TYPE_HANDLE))
-            rilasciaFiglioMuro(figlio);
+            rilasciaFiglio(figlio);
     }
 }
 
@@ -137,7 +125,7 @@ void CTipoMurRec::eliminaOggettiFigli()
     const auto figli = childItems();
     for (QGraphicsItem* figlio : figli) {
         if (figlio->type() == tipoItem(TYPE_LABEL))
-            rilasciaFiglioMuro(figlio);
+            rilasciaFiglio(figlio);
     }
     m_etichetta = nullptr;
 }

@@ -13,6 +13,7 @@
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
+#include "core/rilasciafiglio.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -176,11 +177,7 @@ void CTipoPixmapRec::removeHandles()
     for (QPointer<RectHandle>& grip : m_grip) {
         if (!grip)
             continue;
-        // Out of the drawing at once; the object goes once the current event is over.
-        if (grip->scene())
-            grip->scene()->removeItem(grip);
-        grip->setParentItem(nullptr);
-        grip->deleteLater();
+        rilasciaFiglio(grip);
         grip = nullptr;
     }
 }

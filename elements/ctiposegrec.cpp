@@ -20,6 +20,7 @@
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
+#include "core/rilasciafiglio.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -46,17 +47,6 @@ const QColor kColoreBandaSelezione(30, 30, 30, 25);
 constexpr qreal kRaggioPosizione = 15;
 // A release after a linked move waits this many times the last linked move's drawing time.
 constexpr int kFattoreAttesaRipristino = 20;
-
-// Takes a child out of the scene and its parent now, and frees it later: a stale child
-// must not be found before the deferred deletion runs.
-void rilasciaFiglioSegmento(QGraphicsItem* figlio)
-{
-    if (figlio->scene())
-        figlio->scene()->removeItem(figlio);
-    figlio->setParentItem(nullptr);
-    if (auto* elemento = dynamic_cast<CTipiElementi*>(figlio))
-        elemento->deleteLater();
-}
 
 // The transform of the first view of `scena`, identity without one.
 QTransform trasformaVistaSegmento(const QGraphicsScene* scena)
@@ -592,7 +582,7 @@ void CTipoSegRec::eliminaOggettiFigli()
     const auto figli = childItems();
     for (QGraphicsItem* figlio : figli) {
         if (figlio->type() == tipoItem(TYPE_LABEL))
-            rilasciaFiglioSegmento(figlio);
+            rilasciaFiglio(figlio);
     }
     m_label = nullptr;
 }
@@ -653,7 +643,7 @@ void CTipoSegRec::addMarkers()
     const auto figli = childItems();
     for (QGraphicsItem* figlio : figli) {
         if (figlio->type() == tipoItem(TYPE_MARKER))
-            rilasciaFiglioSegmento(figlio);
+            rilasciaFiglio(figlio);
     }
     const qreal t = m_terminatoreSize;
     struct Estremo {

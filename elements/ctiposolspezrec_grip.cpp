@@ -12,6 +12,8 @@
 #include "scene/recthandle.h"
 #include "scene/scene.h"
 #include "view3d/ogre3dwin.h"
+#include "commands/itemguardato.h"
+#include "core/rilasciafiglio.h"
 
 #include <QAbstractButton>
 #include <QGraphicsSceneMouseEvent>
@@ -115,6 +117,11 @@ void CTipoSolSpezRec::removeAllHandles()
         for (QGraphicsItem* figlio : figli) {
             if (figlio->type() != tipoItem(TYPE_HANDLE))
                 continue;
+            // A grip an undo record keeps is set aside rather than freed under it.
+            if (ItemGuardato::riferito(figlio)) {
+                rilasciaFiglio(figlio);
+                continue;
+            }
             if (figlio->scene())
                 figlio->scene()->removeItem(figlio);
             delete figlio;

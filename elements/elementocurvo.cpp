@@ -16,6 +16,7 @@
 #include "styles/ctipofill.h"
 #include "styles/ctipolinea.h"
 #include "styles/fillpainter.h"
+#include "core/rilasciafiglio.h"
 
 #include <QAbstractGraphicsShapeItem>
 #include <QBrush>
@@ -163,17 +164,6 @@ QTransform sopraLinea(const QLineF& linea, qreal ix, qreal iy, const QRectF& eti
         .scale(ix, iy)
         .rotate(-linea.angle())
         .translate(-etichetta.width() / 2, -etichetta.height());
-}
-
-void rilasciaFiglio(QGraphicsItem* figlio)
-{
-    if (figlio->scene())
-        figlio->scene()->removeItem(figlio);
-    figlio->setParentItem(nullptr);
-    if (auto* elemento = dynamic_cast<CTipiElementi*>(figlio))
-        elemento->deleteLater();
-    else
-        delete figlio;
 }
 
 void rilasciaFigli(QGraphicsItem* item, int tipo)

@@ -79,10 +79,7 @@ QTransform sopraLinea(const QLineF& linea, qreal ix, qreal iy, const QRectF& eti
 // The measures label of an arc or a sector: perimeter, area and both angles in the
 // window's units (plain units without a window).
 QString testoMisureArco(MainWindow* win, qreal perimetro, qreal area, qreal inizio, qreal fine);
-// Takes a child out of the scene and of its parent now and frees it later, so that a
-// stale child is never found before the deferred deletion runs.
-void rilasciaFiglio(QGraphicsItem* figlio);
-// The same for every child of `item` of kind `tipo` (65536 + n).
+// rilasciaFiglio (core/rilasciafiglio.h) for every child of `item` of kind `tipo` (65536 + n).
 void rilasciaFigli(QGraphicsItem* item, int tipo);
 
 // ---- selection and mouse ---------------------------------------------------------------

@@ -741,6 +741,15 @@ void RectHandle::muoviAltriSelezionati(QPointF delta)
 
 // ---- queries ----------------------------------------------------------------------
 
+void RectHandle::mettiDaParte()
+{
+    m_daParte = true;
+    setSelected(false);
+    setVisible(false);
+    setEnabled(false);
+    setDeletedFlag(true);
+}
+
 QPointF RectHandle::handlePos(int indice)
 {
     if (!parentItem())
@@ -750,7 +759,7 @@ QPointF RectHandle::handlePos(int indice)
         if (fratello->type() != tipoItem(TYPE_HANDLE))
             continue;
         auto* grip = dynamic_cast<RectHandle*>(fratello);
-        if (grip && grip->index() == indice)
+        if (grip && !grip->daParte() && grip->index() == indice)
             return grip->scenePos();
     }
     return QPointF();

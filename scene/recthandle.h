@@ -61,6 +61,10 @@ public:
     // True for the grip the user pressed, from its press until its release.
     bool canMove() const { return m_canMove; }
     void setCanMove(bool muove) { m_canMove = muove; }
+    // A grip its element has let go while an undo record still refers to it: hidden, out
+    // of reach and marked deleted, found by no index lookup (rilasciaFiglio).
+    void mettiDaParte();
+    bool daParte() const { return m_daParte; }
 
     // Reference point for relative coordinates while this grip is selected (scene).
     QPointF getParentPoint();
@@ -114,6 +118,7 @@ private:
     int indexParent = 0;
     bool mhover = false;
     bool m_canMove = false;
+    bool m_daParte = false;
     bool m_oldDefAxe = false;
     QPointF puntoInizio;
     QPointF pointAdjLast;

@@ -15,6 +15,7 @@
 #include "scene/scene.h"
 #include "view3d/nearfargraphiceement.h"
 #include "view3d/ogre3dwin.h"
+#include "core/rilasciafiglio.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -116,7 +117,7 @@ void cameraItem::CreateNearFar()
     const auto figli = childItems();
     for (QGraphicsItem* figlio : figli) {
         if (figlio->type() == tipoItem(TYPE_NEARFAR))
-            elementoCurvo::rilasciaFiglio(figlio);
+            rilasciaFiglio(figlio);
     }
     m_near = nullptr;
     m_far = nullptr;
@@ -165,7 +166,7 @@ void cameraItem::addHandles()
     const auto figli = childItems();
     for (QGraphicsItem* figlio : figli) {
         if (figlio->type() == tipoItem(TYPE_CAMERAHANDLE))
-            elementoCurvo::rilasciaFiglio(figlio);
+            rilasciaFiglio(figlio);
     }
     auto* occhio = new cameraHandle(cameraHandle::kIndiceOcchio, line().p1(), this);
     occhio->setZValue(kZValueGripCamera);

@@ -336,6 +336,41 @@ private Q_SLOTS:
         QVERIFY(!grip->canMove());
     }
 
+    // The element makes its grips anew while a move record still holds the old one: that
+    // grip is set aside, not freed, so undoing the move still reshapes the element.
+    void gripKeptByARecordIsSetAside()
+    {
+        FinestraMovimento win;
+        auto* segmento = new CTipoSegRec(QLineF(0, 0, 100, 0), win.piano, &win);
+        segmento->addHandles();
+        segmento->assicuraGrip();
+        RectHandle* grip = segmento->getIndexHandle(1);
+        QVERIFY(grip);
+        win.undoStack->beginMacro(QStringLiteral("Muovi elementi"));
+        win.undoStack->push(new MoveCommand(win.getScene(), QList<CTipiElementi*>{grip}));
+        grip->setSelected(true);
+        grip->setPos(grip->pos() + QPointF(30, 25));
+        win.undoStack->endMacro();
+        QCOMPARE(segmento->getP2Scene(), QPointF(130, 25));
+
+        segmento->removeHandles();
+        segmento->addHandles();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!grip->isVisible() && grip->daParte());
+        RectHandle* nuovo = segmento->getIndexHandle(1);
+        QVERIFY(nuovo && nuovo != grip);
+        win.undoStack->undo();
+        QCOMPARE(segmento->getP2Scene(), QPointF(100, 0));
+        QCOMPARE(nuovo->scenePos(), QPointF(100, 0));
+        // Once no record holds it, the garbage set frees it.
+        QPointer<RectHandle> messoDaParte = grip;
+        win.undoStack->clear();
+        win.emptyGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(messoDaParte.isNull());
+        QCOMPARE(segmento->getIndexHandle(1), nuovo);
+    }
+
     void lockedElementGripStays()
     {
         FinestraMovimento win;
