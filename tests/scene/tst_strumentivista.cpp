@@ -174,6 +174,25 @@ private Q_SLOTS:
         QApplication::sendEvent(win.scena(), &e);
         QCOMPARE(win.gPOG.grigliaVisibile, !prima);
     }
+
+    void cancellaDuranteLaScrittura_data()
+    {
+        QTest::addColumn<bool>("scrivendo");
+        QTest::newRow("a text is being written: the key is the text's") << true;
+        QTest::newRow("otherwise it deletes the selection") << false;
+    }
+    void cancellaDuranteLaScrittura()
+    {
+        QFETCH(bool, scrivendo);
+        FinestraDisegno win;
+        CTipoRetRec* r = rettangolo(win, QRectF(0, 0, 50, 50), 1);
+        r->setSelected(true);
+        win.scena()->m_editingText = scrivendo;
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(win.scena(), &e);
+        QCOMPARE(r->deleted(), !scrivendo);
+        QCOMPARE(win.undoStack->count(), scrivendo ? 0 : 1);
+    }
 };
 
 TAVEM_TEST(TestStrumentiVista)
