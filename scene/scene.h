@@ -797,6 +797,9 @@ private:
     // Frees an element pending in a tool, taking its add entry back first; one that an
     // older entry still refers to is only hidden.
     void liberaInSospeso(QGraphicsItem* item);
+    // A traced segment becomes part of `piano`: grips asked for, selectable, selected
+    // when the last element is, the page refilled, tracing over.
+    void completaSegmento(CTipoSegRec* seg, QGraphicsItem* piano);
     // The one-drag shapes (scene_forme.cpp). A circle or rectangle drawn over the one
     // selected image becomes its child (genitoreForma). A refused shape leaves no
     // pending pointer behind, so the next press starts afresh.

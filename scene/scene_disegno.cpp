@@ -180,6 +180,19 @@ void Scene::muoviSegmento()
     segToDraw->updateMarkers();
 }
 
+void Scene::completaSegmento(CTipoSegRec* seg, QGraphicsItem* piano)
+{
+    MainWindow* win = m_mainWin;
+    seg->setParentItem(piano);
+    seg->addHandles();
+    seg->setSelectableMovable();
+    if (win->gPOG.selUltimoElem)
+        seg->selectItem();
+    CTipoSegRec::fillUserFields(win);
+    update(seg->sceneBoundingRect());
+    seg->setIsTracing(false);
+}
+
 bool Scene::rilasciaSegmento()
 {
     MainWindow* win = m_mainWin;
@@ -191,23 +204,9 @@ bool Scene::rilasciaSegmento()
     segToDraw = nullptr;
     if (troppoCorto(seg->line())) {
         // The add pushed at the press leaves the stack: nothing of the click remains.
-        if (QUndoStack* pila = win->undoStack; pila && pila->index() > 0) {
-            if (auto* ultimo = const_cast<QUndoCommand*>(pila->command(pila->index() - 1))) {
-                ultimo->setObsolete(true);
-                pila->undo();
-            }
-        }
-        removeItem(seg);
-        delete seg;
+        liberaInSospeso(seg);
     } else {
-        seg->setParentItem(win->currentLayer());
-        seg->addHandles();
-        seg->setSelectableMovable();
-        if (win->gPOG.selUltimoElem)
-            seg->selectItem();
-        CTipoSegRec::fillUserFields(win);
-        update(seg->sceneBoundingRect());
-        seg->setIsTracing(false);
+        completaSegmento(seg, win->currentLayer());
     }
     // A refused segment ends the insertion as well: a one-click tool must not wait for it.
     m_faseInserimento = false;

@@ -27,14 +27,7 @@ void Scene::rilasciaTaglio()
         if (win->m_view)
             win->m_view->setToolTip(QString());
     } else if (seg && piano) {
-        seg->setParentItem(piano);
-        seg->addHandles();
-        seg->setSelectableMovable();
-        if (win->gPOG.selUltimoElem)
-            seg->selectItem();
-        CTipoSegRec::fillUserFields(win);
-        update(seg->sceneBoundingRect());
-        seg->setIsTracing(false);
+        completaSegmento(seg, piano);
         if (sceneMode == kIntersezioneDiagonali)
             win->setSeleziona();
         seg->setSelected(false);
