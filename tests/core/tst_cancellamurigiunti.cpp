@@ -91,7 +91,8 @@ public:
         mainHdl.append(altroPiano);
     }
 
-    CTipoMurRec* disegna(const QLineF& asse, QGraphicsItem* piano = nullptr, qreal mezzo = kMezzo)
+    // The join may replace the drawn wall by a copy: muroSu() finds the live one.
+    void disegna(const QLineF& asse, QGraphicsItem* piano = nullptr, qreal mezzo = kMezzo)
     {
         if (!piano)
             piano = currentLayer();
@@ -105,7 +106,6 @@ public:
         undoStack->push(new AddCommand(m, getScene(), piano, false));
         CTipoMurRec::fondiMuroNelPiano(m);
         undoStack->endMacro();
-        return m;
     }
 
     // The live wall of the current floor with this axis.
@@ -163,6 +163,15 @@ void TestCancellaMuriGiunti::comeCamminandoIlPiano_data()
         f.disegna(QLineF(400, 0, 400, 400));
         return QList<QLineF>{QLineF(400, 0, 400, 400)};
     });
+    QTest::newRow("one arm of a star of four: three stay at the joint") << Costruzione([](Finestra& f) {
+        const QPointF centro(400, 400);
+        for (qreal angolo : {0, 100, 200, 300}) {
+            QLineF braccio(centro, centro + QPointF(400, 0));
+            braccio.setAngle(angolo);
+            f.disegna(braccio);
+        }
+        return QList<QLineF>{QLineF(centro, centro + QPointF(400, 0))};
+    });
     QTest::newRow("walls shorter than twice the snap distance") << Costruzione([](Finestra& f) {
         return gradini(f, 9, 50);
     });
@@ -179,7 +188,9 @@ void TestCancellaMuriGiunti::comeCamminandoIlPiano_data()
                f.disegna(QLineF(400, 0, 800, 0), f.altroPiano);
                f.disegna(QLineF(400, 400, 0, 400), f.altroPiano);
                // Deleted first, alone: hidden and marked, it stays on the floor for undo.
-               CTipoMurRec* cancellato = f.disegna(QLineF(400, 400, 400, 800));
+               const QLineF asseCancellato(400, 400, 400, 800);
+               f.disegna(asseCancellato);
+               CTipoMurRec* cancellato = f.muroSu(asseCancellato);
                cancellato->setSelected(true);
                f.getScene()->deleteSelectedElements();
                return QList<QLineF>{QLineF(400, 0, 400, 400)};
