@@ -85,10 +85,19 @@ class Finestra : public MainWindow
 public:
     Finestra()
     {
-        altroPiano = new CTipoLucRec;
-        altroPiano->setMyDocument(this);
-        getScene()->addItem(altroPiano);
-        mainHdl.append(altroPiano);
+        // Two floors of its own, whatever floors the start made: the first is the current one.
+        CTipoLucRec* piano = nuovoPiano();
+        altroPiano = nuovoPiano();
+        pnAtt = int(mainHdl.indexOf(piano));
+    }
+
+    CTipoLucRec* nuovoPiano()
+    {
+        auto* piano = new CTipoLucRec;
+        piano->setMyDocument(this);
+        getScene()->addItem(piano);
+        mainHdl.append(piano);
+        return piano;
     }
 
     // The join may replace the drawn wall by a copy: muroSu() finds the live one.
