@@ -208,6 +208,11 @@ int main(int argc, char** argv)
     GraphicsView* vista = win->m_view;
     // The window grows by what its docks and bars take, so that the plan gets its size.
     win->resize(win->size() + QSize(kLarghezzaVista, kAltezzaVista) - vista->viewport()->size());
+    // The work area travels in the defaults block, which is a stand-in here: the area a
+    // drawing of this size is drawn in (the scene's index covers it) is set by hand.
+    const qreal lato = std::ceil(std::sqrt(qreal(elementiPerPiano / kCiclo))) * kLatoStanza;
+    win->gPOG.areaLavoro = QRectF(-lato / 2, -lato / 2, 2 * lato, 2 * lato);
+    win->impostaAreaLavoro();
     QApplication::processEvents();
     millisecondi(cronometro);
     CTipoLucRec* ultimo = nullptr;
