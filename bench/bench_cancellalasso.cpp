@@ -32,11 +32,8 @@ constexpr qreal kMargineLasso = 100;
 
 // The walls: chains of 40 walls turning left and right like a staircase, each wall 200 cm
 // long; every horizontal wall is deleted, so each vertical wall loses the walls at both
-// its ends and is joined again twice. The aim is 10,000 walls under 5 s; while the re-join
-// scans every wall of the floor for each deleted wall, 10,000 take many minutes, so the
-// run stops at 1,000 and says so.
-constexpr int kMuriCancellati = 1000;
-constexpr int kMuriObiettivo = 10000;
+// its ends and is joined again twice. The aim is 10,000 walls under 5 s.
+constexpr int kMuriCancellati = 10000;
 constexpr int kMuriPerCatena = 40;
 constexpr qreal kLatoGradino = 200;
 constexpr qreal kTraCatene = 1000;
@@ -253,8 +250,8 @@ int main(int argc, char** argv)
         muriAnnulla.aggiungi(e.annullaMs);
         corretto = corretto && e.corretto;
     }
-    out << "delete " << kMuriCancellati << " joined walls (the aim is " << kMuriObiettivo
-        << "), the neighbours joined again: " << cifre(muri, kTargetMuriMs) << "\n";
+    out << "delete " << kMuriCancellati << " joined walls, the neighbours joined again: " << cifre(muri, kTargetMuriMs)
+        << "\n";
     out << "  its undo: " << cifre(muriAnnulla, kTargetMuriMs) << "\n";
     if (!corretto)
         out << "WRONG RESULT: the deletion, its undo or the lasso did not give the expected elements\n";

@@ -1,4 +1,5 @@
 #include "elements/ctipomurrec.h"
+#include "elements/vicinatomuri.h"
 
 #include "app/mainwindow.h"
 #include "core/avvisounico.h"
@@ -34,6 +35,9 @@ CTipoMurRec::CTipoMurRec(QGraphicsItem* parent, MainWindow* win)
     setPen(penna);
     setMyDocument(win);
     setClasseIFC(kClasseIfcMuro);
+    // Built into a floor while a deletion's index of walls is at work: it places it.
+    if (parent)
+        VicinatoMuri::annuncia(this);
 }
 
 CTipoMurRec::CTipoMurRec(CTipoMurRec* source, QGraphicsItem* parent)
@@ -57,6 +61,7 @@ CTipoMurRec::~CTipoMurRec()
     // itself; a wall still in a scene is a sign that someone bypassed the soft deletion.
     if (scene())
         qCDebug(logElementi) << "Dtor Muro con scene!";
+    VicinatoMuri::dimentica(this);
 }
 
 CTipoMurRec& CTipoMurRec::operator=(const CTipoMurRec& other)

@@ -31,6 +31,7 @@ class MainWindow;
 class CTipoMateriale;
 class CTipoStratigrafia;
 class CTipoFill;
+struct ElencoVicinato;
 class CTipoSolSpezRec;
 class CTipoAperturaRec;
 class CTipoLucRec;
@@ -276,6 +277,11 @@ public:
     // it afterwards, and callers that go on editing go on with that one.
     static bool fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*> items, bool vietaSuddivisione = false,
                           short estremo = -1, CTipoMurRec** vivo = nullptr);
+    // fondiMuro over the items `elenco` stands for; with its neighbourhood index only the
+    // walls near the end are looked at, and the same walls are joined the same way. The
+    // index serves the join of one end (estremo 0 or 1).
+    static bool fondiMuro(CTipoMurRec* muro, ElencoVicinato elenco, bool vietaSuddivisione, short estremo,
+                          CTipoMurRec** vivo = nullptr);
     // fondiMuro with the items of the floor (or group) that holds the wall.
     static bool fondiMuroNelPiano(CTipoMurRec* muro, bool vietaSuddivisione = false, short estremo = -1,
                                   CTipoMurRec** vivo = nullptr);

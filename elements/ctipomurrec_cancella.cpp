@@ -2,6 +2,7 @@
 // the walls that were joined to its ends are replaced by copies joined anew, so that
 // their ends no longer bend towards a wall that is gone.
 #include "elements/ctipomurrec.h"
+#include "elements/vicinatomuri.h"
 
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
@@ -38,16 +39,29 @@ void CTipoMurRec::CancellaMuro(short estremo)
     if (!piano)
         return;
     QUndoStack* pila = win->sospendiUndoRedo() ? nullptr : win->undoStack;
-    QList<QGraphicsItem*> elementiPiano = piano->childItems();
-    const QList<QGraphicsItem*> candidati = elementiPiano;
+    // The floor's items as they are now, then the copies made here: listed, or, during a
+    // deletion of many walls, told by its index of walls, which finds the walls near each end
+    // without walking the whole floor.
+    ElencoVicinato elementiPiano;
+    elementiPiano.vicinato = VicinatoMuri::attivo(piano);
+    if (elementiPiano.vicinato)
+        elementiPiano.limite = elementiPiano.vicinato->segno();
+    else
+        elementiPiano.elementi = piano->childItems();
+    const QList<QGraphicsItem*> tuttiICandidati = elementiPiano.elementi;
 
     for (int fine = 0; fine < 2; ++fine) {
         if (estremo != -1 && estremo != fine)
             continue;
         const QPointF p = estremi[fine];
         const qreal r = distMaxAggancio[fine];
+        QList<QGraphicsItem*> candidati = tuttiICandidati;
+        if (elementiPiano.vicinato) {
+            const QList<CTipoMurRec*> vicini = elementiPiano.vicinato->vicini(p, r, elementiPiano.limite);
+            candidati = QList<QGraphicsItem*>(vicini.cbegin(), vicini.cend());
+        }
         bool rifatto = false;
-        for (QGraphicsItem* item : candidati) {
+        for (QGraphicsItem* item : std::as_const(candidati)) {
             auto* altro = item->type() == tipoItem(TYPE_WALL) ? dynamic_cast<CTipoMurRec*>(item) : nullptr;
             if (!altro || altro == this || altro->deleted() || altro->isSelected())
                 continue;
@@ -71,7 +85,10 @@ void CTipoMurRec::CancellaMuro(short estremo)
                 nuovo->setSelectableMovable();
                 nuovo->setSelected(altro->isSelected());
                 nuovo->setItemChangeSelection(true);
-                elementiPiano.append(nuovo);
+                if (elementiPiano.vicinato)
+                    elementiPiano.aggiunti.append(nuovo);
+                else
+                    elementiPiano.elementi.append(nuovo);
                 if (pila && win->getScene())
                     pila->push(new AddCommand(nuovo, win->getScene(), altro->parentItem()));
 

@@ -7,6 +7,7 @@
 #include "core/globaliunit.h"
 #include "elements/giunzionemuro.h"
 #include "elements/passogiunzione.h"
+#include "elements/vicinatomuri.h"
 #include "scene/scene.h"
 
 #include <QDebug>
@@ -24,26 +25,44 @@ int estremoPiuVicino(const CTipoMurRec* muro, QPointF punto)
                                                                                                    : kEstremoFine;
 }
 
-// The walls the join created or changed (marked) follow in 3D, once each.
+// A wall the join created or changed (marked) follows in 3D, once.
+void aggiorna3DMuro(CTipoMurRec* muro)
+{
+    if (!muro || !muro->inFusione())
+        return;
+    muro->setInFusione(false);
+    if (muro->deleted())
+        muro->removeFrom3D();
+    else
+        muro->update3D();
+}
+
 void aggiorna3D(QGraphicsItem* contenitore)
 {
     if (!contenitore)
         return;
     const auto figli = contenitore->childItems();
     for (QGraphicsItem* figlio : figli) {
-        if (figlio->type() != tipoItem(TYPE_WALL))
-            continue;
-        auto* muro = dynamic_cast<CTipoMurRec*>(figlio);
-        if (!muro || !muro->inFusione())
-            continue;
-        muro->setInFusione(false);
-        if (muro->deleted())
-            muro->removeFrom3D();
-        else
-            muro->update3D();
+        if (figlio->type() == tipoItem(TYPE_WALL))
+            aggiorna3DMuro(dynamic_cast<CTipoMurRec*>(figlio));
     }
 }
+
+// aggiorna3D over the walls a join through the neighbourhood index can have marked: those it
+// looked at, those it was handed, those it made, and those found marked when the index was
+// built; in the order of the floor's children, as aggiorna3D meets them.
+void aggiorna3DVicini(VicinatoMuri& vicinato, const PassoGiunzione::Giunzione& giunzione,
+                      const QList<CTipoMurRec*>& aggiunti, qsizetype segnoInizio)
+{
+    QList<CTipoMurRec*> muri = vicinato.prendiSegnatiAllInizio();
+    muri += giunzione.visti;
+    muri += aggiunti;
+    muri += vicinato.piazzatiDa(segnoInizio);
+    const QList<CTipoMurRec*> ordinati = vicinato.nellOrdineDeiFigli(muri);
+    for (CTipoMurRec* muro : ordinati)
+        aggiorna3DMuro(muro);
 }
+} // namespace
 
 bool CTipoMurRec::fondiMuroNelPiano(CTipoMurRec* muro, bool vietaSuddivisione, short estremo, CTipoMurRec** vivo)
 {
@@ -58,6 +77,14 @@ bool CTipoMurRec::fondiMuroNelPiano(CTipoMurRec* muro, bool vietaSuddivisione, s
 bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*> items, bool vietaSuddivisione, short estremo,
                             CTipoMurRec** muroRisultante)
 {
+    ElencoVicinato elenco;
+    elenco.elementi = std::move(items);
+    return fondiMuro(muro, std::move(elenco), vietaSuddivisione, estremo, muroRisultante);
+}
+
+bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, ElencoVicinato elenco, bool vietaSuddivisione, short estremo,
+                            CTipoMurRec** muroRisultante)
+{
     if (muroRisultante)
         *muroRisultante = muro;
     MainWindow* win = muro ? muro->myDocument() : nullptr;
@@ -65,6 +92,14 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*> items, bool
         qCWarning(logElementi) << "CTipoMurRec::fondiMuro: no wall, or a wall of no window; nothing is joined";
         return false;
     }
+    VicinatoMuri* vicinato = elenco.vicinato;
+    if (vicinato && estremo != kEstremoInizio && estremo != kEstremoFine) {
+        qCWarning(logElementi) << "CTipoMurRec::fondiMuro: the neighbourhood index joins one end at a time;"
+                                  " nothing is joined";
+        return false;
+    }
+    // The walls placed from here on are the ones this join makes.
+    const qsizetype segnoInizio = vicinato ? vicinato->segno() : 0;
     // No wall builds 3D while the join works: the marked walls follow at the end.
     const bool interattivo3D = win->gPOG.elaborazioneInterattiva3D;
     win->gPOG.elaborazioneInterattiva3D = false;
@@ -105,7 +140,10 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*> items, bool
     giunzione.win = win;
     giunzione.muroIniziale = muro;
     giunzione.copiaIniziale = &copia;
-    giunzione.elementi = std::move(items);
+    giunzione.elementi = std::move(elenco.elementi);
+    giunzione.vicinato = vicinato;
+    giunzione.limite = elenco.limite;
+    giunzione.aggiunti = elenco.aggiunti;
     giunzione.vietaSuddivisione = vietaSuddivisione;
     // Each pass works on the wall that stands for the joining wall by then: after the first
     // pass that is its copy, or the wall it was merged into.
@@ -128,7 +166,9 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*> items, bool
         scena->invalidate();
     win->gPOG.elaborazioneInterattiva3D = interattivo3D;
     win->aggiornaSubito3D = false;
-    if (interattivo3D)
+    if (interattivo3D && vicinato)
+        aggiorna3DVicini(*vicinato, giunzione, elenco.aggiunti, segnoInizio);
+    else if (interattivo3D)
         aggiorna3D(muro->parentItem());
     if (vivo->m_stratigrafia)
         vivo->creaPolSolai();

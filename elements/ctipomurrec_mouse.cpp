@@ -1,6 +1,7 @@
 // The wall and the user's hand: its selection kept in the window's list and panel, the
 // selection lift, the 3D highlight, and the mouse press, release and double click.
 #include "elements/ctipomurrec.h"
+#include "elements/vicinatomuri.h"
 
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
@@ -75,6 +76,9 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
         updatePositionChanged();
         if (MainWindow* win = myDocument())
             win->usaRenderOneFrame();
+    } else if (change == ItemParentHasChanged) {
+        // A deletion's index of walls places it when it came into its floor.
+        VicinatoMuri::annuncia(this);
     }
     return QGraphicsLineItem::itemChange(change, value);
 }

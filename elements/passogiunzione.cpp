@@ -7,6 +7,7 @@
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/vicinatomuri.h"
 
 #include <QDebug>
 #include <QGraphicsItem>
@@ -121,6 +122,10 @@ void PassoGiunzione::applicaSelezionabilita(CTipoMurRec* muro) const
 
 void PassoGiunzione::cercaOspiti()
 {
+    if (m_g.vicinato) {
+        cercaOspitiVicini();
+        return;
+    }
     const int tipoMuro = tipoItem(TYPE_WALL);
     for (int i = 0; i < m_g.elementi.size(); ++i) {
         QGraphicsItem* item = m_g.elementi.at(i);
@@ -131,12 +136,40 @@ void PassoGiunzione::cercaOspiti()
             continue;
         // Every wall counts (a lone wall joins nothing), only nearby ones are looked at.
         ++m_numMuri;
-        if (!puoEssereVicino(muro))
-            continue;
-        const Candidato candidato{muro, i, muro->isSelected()};
-        m_candidati.append(candidato);
-        if (puoOspitare(muro))
-            giuntoAT(candidato);
+        consideraVicino(muro, i);
+    }
+}
+
+void PassoGiunzione::consideraVicino(CTipoMurRec* muro, int indice)
+{
+    if (!puoEssereVicino(muro))
+        return;
+    const Candidato candidato{muro, indice, muro->isSelected()};
+    m_candidati.append(candidato);
+    if (puoOspitare(muro))
+        giuntoAT(candidato);
+}
+
+void PassoGiunzione::cercaOspitiVicini()
+{
+    // Only whether more than one wall is there matters: the index stops counting at two.
+    m_numMuri = m_g.vicinato->contaVivi(m_g.limite, m_g.aggiunti, 2);
+    // A wall whose axis stays farther than the snap distance from the end takes no part
+    // (the walls the list walk would add past the index's are those whose box alone comes
+    // near: they neither host nor end at the joint). The walls of a list are never walked
+    // twice, hence no position to replace (-1): the index serves one pass.
+    QList<CTipoMurRec*> muri;
+    if (m_r > 0)
+        muri = m_g.vicinato->vicini(m_e, m_r + kMarginePrefiltro, m_g.limite);
+    for (CTipoMurRec* aggiunto : std::as_const(m_g.aggiunti)) {
+        if (!muri.contains(aggiunto))
+            muri.append(aggiunto);
+    }
+    m_g.visti += muri;
+    const int tipoMuro = tipoItem(TYPE_WALL);
+    for (CTipoMurRec* muro : std::as_const(muri)) {
+        if (muro && muro->type() == tipoMuro && muro->isVisible() && !muro->deleted())
+            consideraVicino(muro, -1);
     }
 }
 

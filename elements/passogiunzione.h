@@ -15,6 +15,7 @@
 class QGraphicsItem;
 class MainWindow;
 class CTipoMurRec;
+class VicinatoMuri;
 
 class PassoGiunzione
 {
@@ -28,6 +29,13 @@ public:
         const CTipoMurRec* copiaIniziale = nullptr;
         // The items to consider; a wall replaced by a copy is replaced here too.
         QList<QGraphicsItem*> elementi;
+        // In place of `elementi`, for the join of one end: the floor's children at the mark
+        // `limite` of this index, then `aggiunti`; only the walls near the end are looked at.
+        VicinatoMuri* vicinato = nullptr;
+        qsizetype limite = 0;
+        QList<CTipoMurRec*> aggiunti;
+        // The walls the index gave the passes to look at.
+        QList<CTipoMurRec*> visti;
         bool vietaSuddivisione = false;
         // Passes already run: only the first finds the joining wall as it was on entry.
         int passiFatti = 0;
@@ -70,6 +78,8 @@ private:
 
     // ---- T joins (passogiunzione.cpp) ----
     void cercaOspiti();
+    void cercaOspitiVicini();
+    void consideraVicino(CTipoMurRec* muro, int indice);
     bool puoEssereVicino(const CTipoMurRec* muro) const;
     bool puoOspitare(const CTipoMurRec* muro) const;
     void giuntoAT(const Candidato& ospite);

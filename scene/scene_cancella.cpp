@@ -14,12 +14,15 @@
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/vicinatomuri.h"
 #include "scene/myarcgraphicitem.h"
 
 #include <QDebug>
 #include <QSet>
 #include <QUndoStack>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -67,7 +70,13 @@ void Scene::deleteSelectedElements()
         pila->beginMacro(tr("Cancella"));
         pila->push(new DeleteCommand(daCancellare));
         // The walls that met a deleted wall are joined again without it, inside the same
-        // entry, so that one undo brings the corner back as it was.
+        // entry, so that one undo brings the corner back as it was. The index of the floor's
+        // walls finds each deleted wall's neighbours without walking the whole floor.
+        std::optional<VicinatoMuri> vicinato;
+        const bool conMuri = std::any_of(daCancellare.cbegin(), daCancellare.cend(),
+                                         [](const QGraphicsItem* item) { return eDiTipo(item, TYPE_WALL); });
+        if (conMuri && win->currentLayer())
+            vicinato.emplace(win->currentLayer());
         for (QGraphicsItem* item : std::as_const(daCancellare)) {
             if (auto* muro = eDiTipo(item, TYPE_WALL) ? dynamic_cast<CTipoMurRec*>(item) : nullptr) {
                 muro->CancellaMuro(-1);

@@ -1,0 +1,285 @@
+// A big drawing on the plan: 1,000,000 elements on ten floors (on each floor 90,000
+// segments and 10,000 texts, the segments drawing a plan's grid of rooms and the texts
+// naming them). The drawing is saved with the document save, then opened into a window of
+// desktop size; the figures are the open, the frames of zoom steps (the view's Control
+// wheel), of pans (the scroll bars) and of a window selection (a rubber band dragged with
+// the mouse in selection mode), and the memory the process holds. A frame is the event
+// handled plus the viewport painted at once into a pixmap (`viewport()->grab()`), which
+// paints exactly what the screen would show. An argument sets the elements of each floor
+// (a multiple of ten), for profiling at a smaller scale.
+#include "app/formmainwindow.h"
+#include "app/mainwindow.h"
+#include "core/ctipolucrec.h"
+#include "document/cserialize.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
+#include "platform/system/memoriasistema.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "styles/cspessorelinee.h"
+#include "styles/ctipolinea.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTest>
+#include <QTextStream>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr int kPiani = 10;
+constexpr int kElementiPerPiano = 100000;
+// In every kCiclo elements of a floor, the last one is a text.
+constexpr int kCiclo = 10;
+// Rooms of kLatoStanza cm in a square grid: each room gets its run of kCiclo elements
+// (nine walls' lines, partitions and furniture lines, and its name).
+constexpr qreal kLatoStanza = 400;
+// The plan's viewport, as large as a desktop window.
+constexpr int kLarghezzaVista = 1600;
+constexpr int kAltezzaVista = 1000;
+constexpr int kNotch = 120;
+constexpr int kPassiZoom = 12;
+constexpr int kPassiPan = 10;
+constexpr int kPassoPanPixel = 200;
+constexpr int kPassiSelezione = 8;
+constexpr qreal kObiettivoApriMs = 20000;
+constexpr qreal kObiettivoFotogrammaMs = 50;
+// The window's defaults block holds the default light, an element kind the program does
+// not have yet: a small block stands in for it.
+constexpr qint32 kSegnoDefault = 0x0DEFA017;
+
+void silenzioso(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+class FinestraBench : public MainWindow
+{
+public:
+    FinestraBench()
+    {
+        m_pixelCm = CSpessoreLinee::kPixelCmRiferimento;
+        setFileVersion(serieDocumento);
+        for (int pixel = 0; pixel < 3; ++pixel) {
+            auto* spessore = new CSpessoreLinee(this);
+            spessore->setSpesorePixel(pixel);
+            m_listSpessorePenne.append(spessore);
+        }
+        m_listTipoLinea.append(new CTipoLinea(this));
+        materiale.append(nullptr);
+    }
+};
+
+// The nine lines of a room at `o`: its four sides, two partitions and three furniture
+// lines.
+void lineeStanza(QPointF o, QLineF (&linee)[kCiclo - 1])
+{
+    const qreal l = kLatoStanza;
+    linee[0] = QLineF(o, o + QPointF(l, 0));
+    linee[1] = QLineF(o + QPointF(l, 0), o + QPointF(l, l));
+    linee[2] = QLineF(o + QPointF(l, l), o + QPointF(0, l));
+    linee[3] = QLineF(o + QPointF(0, l), o);
+    linee[4] = QLineF(o + QPointF(l / 2, 0), o + QPointF(l / 2, l / 3));
+    linee[5] = QLineF(o + QPointF(0, l / 2), o + QPointF(l / 3, l / 2));
+    linee[6] = QLineF(o + QPointF(l * 0.6, l * 0.6), o + QPointF(l * 0.9, l * 0.6));
+    linee[7] = QLineF(o + QPointF(l * 0.9, l * 0.6), o + QPointF(l * 0.9, l * 0.9));
+    linee[8] = QLineF(o + QPointF(l * 0.6, l * 0.9), o + QPointF(l * 0.6, l * 0.6));
+}
+
+void riempi(MainWindow& win, int elementiPerPiano)
+{
+    const int stanzePerPiano = elementiPerPiano / kCiclo;
+    const int stanzePerRiga = std::max(1, int(std::lround(std::sqrt(qreal(stanzePerPiano)))));
+    for (int p = 0; p < kPiani; ++p) {
+        auto* piano = new CTipoLucRec;
+        piano->setMyDocument(&win);
+        piano->setNomeLuc(QStringLiteral("Piano %1").arg(p));
+        win.getScene()->addItem(piano);
+        win.mainHdl.append(piano);
+        for (int s = 0; s < stanzePerPiano; ++s) {
+            const QPointF o((s % stanzePerRiga) * kLatoStanza, (s / stanzePerRiga) * kLatoStanza);
+            QLineF linee[kCiclo - 1];
+            lineeStanza(o, linee);
+            for (const QLineF& linea : linee)
+                new CTipoSegRec(linea, piano, &win);
+            auto* testo = new CTipoTxtRec(piano, &win);
+            testo->setPlainText(QStringLiteral("Vano %1.%2").arg(p).arg(s));
+            testo->setPos(o + QPointF(kLatoStanza / 4, kLatoStanza / 4));
+        }
+    }
+    win.pnAtt = kPiani - 1;
+}
+
+qreal millisecondi(QElapsedTimer& cronometro)
+{
+    const qreal ms = cronometro.nsecsElapsed() / 1e6;
+    cronometro.restart();
+    return ms;
+}
+
+struct Serie {
+    std::vector<qreal> ms;
+    qreal peggiore() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+    qreal mediana() const
+    {
+        std::vector<qreal> v = ms;
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0 : v.at(v.size() / 2);
+    }
+};
+
+QString cifre(const Serie& s)
+{
+    return QStringLiteral("median %1 ms, worst %2 ms over %3 frames (target %4 ms a frame)")
+        .arg(s.mediana(), 0, 'f', 1)
+        .arg(s.peggiore(), 0, 'f', 1)
+        .arg(s.ms.size())
+        .arg(kObiettivoFotogrammaMs);
+}
+
+// The event handled, then the frame it leads to.
+qreal fotogramma(GraphicsView* vista, const std::function<void()>& evento)
+{
+    QElapsedTimer cronometro;
+    cronometro.start();
+    evento();
+    vista->viewport()->grab();
+    return cronometro.nsecsElapsed() / 1e6;
+}
+
+void ruota(GraphicsView* vista, int delta)
+{
+    const QPoint centro(vista->viewport()->width() / 2, vista->viewport()->height() / 2);
+    QWheelEvent evento(centro, vista->viewport()->mapToGlobal(centro), QPoint(), QPoint(0, delta), Qt::NoButton,
+                       Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(vista->viewport(), &evento);
+}
+
+qint64 megabyteResidenti()
+{
+    memoriasistema::MemoriaProcesso memoria;
+    return memoriasistema::memoriaProcesso(memoria) ? memoria.residente / (1024 * 1024) : -1;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int elementiPerPiano = argc > 1 ? std::max(kCiclo, QByteArray(argv[1]).toInt()) : kElementiPerPiano;
+    MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
+    qInstallMessageHandler(silenzioso);
+    QTextStream out(stdout);
+    CSerialize::sostituisciBloccoDefault([](QDataStream& s, MainWindow*) { s << kSegnoDefault; },
+                                         [](QDataStream& s, MainWindow*) {
+                                             qint32 segno = 0;
+                                             s >> segno;
+                                             if (segno != kSegnoDefault)
+                                                 s.setStatus(QDataStream::ReadCorruptData);
+                                         });
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("disegnogrande.tvmc"));
+    QElapsedTimer cronometro;
+    cronometro.start();
+    bool salvato = false;
+    {
+        FinestraBench sorgente;
+        riempi(sorgente, elementiPerPiano);
+        const qreal costruzioneMs = millisecondi(cronometro);
+        salvato = CSerialize::saveGraphics(percorso, &sorgente);
+        const qreal salvaMs = millisecondi(cronometro);
+        out << "built " << kPiani * elementiPerPiano << " elements in " << qRound(costruzioneMs) << " ms, saved in "
+            << qRound(salvaMs) << " ms" << (salvato ? "" : " (FAILED)") << ", " << QFileInfo(percorso).size()
+            << " bytes\n";
+        out.flush();
+    }
+    millisecondi(cronometro);
+    const qint64 mbPrima = megabyteResidenti();
+
+    auto win = std::make_unique<FinestraBench>();
+    win->show();
+    GraphicsView* vista = win->m_view;
+    // The window grows by what its docks and bars take, so that the plan gets its size.
+    win->resize(win->size() + QSize(kLarghezzaVista, kAltezzaVista) - vista->viewport()->size());
+    // The work area travels in the defaults block, which is a stand-in here: the area a
+    // drawing of this size is drawn in (the scene's index covers it) is set by hand.
+    const qreal lato = std::ceil(std::sqrt(qreal(elementiPerPiano / kCiclo))) * kLatoStanza;
+    win->gPOG.areaLavoro = QRectF(-lato / 2, -lato / 2, 2 * lato, 2 * lato);
+    win->impostaAreaLavoro();
+    QApplication::processEvents();
+    millisecondi(cronometro);
+    CTipoLucRec* ultimo = nullptr;
+    const bool letto =
+        CSerialize::leggiDocumento(percorso, win->getScene(), ultimo) == CSerialize::EsitoLettura::Completo;
+    const qreal leggiMs = millisecondi(cronometro);
+    vista->viewport()->grab();
+    const qreal primoMs = millisecondi(cronometro);
+    out << "open: read " << qRound(leggiMs) << " ms + first frame " << qRound(primoMs) << " ms = "
+        << qRound(leggiMs + primoMs) << " ms (target " << kObiettivoApriMs << " ms)" << (letto ? "" : " (FAILED)")
+        << "; " << win->getScene()->items().size() << " scene items, viewport " << vista->viewport()->width() << "x"
+        << vista->viewport()->height() << "\n";
+    out << "memory held (VmRSS): " << megabyteResidenti() << " MB, " << mbPrima << " MB before the open\n";
+    out.flush();
+
+    // Zoom: in from the whole drawing, then back out.
+    Serie zoomDentro, zoomFuori;
+    for (int i = 0; i < kPassiZoom; ++i)
+        zoomDentro.ms.push_back(fotogramma(vista, [vista] { ruota(vista, kNotch); }));
+    for (int i = 0; i < kPassiZoom; ++i)
+        zoomFuori.ms.push_back(fotogramma(vista, [vista] { ruota(vista, -kNotch); }));
+    out << "zoom in, " << kPassiZoom << " notches from the whole drawing: " << cifre(zoomDentro) << "\n";
+    out << "zoom out, back to the whole drawing: " << cifre(zoomFuori) << "\n";
+    out.flush();
+
+    // Pans at the whole drawing and at a room's scale.
+    auto pan = [vista](Serie& serie) {
+        for (int i = 0; i < kPassiPan; ++i) {
+            QScrollBar* barra = i % 2 == 0 ? vista->horizontalScrollBar() : vista->verticalScrollBar();
+            serie.ms.push_back(fotogramma(vista, [barra] { barra->setValue(barra->value() + kPassoPanPixel); }));
+        }
+    };
+    Serie panTutto, panVicino;
+    pan(panTutto);
+    for (int i = 0; i < 2 * kPassiZoom; ++i)
+        ruota(vista, kNotch);
+    vista->viewport()->grab();
+    pan(panVicino);
+    out << "pan over the whole drawing: " << cifre(panTutto) << "\n";
+    out << "pan zoomed in " << 2 * kPassiZoom << " notches (" << vista->scala() << " px/cm): " << cifre(panVicino)
+        << "\n";
+    out.flush();
+
+    // A window selection over a third of the view, at the whole drawing's zoom.
+    for (int i = 0; i < 2 * kPassiZoom; ++i)
+        ruota(vista, -kNotch);
+    win->ui->toolButton_Freccia->click();
+    QWidget* viewport = vista->viewport();
+    const QPoint inizio(viewport->width() / 3, viewport->height() / 3);
+    const QPoint fine(2 * viewport->width() / 3, 2 * viewport->height() / 3);
+    Serie selezione;
+    selezione.ms.push_back(fotogramma(vista, [&] { QTest::mousePress(viewport, Qt::LeftButton, {}, inizio); }));
+    for (int i = 1; i <= kPassiSelezione; ++i) {
+        const QPoint p = inizio + (fine - inizio) * i / kPassiSelezione;
+        selezione.ms.push_back(fotogramma(vista, [&] { QTest::mouseMove(viewport, p); }));
+    }
+    selezione.ms.push_back(fotogramma(vista, [&] { QTest::mouseRelease(viewport, Qt::LeftButton, {}, fine); }));
+    out << "window selection over a third of the view (" << win->getScene()->selectedItems().size()
+        << " items selected): " << cifre(selezione) << "\n";
+    out << "memory held (VmRSS) at the end: " << megabyteResidenti() << " MB\n";
+    out.flush();
+
+    CSerialize::sostituisciBloccoDefault({}, {});
+    const bool entro = salvato && letto && leggiMs + primoMs < kObiettivoApriMs;
+    const qreal peggiore = std::max({zoomDentro.peggiore(), zoomFuori.peggiore(), panTutto.peggiore(),
+                                     panVicino.peggiore(), selezione.peggiore()});
+    // The window and its million items are left to the process's end.
+    win.release();
+    return entro && peggiore < kObiettivoFotogrammaMs ? 0 : 1;
+}
