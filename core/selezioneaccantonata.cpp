@@ -4,15 +4,30 @@
 #include "core/ctipielementi.h"
 
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QSet>
 
 #include <utility>
+
+namespace {
+int g_accantonamenti = 0;
+}
+
+bool SelezioneOrdinataAccantonata::inCorso() { return g_accantonamenti > 0; }
+
+bool unicoSelezionatoDopo(const QGraphicsItem* item, bool selezionato)
+{
+    if (!item || !item->scene() || (!selezionato && SelezioneOrdinataAccantonata::inCorso()))
+        return false;
+    return item->scene()->selectedItems().size() == 1;
+}
 
 SelezioneOrdinataAccantonata::SelezioneOrdinataAccantonata(MainWindow* win)
     : m_win(win)
 {
     if (!m_win)
         return;
+    ++g_accantonamenti;
     m_salvata = std::exchange(m_win->m_list_currentSelection, {});
     m_stato = m_win->m_statoSelezione;
 }
@@ -21,6 +36,7 @@ SelezioneOrdinataAccantonata::~SelezioneOrdinataAccantonata()
 {
     if (!m_win)
         return;
+    --g_accantonamenti;
     const QList<CTipiElementi*> aggiunti = std::exchange(m_win->m_list_currentSelection, {});
     QList<CTipiElementi*> elenco;
     elenco.reserve(m_salvata.size() + aggiunti.size());

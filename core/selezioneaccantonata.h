@@ -12,12 +12,16 @@
 class CTipiElementi;
 class MainWindow;
 
+class QGraphicsItem;
+
 class SelezioneOrdinataAccantonata
 {
 public:
     // `win` may be null: then nothing is set aside.
     explicit SelezioneOrdinataAccantonata(MainWindow* win);
     ~SelezioneOrdinataAccantonata();
+    // True while some selection is set aside: a change of many items at once is running.
+    static bool inCorso();
     SelezioneOrdinataAccantonata(const SelezioneOrdinataAccantonata&) = delete;
     SelezioneOrdinataAccantonata& operator=(const SelezioneOrdinataAccantonata&) = delete;
 
@@ -26,5 +30,11 @@ private:
     QList<CTipiElementi*> m_salvata;
     TipoSelezioneMultipla m_stato = kNessuna;
 };
+
+// Whether the properties page is to show the one element selected after `item`'s
+// selection changed to `selezionato`: exactly one item is selected. A deselection inside
+// a change of many items asks nothing: counting the selection once per item would cost
+// the square of their number.
+bool unicoSelezionatoDopo(const QGraphicsItem* item, bool selezionato);
 
 #endif // SELEZIONEACCANTONATA_H

@@ -17,6 +17,7 @@
 #include "scene/recthandle.h"
 #include "scene/scene.h"
 #include "view3d/ogre3dwin.h"
+#include "core/selezioneaccantonata.h"
 
 #include <OgreEntity.h>
 #include <QDebug>
@@ -277,7 +278,7 @@ QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant&
         if (value.toBool())
             assicuraGrip();
         // Counted once the change is made: the panel shows a single selected opening.
-        if (scene() && scene()->selectedItems().size() == 1)
+        if (unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(myDocument());
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
         updatePositionChanged();

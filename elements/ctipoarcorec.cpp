@@ -14,6 +14,7 @@
 #include "scene/recthandle.h"
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
+#include "core/selezioneaccantonata.h"
 
 #include <QBrush>
 #include <QCheckBox>
@@ -403,7 +404,7 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
         if (value.toBool())
             assicuraGrip();
         // Counted once the change is made: the page shows a single selected arc.
-        if (scene() && scene()->selectedItems().size() == 1)
+        if (unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(win);
     } else if (change == ItemPositionHasChanged && m_mouseAttivo) {
         // The items linked to this one would follow through the window's linked move,

@@ -19,6 +19,7 @@
 #include "styles/ctipofill.h"
 #include "styles/materialicombobox.h"
 #include "view3d/ogre3dwin.h"
+#include "core/selezioneaccantonata.h"
 
 #include <QBrush>
 #include <QCheckBox>
@@ -607,7 +608,7 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
         if (value.toBool())
             assicuraGrip();
         // Counted once the change is made: the panel shows a single selected element.
-        if (scene() && scene()->selectedItems().size() == 1)
+        if (unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(win);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_mouseAttivo) {
         // The items linked to this one would follow through the window's linked move,

@@ -19,6 +19,7 @@
 #include "styles/ctipofill.h"
 #include "styles/fillpainter.h"
 #include "view3d/ogre3dwin.h"
+#include "core/selezioneaccantonata.h"
 
 #include <OgreEntity.h>
 
@@ -374,7 +375,7 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
     } else if (change == ItemSelectedHasChanged) {
         if (value.toBool())
             assicuraGrip();
-        if (scene() && scene()->selectedItems().size() == 1)
+        if (unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(win);
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
         updatePositionChanged();

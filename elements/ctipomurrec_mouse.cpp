@@ -10,6 +10,7 @@
 #include "elements/elementicomuni.h"
 #include "scene/scene.h"
 #include "view3d/ogre3dwin.h"
+#include "core/selezioneaccantonata.h"
 
 #include <OgreEntity.h>
 #include <QGraphicsSceneMouseEvent>
@@ -69,7 +70,7 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
             assicuraGrip();
         aggiornaZValueSelezione(value.toBool());
         // Counted once the change is made: the panel shows a single selected wall.
-        if (m_itemChangeSelection && scene() && scene()->selectedItems().size() == 1)
+        if (m_itemChangeSelection && unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(myDocument());
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
         // The 3D node follows the wall.

@@ -18,6 +18,7 @@
 #include "scene/recthandle.h"
 #include "scene/scene.h"
 #include "view3d/ogre3dwin.h"
+#include "core/selezioneaccantonata.h"
 
 #include <OgreEntity.h>
 
@@ -610,7 +611,7 @@ QVariant CTipoObjRec::itemChange(GraphicsItemChange change, const QVariant& valu
         CTipoLucRec* piano = CTipoObjRec::getLayer(this);
         if (get3DOgreModel() && m_ogreApp && m_visible3D && (!piano || piano->pianoVisibile3D()))
             m_ogreApp->setSelectionEntity3D(get3DOgreModel(), selezionato);
-        if (scene() && scene()->selectedItems().size() == 1)
+        if (unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(win);
     } else if (change == ItemPositionHasChanged) {
         posScenaCorrente = scenePos();

@@ -12,6 +12,7 @@
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
 #include "scene/scene.h"
+#include "core/selezioneaccantonata.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -204,7 +205,7 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
     } else if (change == ItemSelectedHasChanged) {
         if (value.toBool())
             assicuraGrip();
-        if (scene() && scene()->selectedItems().size() == 1)
+        if (unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(win);
     } else if (change == ItemPositionHasChanged) {
         m_posCorrente = scenePos();

@@ -14,6 +14,7 @@
 #include "view3d/ogre3dwin.h"
 #include "commands/itemguardato.h"
 #include "core/rilasciafiglio.h"
+#include "core/selezioneaccantonata.h"
 
 #include <QAbstractButton>
 #include <QGraphicsSceneMouseEvent>
@@ -376,7 +377,7 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
             assicuraGrip();
         if (!poligono)
             aggiornaZValueSelezione(value.toBool());
-        else if (scene() && scene()->selectedItems().size() == 1)
+        else if (unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(win);
     } else if (change == ItemPositionHasChanged) {
         updatePositionChanged();
