@@ -9,6 +9,7 @@
 // (a multiple of ten), for profiling at a smaller scale.
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
+#include "bench/finestradocumento.h"
 #include "core/ctipolucrec.h"
 #include "document/cserialize.h"
 #include "elements/ctiposegrec.h"
@@ -53,28 +54,7 @@ constexpr int kPassoPanPixel = 200;
 constexpr int kPassiSelezione = 8;
 constexpr qreal kObiettivoApriMs = 20000;
 constexpr qreal kObiettivoFotogrammaMs = 50;
-// The window's defaults block holds the default light, an element kind the program does
-// not have yet: a small block stands in for it.
-constexpr qint32 kSegnoDefault = 0x0DEFA017;
-
 void silenzioso(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-class FinestraBench : public MainWindow
-{
-public:
-    FinestraBench()
-    {
-        m_pixelCm = CSpessoreLinee::kPixelCmRiferimento;
-        setFileVersion(serieDocumento);
-        for (int pixel = 0; pixel < 3; ++pixel) {
-            auto* spessore = new CSpessoreLinee(this);
-            spessore->setSpesorePixel(pixel);
-            m_listSpessorePenne.append(spessore);
-        }
-        m_listTipoLinea.append(new CTipoLinea(this));
-        materiale.append(nullptr);
-    }
-};
 
 // The nine lines of a room at `o`: its four sides, two partitions and three furniture
 // lines.
@@ -177,13 +157,7 @@ int main(int argc, char** argv)
     MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
     qInstallMessageHandler(silenzioso);
     QTextStream out(stdout);
-    CSerialize::sostituisciBloccoDefault([](QDataStream& s, MainWindow*) { s << kSegnoDefault; },
-                                         [](QDataStream& s, MainWindow*) {
-                                             qint32 segno = 0;
-                                             s >> segno;
-                                             if (segno != kSegnoDefault)
-                                                 s.setStatus(QDataStream::ReadCorruptData);
-                                         });
+    sostituisciBloccoDefaultBench();
     QTemporaryDir cartella;
     const QString percorso = cartella.filePath(QStringLiteral("disegnogrande.tvmc"));
     QElapsedTimer cronometro;

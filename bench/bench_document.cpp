@@ -5,6 +5,7 @@
 // view's first paint (the scene's index, each element's bounds) comes before the save and
 // is printed apart, as is the opened window's.
 #include "app/mainwindow.h"
+#include "bench/finestradocumento.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "document/cserialize.h"
@@ -43,27 +44,6 @@ constexpr qreal kPasso = 50;
 constexpr int kColonne = 100;
 constexpr qreal kMassimoSalvaApriMs = 5000;
 constexpr qreal kMassimoChiusuraMs = 2000;
-// The window's defaults block holds the default light, an element kind the program does
-// not have yet: a small block stands in for it.
-constexpr qint32 kSegnoDefault = 0x0DEFA017;
-
-class FinestraBench : public MainWindow
-{
-public:
-    FinestraBench()
-    {
-        m_pixelCm = CSpessoreLinee::kPixelCmRiferimento;
-        setFileVersion(serieDocumento);
-        for (int pixel = 0; pixel < 3; ++pixel) {
-            auto* spessore = new CSpessoreLinee(this);
-            spessore->setSpesorePixel(pixel);
-            m_listSpessorePenne.append(spessore);
-        }
-        m_listTipoLinea.append(new CTipoLinea(this));
-        materiale.append(nullptr);
-    }
-};
-
 void riempi(MainWindow& win)
 {
     for (int p = 0; p < kPiani; ++p) {
@@ -117,13 +97,7 @@ int main(int argc, char** argv)
     // The figures are of the elements alone: no settings read, no start-up floors.
     MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
     QTextStream out(stdout);
-    CSerialize::sostituisciBloccoDefault([](QDataStream& s, MainWindow*) { s << kSegnoDefault; },
-                                         [](QDataStream& s, MainWindow*) {
-                                             qint32 segno = 0;
-                                             s >> segno;
-                                             if (segno != kSegnoDefault)
-                                                 s.setStatus(QDataStream::ReadCorruptData);
-                                         });
+    sostituisciBloccoDefaultBench();
     QTemporaryDir cartella;
     const QString percorso = cartella.filePath(QStringLiteral("grande.tvmc"));
 
