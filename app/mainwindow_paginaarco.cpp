@@ -2,10 +2,10 @@
 // arcs, or on the default arc that new arcs copy when none is selected, through one
 // undoable command each.
 #include "app/mainwindow.h"
+#include "app/suselezionatiomodello.h"
 
 #include "app/campopannello.h"
 #include "app/formmainwindow.h"
-#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoarcorec.h"
 #include "scene/scene.h"
@@ -16,11 +16,6 @@ namespace {
 
 // The range of the angle fields, in degrees.
 constexpr qreal kAngoloMassimoArco = 400;
-
-void arcoNonDisponibile(const char* cosa)
-{
-    qCWarning(logApp, "Arc page: %s is not available yet; nothing was changed", cosa);
-}
 
 } // namespace
 
@@ -63,8 +58,8 @@ void MainWindow::on_checkBox_bordovisibileArco_clicked(bool visibile)
     CTipoArcoRec::fillUserFields(this);
 }
 
-void MainWindow::on_checkBox_sfondoopacoarco_clicked(bool)
+// Set directly, without an undo entry; the arcs repaint at their next update.
+void MainWindow::on_checkBox_sfondoopacoarco_clicked(bool opaco)
 {
-    arcoNonDisponibile("the opaque background");
-    CTipoArcoRec::fillUserFields(this);
+    suSelezionatiOModello<CTipoArcoRec>(m_scene, m_defaultArcPat, [opaco](CTipoArcoRec* a) { a->setSfondoOpaco(opaco); });
 }

@@ -2,10 +2,10 @@
 // the selected circles, or on the default circle that new circles copy when none is
 // selected, through one undoable command.
 #include "app/mainwindow.h"
+#include "app/suselezionatiomodello.h"
 
 #include "app/campopannello.h"
 #include "app/formmainwindow.h"
-#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoellisserec.h"
 #include "scene/scene.h"
@@ -24,11 +24,6 @@ constexpr tipoSolido kSolidiCombo[] = {dueDim, cilindro, cono};
 bool leggiCampoCerchio(MainWindow& win, QLineEdit* campo, qreal minimo, qreal& valore)
 {
     return campopannello::leggi(win.FormatLunghezza(), campo, minimo, campopannello::kMassimo, valore);
-}
-
-void cerchioNonDisponibile(const char* cosa)
-{
-    qCWarning(logApp, "Circle page: %s is not available yet; nothing was changed", cosa);
 }
 
 } // namespace
@@ -87,10 +82,11 @@ void MainWindow::on_comboBoxMaterialeC_currentIndexChanged(int indice)
     m_scene->UpdateMeterialCircle(materiale.at(indice));
 }
 
-void MainWindow::on_checkBox_sfondoopacocerchio_clicked(bool)
+// Set directly, without an undo entry.
+void MainWindow::on_checkBox_sfondoopacocerchio_clicked(bool opaco)
 {
-    cerchioNonDisponibile("the opaque background");
-    CTipoEllisseRec::fillUserFields(this);
+    suSelezionatiOModello<CTipoEllisseRec>(m_scene, m_defaultCircle,
+                                           [opaco](CTipoEllisseRec* c) { c->setSfondoOpaco(opaco); });
 }
 
 void MainWindow::on_checkBox_bordovisibileCerchio_clicked(bool visibile)

@@ -2,11 +2,11 @@
 // the selected rectangles, or on the default rectangle that new rectangles copy when none
 // is selected, through one undoable command.
 #include "app/mainwindow.h"
+#include "app/suselezionatiomodello.h"
 
 #include "app/campopannello.h"
 #include "app/formmainwindow.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "elements/ctiporetrec.h"
 #include "scene/scene.h"
 
@@ -94,18 +94,18 @@ void MainWindow::on_checkBox_bordovisibileRettangolo_clicked(bool visibile)
     m_scene->UpdateBordiVisibiliRettangoli(visibile);
 }
 
-// The two below have no scene setter yet: the user is told, and the page goes back to
-// what the rectangles have.
-void MainWindow::on_checkBox_sfondoopacorett_clicked(bool)
+// The two below are set directly, without an undo entry.
+void MainWindow::on_checkBox_sfondoopacorett_clicked(bool opaco)
 {
-    nonDisponibile::strumento(this, ui->checkBox_sfondoopacorett->text());
-    CTipoRetRec::fillUserFields(this);
+    suSelezionatiOModello<CTipoRetRec>(m_scene, m_defaultRect, [opaco](CTipoRetRec* r) { r->setSfondoOpaco(opaco); });
 }
 
-void MainWindow::on_comboBox_tipologia_rettangoli_currentIndexChanged(int)
+void MainWindow::on_comboBox_tipologia_rettangoli_currentIndexChanged(int tipologia)
 {
-    nonDisponibile::strumento(this, ui->label_80->text());
-    CTipoRetRec::fillUserFields(this);
+    suSelezionatiOModello<CTipoRetRec>(m_scene, m_defaultRect, [tipologia](CTipoRetRec* r) {
+        r->setTipologia(tipologia);
+        r->update();
+    });
 }
 
 void MainWindow::on_checkBox_visualizzapoligoni_2_clicked(bool visibili)

@@ -8,6 +8,7 @@
 #include "tests/form/paginaprova.h"
 #include "tests/testrunner.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -58,6 +59,21 @@ private slots:
         win.undoStack->undo();
         QCOMPARE(a->TipoArco(), arco);
         QCOMPARE(a->angoloFinale(), 60.0);
+    }
+
+    // The opaque background is set directly on the selected arc; no undo entry.
+    void opaqueBoxReachesTheArc()
+    {
+        FinestraArchi win;
+        CTipoArcoRec* a = win.arco(0, 90);
+        a->setSelected(true);
+        auto* casella = win.findChild<QCheckBox*>(QStringLiteral("checkBox_sfondoopacoarco"));
+        QVERIFY(casella);
+        casella->setChecked(false);
+        casella->click();
+        QVERIFY(a->sfondoOpaco());
+        QVERIFY(!win.m_defaultArcPat->sfondoOpaco());
+        QCOMPARE(win.undoStack->count(), 0);
     }
 
     void severalArcsShowNoKind()

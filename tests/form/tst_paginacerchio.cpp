@@ -82,6 +82,26 @@ private slots:
         QVERIFY(e->bordiVisibili);
     }
 
+    // The opaque background is set directly on the selected circle, then, with nothing
+    // selected, on the default circle; no undo entry either way.
+    void opaqueBoxReachesTheCircleOrTheDefault()
+    {
+        FinestraCerchi win;
+        CTipoEllisseRec* e = win.cerchio(20);
+        e->setSelected(true);
+        auto* casella = win.findChild<QCheckBox*>(QStringLiteral("checkBox_sfondoopacocerchio"));
+        QVERIFY(casella);
+        casella->setChecked(false);
+        casella->click();
+        QVERIFY(e->sfondoOpaco());
+        QVERIFY(!win.m_defaultCircle->sfondoOpaco());
+        win.getScene()->clearSelection();
+        casella->setChecked(false);
+        casella->click();
+        QVERIFY(win.m_defaultCircle->sfondoOpaco());
+        QCOMPARE(win.undoStack->count(), 0);
+    }
+
     void radiusReachesCirclesOnlyOrTheDefault()
     {
         FinestraCerchi win;

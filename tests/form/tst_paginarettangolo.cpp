@@ -12,6 +12,7 @@
 #include "tests/testrunner.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsRectItem>
 #include <QLabel>
@@ -125,6 +126,36 @@ private slots:
         QCOMPARE(base(*a), 50.0);
         win.undoStack->undo();
         QCOMPARE(win.m_defaultRect->rect().width(), predefinita);
+    }
+
+    // The opaque background and the typology are set directly, with no undo entry, on the
+    // selected rectangles or, with none selected, on the default rectangle.
+    void backgroundAndTypologyReachSelectedOrDefault()
+    {
+        FinestraRettangoli win;
+        CTipoRetRec* scelto = win.rettangolo(40, 20);
+        CTipoRetRec* altro = win.rettangolo(30, 10);
+        scelto->setSelected(true);
+        CTipoRetRec::fillUserFields(&win);
+        auto* sfondo = win.w<QCheckBox>("checkBox_sfondoopacorett");
+        QComboBox* tipologia = win.combo("comboBox_tipologia_rettangoli");
+        QVERIFY(!sfondo->isChecked());
+        sfondo->click();
+        tipologia->setCurrentIndex(3);
+        QVERIFY(scelto->sfondoOpaco());
+        QCOMPARE(scelto->getTipologia(), 3);
+        QVERIFY(!altro->sfondoOpaco());
+        QCOMPARE(altro->getTipologia(), 0);
+        QVERIFY(!win.m_defaultRect->sfondoOpaco());
+
+        win.getScene()->clearSelection();
+        CTipoRetRec::fillUserFields(&win);
+        sfondo->click();
+        tipologia->setCurrentIndex(5);
+        QVERIFY(win.m_defaultRect->sfondoOpaco());
+        QCOMPARE(win.m_defaultRect->getTipologia(), 5);
+        QCOMPARE(scelto->getTipologia(), 3);
+        QCOMPARE(win.undoStack->count(), 0);
     }
 
     void wrongEntriesAreToldAndChangeNothing_data()
