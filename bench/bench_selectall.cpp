@@ -48,6 +48,8 @@ int main(int argc, char** argv)
         const QPointF p(kPasso * (i % kColonne), kPasso * (i / kColonne));
         auto* s = new CTipoSegRec(QLineF(p, p + QPointF(kLunghezzaSegmento, 0)), piano, &win);
         s->setSelectableMovable();
+        // As a drawn or opened segment does: the first selection makes its grips.
+        s->addHandles();
         segmenti.append(s);
     }
 

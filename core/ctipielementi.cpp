@@ -79,6 +79,9 @@ void CTipiElementi::assicuraGrip()
 {
     if (!m_gripVoluti || m_gripFatti)
         return;
+    const QGraphicsItem* item = graphicsItem();
+    if (auto* scena = item ? dynamic_cast<Scene*>(item->scene()) : nullptr; scena && !scena->ammettiGrip())
+        return;
     m_gripFatti = true;
     creaGrip();
 }

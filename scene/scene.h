@@ -67,6 +67,11 @@ public:
 
     MainWindow* mainWin() const { return m_mainWin; }
     QTimer* timer() const { return m_timer; }
+    // Whether one more element may make its grips now. A selection of very many elements
+    // at once (select all, a wide band) makes grips for the first ones only: grips for
+    // every element would cost seconds and could not be told apart on the plan. An element
+    // left without grips makes them when it is next selected (scene_grip.cpp).
+    bool ammettiGrip();
     ScrollDirection isScrolling() const { return m_isScrolling; }
     TextWithBackground* label_Measure() const { return m_label_Measure; }
     QGraphicsLineItem* getAxisMouseX() const { return m_axisX; }
@@ -896,6 +901,8 @@ private:
     void initialize();
 
     QTimer* m_timer = nullptr;
+    int m_gripInQuestoGiro = 0;
+    bool m_contaGripArmato = false;
     ScrollDirection m_isScrolling = noScroll;
     // Write through setFaseTracRect and setStocreandoOggetto: the bounds follow them.
     bool m_faseTracRect = false;

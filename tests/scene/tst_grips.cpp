@@ -218,6 +218,29 @@ private Q_SLOTS:
         QCOMPARE(visibili<RectHandle>(seg).size(), 2);
     }
 
+    // A selection of very many elements at once makes grips for the first thousand only;
+    // one left without them makes them when it is next selected.
+    void selezioneDiMoltiSenzaTuttiIGrip()
+    {
+        FinestraGrip win;
+        QList<CTipoSegRec*> segmenti;
+        for (int i = 0; i < 1500; ++i) {
+            auto* s = new CTipoSegRec(win.piano, &win);
+            s->setLine(QLineF(0, 10 * i, 100, 10 * i));
+            s->setSelectableMovable();
+            s->addHandles();
+            segmenti.append(s);
+        }
+        for (CTipoSegRec* s : std::as_const(segmenti))
+            s->setSelected(true);
+        QVERIFY(grip(segmenti.first(), 0));
+        QVERIFY(!grip(segmenti.last(), 0));
+        QCoreApplication::processEvents();
+        win.scena()->clearSelection();
+        segmenti.last()->setSelected(true);
+        QVERIFY(grip(segmenti.last(), 0));
+    }
+
     void filtroTipiAllaPressione_data()
     {
         QTest::addColumn<bool>("muri");
