@@ -781,10 +781,3 @@ void CTipoSegRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 
 // ---- properties panel ------------------------------------------------------------------------------
 
-void CTipoSegRec::fillUserFields(MainWindow* win)
-{
-    if (!win)
-        return;
-    qCWarning(logElementi)
-        << "CTipoSegRec::fillUserFields: the segment page of the properties panel is not available yet";
-}
