@@ -89,8 +89,8 @@ private slots:
         s->setTerminatoreSize(12);
         win.mostraPagina();
         QCOMPARE(win.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentIndex(), kSegmentiPanel);
+        // Selecting the segment is enough for the page to show it.
         s->setSelected(true);
-        CTipoSegRec::fillUserFields(&win);
         QCOMPARE(win.etichetta(), win.stSingolo);
         QCOMPARE(win.campo("lineEdit_lunghezzasegmento")->text(), win.FormatLunghezza().formatReal(100));
         QCOMPARE(win.campo("lineEdit_angolosegmento")->text(), win.FormatAngle().formatReal(0));
