@@ -153,7 +153,7 @@ void riempiPicker(QComboBox* picker)
         return;
     const QSignalBlocker blocco(picker);
     picker->clear();
-    picker->addItem(QObject::tr("Nessuno"));
+    picker->addItem(MainWindow::tr("Nessuno"));
     for (std::size_t i = 0; i < std::size(kTerminatoriOfferti); ++i)
         picker->addItem(QString());
     // Each kind sits one row before the row that shows it: the pickers paint row r with
