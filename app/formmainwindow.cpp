@@ -264,6 +264,7 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciPaginaLuce();
     traduciPaginaCerchi();
     traduciPaginaArchi();
+    traduciPaginaSegmenti();
     traduciPaginaRettangolo();
     traduciPaginaMarker();
     traduciMenu();
@@ -415,6 +416,8 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
             creaPaginaCerchi(pagina);
         else if (pagina == page_archi)
             creaPaginaArchi(pagina);
+        else if (pagina == page_segmenti)
+            creaPaginaSegmenti(pagina);
         else if (pagina == page_rettangolo)
             creaPaginaRettangolo(pagina);
         else if (pagina == page_marker)

@@ -32,6 +32,9 @@ class QLabel;
 class QLineEdit;
 class QToolBox;
 class SpessoreLineaCombo;
+// The segment page's terminator pickers.
+class Terminatore1ComboBox;
+class Terminatore2ComboBox;
 // The camera page's, the light page's and the 3D dock's own classes.
 class ColorButton;
 class QClickSlider;
@@ -537,6 +540,23 @@ public:
     QCheckBox* checkBox_bordovisibileArco = nullptr;
     QCheckBox* checkBox_sfondoopacoarco = nullptr;
 
+    // ---- Segment page (formmainwindow_segmento.cpp) ---------------------------------
+    QLabel* titolosegmenti = nullptr;
+    QLabel* tiposelezione_seg = nullptr;
+    QToolButton* toolButton_altrosegmento = nullptr;
+    QComboBox* comboBox_5 = nullptr;
+    QGroupBox* groupBox_36 = nullptr;
+    QComboBox* comboBox_modificaestremo = nullptr;
+    QLineEdit* lineEdit_lunghezzasegmento = nullptr;
+    QLineEdit* lineEdit_angolosegmento = nullptr;
+    QGroupBox* groupBox_25 = nullptr;
+    QLabel* label_5 = nullptr;
+    Terminatore1ComboBox* comboBox_terminatore1 = nullptr;
+    QLabel* label_6 = nullptr;
+    Terminatore2ComboBox* comboBox_terminatore2 = nullptr;
+    QLabel* label_4 = nullptr;
+    QLineEdit* lineEditDimensioneTerminatore = nullptr;
+
     // ---- Rectangle page (formmainwindow_rettangolo.cpp) -------------------------------
     QComboBox* comboBoxRettangolo = nullptr;
     QLabel* tiposelezione_poligoni_5 = nullptr;
@@ -837,6 +857,9 @@ private:
     // The arc page's controls, and their texts (nothing while the page is not built).
     void creaPaginaArchi(QWidget* pagina);
     void traduciPaginaArchi();
+    // The segment page's controls, and their texts (nothing while the page is not built).
+    void creaPaginaSegmenti(QWidget* pagina);
+    void traduciPaginaSegmenti();
     // The rectangle page's controls, and their texts (nothing while the page is not built).
     void creaPaginaRettangolo(QWidget* pagina);
     void traduciPaginaRettangolo();

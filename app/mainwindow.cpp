@@ -18,6 +18,7 @@ void MainWindow::costruisciForm()
     ui->setupUi(this);
     collegaComandiNonDisponibili();
     collegaPaginaLuce();
+    menuTerminatori();
 }
 
 CTipoLucRec* MainWindow::currentLayer() const

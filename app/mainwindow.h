@@ -1100,6 +1100,17 @@ public Q_SLOTS:
     void on_checkBox_bordovisibileArco_clicked(bool visibile);
     void on_checkBox_sfondoopacoarco_clicked(bool opaco);
 
+    // ---- Segment page (mainwindow_paginasegmento.cpp) --------------------------------
+    // A new length or angle replaces each selected segment by an edited copy, all in one
+    // undo step; the end chooser says which end moves. A length of 0 or less is refused.
+    void on_lineEdit_lunghezzasegmento_editingFinished();
+    void on_lineEdit_angolosegmento_editingFinished();
+    void on_comboBox_modificaestremo_activated(int indice);
+    // Only a user's choice acts: the page's filling sets the rows without an edit.
+    void on_comboBox_terminatore1_activated(int indice);
+    void on_comboBox_terminatore2_activated(int indice);
+    void on_lineEditDimensioneTerminatore_editingFinished();
+
     // ---- Rectangle page (mainwindow_paginarettangolo.cpp) -----------------------------
     // Each field acts when its text was changed: on the selected rectangles, or on the
     // default rectangle with none selected; a side of 0 or less is refused.
@@ -1331,6 +1342,10 @@ private:
     // The selection is two segments or two walls; otherwise the user is told.
     bool dueSegmentiODueMuri();
     // ---- Light page helpers (mainwindow_paginaluce.cpp) ----------------------------------
+    // Fills both terminator pickers: "Nessuno", then the six terminator kinds, each kind
+    // kept as the user-role value of the row before the one that shows it; once, after
+    // the slots are bound.
+    void menuTerminatori();
     // The sliders and dials of the light page, in the order the helpers number them.
     enum CursoreLuce : int {
         kCursoreOrizzontale, kCursoreVerticale, kCursoreAngoloSpot, kCursoreAngoloSpotEsterno,

@@ -11,6 +11,7 @@
 #include "core/letturagrafica.h"
 #include "core/nonstampato.h"
 #include "core/registroitem.h"
+#include "core/selezioneaccantonata.h"
 #include "elements/elementicomuni.h"
 #include "elements/etichettefiglie.h"
 #include "scene/graphicsview.h"
@@ -716,6 +717,9 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
     } else if (change == ItemSelectedHasChanged) {
         if (value.toBool())
             assicuraGrip();
+        // Counted once the change is made: the page shows a single selected segment.
+        if (unicoSelezionatoDopo(this, value.toBool()))
+            fillUserFields(myDocument());
     } else if (change == ItemPositionHasChanged && m_premuto) {
         // The items linked to this one would follow through the window's linked move,
         // which is not there yet; the positions are kept in step for it.
@@ -781,10 +785,3 @@ void CTipoSegRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 
 // ---- properties panel ------------------------------------------------------------------------------
 
-void CTipoSegRec::fillUserFields(MainWindow* win)
-{
-    if (!win)
-        return;
-    qCWarning(logElementi)
-        << "CTipoSegRec::fillUserFields: the segment page of the properties panel is not available yet";
-}
