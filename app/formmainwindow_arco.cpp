@@ -39,13 +39,6 @@ constexpr int kAltezzaMinimaBordoArco = 30;
 constexpr int kLarghezzaSpaziatoreArco = 20;
 constexpr int kAltezzaSpaziatoreArco = 446;
 
-QFont fontArco(int punti)
-{
-    QFont f;
-    f.setPointSize(punti);
-    return f;
-}
-
 QToolButton* pulsanteTipoArco(QWidget* parent, const char* nome, const char* icona, bool spuntato)
 {
     auto* b = widgetNominato<QToolButton>(parent, nome);
@@ -73,7 +66,7 @@ void MainWindow::creaPaginaArchi(QWidget* pagina)
                                               kMarginiPaginaArco);
     auto* testa = layoutNominato<QHBoxLayout>(nullptr, "horizontalLayout_archi_titolo", kSpaziaturaRigaArco, 0);
     titoloarchi = widgetNominato<QLabel>(pagina, "titoloarchi");
-    titoloarchi->setFont(fontArco(kPuntiTitoloArco));
+    titoloarchi->setFont(fontPunti(kPuntiTitoloArco));
     titoloarchi->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaTitoloArco));
     testa->addWidget(titoloarchi);
     tiposelezione_poligoni_3 = widgetNominato<QLabel>(pagina, "tiposelezione_poligoni_3");
@@ -115,7 +108,7 @@ void MainWindow::creaPaginaArchi(QWidget* pagina)
     };
     for (const auto& riga : righe) {
         QLabel* etichetta = widgetNominato<QLabel>(groupBox_9, riga.nomeEtichetta);
-        etichetta->setFont(fontArco(kPuntiEtichettaArco));
+        etichetta->setFont(fontPunti(kPuntiEtichettaArco));
         etichetta->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaEtichettaArco));
         this->*riga.etichetta = etichetta;
         dati->addWidget(etichetta);

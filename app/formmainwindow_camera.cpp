@@ -56,13 +56,6 @@ QString traduciCamera(const char* testo)
     return QCoreApplication::translate(kContestoCamera, testo);
 }
 
-QFont fontCamera(int punti)
-{
-    QFont f;
-    f.setPointSize(punti);
-    return f;
-}
-
 QVBoxLayout* colonnaCamera(QWidget* contenitore, int spaziatura, int margini)
 {
     auto* l = new QVBoxLayout(contenitore);
@@ -78,9 +71,9 @@ void rigaCoordinata(QGroupBox* gruppo, QVBoxLayout* colonna, QLabel*& etichetta,
     auto* riga = new QHBoxLayout();
     riga->setSpacing(kSpaziaturaRigaCamera);
     etichetta = widgetNominato<QLabel>(gruppo, nomeEtichetta);
-    etichetta->setFont(fontCamera(kPuntiCampoCamera));
+    etichetta->setFont(fontPunti(kPuntiCampoCamera));
     campo = widgetNominato<QLineEdit>(gruppo, nomeCampo);
-    campo->setFont(fontCamera(kPuntiCampoCamera));
+    campo->setFont(fontPunti(kPuntiCampoCamera));
     riga->addWidget(etichetta);
     riga->addWidget(campo);
     colonna->addLayout(riga);
@@ -91,9 +84,9 @@ void etichettaSopraCampo(QWidget* parent, QVBoxLayout* colonna, QLabel*& etichet
                          int puntiEtichetta, QLineEdit*& campo, const char* nomeCampo, int altezzaMassima)
 {
     etichetta = widgetNominato<QLabel>(parent, nomeEtichetta);
-    etichetta->setFont(fontCamera(puntiEtichetta));
+    etichetta->setFont(fontPunti(puntiEtichetta));
     campo = widgetNominato<QLineEdit>(parent, nomeCampo);
-    campo->setFont(fontCamera(kPuntiCampoCamera));
+    campo->setFont(fontPunti(kPuntiCampoCamera));
     if (altezzaMassima > 0) {
         etichetta->setMaximumHeight(altezzaMassima);
         campo->setMaximumHeight(altezzaMassima);
@@ -121,7 +114,7 @@ void MainWindow::creaPaginaCamera(QWidget* pagina)
     verticalLayout_page_Camera->setObjectName(QStringLiteral("verticalLayout_page_Camera"));
 
     labeloggetto_2 = widgetNominato<QLabel>(pagina, "labeloggetto_2");
-    labeloggetto_2->setFont(fontCamera(kPuntiTitoloCamera));
+    labeloggetto_2->setFont(fontPunti(kPuntiTitoloCamera));
     labeloggetto_2->setMaximumHeight(kAltezzaMassimaTitoloCamera);
     verticalLayout_page_Camera->addWidget(labeloggetto_2);
 
@@ -136,7 +129,7 @@ void MainWindow::creaPaginaCamera(QWidget* pagina)
     auto* colonnaPianta = colonnaCamera(groupBox_49, kSpaziaturaRigaCamera, kMarginiCamera);
     checkBox_camera_visibile = widgetNominato<QCheckBox>(groupBox_49, "checkBox_camera_visibile");
     checkBox_camera_visibile->setMinimumHeight(kAltezzaMinimaVediCamera);
-    checkBox_camera_visibile->setFont(fontCamera(kPuntiEtichettaCamera));
+    checkBox_camera_visibile->setFont(fontPunti(kPuntiEtichettaCamera));
     checkBox_camera_visibile->setChecked(true);
     colonnaPianta->addWidget(checkBox_camera_visibile);
     auto* rigaLinee = new QHBoxLayout();
@@ -152,7 +145,7 @@ void MainWindow::creaPaginaCamera(QWidget* pagina)
 
     toolBox_Tipoproiezione = widgetNominato<QToolBox>(pagina, "toolBox_Tipoproiezione");
     toolBox_Tipoproiezione->setMaximumHeight(kAltezzaMassimaTipoProiezione);
-    toolBox_Tipoproiezione->setFont(fontCamera(kPuntiEtichettaCamera));
+    toolBox_Tipoproiezione->setFont(fontPunti(kPuntiEtichettaCamera));
 
     page_14 = widgetNominato<QWidget>(nullptr, "page_14");
     auto* colonnaGeometria = colonnaCamera(page_14, 0, kMarginiCamera);
@@ -216,16 +209,16 @@ void MainWindow::creaPaginaCamera(QWidget* pagina)
     groupBox_30->setMaximumHeight(kAltezzaMassimaGestioneViste);
     auto* colonnaViste = colonnaCamera(groupBox_30, 0, kMarginiCamera);
     comboBox_gestioneviste = widgetNominato<QComboBox>(groupBox_30, "comboBox_gestioneviste");
-    comboBox_gestioneviste->setFont(fontCamera(kPuntiEtichettaCamera));
+    comboBox_gestioneviste->setFont(fontPunti(kPuntiEtichettaCamera));
     comboBox_gestioneviste->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     for (int i = 0; i < vistePredefinite::kNumero; ++i)
         comboBox_gestioneviste->addItem(QString());
     colonnaViste->addWidget(comboBox_gestioneviste);
     label_nomeVista = widgetNominato<QLabel>(groupBox_30, "label_nomeVista");
-    label_nomeVista->setFont(fontCamera(kPuntiEtichettaCamera));
+    label_nomeVista->setFont(fontPunti(kPuntiEtichettaCamera));
     colonnaViste->addWidget(label_nomeVista);
     lineEdit_NomeVista = widgetNominato<QLineEdit>(groupBox_30, "lineEdit_NomeVista");
-    lineEdit_NomeVista->setFont(fontCamera(kPuntiCampoCamera));
+    lineEdit_NomeVista->setFont(fontPunti(kPuntiCampoCamera));
     lineEdit_NomeVista->setEnabled(true);
     colonnaViste->addWidget(lineEdit_NomeVista);
     auto* rigaPulsanti = new QHBoxLayout();

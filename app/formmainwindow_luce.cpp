@@ -61,13 +61,6 @@ constexpr int kMassimoSpotLuce = 150;
 // Point, directional, spot.
 constexpr int kVociTipoLuce = 3;
 
-QFont fontPaginaLuce(int punti)
-{
-    QFont f;
-    f.setPointSize(punti);
-    return f;
-}
-
 QString testoPaginaLuce(const char* testo)
 {
     return QCoreApplication::translate("MainWindow", testo);
@@ -104,7 +97,7 @@ QDial* quadrantePaginaLuce(QWidget* parent, const char* nome)
 QLabel* etichettaPaginaLuce(QWidget* parent, const char* nome)
 {
     auto* l = widgetNominato<QLabel>(parent, nome);
-    l->setFont(fontPaginaLuce(kPuntiEtichettaLuce));
+    l->setFont(fontPunti(kPuntiEtichettaLuce));
     return l;
 }
 
@@ -121,7 +114,7 @@ void MainWindow::creaPaginaLuce(QWidget* pagina)
                                                                   kSpaziaturaRigaLuce, 0);
     labeloggetto_7 = widgetNominato<QLabel>(pagina, "labeloggetto_7");
     labeloggetto_7->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaTitoloLuce));
-    labeloggetto_7->setFont(fontPaginaLuce(kPuntiTitoloLuce));
+    labeloggetto_7->setFont(fontPunti(kPuntiTitoloLuce));
     horizontalLayout_luce_titolo->addWidget(labeloggetto_7);
     tiposelezione_luci = widgetNominato<QLabel>(pagina, "tiposelezione_luci");
     tiposelezione_luci->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaSelezioneLuce));

@@ -87,13 +87,6 @@ constexpr int kAltezzaSpaziatoreFondo = 40;
 
 const char kFamigliaSistema[] = ".AppleSystemUIFont";
 
-QFont carattere(int punti)
-{
-    QFont f;
-    f.setPointSize(punti);
-    return f;
-}
-
 QFont carattereSistema(int punti)
 {
     QFont f;
@@ -194,7 +187,7 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
     horizontalLayout_muro_titolo = riga("horizontalLayout_muro_titolo");
     label_Muri = widgetNominato<QLabel>(groupBox_31, "label_Muri");
     label_Muri->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaTitolo));
-    label_Muri->setFont(carattere(kPuntiTitolo));
+    label_Muri->setFont(fontPunti(kPuntiTitolo));
     horizontalLayout_muro_titolo->addWidget(label_Muri);
     tiposelezione_muri = widgetNominato<QLabel>(groupBox_31, "tiposelezione_muri");
     tiposelezione_muri->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaSelezione));
@@ -210,7 +203,7 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
     horizontalLayout_muro_tracciamento = riga("horizontalLayout_muro_tracciamento");
     label_spessoresolaio_9 = widgetNominato<QLabel>(groupBox_31, "label_spessoresolaio_9");
     label_spessoresolaio_9->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaRiga));
-    label_spessoresolaio_9->setFont(carattere(kPuntiEtichetta));
+    label_spessoresolaio_9->setFont(fontPunti(kPuntiEtichetta));
     horizontalLayout_muro_tracciamento->addWidget(label_spessoresolaio_9);
     comboBox_tipoTracciamentoMuro = widgetNominato<QComboBox>(groupBox_31, "comboBox_tipoTracciamentoMuro");
     comboBox_tipoTracciamentoMuro->addItem(QIcon(QStringLiteral(":/icone/Superiore.png")), QString());
@@ -227,7 +220,7 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
     label_spessoresolaio_8 = widgetNominato<QLabel>(groupBox_31, "label_spessoresolaio_8");
     politica(label_spessoresolaio_8, QSizePolicy::Preferred, QSizePolicy::Preferred);
     label_spessoresolaio_8->setMinimumSize(QSize(0, kAltezzaRiga));
-    label_spessoresolaio_8->setFont(carattere(kPuntiEtichetta));
+    label_spessoresolaio_8->setFont(fontPunti(kPuntiEtichetta));
     horizontalLayout_muro_bordi->addWidget(label_spessoresolaio_8);
     comboBox_spessoreMuro = widgetNominato<SpessoreLineaCombo>(groupBox_31, "comboBox_spessoreMuro");
     for (int i = 0; i < kVociSpessore; ++i)
@@ -244,9 +237,9 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
     horizontalLayout_muro_spessore = riga("horizontalLayout_muro_spessore");
     label_spessoresolaio_3 = widgetNominato<QLabel>(groupBox_31, "label_spessoresolaio_3");
     label_spessoresolaio_3->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaSelezione));
-    label_spessoresolaio_3->setFont(carattere(kPuntiEtichettaPiccola));
+    label_spessoresolaio_3->setFont(fontPunti(kPuntiEtichettaPiccola));
     horizontalLayout_muro_spessore->addWidget(label_spessoresolaio_3);
-    lineEdit_spessoreMuro = campo(groupBox_31, "lineEdit_spessoreMuro", carattere(kPuntiCampo));
+    lineEdit_spessoreMuro = campo(groupBox_31, "lineEdit_spessoreMuro", fontPunti(kPuntiCampo));
     horizontalLayout_muro_spessore->addWidget(lineEdit_spessoreMuro);
     verticalLayout_groupBox_31->addLayout(horizontalLayout_muro_spessore);
 
@@ -263,9 +256,9 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
     verticalLayout_muro_lunghezza = new QVBoxLayout();
     verticalLayout_muro_lunghezza->setObjectName(QStringLiteral("verticalLayout_muro_lunghezza"));
     verticalLayout_muro_lunghezza->setSpacing(kSpaziaturaGruppo);
-    lineEdit_lunghezzamuro = campo(groupBox_37, "lineEdit_lunghezzamuro", carattere(kPuntiCampo));
+    lineEdit_lunghezzamuro = campo(groupBox_37, "lineEdit_lunghezzamuro", fontPunti(kPuntiCampo));
     verticalLayout_muro_lunghezza->addWidget(lineEdit_lunghezzamuro);
-    lineEdit_angolomuro = campo(groupBox_37, "lineEdit_angolomuro", carattere(kPuntiCampo));
+    lineEdit_angolomuro = campo(groupBox_37, "lineEdit_angolomuro", fontPunti(kPuntiCampo));
     verticalLayout_muro_lunghezza->addWidget(lineEdit_angolomuro);
     horizontalLayout_muro_lunghezza->addLayout(verticalLayout_muro_lunghezza);
     verticalLayout_groupBox_37->addLayout(horizontalLayout_muro_lunghezza);

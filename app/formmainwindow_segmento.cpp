@@ -42,17 +42,10 @@ constexpr int kVociDimensioniSeg = 2;
 // "Estremo 1", "Estremo 2", "Entrambi".
 constexpr int kVociEstremoSeg = 3;
 
-QFont fontPuntiSeg(int punti)
-{
-    QFont font;
-    font.setPointSize(punti);
-    return font;
-}
-
 QLabel* etichettaSeg(QWidget* parent, const char* nome)
 {
     auto* etichetta = widgetNominato<QLabel>(parent, nome);
-    etichetta->setFont(fontPuntiSeg(kPuntiEtichetteSeg));
+    etichetta->setFont(fontPunti(kPuntiEtichetteSeg));
     return etichetta;
 }
 
@@ -67,7 +60,7 @@ void MainWindow::creaPaginaSegmenti(QWidget* pagina)
 
     auto* testa = layoutNominato<QHBoxLayout>(nullptr, "horizontalLayout_segmenti_titolo", kSpaziaturaTestaSeg);
     titolosegmenti = widgetNominato<QLabel>(pagina, "titolosegmenti");
-    titolosegmenti->setFont(fontPuntiSeg(kPuntiTitoloSeg));
+    titolosegmenti->setFont(fontPunti(kPuntiTitoloSeg));
     testa->addWidget(titolosegmenti);
     tiposelezione_seg = widgetNominato<QLabel>(pagina, "tiposelezione_seg");
     testa->addWidget(tiposelezione_seg);

@@ -80,13 +80,6 @@ QString traduciDock(const char* testo)
     return QCoreApplication::translate(kContestoDock, testo);
 }
 
-QFont fontDock(int punti)
-{
-    QFont f;
-    f.setPointSize(punti);
-    return f;
-}
-
 // A flat button of fixed width with its icon: the strip's pictures beside the sliders.
 QPushButton* pulsanteStriscia(QWidget* parent, const char* nome, const char* icona, QSize latoIcona)
 {
@@ -131,11 +124,11 @@ void MainWindow::creaVista3D(QMainWindow*)
     auto* colonnaCombo = new QVBoxLayout();
     colonnaCombo->setSpacing(6);
     comboBox_vista = widgetNominato<QComboBox>(frame, "comboBox_vista");
-    comboBox_vista->setFont(fontDock(kPuntiComboDock));
+    comboBox_vista->setFont(fontPunti(kPuntiComboDock));
     for (int i = 0; i < vistePredefinite::kNumero; ++i)
         comboBox_vista->addItem(QString());
     comboBox_tipoproiezione = widgetNominato<QComboBox>(frame, "comboBox_tipoproiezione");
-    comboBox_tipoproiezione->setFont(fontDock(kPuntiComboDock));
+    comboBox_tipoproiezione->setFont(fontPunti(kPuntiComboDock));
     for (std::size_t i = 0; i < std::size(kTipiProiezioneDock); ++i)
         comboBox_tipoproiezione->addItem(QString());
     colonnaCombo->addWidget(comboBox_vista);
@@ -239,10 +232,10 @@ void MainWindow::creaVista3D(QMainWindow*)
         rigaBarra->addWidget(b);
     rigaBarra->addItem(new QSpacerItem(kSpazioRadioDock, kSpazioRadioDock, QSizePolicy::Fixed, QSizePolicy::Minimum));
     radioButton_Orbital = widgetNominato<QRadioButton>(toolbar3D, "radioButton_Orbital");
-    radioButton_Orbital->setFont(fontDock(kPuntiRadioDock));
+    radioButton_Orbital->setFont(fontPunti(kPuntiRadioDock));
     radioButton_Orbital->setChecked(true);
     radioButton_Personal = widgetNominato<QRadioButton>(toolbar3D, "radioButton_Personal");
-    radioButton_Personal->setFont(fontDock(kPuntiRadioDock));
+    radioButton_Personal->setFont(fontPunti(kPuntiRadioDock));
     rigaBarra->addWidget(radioButton_Orbital);
     rigaBarra->addWidget(radioButton_Personal);
     colonnaBarra->addLayout(rigaBarra);

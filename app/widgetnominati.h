@@ -3,6 +3,7 @@
 #ifndef WIDGETNOMINATI_H
 #define WIDGETNOMINATI_H
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -24,6 +25,14 @@ L* layoutNominato(QWidget* contenitore, const char* nome, int spaziatura, int ma
     if (contenitore && margini >= 0)
         l->setContentsMargins(margini, margini, margini, margini);
     return l;
+}
+
+// The application's font at `punti` points.
+inline QFont fontPunti(int punti)
+{
+    QFont f;
+    f.setPointSize(punti);
+    return f;
 }
 
 #endif // WIDGETNOMINATI_H

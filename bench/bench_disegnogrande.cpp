@@ -77,11 +77,7 @@ void riempi(MainWindow& win, int elementiPerPiano)
     const int stanzePerPiano = elementiPerPiano / kCiclo;
     const int stanzePerRiga = std::max(1, int(std::lround(std::sqrt(qreal(stanzePerPiano)))));
     for (int p = 0; p < kPiani; ++p) {
-        auto* piano = new CTipoLucRec;
-        piano->setMyDocument(&win);
-        piano->setNomeLuc(QStringLiteral("Piano %1").arg(p));
-        win.getScene()->addItem(piano);
-        win.mainHdl.append(piano);
+        CTipoLucRec* piano = nuovoPianoBench(win, p);
         for (int s = 0; s < stanzePerPiano; ++s) {
             const QPointF o((s % stanzePerRiga) * kLatoStanza, (s / stanzePerRiga) * kLatoStanza);
             QLineF linee[kCiclo - 1];

@@ -47,11 +47,7 @@ constexpr qreal kMassimoChiusuraMs = 2000;
 void riempi(MainWindow& win)
 {
     for (int p = 0; p < kPiani; ++p) {
-        auto* piano = new CTipoLucRec;
-        piano->setMyDocument(&win);
-        piano->setNomeLuc(QStringLiteral("Piano %1").arg(p));
-        win.getScene()->addItem(piano);
-        win.mainHdl.append(piano);
+        CTipoLucRec* piano = nuovoPianoBench(win, p);
         for (int i = 0; i < kElementi / kPiani; ++i) {
             const QPointF origine((i % kColonne) * kPasso, (i / kColonne) * kPasso);
             const int posizione = i % kElementiPerCiclo;

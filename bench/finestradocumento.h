@@ -5,6 +5,8 @@
 #define FINESTRADOCUMENTO_H
 
 #include "app/mainwindow.h"
+#include "core/ctipolucrec.h"
+#include "scene/scene.h"
 #include "document/cserialize.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
@@ -27,6 +29,17 @@ public:
         materiale.append(nullptr);
     }
 };
+
+// Floor `p` of the document, named as the program names new floors.
+inline CTipoLucRec* nuovoPianoBench(MainWindow& win, int p)
+{
+    auto* piano = new CTipoLucRec;
+    piano->setMyDocument(&win);
+    piano->setNomeLuc(QStringLiteral("Piano %1").arg(p));
+    win.getScene()->addItem(piano);
+    win.mainHdl.append(piano);
+    return piano;
+}
 
 // A small block stands in for the defaults block in every document saved and opened.
 inline void sostituisciBloccoDefaultBench()
