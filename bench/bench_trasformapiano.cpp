@@ -1,6 +1,7 @@
 // Rotating, then mirroring, a floor of 100,000 elements: 5,000 walls with two openings
 // each and 95,000 segments. Each transform is one undo entry; prints the time of each and
-// of its undo (targets: 5 s for the transform, 3 s for its undo).
+// of its undo (targets: 5 s for the transform, 3 s for its undo). An argument divides the
+// floor, for profiling at a smaller scale.
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
@@ -13,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <QUndoStack>
+
+#include <algorithm>
 
 namespace {
 constexpr int kMuri = 5000;
@@ -45,6 +48,9 @@ void riga(QTextStream& out, const char* nome, double s, double obiettivo)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const int divisore = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 1;
+    const int muri = kMuri / divisore;
+    const int elementi = kElementi / divisore;
     MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
     qInstallMessageHandler(senzaTracce);
     MainWindow win;
@@ -52,12 +58,12 @@ int main(int argc, char** argv)
     piano->setMyDocument(&win);
     win.getScene()->addItem(piano);
     win.mainHdl.append(piano);
-    for (int i = 0; i < kMuri; ++i) {
+    for (int i = 0; i < muri; ++i) {
         const QPointF inizio((i % 50) * modelloMuri::kPassoX, (i / 50) * modelloMuri::kPassoY);
         modelloMuri::nuovoMuro(win, piano, inizio)->setSelectableMovable();
     }
     const qreal baseY = -1000;
-    for (int i = 0; i < kElementi - kMuri; ++i) {
+    for (int i = 0; i < elementi - muri; ++i) {
         auto* s = new CTipoSegRec(piano, &win);
         s->setMyDocument(&win);
         const QPointF p((i % kColonneSegmenti) * kPassoSegmenti, baseY - (i / kColonneSegmenti) * kPassoSegmenti);
@@ -65,7 +71,7 @@ int main(int argc, char** argv)
         s->setSelectableMovable();
     }
     QTextStream out(stdout);
-    out << "floor of " << piano->listItem().size() << " elements (" << kMuri << " walls with two openings)\n";
+    out << "floor of " << piano->listItem().size() << " elements (" << muri << " walls with two openings)\n";
     out.flush();
 
     QElapsedTimer orologio;

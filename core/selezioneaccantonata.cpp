@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "core/ctipielementi.h"
+#include "core/registroitem.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -11,7 +12,41 @@
 
 namespace {
 int g_accantonamenti = 0;
+
+// Two items last seen selected in one scene. While both still are, the selection holds
+// at least two and need not be counted: selecting or deselecting many elements one by
+// one counts the scene's selection only when one of these two leaves it, not at every
+// element (each count walks the whole selection).
+struct Testimoni {
+    const QGraphicsScene* scena = nullptr;
+    const QGraphicsItem* item[2] = {nullptr, nullptr};
+};
+Testimoni g_testimoni;
+
+bool selezionatoIn(const QGraphicsItem* item, const QGraphicsScene* scena)
+{
+    // Only registered items are touched: a freed one is never dereferenced.
+    return item && registroItem::vivo(item) && item->scene() == scena && item->isSelected();
 }
+
+bool almenoDueSelezionati(const QGraphicsScene* scena)
+{
+    const Testimoni& t = g_testimoni;
+    return t.scena == scena && t.item[0] != t.item[1] && selezionatoIn(t.item[0], scena)
+           && selezionatoIn(t.item[1], scena);
+}
+
+void nuoviTestimoni(const QGraphicsScene* scena, const QList<QGraphicsItem*>& selezionati)
+{
+    g_testimoni = Testimoni{};
+    g_testimoni.scena = scena;
+    int n = 0;
+    for (auto it = selezionati.crbegin(); it != selezionati.crend() && n < 2; ++it) {
+        if (registroItem::vivo(*it))
+            g_testimoni.item[n++] = *it;
+    }
+}
+} // namespace
 
 bool SelezioneOrdinataAccantonata::inCorso() { return g_accantonamenti > 0; }
 
@@ -19,7 +54,12 @@ bool unicoSelezionatoDopo(const QGraphicsItem* item, bool selezionato)
 {
     if (!item || !item->scene() || (!selezionato && SelezioneOrdinataAccantonata::inCorso()))
         return false;
-    return item->scene()->selectedItems().size() == 1;
+    const QGraphicsScene* scena = item->scene();
+    if (almenoDueSelezionati(scena))
+        return false;
+    const QList<QGraphicsItem*> selezionati = scena->selectedItems();
+    nuoviTestimoni(scena, selezionati);
+    return selezionati.size() == 1;
 }
 
 SelezioneOrdinataAccantonata::SelezioneOrdinataAccantonata(MainWindow* win)

@@ -33,8 +33,9 @@ private:
 
 // Whether the properties page is to show the one element selected after `item`'s
 // selection changed to `selezionato`: exactly one item is selected. A deselection inside
-// a change of many items asks nothing: counting the selection once per item would cost
-// the square of their number.
+// a change of many items asks nothing, and while two items known to be selected stay so
+// the selection is not counted: counting it once per item would cost the square of their
+// number.
 bool unicoSelezionatoDopo(const QGraphicsItem* item, bool selezionato);
 
 #endif // SELEZIONEACCANTONATA_H

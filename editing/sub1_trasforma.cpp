@@ -275,7 +275,9 @@ void deformaSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::
         senzaNotifiche(itemCopia, [&] { copia->deforma(defPoint, centerCloud, coefX, coefY, coefZ); });
         if (!eDi(copia, TYPE_MESH)) {
             copia->addHandles();
-            copia->addLabels();
+            // The deformation has measured the copy's labels (or made them): refreshed, not
+            // remade, as a new label is a text document of its own.
+            copia->updateLabels();
         }
         // Walls too: undo must take the deformed copy away again.
         pila->push(new AddCommand(itemCopia, scena, itemCopia->parentItem(), true));

@@ -176,7 +176,9 @@ void CTipoSegRec::azzeraTrasformazione()
         offset = nonno->scenePos();
     setPos(p1 - offset);
     setLine(QLineF(QPointF(0, 0), p2 - p1));
-    addLabels();
+    // The label is kept and re-measured: a new one per transform made each element of a
+    // large transformed floor build a text document.
+    updateLabels();
     updateHandles();
 }
 
