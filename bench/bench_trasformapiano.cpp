@@ -68,6 +68,8 @@ int main(int argc, char** argv)
         s->setMyDocument(&win);
         const QPointF p((i % kColonneSegmenti) * kPassoSegmenti, baseY - (i / kColonneSegmenti) * kPassoSegmenti);
         s->setLine(QLineF(p, p + QPointF(kLunghezzaSegmento, 0)));
+        // As the line tool leaves it: with its length label.
+        s->addLabels();
         s->setSelectableMovable();
     }
     QTextStream out(stdout);
