@@ -49,6 +49,23 @@ constexpr qreal kRaggioPosizione = 15;
 // A release after a linked move waits this many times the last linked move's drawing time.
 constexpr int kFattoreAttesaRipristino = 20;
 
+// The bounds of the outline a stroke of width `larghezza` draws around `linea` (square
+// ends, as the path stroker makes them), from its corners: the stroker itself would
+// build the outline at every zoom step for every segment of the drawing.
+QRectF limitiTratto(const QLineF& linea, qreal larghezza)
+{
+    const qreal h = std::abs(larghezza) / 2;
+    const qreal lunghezza = linea.length();
+    // Along the line and across it, each half the width long; a line without length
+    // takes a square around its point.
+    const QPointF t = lunghezza > 0 ? QPointF(linea.dx(), linea.dy()) * (h / lunghezza) : QPointF(h, 0);
+    const QPointF n(-t.y(), t.x());
+    const QPointF dx(std::abs(t.x()) + std::abs(n.x()), 0);
+    const QPointF dy(0, std::abs(t.y()) + std::abs(n.y()));
+    const QRectF estremi = QRectF(linea.p1(), linea.p2()).normalized();
+    return estremi.adjusted(-dx.x(), -dy.y(), dx.x(), dy.y());
+}
+
 // The transform of the first view of `scena`, identity without one.
 QTransform trasformaVistaSegmento(const QGraphicsScene* scena)
 {
@@ -469,7 +486,7 @@ QRectF CTipoSegRec::boundingRect() const
         c.linea = linea;
         c.penna = penna;
         c.scala = scala;
-        c.limiti = formaPresa(scala).controlPointRect();
+        c.limiti = limitiTratto(linea, (penna * kMetaPenna + kPixelPresa) * scala);
         c.validi = true;
     }
     return c.limiti;

@@ -594,6 +594,36 @@ private:
     enum Aggancio { kConVertici = 1, kConAsse = 2, kConBaricentro = 4, kConOrtogonale = 8 };
 
 private Q_SLOTS:
+    void boundsHugThePickOutline_data()
+    {
+        QTest::addColumn<QLineF>("linea");
+        QTest::addColumn<qreal>("penna");
+        QTest::newRow("horizontal") << QLineF(0, 0, 100, 0) << 1.0;
+        QTest::newRow("vertical, thick") << QLineF(10, 50, 10, -30) << 8.0;
+        QTest::newRow("slanted") << QLineF(-20, 5, 70, 44) << 2.0;
+        QTest::newRow("steep, backwards") << QLineF(300, 200, 290, -100) << 0.0;
+        QTest::newRow("short") << QLineF(1, 1, 1.001, 1.002) << 3.0;
+    }
+
+    void boundsHugThePickOutline()
+    {
+        // The bounds come from the outline's corners, not from the outline: they must
+        // hold all of it and no more.
+        QFETCH(QLineF, linea);
+        QFETCH(qreal, penna);
+        FinestraSegmenti win;
+        CTipoSegRec s(nullptr, &win);
+        s.setLine(linea);
+        QPen p = s.pen();
+        p.setWidthF(penna);
+        s.setPen(p);
+        const QRectF contorno = s.shape().controlPointRect();
+        const QRectF limiti = s.boundingRect();
+        constexpr qreal kToll = 1e-6;
+        QVERIFY(limiti.adjusted(-kToll, -kToll, kToll, kToll).contains(contorno));
+        QVERIFY(contorno.adjusted(-kToll, -kToll, kToll, kToll).contains(limiti));
+    }
+
     void snapKinds_data()
     {
         QTest::addColumn<QLineF>("linea");
