@@ -15,7 +15,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,7 +34,6 @@ constexpr int kMarginiPaginaImm = 2;
 constexpr int kSpaziaturaRigaImm = 6;
 constexpr int kSpaziaturaGruppoImm = 0;
 constexpr int kMarginiTrasparenza = 11;
-constexpr int kLatoIconaAltroImm = 28;
 constexpr int kRipetizioneAltroImm = 97;
 constexpr int kPuntiTitoloImm = 16;
 constexpr int kPuntiCampiImm = 12;
@@ -110,10 +108,7 @@ void MainWindow::creaPaginaImmagini(QWidget* pagina)
     testa->addWidget(labelImmagini);
     tiposelezione_immagine = widgetNominato<QLabel>(pagina, "tiposelezione_immagine");
     testa->addWidget(tiposelezione_immagine);
-    toolButton_altroimmagini = widgetNominato<QToolButton>(pagina, "toolButton_altroimmagini");
-    toolButton_altroimmagini->setIcon(QIcon(QStringLiteral(":/icone/frecciadestra.png")));
-    toolButton_altroimmagini->setIconSize(QSize(kLatoIconaAltroImm, kLatoIconaAltroImm));
-    toolButton_altroimmagini->setAutoRaise(true);
+    toolButton_altroimmagini = pulsanteAltriParametri(pagina, "toolButton_altroimmagini");
     toolButton_altroimmagini->setArrowType(Qt::NoArrow);
     toolButton_altroimmagini->setAutoRepeatInterval(kRipetizioneAltroImm);
     testa->addWidget(toolButton_altroimmagini);

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDial>
+#include <QGraphicsItem>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
