@@ -41,6 +41,7 @@ class QClickSlider;
 class QDial;
 class QRadioButton;
 class QSlider;
+class QTextEdit;
 
 namespace Ui {
 
@@ -594,6 +595,36 @@ public:
     QSlider* horizontalSliderScala = nullptr;
     QCheckBox* checkBoxMostraALtezza = nullptr;
 
+    // ---- Image page (formmainwindow_immagine.cpp) -------------------------------------
+    QLabel* labelImmagini = nullptr;
+    QLabel* tiposelezione_immagine = nullptr;
+    QToolButton* toolButton_altroimmagini = nullptr;
+    QGroupBox* groupBox_21 = nullptr;
+    QLabel* label_30 = nullptr;
+    QLineEdit* lineEditBaseImmagine = nullptr;
+    QLabel* label_31 = nullptr;
+    QLineEdit* lineEditAltezzaImmagine = nullptr;
+    QGroupBox* groupBox_Risolutione = nullptr;
+    QLabel* label_33 = nullptr;
+    QLineEdit* lineEditDPIXImmagine = nullptr;
+    QLabel* label_35 = nullptr;
+    QLineEdit* lineEditDPIYImmagine = nullptr;
+    QCheckBox* checkBoxCollegatiDimensioni = nullptr;
+    QGroupBox* groupBox_22 = nullptr;
+    QLineEdit* lineEditAngoloRotazione = nullptr;
+    QDial* dial_Rotazione = nullptr;
+    QGroupBox* groupBox_trasparenza = nullptr;
+    ColorButton* pushButton_coloretrasparenza = nullptr;
+    QSlider* horizontalSlider_tolleranza = nullptr;
+    QLabel* label_79 = nullptr;
+    QLabel* label_82 = nullptr;
+    QLabel* label_81 = nullptr;
+    QPushButton* pushButton_creatrasparenza = nullptr;
+    QPushButton* pushButton_ricampiona = nullptr;
+    QPushButton* pushButton_luminositacontrasto = nullptr;
+    QFrame* line_9 = nullptr;
+    QTextEdit* textEditInfo = nullptr;
+
     // ---- Light page (formmainwindow_luce.cpp) -----------------------------------------
     QVBoxLayout* verticalLayout_page_luce = nullptr;
     QHBoxLayout* horizontalLayout_luce_titolo = nullptr;
@@ -866,6 +897,9 @@ private:
     // The point page's controls, and their texts (nothing while the page is not built).
     void creaPaginaMarker(QWidget* pagina);
     void traduciPaginaMarker();
+    // The image page's controls, and their texts (nothing while the page is not built).
+    void creaPaginaImmagini(QWidget* pagina);
+    void traduciPaginaImmagini();
     // The two stacks under the kind palette, and the texts of the whole dock.
     void creaPagineSottostrumenti();
     void creaPagineFunzioni();

@@ -13,7 +13,6 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSize>
@@ -32,7 +31,6 @@ constexpr int kSpaziaturaRigaCerchio = 6;
 constexpr int kMargineBassoRaggi = 4;
 constexpr int kMargineStileCerchio = -1;
 constexpr int kAltezzaSelezioneCerchio = 30;
-constexpr int kLatoIconaAltroCerchio = 28;
 constexpr int kRipetizioneAltroCerchio = 97;
 constexpr int kAltezzaMinimaRaggi = 140;
 constexpr int kAltezzaMassimaRaggi = 100;
@@ -71,10 +69,7 @@ void MainWindow::creaPaginaCerchi(QWidget* pagina)
     tiposelezione_poligoni_2 = widgetNominato<QLabel>(pagina, "tiposelezione_poligoni_2");
     tiposelezione_poligoni_2->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaSelezioneCerchio));
     testa->addWidget(tiposelezione_poligoni_2);
-    toolButton_altrocerchio = widgetNominato<QToolButton>(pagina, "toolButton_altrocerchio");
-    toolButton_altrocerchio->setIcon(QIcon(QStringLiteral(":/icone/frecciadestra.png")));
-    toolButton_altrocerchio->setIconSize(QSize(kLatoIconaAltroCerchio, kLatoIconaAltroCerchio));
-    toolButton_altrocerchio->setAutoRaise(true);
+    toolButton_altrocerchio = pulsanteAltriParametri(pagina, "toolButton_altrocerchio");
     toolButton_altrocerchio->setArrowType(Qt::NoArrow);
     toolButton_altrocerchio->setAutoRepeatInterval(kRipetizioneAltroCerchio);
     testa->addWidget(toolButton_altrocerchio);

@@ -15,7 +15,6 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,7 +38,6 @@ constexpr int kPuntiTitoloLuce = 16;
 constexpr int kPuntiEtichettaLuce = 11;
 constexpr int kAltezzaTitoloLuce = 20;
 constexpr int kAltezzaSelezioneLuce = 15;
-constexpr int kLatoIconaAltroLuce = 28;
 constexpr int kAltezzaTipoLuce = 25;
 constexpr int kAltezzaAccesaLuce = 18;
 constexpr int kAltezzaColoreLuce = 50;
@@ -119,10 +117,7 @@ void MainWindow::creaPaginaLuce(QWidget* pagina)
     tiposelezione_luci = widgetNominato<QLabel>(pagina, "tiposelezione_luci");
     tiposelezione_luci->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaSelezioneLuce));
     horizontalLayout_luce_titolo->addWidget(tiposelezione_luci);
-    toolButton_altroluce = widgetNominato<QToolButton>(pagina, "toolButton_altroluce");
-    toolButton_altroluce->setIcon(QIcon(QStringLiteral(":/icone/frecciadestra.png")));
-    toolButton_altroluce->setIconSize(QSize(kLatoIconaAltroLuce, kLatoIconaAltroLuce));
-    toolButton_altroluce->setAutoRaise(true);
+    toolButton_altroluce = pulsanteAltriParametri(pagina, "toolButton_altroluce");
     horizontalLayout_luce_titolo->addWidget(toolButton_altroluce);
     verticalLayout_page_luce->addLayout(horizontalLayout_luce_titolo);
 

@@ -54,7 +54,6 @@ constexpr int kAltezzaMassimaTitolo = 30;
 constexpr int kAltezzaMassimaSelezione = 20;
 constexpr int kAltezzaRiga = 22;
 constexpr int kAltezzaCampo = 20;
-constexpr int kLatoIconaAltro = 28;
 constexpr int kLarghezzaMinimaTracciamento = 120;
 constexpr int kLarghezzaMinimaSpessore = 70;
 constexpr int kVociVisibiliSpessore = 5;
@@ -192,10 +191,7 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
     tiposelezione_muri = widgetNominato<QLabel>(groupBox_31, "tiposelezione_muri");
     tiposelezione_muri->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaSelezione));
     horizontalLayout_muro_titolo->addWidget(tiposelezione_muri);
-    toolButton_altromuro = widgetNominato<QToolButton>(groupBox_31, "toolButton_altromuro");
-    toolButton_altromuro->setIcon(QIcon(QStringLiteral(":/icone/frecciadestra.png")));
-    toolButton_altromuro->setIconSize(QSize(kLatoIconaAltro, kLatoIconaAltro));
-    toolButton_altromuro->setAutoRaise(true);
+    toolButton_altromuro = pulsanteAltriParametri(groupBox_31, "toolButton_altromuro");
     horizontalLayout_muro_titolo->addWidget(toolButton_altromuro);
     verticalLayout_groupBox_31->addLayout(horizontalLayout_muro_titolo);
 

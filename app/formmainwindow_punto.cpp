@@ -31,7 +31,6 @@ constexpr int kMargineVerticaleGruppoPunti = 5;
 constexpr int kPuntiTitoloPunti = 16;
 constexpr int kAltezzaTitoloPunti = 20;
 constexpr int kAltezzaSelezionePunti = 15;
-constexpr int kLatoIconaAltroPunti = 28;
 constexpr int kAltezzaMinimaSimbolo = 80;
 constexpr int kAltezzaMassimaSimbolo = 25;
 constexpr int kAltezzaMinimaScala = 60;
@@ -89,10 +88,7 @@ void MainWindow::creaPaginaMarker(QWidget* pagina)
     tiposelezione_Punti = widgetNominato<QLabel>(pagina, "tiposelezione_Punti");
     tiposelezione_Punti->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaSelezionePunti));
     testa->addWidget(tiposelezione_Punti);
-    toolButton_altropunti = widgetNominato<QToolButton>(pagina, "toolButton_altropunti");
-    toolButton_altropunti->setIcon(QIcon(QStringLiteral(":/icone/frecciadestra.png")));
-    toolButton_altropunti->setIconSize(QSize(kLatoIconaAltroPunti, kLatoIconaAltroPunti));
-    toolButton_altropunti->setAutoRaise(true);
+    toolButton_altropunti = pulsanteAltriParametri(pagina, "toolButton_altropunti");
     testa->addWidget(toolButton_altropunti);
     verticale->addLayout(testa);
 

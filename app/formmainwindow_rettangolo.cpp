@@ -15,7 +15,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -38,7 +37,6 @@ constexpr int kSpaziaturaDimensioni = 0;
 constexpr int kSpaziatura3DRett = 1;
 constexpr int kMarginiDocfa = 11;
 constexpr int kAltezzaTestaRett = 25;
-constexpr int kLatoIconaAltroRett = 28;
 constexpr int kRipetizioneAltroRett = 97;
 constexpr int kAltezzaMassimaDimensioni = 130;
 constexpr int kAltezzaEtichettaX = 20;
@@ -103,10 +101,7 @@ void MainWindow::creaPaginaRettangolo(QWidget* pagina)
     tiposelezione_poligoni_5 = widgetNominato<QLabel>(pagina, "tiposelezione_poligoni_5");
     tiposelezione_poligoni_5->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaTestaRett));
     testa->addWidget(tiposelezione_poligoni_5);
-    toolButton_altrorettangolo = widgetNominato<QToolButton>(pagina, "toolButton_altrorettangolo");
-    toolButton_altrorettangolo->setIcon(QIcon(QStringLiteral(":/icone/frecciadestra.png")));
-    toolButton_altrorettangolo->setIconSize(QSize(kLatoIconaAltroRett, kLatoIconaAltroRett));
-    toolButton_altrorettangolo->setAutoRaise(true);
+    toolButton_altrorettangolo = pulsanteAltriParametri(pagina, "toolButton_altrorettangolo");
     toolButton_altrorettangolo->setArrowType(Qt::NoArrow);
     toolButton_altrorettangolo->setAutoRepeatInterval(kRipetizioneAltroRett);
     testa->addWidget(toolButton_altrorettangolo);

@@ -12,7 +12,6 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSize>
@@ -30,7 +29,6 @@ constexpr int kSpaziaturaTestaSeg = 6;
 constexpr int kSpaziaturaRigaLunghezza = 0;
 constexpr int kPuntiTitoloSeg = 16;
 constexpr int kPuntiEtichetteSeg = 11;
-constexpr int kLatoIconaAltroSeg = 28;
 constexpr int kRipetizioneAltroSeg = 97;
 constexpr int kAltezzaMinimaLunghezzaSeg = 60;
 constexpr int kLarghezzaMinimaEstremoSeg = 100;
@@ -64,10 +62,7 @@ void MainWindow::creaPaginaSegmenti(QWidget* pagina)
     testa->addWidget(titolosegmenti);
     tiposelezione_seg = widgetNominato<QLabel>(pagina, "tiposelezione_seg");
     testa->addWidget(tiposelezione_seg);
-    toolButton_altrosegmento = widgetNominato<QToolButton>(pagina, "toolButton_altrosegmento");
-    toolButton_altrosegmento->setIcon(QIcon(QStringLiteral(":/icone/frecciadestra.png")));
-    toolButton_altrosegmento->setIconSize(QSize(kLatoIconaAltroSeg, kLatoIconaAltroSeg));
-    toolButton_altrosegmento->setAutoRaise(true);
+    toolButton_altrosegmento = pulsanteAltriParametri(pagina, "toolButton_altrosegmento");
     toolButton_altrosegmento->setAutoRepeatInterval(kRipetizioneAltroSeg);
     testa->addWidget(toolButton_altrosegmento);
     verticale->addLayout(testa);

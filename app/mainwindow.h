@@ -1127,6 +1127,24 @@ public Q_SLOTS:
     void on_checkBox_visualizzapoligoni_2_clicked(bool visibili);
     void on_comboBox_tipologia_rettangoli_currentIndexChanged(int indice);
 
+    // ---- Image page (mainwindow_paginaimmagine.cpp) -----------------------------------
+    // Each field acts when its text was changed and an image is selected; a size or a
+    // resolution below 0.01 is refused.
+    void on_lineEditBaseImmagine_editingFinished();
+    void on_lineEditAltezzaImmagine_editingFinished();
+    void on_lineEditDPIXImmagine_editingFinished();
+    void on_lineEditDPIYImmagine_editingFinished();
+    void on_checkBoxCollegatiDimensioni_clicked(bool collegati);
+    // The rotation of the selection: the field in one undo entry, the dial live.
+    void on_lineEditAngoloRotazione_editingFinished();
+    void on_dial_Rotazione_valueChanged(int valore);
+    // The transparent-colour tool: the colour to take out, then the one selected image
+    // loses it within the tolerance, in one undo entry.
+    void on_pushButton_coloretrasparenza_clicked();
+    void on_pushButton_creatrasparenza_clicked();
+    void on_pushButton_ricampiona_clicked();
+    void on_pushButton_luminositacontrasto_clicked();
+
     // ---- Point page (mainwindow_paginapunto.cpp) --------------------------------------
     void on_comboBox_tipodipunto_currentIndexChanged(int indice);
     // Only the release of a drag acts: a value set from code or the keyboard does not.

@@ -11,6 +11,7 @@
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
+#include "elements/ctipopixmaprec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
@@ -70,7 +71,8 @@ const StrumentoTipo kStrumentoAperture{kDrawOpening, kSetClickMouseOpening_1, kP
                               nullptr};
 const StrumentoTipo kStrumentoMesh{kDrawMesh, kNoMode, kPaletteMesh, kMeshPanel, kFunzioniLinee, nullptr};
 const StrumentoTipo kStrumentoOggetti{kSelectObject, kNoMode, kPaletteVuota, kOggettoPanel, kFunzioniOggetti, nullptr};
-const StrumentoTipo kStrumentoImmagini{kSelectImage, kNoMode, kPaginaInvariata, kImmaginePanel, kFunzioniVuota, nullptr};
+const StrumentoTipo kStrumentoImmagini{kSelectImage, kNoMode, kPaginaInvariata, kImmaginePanel, kFunzioniVuota,
+                                       &CTipoPixmapRec::fillUserFields};
 const StrumentoTipo kStrumentoLuci{kDrawLight, kNoMode, kPaletteVuota, kLucePanel, kFunzioniVuota,
                                    &CTipoLuceRec::fillUserFields};
 const StrumentoTipo kStrumentoNuvole{kSelectCloud, kNoMode, kPaletteVuota, kCloudPanel, kFunzioniNuvole, nullptr};

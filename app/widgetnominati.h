@@ -4,7 +4,10 @@
 #define WIDGETNOMINATI_H
 
 #include <QFont>
+#include <QIcon>
+#include <QSize>
 #include <QString>
+#include <QToolButton>
 #include <QWidget>
 
 template <typename T>
@@ -33,6 +36,18 @@ inline QFont fontPunti(int punti)
     QFont f;
     f.setPointSize(punti);
     return f;
+}
+
+// The ">" button at the head of an element page that opens the further parameters: the
+// arrow icon at 28 x 28 on a flat button.
+inline QToolButton* pulsanteAltriParametri(QWidget* parent, const char* nome)
+{
+    constexpr int kLatoIconaAltriParametri = 28;
+    auto* pulsante = widgetNominato<QToolButton>(parent, nome);
+    pulsante->setIcon(QIcon(QStringLiteral(":/icone/frecciadestra.png")));
+    pulsante->setIconSize(QSize(kLatoIconaAltriParametri, kLatoIconaAltriParametri));
+    pulsante->setAutoRaise(true);
+    return pulsante;
 }
 
 #endif // WIDGETNOMINATI_H

@@ -13,6 +13,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -99,6 +100,17 @@ void TrattiImmagineCollegati::applica(Scene& scena, CTipoPixmapRec* immagine, co
     scena.changeCollegatiImmagineItem(immagine, valore);
 }
 
+QPixmap TrattiImmaginePixmap::leggi(const CTipoPixmapRec& immagine)
+{
+    return immagine.pixmap();
+}
+
+void TrattiImmaginePixmap::applica(Scene&, CTipoPixmapRec* immagine, const QPixmap& valore)
+{
+    immagine->setPixmap(valore);
+    immagine->update();
+}
+
 CTipiElementi* TrattiRotazione::accetta(QGraphicsItem* item) const
 {
     if (soloImmagini)
@@ -161,6 +173,14 @@ ChangeCollegatiImmagineCommand::ChangeCollegatiImmagineCommand(QList<QGraphicsIt
     : CambioProprieta(list, value, mwin, parent)
 {
     setText(QObject::tr("Dimensioni collegate"));
+}
+
+ChangeColoreTrasparenteImmagineCommand::ChangeColoreTrasparenteImmagineCommand(QList<QGraphicsItem*> list,
+                                                                               QPixmap value, MainWindow* mwin,
+                                                                               QUndoCommand* parent)
+    : CambioProprieta(list, std::move(value), mwin, parent)
+{
+    setText(QObject::tr("Crea trasparenza"));
 }
 
 ChangeRuotaImmagineCommand::ChangeRuotaImmagineCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,

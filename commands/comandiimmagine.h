@@ -1,5 +1,6 @@
 // The undo commands of the image page: width, height, linked dimensions and the two
-// resolutions of raster images, and the two rotations. Images have no default element:
+// resolutions of raster images, the picture made transparent in one colour, and the two
+// rotations. Images have no default element:
 // with no image in the list redo and undo change nothing but still refill the image page,
 // ask for the 3D refresh and mark the document. The size and resolution commands record
 // the image's scales (centimetres per pixel) and undo turns each recorded scale back into
@@ -12,6 +13,7 @@
 #define COMANDIIMMAGINE_H
 
 #include <QList>
+#include <QPixmap>
 
 #include "commands/cambioproprieta.h"
 
@@ -52,6 +54,15 @@ struct TrattiImmagineCollegati : TrattiImmagineBase {
     static void applica(Scene& scena, CTipoPixmapRec* immagine, const bool& valore);
 };
 
+// The picture itself: the transparent-colour tool replaces it, and undo puts the
+// recorded one back.
+struct TrattiImmaginePixmap : TrattiImmagineBase {
+    using Valore = QPixmap;
+    static constexpr QPixmap ElaboratedItems::*kCampo = &ElaboratedItems::pmap;
+    static QPixmap leggi(const CTipoPixmapRec& immagine);
+    static void applica(Scene& scena, CTipoPixmapRec* immagine, const QPixmap& valore);
+};
+
 // The turn of an element to an absolute angle in degrees.
 struct TrattiRotazione {
     using Elemento = CTipiElementi;
@@ -79,6 +90,8 @@ TAVEM_COMANDO_IMMAGINE(ChangeBaseImmagineCommand, TrattiImmagineScala, qreal)
 TAVEM_COMANDO_IMMAGINE(ChangeCollegatiImmagineCommand, TrattiImmagineCollegati, bool)
 TAVEM_COMANDO_IMMAGINE(ChangeRisoluzioneXImmagineCommand, TrattiImmagineScala, qreal)
 TAVEM_COMANDO_IMMAGINE(ChangeRisoluzioneYImmagineCommand, TrattiImmagineScala, qreal)
+
+TAVEM_COMANDO_IMMAGINE(ChangeColoreTrasparenteImmagineCommand, TrattiImmaginePixmap, QPixmap)
 
 #undef TAVEM_COMANDO_IMMAGINE
 

@@ -269,6 +269,11 @@ public:
     // An 8 x 8 pixmap of a fill pattern in `color`: each pixel whose red is 0 in the
     // bitmap takes the colour, every other one is transparent white.
     static QPixmap bitMap2pixMap(const QBitmap& bitmap, QColor color);
+    // Makes fully transparent every pixel whose red, green and blue each lie within
+    // `tolleranza` of the colour's (inclusive); the others keep their alpha. The image
+    // is changed, and given an alpha channel, only when some pixel matched; the return
+    // says whether it was.
+    static bool creaTrasparenzaImmegine(QImage& immagine, QColor coloreTrasparente, int tolleranza);
 
     // -----------------------------------------------------------------------
     // What the 3D view asks of the toolbox (utilitytavem_3d.cpp)

@@ -6,6 +6,7 @@
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
 #include "core/letturaimmagine.h"
+#include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -396,6 +397,10 @@ CTipoPixmapRec::DatiPannello CTipoPixmapRec::datiPannello(MainWindow* win)
     dati.dial = angolo - kAngoloDial;
     if (dati.dial < 0)
         dati.dial += kGiro;
+    // The selection's turn, as the rotation field and dial of every element show it.
+    const qreal giro = campiPannello::angoloTrasformazione(t);
+    dati.angoloRotazione = win->FormatAngle().formatReal(-giro);
+    dati.dialRotazione = campiPannello::posizioneDial(giro);
     dati.dpiX = win->FormatCoefficienti().formatReal(dpiDaScala(scalaX, win->gPOF.scalaNaturale));
     dati.dpiY = win->FormatCoefficienti().formatReal(dpiDaScala(scalaY, win->gPOF.scalaNaturale));
     dati.trasparenza = qRound(p->opacity() * kPercento);
@@ -411,15 +416,6 @@ CTipoPixmapRec::DatiPannello CTipoPixmapRec::datiPannello(MainWindow* win)
                 + coefficienti.formatInt(p->pixmap().height()) + QStringLiteral("px") + QLatin1Char('\n')
                 + tr("Prof: ") + bit;
     return dati;
-}
-
-void CTipoPixmapRec::fillUserFields(MainWindow* win)
-{
-    if (!win)
-        return;
-    datiPannello(win);
-    qCWarning(logElementi)
-        << "CTipoPixmapRec::fillUserFields: the image page of the properties panel is not available yet";
 }
 
 // ---- resolution ----------------------------------------------------------------------------------------

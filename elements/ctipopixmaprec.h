@@ -108,6 +108,8 @@ public:
         QString y;
         QString z;
         qreal dial = 0;
+        QString angoloRotazione;
+        int dialRotazione = 0;
         QString dpiX;
         QString dpiY;
         int trasparenza = 0;

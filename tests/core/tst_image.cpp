@@ -6,6 +6,7 @@
 #include "scene/graphicsview.h"
 #include "core/ctipolucrec.h"
 #include "core/elementfactory.h"
+#include "core/utilitytavem.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/labelgraphics.h"
@@ -781,6 +782,40 @@ private Q_SLOTS:
         QCOMPARE(due.immaginiSelezionate, 2);
         QCOMPARE(due.immagine, nullptr);
         QVERIFY(due.tipoSelezione.isEmpty());
+    }
+
+    // A pixel goes when each of its channels lies within the tolerance of the colour's,
+    // bounds included; the others keep their alpha, and a picture with no such pixel is
+    // left as it was, without an alpha channel.
+    void transparentColourWithinTolerance_data()
+    {
+        QTest::addColumn<QColor>("pixel");
+        QTest::addColumn<int>("tolleranza");
+        QTest::addColumn<bool>("trasparente");
+        QTest::newRow("exact colour, tolerance 0") << QColor(100, 100, 100) << 0 << true;
+        QTest::newRow("every channel at the bound") << QColor(110, 90, 110) << 10 << true;
+        QTest::newRow("one channel past the bound") << QColor(110, 90, 111) << 10 << false;
+        QTest::newRow("far colour, wide tolerance") << QColor(250, 0, 0) << 125 << false;
+    }
+
+    void transparentColourWithinTolerance()
+    {
+        QFETCH(QColor, pixel);
+        QFETCH(int, tolleranza);
+        QFETCH(bool, trasparente);
+        QImage figura(2, 1, QImage::Format_RGB32);
+        figura.setPixelColor(0, 0, pixel);
+        figura.setPixelColor(1, 0, QColor(Qt::white));
+        const QImage prima = figura;
+        QCOMPARE(utility::creaTrasparenzaImmegine(figura, QColor(100, 100, 100), tolleranza), trasparente);
+        if (!trasparente) {
+            QCOMPARE(figura, prima);
+            QVERIFY(!figura.hasAlphaChannel());
+            return;
+        }
+        QVERIFY(figura.hasAlphaChannel());
+        QCOMPARE(figura.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(figura.pixelColor(1, 0), QColor(Qt::white));
     }
 
     void resolutionsNeverDivideByZero_data()

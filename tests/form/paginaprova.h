@@ -9,6 +9,7 @@
 #include "core/prompter.h"
 #include "scene/scene.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
@@ -56,6 +57,18 @@ public:
         c->selectAll();
         QTest::keyClicks(c, testo);
         QTest::keyClick(c, Qt::Key_Return);
+    }
+
+    // A refused entry: the user was told `messaggio`, and the field keeps the text, all
+    // selected, with the focus, so that it can be typed again at once.
+    void verificaRifiuto(const PrompterPagina& prompter, const char* nome, const QString& testo,
+                         const QString& messaggio)
+    {
+        QVERIFY2(prompter.avvisi.join(QLatin1Char('|')).contains(messaggio), qPrintable(prompter.avvisi.join('|')));
+        QLineEdit* c = campo(nome);
+        QCOMPARE(c->text(), testo);
+        QCOMPARE(c->selectedText(), testo);
+        QCOMPARE(QApplication::focusWidget(), c);
     }
 
     CTipoLucRec* piano = nullptr;

@@ -1,0 +1,177 @@
+// The image page's handlers: size, resolution and link of the selected images, the
+// rotation field and dial of the selection, and the transparent-colour tool. Images have
+// no default element that new images copy, so the image's own fields act only while an
+// image is selected: with none there is nothing to change and nothing to undo.
+#include "app/mainwindow.h"
+
+#include "app/campopannello.h"
+#include "app/formmainwindow.h"
+#include "commands/comandiimmagine.h"
+#include "core/formatter.h"
+#include "core/globaliunit.h"
+#include "core/prompter.h"
+#include "core/utilitytavem.h"
+#include "elements/ctipopixmaprec.h"
+#include "scene/scene.h"
+#include "styles/colorbutton.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDial>
+#include <QGraphicsItem>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace {
+
+// An image is never drawn smaller than this along a side, in centimetres or dots per inch.
+constexpr qreal kMisuraMinimaImmagine = 0.01;
+// Typed angles go a little past a whole turn either way.
+constexpr qreal kGiroDigitatoMassimo = 400;
+
+bool immagineSelezionata(Scene* scena)
+{
+    if (!scena)
+        return false;
+    const QList<QGraphicsItem*> selezionati = scena->selectedItems();
+    return std::any_of(selezionati.cbegin(), selezionati.cend(),
+                       [](const QGraphicsItem* item) { return item->type() == tipoItem(TYPE_IMMAGINI); });
+}
+
+// The field's value when it was changed and is in range, and an image is there to take it.
+bool leggiCampoImmagine(Scene* scena, const MyFormatter& formato, QLineEdit* campo, qreal& valore)
+{
+    return campopannello::leggi(formato, campo, kMisuraMinimaImmagine, campopannello::kMassimo, valore)
+           && immagineSelezionata(scena);
+}
+
+// The dial's position for a turn of `gradi`: it rests a quarter turn round.
+int posizioneDialRotazione(qreal gradi)
+{
+    qreal posizione = gradi - kQuartoGiro;
+    if (posizione < 0)
+        posizione += kGiro;
+    return int(posizione);
+}
+
+} // namespace
+
+void MainWindow::on_lineEditBaseImmagine_editingFinished()
+{
+    qreal base = 0;
+    if (leggiCampoImmagine(m_scene, FormatLunghezza(), ui->lineEditBaseImmagine, base))
+        m_scene->UpdateBaseImmagine(base);
+}
+
+void MainWindow::on_lineEditAltezzaImmagine_editingFinished()
+{
+    qreal altezza = 0;
+    if (leggiCampoImmagine(m_scene, FormatLunghezza(), ui->lineEditAltezzaImmagine, altezza))
+        m_scene->UpdateAltezzaImmagine(altezza);
+}
+
+void MainWindow::on_lineEditDPIXImmagine_editingFinished()
+{
+    qreal dpi = 0;
+    if (leggiCampoImmagine(m_scene, FormatCoefficienti(), ui->lineEditDPIXImmagine, dpi))
+        m_scene->UpdateRisoluzioneXImmagine(dpi);
+}
+
+void MainWindow::on_lineEditDPIYImmagine_editingFinished()
+{
+    qreal dpi = 0;
+    if (leggiCampoImmagine(m_scene, FormatCoefficienti(), ui->lineEditDPIYImmagine, dpi))
+        m_scene->UpdateRisoluzioneYImmagine(dpi);
+}
+
+void MainWindow::on_checkBoxCollegatiDimensioni_clicked(bool collegati)
+{
+    if (immagineSelezionata(m_scene)) {
+        m_scene->UpdatCollegatiImmagine(collegati);
+        return;
+    }
+    // No image takes the link: the switch goes back to showing nothing changed.
+    const QSignalBlocker blocco(ui->checkBoxCollegatiDimensioni);
+    ui->checkBoxCollegatiDimensioni->setChecked(!collegati);
+}
+
+// The field shows the selection's turn the other way round from the plan's angles.
+void MainWindow::on_lineEditAngoloRotazione_editingFinished()
+{
+    qreal angolo = 0;
+    if (!campopannello::leggi(FormatAngle(), ui->lineEditAngoloRotazione, -kGiroDigitatoMassimo,
+                              kGiroDigitatoMassimo, angolo)
+        || !m_scene || m_scene->selectedItems().isEmpty())
+        return;
+    angolo = -angolo;
+    m_scene->UpdateRuotaImmagine(angolo);
+    const QSignalBlocker blocco(ui->dial_Rotazione);
+    ui->dial_Rotazione->setValue(posizioneDialRotazione(angolo));
+}
+
+// The dial turns the selection live, without an undo entry; the document is changed all
+// the same.
+void MainWindow::on_dial_Rotazione_valueChanged(int valore)
+{
+    qreal angolo = -valore - kQuartoGiro;
+    if (angolo > kGiro)
+        angolo -= kGiro;
+    if (angolo < 0)
+        angolo += kGiro;
+    ui->lineEditAngoloRotazione->setText(FormatAngle().formatReal(angolo));
+    if (!m_scene)
+        return;
+    bool girato = false;
+    const QList<QGraphicsItem*> principali = m_scene->listSelectedItemPrincipali();
+    for (QGraphicsItem* item : principali) {
+        if (dynamic_cast<CTipiElementi*>(item) && m_scene->changeRuotaImmagineItem(item, -angolo))
+            girato = true;
+    }
+    if (girato)
+        setWindowModified(true);
+}
+
+void MainWindow::on_pushButton_coloretrasparenza_clicked()
+{
+    const QColor colore = Prompter::current()->chooseColor(ui->pushButton_coloretrasparenza->color(), this);
+    if (colore.isValid())
+        ui->pushButton_coloretrasparenza->setColor(colore);
+}
+
+// The picture is replaced in one undo entry, so that undo gives the old one back.
+void MainWindow::on_pushButton_creatrasparenza_clicked()
+{
+    const QList<CTipiElementi*> selezionati =
+        m_scene ? m_scene->listSelectedItem(true, false) : QList<CTipiElementi*>();
+    if (selezionati.size() != 1) {
+        utility::alertMessage(tr("Devi selezionare una sola immagine"));
+        return;
+    }
+    auto* immagine = dynamic_cast<CTipoPixmapRec*>(selezionati.first());
+    if (!immagine) {
+        utility::alertMessage(tr("L'elemento selezionato non è un'immagine"));
+        return;
+    }
+    QImage figura = immagine->pixmap().toImage();
+    if (!utility::creaTrasparenzaImmegine(figura, ui->pushButton_coloretrasparenza->color(),
+                                          ui->horizontalSlider_tolleranza->value()))
+        return; // no pixel of that colour: the picture stays as it is
+    if (undoStack)
+        undoStack->push(new ChangeColoreTrasparenteImmagineCommand({immagine}, QPixmap::fromImage(figura), this));
+}
+
+void MainWindow::on_pushButton_ricampiona_clicked()
+{
+    ui->actionRicampiona_immagine->trigger();
+}
+
+void MainWindow::on_pushButton_luminositacontrasto_clicked()
+{
+    on_actionLuminosit_Contrasto_triggered();
+}
