@@ -267,6 +267,8 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciPaginaSegmenti();
     traduciPaginaRettangolo();
     traduciPaginaMarker();
+    traduciPaginaTesto();
+    traduciPaginaQuote();
     traduciMenu();
 }
 
@@ -422,6 +424,10 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
             creaPaginaRettangolo(pagina);
         else if (pagina == page_marker)
             creaPaginaMarker(pagina);
+        else if (pagina == page_testo)
+            creaPaginaTesto(pagina);
+        else if (pagina == page_quote)
+            creaPaginaQuote(pagina);
         stackedWidget->addWidget(pagina);
     }
 }

@@ -9,9 +9,13 @@
 #include "core/prompter.h"
 #include "scene/scene.h"
 
+#include <QFont>
 #include <QLineEdit>
+#include <QList>
 #include <QStringList>
 #include <QTest>
+
+#include <optional>
 
 class PrompterPagina : public Prompter
 {
@@ -25,7 +29,25 @@ public:
     {
         avvisi << text + QLatin1Char(' ') + informativeText;
     }
+    // The font chooser gives `fontScelto`, or is cancelled while it has none; each call
+    // notes the font it started on and its title.
+    std::optional<QFont> chooseFont(const QFont& initial, QWidget*, const QString& title) override
+    {
+        fontIniziali << initial;
+        titoliFont << title;
+        return fontScelto;
+    }
+    // Closing a modified document is cancelled, so the window stays for the test.
+    SaveChoice askSaveChanges(const QString& text, const QString&) override
+    {
+        domandeSalva << text;
+        return SaveChoice::Cancel;
+    }
     QStringList avvisi;
+    QStringList domandeSalva;
+    std::optional<QFont> fontScelto;
+    QList<QFont> fontIniziali;
+    QStringList titoliFont;
 };
 
 class FinestraPagina : public MainWindow
@@ -56,6 +78,18 @@ public:
         c->selectAll();
         QTest::keyClicks(c, testo);
         QTest::keyClick(c, Qt::Key_Return);
+    }
+
+    // A refused entry: the prompter told `messaggio`, and the field keeps `testo`,
+    // selected, with the focus, so that the user can put it right.
+    void verificaRifiuto(const PrompterPagina& prompter, const char* nome, const QString& testo,
+                         const QString& messaggio)
+    {
+        QVERIFY2(prompter.avvisi.join(QLatin1Char('|')).contains(messaggio), qPrintable(prompter.avvisi.join('|')));
+        QLineEdit* c = campo(nome);
+        QCOMPARE(c->text(), testo);
+        QCOMPARE(c->selectedText(), testo);
+        QVERIFY(c->hasFocus());
     }
 
     CTipoLucRec* piano = nullptr;

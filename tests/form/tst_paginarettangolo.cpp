@@ -185,11 +185,7 @@ private slots:
         QCOMPARE(win.undoStack->count(), 0);
         QCOMPARE(base(*r), 40.0);
         QCOMPARE(r->rect().height(), 20.0);
-        QVERIFY2(prompter.avvisi.join(QLatin1Char('|')).contains(messaggio), qPrintable(prompter.avvisi.join('|')));
-        QLineEdit* c = win.campo(campo.constData());
-        QCOMPARE(c->text(), testo);
-        QCOMPARE(c->selectedText(), testo);
-        QCOMPARE(QApplication::focusWidget(), c);
+        win.verificaRifiuto(prompter, campo.constData(), testo, messaggio);
     }
 
     void tabbingThroughThePagePushesNothing()
