@@ -121,6 +121,20 @@ private slots:
         QCOMPARE(win.m_defaultText->font(), modello);
     }
 
+    void familyReachesTheTextKeepingItsSize()
+    {
+        FinestraTesti win;
+        CTipoTxtRec* t = win.testo(QStringLiteral("DejaVu Sans"), 12);
+        t->setSelected(true);
+        win.w<QFontComboBox>("fontComboBox")->setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
+        QCOMPARE(win.undoStack->count(), 1);
+        QCOMPARE(t->font().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(t->font().pointSizeF(), 12.0);
+        QCOMPARE(win.campo("lineEdit_textsize")->text(), win.punti(12));
+        win.undoStack->undo();
+        QCOMPARE(t->font().family(), QStringLiteral("DejaVu Sans"));
+    }
+
     // Several texts take the typed size, each keeping its own family, in one entry.
     void sizeReachesEveryTextKeepingItsFamily()
     {
