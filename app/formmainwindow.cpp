@@ -268,6 +268,8 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciPaginaRettangolo();
     traduciPaginaMarker();
     traduciPaginaImmagini();
+    traduciPaginaTesto();
+    traduciPaginaQuote();
     traduciMenu();
 }
 
@@ -425,6 +427,10 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
             creaPaginaMarker(pagina);
         else if (pagina == page_Immagini)
             creaPaginaImmagini(pagina);
+        else if (pagina == page_testo)
+            creaPaginaTesto(pagina);
+        else if (pagina == page_quote)
+            creaPaginaQuote(pagina);
         stackedWidget->addWidget(pagina);
     }
 }

@@ -35,6 +35,9 @@ class SpessoreLineaCombo;
 // The segment page's terminator pickers.
 class Terminatore1ComboBox;
 class Terminatore2ComboBox;
+// The text page's font family and the dimension page's marker picker.
+class MarkerComboBox;
+class QFontComboBox;
 // The camera page's, the light page's and the 3D dock's own classes.
 class ColorButton;
 class QClickSlider;
@@ -558,6 +561,53 @@ public:
     QLabel* label_4 = nullptr;
     QLineEdit* lineEditDimensioneTerminatore = nullptr;
 
+    // ---- Text page (formmainwindow_testo.cpp) ------------------------------------------
+    QLabel* titolotesti = nullptr;
+    QLabel* tiposelezione = nullptr;
+    QGroupBox* groupBox_5 = nullptr;
+    QFrame* line = nullptr;
+    QPushButton* font = nullptr;
+    QLineEdit* lineEdit_textsize = nullptr;
+    QFontComboBox* fontComboBox = nullptr;
+    QFrame* line_5 = nullptr;
+    QGroupBox* groupBox_6 = nullptr;
+    QLineEdit* angoloTesto = nullptr;
+    QGroupBox* groupBox_4 = nullptr;
+    QCheckBox* checkBoxgrassetto = nullptr;
+    QCheckBox* checkBoxitalico = nullptr;
+    QCheckBox* checkBoxsottolineato = nullptr;
+    QCheckBox* checkBoxbarrato = nullptr;
+    QCheckBox* checkBoxsfondo = nullptr;
+    QGroupBox* Allineamento = nullptr;
+    QRadioButton* radioButtonSinistra = nullptr;
+    QRadioButton* radioButtonCentrato = nullptr;
+    QRadioButton* radioButtonDestra = nullptr;
+    QComboBox* inclinazionecomboBox = nullptr;
+    QComboBox* comboBoxWeight = nullptr;
+    QComboBox* stretchcomboBox = nullptr;
+    QGroupBox* groupBox_45 = nullptr;
+    QPushButton* pushButton_aumentatesto = nullptr;
+    QPushButton* pushButton_diminuiscitesto = nullptr;
+
+    // ---- Dimension page (formmainwindow_quota.cpp) -----------------------------------
+    QLabel* label = nullptr;
+    QLabel* tiposelezionequote = nullptr;
+    QGroupBox* carattere = nullptr;
+    QFrame* line_2 = nullptr;
+    QPushButton* fontquote = nullptr;
+    QLabel* nomecarattere_quote = nullptr;
+    QLabel* sizecarattere_2 = nullptr;
+    QGroupBox* arrotondamento = nullptr;
+    QRadioButton* radioButtonNessuno = nullptr;
+    QRadioButton* radioButton5 = nullptr;
+    QRadioButton* radioButton10 = nullptr;
+    QLabel* label_2 = nullptr;
+    QLineEdit* lineEditDimensioneMarket = nullptr;
+    QLabel* label_distanzatesto = nullptr;
+    QLineEdit* lineEditDistanzaTesto = nullptr;
+    MarkerComboBox* markercomboBox = nullptr;
+    QCheckBox* checkBoxFondo = nullptr;
+
     // ---- Rectangle page (formmainwindow_rettangolo.cpp) -------------------------------
     QComboBox* comboBoxRettangolo = nullptr;
     QLabel* tiposelezione_poligoni_5 = nullptr;
@@ -891,6 +941,12 @@ private:
     // The segment page's controls, and their texts (nothing while the page is not built).
     void creaPaginaSegmenti(QWidget* pagina);
     void traduciPaginaSegmenti();
+    // The text page's controls, and their texts (nothing while the page is not built).
+    void creaPaginaTesto(QWidget* pagina);
+    void traduciPaginaTesto();
+    // The dimension page's controls, and their texts (nothing while the page is not built).
+    void creaPaginaQuote(QWidget* pagina);
+    void traduciPaginaQuote();
     // The rectangle page's controls, and their texts (nothing while the page is not built).
     void creaPaginaRettangolo(QWidget* pagina);
     void traduciPaginaRettangolo();

@@ -19,6 +19,7 @@ void MainWindow::costruisciForm()
     collegaComandiNonDisponibili();
     collegaPaginaLuce();
     menuTerminatori();
+    menuMarker();
 }
 
 CTipoLucRec* MainWindow::currentLayer() const

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QColor>
+#include <QFont>
 #include <QLineF>
 #include <QList>
 #include <QMainWindow>
@@ -1151,6 +1152,43 @@ public Q_SLOTS:
     void on_horizontalSliderScala_sliderReleased();
     void on_checkBoxMostraALtezza_clicked(bool mostra);
 
+    // ---- Text page (mainwindow_paginatesto.cpp) ---------------------------------------
+    // The font, its family and its size are undoable; the style switches, the alignment,
+    // the angle and the size buttons act at once and mark the document modified. With no
+    // text selected they change the default text, the size buttons excepted.
+    void on_font_clicked();
+    void on_fontComboBox_currentFontChanged(const QFont& famiglia);
+    // A size of 0 or less is refused.
+    void on_lineEdit_textsize_editingFinished();
+    void on_angoloTesto_editingFinished();
+    void on_checkBoxgrassetto_clicked(bool grassetto);
+    void on_checkBoxitalico_clicked(bool italico);
+    void on_checkBoxsottolineato_clicked(bool sottolineato);
+    void on_checkBoxbarrato_clicked(bool barrato);
+    void on_checkBoxsfondo_clicked(bool sfondo);
+    void on_radioButtonSinistra_clicked();
+    void on_radioButtonCentrato_clicked();
+    void on_radioButtonDestra_clicked();
+    void on_inclinazionecomboBox_currentIndexChanged(int indice);
+    void on_comboBoxWeight_currentIndexChanged(int indice);
+    void on_stretchcomboBox_currentIndexChanged(int indice);
+    // One point more or less for every selected text; nothing without a selection.
+    void on_pushButton_aumentatesto_clicked();
+    void on_pushButton_diminuiscitesto_clicked();
+
+    // ---- Dimension page (mainwindow_paginaquota.cpp) -------------------------------------
+    // With dimensions selected each edit is one undo entry; with nothing selected the
+    // default dimension takes the value directly. A cancelled font chooser changes nothing.
+    void on_fontquote_clicked();
+    void on_radioButtonNessuno_clicked();
+    void on_radioButton5_clicked();
+    void on_radioButton10_clicked();
+    // A marker size of 0 or less is refused.
+    void on_lineEditDimensioneMarket_editingFinished();
+    void on_lineEditDistanzaTesto_editingFinished();
+    void on_markercomboBox_currentIndexChanged(int indice);
+    void on_checkBoxFondo_clicked(bool opaco);
+
     // ---- Menu commands whose work this version has (mainwindow_comandimenu.cpp) -------
     // The commands it does not have say so: see collegaComandiNonDisponibili.
     void on_actionSpessori_triggered();
@@ -1364,6 +1402,9 @@ private:
     // kept as the user-role value of the row before the one that shows it; once, after
     // the slots are bound.
     void menuTerminatori();
+    // Fills the dimension page's marker picker with the six marker kinds, each kept as its
+    // row's user-role value; once, after the slots are bound.
+    void menuMarker();
     // The sliders and dials of the light page, in the order the helpers number them.
     enum CursoreLuce : int {
         kCursoreOrizzontale, kCursoreVerticale, kCursoreAngoloSpot, kCursoreAngoloSpotEsterno,

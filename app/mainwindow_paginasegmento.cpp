@@ -6,6 +6,7 @@
 
 #include "app/campopannello.h"
 #include "app/formmainwindow.h"
+#include "app/markerofferti.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
 #include "core/globaliunit.h"
@@ -36,8 +37,6 @@ constexpr int kTerminatoreInizio = 0;
 constexpr int kTerminatoreFine = 1;
 // The smallest terminator size the page takes.
 constexpr qreal kTerminatoreMinimo = 0.001;
-// The terminator kinds the pickers offer after "Nessuno", in their order.
-constexpr MarkerType kTerminatoriOfferti[] = {freccie, frecciepiene, trattino, quadrato, cerchio, croce};
 
 using NuovaLinea = std::function<QLineF(const QLineF&)>;
 
@@ -154,12 +153,12 @@ void riempiPicker(QComboBox* picker)
     const QSignalBlocker blocco(picker);
     picker->clear();
     picker->addItem(MainWindow::tr("Nessuno"));
-    for (std::size_t i = 0; i < std::size(kTerminatoriOfferti); ++i)
+    for (std::size_t i = 0; i < std::size(kMarkerOfferti); ++i)
         picker->addItem(QString());
     // Each kind sits one row before the row that shows it: the pickers paint row r with
     // the kind of row r - 1.
-    for (std::size_t i = 0; i < std::size(kTerminatoriOfferti); ++i)
-        picker->setItemData(int(i), int(kTerminatoriOfferti[i]), Qt::UserRole);
+    for (std::size_t i = 0; i < std::size(kMarkerOfferti); ++i)
+        picker->setItemData(int(i), int(kMarkerOfferti[i]), Qt::UserRole);
 }
 
 } // namespace

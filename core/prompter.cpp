@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -92,6 +93,15 @@ void Prompter::aboutQt(QWidget* parent)
 QColor Prompter::chooseColor(const QColor& initial, QWidget* parent)
 {
     return QColorDialog::getColor(initial, parent);
+}
+
+std::optional<QFont> Prompter::chooseFont(const QFont& initial, QWidget* parent, const QString& title)
+{
+    bool scelto = false;
+    const QFont font = QFontDialog::getFont(&scelto, initial, parent, title, QFontDialog::DontUseNativeDialog);
+    if (!scelto)
+        return std::nullopt;
+    return font;
 }
 
 Prompter* Prompter::current()

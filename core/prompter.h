@@ -7,7 +7,10 @@
 #include "core/globaliunit.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -50,6 +53,10 @@ public:
     // The colour chooser, starting on `initial`: the chosen colour, or an invalid one
     // when the user cancels.
     virtual QColor chooseColor(const QColor& initial, QWidget* parent);
+
+    // The font chooser (Qt's own dialog, never the platform's) with `title`, starting on
+    // `initial`: the chosen font, or nothing when the user cancels.
+    virtual std::optional<QFont> chooseFont(const QFont& initial, QWidget* parent, const QString& title);
 
     // The prompter in use: the installed one, else the one that shows real boxes.
     static Prompter* current();

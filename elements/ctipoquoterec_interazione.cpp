@@ -2,7 +2,7 @@
 // drags that slide vertices along the dimension line, its bounds while the scene traces a
 // selection rectangle, and what its page of the properties panel shows.
 #include "elements/ctipoquoterec.h"
-#include "core/categorielog.h"
+#include "core/selezioneaccantonata.h"
 #include "core/senzanotifiche.h"
 
 #include "app/mainwindow.h"
@@ -30,6 +30,13 @@ constexpr int kTrasparenzaMultipla = 100;
 
 QVariant CTipoQuoteRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
+    if (change == ItemSelectedHasChanged) {
+        const QVariant risultato = CTipoSolSpezRec::itemChange(change, value);
+        // Counted once the change is made: the page shows a single selected dimension.
+        if (unicoSelezionatoDopo(this, value.toBool()))
+            fillUserFields(myDocument());
+        return risultato;
+    }
     if (change != ItemSelectedChange)
         return CTipoSolSpezRec::itemChange(change, value);
     const bool selezionato = value.toBool();
@@ -180,13 +187,4 @@ CTipoQuoteRec::DatiPannello CTipoQuoteRec::datiPannello(MainWindow* win)
         dati.z = win->FormatCoordinate().formatReal(0);
     }
     return dati;
-}
-
-void CTipoQuoteRec::fillUserFields(MainWindow* win)
-{
-    if (!win)
-        return;
-    datiPannello(win);
-    qCWarning(logElementi)
-        << "CTipoQuoteRec::fillUserFields: the dimension page of the properties panel is not available yet";
 }

@@ -5,6 +5,7 @@
 #include "core/formatocopia.h"
 #include "core/letturaflusso.h"
 #include "core/nonstampato.h"
+#include "core/selezioneaccantonata.h"
 #include "core/utilitytavem.h"
 #include "elements/documentotestosicuro.h"
 #include "scene/labelgraphics.h"
@@ -543,6 +544,9 @@ QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& valu
     } else if (change == ItemSelectedHasChanged) {
         if (value.toBool())
             assicuraGrip();
+        // Counted once the change is made: the page shows a single selected text.
+        if (type() == tipoItem(TYPE_TEXT) && unicoSelezionatoDopo(this, value.toBool()))
+            fillUserFields(myDocument());
     } else if (change == ItemPositionHasChanged && m_premuto) {
         // The linked items follow through the window's linked move, which is not there
         // yet; the positions are kept in step for it.
@@ -627,12 +631,4 @@ CTipoTxtRec* CTipoTxtRec::sorgentePannello(MainWindow* win, int& conteggio)
         }
     }
     return sorgente;
-}
-
-void CTipoTxtRec::fillUserFields(MainWindow* win)
-{
-    int conteggio = 0;
-    if (!sorgentePannello(win, conteggio))
-        return;
-    qCWarning(logElementi) << "CTipoTxtRec::fillUserFields: the text page of the properties panel is not available yet";
 }

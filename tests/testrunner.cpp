@@ -46,6 +46,11 @@ public:
         qWarning() << "colour chooser cancelled";
         return QColor();
     }
+    std::optional<QFont> chooseFont(const QFont&, QWidget*, const QString&) override
+    {
+        qWarning() << "font chooser cancelled";
+        return std::nullopt;
+    }
 };
 
 static QMap<QByteArray, Factory>& registry()

@@ -10,9 +10,13 @@
 #include "scene/scene.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLineEdit>
+#include <QList>
 #include <QStringList>
 #include <QTest>
+
+#include <optional>
 
 class PrompterPagina : public Prompter
 {
@@ -26,7 +30,25 @@ public:
     {
         avvisi << text + QLatin1Char(' ') + informativeText;
     }
+    // The font chooser gives `fontScelto`, or is cancelled while it has none; each call
+    // notes the font it started on and its title.
+    std::optional<QFont> chooseFont(const QFont& initial, QWidget*, const QString& title) override
+    {
+        fontIniziali << initial;
+        titoliFont << title;
+        return fontScelto;
+    }
+    // Closing a modified document is cancelled, so the window stays for the test.
+    SaveChoice askSaveChanges(const QString& text, const QString&) override
+    {
+        domandeSalva << text;
+        return SaveChoice::Cancel;
+    }
     QStringList avvisi;
+    QStringList domandeSalva;
+    std::optional<QFont> fontScelto;
+    QList<QFont> fontIniziali;
+    QStringList titoliFont;
 };
 
 class FinestraPagina : public MainWindow

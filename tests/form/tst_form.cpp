@@ -199,22 +199,24 @@ private Q_SLOTS:
         QMainWindow finestra;
         auto* quotaIniziale = new QLineEdit(&finestra);
         quotaIniziale->setObjectName(QStringLiteral("lineEdit_quotainiziale"));
-        auto* peso = new QComboBox(&finestra);
-        peso->setObjectName(QStringLiteral("comboBoxWeight"));
-        peso->addItems({"a", "b", "c", "d", "e"});
-        auto* troppoCorto = new QComboBox(&finestra);
-        troppoCorto->setObjectName(QStringLiteral("stretchcomboBox"));
-        troppoCorto->addItems({"a", "b"});
+        // Widgets of pages the form does not build yet, named as the start pages name them.
+        auto* dati = new QComboBox(&finestra);
+        dati->setObjectName(QStringLiteral("toolBox_dati"));
+        dati->addItems({"a", "b", "c"});
+        dati->setCurrentIndex(2);
+        auto* senzaPagine = new QWidget(&finestra);
+        senzaPagine->setObjectName(QStringLiteral("tabWidget_2"));
 
         Ui::MainWindow ui;
         {
             AvvisiRaccolti raccolti;
             ui.setupUi(&finestra);
-            QCOMPARE(AvvisiRaccolti::avvisi().filter(QStringLiteral("stretchcomboBox cannot show entry 4")).size(), 1);
+            QCOMPARE(AvvisiRaccolti::avvisi().filter(QStringLiteral("tabWidget_2 cannot show entry 0")).size(), 1);
         }
         QCOMPARE(ui.stackedWidget_Funzioni->currentIndex(), 1);
-        QCOMPARE(peso->currentIndex(), 3);
-        QCOMPARE(troppoCorto->currentIndex(), 0);
+        QCOMPARE(dati->currentIndex(), 0);
+        QCOMPARE(ui.comboBoxWeight->currentIndex(), 3);
+        QCOMPARE(ui.stretchcomboBox->currentIndex(), 4);
 
         finestra.show();
         QVERIFY(QTest::qWaitForWindowActive(&finestra));
