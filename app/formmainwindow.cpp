@@ -256,6 +256,7 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     finestra->setWindowTitle(QString());
     dockWidget->setWindowTitle(traduci(QT_TRANSLATE_NOOP("MainWindow", "1")));
     traduciPalette();
+    traduciInspector();
     dockWidget_Window3D->setWindowTitle(traduci(QT_TRANSLATE_NOOP("MainWindow", "3D")));
     traduciVista3D();
     traduciAzioni();
@@ -437,6 +438,8 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
 
 void MainWindow::creaInspector(QMainWindow*)
 {
+    // The style tabs take their place between the point entry and the transparency.
+    creaComandiInspector();
 }
 
 

@@ -38,6 +38,10 @@ class Terminatore2ComboBox;
 // The text page's font family and the dimension page's marker picker.
 class MarkerComboBox;
 class QFontComboBox;
+// The inspector strip's own classes.
+class myLineEdit;
+class PushTecnigrafo;
+class QTabWidget;
 // The camera page's, the light page's and the 3D dock's own classes.
 class ColorButton;
 class QClickSlider;
@@ -635,6 +639,61 @@ public:
     QLabel* label_80 = nullptr;
     QComboBox* comboBox_tipologia_rettangoli = nullptr;
 
+    // ---- Inspector strip under the plan (formmainwindow_inspector.cpp) -----------------
+    // Numeric point entry, three tabs.
+    QTabWidget* tabWidgetCoordinate = nullptr;
+    QWidget* assolute = nullptr;
+    QCheckBox* checkBox_modificaX = nullptr;
+    myLineEdit* xassolute = nullptr;
+    QCheckBox* checkBox_modificaY = nullptr;
+    myLineEdit* yassolute = nullptr;
+    QCheckBox* checkBox_modificaZ = nullptr;
+    myLineEdit* zassolute = nullptr;
+    QPushButton* pushButtonAssolute = nullptr;
+    QWidget* relative = nullptr;
+    QCheckBox* checkBox_modificadX = nullptr;
+    QLineEdit* dx = nullptr;
+    QCheckBox* checkBox_modificadY = nullptr;
+    QLineEdit* dy = nullptr;
+    QCheckBox* checkBox_modificadZ = nullptr;
+    QLineEdit* dz = nullptr;
+    QPushButton* pushButtonRelative = nullptr;
+    QWidget* polari = nullptr;
+    QLabel* label_8 = nullptr;
+    QLineEdit* lunghezza = nullptr;
+    QLabel* label_7 = nullptr;
+    QLineEdit* angolo = nullptr;
+    QPushButton* pushButtonPolari = nullptr;
+    // Transparency of the selection or of the tool's default element.
+    QLabel* label_3 = nullptr;
+    QSlider* horizontalSliderTrasparenza = nullptr;
+    // Drafting angle and snap switches.
+    QGroupBox* groupBox_15 = nullptr;
+    PushTecnigrafo* toolButton_Tecnigrafo = nullptr;
+    QToolButton* toolButton_Agg_Vertici = nullptr;
+    QToolButton* toolButton_Agg_Asse = nullptr;
+    QToolButton* toolButton_Agg_centro = nullptr;
+    QToolButton* toolButton_Agg_Intersezioni = nullptr;
+    QToolButton* toolButton_Agg_griglia = nullptr;
+    QToolButton* toolButton_Agg_Tangente = nullptr;
+    QToolButton* toolButton_ortogonale_trac = nullptr;
+    QToolButton* toolButton_parallelo_trac = nullptr;
+    QToolButton* toolButton_Agg_Ortogonale = nullptr;
+    // Rotation of the selection.
+    QGroupBox* groupBox_23 = nullptr;
+    QDial* dial_Rotazione = nullptr;
+    QLineEdit* lineEditAngoloRotazione = nullptr;
+    // Quarter turns and mirroring.
+    QGroupBox* groupBox_40 = nullptr;
+    QToolButton* toolButton_antiorario = nullptr;
+    QToolButton* toolButton_orario = nullptr;
+    QToolButton* toolButton_specchioverticale = nullptr;
+    QToolButton* toolButton_specchioorizzontale = nullptr;
+    // Locking.
+    QGroupBox* groupBox_lockUnlock = nullptr;
+    QToolButton* toolButton_unlock = nullptr;
+    QToolButton* toolButton_lock = nullptr;
+
     // ---- Point page (formmainwindow_punto.cpp) ----------------------------------------
     QLabel* labeloggetto_8 = nullptr;
     QLabel* tiposelezione_Punti = nullptr;
@@ -950,6 +1009,13 @@ private:
     // The rectangle page's controls, and their texts (nothing while the page is not built).
     void creaPaginaRettangolo(QWidget* pagina);
     void traduciPaginaRettangolo();
+    // The inspector strip but its style tabs: its frame and its parts, and their texts.
+    void creaComandiInspector();
+    void creaCoordinateInspector();
+    void creaAgganciInspector();
+    void creaRotazioneInspector();
+    void creaBloccoInspector();
+    void traduciInspector();
     // The point page's controls, and their texts (nothing while the page is not built).
     void creaPaginaMarker(QWidget* pagina);
     void traduciPaginaMarker();

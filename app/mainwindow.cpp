@@ -17,6 +17,7 @@ void MainWindow::costruisciForm()
     ui = new Ui::MainWindow;
     ui->setupUi(this);
     collegaComandiNonDisponibili();
+    collegaInspector();
     collegaPaginaLuce();
     menuTerminatori();
     menuMarker();

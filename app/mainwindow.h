@@ -818,8 +818,6 @@ public Q_SLOTS:
     void on_actionSalva_ambiente_operativo_triggered();
 
     // ---- Commands on the selection (mainwindow_selezione.cpp) -------------------------------
-    // Lock (unlock) every selected element, openings included, and show that button
-    // pressed and the other released. No undo entry.
     // Delete: the scene deletes the selection as one undo entry.
     void on_actionCancella_triggered();
     // Stacking of the selected elements; the keyboard goes back to the plan.
@@ -942,6 +940,50 @@ public Q_SLOTS:
     // Moving a splitter redraws the 3D view once.
     void on_splitter_2_splitterMoved(int pos, int index);
     // Return in a coordinate field applies it, as its button would.
+    void on_lunghezza_returnPressed();
+    void on_angolo_returnPressed();
+    void on_dx_returnPressed();
+    void on_dy_returnPressed();
+    void on_dz_returnPressed();
+    void on_xassolute_returnPressed();
+    void on_yassolute_returnPressed();
+    void on_zassolute_returnPressed();
+
+    // ---- Inspector strip under the plan (mainwindow_inspector.cpp) ----------------------
+    // The confirm buttons of the numeric point entry: the entry itself is not available
+    // yet, which they say.
+    void on_pushButtonAssolute_clicked();
+    void on_pushButtonRelative_clicked();
+    void on_pushButtonPolari_clicked();
+    // Transparency of the selection: a press opens one undo entry ("Trasparenza"), the
+    // drag shows the value live and the release records it. A step of the keyboard or the
+    // wheel applies at once without an entry. With nothing selected the value goes to the
+    // default element of the drawing tool.
+    void on_horizontalSliderTrasparenza_sliderPressed();
+    void on_horizontalSliderTrasparenza_valueChanged(int valore);
+    void on_horizontalSliderTrasparenza_sliderReleased();
+    // Snap and tracking switches (mainwindow_palettesnap.cpp): each stores its state in the
+    // global parameters and hands the keyboard back to the plan.
+    void on_toolButton_Agg_Vertici_clicked(bool checked);
+    void on_toolButton_Agg_Asse_clicked(bool checked);
+    void on_toolButton_Agg_centro_clicked(bool checked);
+    void on_toolButton_Agg_Intersezioni_clicked(bool checked);
+    void on_toolButton_Agg_griglia_clicked(bool checked);
+    void on_toolButton_Agg_Tangente_clicked(bool checked);
+    void on_toolButton_Agg_Ortogonale_clicked(bool checked);
+    void on_toolButton_ortogonale_trac_clicked();
+    void on_toolButton_parallelo_trac_clicked();
+    // The quick buttons: turn the selection by 90 degrees, or mirror it, about the centre
+    // of its box (mainwindow_trasforma.cpp).
+    void on_toolButton_orario_clicked();
+    void on_toolButton_antiorario_clicked();
+    void on_toolButton_specchioverticale_clicked();
+    void on_toolButton_specchioorizzontale_clicked();
+    // Lock (unlock) every selected element, openings included, and show that button
+    // pressed and the other released; no undo entry (mainwindow_selezione.cpp). The scene
+    // calls them to show the state of a single selected element.
+    void on_toolButton_lock_clicked(bool checked);
+    void on_toolButton_unlock_clicked(bool checked);
 
     // ---- Wall page of the properties panel (mainwindow_paginamuro.cpp) ------------------
     // Numeric fields act on editingFinished, only when modified and valid; with nothing
@@ -1265,21 +1307,9 @@ public Q_SLOTS:
 
 public:
     // ---- Handlers of controls the form does not place yet --------------------------------
-    // The side inspector (lock buttons, snap and tracing switches, 3D selection), the
-    // further-parameters buttons of element pages not built yet, the coordinate fields and
-    // the 3D splitter. Plain members until their controls exist, so that binding by name
-    // meets no slot without its signal; each joins the slots with its control.
-    void on_toolButton_lock_clicked(bool checked);
-    void on_toolButton_unlock_clicked(bool checked);
-    void on_toolButton_Agg_Vertici_clicked(bool checked);
-    void on_toolButton_Agg_Asse_clicked(bool checked);
-    void on_toolButton_Agg_centro_clicked(bool checked);
-    void on_toolButton_Agg_Intersezioni_clicked(bool checked);
-    void on_toolButton_Agg_griglia_clicked(bool checked);
-    void on_toolButton_Agg_Tangente_clicked(bool checked);
-    void on_toolButton_Agg_Ortogonale_clicked(bool checked);
-    void on_toolButton_ortogonale_trac_clicked();
-    void on_toolButton_parallelo_trac_clicked();
+    // The further-parameters buttons of element pages not built yet and the image page's
+    // rotation dial and field. Plain members until their controls exist, so that binding
+    // by name meets no slot without its signal; each joins the slots with its control.
     void on_toolButton_altropunti_clicked();
     void on_toolButton_altromesh_clicked();
     void on_toolButton_altrocerchio_clicked();
@@ -1294,20 +1324,14 @@ public:
     // The ambient light's intensity (slider / 100) in the 3D scene; no undo entry. Its
     // slider belongs to the camera page: collegaPaginaLuce connects it.
     void on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(int valore);
-    // The quick buttons: turn the selection by 90 degrees, or mirror it, about the centre
-    // of its box (mainwindow_trasforma.cpp).
-    void on_toolButton_orario_clicked();
-    void on_toolButton_antiorario_clicked();
-    void on_toolButton_specchioverticale_clicked();
-    void on_toolButton_specchioorizzontale_clicked();
-    void on_lunghezza_returnPressed();
-    void on_angolo_returnPressed();
-    void on_dx_returnPressed();
-    void on_dy_returnPressed();
-    void on_dz_returnPressed();
-    void on_xassolute_returnPressed();
-    void on_yassolute_returnPressed();
-    void on_zassolute_returnPressed();
+    // The image page's rotation (mainwindow_rotazioneimmagine.cpp): a press of the dial
+    // opens one undo entry for the selected images, the drag turns them live, the release
+    // records the angle the field shows; the field turns them in one entry and moves the
+    // dial to match.
+    void on_dial_sliderPressed();
+    void on_dial_valueChanged(int valore);
+    void on_dial_sliderReleased();
+    void on_lineEdit_rotazione_editingFinished();
 
     // ---- The 3D view: start, model rebuild, shutdown (mainwindow_vista3d.cpp) ----------
     // Starts the 3D view in the 3D dock; when it cannot start the window goes on in 2D.
@@ -1383,6 +1407,9 @@ private:
     // Every command of the form whose work this version does not have tells the user so
     // when chosen (mainwindow_nondisponibili.cpp); once, after the slots are bound.
     void collegaComandiNonDisponibili();
+    // The inspector's fields and buttons that the scene writes, and the Tab rings of the
+    // coordinate fields; once, after the slots are bound (mainwindow_inspector.cpp).
+    void collegaInspector();
     // ---- Transform helpers (mainwindow_trasforma.cpp) -------------------------------------
     // The origin the transforms work about: the local one when `locale`, else (0, 0);
     // `centroCloud` gets the same point as point clouds take it (x, height, y).

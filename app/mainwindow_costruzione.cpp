@@ -20,6 +20,7 @@
 #include "scene/myarcgraphicitem.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
+#include "styles/pushtecnigrafo.h"
 #include "styles/qclickslider.h"
 #include "view3d/cameraitem.h"
 #include "view3d/dockwidget3dwin.h"
@@ -251,10 +252,12 @@ MainWindow::MainWindow(QWidget* parent)
     }
 
     // 19. The object table's itemPressed waits for myItemPressed.
-    // 20. The drafting-angle button learns its document once it is a tracing tool button.
+    // 20. The drafting-angle button drops the tracing menu and paints this window's angle.
     angoloAttuale = 0;
-    if (auto* tecnigrafo = delForm<QToolButton>(this, "toolButton_Tecnigrafo"))
+    if (PushTecnigrafo* tecnigrafo = ui->toolButton_Tecnigrafo) {
         tecnigrafo->setMenu(ui->menuTracciamento);
+        tecnigrafo->setMainWindow(this);
+    }
 
     // 21. initTopBar waits for the top tool bar's switches.
     m_isEscapePressed = false;
@@ -307,7 +310,7 @@ MainWindow::MainWindow(QWidget* parent)
     // 30.
     m_statoSelezione = kNessuna;
 
-    // 31. The chained coordinate fields and their Tab filter wait for KeyPressTab; the
+    // 31. The coordinate fields' Tab rings are set with the form (collegaInspector); the
     // cloud table's events pass through eventFilter.
     if (auto* tabellaCloud = delForm<QWidget>(this, "tableWidget_cloud"))
         tabellaCloud->installEventFilter(this);
