@@ -267,6 +267,7 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciPaginaSegmenti();
     traduciPaginaRettangolo();
     traduciPaginaMarker();
+    traduciGeometria();
     traduciMenu();
 }
 
@@ -428,6 +429,7 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
 
 void MainWindow::creaInspector(QMainWindow*)
 {
+    creaGeometria(inspector);
 }
 
 

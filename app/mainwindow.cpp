@@ -4,6 +4,7 @@
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "scene/scene.h"
+#include "styles/fillbutton.h"
 
 #include <QContextMenuEvent>
 #include <QWindow>
@@ -19,6 +20,7 @@ void MainWindow::costruisciForm()
     collegaComandiNonDisponibili();
     collegaPaginaLuce();
     menuTerminatori();
+    widgetSelezione.fillAree = ui->fillAree;
 }
 
 CTipoLucRec* MainWindow::currentLayer() const
