@@ -271,6 +271,7 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciPaginaImmagini();
     traduciPaginaTesto();
     traduciPaginaQuote();
+    traduciGeometria();
     traduciMenu();
 }
 
@@ -440,6 +441,7 @@ void MainWindow::creaInspector(QMainWindow*)
 {
     // The style tabs take their place between the point entry and the transparency.
     creaComandiInspector();
+    creaGeometria(inspector);
 }
 
 

@@ -23,6 +23,12 @@ class QToolBar;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
+// The inspector's style tabs' own classes.
+class ColorComboBox;
+class FillButton;
+class QTabWidget;
+class TextureButton;
+class TipoLineaCombo;
 // The wall page's own classes.
 class MaterialiComboBox;
 class QCheckBox;
@@ -330,6 +336,21 @@ public:
     QHBoxLayout* horizontalLayout_parametri = nullptr;
     QStackedWidget* stackedWidget = nullptr;
     QWidget* inspector = nullptr;
+
+    // ---- The inspector's style tabs: lines, areas, material --------------------------
+    QTabWidget* tabWidgetGeometria = nullptr;
+    QWidget* linee = nullptr;
+    ColorButton* sceltaColore = nullptr;
+    ColorComboBox* colori = nullptr;
+    TipoLineaCombo* tipilinea = nullptr;
+    SpessoreLineaCombo* spessori = nullptr;
+    QWidget* aree = nullptr;
+    ColorButton* sceltaColoreAree = nullptr;
+    ColorComboBox* coloriAree = nullptr;
+    FillButton* fillAree = nullptr;
+    QWidget* Materiale = nullptr;
+    MaterialiComboBox* materiali = nullptr;
+    TextureButton* mostraMateriale = nullptr;
 
     // ---- Pages of the properties stack, in index order (kTestoPanel .. kDWGDXFPanel) ---
     QWidget* page_testo = nullptr;
@@ -973,6 +994,10 @@ private:
     // and the 3D and hidden-line views.
     void creaPannelloProprieta(QMainWindow* finestra);
     void creaInspector(QMainWindow* finestra);
+    // The inspector's style tabs, placed in the strip; and their texts (nothing while
+    // they are not built).
+    void creaGeometria(QWidget* striscia);
+    void traduciGeometria();
     void creaPaletteTipi(QMainWindow* finestra);
     void creaVista3D(QMainWindow* finestra);
     // The camera page's controls, and their texts (nothing while the page is not built).

@@ -4,6 +4,7 @@
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "scene/scene.h"
+#include "styles/fillbutton.h"
 
 #include <QContextMenuEvent>
 #include <QWindow>
@@ -21,6 +22,7 @@ void MainWindow::costruisciForm()
     collegaPaginaLuce();
     menuTerminatori();
     menuMarker();
+    widgetSelezione.fillAree = ui->fillAree;
 }
 
 CTipoLucRec* MainWindow::currentLayer() const

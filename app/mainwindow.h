@@ -341,6 +341,34 @@ public:
     bool changeWidthSelection(int index);
 
     // ---- Style tables -----------------------------------------------------------------
+    // The style combos filled from the tables (mainwindow_menustile.cpp). Each refill keeps
+    // its combo's signals quiet and lists the table in order, so that a row is a table
+    // index; the material and build-up lists put "no material" ("Nessuno", "Nessuna") in
+    // row 0. menuColori also makes the first favourite colour the current line and area
+    // colour; menuSpessoriLinee names the form's thickness rows and gives the thickness
+    // and material combos their delegates.
+    void menuColori();
+    void menuSpessoriLinee();
+    // Fills both terminator pickers (mainwindow_paginasegmento.cpp): "Nessuno", then the
+    // six terminator kinds, each kind kept as the user-role value of the row before the
+    // one that shows it, and gives each picker its row delegate.
+    void menuTerminatori();
+    void aggiornaMenuColori();
+    void aggiornaMenuColoriAree();
+    void aggiornaMenuSpessori();
+    void aggiornaMenuTipiLinea();
+    void aggiornaMenuMateriali();
+    void aggiornaMenuStratigrafie();
+    // After a document, floor or object was read: colours, line types, thicknesses and
+    // materials from the tables it brought.
+    void aggiornaMenuStili();
+    // Shows `col` in the line-colour (area-colour) combo when the favourite colours hold
+    // it; otherwise the combo stays where it was.
+    void checkFavoriteColor(QColor col);
+    void checkFavoriteAreaColor(QColor color);
+    // Apply the current line (area) colour to the selection or the default element.
+    void colori_currentChanged(QColor colore);
+    void coloriAree_currentChanged(QColor colore);
     // The fill of table `kind` (typefill 1..6) at `index`, or null when there is none.
     CTipoFill* fillDaTabella(int kind, int index) const;
     // Rebuilds m_listSpessorePenne from the thickness settings file (the user's folder,
@@ -1187,6 +1215,25 @@ public Q_SLOTS:
     void on_pushButton_creatrasparenza_clicked();
     void on_pushButton_ricampiona_clicked();
     void on_pushButton_luminositacontrasto_clicked();
+    // ---- The inspector's style tabs (mainwindow_paginastile.cpp) ------------------------
+    // A favourite colour or a colour from the chooser becomes the current line (area)
+    // colour and is applied; a row past the table does nothing.
+    void on_colori_activated(int index);
+    void on_coloriAree_activated(int index);
+    void on_sceltaColore_clicked();
+    void on_sceltaColoreAree_clicked();
+    // A thickness or line type: on the selection in one undo entry, else on the default
+    // element of the tool in use.
+    void on_spessori_activated(int index);
+    void on_spessori_currentIndexChanged(int index);
+    void on_tipilinea_activated(int index);
+    void on_tipilinea_currentIndexChanged(int index);
+    // The general material: the preview, then the selection's 3D elements in one undo
+    // step, or with nothing selected the default element of the tool in use.
+    void on_materiali_activated(int index);
+    void on_materiali_currentIndexChanged(int index);
+    void on_fillAree_clicked();
+    void on_mostraMateriale_clicked();
 
     // ---- Point page (mainwindow_paginapunto.cpp) --------------------------------------
     void on_comboBox_tipodipunto_currentIndexChanged(int indice);
@@ -1425,10 +1472,6 @@ private:
     // The selection is two segments or two walls; otherwise the user is told.
     bool dueSegmentiODueMuri();
     // ---- Light page helpers (mainwindow_paginaluce.cpp) ----------------------------------
-    // Fills both terminator pickers: "Nessuno", then the six terminator kinds, each kind
-    // kept as the user-role value of the row before the one that shows it; once, after
-    // the slots are bound.
-    void menuTerminatori();
     // Fills the dimension page's marker picker with the six marker kinds, each kept as its
     // row's user-role value; once, after the slots are bound.
     void menuMarker();

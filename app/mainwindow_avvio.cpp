@@ -209,13 +209,17 @@ void MainWindow::initGlobal()
     listaCategorie.append(tr("absent"));
     listaInsieme.append(tr("absent"));
 
-    // Style tables. Their combos are filled by the menu builders of the form's
-    // pickers when those exist.
+    // Style tables, each followed by the refill of its combos.
     qCDebug(logApp) << "Colori preferiti";
     creaColoriPreferiti();
     materialiDefault();
+    menuColori();
     initSpessoriLinee();
+    menuSpessoriLinee();
     lineeDefault();
+    aggiornaMenuTipiLinea();
+    menuTerminatori();
+    aggiornaMenuMateriali();
 
     // No fill is current yet.
     m_fillAttualeIndex = 0;

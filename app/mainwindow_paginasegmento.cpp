@@ -13,6 +13,9 @@
 #include "core/utilitytavem.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
+#include "styles/comboterminatore1delegate.h"
+#include "styles/comboterminatore2delegate.h"
+#include "styles/righedelegati.h"
 #include "styles/terminatore1combobox.h"
 #include "styles/terminatore2combobox.h"
 
@@ -169,6 +172,10 @@ void MainWindow::menuTerminatori()
         return;
     riempiPicker(ui->comboBox_terminatore1);
     riempiPicker(ui->comboBox_terminatore2);
+    righeDelegati::sostituisciDelegato<comboTerminatore1Delegate>(ui->comboBox_terminatore1,
+                                                                  {ui->comboBox_terminatore1});
+    righeDelegati::sostituisciDelegato<comboTerminatore2Delegate>(ui->comboBox_terminatore2,
+                                                                  {ui->comboBox_terminatore2});
 }
 
 void MainWindow::on_lineEdit_lunghezzasegmento_editingFinished()

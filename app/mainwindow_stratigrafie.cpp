@@ -84,6 +84,7 @@ bool MainWindow::leggiStratiDefault()
     if (esito != fileImpostazioni::Esito::Letto)
         return false;
     strato = letti;
+    aggiornaMenuStratigrafie();
     return true;
 }
 
@@ -101,5 +102,6 @@ bool MainWindow::leggiStratigrafieDefault()
         return false;
     }
     stratigrafia = lette;
+    aggiornaMenuStratigrafie();
     return true;
 }

@@ -125,7 +125,6 @@ void MainWindow::lineeDefault()
         m_listTipoLinea.append(tipo);
     }
     mTipoLineaIndex = 0;
-    // The line-type combo is refilled by its own menu builder once the form has it.
 }
 
 void MainWindow::materialiDefault()
@@ -169,7 +168,6 @@ void MainWindow::materialiDefault()
     numMateriali = int(materiale.size());
     indexMaterialeAttuale = 1;
     materialeAttuale = materiale.at(indexMaterialeAttuale);
-    // The side panel's material preview shows it once the form has that widget.
 }
 
 void MainWindow::riempimentiDiagonali()

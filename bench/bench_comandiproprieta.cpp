@@ -9,6 +9,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "platform/system/memoriasistema.h"
+#include "bench/misurebench.h"
 #include "scene/scene.h"
 
 #include <QApplication>
@@ -30,25 +31,10 @@ constexpr qreal kTargetMuriMs = 2000;
 constexpr qreal kTargetMemoriaMb = 100;
 constexpr qreal kByteInMb = 1024.0 * 1024.0;
 
-// The elements' diagnostics would bury the figures.
-void silenzioso(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-qreal millisecondi(QElapsedTimer& cronometro)
-{
-    const qreal ms = cronometro.nsecsElapsed() / 1e6;
-    cronometro.restart();
-    return ms;
-}
-
 qint64 memoriaPrivata()
 {
     memoriasistema::MemoriaProcesso memoria;
     return memoriasistema::memoriaProcesso(memoria) ? memoria.privata : -1;
-}
-
-QString ms(qreal valore)
-{
-    return QString::number(valore, 'f', 1) + QStringLiteral(" ms");
 }
 } // namespace
 

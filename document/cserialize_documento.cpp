@@ -607,6 +607,7 @@ void LetturaDocumento::applica()
     if (CTipoLucRec* attivo = m_win->currentLayer())
         attivo->acceptMouseLayer(true);
     m_win->aggiornaMenuPiani();
+    m_win->aggiornaMenuStili();
     m_win->setFileVersion(serieDocumento);
 
     avanzamento(CSerialize::tr("Leggo Stratigrafia"));

@@ -409,6 +409,7 @@ QGraphicsItem* leggiFile(const QString& path, Scene* scene, bool oggetto)
         scene->addItem(piano);
         win->aggiornaMenuPiani();
     }
+    win->aggiornaMenuStili();
     win->setWindowModified(true);
     win->salvaApriOggetto = false;
     win->setFileVersion(serieDocumento);

@@ -207,6 +207,8 @@ void CTipoMurRec::fillUserFields(MainWindow* win)
         colore->setColor(muro->pen().color());
     if (auto* coloreAree = widget<ColorButton>(win, "sceltaColoreAree"))
         coloreAree->setColor(muro->coloreArea());
+    win->checkFavoriteColor(muro->pen().color());
+    win->checkFavoriteAreaColor(muro->coloreArea());
     impostaIndice(widget<QComboBox>(win, "spessori"), muro->spessore());
     if (auto* riempimento = widget<FillButton>(win, "fillAree")) {
         riempimento->setFill(muro->fill());

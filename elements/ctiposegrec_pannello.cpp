@@ -136,6 +136,7 @@ void CTipoSegRec::fillUserFields(MainWindow* win)
 
     if (auto* colore = widgetSeg<ColorButton>(win, "sceltaColore"))
         colore->setColor(s->pen().color());
+    win->checkFavoriteColor(s->pen().color());
     indiceSenzaSegnali(widgetSeg<QComboBox>(win, "tipilinea"), s->tipoLineaIndex());
     indiceSenzaSegnali(widgetSeg<QComboBox>(win, "spessori"), s->spessore());
     if (auto* trasparenza = widgetSeg<QSlider>(win, "horizontalSliderTrasparenza")) {

@@ -17,6 +17,9 @@ public:
 
     void setTexture(CtipoTexture* texture) { mtexture = texture; }
     CtipoTexture* texture() const { return mtexture; }
+    // Screen pixels per image pixel at which the texture is tiled.
+    void setScala(qreal scala) { mscala = scala; }
+    qreal scala() const { return mscala; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -2,6 +2,7 @@
 
 #include "core/globaliunit.h"
 #include "styles/ctipolinea.h"
+#include "styles/righedelegati.h"
 #include "styles/svuotatestirighe.h"
 
 #include <QGuiApplication>
@@ -27,16 +28,8 @@ void TipoLineaCombo::paintEvent(QPaintEvent* e)
         return;
     QPen penna(m_baseColor, 1);
     const QVector<qreal>& trattini = *tipo->dashPattern();
-    if (!trattini.isEmpty()) {
-        QVector<qreal> pixel;
-        for (qreal cm : trattini)
-            pixel << cm * m_dpcm;
-        // A pattern of odd length is not a pen's: going through it twice is the same
-        // line with an even count.
-        if (pixel.size() % 2 != 0)
-            pixel << pixel;
-        penna.setDashPattern(pixel);
-    }
+    if (!trattini.isEmpty())
+        penna.setDashPattern(righeDelegati::trattiniInPixel(trattini, m_dpcm));
     painter.setPen(penna);
     const QRectF campo = QRectF(faccia).adjusted(kMargineSinistro, kMargineSopra, -kMargineDestro, -kMargineSotto);
     painter.drawText(campo, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1").arg(currentIndex()));
