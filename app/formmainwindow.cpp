@@ -267,6 +267,7 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciPaginaSegmenti();
     traduciPaginaRettangolo();
     traduciPaginaMarker();
+    traduciPaginaAltro();
     traduciMenu();
 }
 
@@ -422,6 +423,8 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
             creaPaginaRettangolo(pagina);
         else if (pagina == page_marker)
             creaPaginaMarker(pagina);
+        else if (pagina == page_Altro)
+            creaPaginaAltro(pagina);
         stackedWidget->addWidget(pagina);
     }
 }
