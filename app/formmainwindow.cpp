@@ -272,6 +272,7 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciPaginaTesto();
     traduciPaginaQuote();
     traduciGeometria();
+    traduciPaginaAltro();
     traduciMenu();
 }
 
@@ -433,6 +434,8 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
             creaPaginaTesto(pagina);
         else if (pagina == page_quote)
             creaPaginaQuote(pagina);
+        else if (pagina == page_Altro)
+            creaPaginaAltro(pagina);
         stackedWidget->addWidget(pagina);
     }
 }

@@ -816,6 +816,22 @@ public:
     QPushButton* pushButton_crealuce = nullptr;
     QPushButton* pushButton_animazioneluce = nullptr;
 
+    // ---- Further-parameters page (formmainwindow_altro.cpp) ----------------------------
+    QToolButton* toolButton_indietro = nullptr;
+    QLabel* titolotesti_2 = nullptr;
+    QLabel* label_63 = nullptr;
+    QLineEdit* lineEdit_codice = nullptr;
+    QGroupBox* groupBox_14 = nullptr;
+    QComboBox* comboBox_3 = nullptr;
+    QLineEdit* lineEdit_classeifc = nullptr;
+    QGroupBox* groupBox_33 = nullptr;
+    QComboBox* comboBox_computazione = nullptr;
+    QGroupBox* groupBox_34 = nullptr;
+    QComboBox* comboBox_categoria = nullptr;
+    QGroupBox* groupBox_35 = nullptr;
+    QComboBox* comboBox_insieme = nullptr;
+    QCheckBox* checkBox_obj_invisibile_stampa = nullptr;
+
     // ---- Menu bar, menus, main toolbar and status bar (formmainwindow_menu.cpp) -------
     QMenuBar* menuBar = nullptr;
     QMenu* menuFile = nullptr;
@@ -1047,6 +1063,10 @@ private:
     // The image page's controls, and their texts (nothing while the page is not built).
     void creaPaginaImmagini(QWidget* pagina);
     void traduciPaginaImmagini();
+    // The further-parameters page's controls, and their texts (nothing while the page is
+    // not built).
+    void creaPaginaAltro(QWidget* pagina);
+    void traduciPaginaAltro();
     // The two stacks under the kind palette, and the texts of the whole dock.
     void creaPagineSottostrumenti();
     void creaPagineFunzioni();

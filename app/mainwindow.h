@@ -375,6 +375,17 @@ public:
     // else the program's), or from the built-in table when no file can be read.
     void initSpessoriLinee();
 
+    // ---- Building data of the elements (mainwindow_paginaaltro.cpp, mainwindow_tipocomputazione.cpp)
+    // The IFC class `st` to the elements the further-parameters page serves: the selected
+    // ones of the kind of currentPanel, or that kind's default element.
+    void updateClasseIFC(QString st);
+    // The category and set combos refilled from listaCategorie and listaInsieme, so that
+    // a row is a code; without running their handlers.
+    void aggiornaMenuCategoria();
+    void aggiornaMenuInsieme();
+    // Every selected element, openings included, takes the take-off kind `tipo`.
+    void modificaTipoComputazione(TipoComputazione tipo);
+
     // ---- Defaults block and settings records (mainwindow_default.cpp, mainwindow_impostazioni.cpp)
     // The defaults block: the template elements and the working environment, stored in
     // documents and in the defaults settings file. A damaged block marks the stream and
@@ -965,6 +976,12 @@ public Q_SLOTS:
     // ---- Properties-panel frame (mainwindow_verificaselezione.cpp) ----------------------
     // Each shows the further-parameters page; currentPanel keeps the kind it serves.
     void on_toolButton_altromuro_clicked();
+    void on_toolButton_altrosegmento_clicked();
+    void on_toolButton_altrocerchio_clicked();
+    void on_toolButton_altroarco_clicked();
+    void on_toolButton_altrorettangolo_clicked();
+    void on_toolButton_altropunti_clicked();
+    void on_toolButton_altroimmagini_clicked();
     // Moving a splitter redraws the 3D view once.
     void on_splitter_2_splitterMoved(int pos, int index);
     // Return in a coordinate field applies it, as its button would.
@@ -1198,6 +1215,14 @@ public Q_SLOTS:
     void on_checkBox_visualizzapoligoni_2_clicked(bool visibili);
     void on_comboBox_tipologia_rettangoli_currentIndexChanged(int indice);
 
+    // The image page's rotation (mainwindow_rotazioneimmagine.cpp): a press of the dial
+    // opens one undo entry for the selected images, the drag turns them live, the release
+    // records the angle the field shows; the field turns them in one entry and moves the
+    // dial to match.
+    void on_dial_sliderPressed();
+    void on_dial_valueChanged(int valore);
+    void on_dial_sliderReleased();
+    void on_lineEdit_rotazione_editingFinished();
     // ---- Image page (mainwindow_paginaimmagine.cpp) -----------------------------------
     // Each field acts when its text was changed and an image is selected; a size or a
     // resolution below 0.01 is refused.
@@ -1234,6 +1259,34 @@ public Q_SLOTS:
     void on_materiali_currentIndexChanged(int index);
     void on_fillAree_clicked();
     void on_mostraMateriale_clicked();
+    // ---- Further-parameters page (mainwindow_paginaaltro.cpp) --------------------------
+    // Each acts on the selected elements of the kind whose page the user came from
+    // (currentPanel), or on that kind's default element with nothing selected; a field
+    // acts only when its text was changed. No undo entry: a change marks the document.
+    // The back button shows the page of that kind again.
+    void on_toolButton_indietro_clicked();
+    void on_lineEdit_codice_editingFinished();
+    void on_lineEdit_classeifc_editingFinished();
+    // The entry's IFC class goes into the class field and to the elements.
+    void on_comboBox_3_currentIndexChanged(int index);
+    void on_comboBox_computazione_currentIndexChanged(int index);
+    void on_comboBox_categoria_currentIndexChanged(int index);
+    void on_comboBox_insieme_currentIndexChanged(int index);
+    void on_checkBox_obj_invisibile_stampa_clicked(bool checked);
+    // ---- Take-off menu (mainwindow_tipocomputazione.cpp) --------------------------------
+    void on_actionIngora_triggered();
+    void on_actionNumero_triggered();
+    void on_actionLughezza_triggered();
+    void on_actionPerimetro_triggered();
+    void on_actionUna_superficie_triggered();
+    void on_actionSuperficie_impronta_triggered();
+    void on_actionSuperficie_inferiore_triggered();
+    void on_actionsuperficie_superiore_triggered();
+    void on_actionSuperficie_superiore_triggered();
+    void on_actionSuperficie_fianchi_triggered();
+    void on_actionSuperficie_totale_triggered();
+    void on_actionVolume_triggered();
+    void on_actionContenuto_triggered();
 
     // ---- Point page (mainwindow_paginapunto.cpp) --------------------------------------
     void on_comboBox_tipodipunto_currentIndexChanged(int indice);
@@ -1357,13 +1410,7 @@ public:
     // The further-parameters buttons of element pages not built yet and the image page's
     // rotation dial and field. Plain members until their controls exist, so that binding
     // by name meets no slot without its signal; each joins the slots with its control.
-    void on_toolButton_altropunti_clicked();
     void on_toolButton_altromesh_clicked();
-    void on_toolButton_altrocerchio_clicked();
-    void on_toolButton_altroarco_clicked();
-    void on_toolButton_altrorettangolo_clicked();
-    void on_toolButton_altroimmagini_clicked();
-    void on_toolButton_altrosegmento_clicked();
     void on_toolButton_altrospoligono_clicked();
     void on_toolButton_altroscala_clicked();
     void on_toolButton_altrooggetto_clicked();
@@ -1371,14 +1418,6 @@ public:
     // The ambient light's intensity (slider / 100) in the 3D scene; no undo entry. Its
     // slider belongs to the camera page: collegaPaginaLuce connects it.
     void on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(int valore);
-    // The image page's rotation (mainwindow_rotazioneimmagine.cpp): a press of the dial
-    // opens one undo entry for the selected images, the drag turns them live, the release
-    // records the angle the field shows; the field turns them in one entry and moves the
-    // dial to match.
-    void on_dial_sliderPressed();
-    void on_dial_valueChanged(int valore);
-    void on_dial_sliderReleased();
-    void on_lineEdit_rotazione_editingFinished();
 
     // ---- The 3D view: start, model rebuild, shutdown (mainwindow_vista3d.cpp) ----------
     // Starts the 3D view in the 3D dock; when it cannot start the window goes on in 2D.

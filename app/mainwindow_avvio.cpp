@@ -283,7 +283,9 @@ void MainWindow::initGlobal()
         strato.append(new CtipoStrato(this, this));
     leggiStratigrafieDefault();
 
-    // The floors' menus.
+    // The lists the menus show.
+    aggiornaMenuCategoria();
+    aggiornaMenuInsieme();
     aggiornaMenuPiani();
 
     // Drafting machine.

@@ -93,6 +93,9 @@ void MainWindow::deserializeDefault(QDataStream& s)
         BloccoDefault blocco(this);
         if (blocco.leggiElementi(s) && blocco.leggiImpostazioni(s, formato)) {
             blocco.applica();
+            // The combos show the lists the block brought.
+            aggiornaMenuCategoria();
+            aggiornaMenuInsieme();
             return;
         }
     }

@@ -36,12 +36,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionRiempimenti, &Ui::MainWindow::actionUnit_di_misura, &Ui::MainWindow::actionStrati,
     &Ui::MainWindow::actionStratigrafie, &Ui::MainWindow::actionlasso,
     &Ui::MainWindow::actionGenera_luce_solare, &Ui::MainWindow::actionAnimazione_sole,
-    &Ui::MainWindow::actionPreferenze, &Ui::MainWindow::actionIngora, &Ui::MainWindow::actionNumero,
-    &Ui::MainWindow::actionLughezza, &Ui::MainWindow::actionPerimetro, &Ui::MainWindow::actionUna_superficie,
-    &Ui::MainWindow::actionSuperficie_impronta, &Ui::MainWindow::actionsuperficie_superiore,
-    &Ui::MainWindow::actionSuperficie_inferiore, &Ui::MainWindow::actionSuperficie_superiore,
-    &Ui::MainWindow::actionSuperficie_fianchi, &Ui::MainWindow::actionSuperficie_totale,
-    &Ui::MainWindow::actionVolume, &Ui::MainWindow::actionContenuto, &Ui::MainWindow::actionInclusi,
+    &Ui::MainWindow::actionPreferenze, &Ui::MainWindow::actionInclusi,
     &Ui::MainWindow::actionIntersecati,
     // Elabora with its submenus
     &Ui::MainWindow::actionEsapndi_Riduci,

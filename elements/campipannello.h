@@ -4,7 +4,9 @@
 #ifndef CAMPIPANNELLO_H
 #define CAMPIPANNELLO_H
 
+#include "core/ctipielementi.h"
 #include "core/globaliunit.h"
+#include "core/utilitytavem.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -56,6 +58,55 @@ inline void cursore(const QObject* finestra, const char* nome, int valore)
         const QSignalBlocker blocco(c);
         c->setValue(valore);
     }
+}
+
+// The take-off combo of the further-parameters page lists the upper surface before the
+// lower one, as the take-off menu does, while the kinds number the lower one first:
+// entries 6 and 7 stand for the two kinds the other way round, every other entry for the
+// kind of its number. The exchange is its own inverse.
+inline int voceComputazione(int tipo)
+{
+    if (tipo == kSupInferiore)
+        return kSupSuperiore;
+    if (tipo == kSupSuperiore)
+        return kSupInferiore;
+    return tipo;
+}
+
+inline int tipoComputazione(int voce)
+{
+    return voceComputazione(voce);
+}
+
+// The take-off entries a kind offers: bit i for entry i.
+constexpr quint32 kTutteLeVociComputazione = (1u << kNumTipiComputazione) - 1;
+constexpr quint32 vociComputazioneFinoA(int ultima)
+{
+    return (1u << (ultima + 1)) - 1;
+}
+
+// Enables the entries of `ammesse` and disables the others; the last entry reads `ultima`
+// (some kinds measure their build-up there).
+inline void vociComputazione(const QObject* finestra, quint32 ammesse, const QString& ultima)
+{
+    auto* c = campo<QComboBox>(finestra, "comboBox_computazione");
+    if (!c || c->count() < kNumTipiComputazione)
+        return;
+    for (int i = 0; i < kNumTipiComputazione; ++i)
+        utility::SetComboBoxItemEnabled(c, i, (ammesse >> i) & 1u);
+    c->setItemText(kContenuto, ultima);
+}
+
+// The further-parameters page shows what `e` carries besides its geometry: code, IFC
+// class, take-off kind, not-printed flag, category and set.
+inline void altriParametri(const QObject* finestra, const CTipiElementi& e)
+{
+    scrivi(finestra, "lineEdit_codice", e.codice());
+    scrivi(finestra, "lineEdit_classeifc", e.classeIFC());
+    indice(finestra, "comboBox_computazione", voceComputazione(e.tipoDiComputazione()));
+    spunta(finestra, "checkBox_obj_invisibile_stampa", e.invisibileInStamoa());
+    indice(finestra, "comboBox_categoria", e.categoria());
+    indice(finestra, "comboBox_insieme", e.insieme());
 }
 
 // The turn an item's transform holds, in degrees as the scene measures it (clockwise on

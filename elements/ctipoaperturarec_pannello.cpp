@@ -7,7 +7,7 @@
 #include "core/ctipomateriale.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
-#include "core/utilitytavem.h"
+#include "elements/campipannello.h"
 #include "elements/ctipomurrec.h"
 #include "elements/elementicomuni.h"
 #include "scene/scene.h"
@@ -28,13 +28,9 @@
 
 namespace {
 // Quantity kinds an opening measures: none, number, length, perimeter, one surface and
-// volume; the last entry counts its contents.
-constexpr int kVociComputazioneApertura = 13;
-constexpr int kVoceContenuto = 12;
-bool computazioneAmmessa(int voce)
-{
-    return voce <= kUnaSuperficie || voce == kVolume;
-}
+// volume.
+constexpr quint32 kVociComputazioneApertura =
+    campiPannello::vociComputazioneFinoA(kUnaSuperficie) | (1u << kVolume);
 // The scroll area is short while the jambs are automatic.
 constexpr int kAltezzaScorrimentoSemplice = 120;
 constexpr int kAltezzaScorrimentoMinima = 160;
@@ -95,12 +91,7 @@ void CTipoAperturaRec::fillUserFields(MainWindow* win)
     for (const char* nome : kNomi)
         blocco.aggiungi(win->findChild<QObject*>(QString::fromLatin1(nome)));
 
-    if (auto* computazione = campoApertura<QComboBox>(win, "comboBox_computazione");
-        computazione && computazione->count() >= kVociComputazioneApertura) {
-        for (int i = 0; i < kVociComputazioneApertura; ++i)
-            utility::SetComboBoxItemEnabled(computazione, i, computazioneAmmessa(i));
-        computazione->setItemText(kVoceContenuto, QObject::tr("Contenuto"));
-    }
+    campiPannello::vociComputazione(win, kVociComputazioneApertura, QObject::tr("Contenuto"));
 
     CTipoAperturaRec* apertura = nullptr;
     int quante = 0;
@@ -199,11 +190,5 @@ void CTipoAperturaRec::fillUserFields(MainWindow* win)
     indiceCampo(win, "comboBox_Apertura_mat_interno", MaterialiComboBox::materialeIndex(apertura->getMatInterno(), win));
     if (auto* visibile = campoApertura<QCheckBox>(win, "checkBox_Apertura_visibile"))
         visibile->setChecked(apertura->m_tipoVisibilita != 0);
-    testoCampo(win, "lineEdit_codice", apertura->codice());
-    testoCampo(win, "lineEdit_classeifc", apertura->classeIFC());
-    indiceCampo(win, "comboBox_computazione", apertura->tipoDiComputazione());
-    indiceCampo(win, "comboBox_categoria", apertura->categoria());
-    indiceCampo(win, "comboBox_insieme", apertura->insieme());
-    if (auto* nonStampata = campoApertura<QCheckBox>(win, "checkBox_obj_invisibile_stampa"))
-        nonStampata->setChecked(apertura->invisibileInStamoa());
+    campiPannello::altriParametri(win, *apertura);
 }

@@ -8,6 +8,7 @@
 #include "core/globaliunit.h"
 #include "core/tastiera.h"
 #include "core/utilitytavem.h"
+#include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
 #include "scene/labelgraphics.h"
@@ -511,6 +512,8 @@ void CTipoArcoRec::fillUserFields(MainWindow* win)
     const DatiPannello dati = datiPannello(win);
     if (!dati.mostrato || !win->ui || !win->ui->groupBox_9)
         return;
+    // An arc is counted, measured along or over, up to both its surfaces.
+    campiPannello::vociComputazione(win, campiPannello::vociComputazioneFinoA(kDueSuperfici), tr("Contenuto"));
     Ui::MainWindow* ui = win->ui;
     const QSignalBlocker bloccoBordo(ui->checkBox_bordovisibileArco);
     const QSignalBlocker bloccoSfondo(ui->checkBox_sfondoopacoarco);
@@ -528,5 +531,6 @@ void CTipoArcoRec::fillUserFields(MainWindow* win)
     if (dati.selezionati <= 1) {
         ui->checkBox_bordovisibileArco->setChecked(dati.mostrato->bordiVisibili);
         ui->checkBox_sfondoopacoarco->setChecked(dati.mostrato->sfondoOpaco());
+        campiPannello::altriParametri(win, *dati.mostrato);
     }
 }

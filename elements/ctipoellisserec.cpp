@@ -10,6 +10,7 @@
 #include "core/formatter.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
+#include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
 #include "elements/etichettefiglie.h"
@@ -737,6 +738,8 @@ void CTipoEllisseRec::fillUserFields(MainWindow* win)
     const DatiPannello dati = datiPannello(win);
     if (!dati.mostrata || !win->ui || !win->ui->groupBox_7)
         return;
+    // Every measure but the content.
+    campiPannello::vociComputazione(win, campiPannello::vociComputazioneFinoA(kVolume), tr("Contenuto"));
     Ui::MainWindow* ui = win->ui;
     // Filling the page is no edit: no handler may run meanwhile.
     const QSignalBlocker bloccoTipo(ui->comboBox);
@@ -767,4 +770,5 @@ void CTipoEllisseRec::fillUserFields(MainWindow* win)
     ui->checkBox_smussa_cilindro->setChecked(dati.smussa);
     ui->comboBoxMaterialeC->setCurrentIndex(dati.indiceMateriale);
     ui->comboBox->setCurrentIndex(dati.voceTipo3D);
+    campiPannello::altriParametri(win, *r);
 }

@@ -6,7 +6,7 @@
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
-#include "core/utilitytavem.h"
+#include "elements/campipannello.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 
@@ -39,10 +39,6 @@ constexpr qreal kScalaIntensitaLuce = 100;
 constexpr qreal kScalaAttCostanteLuce = 50;
 constexpr qreal kScalaAttLineareLuce = 5000;
 constexpr qreal kScalaAttQuadraticaLuce = 500000;
-
-// The quantity kinds of the further-parameters page: a light is only counted.
-constexpr int kVociComputazioneLuce = 13;
-constexpr int kVoceContenutoLuce = 12;
 
 template <typename T>
 T* widgetLuce(MainWindow* win, const char* nome)
@@ -104,12 +100,8 @@ void CTipoLuceRec::fillUserFields(MainWindow* win)
     }
     Ui::MainWindow* ui = win->ui;
 
-    if (auto* computazione = widgetLuce<QComboBox>(win, "comboBox_computazione");
-        computazione && computazione->count() >= kVociComputazioneLuce) {
-        for (int i = 0; i < kVociComputazioneLuce; ++i)
-            utility::SetComboBoxItemEnabled(computazione, i, i == 0);
-        computazione->setItemText(kVoceContenutoLuce, QObject::tr("Contenuto"));
-    }
+    // A light is left out of the take-off.
+    campiPannello::vociComputazione(win, campiPannello::vociComputazioneFinoA(kNiente), QObject::tr("Contenuto"));
 
     // Two lights are enough to know it is a multiple selection.
     CTipoLuceRec* luce = nullptr;
@@ -166,30 +158,7 @@ void CTipoLuceRec::fillUserFields(MainWindow* win)
                 z->setText(coordinate.formatReal(luce->z()));
         }
 
-        // The element's own fields, on pages other regions build.
-        if (auto* codice = widgetLuce<QLineEdit>(win, "lineEdit_codice")) {
-            const QSignalBlocker blocco(codice);
-            codice->setText(luce->codice());
-        }
-        if (auto* classe = widgetLuce<QLineEdit>(win, "lineEdit_classeifc")) {
-            const QSignalBlocker blocco(classe);
-            classe->setText(luce->classeIFC());
-        }
-        const std::pair<const char*, int> indici[] = {
-            {"comboBox_computazione", luce->tipoDiComputazione()},
-            {"comboBox_categoria", luce->categoria()},
-            {"comboBox_insieme", luce->insieme()},
-        };
-        for (const auto& [nome, indice] : indici) {
-            if (auto* combo = widgetLuce<QComboBox>(win, nome)) {
-                const QSignalBlocker blocco(combo);
-                combo->setCurrentIndex(indice);
-            }
-        }
-        if (auto* nonStampata = widgetLuce<QCheckBox>(win, "checkBox_obj_invisibile_stampa")) {
-            const QSignalBlocker blocco(nonStampata);
-            nonStampata->setChecked(luce->invisibileInStamoa());
-        }
+        campiPannello::altriParametri(win, *luce);
     } else {
         // The lights differ: the page keeps what it showed.
         ui->tiposelezione_luci->setText(win->stSelezione);

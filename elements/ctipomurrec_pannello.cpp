@@ -7,8 +7,8 @@
 #include "core/categorielog.h"
 #include "core/ctipomateriale.h"
 #include "core/globaliunit.h"
-#include "core/utilitytavem.h"
 #include "core/xgeometriaunit.h"
+#include "elements/campipannello.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/elementicomuni.h"
 #include "scene/scene.h"
@@ -31,11 +31,6 @@ namespace {
 
 // The dial's zero points up, the plan's angles start to the right.
 constexpr int kQuartoDiGiroQuadrante = 90;
-// The quantity kinds of the further-parameters page; a wall may use them all, the last
-// being its build-up.
-constexpr int kVociComputazione = 13;
-constexpr int kVoceStratigrafia = 12;
-
 // A widget of another region of the form, found by name: it may not be built yet.
 template <typename T>
 T* widget(MainWindow* win, const char* nome)
@@ -92,12 +87,8 @@ void CTipoMurRec::fillUserFields(MainWindow* win)
     }
     Ui::MainWindow* ui = win->ui;
 
-    if (auto* computazione = widget<QComboBox>(win, "comboBox_computazione");
-        computazione && computazione->count() >= kVociComputazione) {
-        for (int i = 0; i < kVociComputazione; ++i)
-            utility::SetComboBoxItemEnabled(computazione, i, true);
-        computazione->setItemText(kVoceStratigrafia, QObject::tr("Stratigrafia"));
-    }
+    // A wall may be measured every way; the last entry is its build-up.
+    campiPannello::vociComputazione(win, campiPannello::kTutteLeVociComputazione, QObject::tr("Stratigrafia"));
 
     // Two walls are enough to know it is a multiple selection.
     CTipoMurRec* muro = nullptr;
@@ -193,6 +184,7 @@ void CTipoMurRec::fillUserFields(MainWindow* win)
         impostaIndice(materiali[i], MaterialiComboBox::materialeIndex(muro->muroMat(i), win));
     impostaIndice(ui->comboBox_stratigrafiamuro, indiceStratigrafia(win, muro->stratigrafia()));
     impostaIndice(ui->comboBox_internostratigrafia, muro->inizioStratigrafia() == 0 ? 0 : 1);
+    campiPannello::altriParametri(win, *muro);
 
     if (singolo) {
         MyFormatter& coordinate = win->FormatCoordinate();

@@ -8,6 +8,7 @@
 #include "core/formatter.h"
 #include "core/globaliunit.h"
 #include "core/indicistile.h"
+#include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "styles/materialicombobox.h"
 
@@ -40,6 +41,8 @@ void CTipoRetRec::fillUserFields(MainWindow* win)
     CTipoRetRec* r = sorgentePannello(win, conteggio);
     if (!r || !win->ui || !win->ui->groupBox_13)
         return;
+    // Every measure but the content.
+    campiPannello::vociComputazione(win, campiPannello::vociComputazioneFinoA(kVolume), tr("Contenuto"));
     Ui::MainWindow* ui = win->ui;
     // Filling the page is no edit: no handler may run meanwhile.
     const QSignalBlocker bloccoTipo(ui->comboBoxRettangolo);
@@ -79,4 +82,5 @@ void CTipoRetRec::fillUserFields(MainWindow* win)
     ui->checkBox_bordovisibileRettangolo->setChecked(r->bordiVisibili);
     ui->checkBox_sfondoopacorett->setChecked(r->sfondoOpaco());
     ui->comboBox_tipologia_rettangoli->setCurrentIndex(r->getTipologia());
+    campiPannello::altriParametri(win, *r);
 }

@@ -7,7 +7,6 @@
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/indicistile.h"
-#include "core/utilitytavem.h"
 #include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
@@ -28,9 +27,8 @@
 
 namespace {
 
-// The take-off combo's entries a stair offers; the last one is the content.
-constexpr int kVociComputazioneScala = 12;
-constexpr int kVoceContenutoScala = 12;
+// The take-off entries a stair offers: all but the content.
+constexpr quint32 kVociComputazioneScala = campiPannello::vociComputazioneFinoA(kVolume);
 
 } // namespace
 
@@ -94,13 +92,7 @@ void CTipoScalaRec::fillUserFields(MainWindow* win)
 {
     if (!win)
         return;
-    if (auto* computazione = campiPannello::campo<QComboBox>(win, "comboBox_computazione");
-        computazione && computazione->count() > kVoceContenutoScala) {
-        for (int i = 0; i < kVociComputazioneScala; ++i)
-            utility::SetComboBoxItemEnabled(computazione, i, true);
-        utility::SetComboBoxItemEnabled(computazione, kVoceContenutoScala, false);
-        computazione->setItemText(kVoceContenutoScala, tr("Contenuto"));
-    }
+    campiPannello::vociComputazione(win, kVociComputazioneScala, tr("Contenuto"));
     const DatiPannello dati = datiPannello(win);
     if (auto* etichetta = campiPannello::campo<QLabel>(win, "tiposelezione_scale"))
         etichetta->setText(dati.tipoSelezione);
@@ -145,12 +137,7 @@ void CTipoScalaRec::fillUserFields(MainWindow* win)
         campiPannello::scrivi(win, "yassolute", dati.y);
         campiPannello::scrivi(win, "zassolute", dati.z);
     }
-    campiPannello::scrivi(win, "lineEdit_codice", s->codice());
-    campiPannello::scrivi(win, "lineEdit_classeifc", s->classeIFC());
-    campiPannello::indice(win, "comboBox_computazione", s->tipoDiComputazione());
-    campiPannello::spunta(win, "checkBox_obj_invisibile_stampa", s->invisibileInStamoa());
-    campiPannello::indice(win, "comboBox_categoria", s->categoria());
-    campiPannello::indice(win, "comboBox_insieme", s->insieme());
+    campiPannello::altriParametri(win, *s);
     const CTipoMateriale* const mat[] = {s->scalMat, s->scalAlzateMat, s->scalFianchiMat, s->scalInfMat};
     for (int i = 0; i < 4; ++i)
         campiPannello::indice(win, materiali[i], indicistile::indiceMateriale(win, mat[i]));

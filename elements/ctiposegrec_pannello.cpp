@@ -6,8 +6,8 @@
 #include "app/mainwindow.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
-#include "core/utilitytavem.h"
 #include "core/xgeometriaunit.h"
+#include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
@@ -26,11 +26,8 @@ namespace {
 
 // The dial's zero points up, the plan's angles start to the right.
 constexpr int kQuartoDiGiroSeg = 90;
-// The quantity kinds of the further-parameters page: a segment counts as a number, a
-// length or a perimeter, nothing more.
-constexpr int kVociComputazioneSeg = 13;
-constexpr int kVociComputazioneSegmento = 4;
-constexpr int kVoceContenutoSeg = 12;
+// A segment counts as a number, a length or a perimeter, nothing more.
+constexpr quint32 kVociComputazioneSeg = campiPannello::vociComputazioneFinoA(kPerimetro);
 
 template <typename T>
 T* widgetSeg(MainWindow* win, const char* nome)
@@ -66,12 +63,7 @@ void CTipoSegRec::fillUserFields(MainWindow* win)
         return;
     Ui::MainWindow* ui = win->ui;
 
-    if (auto* computazione = widgetSeg<QComboBox>(win, "comboBox_computazione");
-        computazione && computazione->count() >= kVociComputazioneSeg) {
-        for (int i = 0; i < kVociComputazioneSeg; ++i)
-            utility::SetComboBoxItemEnabled(computazione, i, i < kVociComputazioneSegmento);
-        computazione->setItemText(kVoceContenutoSeg, QObject::tr("Contenuto"));
-    }
+    campiPannello::vociComputazione(win, kVociComputazioneSeg, QObject::tr("Contenuto"));
 
     // Two segments are enough to know it is a multiple selection.
     CTipoSegRec* s = win->m_defaultSegment;
@@ -152,4 +144,5 @@ void CTipoSegRec::fillUserFields(MainWindow* win)
         if (auto* z = widgetSeg<QLineEdit>(win, "zassolute"))
             z->setText(coordinate.formatReal(0));
     }
+    campiPannello::altriParametri(win, *s);
 }

@@ -8,7 +8,6 @@
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/indicistile.h"
-#include "core/utilitytavem.h"
 #include "elements/campipannello.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/elementicomuni.h"
@@ -31,9 +30,6 @@ namespace {
 constexpr int kVocePoligono = 0;
 constexpr int kVoceSolaio = 1;
 constexpr int kVoceTetto = 2;
-// The take-off combo's entries the polygon offers, the last one named for the build-up.
-constexpr int kVociComputazionePoligono = 13;
-constexpr int kVoceStratigrafiaPoligono = 12;
 // The rounding slider runs 0..100 for a coefficient of 0.5..1.
 constexpr qreal kBaseArrotondamento = 0.5;
 constexpr qreal kPassiArrotondamento = 200;
@@ -107,12 +103,8 @@ void CTipoSolSpezRec::fillUserFields(MainWindow* win)
 {
     if (!win)
         return;
-    if (auto* computazione = campiPannello::campo<QComboBox>(win, "comboBox_computazione");
-        computazione && computazione->count() >= kVociComputazionePoligono) {
-        for (int i = 0; i < kVociComputazionePoligono; ++i)
-            utility::SetComboBoxItemEnabled(computazione, i, true);
-        computazione->setItemText(kVoceStratigrafiaPoligono, tr("Stratigrafia"));
-    }
+    // A slab may be measured every way; the last entry is its build-up.
+    campiPannello::vociComputazione(win, campiPannello::kTutteLeVociComputazione, tr("Stratigrafia"));
     if (auto* cornice = campiPannello::campo<QWidget>(win, "frame_4"))
         cornice->hide();
     const DatiPannello dati = datiPannello(win);
@@ -176,12 +168,7 @@ void CTipoSolSpezRec::fillUserFields(MainWindow* win)
     const int stratigrafia = p->m_stratigrafiaSolaio ? int(win->stratigrafia.indexOf(p->m_stratigrafiaSolaio)) + 1 : 0;
     campiPannello::indice(win, "comboBox_stratigrafiasolai", stratigrafia);
     campiPannello::indice(win, "comboBox_tipologia", p->m_tipologia);
-    campiPannello::scrivi(win, "lineEdit_codice", p->codice());
-    campiPannello::scrivi(win, "lineEdit_classeifc", p->classeIFC());
-    campiPannello::indice(win, "comboBox_computazione", p->tipoDiComputazione());
-    campiPannello::indice(win, "comboBox_categoria", p->categoria());
-    campiPannello::indice(win, "comboBox_insieme", p->insieme());
-    campiPannello::spunta(win, "checkBox_obj_invisibile_stampa", p->invisibileInStamoa());
+    campiPannello::altriParametri(win, *p);
     campiPannello::indice(win, "tipilinea", p->m_tipoLineaIndex);
     campiPannello::indice(win, "spessori", p->m_spessore);
     if (dati.coordinate) {

@@ -6,6 +6,7 @@
 #include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/globaliunit.h"
+#include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -86,6 +87,8 @@ void MyPuntoGraphicItem::fillUserFields(MainWindow* win)
 {
     if (!win || !win->ui || !win->ui->groupBox_47)
         return;
+    // A point is left out of the take-off.
+    campiPannello::vociComputazione(win, campiPannello::vociComputazioneFinoA(kNiente), tr("Contenuto"));
     MyPuntoGraphicItem* p = win->m_defaultPunto;
     int conteggio = 0;
     if (Scene* scena = win->getScene()) {
@@ -117,6 +120,9 @@ void MyPuntoGraphicItem::fillUserFields(MainWindow* win)
     ui->horizontalSliderScala->setValue(
         std::clamp(int(std::lround(p->scala() * kPassiScalaPannello)), ui->horizontalSliderScala->minimum(),
                    ui->horizontalSliderScala->maximum()));
+    campiPannello::altriParametri(win, *p);
+    // A point keeps its code as its marker's text.
+    campiPannello::scrivi(win, "lineEdit_codice", p->testo());
 }
 
 // ---- geometry and painting -----------------------------------------------------------

@@ -16,13 +16,8 @@ inline bool chiamaGestore(MainWindow& win, const QByteArray& nome)
     static const QHash<QByteArray, void (MainWindow::*)()> membri = {
         {"on_toolButton_ortogonale_trac_clicked", &MainWindow::on_toolButton_ortogonale_trac_clicked},
         {"on_toolButton_parallelo_trac_clicked", &MainWindow::on_toolButton_parallelo_trac_clicked},
-        {"on_toolButton_altropunti_clicked", &MainWindow::on_toolButton_altropunti_clicked},
         {"on_toolButton_altromesh_clicked", &MainWindow::on_toolButton_altromesh_clicked},
-        {"on_toolButton_altrocerchio_clicked", &MainWindow::on_toolButton_altrocerchio_clicked},
-        {"on_toolButton_altroarco_clicked", &MainWindow::on_toolButton_altroarco_clicked},
-        {"on_toolButton_altrorettangolo_clicked", &MainWindow::on_toolButton_altrorettangolo_clicked},
         {"on_toolButton_altroimmagini_clicked", &MainWindow::on_toolButton_altroimmagini_clicked},
-        {"on_toolButton_altrosegmento_clicked", &MainWindow::on_toolButton_altrosegmento_clicked},
         {"on_toolButton_altrospoligono_clicked", &MainWindow::on_toolButton_altrospoligono_clicked},
         {"on_toolButton_altroscala_clicked", &MainWindow::on_toolButton_altroscala_clicked},
         {"on_toolButton_altrooggetto_clicked", &MainWindow::on_toolButton_altrooggetto_clicked},

@@ -175,6 +175,7 @@ QString statoVisibile(MainWindow& w)
 }
 
 const char kIrraggiungibile[] = "in no menu or bar: the user cannot reach it";
+const char kSoloSelezioneComputo[] = "take-off kind: with nothing selected it rightly does nothing; TestPaginaAltro";
 
 // Commands left out of the sweep, each with the reason.
 const QHash<QString, const char*>& esclusi()
@@ -194,6 +195,19 @@ const QHash<QString, const char*>& esclusi()
          "with no grip selected it rightly does nothing and adds no entry; TestAggiungiVertici"},
         {QStringLiteral("actionSepara_in_segmenti"),
          "with nothing selected it rightly does nothing and adds no entry; TestSeparaSegmenti"},
+        {QStringLiteral("actionIngora"), kSoloSelezioneComputo},
+        {QStringLiteral("actionNumero"), kSoloSelezioneComputo},
+        {QStringLiteral("actionLughezza"), kSoloSelezioneComputo},
+        {QStringLiteral("actionPerimetro"), kSoloSelezioneComputo},
+        {QStringLiteral("actionUna_superficie"), kSoloSelezioneComputo},
+        {QStringLiteral("actionSuperficie_impronta"), kSoloSelezioneComputo},
+        {QStringLiteral("actionsuperficie_superiore"), kSoloSelezioneComputo},
+        {QStringLiteral("actionSuperficie_inferiore"), kSoloSelezioneComputo},
+        {QStringLiteral("actionSuperficie_superiore"), kSoloSelezioneComputo},
+        {QStringLiteral("actionSuperficie_fianchi"), kSoloSelezioneComputo},
+        {QStringLiteral("actionSuperficie_totale"), kSoloSelezioneComputo},
+        {QStringLiteral("actionVolume"), kSoloSelezioneComputo},
+        {QStringLiteral("actionContenuto"), kSoloSelezioneComputo},
         {QStringLiteral("actionOpen"), kIrraggiungibile},
         {QStringLiteral("actionIntersezione_coppia_di_elementi"), kIrraggiungibile},
         {QStringLiteral("action0"), kIrraggiungibile},
@@ -300,8 +314,9 @@ private Q_SLOTS:
         FinestraComandi f;
         MainWindow& w = *f.win;
         const QList<Comando> comandi = comandiDaProvare(w);
-        // The form's actions and the palette's buttons: a sweep that found neither proves nothing.
-        QVERIFY(comandi.size() > 300);
+        // The form's actions and the palette's buttons, those left out counted: a sweep that
+        // found neither proves nothing.
+        QVERIFY(comandi.size() + esclusi().size() > 300);
         QStringList silenziosi;
         for (int giro = 0; giro < 2; ++giro) {
             for (const Comando& c : comandi) {
