@@ -5,6 +5,7 @@
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "app/tipolayout.h"
+#include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctiposegrec.h"
@@ -82,6 +83,17 @@ int valoreOpzione(MainWindow& w, const QString& nome)
     if (nome == QLatin1String("tipoCurve"))
         return w.getScene()->m_tipoCurve;
     return -1000;
+}
+
+// The window's floors, made at least three whatever the start created.
+void almenoTrePiani(MainWindow& w)
+{
+    while (w.mainHdl.size() < 3) {
+        auto* piano = new CTipoLucRec;
+        piano->setMyDocument(&w);
+        w.getScene()->addItem(piano);
+        w.mainHdl.append(piano);
+    }
 }
 
 class TestPalette : public QObject
@@ -566,12 +578,7 @@ private Q_SLOTS:
     void floorButtons()
     {
         MainWindow w;
-        while (w.mainHdl.size() < 3) {
-            auto* piano = new CTipoLucRec;
-            piano->setMyDocument(&w);
-            w.getScene()->addItem(piano);
-            w.mainHdl.append(piano);
-        }
+        almenoTrePiani(w);
         const int ultimo = int(w.mainHdl.size()) - 1;
         w.pnAtt = ultimo;
         w.ui->toolButton_piano_up->click();
@@ -618,12 +625,7 @@ private Q_SLOTS:
     void floorMenu()
     {
         MainWindow w;
-        while (w.mainHdl.size() < 3) {
-            auto* piano = new CTipoLucRec;
-            piano->setMyDocument(&w);
-            w.getScene()->addItem(piano);
-            w.mainHdl.append(piano);
-        }
+        almenoTrePiani(w);
         w.pnAtt = 0;
         w.mainHdl.at(0)->setNomeLuc(QStringLiteral("Terra"));
         w.mainHdl.at(1)->setNomeLuc(QStringLiteral("Primo"));
