@@ -938,12 +938,16 @@ public Q_SLOTS:
     void on_actionAggancia_triggered(bool checked);
     void on_actionAggancio_alla_griglia_triggered(bool checked);
 
-    // ---- Drawing-tool palette: floor buttons and function pages (mainwindow_palettecomandi.cpp)
-    // Commands whose operation is not built yet say so and change nothing.
+    // ---- Drawing-tool palette: floor switcher (mainwindow_palettepiani.cpp) -------------
     void on_toolButton_piano_up_clicked();
     void on_toolButton_piano_down_clicked();
+    void on_actionPiano_successivo_triggered();
+    void on_actionPiano_precedente_triggered();
     void on_toolButton_pnAtt_clicked();
     void on_toolButton_piani_clicked();
+
+    // ---- Drawing-tool palette: function pages (mainwindow_palettecomandi.cpp) -----------
+    // Commands whose operation is not built yet say so and change nothing.
     void on_toolButton_CongiungiTaglia_clicked();
     void on_toolButton_CongiunziTagliaElimina_clicked();
     void on_toolButton_raccorda_clicked();
@@ -1510,6 +1514,17 @@ private:
     static constexpr int kDurataSuggerimentoStira = 3000;
     // The selection is two segments or two walls; otherwise the user is told.
     bool dueSegmentiODueMuri();
+    // Each selected element cut into the number of portions the user gives, or marked
+    // with snap points where the portions meet (`puntiAggancio`), as one undo step.
+    void suddividiSelezione(bool puntiAggancio);
+    // ---- Floor switcher helpers (mainwindow_palettepiani.cpp) ----------------------------
+    // With Ctrl held, the selected texts grow by `passo` points; false when no text
+    // changed, so that the floor button steps the floor instead.
+    bool cambiaDimensioneTestiSelezionati(qreal passo);
+    // The active floor moves by `passo`, around at both ends.
+    void passaAlPiano(int passo);
+    // One checkable entry a floor, the active one checked; its owner is the floor button.
+    QMenu* menuPiani();
     // ---- Light page helpers (mainwindow_paginaluce.cpp) ----------------------------------
     // Fills the dimension page's marker picker with the six marker kinds, each kept as its
     // row's user-role value; once, after the slots are bound.

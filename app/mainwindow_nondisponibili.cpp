@@ -67,8 +67,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionSolo_piano_attivo, &Ui::MainWindow::actionPiccola,
     &Ui::MainWindow::actionPosizione_standard,
     // Piani, Esporta piano attivo and Importa
-    &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPiano_successivo,
-    &Ui::MainWindow::actionPiano_precedente, &Ui::MainWindow::actionPianoEsportaImmagine,
+    &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPianoEsportaImmagine,
     &Ui::MainWindow::actionDxf_Dwg, &Ui::MainWindow::actionDOCFA, &Ui::MainWindow::actionImmagine,
     &Ui::MainWindow::actionPDF, &Ui::MainWindow::actionConverti_PDF, &Ui::MainWindow::actionDxf_Dwg_Import,
     &Ui::MainWindow::actionIFC, &Ui::MainWindow::actionModell_3D, &Ui::MainWindow::actionXYZ,

@@ -5,16 +5,19 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
-#include "commands/servizicomandi.h"
 #include "core/globaliunit.h"
 #include "core/nondisponibile.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
-#include "elements/ctipopixmaprec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipopixmaprec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -32,8 +35,7 @@ namespace {
 constexpr int kPaginaInvariata = -1;
 
 // What a kind button does. The second tool, where there is one, is taken while the
-// window's two-click entry is on. A kind whose properties page is not built yet has no
-// filler.
+// window's two-click entry is on. Images and imported drawings fill no page.
 struct StrumentoTipo {
     Mode modo;
     Mode modoDueClick;
@@ -53,7 +55,8 @@ enum PaginaFunzioni { kFunzioniLinee = 0, kFunzioniNuvole = 1, kFunzioniVuota = 
 const StrumentoTipo kStrumentoTesto{kDrawText, kNoMode, kPaletteTesti, kTestoPanel, kFunzioniVuota, &CTipoTxtRec::fillUserFields};
 const StrumentoTipo kStrumentoLinea{kDrawLine, kSetClickMouseSeg_1, kPaletteSegmenti, kSegmentiPanel, kFunzioniLinee,
                            &CTipoSegRec::fillUserFields};
-const StrumentoTipo kStrumentoPoligoni{kDrawPolygon, kNoMode, kPalettePoligoni, kPoligonoPanel, kFunzioniLinee, nullptr};
+const StrumentoTipo kStrumentoPoligoni{kDrawPolygon, kNoMode, kPalettePoligoni, kPoligonoPanel, kFunzioniLinee,
+                                       &CTipoSolSpezRec::fillUserFields};
 const StrumentoTipo kStrumentoCerchi{kDrawCircle, kSetClickMouseCircle_1, kPaletteCerchi, kCerchioPanel, kFunzioniLinee,
                             &CTipoEllisseRec::fillUserFields};
 const StrumentoTipo kStrumentoArchi{kDrawArc, kSetClickMouseArc_1, kPaletteArchi, kArcoPanel, kFunzioniLinee,
@@ -66,11 +69,13 @@ const StrumentoTipo kStrumentoPunti{kDrawPunto, kNoMode, kPaletteVuota, kMarkerP
                                     &MyPuntoGraphicItem::fillUserFields};
 const StrumentoTipo kStrumentoMuri{kDrawWall, kSetClickMouseMur_1, kPaletteSegmenti, kMuroPanel, kFunzioniLinee,
                                    &CTipoMurRec::fillUserFields};
-const StrumentoTipo kStrumentoScale{kDrawStair, kSetClickMouseStair_1, kPaletteScale, kScalaPanel, kFunzioniLinee, nullptr};
+const StrumentoTipo kStrumentoScale{kDrawStair, kSetClickMouseStair_1, kPaletteScale, kScalaPanel, kFunzioniLinee,
+                                    &CTipoScalaRec::fillUserFields};
 const StrumentoTipo kStrumentoAperture{kDrawOpening, kSetClickMouseOpening_1, kPaletteVuota, kAperturaPanel, kFunzioniLinee,
-                              nullptr};
-const StrumentoTipo kStrumentoMesh{kDrawMesh, kNoMode, kPaletteMesh, kMeshPanel, kFunzioniLinee, nullptr};
-const StrumentoTipo kStrumentoOggetti{kSelectObject, kNoMode, kPaletteVuota, kOggettoPanel, kFunzioniOggetti, nullptr};
+                                       &CTipoAperturaRec::fillUserFields};
+const StrumentoTipo kStrumentoMesh{kDrawMesh, kNoMode, kPaletteMesh, kMeshPanel, kFunzioniLinee, &CTipoMeshRec::fillUserFields};
+const StrumentoTipo kStrumentoOggetti{kSelectObject, kNoMode, kPaletteVuota, kOggettoPanel, kFunzioniOggetti,
+                                      &CTipoObjRec::fillUserFields};
 const StrumentoTipo kStrumentoImmagini{kSelectImage, kNoMode, kPaginaInvariata, kImmaginePanel, kFunzioniVuota,
                                        &CTipoPixmapRec::fillUserFields};
 const StrumentoTipo kStrumentoLuci{kDrawLight, kNoMode, kPaletteVuota, kLucePanel, kFunzioniVuota,
@@ -290,10 +295,8 @@ void MainWindow::on_toolButton_Disegna_clicked()
 void MainWindow::on_toolButton_Freccia_clicked()
 {
     if (m_scene) {
-        // The scene cannot discard half-drawn elements yet: say so rather than leave them
-        // silently behind.
-        if (m_scene->polyToDraw || m_scene->dimensionToDraw || m_scene->arcPathToDraw || m_scene->arcToDraw)
-            serviziComandi::avvisaNonDisponibile("MainWindow", "discarding the elements still being drawn");
+        // What was half drawn goes: selecting cannot finish it.
+        m_scene->annullaElementiInSospeso();
         m_scene->setMode(m_scene->previousMode);
     }
     modoDisegno = false;

@@ -1,19 +1,28 @@
-// The floor buttons of the palette and the buttons of the function pages. The align tool
-// and the bucket's cursor are served here; the other commands belong to operations the
+// The buttons of the function pages. The align and stretch tools, the subdivision and
+// the bucket's cursor are served here; the other commands belong to operations the
 // program does not have yet: they tell the user so and leave the drawing as it was.
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "core/categorielog.h"
+#include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 #include "core/nondisponibile.h"
 #include "scene/scene.h"
 
 #include <QAbstractButton>
+#include <QInputDialog>
+#include <QList>
 #include <QPushButton>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtGlobal>
 
 namespace {
+
+// The range the subdivision's dialog offers.
+constexpr int kPorzioniMinime = 1;
+constexpr int kPorzioniMassime = 100;
 
 // The command of `pulsante`, named by its tooltip.
 void comandoNonDisponibile(const QAbstractButton* pulsante)
@@ -23,56 +32,44 @@ void comandoNonDisponibile(const QAbstractButton* pulsante)
 
 } // namespace
 
-void MainWindow::on_toolButton_piano_up_clicked()
-{
-    comandoNonDisponibile(ui->toolButton_piano_up);
-}
-
-void MainWindow::on_toolButton_piano_down_clicked()
-{
-    comandoNonDisponibile(ui->toolButton_piano_down);
-}
-
-void MainWindow::on_toolButton_pnAtt_clicked()
-{
-    // The button's tooltip names the floor; the command is the floors dialog of the menu.
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->actionPiani->text()));
-}
-
-void MainWindow::on_toolButton_piani_clicked()
-{
-    // The button shows the floor's name, not what it does.
-    nonDisponibile::comando(tr("Scelta del piano"));
-}
-
+// Fillets and joins need two segments or two walls; the operations themselves are not
+// part of this version. The automatic fillet and the deleting join classify the
+// selection again whatever happened.
 void MainWindow::on_toolButton_CongiungiTaglia_clicked()
 {
-    comandoNonDisponibile(ui->toolButton_CongiungiTaglia);
+    if (dueSegmentiODueMuri())
+        comandoNonDisponibile(ui->toolButton_CongiungiTaglia);
 }
 
 void MainWindow::on_toolButton_CongiunziTagliaElimina_clicked()
 {
-    comandoNonDisponibile(ui->toolButton_CongiunziTagliaElimina);
+    if (dueSegmentiODueMuri())
+        comandoNonDisponibile(ui->toolButton_CongiunziTagliaElimina);
+    m_statoSelezione = verificaSelezione(false);
 }
 
 void MainWindow::on_toolButton_raccorda_clicked()
 {
-    comandoNonDisponibile(ui->toolButton_raccorda);
+    if (dueSegmentiODueMuri())
+        comandoNonDisponibile(ui->toolButton_raccorda);
+    m_statoSelezione = verificaSelezione(false);
 }
 
 void MainWindow::on_toolButton_raccordaRaggio_clicked()
 {
-    comandoNonDisponibile(ui->toolButton_raccordaRaggio);
+    if (dueSegmentiODueMuri())
+        comandoNonDisponibile(ui->toolButton_raccordaRaggio);
 }
 
+// Both stretch buttons start the stretch of the current floor.
 void MainWindow::on_toolButton_stiramento_clicked()
 {
-    comandoNonDisponibile(ui->toolButton_stiramento);
+    on_actionStira_Piano_Attivo_triggered();
 }
 
 void MainWindow::on_toolButton_stiramento_2_clicked()
 {
-    comandoNonDisponibile(ui->toolButton_stiramento_2);
+    on_actionStira_Piano_Attivo_triggered();
 }
 
 void MainWindow::on_toolButton_allinea_su_segmento_clicked()
@@ -93,20 +90,46 @@ void MainWindow::on_actionAdegua_segmenti_su_allineamento_triggered()
     m_scene->saveCurrentSelection();
 }
 
+void MainWindow::suddividiSelezione(bool puntiAggancio)
+{
+    if (!m_scene)
+        return;
+    const QList<CTipiElementi*> elementi = m_scene->listSelectedItem(true);
+    if (elementi.isEmpty())
+        return;
+    QInputDialog dialogo(this);
+    dialogo.setWindowTitle(tr("Inserimento dati"));
+    dialogo.setLabelText(tr("Numero porzioni:"));
+    dialogo.setInputMode(QInputDialog::IntInput);
+    dialogo.setIntRange(kPorzioniMinime, kPorzioniMassime);
+    dialogo.setIntStep(1);
+    dialogo.setIntValue(gPOF.numPorzioni);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    // The elements read the number from here.
+    gPOF.numPorzioni = dialogo.intValue();
+    qCDebug(logApp) << "portions:" << gPOF.numPorzioni;
+    undoStack->beginMacro(puntiAggancio ? tr("Genera punti aggancio") : tr("Suddivisione in porzioni"));
+    for (CTipiElementi* elemento : elementi)
+        elemento->suddividiInPorzioni(puntiAggancio);
+    undoStack->endMacro();
+}
+
 void MainWindow::on_toolButton_spezzoni_ptAgg_clicked()
 {
-    comandoNonDisponibile(ui->toolButton_spezzoni_ptAgg);
+    suddividiSelezione(true);
 }
 
 void MainWindow::on_toolButton_suddividi_porzioni_clicked()
 {
-    comandoNonDisponibile(ui->toolButton_suddividi_porzioni);
+    suddividiSelezione(false);
 }
 
 void MainWindow::on_toolButton_secchiello_clicked()
 {
-    // The click also triggers the button's default action, which chooses the tool and
-    // says whether it works (on_toolButton_secchiello_triggered).
+    // The tool as its menu's entry chooses it (the click triggers that entry too, once the
+    // start has given the button its menu), with the bucket's cursor.
+    on_toolButton_secchiello_triggered(ui->actionEsegui_Secchiello);
     if (m_scene)
         m_scene->setSecchielloCursor();
 }

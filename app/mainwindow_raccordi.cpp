@@ -1,13 +1,13 @@
-// The fillet and join-and-cut commands of the main window: each checks that the
-// selection is two segments or two walls; the operations themselves are not part of
-// this version and say so.
+// The fillet and join-and-cut entries of the menu: each runs the palette button of the
+// same command (mainwindow_palettecomandi.cpp), which checks the selection, so menu,
+// shortcut and button behave alike.
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
-#include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
 
 #include <QAction>
+#include <QToolButton>
 
 bool MainWindow::dueSegmentiODueMuri()
 {
@@ -19,26 +19,21 @@ bool MainWindow::dueSegmentiODueMuri()
 
 void MainWindow::on_actionRaccorda_con_arco_automatico_triggered()
 {
-    if (dueSegmentiODueMuri())
-        nonDisponibile::comando(ui->actionRaccorda_con_arco_automatico);
-    m_statoSelezione = verificaSelezione(false);
+    on_toolButton_raccorda_clicked();
 }
 
 void MainWindow::on_actionRaccorda_con_arco_e_raggio_triggered()
 {
-    if (dueSegmentiODueMuri())
-        nonDisponibile::comando(ui->actionRaccorda_con_arco_e_raggio);
+    on_toolButton_raccordaRaggio_clicked();
 }
 
+// The join entries press their button visibly, as the backslash key of the plan does.
 void MainWindow::on_actionCongiungi_e_taglia_triggered()
 {
-    if (dueSegmentiODueMuri())
-        nonDisponibile::comando(ui->actionCongiungi_e_taglia);
+    ui->toolButton_CongiungiTaglia->animateClick();
 }
 
 void MainWindow::on_actionCongiungi_e_elimina_triggered()
 {
-    if (dueSegmentiODueMuri())
-        nonDisponibile::comando(ui->actionCongiungi_e_elimina);
-    m_statoSelezione = verificaSelezione(false);
+    ui->toolButton_CongiunziTagliaElimina->animateClick();
 }

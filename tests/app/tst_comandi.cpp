@@ -22,6 +22,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QHash>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QScrollBar>
@@ -117,6 +118,11 @@ public:
                     controllaDialogo(dialogo);
                 dialogo->reject();
             }
+            // A menu that pops up (the floor chooser) is an answer too.
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                prompter.annota(QStringLiteral("menu: ") + QString::number(menu->actions().size()));
+                menu->close();
+            }
         });
         guardiaDialoghi.start(10);
         prompter.voci.clear();
@@ -208,6 +214,10 @@ const QHash<QString, const char*>& esclusi()
         {QStringLiteral("actionSuperficie_totale"), kSoloSelezioneComputo},
         {QStringLiteral("actionVolume"), kSoloSelezioneComputo},
         {QStringLiteral("actionContenuto"), kSoloSelezioneComputo},
+        {QStringLiteral("toolButton_suddividi_porzioni"),
+         "with nothing selected it rightly asks nothing; TestPalette subdivides a selection"},
+        {QStringLiteral("toolButton_spezzoni_ptAgg"),
+         "with nothing selected it rightly asks nothing; TestPalette subdivides a selection"},
         {QStringLiteral("actionOpen"), kIrraggiungibile},
         {QStringLiteral("actionIntersezione_coppia_di_elementi"), kIrraggiungibile},
         {QStringLiteral("action0"), kIrraggiungibile},
@@ -290,7 +300,7 @@ QList<Comando> comandiDaProvare(MainWindow& w)
     for (QAbstractButton* p : pulsanti) {
         const QString nome = p->objectName();
         const bool delForm = nome.startsWith(QLatin1String("toolButton")) || nome.startsWith(QLatin1String("pushButton"));
-        if (delForm && !suPaginaNascosta(p, w))
+        if (delForm && !suPaginaNascosta(p, w) && !esclusi().contains(nome))
             comandi.append({nome, [&w, p] { scegliAltroDelGruppo(w, p); }, [p] { p->click(); }});
     }
     return comandi;
@@ -344,10 +354,12 @@ private Q_SLOTS:
     {
         FinestraComandi f;
         for (auto it = esclusi().cbegin(); it != esclusi().cend(); ++it) {
-            auto* azione = f.win->findChild<QAction*>(it.key());
-            QVERIFY2(azione, qPrintable(it.key()));
-            if (it.value() == kIrraggiungibile)
-                QVERIFY2(azione->associatedObjects().isEmpty(), qPrintable(it.key()));
+            QObject* comando = f.win->findChild<QObject*>(it.key());
+            QVERIFY2(comando, qPrintable(it.key()));
+            if (it.value() == kIrraggiungibile) {
+                auto* azione = qobject_cast<QAction*>(comando);
+                QVERIFY2(azione && azione->associatedObjects().isEmpty(), qPrintable(it.key()));
+            }
         }
     }
 
@@ -458,8 +470,9 @@ private Q_SLOTS:
     void pulsanteComandoNonDisponibile()
     {
         FinestraComandi f;
-        f.win->ui->toolButton_CongiungiTaglia->click();
-        QCOMPARE(f.voci(), QStringList{QStringLiteral("alert: Funzione non ancora disponibile: Congiungi e taglia")});
+        f.win->ui->toolButton_unisciinpoligono->click();
+        QCOMPARE(f.voci(),
+                 QStringList{QStringLiteral("alert: Funzione non ancora disponibile: Congiungi linee e spezzate")});
     }
 };
 

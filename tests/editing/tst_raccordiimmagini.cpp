@@ -49,6 +49,7 @@ class TestRaccordiImmagini : public QObject
 
 private Q_SLOTS:
     // One segment is not enough; two are, and the fillet then says it is not available.
+    // The join entries press their button with a visible click, which ends a moment later.
     void filletsNeedTwoSegmentsOrWalls()
     {
         FinestraTrasforma win;
@@ -59,11 +60,11 @@ private Q_SLOTS:
             win.prompter.avvisi.clear();
             seleziona(win, {a});
             azione->trigger();
-            QCOMPARE(win.prompter.avvisi, QStringList{QStringLiteral("Devi selezionare 2 muri o due segmenti")});
+            QTRY_COMPARE(win.prompter.avvisi, QStringList{QStringLiteral("Devi selezionare 2 muri o due segmenti")});
             win.prompter.avvisi.clear();
             seleziona(win, {a, b});
             azione->trigger();
-            QCOMPARE(win.prompter.avvisi.size(), 1);
+            QTRY_COMPARE(win.prompter.avvisi.size(), 1);
             QVERIFY(win.prompter.avvisi.first() != QStringLiteral("Devi selezionare 2 muri o due segmenti"));
         }
     }

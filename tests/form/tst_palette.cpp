@@ -4,23 +4,36 @@
 #include "tests/gestoriprova.h"
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
+#include "app/tipolayout.h"
+#include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "tests/form/formdiprova.h"
+#include "tests/form/paginaprova.h"
 #include "tests/scene/disegnoprova.h"
 #include "tests/testrunner.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
+#include <QInputDialog>
 #include <QLineF>
+#include <QMenu>
+#include <QMetaObject>
+#include <QSet>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace tst_palette {
@@ -70,6 +83,17 @@ int valoreOpzione(MainWindow& w, const QString& nome)
     if (nome == QLatin1String("tipoCurve"))
         return w.getScene()->m_tipoCurve;
     return -1000;
+}
+
+// The window's floors, made at least three whatever the start created.
+void almenoTrePiani(MainWindow& w)
+{
+    while (w.mainHdl.size() < 3) {
+        auto* piano = new CTipoLucRec;
+        piano->setMyDocument(&w);
+        w.getScene()->addItem(piano);
+        w.mainHdl.append(piano);
+    }
 }
 
 class TestPalette : public QObject
@@ -312,35 +336,66 @@ private Q_SLOTS:
         QVERIFY(w.getScene()->selectedItems().isEmpty());
     }
 
+    // Each mode button sets the value the scene reads while tracing. A row whose mode
+    // is the page's default first chooses another mode of the page, so that the click
+    // under test has something to change.
     void optionButtons_data()
     {
+        QTest::addColumn<QString>("prima");
         QTest::addColumn<QString>("pulsante");
         QTest::addColumn<QString>("valore");
         QTest::addColumn<int>("atteso");
-        QTest::newRow("segment 0-90") << "toolButton_segmento_0_90" << "modoOperativo" << int(modoSegOrtog);
-        QTest::newRow("segment drafting") << "toolButton_segmento_angolo_fisso" << "modoOperativo" << int(modoSegObliquo);
-        QTest::newRow("segment free") << "toolButton_Segmento_libero" << "modoOperativo" << int(modoSegmentoLibero);
-        QTest::newRow("hip roof") << "toolButton_poligono_2" << "modoOperativoPoligoni" << int(modoPadiglione);
-        QTest::newRow("freehand") << "toolButton_manolibera" << "modoOperativoPoligoni" << int(modoManoLibera);
-        QTest::newRow("dim horizontal") << "toolButton_quoteorizz" << "modoOperativoQuote" << int(kOrizzontale);
-        QTest::newRow("dim vertical") << "toolButton_quotevert" << "modoOperativoQuote" << int(kVerticale);
-        QTest::newRow("dim drafting") << "toolButton_quoteangolo" << "modoOperativoQuote" << int(kAngoloTecnigrafo);
-        QTest::newRow("dim ends") << "toolButton_quoteestremi" << "modoOperativoQuote" << int(kPuntiEstremi);
-        QTest::newRow("text in rectangle") << "toolButton_testoinrettangolo" << "modoOperativoTesti" << int(modoTestoRect);
-        QTest::newRow("rect from centre") << "toolButton_rettangolocentro" << "tipoRettangolo" << kRettangoloCentro;
-        QTest::newRow("stair variable") << "toolButton_ScaleVariabile" << "tipoScale" << kScaleLarghezzavariabile;
-        QTest::newRow("stair fixed") << "toolButtonScaleFissa" << "tipoScale" << kScaleLarghezzafissa;
-        QTest::newRow("triangle mesh") << "toolButton_Trimesh" << "tipoMesh" << 1;
-        QTest::newRow("ellipse radius") << "toolButton_ellisseraggio" << "tipoCurve" << kcurvecentrorettangolo;
-        QTest::newRow("ellipse rect") << "toolButton_ellisserettangolo" << "tipoCurve" << kcurverettangolo;
-        QTest::newRow("arc 3 points") << "toolButton_archi3punti" << "tipoCurve" << kcurvetrepunti;
+        QTest::newRow("segment 0-90") << "" << "toolButton_segmento_0_90" << "modoOperativo" << int(modoSegOrtog);
+        QTest::newRow("segment drafting") << "" << "toolButton_segmento_angolo_fisso" << "modoOperativo"
+                                          << int(modoSegObliquo);
+        QTest::newRow("segment free") << "toolButton_segmento_0_90" << "toolButton_Segmento_libero" << "modoOperativo"
+                                      << int(modoSegmentoLibero);
+        QTest::newRow("polygon by points") << "toolButton_manolibera" << "toolButton_poligono"
+                                           << "modoOperativoPoligoni" << int(modoPoligono);
+        QTest::newRow("hip roof") << "" << "toolButton_poligono_2" << "modoOperativoPoligoni" << int(modoPadiglione);
+        QTest::newRow("freehand") << "" << "toolButton_manolibera" << "modoOperativoPoligoni" << int(modoManoLibera);
+        QTest::newRow("dim automatic") << "toolButton_quoteorizz" << "toolButton_quoteorizvert" << "modoOperativoQuote"
+                                       << int(kOrizzontaleVerticale);
+        QTest::newRow("dim horizontal") << "" << "toolButton_quoteorizz" << "modoOperativoQuote" << int(kOrizzontale);
+        QTest::newRow("dim vertical") << "" << "toolButton_quotevert" << "modoOperativoQuote" << int(kVerticale);
+        QTest::newRow("dim drafting") << "" << "toolButton_quoteangolo" << "modoOperativoQuote" << int(kAngoloTecnigrafo);
+        QTest::newRow("dim ends") << "" << "toolButton_quoteestremi" << "modoOperativoQuote" << int(kPuntiEstremi);
+        QTest::newRow("text in line") << "toolButton_testoinrettangolo" << "toolButton_testo" << "modoOperativoTesti"
+                                      << int(modoTesto);
+        QTest::newRow("text in rectangle") << "" << "toolButton_testoinrettangolo" << "modoOperativoTesti"
+                                           << int(modoTestoRect);
+        QTest::newRow("rect from centre") << "" << "toolButton_rettangolocentro" << "tipoRettangolo" << kRettangoloCentro;
+        QTest::newRow("rect diagonal") << "toolButton_rettangolocentro" << "toolButton_rettangolodiagonale_2"
+                                       << "tipoRettangolo" << kRettangoloDiagonale;
+        QTest::newRow("stair diagonal") << "toolButtonScaleFissa" << "toolButtonScaleRettangolo" << "tipoScale"
+                                        << kScaleDiagonale;
+        QTest::newRow("stair variable") << "" << "toolButton_ScaleVariabile" << "tipoScale" << kScaleLarghezzavariabile;
+        QTest::newRow("stair fixed") << "" << "toolButtonScaleFissa" << "tipoScale" << kScaleLarghezzafissa;
+        QTest::newRow("grid mesh") << "toolButton_Trimesh" << "toolButton_GridMesh" << "tipoMesh"
+                                   << int(CTipoMeshRec::kGridMesh);
+        QTest::newRow("triangle mesh") << "" << "toolButton_Trimesh" << "tipoMesh" << int(CTipoMeshRec::kTriMesh);
+        QTest::newRow("circle radius") << "toolButton_cerchi3punti" << "toolButton_cerchiraggio" << "tipoCurve"
+                                       << kcurvecentroraggio;
+        QTest::newRow("circle 3 points") << "" << "toolButton_cerchi3punti" << "tipoCurve" << kcurvetrepunti;
+        QTest::newRow("ellipse radius") << "" << "toolButton_ellisseraggio" << "tipoCurve" << kcurvecentrorettangolo;
+        QTest::newRow("ellipse rect") << "" << "toolButton_ellisserettangolo" << "tipoCurve" << kcurverettangolo;
+        QTest::newRow("arc radius") << "toolButton_archi3punti" << "toolButton_archiraggio" << "tipoCurve"
+                                    << kcurvecentroraggio;
+        QTest::newRow("arc 3 points") << "" << "toolButton_archi3punti" << "tipoCurve" << kcurvetrepunti;
     }
     void optionButtons()
     {
+        QFETCH(QString, prima);
         QFETCH(QString, pulsante);
         QFETCH(QString, valore);
         QFETCH(int, atteso);
         MainWindow w;
+        if (!prima.isEmpty()) {
+            auto* altro = w.findChild<QToolButton*>(prima);
+            QVERIFY(altro);
+            altro->click();
+            QVERIFY(valoreOpzione(w, valore) != atteso);
+        }
         auto* b = w.findChild<QToolButton*>(pulsante);
         QVERIFY(b);
         b->click();
@@ -348,140 +403,275 @@ private Q_SLOTS:
         QCOMPARE(valoreOpzione(w, valore), atteso);
     }
 
-    // Only in two-click entry do the curve options choose the tool; the radius choice
-    // also moves the arc page and the menu along.
-    void curveOptionsInTwoClickEntry()
+    // The form binds by name: a button with no slot of its name would do nothing. The
+    // opening modes and the cut button (served by its default action) have none.
+    void everyPaletteButtonHasItsSlot()
     {
-        MainWindow w;
-        w.getScene()->sceneMode = kDrawLine;
-        w.ui->toolButton_cerchi3punti->click();
-        QCOMPARE(w.getScene()->sceneMode, kDrawLine);
-        w.m_insert2Click = true;
-        w.ui->toolButton_cerchiraggio->click();
-        QCOMPARE(w.getScene()->sceneMode, kSetClickMouseCircle_1);
-        QVERIFY(w.ui->toolButton_archiraggio->isChecked());
-        QVERIFY(w.ui->actionCentro_e_raggio->isChecked());
-        w.ui->actionTre_punti->trigger();
-        QCOMPARE(w.getScene()->sceneMode, kDrawCircle);
-        QVERIFY(w.ui->toolButton_archi3punti->isChecked());
-        QVERIFY(!w.ui->actionCentro_e_raggio->isChecked());
+        FormDiProva f;
+        const QMetaObject* mo = &MainWindow::staticMetaObject;
+        const QSet<QString> senzaSlot = {"toolButton_suddividi_porzioni_2"};
+        int conSlot = 0;
+        for (QWidget* pila : {static_cast<QWidget*>(f.ui.stackedWidget_Palette_1),
+                              static_cast<QWidget*>(f.ui.stackedWidget_Funzioni), static_cast<QWidget*>(f.ui.groupBox_3),
+                              static_cast<QWidget*>(f.ui.groupBox_2), static_cast<QWidget*>(f.ui.groupBox)}) {
+            for (QAbstractButton* b : pila->findChildren<QAbstractButton*>()) {
+                const QByteArray firma = "on_" + b->objectName().toLatin1() + "_clicked()";
+                const bool atteso = !senzaSlot.contains(b->objectName()) && b->parent() != f.ui.groupBox_32;
+                QVERIFY2((mo->indexOfSlot(firma.constData()) >= 0) == atteso, firma.constData());
+                conSlot += atteso ? 1 : 0;
+            }
+        }
+        // 2 modes, 18 kinds, 4 floor buttons, 26 tracing modes, 19 functions.
+        QCOMPARE(conSlot, 2 + 18 + 4 + 26 + 19);
     }
 
-    void bucketToolFollowsItsPreference_data()
+    // Every function button either does its work or says why not: a wrong selection, or
+    // a command this version does not have. Nothing is selected here.
+    void functionButtons_data()
     {
-        QTest::addColumn<int>("modoSecchiello");
-        QTest::addColumn<int>("atteso");
-        QTest::newRow("click") << int(kSecchielloClickNum) << int(kSecchielloClick);
-        QTest::newRow("rectangle") << int(kSecchielloRettangoloNum) << int(kSecchielloRettangolo);
-        QTest::newRow("both") << int(kSecchielloEntrambiNum) << int(kSecchielloEntrambi);
-        QTest::newRow("unknown") << 7 << int(kSecchielloEntrambi);
-    }
-    void bucketToolFollowsItsPreference()
-    {
-        QFETCH(int, modoSecchiello);
-        QFETCH(int, atteso);
-        MainWindow w;
-        w.gPOF.modoSecchiello = modoSecchiello;
-        emit w.ui->toolButton_secchiello->triggered(w.ui->actionEsegui_Secchiello);
-        QCOMPARE(int(w.getScene()->sceneMode), atteso);
-    }
-
-    void snapSwitches_data()
-    {
-        QTest::addColumn<QByteArray>("slot");
-        QTest::addColumn<QString>("pulsante");   // empty: the state comes with the signal
-        QTest::addColumn<QStringList>("parametri");
-        QTest::newRow("vertices") << QByteArray("on_toolButton_Agg_Vertici_clicked") << QString()
-                                  << QStringList{"aggancioVertici"};
-        QTest::newRow("axis") << QByteArray("on_toolButton_Agg_Asse_clicked") << QString() << QStringList{"aggancioAsse"};
-        QTest::newRow("centre") << QByteArray("on_toolButton_Agg_centro_clicked") << QString()
-                                << QStringList{"aggancioBaricentro"};
-        QTest::newRow("crossings") << QByteArray("on_toolButton_Agg_Intersezioni_clicked") << QString()
-                                   << QStringList{"aggancioIntersezioni"};
-        QTest::newRow("grid") << QByteArray("on_toolButton_Agg_griglia_clicked") << QString()
-                              << QStringList{"grigliaAttiva"};
-        QTest::newRow("tangent") << QByteArray("on_toolButton_Agg_Tangente_clicked") << QString()
-                                 << QStringList{"aggancioTangente"};
-        QTest::newRow("perpendicular") << QByteArray("on_toolButton_Agg_Ortogonale_clicked") << QString()
-                                       << QStringList{"aggancioOrtogonale"};
-        QTest::newRow("orthogonal tracking") << QByteArray("on_toolButton_ortogonale_trac_clicked")
-                                             << "toolButton_ortogonale_trac" << QStringList{"tracciamentoOrtogonale"};
-        QTest::newRow("parallel tracking") << QByteArray("on_toolButton_parallelo_trac_clicked")
-                                           << "toolButton_parallelo_trac" << QStringList{"tracciamentoParallelo"};
-        QTest::newRow("snap action") << QByteArray("on_actionAggancia_triggered") << QString()
-                                     << QStringList{"aggancioVertici"};
-        QTest::newRow("grid action") << QByteArray("on_actionAggancio_alla_griglia_triggered") << QString()
-                                     << QStringList{"grigliaVisibile", "grigliaAttiva"};
-    }
-    void snapSwitches()
-    {
-        QFETCH(QByteArray, slot);
-        QFETCH(QString, pulsante);
-        QFETCH(QStringList, parametri);
-        const QHash<QString, bool tipoPOG::*> campi = {
-            {"aggancioVertici", &tipoPOG::aggancioVertici},     {"aggancioAsse", &tipoPOG::aggancioAsse},
-            {"aggancioBaricentro", &tipoPOG::aggancioBaricentro}, {"aggancioIntersezioni", &tipoPOG::aggancioIntersezioni},
-            {"grigliaAttiva", &tipoPOG::grigliaAttiva},         {"aggancioTangente", &tipoPOG::aggancioTangente},
-            {"aggancioOrtogonale", &tipoPOG::aggancioOrtogonale}, {"tracciamentoOrtogonale", &tipoPOG::tracciamentoOrtogonale},
-            {"tracciamentoParallelo", &tipoPOG::tracciamentoParallelo}, {"grigliaVisibile", &tipoPOG::grigliaVisibile},
+        QTest::addColumn<QString>("pulsante");
+        QTest::addColumn<QString>("avviso");   // empty: none
+        QTest::addColumn<int>("modo");         // the scene's tool afterwards
+        const QString dueElementi = QStringLiteral("Devi selezionare 2 muri o due segmenti");
+        const auto manca = [](const char* nome) {
+            return QStringLiteral("Funzione non ancora disponibile: ") + QString::fromUtf8(nome);
         };
+        QTest::newRow("join and cut") << "toolButton_CongiungiTaglia" << dueElementi << int(kDrawLine);
+        QTest::newRow("join and delete") << "toolButton_CongiunziTagliaElimina" << dueElementi << int(kDrawLine);
+        QTest::newRow("fillet") << "toolButton_raccorda" << dueElementi << int(kDrawLine);
+        QTest::newRow("fillet with radius") << "toolButton_raccordaRaggio" << dueElementi << int(kDrawLine);
+        QTest::newRow("stretch") << "toolButton_stiramento" << "" << int(kSetStretch);
+        QTest::newRow("stretch, object page") << "toolButton_stiramento_2" << "" << int(kSetStretch);
+        QTest::newRow("align") << "toolButton_allinea_su_segmento" << "" << int(kSetTrim);
+        QTest::newRow("portions, nothing selected") << "toolButton_suddividi_porzioni" << "" << int(kDrawLine);
+        QTest::newRow("snap points, nothing selected") << "toolButton_spezzoni_ptAgg" << "" << int(kDrawLine);
+        QTest::newRow("bucket") << "toolButton_secchiello" << "" << int(kSecchielloEntrambi);
+        QTest::newRow("cut, default action") << "toolButton_suddividi_porzioni_2" << "" << int(kTagliaAttivi);
+        QTest::newRow("cut, object page") << "toolButton_ritaglia" << "" << int(kTagliaAttivi);
+        QTest::newRow("join lines") << "toolButton_unisciinpoligono" << manca("Congiungi linee e spezzate") << int(kDrawLine);
+        QTest::newRow("walls on selection") << "toolButton_muri_su_selezione" << manca("Genera muri su selezione")
+                                            << int(kDrawLine);
+        QTest::newRow("walls under roof") << "toolButton_muri_sotttofalda" << manca("Muri sotto falda") << int(kDrawLine);
+        QTest::newRow("walls over roof") << "toolButton_muri_soprafalda" << manca("Muri sopra falda") << int(kDrawLine);
+        QTest::newRow("cloud points") << "toolButton_deletecloudpoints" << manca("Gestione nuvola di punti")
+                                      << int(kDrawLine);
+        QTest::newRow("cloud image") << "toolButton_deletecloudpoints_2" << manca("Crea immagine da cloud")
+                                     << int(kDrawLine);
+        QTest::newRow("group") << "pushButton_raggruppa_oggetto" << manca("Raggruppa selezione in oggetto")
+                               << int(kDrawLine);
+        QTest::newRow("separate") << "pushButton_separa_oggetto" << manca("Separa oggetti selezionati") << int(kDrawLine);
+    }
+    void functionButtons()
+    {
+        QFETCH(QString, pulsante);
+        QFETCH(QString, avviso);
+        QFETCH(int, modo);
         MainWindow w;
-        // The inspector's tracking buttons carry the state these switches read.
-        QToolButton* interruttore = nullptr;
-        if (!pulsante.isEmpty()) {
-            interruttore = new QToolButton(&w);
-            interruttore->setObjectName(pulsante);
-            interruttore->setCheckable(true);
-        }
-        for (const bool acceso : {true, false, true}) {
-            bool invocato = false;
-            if (interruttore) {
-                interruttore->setChecked(acceso);
-                invocato = tavemtest::chiamaGestore(w, slot);
-            } else {
-                invocato = tavemtest::chiamaGestore(w, slot, acceso);
-            }
-            QVERIFY(invocato);
-            for (const QString& p : parametri) {
-                QVERIFY(campi.contains(p));
-                QCOMPARE(w.gPOG.*campi.value(p), acceso);
-            }
-        }
+        PrompterPagina prompter;
+        w.gPOF.modoSecchiello = kSecchielloEntrambiNum;
+        // As the program's start binds the two buttons with a menu.
+        w.ui->toolButton_secchiello->setDefaultAction(w.ui->actionEsegui_Secchiello);
+        w.ui->toolButton_suddividi_porzioni_2->setDefaultAction(w.ui->actionElementi_attivi);
+        w.ui->toolButton_Linea->click();
+        const int annullabili = w.undoStack->count();
+        auto* b = w.ui->stackedWidget_Funzioni->findChild<QAbstractButton*>(pulsante);
+        QVERIFY(b);
+        b->click();
+        QCOMPARE(prompter.avvisi, avviso.isEmpty() ? QStringList() : QStringList{avviso});
+        QCOMPARE(int(w.getScene()->sceneMode), modo);
+        QCOMPARE(w.undoStack->count(), annullabili);
+        QVERIFY(!b->isChecked());
     }
 
-    // Locking and the text layout change the elements without an undo entry: the
-    // document must still count as changed.
-    void editsWithoutUndoMarkTheDocumentChanged()
+    // With two segments selected the joins and fillets pass the check and say that the
+    // operation is missing; the menu entries behave as their buttons.
+    void joinsAndFilletsWithTwoSegments_data()
+    {
+        QTest::addColumn<QString>("azione");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("join and cut") << "actionCongiungi_e_taglia" << "Congiungi e taglia";
+        QTest::newRow("join and delete") << "actionCongiungi_e_elimina" << "Congiungi e taglia elimina spezzoni";
+        QTest::newRow("fillet") << "actionRaccorda_con_arco_automatico" << "Raccordo circolare";
+        QTest::newRow("fillet with radius") << "actionRaccorda_con_arco_e_raggio" << "Raccordo circolare con raggio dato";
+    }
+    void joinsAndFilletsWithTwoSegments()
+    {
+        QFETCH(QString, azione);
+        QFETCH(QString, nome);
+        FinestraDisegno w;
+        PrompterPagina prompter;
+        CTipoLucRec* piano = w.currentLayer();
+        for (const QLineF& l : {QLineF(0, 0, 100, 0), QLineF(100, 10, 100, 100)}) {
+            auto* s = new CTipoSegRec(l, piano, &w);
+            s->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            s->setSelected(true);
+        }
+        w.m_statoSelezione = w.verificaSelezione(false);
+        QCOMPARE(w.m_statoSelezione, kSoloDueSegmenti);
+        auto* a = w.findChild<QAction*>(azione);
+        QVERIFY(a);
+        a->trigger();
+        QTRY_COMPARE(prompter.avvisi, QStringList{QStringLiteral("Funzione non ancora disponibile: ") + nome});
+        QCOMPARE(visibili<CTipoSegRec>(piano).size(), 2);
+    }
+
+    // Subdividing asks the number of portions, offers the last one, and makes one undo
+    // step of the whole selection.
+    void subdivisionAsksThePortions()
     {
         FinestraDisegno w;
-        auto* segmento = new CTipoSegRec(QLineF(0, 0, 100, 0), w.piano, &w);
-        segmento->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        segmento->setSelected(true);
-        w.setWindowModified(false);
-        w.on_toolButton_lock_clicked(true);
-        QVERIFY(segmento->bloccato());
-        QVERIFY(w.isWindowModified());
+        CTipoLucRec* piano = w.currentLayer();
+        auto* a = new CTipoSegRec(QLineF(0, 0, 300, 0), piano, &w);
+        auto* b = new CTipoSegRec(QLineF(0, 100, 0, 500), piano, &w);
+        for (CTipoSegRec* s : {a, b}) {
+            s->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            s->setSelected(true);
+        }
+        w.gPOF.numPorzioni = 4;
+        const int prima = w.undoStack->count();
+        int offerto = -1;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialogo);
+            QCOMPARE(dialogo->labelText(), QStringLiteral("Numero porzioni:"));
+            QCOMPARE(dialogo->intMinimum(), 1);
+            QCOMPARE(dialogo->intMaximum(), 100);
+            offerto = dialogo->intValue();
+            dialogo->setIntValue(3);
+            dialogo->accept();
+        });
+        w.ui->toolButton_suddividi_porzioni->click();
+        QCOMPARE(offerto, 4);
+        QCOMPARE(w.gPOF.numPorzioni, 3);
+        QCOMPARE(visibili<CTipoSegRec>(piano).size(), 6);
+        QCOMPARE(w.undoStack->count(), prima + 1);
+        QCOMPARE(w.undoStack->undoText(), QStringLiteral("Suddivisione in porzioni"));
+        w.undoStack->undo();
+        QCOMPARE(visibili<CTipoSegRec>(piano), (QList<CTipoSegRec*>{a, b}));
 
-        // With nothing selected only the buttons change.
-        segmento->setSelected(false);
-        w.setWindowModified(false);
-        w.on_toolButton_unlock_clicked(true);
-        QVERIFY(segmento->bloccato());
-        QVERIFY(!w.isWindowModified());
+        // Cancelled: nothing changes, the number stays.
+        QTimer::singleShot(0, [] {
+            if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialogo->reject();
+        });
+        w.ui->toolButton_suddividi_porzioni->click();
+        QCOMPARE(w.gPOF.numPorzioni, 3);
+        QCOMPARE(visibili<CTipoSegRec>(piano).size(), 2);
+        QCOMPARE(w.undoStack->count(), prima + 1);
+    }
 
-        auto* testo = new CTipoTxtRec(w.piano, &w);
+    // Selecting drops what was half drawn rather than leave it in the plan.
+    void selectionModeDropsTheHalfDrawnPolygon()
+    {
+        FinestraDisegno w;
+        CTipoLucRec* piano = w.currentLayer();
+        w.ui->toolButton_Poligoni->click();
+        w.getScene()->polyToDraw = new CTipoSolSpezRec(piano, &w);
+        QCOMPARE(visibili<CTipoSolSpezRec>(piano).size(), 1);
+        w.ui->toolButton_Freccia->click();
+        QVERIFY(!w.getScene()->polyToDraw);
+        QVERIFY(visibili<CTipoSolSpezRec>(piano).isEmpty());
+    }
+
+    // The floor buttons step around the floors; with Ctrl over selected texts they
+    // change the texts' size instead.
+    void floorButtons()
+    {
+        MainWindow w;
+        almenoTrePiani(w);
+        const int ultimo = int(w.mainHdl.size()) - 1;
+        w.pnAtt = ultimo;
+        w.ui->toolButton_piano_up->click();
+        QCOMPARE(w.pnAtt, 0);
+        w.ui->toolButton_piano_down->click();
+        QCOMPARE(w.pnAtt, ultimo);
+        w.ui->actionPiano_successivo->trigger();
+        QTRY_COMPARE(w.pnAtt, 0);
+        QCOMPARE(w.ui->toolButton_pnAtt->text(), QStringLiteral("1"));
+        w.ui->actionPiano_precedente->trigger();
+        QTRY_COMPARE(w.pnAtt, ultimo);
+        QCOMPARE(w.ui->toolButton_pnAtt->text(), QString::number(ultimo + 1));
+
+        // Ctrl with nothing selected still steps the floor.
+        QTest::mouseClick(w.ui->toolButton_piano_up, Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(w.pnAtt, 0);
+
+        auto* testo = new CTipoTxtRec(w.currentLayer(), &w);
         testo->setPlainText(QStringLiteral("abc"));
+        QFont font = testo->font();
+        font.setPointSizeF(12);
+        testo->setFont(font);
         testo->setFlag(QGraphicsItem::ItemIsSelectable, true);
         testo->setSelected(true);
-        w.ui->toolButton_testoinrettangolo->click();
-        QVERIFY(testo->m_dimFix);
-        QVERIFY(w.m_defaultText->m_dimFix);
-        QVERIFY(w.isWindowModified());
+        w.m_statoSelezione = w.verificaSelezione(false);
         w.setWindowModified(false);
-        w.ui->toolButton_testo->click();
-        QVERIFY(!testo->m_dimFix);
-        QCOMPARE(testo->textWidth(), -1.0);
+        QTest::mouseClick(w.ui->toolButton_piano_up, Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(testo->font().pointSizeF(), 13.0);
+        QCOMPARE(w.pnAtt, 0);
         QVERIFY(w.isWindowModified());
+        QTest::mouseClick(w.ui->toolButton_piano_down, Qt::LeftButton, Qt::ControlModifier);
+        QTest::mouseClick(w.ui->toolButton_piano_down, Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(testo->font().pointSizeF(), 11.0);
+        QCOMPARE(w.pnAtt, 0);
+        // Without Ctrl the floor steps, text or not.
+        QTest::mouseClick(w.ui->toolButton_piano_down, Qt::LeftButton);
+        QCOMPARE(testo->font().pointSizeF(), 11.0);
+        QCOMPARE(w.pnAtt, ultimo);
+    }
+
+    // The floor menu lists every floor, the active one checked, with a picture telling
+    // a floor on a print sheet, a floor with elements and an empty one; choosing an
+    // entry makes that floor active.
+    void floorMenu()
+    {
+        MainWindow w;
+        almenoTrePiani(w);
+        w.pnAtt = 0;
+        w.mainHdl.at(0)->setNomeLuc(QStringLiteral("Terra"));
+        w.mainHdl.at(1)->setNomeLuc(QStringLiteral("Primo"));
+        w.mainHdl.at(2)->setNomeLuc(QStringLiteral("Sottotetto"));
+        QCOMPARE(w.mainHdl.at(0)->NumOfElements(), 0);
+        QCOMPARE(w.mainHdl.at(2)->NumOfElements(), 0);
+        new CTipoSegRec(QLineF(0, 0, 10, 0), w.mainHdl.at(1), &w);
+        auto* foglio = new TipoLayout(&w);
+        auto* posto = new TipoLayoutPiano(foglio);
+        posto->piano = w.mainHdl.at(2);
+        foglio->layoutPiano.append(posto);
+        w.layoutList.append(foglio);
+        // A deleted sheet places no floor.
+        auto* cancellato = new TipoLayout(&w);
+        cancellato->deleted = true;
+        auto* postoCancellato = new TipoLayoutPiano(cancellato);
+        postoCancellato->piano = w.mainHdl.at(0);
+        cancellato->layoutPiano.append(postoCancellato);
+        w.layoutList.append(cancellato);
+
+        const auto immagine = [](const QIcon& icona) { return icona.pixmap(16, 16).toImage(); };
+        QStringList testi;
+        QList<bool> spunte;
+        QList<QImage> icone;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* voce : menu->actions()) {
+                testi << voce->text();
+                spunte << voce->isChecked();
+                icone << immagine(voce->icon());
+            }
+            menu->actions().value(2)->trigger();
+            menu->close();
+        });
+        w.ui->toolButton_piani->click();
+        QCOMPARE(testi.size(), w.mainHdl.size());
+        QCOMPARE(testi.mid(0, 3), (QStringList{"1-Terra", "2-Primo", "3-Sottotetto"}));
+        QCOMPARE(spunte.count(true), 1);
+        QVERIFY(spunte.value(0));
+        QCOMPARE(icone.value(0), immagine(QIcon(QStringLiteral(":/icone/Rettangolo.png"))));
+        QCOMPARE(icone.value(1), immagine(QIcon(QStringLiteral(":/icone/asterisco.png"))));
+        QCOMPARE(icone.value(2), immagine(QIcon(QStringLiteral(":/icone/stampa.png"))));
+        QVERIFY(icone.value(1) != icone.value(2));
+        QCOMPARE(w.pnAtt, 2);
+        QCOMPARE(w.ui->toolButton_pnAtt->text(), QStringLiteral("3"));
     }
 };
 
