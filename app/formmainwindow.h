@@ -741,8 +741,8 @@ public:
     QLineEdit* lineEditDPIYImmagine = nullptr;
     QCheckBox* checkBoxCollegatiDimensioni = nullptr;
     QGroupBox* groupBox_22 = nullptr;
-    QLineEdit* lineEditAngoloRotazione = nullptr;
-    QDial* dial_Rotazione = nullptr;
+    QLineEdit* lineEdit_rotazione = nullptr;
+    QDial* dial = nullptr;
     QGroupBox* groupBox_trasparenza = nullptr;
     ColorButton* pushButton_coloretrasparenza = nullptr;
     QSlider* horizontalSlider_tolleranza = nullptr;

@@ -37,14 +37,10 @@ constexpr int kMarginiTrasparenza = 11;
 constexpr int kRipetizioneAltroImm = 97;
 constexpr int kPuntiTitoloImm = 16;
 constexpr int kPuntiCampiImm = 12;
-constexpr int kPuntiRotazione = 10;
-// The dial of the selection's turn: a quarter turn round at rest (the plan's 0), steps of
-// 15 degrees, fine notches.
+constexpr int kPuntiRotazione = 12;
+// The image's own dial: a full turn, its notches about ten pixels apart.
 constexpr int kGiroDial = 360;
-constexpr int kPassoDial = 15;
-constexpr int kPassoPaginaDial = 90;
-constexpr int kRiposoDial = 270;
-constexpr qreal kTacchePasso = 3.15;
+constexpr qreal kTacchePasso = 10.0;
 constexpr int kAltezzaMassimaDial = 100;
 constexpr int kStiramentoDial = 50;
 // The colour tolerance: the labels under it read 0% and 50% whatever its range.
@@ -139,27 +135,23 @@ void MainWindow::creaPaginaImmagini(QWidget* pagina)
     groupBox_22 = widgetNominato<QGroupBox>(pagina, "groupBox_22");
     auto* angolo =
         layoutNominato<QVBoxLayout>(groupBox_22, "verticalLayout_groupBox_22", kSpaziaturaGruppoImm, kMarginiPaginaImm);
-    lineEditAngoloRotazione = widgetNominato<QLineEdit>(groupBox_22, "lineEditAngoloRotazione");
-    lineEditAngoloRotazione->setFont(fontPunti(kPuntiRotazione));
-    angolo->addWidget(lineEditAngoloRotazione);
-    dial_Rotazione = widgetNominato<QDial>(groupBox_22, "dial_Rotazione");
+    lineEdit_rotazione = widgetNominato<QLineEdit>(groupBox_22, "lineEdit_rotazione");
+    lineEdit_rotazione->setFont(fontPunti(kPuntiRotazione));
+    angolo->addWidget(lineEdit_rotazione);
+    dial = widgetNominato<QDial>(groupBox_22, "dial");
     QSizePolicy politicaDial(QSizePolicy::Preferred, QSizePolicy::Preferred);
     politicaDial.setHorizontalStretch(0);
     politicaDial.setVerticalStretch(kStiramentoDial);
-    dial_Rotazione->setSizePolicy(politicaDial);
-    dial_Rotazione->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaDial));
-    dial_Rotazione->setMaximum(kGiroDial);
-    dial_Rotazione->setSingleStep(kPassoDial);
-    dial_Rotazione->setPageStep(kPassoPaginaDial);
-    dial_Rotazione->setValue(kRiposoDial);
-    dial_Rotazione->setSliderPosition(kRiposoDial);
-    dial_Rotazione->setOrientation(Qt::Vertical);
-    dial_Rotazione->setInvertedAppearance(false);
-    dial_Rotazione->setInvertedControls(false);
-    dial_Rotazione->setWrapping(true);
-    dial_Rotazione->setNotchTarget(kTacchePasso);
-    dial_Rotazione->setNotchesVisible(true);
-    angolo->addWidget(dial_Rotazione);
+    dial->setSizePolicy(politicaDial);
+    dial->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaDial));
+    dial->setMaximum(kGiroDial);
+    dial->setOrientation(Qt::Vertical);
+    dial->setInvertedAppearance(false);
+    dial->setInvertedControls(false);
+    dial->setWrapping(true);
+    dial->setNotchTarget(kTacchePasso);
+    dial->setNotchesVisible(true);
+    angolo->addWidget(dial);
     verticale->addWidget(groupBox_22);
 
     groupBox_trasparenza = widgetNominato<QGroupBox>(pagina, "groupBox_trasparenza");
@@ -239,9 +231,6 @@ void MainWindow::traduciPaginaImmagini()
     label_35->setText(testoImmagini(QT_TRANSLATE_NOOP("MainWindow", "y")));
     checkBoxCollegatiDimensioni->setText(testoImmagini(QT_TRANSLATE_NOOP("MainWindow", "Collegati")));
     groupBox_22->setTitle(testoImmagini(QT_TRANSLATE_NOOP("MainWindow", "Angolo")));
-    lineEditAngoloRotazione->setToolTip(
-        testoImmagini(QT_TRANSLATE_NOOP("MainWindow", "Rotazione elementi selezionati")));
-    dial_Rotazione->setToolTip(testoImmagini(QT_TRANSLATE_NOOP("MainWindow", "Rotazione elementi selezionati")));
     groupBox_trasparenza->setTitle(testoImmagini(QT_TRANSLATE_NOOP("MainWindow", "Trasparenza")));
     pushButton_coloretrasparenza->setToolTip(
         testoImmagini(QT_TRANSLATE_NOOP("MainWindow", "COlore della trasparenza")));

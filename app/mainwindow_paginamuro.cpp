@@ -54,7 +54,7 @@ QList<QGraphicsItem*> comeItem(const QList<CTipoMurRec*>& muri)
     return items;
 }
 
-void nonDisponibile(const char* campo)
+void campoMuroNonDisponibile(const char* campo)
 {
     qCWarning(logApp, "Wall page: %s cannot be applied to the selected walls yet; nothing was changed", campo);
 }
@@ -168,7 +168,7 @@ void MainWindow::on_lineEdit_distMaxAggancio_1_editingFinished()
         return;
     // Selected walls take a new distance by being replaced and joined again.
     if (selezioneMuriAttiva()) {
-        nonDisponibile("the snap distance");
+        campoMuroNonDisponibile("the snap distance");
         return;
     }
     const bool copia = ui->checkBox_copiasu2->isChecked();
@@ -185,7 +185,7 @@ void MainWindow::on_lineEdit_distMaxAggancio_2_editingFinished()
     if (!leggiCampoMuro(ui->lineEdit_distMaxAggancio_2, 0, distanza))
         return;
     if (selezioneMuriAttiva()) {
-        nonDisponibile("the snap distance");
+        campoMuroNonDisponibile("the snap distance");
         return;
     }
     m_defaultWall->setDistMaxAggancio(kSecondoEstremo, distanza);
@@ -194,13 +194,13 @@ void MainWindow::on_lineEdit_distMaxAggancio_2_editingFinished()
 void MainWindow::on_pushButton_Forza_Fusione_1_clicked()
 {
     if (selezioneMuriAttiva())
-        nonDisponibile("the forced join");
+        campoMuroNonDisponibile("the forced join");
 }
 
 void MainWindow::on_pushButton_Forza_Fusione_2_clicked()
 {
     if (selezioneMuriAttiva())
-        nonDisponibile("the forced join");
+        campoMuroNonDisponibile("the forced join");
 }
 
 void MainWindow::on_lineEdit_spessoreMuro_editingFinished()
@@ -209,7 +209,7 @@ void MainWindow::on_lineEdit_spessoreMuro_editingFinished()
     if (!leggiCampoMuro(ui->lineEdit_spessoreMuro, 0, spessore))
         return;
     if (selezioneMuriAttiva()) {
-        nonDisponibile("the thickness");
+        campoMuroNonDisponibile("the thickness");
         aggiornaPaginaMuro();
         return;
     }
@@ -223,7 +223,7 @@ void MainWindow::on_checkBox_muro_alto_clicked(bool alto)
     if (!m_defaultWall)
         return;
     if (selezioneMuriAttiva()) {
-        nonDisponibile("the high-wall flag");
+        campoMuroNonDisponibile("the high-wall flag");
         aggiornaPaginaMuro();
         return;
     }
@@ -377,7 +377,7 @@ void MainWindow::on_comboBox_internostratigrafia_activated(int indice)
 void MainWindow::on_pushButton_invertimuro_clicked()
 {
     if (!muriSelezionati(m_scene).isEmpty())
-        nonDisponibile("swapping the sides");
+        campoMuroNonDisponibile("swapping the sides");
 }
 
 void MainWindow::on_comboBox_estremodamodificare_activated(int)
@@ -392,7 +392,7 @@ void MainWindow::on_lineEdit_lunghezzamuro_editingFinished()
     if (!ui->lineEdit_lunghezzamuro->isModified() || ui->lineEdit_lunghezzamuro->text().isEmpty()
         || !FormatLunghezza().lineEditToReal(ui->lineEdit_lunghezzamuro, lunghezza) || !selezioneMuriAttiva())
         return;
-    nonDisponibile("the length");
+    campoMuroNonDisponibile("the length");
     aggiornaPaginaMuro();
 }
 
@@ -401,6 +401,6 @@ void MainWindow::on_lineEdit_angolomuro_editingFinished()
     qreal angolo = 0;
     if (!FormatAngle().lineEditToReal(ui->lineEdit_angolomuro, angolo) || muriSelezionati(m_scene).isEmpty())
         return;
-    nonDisponibile("the angle");
+    campoMuroNonDisponibile("the angle");
     aggiornaPaginaMuro();
 }

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -156,7 +157,7 @@ private Q_SLOTS:
             const QString nome = o->objectName();
             // Qt names the inner parts of its own widgets (scroll bars, dock buttons);
             // the window's other objects (default elements) are not the form's.
-            if (nome.isEmpty() || nome.startsWith(QLatin1String("qt_"))
+            if (nome.isEmpty() || nome.startsWith(QLatin1String("qt_")) || qobject_cast<QTabBar*>(o->parent())
                 || !(o->isWidgetType() || qobject_cast<QAction*>(o) || qobject_cast<QLayout*>(o)))
                 continue;
             // Dialogs the window keeps (Qt's page setup among them) name their own parts.

@@ -73,22 +73,12 @@ public:
     }
 };
 
-// The image page is built apart: these stand in for its dial and field, joined to the
-// window's handlers as its form joins them.
+// The image page's own dial and field.
 struct RotazioneImmagine {
     explicit RotazioneImmagine(FinestraInspector& win)
-        : dial(new QDial(&win))
-        , campo(new QLineEdit(&win))
+        : dial(win.findChild<QDial*>(QStringLiteral("dial")))
+        , campo(win.findChild<QLineEdit*>(QStringLiteral("lineEdit_rotazione")))
     {
-        dial->setObjectName(QStringLiteral("dial"));
-        dial->setRange(0, 360);
-        dial->setWrapping(true);
-        dial->resize(100, 100);
-        campo->setObjectName(QStringLiteral("lineEdit_rotazione"));
-        QObject::connect(dial, &QDial::sliderPressed, &win, &MainWindow::on_dial_sliderPressed);
-        QObject::connect(dial, &QDial::valueChanged, &win, &MainWindow::on_dial_valueChanged);
-        QObject::connect(dial, &QDial::sliderReleased, &win, &MainWindow::on_dial_sliderReleased);
-        QObject::connect(campo, &QLineEdit::editingFinished, &win, &MainWindow::on_lineEdit_rotazione_editingFinished);
     }
     QDial* dial;
     QLineEdit* campo;

@@ -288,7 +288,7 @@ private slots:
             visitati.insert(QApplication::focusWidget());
         }
         for (const char* nome : {"lineEditAltezzaImmagine", "lineEditDPIXImmagine", "lineEditDPIYImmagine",
-                                 "lineEditAngoloRotazione"})
+                                 "lineEdit_rotazione"})
             QVERIFY2(visitati.contains(win.campo(nome)), nome);
         QCOMPARE(win.undoStack->count(), 0);
         QCOMPARE(p->transform(), QTransform());
