@@ -1,8 +1,11 @@
 // The settings of the properties panel that take no undo entry apply to every selected
 // element of one kind, or to that kind's default element when none of it is selected.
+// The elements changed are repainted, and the document is marked modified: with no undo
+// entry nothing else would ask to save it.
 #ifndef SUSELEZIONATIOMODELLO_H
 #define SUSELEZIONATIOMODELLO_H
 
+#include "app/mainwindow.h"
 #include "scene/scene.h"
 
 #include <QGraphicsItem>
@@ -16,12 +19,15 @@ void suSelezionatiOModello(Scene* scena, T* modello, Imposta imposta)
         for (QGraphicsItem* item : selezionati) {
             if (auto* elemento = dynamic_cast<T*>(item)) {
                 imposta(elemento);
+                item->update();
                 qualcuno = true;
             }
         }
     }
     if (!qualcuno && modello)
         imposta(modello);
+    if (MainWindow* win = scena ? scena->mainWin() : nullptr; win && (qualcuno || modello))
+        win->setWindowModified(true);
 }
 
 #endif // SUSELEZIONATIOMODELLO_H

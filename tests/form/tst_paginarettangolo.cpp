@@ -140,7 +140,10 @@ private slots:
         auto* sfondo = win.w<QCheckBox>("checkBox_sfondoopacorett");
         QComboBox* tipologia = win.combo("comboBox_tipologia_rettangoli");
         QVERIFY(!sfondo->isChecked());
+        win.setWindowModified(false);
         sfondo->click();
+        // No undo entry: closing must still ask to save.
+        QVERIFY(win.isWindowModified());
         tipologia->setCurrentIndex(3);
         QVERIFY(scelto->sfondoOpaco());
         QCOMPARE(scelto->getTipologia(), 3);
