@@ -646,8 +646,11 @@ void CTipoSegRec::updateLabels()
 {
     if (objectName() == QLatin1String("cameraline"))
         return;
-    const bool trovata = impostaEtichetteFiglie(this, [this](LabelGraphics* etichetta) {
-        etichetta->setPlainText(testoLunghezza());
+    const QString testo = testoLunghezza();
+    const bool trovata = impostaEtichetteFiglie(this, [this, &testo](LabelGraphics* etichetta) {
+        // A turn or a move keeps the length: the text is laid out again only when it changes.
+        if (etichetta->toPlainText() != testo)
+            etichetta->setPlainText(testo);
         etichetta->setTransform(trasformaEtichetta(etichetta->boundingRect()));
     });
     if (!trovata)
