@@ -7,6 +7,7 @@
 #include "app/campopannello.h"
 #include "app/formmainwindow.h"
 #include "app/lineamodificata.h"
+#include "app/selezionatidasostituire.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
 #include "core/globaliunit.h"
@@ -34,22 +35,6 @@ struct AsseRifatto {
     qreal avanzamentoInizio = 0;
 };
 using RifaiAsse = std::function<AsseRifatto(const QLineF&)>;
-
-// The walls among the scene's selected items that the edit replaces.
-QList<CTipoMurRec*> muriDaRifare(Scene* scena)
-{
-    QList<CTipoMurRec*> muri;
-    if (!scena)
-        return muri;
-    const QList<QGraphicsItem*> selezionati = scena->selectedItems();
-    for (QGraphicsItem* item : selezionati) {
-        if (item->type() != tipoItem(TYPE_WALL) || !item->parentItem())
-            continue;
-        if (auto* muro = dynamic_cast<CTipoMurRec*>(item); muro && !muro->deleted())
-            muri << muro;
-    }
-    return muri;
-}
 
 // Puts the copy of a replaced wall into the floor on its new axis, squared at both ends
 // and selected, with its openings, labels and grips placed anew.
@@ -79,7 +64,7 @@ void posaCopia(CTipoMurRec* copia, QGraphicsItem* padre, const RifaiAsse& rifaiA
 bool sostituisciMuri(MainWindow& win, const QString& testo, const RifaiAsse& rifaiAsse, bool vietaSuddivisione)
 {
     Scene* scena = win.getScene();
-    const QList<CTipoMurRec*> vecchi = muriDaRifare(scena);
+    const QList<CTipoMurRec*> vecchi = selezionatiDaSostituire<CTipoMurRec>(scena, tipoItem(TYPE_WALL));
     if (vecchi.isEmpty() || !win.undoStack)
         return false;
     // The window's selection lists are brought up to date once, at the end.

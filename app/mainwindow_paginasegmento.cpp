@@ -8,6 +8,7 @@
 #include "app/formmainwindow.h"
 #include "app/lineamodificata.h"
 #include "app/markerofferti.h"
+#include "app/selezionatidasostituire.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
 #include "core/globaliunit.h"
@@ -40,27 +41,12 @@ constexpr qreal kTerminatoreMinimo = 0.001;
 
 using NuovaLinea = std::function<QLineF(const QLineF&)>;
 
-QList<CTipoSegRec*> segmentiSelezionati(Scene* scena)
-{
-    QList<CTipoSegRec*> segmenti;
-    if (!scena)
-        return segmenti;
-    const QList<QGraphicsItem*> selezionati = scena->selectedItems();
-    for (QGraphicsItem* item : selezionati) {
-        if (item->type() != tipoItem(TYPE_SEGMENTI) || !item->parentItem())
-            continue;
-        if (auto* s = dynamic_cast<CTipoSegRec*>(item); s && !s->deleted())
-            segmenti.append(s);
-    }
-    return segmenti;
-}
-
 // Replaces every selected segment by a copy with the new line, in one undo macro; the
 // copies end up selected. False when no segment is selected: then nothing is recorded.
 bool sostituisciSegmenti(MainWindow& win, const QString& testo, const NuovaLinea& nuovaLinea)
 {
     Scene* scena = win.getScene();
-    const QList<CTipoSegRec*> vecchi = segmentiSelezionati(scena);
+    const QList<CTipoSegRec*> vecchi = selezionatiDaSostituire<CTipoSegRec>(scena, tipoItem(TYPE_SEGMENTI));
     if (vecchi.isEmpty() || !win.undoStack)
         return false;
     win.undoStack->beginMacro(testo);
