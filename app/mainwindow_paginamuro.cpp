@@ -385,22 +385,3 @@ void MainWindow::on_comboBox_estremodamodificare_activated(int)
     // The length and angle shown depend on the end chosen.
     aggiornaPaginaMuro();
 }
-
-void MainWindow::on_lineEdit_lunghezzamuro_editingFinished()
-{
-    qreal lunghezza = 0;
-    if (!ui->lineEdit_lunghezzamuro->isModified() || ui->lineEdit_lunghezzamuro->text().isEmpty()
-        || !FormatLunghezza().lineEditToReal(ui->lineEdit_lunghezzamuro, lunghezza) || !selezioneMuriAttiva())
-        return;
-    campoMuroNonDisponibile("the length");
-    aggiornaPaginaMuro();
-}
-
-void MainWindow::on_lineEdit_angolomuro_editingFinished()
-{
-    qreal angolo = 0;
-    if (!FormatAngle().lineEditToReal(ui->lineEdit_angolomuro, angolo) || muriSelezionati(m_scene).isEmpty())
-        return;
-    campoMuroNonDisponibile("the angle");
-    aggiornaPaginaMuro();
-}

@@ -6,7 +6,9 @@
 
 #include "app/campopannello.h"
 #include "app/formmainwindow.h"
+#include "app/lineamodificata.h"
 #include "app/markerofferti.h"
+#include "app/selezionatidasostituire.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
 #include "core/globaliunit.h"
@@ -22,7 +24,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLineF>
-#include <QPointF>
 #include <QSignalBlocker>
 #include <QUndoStack>
 #include <QVariant>
@@ -32,9 +33,6 @@
 
 namespace {
 
-// The rows of the end chooser; any other row moves both ends.
-constexpr int kMuoviEstremo1 = 0;
-constexpr int kMuoviEstremo2 = 1;
 // The terminators' ends as the change entries number them.
 constexpr int kTerminatoreInizio = 0;
 constexpr int kTerminatoreFine = 1;
@@ -43,65 +41,12 @@ constexpr qreal kTerminatoreMinimo = 0.001;
 
 using NuovaLinea = std::function<QLineF(const QLineF&)>;
 
-QList<CTipoSegRec*> segmentiSelezionati(Scene* scena)
-{
-    QList<CTipoSegRec*> segmenti;
-    if (!scena)
-        return segmenti;
-    const QList<QGraphicsItem*> selezionati = scena->selectedItems();
-    for (QGraphicsItem* item : selezionati) {
-        if (item->type() != tipoItem(TYPE_SEGMENTI) || !item->parentItem())
-            continue;
-        if (auto* s = dynamic_cast<CTipoSegRec*>(item); s && !s->deleted())
-            segmenti.append(s);
-    }
-    return segmenti;
-}
-
-// The direction of a scene line; a line with no length is taken along x, so that it
-// still gets the length asked for.
-QPointF versore(const QLineF& linea)
-{
-    const qreal lunghezza = linea.length();
-    if (!(lunghezza > 0))
-        return QPointF(1, 0);
-    return (linea.p2() - linea.p1()) / lunghezza;
-}
-
-// The scene line of length `v` that keeps the end not chosen in place (both ends move
-// by half the difference when both are chosen).
-QLineF lineaConLunghezza(const QLineF& linea, qreal v, int estremo)
-{
-    const qreal lunghezza = linea.length();
-    const QPointF u = versore(linea);
-    QPointF inizio = linea.p1();
-    if (estremo == kMuoviEstremo1)
-        inizio += (lunghezza - v) * u;
-    else if (estremo != kMuoviEstremo2)
-        inizio += (lunghezza - v) / 2 * u;
-    return QLineF(inizio, inizio + v * u);
-}
-
-// The scene line turned to the angle `a`: from end 1 towards end 2 when end 2 moves;
-// when end 1 moves, end 2 stays and the direction from end 2 towards end 1 takes it.
-QLineF lineaConAngolo(const QLineF& linea, qreal a, int estremo)
-{
-    if (estremo == kMuoviEstremo1) {
-        QLineF rovescia(linea.p2(), linea.p1());
-        rovescia.setAngle(a);
-        return QLineF(rovescia.p2(), rovescia.p1());
-    }
-    QLineF girata = linea;
-    girata.setAngle(a);
-    return girata;
-}
-
 // Replaces every selected segment by a copy with the new line, in one undo macro; the
 // copies end up selected. False when no segment is selected: then nothing is recorded.
 bool sostituisciSegmenti(MainWindow& win, const QString& testo, const NuovaLinea& nuovaLinea)
 {
     Scene* scena = win.getScene();
-    const QList<CTipoSegRec*> vecchi = segmentiSelezionati(scena);
+    const QList<CTipoSegRec*> vecchi = selezionatiDaSostituire<CTipoSegRec>(scena, tipoItem(TYPE_SEGMENTI));
     if (vecchi.isEmpty() || !win.undoStack)
         return false;
     win.undoStack->beginMacro(testo);
@@ -187,7 +132,7 @@ void MainWindow::on_lineEdit_lunghezzasegmento_editingFinished()
         return;
     const int estremo = ui->comboBox_modificaestremo->currentIndex();
     if (sostituisciSegmenti(*this, tr("Modifica lunghezza"), [lunghezza, estremo](const QLineF& linea) {
-            return lineaConLunghezza(linea, lunghezza, estremo);
+            return lineaModificata::conLunghezza(linea, lunghezza, estremo);
         }))
         CTipoSegRec::fillUserFields(this);
 }
@@ -200,7 +145,7 @@ void MainWindow::on_lineEdit_angolosegmento_editingFinished()
         return;
     const int estremo = ui->comboBox_modificaestremo->currentIndex();
     if (sostituisciSegmenti(*this, tr("Modifica angolo"), [angolo, estremo](const QLineF& linea) {
-            return lineaConAngolo(linea, angolo, estremo);
+            return lineaModificata::conAngolo(linea, angolo, estremo);
         }))
         CTipoSegRec::fillUserFields(this);
 }

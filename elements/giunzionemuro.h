@@ -10,6 +10,7 @@
 
 #include "core/globaliunit.h"
 #include "elements/ctipomurrec.h"
+#include "elements/selezionemurosospesa.h"
 
 class MainWindow;
 
@@ -98,25 +99,7 @@ inline void setVisEstremo(CTipoMurRec* m, int e, bool v)
     e == kEstremoInizio ? m->setVis_Right(v) : m->setVis_Left(v);
 }
 
-// Keeps a wall's selection bookkeeping switch off while the program deletes, adds or
-// selects it, so that the main window's selection lists do not follow.
-class SelezioneSospesa
-{
-public:
-    explicit SelezioneSospesa(CTipoMurRec* muro)
-        : m_muro(muro)
-        , m_prima(muro->itemChangeSelection())
-    {
-        m_muro->setItemChangeSelection(false);
-    }
-    ~SelezioneSospesa() { m_muro->setItemChangeSelection(m_prima); }
-    SelezioneSospesa(const SelezioneSospesa&) = delete;
-    SelezioneSospesa& operator=(const SelezioneSospesa&) = delete;
-
-private:
-    CTipoMurRec* m_muro;
-    bool m_prima;
-};
+using SelezioneSospesa = SelezioneMuroSospesa;
 
 // Hides the wall and marks it deleted, with its 3D entity removed where 3D is running.
 void cancellaLogicamente(CTipoMurRec* muro);
