@@ -226,13 +226,15 @@ int main(int argc, char** argv)
         << "\n";
     out.flush();
 
-    // A window selection over a third of the view, at the whole drawing's zoom.
+    // A window selection over a ninth of the drawing, at the whole drawing's zoom.
     for (int i = 0; i < 2 * kPassiZoom; ++i)
         ruota(vista, -kNotch);
     win->ui->toolButton_Freccia->click();
     QWidget* viewport = vista->viewport();
-    const QPoint inizio(viewport->width() / 3, viewport->height() / 3);
-    const QPoint fine(2 * viewport->width() / 3, 2 * viewport->height() / 3);
+    // The band starts on empty ground just off the drawing's corner (a press on an element
+    // would take and drag that element) and ends a third of the way across the drawing.
+    const QPoint inizio = vista->mapFromScene(QPointF(-kLatoStanza / 2, -kLatoStanza / 2));
+    const QPoint fine = vista->mapFromScene(QPointF(lato / 3, lato / 3));
     Serie selezione;
     selezione.ms.push_back(fotogramma(vista, [&] { QTest::mousePress(viewport, Qt::LeftButton, {}, inizio); }));
     for (int i = 1; i <= kPassiSelezione; ++i) {
@@ -240,7 +242,7 @@ int main(int argc, char** argv)
         selezione.ms.push_back(fotogramma(vista, [&] { QTest::mouseMove(viewport, p); }));
     }
     selezione.ms.push_back(fotogramma(vista, [&] { QTest::mouseRelease(viewport, Qt::LeftButton, {}, fine); }));
-    out << "window selection over a third of the view (" << win->getScene()->selectedItems().size()
+    out << "window selection over a ninth of the drawing (" << win->getScene()->selectedItems().size()
         << " items selected): " << cifre(selezione) << "\n";
     out << "memory held (VmRSS) at the end: " << megabyteResidenti() << " MB\n";
     out.flush();
