@@ -230,6 +230,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < 2 * kPassiZoom; ++i)
         ruota(vista, -kNotch);
     win->ui->toolButton_Freccia->click();
+    // The pans moved the view: the drawing comes back to its middle.
+    vista->centerOn(QPointF(lato / 2, lato / 2));
     QWidget* viewport = vista->viewport();
     // The band starts on empty ground just off the drawing's corner (a press on an element
     // would take and drag that element) and ends a third of the way across the drawing.
