@@ -1004,6 +1004,9 @@ public Q_SLOTS:
     void on_pushButtonAssolute_clicked();
     void on_pushButtonRelative_clicked();
     void on_pushButtonPolari_clicked();
+    // The turn of the selection: the field in one undo entry, the dial live.
+    void on_lineEditAngoloRotazione_editingFinished();
+    void on_dial_Rotazione_valueChanged(int valore);
     // Transparency of the selection: a press opens one undo entry ("Trasparenza"), the
     // drag shows the value live and the release records it. A step of the keyboard or the
     // wheel applies at once without an entry. With nothing selected the value goes to the
@@ -1235,9 +1238,6 @@ public Q_SLOTS:
     void on_lineEditDPIXImmagine_editingFinished();
     void on_lineEditDPIYImmagine_editingFinished();
     void on_checkBoxCollegatiDimensioni_clicked(bool collegati);
-    // The rotation of the selection: the field in one undo entry, the dial live.
-    void on_lineEditAngoloRotazione_editingFinished();
-    void on_dial_Rotazione_valueChanged(int valore);
     // The transparent-colour tool: the colour to take out, then the one selected image
     // loses it within the tolerance, in one undo entry.
     void on_pushButton_coloretrasparenza_clicked();

@@ -1,9 +1,11 @@
-// The inspector strip's own handlers: the transparency slider and the confirm buttons of
-// the numeric point entry. Its snap switches, lock buttons and quarter turns are served
+// The inspector strip's own handlers: the transparency slider, the selection's turn dial
+// and field, and the confirm buttons of the numeric point entry. Its snap switches, lock buttons and quarter turns are served
 // with the commands they share (palette, selection, transforms).
 #include "app/mainwindow.h"
 
+#include "app/campopannello.h"
 #include "app/comandoinsospeso.h"
+#include "app/quadranterotazione.h"
 #include "app/formmainwindow.h"
 #include "commands/comandistile.h"
 #include "core/ctipielementi.h"
@@ -25,9 +27,11 @@
 #include "styles/mylineedit.h"
 
 #include <QGraphicsItem>
+#include <QDial>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 #include <QUndoStack>
@@ -154,4 +158,40 @@ void MainWindow::collegaInspector()
     for (QLineEdit* campo : {static_cast<QLineEdit*>(ui->xassolute), static_cast<QLineEdit*>(ui->yassolute),
                              static_cast<QLineEdit*>(ui->zassolute), ui->dx, ui->dy, ui->dz, ui->lunghezza, ui->angolo})
         campo->installEventFilter(tab);
+}
+
+// The field shows the selection's turn the other way round from the plan's angles.
+void MainWindow::on_lineEditAngoloRotazione_editingFinished()
+{
+    qreal angolo = 0;
+    if (!campopannello::leggi(FormatAngle(), ui->lineEditAngoloRotazione, -quadranteRotazione::kAngoloDigitatoMassimo,
+                              quadranteRotazione::kAngoloDigitatoMassimo, angolo)
+        || !m_scene || m_scene->selectedItems().isEmpty())
+        return;
+    angolo = -angolo;
+    m_scene->UpdateRuotaImmagine(angolo);
+    const QSignalBlocker blocco(ui->dial_Rotazione);
+    ui->dial_Rotazione->setValue(quadranteRotazione::posizione(angolo));
+}
+
+// The dial turns the selection live, without an undo entry; the document is changed all
+// the same.
+void MainWindow::on_dial_Rotazione_valueChanged(int valore)
+{
+    qreal angolo = -valore - kQuartoGiro;
+    if (angolo > kGiro)
+        angolo -= kGiro;
+    if (angolo < 0)
+        angolo += kGiro;
+    ui->lineEditAngoloRotazione->setText(FormatAngle().formatReal(angolo));
+    if (!m_scene)
+        return;
+    bool girato = false;
+    const QList<QGraphicsItem*> principali = m_scene->listSelectedItemPrincipali();
+    for (QGraphicsItem* item : principali) {
+        if (dynamic_cast<CTipiElementi*>(item) && m_scene->changeRuotaImmagineItem(item, -angolo))
+            girato = true;
+    }
+    if (girato)
+        setWindowModified(true);
 }

@@ -1,5 +1,5 @@
-// The image page's handlers: size, resolution and link of the selected images, the
-// rotation field and dial of the selection, and the transparent-colour tool. Images have
+// The image page's handlers: size, resolution and link of the selected images, and the
+// transparent-colour tool (its rotation dial: mainwindow_rotazioneimmagine.cpp). Images have
 // no default element that new images copy, so the image's own fields act only while an
 // image is selected: with none there is nothing to change and nothing to undo.
 #include "app/mainwindow.h"
@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDial>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QLineEdit>
@@ -32,8 +31,6 @@ namespace {
 
 // An image is never drawn smaller than this along a side, in centimetres or dots per inch.
 constexpr qreal kMisuraMinimaImmagine = 0.01;
-// Typed angles go a little past a whole turn either way.
-constexpr qreal kGiroDigitatoMassimo = 400;
 
 bool immagineSelezionata(Scene* scena)
 {
@@ -49,15 +46,6 @@ bool leggiCampoImmagine(Scene* scena, const MyFormatter& formato, QLineEdit* cam
 {
     return campopannello::leggi(formato, campo, kMisuraMinimaImmagine, campopannello::kMassimo, valore)
            && immagineSelezionata(scena);
-}
-
-// The dial's position for a turn of `gradi`: it rests a quarter turn round.
-int posizioneDialRotazione(qreal gradi)
-{
-    qreal posizione = gradi - kQuartoGiro;
-    if (posizione < 0)
-        posizione += kGiro;
-    return int(posizione);
 }
 
 } // namespace
@@ -99,42 +87,6 @@ void MainWindow::on_checkBoxCollegatiDimensioni_clicked(bool collegati)
     // No image takes the link: the switch goes back to showing nothing changed.
     const QSignalBlocker blocco(ui->checkBoxCollegatiDimensioni);
     ui->checkBoxCollegatiDimensioni->setChecked(!collegati);
-}
-
-// The field shows the selection's turn the other way round from the plan's angles.
-void MainWindow::on_lineEditAngoloRotazione_editingFinished()
-{
-    qreal angolo = 0;
-    if (!campopannello::leggi(FormatAngle(), ui->lineEditAngoloRotazione, -kGiroDigitatoMassimo,
-                              kGiroDigitatoMassimo, angolo)
-        || !m_scene || m_scene->selectedItems().isEmpty())
-        return;
-    angolo = -angolo;
-    m_scene->UpdateRuotaImmagine(angolo);
-    const QSignalBlocker blocco(ui->dial_Rotazione);
-    ui->dial_Rotazione->setValue(posizioneDialRotazione(angolo));
-}
-
-// The dial turns the selection live, without an undo entry; the document is changed all
-// the same.
-void MainWindow::on_dial_Rotazione_valueChanged(int valore)
-{
-    qreal angolo = -valore - kQuartoGiro;
-    if (angolo > kGiro)
-        angolo -= kGiro;
-    if (angolo < 0)
-        angolo += kGiro;
-    ui->lineEditAngoloRotazione->setText(FormatAngle().formatReal(angolo));
-    if (!m_scene)
-        return;
-    bool girato = false;
-    const QList<QGraphicsItem*> principali = m_scene->listSelectedItemPrincipali();
-    for (QGraphicsItem* item : principali) {
-        if (dynamic_cast<CTipiElementi*>(item) && m_scene->changeRuotaImmagineItem(item, -angolo))
-            girato = true;
-    }
-    if (girato)
-        setWindowModified(true);
 }
 
 void MainWindow::on_pushButton_coloretrasparenza_clicked()

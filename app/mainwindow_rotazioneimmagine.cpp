@@ -5,6 +5,8 @@
 
 #include "app/campopannello.h"
 #include "app/comandoinsospeso.h"
+#include "app/formmainwindow.h"
+#include "app/quadranterotazione.h"
 #include "commands/comandiimmagine.h"
 #include "core/globaliunit.h"
 #include "scene/scene.h"
@@ -18,32 +20,9 @@
 
 namespace {
 
-constexpr qreal kGiroRotazioneImmagine = 360;
-constexpr qreal kQuartoGiroRotazioneImmagine = 90;
-constexpr qreal kAngoloMassimoRotazioneImmagine = 400;
-
-QDial* quadranteImmagine(const MainWindow& win)
-{
-    return win.findChild<QDial*>(QStringLiteral("dial"));
-}
-
-QLineEdit* campoRotazioneImmagine(const MainWindow& win)
-{
-    return win.findChild<QLineEdit*>(QStringLiteral("lineEdit_rotazione"));
-}
-
 bool eImmagine(const QGraphicsItem* item)
 {
     return item && item->type() == QGraphicsItem::UserType + TYPE_IMMAGINI;
-}
-
-// The dial position that shows `angolo`.
-int posizioneQuadranteImmagine(qreal angolo)
-{
-    qreal posizione = angolo - kQuartoGiroRotazioneImmagine;
-    if (posizione < 0)
-        posizione += kGiroRotazioneImmagine;
-    return int(posizione);
 }
 
 } // namespace
@@ -61,11 +40,10 @@ void MainWindow::on_dial_sliderPressed()
 
 void MainWindow::on_dial_valueChanged(int valore)
 {
-    qreal angolo = valore + kQuartoGiroRotazioneImmagine;
-    if (angolo > kGiroRotazioneImmagine)
-        angolo -= kGiroRotazioneImmagine;
-    if (QLineEdit* campo = campoRotazioneImmagine(*this))
-        campo->setText(FormatAngle().formatInt(int(angolo)));
+    qreal angolo = valore + kQuartoGiro;
+    if (angolo > kGiro)
+        angolo -= kGiro;
+    ui->lineEdit_rotazione->setText(FormatAngle().formatInt(int(angolo)));
     if (!m_scene)
         return;
     // A dial sets the value under the pointer before it tells of its press: the entry is
@@ -75,7 +53,7 @@ void MainWindow::on_dial_valueChanged(int valore)
         changeUndoAction = new ChangeRuotaDialImmagineCommand(m_scene->selectedItems(), this);
         // A step of the keyboard or the wheel has no release: once the event that made it
         // is over, a dial that is not held records it by itself.
-        QTimer::singleShot(0, this, [this, quadrante = QPointer<QDial>(quadranteImmagine(*this))] {
+        QTimer::singleShot(0, this, [this, quadrante = QPointer<QDial>(ui->dial)] {
             if (!quadrante || !quadrante->isSliderDown())
                 on_dial_sliderReleased();
         });
@@ -93,9 +71,8 @@ void MainWindow::on_dial_sliderReleased()
     if (!comando)
         return;
     qreal angolo = 0;
-    QLineEdit* campo = campoRotazioneImmagine(*this);
-    if (!campo || !FormatAngle().lineEditToReal(campo, -kAngoloMassimoRotazioneImmagine,
-                                                kAngoloMassimoRotazioneImmagine, angolo)) {
+    if (!FormatAngle().lineEditToReal(ui->lineEdit_rotazione, -quadranteRotazione::kAngoloDigitatoMassimo,
+                                      quadranteRotazione::kAngoloDigitatoMassimo, angolo)) {
         // The images turned live go back: no entry would ever take them back otherwise.
         comando->undo();
         delete comando;
@@ -109,12 +86,10 @@ void MainWindow::on_lineEdit_rotazione_editingFinished()
 {
     qreal angolo = 0;
     if (!m_scene
-        || !campopannello::leggi(FormatAngle(), campoRotazioneImmagine(*this), -kAngoloMassimoRotazioneImmagine,
-                                 kAngoloMassimoRotazioneImmagine, angolo))
+        || !campopannello::leggi(FormatAngle(), ui->lineEdit_rotazione, -quadranteRotazione::kAngoloDigitatoMassimo,
+                                 quadranteRotazione::kAngoloDigitatoMassimo, angolo))
         return;
     m_scene->UpdateRuotaImmagine(angolo);
-    if (QDial* quadrante = quadranteImmagine(*this)) {
-        const QSignalBlocker blocco(quadrante);
-        quadrante->setValue(posizioneQuadranteImmagine(angolo));
-    }
+    const QSignalBlocker blocco(ui->dial);
+    ui->dial->setValue(quadranteRotazione::posizione(angolo));
 }
