@@ -353,6 +353,9 @@ public:
     // six terminator kinds, each kind kept as the user-role value of the row before the
     // one that shows it, and gives each picker its row delegate.
     void menuTerminatori();
+    // Fills the dimension page's marker picker (mainwindow_paginaquota.cpp) with the six
+    // marker kinds, each kept as its row's user-role value, and gives it its row delegate.
+    void menuMarker();
     void aggiornaMenuColori();
     void aggiornaMenuColoriAree();
     void aggiornaMenuSpessori();
@@ -1526,9 +1529,6 @@ private:
     // One checkable entry a floor, the active one checked; its owner is the floor button.
     QMenu* menuPiani();
     // ---- Light page helpers (mainwindow_paginaluce.cpp) ----------------------------------
-    // Fills the dimension page's marker picker with the six marker kinds, each kept as its
-    // row's user-role value; once, after the slots are bound.
-    void menuMarker();
     // The sliders and dials of the light page, in the order the helpers number them.
     enum CursoreLuce : int {
         kCursoreOrizzontale, kCursoreVerticale, kCursoreAngoloSpot, kCursoreAngoloSpotEsterno,

@@ -11,7 +11,9 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoquoterec.h"
 #include "scene/scene.h"
+#include "styles/combomarkerdelegate.h"
 #include "styles/markercombobox.h"
+#include "styles/righedelegati.h"
 
 #include <QFont>
 #include <QLabel>
@@ -67,6 +69,8 @@ void MainWindow::menuMarker()
         picker->addItem(QString());
         picker->setItemData(int(i), int(kMarkerOfferti[i]), Qt::UserRole);
     }
+    // The rows carry no text: the delegate draws each row's marker.
+    righeDelegati::sostituisciDelegato<comboMarkerDelegate>(picker, {picker});
 }
 
 void MainWindow::on_fontquote_clicked()

@@ -22,6 +22,8 @@
 #include "styles/colorcombobox.h"
 #include "styles/combomaterialedelegate.h"
 #include "styles/combospessoredelegate.h"
+#include "styles/combomarkerdelegate.h"
+#include "styles/markercombobox.h"
 #include "styles/comboterminatore1delegate.h"
 #include "styles/comboterminatore2delegate.h"
 #include "styles/combotipolineadelegate.h"
@@ -255,6 +257,21 @@ private slots:
         }
         QCOMPARE(rigaDipinta(*delegato, *inizio, 3), atteso);
         QVERIFY(rigaDipinta(*delegato, *inizio, 3) != rigaDipinta(*delegato, *inizio, 2));
+    }
+
+    // The dimension page's marker picker: six rows drawn by one delegate, each row its
+    // own marker, however often it is refilled.
+    void markerPickerDrawsItsSixRows()
+    {
+        FinestraStili win;
+        QComboBox* marker = win.ui->markercomboBox;
+        win.menuMarker();
+        win.menuMarker();
+        QCOMPARE(marker->count(), 6);
+        QCOMPARE(quantiDelegati<comboMarkerDelegate>(marker), 1);
+        auto* delegato = qobject_cast<comboMarkerDelegate*>(marker->itemDelegate());
+        QVERIFY(delegato);
+        QVERIFY(rigaDipinta(*delegato, *marker, 0) != rigaDipinta(*delegato, *marker, 1));
     }
 
     void refillsAreQuietAndKeepOneDelegatePerCombo()
