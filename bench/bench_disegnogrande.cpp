@@ -10,6 +10,7 @@
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "bench/finestradocumento.h"
+#include "bench/misurebench.h"
 #include "core/ctipolucrec.h"
 #include "document/cserialize.h"
 #include "elements/ctiposegrec.h"
@@ -54,7 +55,6 @@ constexpr int kPassoPanPixel = 200;
 constexpr int kPassiSelezione = 8;
 constexpr qreal kObiettivoApriMs = 20000;
 constexpr qreal kObiettivoFotogrammaMs = 50;
-void silenzioso(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // The nine lines of a room at `o`: its four sides, two partitions and three furniture
 // lines.
@@ -90,13 +90,6 @@ void riempi(MainWindow& win, int elementiPerPiano)
         }
     }
     win.pnAtt = kPiani - 1;
-}
-
-qreal millisecondi(QElapsedTimer& cronometro)
-{
-    const qreal ms = cronometro.nsecsElapsed() / 1e6;
-    cronometro.restart();
-    return ms;
 }
 
 struct Serie {
