@@ -660,7 +660,7 @@ public:
     QLabel* label_80 = nullptr;
     QComboBox* comboBox_tipologia_rettangoli = nullptr;
 
-    // ---- Inspector strip under the plan (formmainwindow_inspector.cpp) -----------------
+    // ---- Inspector strip under the plan (formmainwindow_ispettore.cpp) -----------------
     // Numeric point entry, three tabs.
     QTabWidget* tabWidgetCoordinate = nullptr;
     QWidget* assolute = nullptr;

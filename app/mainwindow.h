@@ -1001,7 +1001,7 @@ public Q_SLOTS:
     void on_yassolute_returnPressed();
     void on_zassolute_returnPressed();
 
-    // ---- Inspector strip under the plan (mainwindow_inspector.cpp) ----------------------
+    // ---- Inspector strip under the plan (mainwindow_ispettore.cpp) ----------------------
     // The confirm buttons of the numeric point entry: the entry itself is not available
     // yet, which they say.
     void on_pushButtonAssolute_clicked();
@@ -1501,7 +1501,7 @@ private:
     // when chosen (mainwindow_nondisponibili.cpp); once, after the slots are bound.
     void collegaComandiNonDisponibili();
     // The inspector's fields and buttons that the scene writes, and the Tab rings of the
-    // coordinate fields; once, after the slots are bound (mainwindow_inspector.cpp).
+    // coordinate fields; once, after the slots are bound (mainwindow_ispettore.cpp).
     void collegaInspector();
     // ---- Transform helpers (mainwindow_trasforma.cpp) -------------------------------------
     // The origin the transforms work about: the local one when `locale`, else (0, 0);

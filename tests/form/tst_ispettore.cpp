@@ -29,7 +29,7 @@
 
 #include <cmath>
 
-namespace tst_inspector {
+namespace tst_ispettore {
 namespace {
 
 class FinestraInspector : public FinestraPagina
@@ -383,6 +383,6 @@ private slots:
 TAVEM_TEST(TestInspector)
 
 } // namespace
-} // namespace tst_inspector
+} // namespace tst_ispettore
 
-#include "tst_inspector.moc"
+#include "tst_ispettore.moc"
