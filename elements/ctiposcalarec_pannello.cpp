@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
+#include "core/ctipomateriale.h"
 #include "core/globaliunit.h"
 #include "core/indicistile.h"
 #include "elements/campipannello.h"
@@ -12,6 +13,8 @@
 #include "elements/elementocurvo.h"
 #include "scene/scene.h"
 #include "core/selezioneaccantonata.h"
+#include "styles/colorbutton.h"
+#include "styles/texturebutton.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -29,6 +32,16 @@ namespace {
 
 // The take-off entries a stair offers: all but the content.
 constexpr quint32 kVociComputazioneScala = campiPannello::vociComputazioneFinoA(kVolume);
+
+// With no stair selected the inspector's material shows what new stairs get on their treads.
+void materialeInspector(MainWindow* win, CTipoMateriale* materiale)
+{
+    campiPannello::indice(win, "materiali", indicistile::indiceMateriale(win, materiale));
+    if (auto* anteprima = campiPannello::campo<TextureButton>(win, "mostraMateriale")) {
+        anteprima->setTexture(materiale ? materiale->textureDiffuse : nullptr);
+        anteprima->update();
+    }
+}
 
 } // namespace
 
@@ -63,8 +76,9 @@ CTipoScalaRec::DatiPannello CTipoScalaRec::datiPannello(MainWindow* win)
     dati.tipoSelezione = dati.selezionate == 1 ? win->stSingolo : kSelezioneDefault;
     const MyFormatter& coeff = win->FormatCoefficienti();
     const MyFormatter& lung = win->FormatLunghezza();
-    dati.numeroPedate = coeff.formatReal(s->numPedate);
-    dati.pedateVisibili = coeff.formatReal(s->pedateVis);
+    // Counts show as whole numbers: the fields take nothing else back.
+    dati.numeroPedate = coeff.formatInt(s->numPedate);
+    dati.pedateVisibili = coeff.formatInt(s->pedateVis);
     dati.pedata = lung.formatReal(s->pedata);
     dati.quota = lung.formatReal(s->scalaQuota);
     dati.alzata = lung.formatReal(s->alzata);
@@ -138,6 +152,11 @@ void CTipoScalaRec::fillUserFields(MainWindow* win)
         campiPannello::scrivi(win, "zassolute", dati.z);
     }
     campiPannello::altriParametri(win, *s);
+    if (dati.selezionate == 0)
+        materialeInspector(win, s->scalMat);
+    if (auto* colore = campiPannello::campo<ColorButton>(win, "sceltaColore"))
+        colore->setColor(s->pen().color());
+    win->checkFavoriteColor(s->pen().color());
     const CTipoMateriale* const mat[] = {s->scalMat, s->scalAlzateMat, s->scalFianchiMat, s->scalInfMat};
     for (int i = 0; i < 4; ++i)
         campiPannello::indice(win, materiali[i], indicistile::indiceMateriale(win, mat[i]));

@@ -165,7 +165,8 @@ private Q_SLOTS:
         b->setSelected(false);
         CTipoScalaRec::fillUserFields(&p.win);
         QCOMPARE(tipo->text(), p.win.stSingolo);
-        QCOMPARE(pedate->text(), p.win.FormatCoefficienti().formatReal(8));
+        // A count shows as the whole number it is.
+        QCOMPARE(pedate->text(), p.win.FormatCoefficienti().formatInt(8));
     }
 
     void pasteTakesTheLookOnly()
