@@ -6,14 +6,33 @@
 
 namespace campopannello {
 
-bool leggi(const MyFormatter& formato, QLineEdit* campo, qreal minimo, qreal massimo, qreal& valore)
+namespace {
+
+bool daLeggere(const QLineEdit* campo)
 {
-    if (!campo || !campo->isModified() || campo->text().isEmpty())
-        return false;
-    if (!formato.lineEditToReal(campo, minimo, massimo, valore))
-        return false;
+    return campo && campo->isModified() && !campo->text().isEmpty();
+}
+
+bool letto(QLineEdit* campo)
+{
     campo->setModified(false);
     return true;
+}
+
+} // namespace
+
+bool leggi(const MyFormatter& formato, QLineEdit* campo, qreal minimo, qreal massimo, qreal& valore)
+{
+    if (!daLeggere(campo) || !formato.lineEditToReal(campo, minimo, massimo, valore))
+        return false;
+    return letto(campo);
+}
+
+bool leggiIntero(const MyFormatter& formato, QLineEdit* campo, int minimo, int massimo, int& valore)
+{
+    if (!daLeggere(campo) || !formato.lineEditToInt(campo, minimo, massimo, valore))
+        return false;
+    return letto(campo);
 }
 
 } // namespace campopannello

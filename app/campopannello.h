@@ -22,6 +22,8 @@ constexpr qreal kMisuraMinima = 1e-6;
 // not changed, is empty or was refused. A value read clears the field's modified flag,
 // so that leaving the field again repeats nothing.
 bool leggi(const MyFormatter& formato, QLineEdit* campo, qreal minimo, qreal massimo, qreal& valore);
+// The same for a count: only a whole number in [minimo, massimo].
+bool leggiIntero(const MyFormatter& formato, QLineEdit* campo, int minimo, int massimo, int& valore);
 
 } // namespace campopannello
 

@@ -267,6 +267,7 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciPaginaArchi();
     traduciPaginaSegmenti();
     traduciPaginaRettangolo();
+    traduciPaginaScale();
     traduciPaginaMarker();
     traduciPaginaImmagini();
     traduciPaginaTesto();
@@ -426,6 +427,8 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
             creaPaginaSegmenti(pagina);
         else if (pagina == page_rettangolo)
             creaPaginaRettangolo(pagina);
+        else if (pagina == page_scale)
+            creaPaginaScale(pagina);
         else if (pagina == page_marker)
             creaPaginaMarker(pagina);
         else if (pagina == page_Immagini)

@@ -660,6 +660,51 @@ public:
     QLabel* label_80 = nullptr;
     QComboBox* comboBox_tipologia_rettangoli = nullptr;
 
+    // ---- Stairs page (formmainwindow_scala.cpp) ---------------------------------------
+    QLabel* titoloarchi_3 = nullptr;
+    QLabel* tiposelezione_scale = nullptr;
+    QToolButton* toolButton_altroscala = nullptr;
+    QToolBox* toolBox = nullptr;
+    QWidget* toolBoxPage1 = nullptr;
+    QLabel* label_42 = nullptr;
+    QLineEdit* lineEdit_quotainiziale = nullptr;
+    QLabel* label_41 = nullptr;
+    QLineEdit* lineEdit_pedata = nullptr;
+    QLabel* label_47 = nullptr;
+    QLineEdit* lineEdit_numeropedate = nullptr;
+    QLabel* label_44 = nullptr;
+    QLineEdit* lineEdit_pedatevisibili = nullptr;
+    QLabel* label_46 = nullptr;
+    QLineEdit* lineEdit_dislivello = nullptr;
+    QLabel* label_39 = nullptr;
+    QLineEdit* lineEdit_alzata = nullptr;
+    QLabel* label_spessoresoletta = nullptr;
+    QLineEdit* lineEdit_spessoresoletta = nullptr;
+    QLabel* label_43 = nullptr;
+    QLineEdit* lineEdit_largezza = nullptr;
+    QLabel* label_48 = nullptr;
+    QLineEdit* lineEdit_pianerottoloiniziale = nullptr;
+    QComboBox* comboBox_ventaglioiniziale = nullptr;
+    QLabel* label_40 = nullptr;
+    QLineEdit* lineEdit_pianerottolofine = nullptr;
+    QComboBox* comboBox_ventagliofinale = nullptr;
+    QCheckBox* checkBox_mostrafreccia = nullptr;
+    QWidget* toolBoxPage2 = nullptr;
+    QLabel* label_49 = nullptr;
+    QLineEdit* lineEdit_spessorepedata = nullptr;
+    QLabel* label_50 = nullptr;
+    QLineEdit* lineEdit_aggettopedata = nullptr;
+    QCheckBox* checkBox_mostrastruttura = nullptr;
+    QLabel* label_29 = nullptr;
+    QLabel* label_51 = nullptr;
+    MaterialiComboBox* comboBox_materialepedate = nullptr;
+    QLabel* label_52 = nullptr;
+    MaterialiComboBox* comboBox_materialealzate = nullptr;
+    QLabel* label_53 = nullptr;
+    MaterialiComboBox* comboBox_materialefianchi = nullptr;
+    QLabel* label_54 = nullptr;
+    MaterialiComboBox* comboBox_materialeinferiore = nullptr;
+
     // ---- Inspector strip under the plan (formmainwindow_ispettore.cpp) -----------------
     // Numeric point entry, three tabs.
     QTabWidget* tabWidgetCoordinate = nullptr;
@@ -1050,6 +1095,9 @@ private:
     // The rectangle page's controls, and their texts (nothing while the page is not built).
     void creaPaginaRettangolo(QWidget* pagina);
     void traduciPaginaRettangolo();
+    // The stairs page's controls, and their texts (nothing while the page is not built).
+    void creaPaginaScale(QWidget* pagina);
+    void traduciPaginaScale();
     // The inspector strip but its style tabs: its frame and its parts, and their texts.
     void creaComandiInspector();
     void creaCoordinateInspector();

@@ -989,6 +989,7 @@ public Q_SLOTS:
     void on_toolButton_altrorettangolo_clicked();
     void on_toolButton_altropunti_clicked();
     void on_toolButton_altroimmagini_clicked();
+    void on_toolButton_altroscala_clicked();
     // Moving a splitter redraws the 3D view once.
     void on_splitter_2_splitterMoved(int pos, int index);
     // Return in a coordinate field applies it, as its button would.
@@ -1209,6 +1210,32 @@ public Q_SLOTS:
     void on_comboBox_terminatore2_activated(int indice);
     void on_lineEditDimensioneTerminatore_editingFinished();
 
+    // ---- Stairs page (mainwindow_paginascala.cpp) -------------------------------------
+    // Each field acts when its text was changed: on the selected stairs, or on the
+    // default stair with none selected, in one undo entry; the counts take whole numbers.
+    void on_lineEdit_quotainiziale_editingFinished();
+    void on_lineEdit_pedata_editingFinished();
+    void on_lineEdit_numeropedate_editingFinished();
+    void on_lineEdit_pedatevisibili_editingFinished();
+    void on_lineEdit_dislivello_editingFinished();
+    void on_lineEdit_alzata_editingFinished();
+    void on_lineEdit_spessoresoletta_editingFinished();
+    void on_lineEdit_largezza_editingFinished();
+    void on_lineEdit_pianerottoloiniziale_editingFinished();
+    void on_lineEdit_pianerottolofine_editingFinished();
+    void on_lineEdit_spessorepedata_editingFinished();
+    void on_lineEdit_aggettopedata_editingFinished();
+    // No winder, winder on the left, on the right.
+    void on_comboBox_ventaglioiniziale_currentIndexChanged(int indice);
+    void on_comboBox_ventagliofinale_currentIndexChanged(int indice);
+    void on_checkBox_mostrafreccia_clicked(bool mostra);
+    void on_checkBox_mostrastruttura_clicked(bool mostra);
+    // Treads, risers, sides, underside: the row is the material table's index.
+    void on_comboBox_materialepedate_currentIndexChanged(int indice);
+    void on_comboBox_materialealzate_currentIndexChanged(int indice);
+    void on_comboBox_materialefianchi_currentIndexChanged(int indice);
+    void on_comboBox_materialeinferiore_currentIndexChanged(int indice);
+
     // ---- Rectangle page (mainwindow_paginarettangolo.cpp) -----------------------------
     // Each field acts when its text was changed: on the selected rectangles, or on the
     // default rectangle with none selected; a side of 0 or less is refused.
@@ -1419,7 +1446,6 @@ public:
     // by name meets no slot without its signal; each joins the slots with its control.
     void on_toolButton_altromesh_clicked();
     void on_toolButton_altrospoligono_clicked();
-    void on_toolButton_altroscala_clicked();
     void on_toolButton_altrooggetto_clicked();
     void on_toolButton_altroaperture_clicked();
     // The ambient light's intensity (slider / 100) in the 3D scene; no undo entry. Its

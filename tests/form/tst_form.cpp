@@ -198,8 +198,6 @@ private Q_SLOTS:
     void focusChainAndStartPagesByName()
     {
         QMainWindow finestra;
-        auto* quotaIniziale = new QLineEdit(&finestra);
-        quotaIniziale->setObjectName(QStringLiteral("lineEdit_quotainiziale"));
         // Widgets of pages the form does not build yet, named as the start pages name them.
         auto* dati = new QComboBox(&finestra);
         dati->setObjectName(QStringLiteral("toolBox_dati"));
@@ -219,13 +217,15 @@ private Q_SLOTS:
         QCOMPARE(ui.comboBoxWeight->currentIndex(), 3);
         QCOMPARE(ui.stretchcomboBox->currentIndex(), 4);
 
+        // The stairs page on show, so that its first field can take the focus.
+        ui.stackedWidget->setCurrentIndex(kScalaPanel);
         finestra.show();
         QVERIFY(QTest::qWaitForWindowActive(&finestra));
         ui.angoloFinale->setFocus();
         QTest::keyClick(ui.angoloFinale, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.graphicsViewPrincipale));
         QTest::keyClick(ui.graphicsViewPrincipale, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), quotaIniziale);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.lineEdit_quotainiziale));
     }
 
     void closing3DDockHidesTheViewThroughTheWindow()
