@@ -262,6 +262,7 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciAzioni();
     traduciPaginaCamera();
     traduciPaginaMuro();
+    traduciPaginaApertura();
     traduciPaginaLuce();
     traduciPaginaCerchi();
     traduciPaginaArchi();
@@ -415,6 +416,8 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
         this->*pagine[i] = pagina;
         if (pagina == page_muro)
             creaPaginaMuro(pagina);
+        else if (pagina == page_aperture)
+            creaPaginaApertura(pagina);
         else if (pagina == page_Camera)
             creaPaginaCamera(pagina);
         else if (pagina == page_luce)

@@ -37,6 +37,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QToolBox;
+// The opening page's jamb scroll area.
+class QScrollArea;
 class SpessoreLineaCombo;
 // The segment page's terminator pickers.
 class Terminatore1ComboBox;
@@ -455,6 +457,59 @@ public:
     QLabel* label_spessoresolaio_15 = nullptr;
     MaterialiComboBox* comboBox_materialeMuroEstremi = nullptr;
     QFrame* frame_10 = nullptr;
+
+    // ---- Opening page (formmainwindow_apertura.cpp) ---------------------------------------
+    QLabel* label_aperture = nullptr;
+    QLabel* tiposelezione_aperture = nullptr;
+    QToolButton* toolButton_altroaperture = nullptr;
+    QComboBox* comboBox_porta_fin = nullptr;
+    QLabel* label_15 = nullptr;
+    QLabel* label_altezza_apertura = nullptr;
+    QLineEdit* lineEdit_altezza_apertura = nullptr;
+    QLabel* label_16 = nullptr;
+    QLabel* label_soglia_apertura = nullptr;
+    QLineEdit* lineEdit_soglia_apertura = nullptr;
+    QLabel* label_17 = nullptr;
+    QComboBox* comboBox_2 = nullptr;
+    QGroupBox* groupBox_larghezza = nullptr;
+    QLineEdit* lineEdit_larghezza_apertura = nullptr;
+    QGroupBox* groupBox_distanza = nullptr;
+    QLineEdit* lineEdit_distanza_estremo_1 = nullptr;
+    QScrollArea* scrollArea = nullptr;
+    QWidget* scrollAreaWidgetContents = nullptr;
+    QLabel* label_62 = nullptr;
+    QComboBox* comboBox_tipo_aperture = nullptr;
+    QCheckBox* checkBox_Mazzette_semplificate = nullptr;
+    QGroupBox* groupBox_mazzette = nullptr;
+    QLabel* label_64 = nullptr;
+    QLineEdit* lineEdit_spessDav = nullptr;
+    QLabel* label_65 = nullptr;
+    QLineEdit* lineEdit_dimMazL = nullptr;
+    QLabel* label_68 = nullptr;
+    QLineEdit* lineEdit_dimMazR = nullptr;
+    QLabel* label_69 = nullptr;
+    QLineEdit* lineEdit_ampMazL = nullptr;
+    QLabel* label_72xx = nullptr;
+    QLineEdit* lineEdit_ampMazR = nullptr;
+    QLabel* label_77 = nullptr;
+    QPushButton* pushButton_invertiEsternoInterno = nullptr;
+    QGroupBox* groupBox_Apertura_Freccia = nullptr;
+    QGroupBox* groupBox_51 = nullptr;
+    QComboBox* comboBox_geometria_aperture = nullptr;
+    QLabel* label_76 = nullptr;
+    QLineEdit* lineEdit_Apertura_Freccia = nullptr;
+    QGroupBox* groupBox_44 = nullptr;
+    QToolButton* toolButton_parametrico = nullptr;
+    QGroupBox* groupBox_43 = nullptr;
+    QToolButton* toolButton_applicaInfisso = nullptr;
+    QGroupBox* groupBox_11 = nullptr;
+    QGroupBox* groupBox_41 = nullptr;
+    QCheckBox* checkBox_Apertura_visibile = nullptr;
+    MaterialiComboBox* comboBox_Apertura_mat_esterno = nullptr;
+    QGroupBox* groupBox_42 = nullptr;
+    MaterialiComboBox* comboBox_Apertura_mat_interno = nullptr;
+    QGroupBox* groupBox_50 = nullptr;
+    QPushButton* pushButton_staccainfisso = nullptr;
 
     // ---- Camera page (formmainwindow_camera.cpp) -----------------------------------------
     QVBoxLayout* verticalLayout_page_Camera = nullptr;
@@ -1074,6 +1129,12 @@ private:
     void creaEstremoMuro1();
     void creaEstremoMuro2();
     void creaMaterialiMuro();
+    // The opening page (formmainwindow_apertura.cpp).
+    void creaPaginaApertura(QWidget* pagina);
+    void traduciPaginaApertura();
+    void creaScorrimentoApertura(QWidget* pagina);
+    void creaMazzetteApertura();
+    void creaMaterialiApertura(QWidget* pagina);
     // The light page's controls, and their texts (nothing while the page is not built).
     void creaPaginaLuce(QWidget* pagina);
     void traduciPaginaLuce();

@@ -1439,6 +1439,42 @@ public Q_SLOTS:
     // Arms the hole tool with the selected polygons, circles and rectangles.
     void on_actionFori_triggered();
 
+    // ---- The opening page (mainwindow_paginaapertura.cpp) ----------------------------------
+    // Each field acts on the selected openings, or on the default opening with none
+    // selected; the placement combo sets how new doors and windows are placed.
+    void on_toolButton_altroaperture_clicked();
+    void on_comboBox_porta_fin_currentIndexChanged(int index);
+    void on_lineEdit_altezza_apertura_editingFinished();
+    void on_lineEdit_soglia_apertura_editingFinished();
+    void on_comboBox_2_activated(int index);
+    void on_lineEdit_larghezza_apertura_editingFinished();
+    void on_lineEdit_distanza_estremo_1_editingFinished();
+    void on_comboBox_tipo_aperture_currentIndexChanged(int index);
+    void on_checkBox_Mazzette_semplificate_clicked(bool checked);
+    void on_lineEdit_spessDav_editingFinished();
+    void on_lineEdit_dimMazL_editingFinished();
+    void on_lineEdit_dimMazR_editingFinished();
+    void on_lineEdit_ampMazL_editingFinished();
+    void on_lineEdit_ampMazR_editingFinished();
+    void on_pushButton_invertiEsternoInterno_clicked();
+    void on_comboBox_geometria_aperture_currentIndexChanged(int index);
+    void on_lineEdit_Apertura_Freccia_editingFinished();
+    void on_toolButton_parametrico_clicked();
+    void on_toolButton_applicaInfisso_clicked();
+    void on_checkBox_Apertura_visibile_clicked(bool checked);
+    void on_comboBox_Apertura_mat_esterno_currentIndexChanged(int index);
+    void on_comboBox_Apertura_mat_interno_currentIndexChanged(int index);
+    void on_pushButton_staccainfisso_clicked();
+
+public:
+    // Rebuilds every selected opening through its wall at `value` cm wide (delete and add
+    // on the undo stack, frame carried over); an opening that would not fit is left as it
+    // is. Below 0.01 each keeps its width and has its inside and outside swapped.
+    void updateOpeningLarg(qreal value);
+    // Every selected opening to the middle of its wall, when it fits there, in one undo
+    // entry "Posizione Aperture".
+    void centraApertura();
+
 public:
     // ---- Handlers of controls the form does not place yet --------------------------------
     // The further-parameters buttons of element pages not built yet and the image page's
@@ -1447,7 +1483,6 @@ public:
     void on_toolButton_altromesh_clicked();
     void on_toolButton_altrospoligono_clicked();
     void on_toolButton_altrooggetto_clicked();
-    void on_toolButton_altroaperture_clicked();
     // The ambient light's intensity (slider / 100) in the 3D scene; no undo entry. Its
     // slider belongs to the camera page: collegaPaginaLuce connects it.
     void on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(int valore);

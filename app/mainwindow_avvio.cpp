@@ -13,6 +13,7 @@
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
 #include "core/streamcheck.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
@@ -274,7 +275,8 @@ void MainWindow::initGlobal()
     myfillAttuale = nullptr;
     if (auto* combo = figlio<QComboBox>(this, "comboBox_2")) {
         const QSignalBlocker blocco(combo);
-        combo->setCurrentIndex(gPOX.tipoTracciamentoPorFin);
+        // The combo does not list the ways in their own order.
+        combo->setCurrentIndex(CTipoAperturaRec::vocePosizionamento(gPOX.tipoTracciamentoPorFin));
     }
 
     // Material layers and stratigraphies.

@@ -123,6 +123,15 @@ public:
 
     // ---- the properties panel (ctipoaperturarec_pannello.cpp) ----------------------------
     static void fillUserFields(MainWindow* win);
+    // The placement combo lists the ways of placing new openings in the order 0, 1, 3, 2,
+    // 4, 5, 6: the entry of a way and the way of an entry, -1 for one out of range.
+    static int vocePosizionamento(int tipo);
+    static int tipoPosizionamento(int voce);
+    // Simplified jambs hide the jamb group and shorten the scroll area that holds it.
+    static void adattaMazzette(MainWindow* win, bool semplificate);
+    // The rise field is open only for the head shapes that have one; the shape combo
+    // beside it stays open.
+    static void adattaFreccia(MainWindow* win, int forma);
 
     // ---- accessors ---------------------------------------------------------------------
     bool getPortaSI() const { return m_portaSI; }

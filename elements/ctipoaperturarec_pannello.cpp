@@ -35,8 +35,9 @@ constexpr quint32 kVociComputazioneApertura =
 constexpr int kAltezzaScorrimentoSemplice = 120;
 constexpr int kAltezzaScorrimentoMinima = 160;
 constexpr int kAltezzaScorrimentoMassima = 270;
-// The placement combo lists the kinds 0, 1, 3, 2, 4, 5, 6.
-constexpr int kVocePosizionamento[] = {0, 1, 3, 2, 4, 5, 6};
+// The placement kind of each entry of the placement combo.
+constexpr int kTipoPerVoce[] = {kPFconMouse,       kPFdistanzaFissa,     kPFlargEdistFisse,   kPFlarghezzaFissa,
+                                kPFcentrataSuMuro, kPFcentrataLargFissa, kPFcentrataDistFissa};
 
 template <typename T>
 T* campoApertura(MainWindow* win, const char* nome)
@@ -113,6 +114,8 @@ void CTipoAperturaRec::fillUserFields(MainWindow* win)
         if (auto* g = campoApertura<QGroupBox>(win, gruppo))
             g->setEnabled(true);
     }
+    // Several openings may differ in shape: the rise stays open to all of them.
+    adattaFreccia(win, kPFcentroRibassato);
 
     if (quante >= 2) {
         // The openings differ: nothing one of them holds stands for all.
@@ -145,11 +148,7 @@ void CTipoAperturaRec::fillUserFields(MainWindow* win)
             anteprima->setTexture(vetro ? vetro->textureDiffuse : nullptr);
             anteprima->update();
         }
-        const int tipo = win->gPOX.tipoTracciamentoPorFin;
-        for (int voce = 0; voce < int(std::size(kVocePosizionamento)); ++voce) {
-            if (kVocePosizionamento[voce] == tipo)
-                indiceCampo(win, "comboBox_2", voce);
-        }
+        indiceCampo(win, "comboBox_2", vocePosizionamento(win->gPOX.tipoTracciamentoPorFin));
     }
     testoCampo(win, "lineEdit_soglia_apertura", lunghezze.formatReal(apertura->getDavSoglia()));
 
@@ -169,26 +168,57 @@ void CTipoAperturaRec::fillUserFields(MainWindow* win)
     testoCampo(win, "lineEdit_Apertura_Freccia", lunghezze.formatReal(apertura->m_valPF));
     indiceCampo(win, "comboBox_porta_fin", apertura->m_portaSI ? 0 : 1);
 
-    auto* mazzette = campoApertura<QGroupBox>(win, "groupBox_mazzette");
-    auto* semplificate = campoApertura<QCheckBox>(win, "checkBox_Mazzette_semplificate");
-    auto* scorrimento = campoApertura<QScrollArea>(win, "scrollArea");
-    if (mazzette)
-        mazzette->setVisible(!apertura->m_dimAutoPF);
-    if (semplificate)
+    if (auto* semplificate = campoApertura<QCheckBox>(win, "checkBox_Mazzette_semplificate"))
         semplificate->setChecked(apertura->m_dimAutoPF);
-    if (scorrimento) {
-        if (apertura->m_dimAutoPF) {
-            scorrimento->setFixedHeight(kAltezzaScorrimentoSemplice);
-        } else {
-            scorrimento->setMinimumHeight(kAltezzaScorrimentoMinima);
-            scorrimento->setMaximumHeight(kAltezzaScorrimentoMassima);
-        }
-    }
+    adattaMazzette(win, apertura->m_dimAutoPF);
     indiceCampo(win, "comboBox_tipo_aperture", apertura->m_tipoPF - 1);
     indiceCampo(win, "comboBox_geometria_aperture", apertura->m_formaPF);
+    adattaFreccia(win, apertura->m_formaPF);
     indiceCampo(win, "comboBox_Apertura_mat_esterno", MaterialiComboBox::materialeIndex(apertura->getMatEsterno(), win));
     indiceCampo(win, "comboBox_Apertura_mat_interno", MaterialiComboBox::materialeIndex(apertura->getMatInterno(), win));
     if (auto* visibile = campoApertura<QCheckBox>(win, "checkBox_Apertura_visibile"))
         visibile->setChecked(apertura->m_tipoVisibilita != 0);
     campiPannello::altriParametri(win, *apertura);
+}
+
+int CTipoAperturaRec::vocePosizionamento(int tipo)
+{
+    for (int voce = 0; voce < int(std::size(kTipoPerVoce)); ++voce) {
+        if (kTipoPerVoce[voce] == tipo)
+            return voce;
+    }
+    return -1;
+}
+
+int CTipoAperturaRec::tipoPosizionamento(int voce)
+{
+    return voce >= 0 && voce < int(std::size(kTipoPerVoce)) ? kTipoPerVoce[voce] : -1;
+}
+
+void CTipoAperturaRec::adattaMazzette(MainWindow* win, bool semplificate)
+{
+    if (!win)
+        return;
+    if (auto* mazzette = campoApertura<QGroupBox>(win, "groupBox_mazzette"))
+        mazzette->setVisible(!semplificate);
+    auto* scorrimento = campoApertura<QScrollArea>(win, "scrollArea");
+    if (!scorrimento)
+        return;
+    if (semplificate) {
+        scorrimento->setFixedHeight(kAltezzaScorrimentoSemplice);
+    } else {
+        scorrimento->setMinimumHeight(kAltezzaScorrimentoMinima);
+        scorrimento->setMaximumHeight(kAltezzaScorrimentoMassima);
+    }
+}
+
+void CTipoAperturaRec::adattaFreccia(MainWindow* win, int forma)
+{
+    if (!win)
+        return;
+    const bool conFreccia = forma == kPFcentroRibassato || forma == kPFarcoRibassato;
+    for (const char* nome : {"label_76", "lineEdit_Apertura_Freccia"}) {
+        if (auto* w = campoApertura<QWidget>(win, nome))
+            w->setEnabled(conFreccia);
+    }
 }
