@@ -88,13 +88,15 @@ void MainWindow::on_lineEdit_altezzaMuro_1_editingFinished()
     qreal altezza = 0;
     if (!leggiCampoMuro(ui->lineEdit_altezzaMuro_1, kValoreMinimo, altezza))
         return;
-    // Both ends changed together are one step to undo.
+    // Two ends changed together are one step to undo; one end is its own entry.
+    if (!ui->checkBox_copiasu2->isChecked()) {
+        m_scene->UpdateAltezzaMuro_1(altezza);
+        return;
+    }
     inMacro(undoStack, tr("Altezza Muro"), [this, altezza] {
         m_scene->UpdateAltezzaMuro_1(altezza);
-        if (ui->checkBox_copiasu2->isChecked()) {
-            ui->lineEdit_altezzaMuro_2->setText(ui->lineEdit_altezzaMuro_1->text());
-            m_scene->UpdateAltezzaMuro_2(altezza);
-        }
+        ui->lineEdit_altezzaMuro_2->setText(ui->lineEdit_altezzaMuro_1->text());
+        m_scene->UpdateAltezzaMuro_2(altezza);
     });
 }
 
@@ -134,21 +136,22 @@ void MainWindow::on_lineEdit_distMaxIntersezione_1_editingFinished()
     qreal distanza = 0;
     if (!leggiCampoMuro(ui->lineEdit_distMaxIntersezione_1, kValoreMinimo, distanza))
         return;
+    if (!ui->checkBox_copiasu2->isChecked()) {
+        m_scene->UpdateDistMaxInters_1(distanza);
+        return;
+    }
     inMacro(undoStack, tr("Dist Max Intersezione"), [this, distanza] {
         m_scene->UpdateDistMaxInters_1(distanza);
-        if (ui->checkBox_copiasu2->isChecked()) {
-            ui->lineEdit_distMaxIntersezione_2->setText(ui->lineEdit_distMaxIntersezione_1->text());
-            m_scene->UpdateDistMaxInters_2(distanza);
-        }
+        ui->lineEdit_distMaxIntersezione_2->setText(ui->lineEdit_distMaxIntersezione_1->text());
+        m_scene->UpdateDistMaxInters_2(distanza);
     });
 }
 
 void MainWindow::on_lineEdit_distMaxIntersezione_2_editingFinished()
 {
     qreal distanza = 0;
-    if (!leggiCampoMuro(ui->lineEdit_distMaxIntersezione_2, 0, distanza))
-        return;
-    inMacro(undoStack, tr("Dist Max Intersezione"), [this, distanza] { m_scene->UpdateDistMaxInters_2(distanza); });
+    if (leggiCampoMuro(ui->lineEdit_distMaxIntersezione_2, 0, distanza))
+        m_scene->UpdateDistMaxInters_2(distanza);
 }
 
 void MainWindow::on_lineEdit_distMaxAggancio_1_editingFinished()

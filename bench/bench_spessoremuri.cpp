@@ -59,10 +59,8 @@ int main(int argc, char** argv)
     MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
     qInstallMessageHandler(silenzioso);
     MainWindow win;
-    auto* piano = new CTipoLucRec;
-    piano->setMyDocument(&win);
-    win.getScene()->addItem(piano);
-    win.mainHdl.append(piano);
+    CTipoLucRec* piano = modelloMuri::pianoVuoto(win);
+    // The edit joins on the floor being edited.
     win.pnAtt = int(win.mainHdl.indexOf(piano));
     for (int fatti = 0, i = 0; fatti < muri; fatti += kMuriPerStanza, ++i) {
         const QPointF origine((i % kStanzePerRiga) * kPassoStanze, (i / kStanzePerRiga) * kPassoStanze);
