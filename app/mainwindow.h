@@ -484,6 +484,13 @@ public:
     void NuovoSpezzone(QPointF pDaCm, QPointF pACm, QLineF& asseCm, bool aggiusta, qreal quota1, qreal quota2,
                        bool primpSpezzzone, bool ultimoSpezzone);
 
+    // ---- Wall fusion (mainwindow_fusionemuri.cpp) --------------------------------------------
+    // Replaces every selected wall by a copy joined again with the walls of its floor at end
+    // `ext` (0 end 1, 1 end 2, -1 both), in one undo macro "Fusione Muri"; with
+    // `changeEpsilon` the copy first takes the snap distance `valEpsilon` at that end (at
+    // both for -1). Nothing happens, and nothing is recorded, with no wall selected.
+    void forzaFusioneUNDO(short ext, bool changeEpsilon = false, qreal valEpsilon = 0);
+
     // ---- Construction and shutdown, events, keys and undo menu ----------------------------
     // (mainwindow_costruzione.cpp, mainwindow_eventi.cpp)
     // Sets DARK_MODE_ENABLED from the desktop's palette (app/temascuro.h).
@@ -1527,9 +1534,9 @@ private:
     // True while anything is selected, or walls are selected in the scene.
     bool selezioneMuriAttiva();
     void aggiornaPaginaMuro();
-    // Pushes the elevation command of one end for the selected walls (the default wall
-    // when none is selected).
-    void applicaQuotaMuro(int estremo, qreal quota);
+    // The snap distance of end `estremo` of the selected walls, which are replaced and
+    // joined again in one undo step.
+    void cambiaAggancioMuri(short estremo, qreal distanza);
     // Material `indice` of the table to face slot `slot` of the selected walls (the
     // default wall with none selected), undoably.
     void cambiaMaterialeMuro(int slot, int indice);

@@ -1,10 +1,12 @@
 // The wall page's handlers: each field acts on the selected walls or, with nothing
-// selected, on the default wall that new walls copy. Edits whose command does not exist
-// yet say so and change nothing.
+// selected, on the default wall that new walls copy. The thickness, the snap distances
+// and the height class reach selected walls by replacing them with joined copies; the
+// edits that take no undo entry mark the document modified themselves.
 #include "app/mainwindow.h"
 
+#include "app/campopannello.h"
 #include "app/formmainwindow.h"
-#include "commands/comandimuro.h"
+#include "app/sostituzionemuri.h"
 #include "core/categorielog.h"
 #include "core/ctipostratigrafia.h"
 #include "core/globaliunit.h"
@@ -24,8 +26,7 @@
 namespace {
 
 // Ranges of the numeric fields.
-constexpr qreal kValoreMassimo = 1e99;
-constexpr qreal kValoreMinimo = -1e99;
+constexpr qreal kValoreMinimo = campopannello::kMinimo;
 // A low wall is drawn with the thin pen index.
 constexpr int kIndicePennaMuroBasso = 1;
 // The wall's ends as its setters number them.
@@ -46,17 +47,18 @@ QList<CTipoMurRec*> muriSelezionati(Scene* scena)
     return muri;
 }
 
-QList<QGraphicsItem*> comeItem(const QList<CTipoMurRec*>& muri)
-{
-    QList<QGraphicsItem*> items;
-    for (CTipoMurRec* muro : muri)
-        items << muro;
-    return items;
-}
-
 void campoMuroNonDisponibile(const char* campo)
 {
     qCWarning(logApp, "Wall page: %s cannot be applied to the selected walls yet; nothing was changed", campo);
+}
+
+// A wall page macro around `modifica`: several commands of one edit are one undo step.
+template <class Modifica>
+void inMacro(QUndoStack* pila, const QString& testo, Modifica modifica)
+{
+    pila->beginMacro(testo);
+    modifica();
+    pila->endMacro();
 }
 
 } // namespace
@@ -64,9 +66,9 @@ void campoMuroNonDisponibile(const char* campo)
 bool MainWindow::leggiCampoMuro(QLineEdit* campo, qreal minimo, qreal& valore)
 {
     // Every edit may fall back on the default wall: without it there is nothing to edit.
-    if (!m_defaultWall || !campo || campo->text().isEmpty() || !campo->isModified())
+    if (!m_defaultWall)
         return false;
-    return FormatLunghezza().lineEditToReal(campo, minimo, kValoreMassimo, valore);
+    return campopannello::leggi(FormatLunghezza(), campo, minimo, campopannello::kMassimo, valore);
 }
 
 bool MainWindow::selezioneMuriAttiva()
@@ -81,30 +83,21 @@ void MainWindow::aggiornaPaginaMuro()
     CTipoMurRec::fillUserFields(this);
 }
 
-void MainWindow::applicaQuotaMuro(int estremo, qreal quota)
-{
-    const QList<QGraphicsItem*> muri = comeItem(muriSelezionati(m_scene));
-    if (estremo == kPrimoEstremo)
-        undoStack->push(new ChangeQuotaMuroCommand_1(muri, quota, this));
-    else
-        undoStack->push(new ChangeQuotaMuroCommand_2(muri, quota, this));
-}
-
 void MainWindow::on_lineEdit_altezzaMuro_1_editingFinished()
 {
     qreal altezza = 0;
     if (!leggiCampoMuro(ui->lineEdit_altezzaMuro_1, kValoreMinimo, altezza))
         return;
     // Two ends changed together are one step to undo; one end is its own entry.
-    const bool ancheSecondo = ui->checkBox_copiasu2->isChecked();
-    if (ancheSecondo)
-        undoStack->beginMacro(tr("Altezza Muro"));
-    m_scene->UpdateAltezzaMuro_1(altezza);
-    if (ancheSecondo) {
+    if (!ui->checkBox_copiasu2->isChecked()) {
+        m_scene->UpdateAltezzaMuro_1(altezza);
+        return;
+    }
+    inMacro(undoStack, tr("Altezza Muro"), [this, altezza] {
+        m_scene->UpdateAltezzaMuro_1(altezza);
         ui->lineEdit_altezzaMuro_2->setText(ui->lineEdit_altezzaMuro_1->text());
         m_scene->UpdateAltezzaMuro_2(altezza);
-        undoStack->endMacro();
-    }
+    });
 }
 
 void MainWindow::on_lineEdit_altezzaMuro_2_editingFinished()
@@ -119,13 +112,13 @@ void MainWindow::on_lineEdit_quotaMuro_1_editingFinished()
     qreal quota = 0;
     if (!leggiCampoMuro(ui->lineEdit_quotaMuro_1, kValoreMinimo, quota))
         return;
-    undoStack->beginMacro(tr("Quota Muro"));
-    applicaQuotaMuro(kPrimoEstremo, quota);
-    if (ui->checkBox_copiasu2->isChecked()) {
-        ui->lineEdit_quotaMuro_2->setText(ui->lineEdit_quotaMuro_1->text());
-        applicaQuotaMuro(kSecondoEstremo, quota);
-    }
-    undoStack->endMacro();
+    inMacro(undoStack, tr("Quota Muro"), [this, quota] {
+        m_scene->UpdateQuotaMuro_1(quota);
+        if (ui->checkBox_copiasu2->isChecked()) {
+            ui->lineEdit_quotaMuro_2->setText(ui->lineEdit_quotaMuro_1->text());
+            m_scene->UpdateQuotaMuro_2(quota);
+        }
+    });
     aggiornaPaginaMuro();
 }
 
@@ -134,7 +127,7 @@ void MainWindow::on_lineEdit_quotaMuro_2_editingFinished()
     qreal quota = 0;
     if (!leggiCampoMuro(ui->lineEdit_quotaMuro_2, kValoreMinimo, quota))
         return;
-    applicaQuotaMuro(kSecondoEstremo, quota);
+    m_scene->UpdateQuotaMuro_2(quota);
     aggiornaPaginaMuro();
 }
 
@@ -143,15 +136,15 @@ void MainWindow::on_lineEdit_distMaxIntersezione_1_editingFinished()
     qreal distanza = 0;
     if (!leggiCampoMuro(ui->lineEdit_distMaxIntersezione_1, kValoreMinimo, distanza))
         return;
-    const bool ancheSecondo = ui->checkBox_copiasu2->isChecked();
-    if (ancheSecondo)
-        undoStack->beginMacro(tr("Dist Max Intersezione"));
-    m_scene->UpdateDistMaxInters_1(distanza);
-    if (ancheSecondo) {
+    if (!ui->checkBox_copiasu2->isChecked()) {
+        m_scene->UpdateDistMaxInters_1(distanza);
+        return;
+    }
+    inMacro(undoStack, tr("Dist Max Intersezione"), [this, distanza] {
+        m_scene->UpdateDistMaxInters_1(distanza);
         ui->lineEdit_distMaxIntersezione_2->setText(ui->lineEdit_distMaxIntersezione_1->text());
         m_scene->UpdateDistMaxInters_2(distanza);
-        undoStack->endMacro();
-    }
+    });
 }
 
 void MainWindow::on_lineEdit_distMaxIntersezione_2_editingFinished()
@@ -166,17 +159,19 @@ void MainWindow::on_lineEdit_distMaxAggancio_1_editingFinished()
     qreal distanza = 0;
     if (!leggiCampoMuro(ui->lineEdit_distMaxAggancio_1, 0, distanza))
         return;
-    // Selected walls take a new distance by being replaced and joined again.
-    if (selezioneMuriAttiva()) {
-        campoMuroNonDisponibile("the snap distance");
-        return;
-    }
     const bool copia = ui->checkBox_copiasu2->isChecked();
     if (copia)
         ui->lineEdit_distMaxAggancio_2->setText(ui->lineEdit_distMaxAggancio_1->text());
+    // Selected walls take a new distance by being replaced and joined again; only their
+    // end 1 changes.
+    if (selezioneMuriAttiva()) {
+        cambiaAggancioMuri(kPrimoEstremo, distanza);
+        return;
+    }
     m_defaultWall->setDistMaxAggancio(kPrimoEstremo, distanza);
     if (copia)
         m_defaultWall->setDistMaxAggancio(kSecondoEstremo, distanza);
+    setWindowModified(true);
 }
 
 void MainWindow::on_lineEdit_distMaxAggancio_2_editingFinished()
@@ -185,36 +180,55 @@ void MainWindow::on_lineEdit_distMaxAggancio_2_editingFinished()
     if (!leggiCampoMuro(ui->lineEdit_distMaxAggancio_2, 0, distanza))
         return;
     if (selezioneMuriAttiva()) {
-        campoMuroNonDisponibile("the snap distance");
+        cambiaAggancioMuri(kSecondoEstremo, distanza);
         return;
     }
     m_defaultWall->setDistMaxAggancio(kSecondoEstremo, distanza);
+    setWindowModified(true);
+}
+
+void MainWindow::cambiaAggancioMuri(short estremo, qreal distanza)
+{
+    // Another kind of element selected alone leaves the walls, and the default wall, be:
+    // no step is recorded for it.
+    if (muriSelezionati(m_scene).isEmpty())
+        return;
+    inMacro(undoStack, tr("Distanza Aggancio Muro"), [this, estremo, distanza] {
+        forzaFusioneUNDO(estremo, true, distanza);
+    });
 }
 
 void MainWindow::on_pushButton_Forza_Fusione_1_clicked()
 {
-    if (selezioneMuriAttiva())
-        campoMuroNonDisponibile("the forced join");
+    forzaFusioneUNDO(kPrimoEstremo);
 }
 
 void MainWindow::on_pushButton_Forza_Fusione_2_clicked()
 {
-    if (selezioneMuriAttiva())
-        campoMuroNonDisponibile("the forced join");
+    forzaFusioneUNDO(kSecondoEstremo);
 }
 
 void MainWindow::on_lineEdit_spessoreMuro_editingFinished()
 {
     qreal spessore = 0;
-    if (!leggiCampoMuro(ui->lineEdit_spessoreMuro, 0, spessore))
+    // A wall without thickness has no outline, and the walls joined to it lose their
+    // corners: the formatter refuses it as too small.
+    if (!leggiCampoMuro(ui->lineEdit_spessoreMuro, campopannello::kMisuraMinima, spessore))
         return;
+    // The wall keeps half the thickness on each side of its axis.
+    const qreal mezzo = spessore / 2;
     if (selezioneMuriAttiva()) {
-        campoMuroNonDisponibile("the thickness");
+        const auto conSpessore = [mezzo](CTipoMurRec& copia) {
+            copia.setSpessP(mezzo, mezzo);
+            copia.refreshSelectionPolygon(sostituzioneMuri::kEntrambi);
+        };
+        sostituzioneMuri::sostituisci(*this, tr("Modifica spessore"), conSpessore, sostituzioneMuri::kEntrambi,
+                                      false);
         aggiornaPaginaMuro();
         return;
     }
-    // The wall keeps half the thickness on each side of its axis.
-    m_defaultWall->setSpessP(spessore / 2, spessore / 2);
+    m_defaultWall->setSpessP(mezzo, mezzo);
+    setWindowModified(true);
     aggiornaPaginaMuro();
 }
 
@@ -223,11 +237,19 @@ void MainWindow::on_checkBox_muro_alto_clicked(bool alto)
     if (!m_defaultWall)
         return;
     if (selezioneMuriAttiva()) {
-        campoMuroNonDisponibile("the high-wall flag");
+        // The height class decides which walls attach to each other's axis: the walls
+        // are joined again.
+        const int penna = alto ? m_defaultWall->spessore() : kIndicePennaMuroBasso;
+        const auto conClasse = [alto, penna](CTipoMurRec& copia) {
+            copia.setAlto(alto);
+            copia.setPenSpessore(penna);
+        };
+        sostituzioneMuri::sostituisci(*this, tr("Alto/Basso"), conClasse, sostituzioneMuri::kEntrambi, false);
         aggiornaPaginaMuro();
         return;
     }
     m_defaultWall->setAlto(alto);
+    setWindowModified(true);
     // The border follows: the default pen for a high wall, the thin one for a low wall.
     // Setting the combo runs its own handler on the default wall.
     ui->comboBox_spessoreMuro->setCurrentIndex(alto ? int(m_defaultWall->pen().widthF())
@@ -244,6 +266,7 @@ void MainWindow::on_comboBox_spessoreMuro_currentIndexChanged(int indice)
         return;
     }
     m_defaultWall->setPenSpessore(indice);
+    setWindowModified(true);
 }
 
 void MainWindow::cambiaMaterialeMuro(int slot, int indice)
@@ -288,16 +311,21 @@ void MainWindow::on_comboBox_materialeMuroEstremi_currentIndexChanged(int indice
 void MainWindow::cambiaVisibilitaMuro(void (CTipoMurRec::*setter)(bool), bool visibile)
 {
     if (!selezioneMuriAttiva()) {
-        if (m_defaultWall)
+        if (m_defaultWall) {
             (m_defaultWall->*setter)(visibile);
+            setWindowModified(true);
+        }
         return;
     }
     // Elements of other kinds in the selection are left alone.
-    for (CTipoMurRec* muro : muriSelezionati(m_scene)) {
+    const QList<CTipoMurRec*> muri = muriSelezionati(m_scene);
+    for (CTipoMurRec* muro : muri) {
         (muro->*setter)(visibile);
         muro->update();
         muro->update3D();
     }
+    if (!muri.isEmpty())
+        setWindowModified(true);
     usaRenderOneFrame();
 }
 
@@ -341,8 +369,10 @@ void MainWindow::on_comboBox_stratigrafiamuro_activated(int indice)
     }
     const QList<CTipoMurRec*> muri = muriSelezionati(m_scene);
     if (muri.isEmpty()) {
-        if (m_defaultWall)
+        if (m_defaultWall) {
             m_defaultWall->setStratigrafia(scelta);
+            setWindowModified(true);
+        }
         return;
     }
     for (CTipoMurRec* muro : muri) {
@@ -352,6 +382,7 @@ void MainWindow::on_comboBox_stratigrafiamuro_activated(int indice)
         else
             muro->eliminaPolSolai();
     }
+    setWindowModified(true);
     if (!scelta)
         return;
     // The walls take the build-up's thickness through the thickness edit, undoably.
@@ -364,12 +395,15 @@ void MainWindow::on_comboBox_internostratigrafia_activated(int indice)
 {
     const QList<CTipoMurRec*> muri = muriSelezionati(m_scene);
     if (muri.isEmpty()) {
-        if (m_defaultWall)
+        if (m_defaultWall) {
             m_defaultWall->setInizioStratigrafia(indice);
+            setWindowModified(true);
+        }
         return;
     }
     for (CTipoMurRec* muro : muri)
         muro->setInizioStratigrafia(indice);
+    setWindowModified(true);
     if (m_scene)
         m_scene->update();
 }

@@ -7,22 +7,13 @@
 #include "app/campopannello.h"
 #include "app/formmainwindow.h"
 #include "app/lineamodificata.h"
-#include "app/selezionatidasostituire.h"
-#include "commands/addcommand.h"
-#include "commands/deletecommand.h"
-#include "core/globaliunit.h"
+#include "app/sostituzionemuri.h"
 #include "core/utilitytavem.h"
-#include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
-#include "elements/selezionemurosospesa.h"
-#include "scene/scene.h"
 
 #include <QComboBox>
-#include <QGraphicsItem>
 #include <QLineEdit>
 #include <QLineF>
-#include <QList>
-#include <QUndoStack>
 
 #include <functional>
 
@@ -36,78 +27,19 @@ struct AsseRifatto {
 };
 using RifaiAsse = std::function<AsseRifatto(const QLineF&)>;
 
-// Puts the copy of a replaced wall into the floor on its new axis, squared at both ends
-// and selected, with its openings, labels and grips placed anew.
-void posaCopia(CTipoMurRec* copia, QGraphicsItem* padre, const RifaiAsse& rifaiAsse)
-{
-    copia->setParentItem(padre);
-    const AsseRifatto nuovo = rifaiAsse(copia->getAxeScene());
-    copia->setLine(utility::mapFromSceneLine(nuovo.asse, copia));
-    // The item's origin goes back onto end 1, where the openings count from.
-    copia->aggiornaPos();
-    copia->refreshSelectionPolygon(-1);
-    copia->offsetOpening(-nuovo.avanzamentoInizio);
-    copia->updateOpening();
-    copia->updateInfissi();
-    copia->setSelectableMovable();
-    copia->selectItem();
-    copia->addLabels();
-    copia->addHandles();
-    const QVector<CTipoAperturaRec*> aperture = copia->getListOpening();
-    for (CTipoAperturaRec* apertura : aperture)
-        apertura->addLabels();
-}
-
-// Replaces every selected wall by a copy on its new axis, in one undo macro, and joins
-// the copies again; the walls that stand for them end up selected. False when no wall is
-// selected: then nothing is recorded.
+// Replaces every selected wall by a copy on its new axis, squared at both ends before it
+// is joined again. False when no wall is selected: then nothing is recorded.
 bool sostituisciMuri(MainWindow& win, const QString& testo, const RifaiAsse& rifaiAsse, bool vietaSuddivisione)
 {
-    Scene* scena = win.getScene();
-    const QList<CTipoMurRec*> vecchi = selezionatiDaSostituire<CTipoMurRec>(scena, tipoItem(TYPE_WALL));
-    if (vecchi.isEmpty() || !win.undoStack)
-        return false;
-    // The window's selection lists are brought up to date once, at the end.
-    SelezioneMuroSospesa sospese;
-    win.undoStack->beginMacro(testo);
-    // The copies wait outside the floor while the walls joined to the old ones are
-    // fitted again without them: a copy already there would be joined, and so replaced,
-    // by that fitting.
-    QList<CTipoMurRec*> nuovi;
-    for (CTipoMurRec* vecchio : vecchi) {
-        auto* copia = new CTipoMurRec(vecchio, nullptr);
-        sospese.aggiungi(copia);
-        sospese.aggiungi(vecchio);
-        win.undoStack->push(new DeleteCommand(vecchio));
-        nuovi << copia;
-    }
-    for (CTipoMurRec* vecchio : vecchi)
-        vecchio->CancellaMuro();
-    for (qsizetype i = 0; i < vecchi.size(); ++i) {
-        CTipoMurRec* copia = nuovi.at(i);
-        posaCopia(copia, vecchi.at(i)->parentItem(), rifaiAsse);
-        win.undoStack->push(new AddCommand(copia, scena, copia->parentItem(), false));
-    }
-    // A join may replace the copy itself: the wall that stands for it goes on.
-    QList<CTipoMurRec*> vivi;
-    for (CTipoMurRec* copia : std::as_const(nuovi)) {
-        if (copia->deleted())
-            continue;
-        CTipoMurRec* vivo = copia;
-        CTipoMurRec::fondiMuroNelPiano(copia, vietaSuddivisione, -1, &vivo);
-        if (vivo) {
-            sospese.aggiungi(vivo);
-            vivi << vivo;
-        }
-    }
-    for (CTipoMurRec* vivo : std::as_const(vivi)) {
-        if (!vivo->deleted())
-            vivo->selectItem();
-    }
-    win.undoStack->endMacro();
-    win.m_statoSelezione = win.verificaSelezione(false);
-    win.m_list_currentSelection = scena->listSelectedItem(true, false);
-    return true;
+    const auto suNuovoAsse = [&rifaiAsse](CTipoMurRec& copia) {
+        const AsseRifatto nuovo = rifaiAsse(copia.getAxeScene());
+        copia.setLine(utility::mapFromSceneLine(nuovo.asse, &copia));
+        // The item's origin goes back onto end 1, where the openings count from.
+        copia.aggiornaPos();
+        copia.refreshSelectionPolygon(-1);
+        copia.offsetOpening(-nuovo.avanzamentoInizio);
+    };
+    return sostituzioneMuri::sostituisci(win, testo, suNuovoAsse, sostituzioneMuri::kEntrambi, vietaSuddivisione);
 }
 
 } // namespace

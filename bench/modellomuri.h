@@ -94,13 +94,20 @@ inline Ogre3DWin* avviaVista3D(MainWindow& win, myWindowOgre& host, bool conFine
     return vista;
 }
 
-// The floor, in the window's scene and floor list, filled with the walls.
-inline std::vector<CTipoMurRec*> costruisci(MainWindow& win, CTipoLucRec*& piano)
+// An empty floor in the window's scene and floor list.
+inline CTipoLucRec* pianoVuoto(MainWindow& win)
 {
-    piano = new CTipoLucRec;
+    auto* piano = new CTipoLucRec;
     piano->setMyDocument(&win);
     win.getScene()->addItem(piano);
     win.mainHdl.append(piano);
+    return piano;
+}
+
+// The floor, in the window's scene and floor list, filled with the walls.
+inline std::vector<CTipoMurRec*> costruisci(MainWindow& win, CTipoLucRec*& piano)
+{
+    piano = pianoVuoto(win);
     std::vector<CTipoMurRec*> muri;
     for (int i = 0; i < kColonne * kRighe; ++i)
         muri.push_back(nuovoMuro(win, piano, QPointF((i % kColonne) * kPassoX, (i / kColonne) * kPassoY)));

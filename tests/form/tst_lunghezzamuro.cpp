@@ -9,6 +9,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "scene/scene.h"
+#include "tests/form/murisulpiano.h"
 #include "tests/form/paginaprova.h"
 #include "tests/testrunner.h"
 
@@ -24,137 +25,7 @@
 namespace tst_lunghezzamuro {
 namespace {
 
-constexpr qreal kMezzo = 15;
-constexpr qreal kEps = 1e-6;
-
-bool vicini(QPointF a, QPointF b)
-{
-    return QLineF(a, b).length() < kEps;
-}
-
-bool lineeVicine(const QLineF& a, const QLineF& b)
-{
-    return vicini(a.p1(), b.p1()) && vicini(a.p2(), b.p2());
-}
-
-QString testoLinea(const QLineF& l)
-{
-    return QStringLiteral("%1,%2 %3,%4").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2());
-}
-
-// Everything of a wall's plan that a join changes.
-struct Pianta {
-    QLineF asse, front, back, left, right;
-    bool visLeft = true, visRight = true;
-    bool operator==(const Pianta& o) const
-    {
-        return lineeVicine(asse, o.asse) && lineeVicine(front, o.front) && lineeVicine(back, o.back)
-            && lineeVicine(left, o.left) && lineeVicine(right, o.right) && visLeft == o.visLeft
-            && visRight == o.visRight;
-    }
-};
-
-Pianta pianta(const CTipoMurRec* m)
-{
-    return {m->getAxeScene(),  m->getFrontScene(), m->getBackScene(), m->getLeftScene(),
-            m->getRightScene(), m->getVis_Left(),   m->getVis_Right()};
-}
-
-class FinestraMuriAsse : public FinestraPagina
-{
-public:
-    // The walls stand on the floor being edited, as the ones a user picks do.
-    FinestraMuriAsse() { pnAtt = int(mainHdl.indexOf(piano)); }
-
-    // A wall drawn and joined as the drawing tool joins it; the drawing is no edit of
-    // the test's.
-    CTipoMurRec* disegna(const QLineF& asse)
-    {
-        auto* m = new CTipoMurRec(piano, this);
-        m->setPos(asse.p1());
-        m->setLine(QLineF(QPointF(0, 0), asse.p2() - asse.p1()));
-        m->setSpessP(kMezzo, kMezzo);
-        m->refreshSelectionPolygon(-1);
-        m->setSelectableMovable();
-        undoStack->beginMacro(QStringLiteral("disegno"));
-        undoStack->push(new AddCommand(m, getScene(), piano, false));
-        CTipoMurRec* vivo = m;
-        CTipoMurRec::fondiMuroNelPiano(m, false, -1, &vivo);
-        undoStack->endMacro();
-        undoStack->clear();
-        return vivo;
-    }
-
-    // The page shows as the palette's wall button shows it, in a window that has the
-    // focus, so that the fields can take it.
-    void mostraPagina()
-    {
-        w<QToolButton>("toolButton_Muri")->click();
-        show();
-        QVERIFY(QTest::qWaitForWindowActive(this));
-    }
-
-    void seleziona(CTipoMurRec* m)
-    {
-        getScene()->clearSelection();
-        if (m)
-            m->setSelected(true);
-        CTipoMurRec::fillUserFields(this);
-    }
-
-    void scegliEstremo(int indice) { w<QComboBox>("comboBox_estremodamodificare")->setCurrentIndex(indice); }
-
-    QList<CTipoMurRec*> muriVisibili() const
-    {
-        QList<CTipoMurRec*> muri;
-        for (QGraphicsItem* figlio : piano->childItems()) {
-            auto* m = dynamic_cast<CTipoMurRec*>(figlio);
-            if (m && !m->deleted() && m->isVisible())
-                muri << m;
-        }
-        return muri;
-    }
-
-    // The visible wall with this axis, either way round.
-    CTipoMurRec* muroConAsse(const QLineF& asse) const
-    {
-        for (CTipoMurRec* m : muriVisibili()) {
-            const QLineF a = m->getAxeScene();
-            if (lineeVicine(a, asse) || lineeVicine(a, QLineF(asse.p2(), asse.p1())))
-                return m;
-        }
-        return nullptr;
-    }
-
-    QList<CTipoMurRec*> muriSelezionati() const
-    {
-        QList<CTipoMurRec*> muri;
-        const QList<QGraphicsItem*> items = getScene()->selectedItems();
-        for (QGraphicsItem* item : items) {
-            if (auto* m = dynamic_cast<CTipoMurRec*>(item))
-                muri << m;
-        }
-        return muri;
-    }
-
-    QString etichetta() { return w<QLabel>("tiposelezione_muri")->text(); }
-};
-
-// The wall along x ending at (300, 0) and the wall from there down, joined: they meet
-// on the inner and the outer corner, whatever the angle between them.
-void verificaAngoloChiuso(CTipoMurRec* orizzontale, CTipoMurRec* verticale)
-{
-    QVERIFY(orizzontale);
-    QVERIFY(verticale);
-    // The front face runs from end 2 to end 1, the back face from end 1 to end 2.
-    QVERIFY2(vicini(orizzontale->getFrontScene().p1(), verticale->getFrontScene().p2()),
-             qPrintable(testoLinea(orizzontale->getFrontScene()) + " | " + testoLinea(verticale->getFrontScene())));
-    QVERIFY2(vicini(orizzontale->getBackScene().p2(), verticale->getBackScene().p1()),
-             qPrintable(testoLinea(orizzontale->getBackScene()) + " | " + testoLinea(verticale->getBackScene())));
-    // Joined, neither shows its end line at the corner.
-    QVERIFY(!orizzontale->getVis_Left());
-    QVERIFY(!verticale->getVis_Right());
-}
+using namespace murisulpiano;
 
 class TestLunghezzaMuro : public QObject
 {
@@ -193,7 +64,7 @@ private slots:
         QFETCH(int, estremo);
         QFETCH(QString, voce);
         QFETCH(QLineF, attesa);
-        FinestraMuriAsse win;
+        FinestraMuriPiano win;
         win.mostraPagina();
         CTipoMurRec* m = win.disegna(QLineF(0, 0, 400, 0));
         m->addOpeningNew(150, 60, win.defaultOpening());
@@ -255,7 +126,7 @@ private slots:
         QFETCH(QString, testo);
         QFETCH(QString, voce);
         QFETCH(QLineF, attesa);
-        FinestraMuriAsse win;
+        FinestraMuriPiano win;
         win.mostraPagina();
         win.disegna(QLineF(0, 0, 300, 0));
         win.disegna(QLineF(300, 0, 300, 300));
@@ -294,7 +165,7 @@ private slots:
     // The wall the edit turns away from its corner leaves the other wall with a square end.
     void wallLeftBehindIsSquared()
     {
-        FinestraMuriAsse win;
+        FinestraMuriPiano win;
         win.mostraPagina();
         win.disegna(QLineF(0, 0, 300, 0));
         win.disegna(QLineF(300, 0, 300, 300));
@@ -314,7 +185,7 @@ private slots:
     // With no wall selected the fields change nothing, not even the default wall.
     void nothingSelectedChangesNothing()
     {
-        FinestraMuriAsse win;
+        FinestraMuriPiano win;
         CTipoMurRec* m = win.disegna(QLineF(0, 0, 400, 0));
         const Pianta prima = pianta(m);
         const QLineF modello = win.defaultWall()->line();
@@ -336,7 +207,7 @@ private slots:
     // replaces the wall.
     void passingThroughTheFieldsChangesNothing()
     {
-        FinestraMuriAsse win;
+        FinestraMuriPiano win;
         win.mostraPagina();
         CTipoMurRec* m = win.disegna(QLineF(0, 0, 400, 0));
         win.scegliEstremo(0);
@@ -374,7 +245,7 @@ private slots:
         QFETCH(QString, testo);
         QFETCH(QString, messaggio);
         PrompterPagina prompter;
-        FinestraMuriAsse win;
+        FinestraMuriPiano win;
         win.mostraPagina();
         CTipoMurRec* m = win.disegna(QLineF(0, 0, 400, 0));
         win.seleziona(m);
@@ -388,7 +259,7 @@ private slots:
     void emptiedLengthChangesNothing()
     {
         PrompterPagina prompter;
-        FinestraMuriAsse win;
+        FinestraMuriPiano win;
         win.mostraPagina();
         CTipoMurRec* m = win.disegna(QLineF(0, 0, 400, 0));
         win.seleziona(m);

@@ -370,6 +370,7 @@ private Q_SLOTS:
         QCOMPARE(muro->spessP(1), 15.0);
         QCOMPARE(win.undoStack->count(), 0);
         QCOMPARE(ui.lineEdit_spessoreMuro->text(), win.lunghezza(30));
+        QVERIFY(win.isWindowModified());
 
         FinestraMuri::scrivi(ui.lineEdit_quotaMuro_1, QStringLiteral("12"));
         QCOMPARE(win.undoStack->count(), 1);
@@ -408,22 +409,14 @@ private Q_SLOTS:
         QCOMPARE(muro->spessore(), 1);
     }
 
-    // Selected walls are replaced and joined anew by these edits, which cannot be done
-    // yet: the edit says so, and neither the walls nor the default wall change.
-    void editsOfSelectedWallsThatCannotBeAppliedChangeNothing()
+    // A face hidden on the selected walls is hidden on them alone: the default wall, which
+    // new walls copy, keeps it.
+    void faceVisibilityOfSelectedWallsLeavesTheDefaultWall()
     {
         FinestraMuri win;
         CTipoMurRec* muro = win.muro(QLineF(0, 0, 300, 0), true);
         win.m_statoSelezione = kMuro;
         Ui::MainWindow& ui = *win.ui;
-        Avvisi avvisi;
-        FinestraMuri::scrivi(ui.lineEdit_spessoreMuro, QStringLiteral("40"));
-        QCOMPARE(muro->spessP(0), 15.0);
-        QCOMPARE(win.defaultWall()->spessP(0), 15.0);
-        // The page shows the wall again, not the refused value.
-        QCOMPARE(ui.lineEdit_spessoreMuro->text(), win.lunghezza(30));
-        QVERIFY(!Avvisi::testi().filter(QStringLiteral("thickness")).isEmpty());
-
         ui.checkBox_vis_sotto->setChecked(true);
         ui.checkBox_vis_sotto->click();
         QVERIFY(!muro->getVis_down());

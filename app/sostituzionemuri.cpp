@@ -1,0 +1,92 @@
+#include "app/sostituzionemuri.h"
+
+#include "app/mainwindow.h"
+#include "app/selezionatidasostituire.h"
+#include "commands/addcommand.h"
+#include "commands/deletecommand.h"
+#include "core/globaliunit.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/selezionemurosospesa.h"
+#include "scene/scene.h"
+
+#include <QGraphicsItem>
+#include <QList>
+#include <QUndoStack>
+
+namespace sostituzioneMuri {
+
+namespace {
+
+// Puts the copy of a replaced wall into its floor, edited, selected, with its openings,
+// labels and grips placed anew.
+void posaCopia(CTipoMurRec* copia, QGraphicsItem* padre, const ModificaCopia& modifica)
+{
+    copia->setParentItem(padre);
+    modifica(*copia);
+    copia->updateOpening();
+    copia->updateInfissi();
+    copia->setSelectableMovable();
+    copia->selectItem();
+    copia->addLabels();
+    copia->addHandles();
+    const QVector<CTipoAperturaRec*> aperture = copia->getListOpening();
+    for (CTipoAperturaRec* apertura : aperture)
+        apertura->addLabels();
+}
+
+} // namespace
+
+bool sostituisci(MainWindow& win, const QString& testo, const ModificaCopia& modifica, short estremo,
+                 bool vietaSuddivisione)
+{
+    Scene* scena = win.getScene();
+    const QList<CTipoMurRec*> vecchi = selezionatiDaSostituire<CTipoMurRec>(scena, tipoItem(TYPE_WALL));
+    if (vecchi.isEmpty() || !win.undoStack)
+        return false;
+    // The window's selection lists are brought up to date once, at the end.
+    SelezioneMuroSospesa sospese;
+    win.undoStack->beginMacro(testo);
+    // The copies wait outside the floor while the walls joined to the old ones are
+    // fitted again without them: a copy already there would be joined, and so replaced,
+    // by that fitting.
+    QList<CTipoMurRec*> nuovi;
+    nuovi.reserve(vecchi.size());
+    for (CTipoMurRec* vecchio : vecchi) {
+        auto* copia = new CTipoMurRec(vecchio, nullptr);
+        sospese.aggiungi(copia);
+        sospese.aggiungi(vecchio);
+        win.undoStack->push(new DeleteCommand(vecchio));
+        nuovi << copia;
+    }
+    for (CTipoMurRec* vecchio : vecchi)
+        vecchio->CancellaMuro(estremo);
+    for (qsizetype i = 0; i < vecchi.size(); ++i) {
+        CTipoMurRec* copia = nuovi.at(i);
+        posaCopia(copia, vecchi.at(i)->parentItem(), modifica);
+        win.undoStack->push(new AddCommand(copia, scena, copia->parentItem(), false));
+    }
+    // A join may replace the copy itself: the wall that stands for it goes on.
+    QList<CTipoMurRec*> vivi;
+    vivi.reserve(nuovi.size());
+    for (CTipoMurRec* copia : std::as_const(nuovi)) {
+        if (copia->deleted())
+            continue;
+        CTipoMurRec* vivo = copia;
+        CTipoMurRec::fondiMuroNelPiano(copia, vietaSuddivisione, estremo, &vivo);
+        if (vivo) {
+            sospese.aggiungi(vivo);
+            vivi << vivo;
+        }
+    }
+    for (CTipoMurRec* vivo : std::as_const(vivi)) {
+        if (!vivo->deleted())
+            vivo->selectItem();
+    }
+    win.undoStack->endMacro();
+    win.m_statoSelezione = win.verificaSelezione(false);
+    win.m_list_currentSelection = scena->listSelectedItem(true, false);
+    return true;
+}
+
+} // namespace sostituzioneMuri
