@@ -273,6 +273,7 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciPaginaQuote();
     traduciGeometria();
     traduciPaginaAltro();
+    traduciPaginaPoligono();
     traduciMenu();
 }
 
@@ -436,6 +437,8 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
             creaPaginaQuote(pagina);
         else if (pagina == page_Altro)
             creaPaginaAltro(pagina);
+        else if (pagina == page_poligono)
+            creaPaginaPoligono(pagina);
         stackedWidget->addWidget(pagina);
     }
 }
