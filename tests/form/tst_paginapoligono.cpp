@@ -129,6 +129,15 @@ private slots:
         QVERIFY(!chiuso->isChecked());
         aperto->click(); // a checked one stays checked
         QVERIFY(aperto->isChecked());
+
+        // Chosen by code, as the roof tool does, the kind shows its controls and changes
+        // nothing.
+        tipo->setCurrentIndex(2);
+        QVERIFY(!box->isHidden());
+        QVERIFY(win.w<QWidget>("page_Tetto")->isEnabled());
+        QVERIFY(win.w<QWidget>("groupBox_docfa")->isHidden());
+        QCOMPARE(win.defaultPolygon()->tipo3D(), dueDim);
+        QCOMPARE(win.undoStack->count(), 0);
     }
 
     void labelFollowsTheSelectionAndFillingPushesNothing_data()
@@ -298,6 +307,12 @@ private slots:
         QVERIFY(!nascosto->parteVisibile(kSopra));
         win.undoStack->redo();
         QVERIFY(nascosto->parteVisibile(kSopra));
+        // Toggled by code, the box shows the parts at once, without an entry.
+        QVERIFY(casella->isChecked());
+        casella->setChecked(false);
+        QVERIFY(!visibile->parteVisibile(kSopra));
+        QVERIFY(!nascosto->parteVisibile(kSopra));
+        QCOMPARE(win.undoStack->count(), 1);
     }
 
     void slabPartClickWithNothingSelectedReachesTheDefault()
