@@ -275,6 +275,7 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciPaginaQuote();
     traduciGeometria();
     traduciPaginaAltro();
+    traduciPaginaPoligono();
     traduciMenu();
 }
 
@@ -442,6 +443,8 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
             creaPaginaQuote(pagina);
         else if (pagina == page_Altro)
             creaPaginaAltro(pagina);
+        else if (pagina == page_poligono)
+            creaPaginaPoligono(pagina);
         stackedWidget->addWidget(pagina);
     }
 }

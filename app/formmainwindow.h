@@ -759,6 +759,54 @@ public:
     MaterialiComboBox* comboBox_materialefianchi = nullptr;
     QLabel* label_54 = nullptr;
     MaterialiComboBox* comboBox_materialeinferiore = nullptr;
+    // ---- Polygon, slab and roof page (formmainwindow_poligono.cpp) --------------------
+    QComboBox* comboBox_Poligono = nullptr;
+    QLabel* tiposelezione_poligoni = nullptr;
+    QToolButton* toolButton_altrospoligono = nullptr;
+    QGroupBox* tipochiusura = nullptr;
+    QToolButton* toolButtonPoligonoChiuso = nullptr;
+    QToolButton* toolButtonPoligonoAperto = nullptr;
+    QGroupBox* arrotondamenti = nullptr;
+    QCheckBox* arrotondaCheckBox = nullptr;
+    QSlider* arrotondaSlider = nullptr;
+    QCheckBox* checkBoxbordivisibili = nullptr;
+    QCheckBox* checkBox_sfondoopacopol = nullptr;
+    QGroupBox* groupBox_docfa = nullptr;
+    QCheckBox* checkBox_visualizzapoligoni = nullptr;
+    QLabel* label_75 = nullptr;
+    QComboBox* comboBox_tipologia = nullptr;
+    QToolBox* toolBox_Poligono3D = nullptr;
+    QWidget* page_Solaio = nullptr;
+    QGroupBox* groupBox_Solaio = nullptr;
+    QLabel* label_32 = nullptr;
+    QToolButton* toolButtonscorrimeno = nullptr;
+    QToolButton* toolButtonscorripiu = nullptr;
+    QLabel* label_spessoresolaio = nullptr;
+    QLineEdit* lineEdit_spessoresolaio = nullptr;
+    QLabel* label_quotasolaio = nullptr;
+    QLineEdit* lineEdit_quotasolaio = nullptr;
+    QLabel* label_materialisolaio = nullptr;
+    QCheckBox* checkBox_solaiosopra = nullptr;
+    MaterialiComboBox* comboBox_materialesolaiosopra = nullptr;
+    QCheckBox* checkBox_solaiofianchi = nullptr;
+    MaterialiComboBox* comboBox_materialesolaiofianchi = nullptr;
+    QCheckBox* checkBox_solaiosotto = nullptr;
+    MaterialiComboBox* comboBox_solaiosotto = nullptr;
+    QCheckBox* checkBox_solaiosmussa = nullptr;
+    QGroupBox* groupBox_stratigrafiasolai = nullptr;
+    QComboBox* comboBox_stratigrafiasolai = nullptr;
+    QWidget* page_Tetto = nullptr;
+    QGroupBox* groupBox_18 = nullptr;
+    QLabel* label_55 = nullptr;
+    QLineEdit* lineEdit_solaiopendenza = nullptr;
+    QRadioButton* radioButtongradi = nullptr;
+    QRadioButton* radioButton_percentuale = nullptr;
+    QCheckBox* checkBox_complaneritavertici = nullptr;
+    QFrame* frame_4 = nullptr;
+    QFrame* line_4 = nullptr;
+    QLabel* label_78 = nullptr;
+    QLabel* numeroVertici = nullptr;
+    QPushButton* pushButton_rigeneraMisure = nullptr;
 
     // ---- Inspector strip under the plan (formmainwindow_ispettore.cpp) -----------------
     // Numeric point entry, three tabs.
@@ -1159,6 +1207,12 @@ private:
     // The stairs page's controls, and their texts (nothing while the page is not built).
     void creaPaginaScale(QWidget* pagina);
     void traduciPaginaScale();
+    // The polygon page's controls, and their texts (nothing while the page is not built).
+    void creaPaginaPoligono(QWidget* pagina);
+    void traduciPaginaPoligono();
+    // Its tool box items: the slab data and the roof data.
+    QWidget* creaPaginaSolaio();
+    QWidget* creaPaginaTetto();
     // The inspector strip but its style tabs: its frame and its parts, and their texts.
     void creaComandiInspector();
     void creaCoordinateInspector();

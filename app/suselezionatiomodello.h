@@ -10,14 +10,15 @@
 
 #include <QGraphicsItem>
 
-template <class T, class Imposta>
-void suSelezionatiOModello(Scene* scena, T* modello, Imposta imposta)
+// `accetta` gives the element an item stands for, or null for items of other kinds.
+template <class T, class Accetta, class Imposta>
+void suSelezionatiOModello(Scene* scena, T* modello, Accetta accetta, Imposta imposta)
 {
     bool qualcuno = false;
     if (scena) {
         const QList<QGraphicsItem*> selezionati = scena->selectedItems();
         for (QGraphicsItem* item : selezionati) {
-            if (auto* elemento = dynamic_cast<T*>(item)) {
+            if (T* elemento = accetta(item)) {
                 imposta(elemento);
                 item->update();
                 qualcuno = true;
@@ -28,6 +29,13 @@ void suSelezionatiOModello(Scene* scena, T* modello, Imposta imposta)
         imposta(modello);
     if (MainWindow* win = scena ? scena->mainWin() : nullptr; win && (qualcuno || modello))
         win->setWindowModified(true);
+}
+
+template <class T, class Imposta>
+void suSelezionatiOModello(Scene* scena, T* modello, Imposta imposta)
+{
+    suSelezionatiOModello<T>(
+        scena, modello, [](QGraphicsItem* item) { return dynamic_cast<T*>(item); }, imposta);
 }
 
 #endif // SUSELEZIONATIOMODELLO_H

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
+#include "core/ctipomateriale.h"
 #include "core/globaliunit.h"
 #include "core/indicistile.h"
 #include "elements/campipannello.h"
@@ -13,6 +14,9 @@
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
 #include "scene/scene.h"
+#include "styles/colorbutton.h"
+#include "styles/fillbutton.h"
+#include "styles/texturebutton.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -35,6 +39,19 @@ constexpr qreal kBaseArrotondamento = 0.5;
 constexpr qreal kPassiArrotondamento = 200;
 constexpr qreal kPercento100 = 100;
 constexpr qreal kLontano = 1e99;
+
+// Unchecks the button, one of an exclusive pair too: its exclusivity is off meanwhile.
+void togliSpunta(const QObject* finestra, const char* nome)
+{
+    auto* pulsante = campiPannello::campo<QAbstractButton>(finestra, nome);
+    if (!pulsante)
+        return;
+    const QSignalBlocker blocco(pulsante);
+    const bool esclusivo = pulsante->autoExclusive();
+    pulsante->setAutoExclusive(false);
+    pulsante->setChecked(false);
+    pulsante->setAutoExclusive(esclusivo);
+}
 
 } // namespace
 
@@ -123,7 +140,7 @@ void CTipoSolSpezRec::fillUserFields(MainWindow* win)
         // The polygons differ: nothing one of them holds stands for all.
         for (const char* nome : {"toolButtonPoligonoChiuso", "toolButtonPoligonoAperto", "arrotondaCheckBox",
                                  "checkBoxbordivisibili"})
-            campiPannello::spunta(win, nome, false);
+            togliSpunta(win, nome);
         campiPannello::cursore(win, "arrotondaSlider", 0);
         for (const char* nome : {"lineEdit_spessoresolaio", "lineEdit_quotasolaio", "lineEdit_solaiopendenza"})
             campiPannello::scrivi(win, nome, QString());
@@ -171,6 +188,26 @@ void CTipoSolSpezRec::fillUserFields(MainWindow* win)
     campiPannello::altriParametri(win, *p);
     campiPannello::indice(win, "tipilinea", p->m_tipoLineaIndex);
     campiPannello::indice(win, "spessori", p->m_spessore);
+    const QColor colorePenna = p->pen().color();
+    if (auto* linea = campiPannello::campo<ColorButton>(win, "sceltaColore"))
+        linea->setColor(colorePenna);
+    if (auto* area = campiPannello::campo<ColorButton>(win, "sceltaColoreAree"))
+        area->setColor(p->m_coloreArea);
+    win->checkFavoriteColor(colorePenna);
+    win->checkFavoriteAreaColor(p->m_coloreArea);
+    if (auto* riempimento = campiPannello::campo<FillButton>(win, "fillAree")) {
+        riempimento->setFill(p->m_fill);
+        riempimento->update();
+    }
+    if (dati.selezionati == 0) {
+        // The inspector's material is the default polygon's top.
+        CTipoMateriale* sopra = p->solaioMat(kParteSopra);
+        campiPannello::indice(win, "materiali", indicistile::indiceMateriale(win, sopra));
+        if (auto* anteprima = campiPannello::campo<TextureButton>(win, "mostraMateriale")) {
+            anteprima->setTexture(sopra ? sopra->textureDiffuse : nullptr);
+            anteprima->update();
+        }
+    }
     if (dati.coordinate) {
         campiPannello::scrivi(win, "xassolute", dati.x);
         campiPannello::scrivi(win, "yassolute", dati.y);

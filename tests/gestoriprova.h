@@ -18,7 +18,6 @@ inline bool chiamaGestore(MainWindow& win, const QByteArray& nome)
         {"on_toolButton_parallelo_trac_clicked", &MainWindow::on_toolButton_parallelo_trac_clicked},
         {"on_toolButton_altromesh_clicked", &MainWindow::on_toolButton_altromesh_clicked},
         {"on_toolButton_altroimmagini_clicked", &MainWindow::on_toolButton_altroimmagini_clicked},
-        {"on_toolButton_altrospoligono_clicked", &MainWindow::on_toolButton_altrospoligono_clicked},
         {"on_toolButton_altrooggetto_clicked", &MainWindow::on_toolButton_altrooggetto_clicked},
         {"on_toolButton_altroaperture_clicked", &MainWindow::on_toolButton_altroaperture_clicked},
         {"on_toolButton_altroluce_clicked", &MainWindow::on_toolButton_altroluce_clicked},
