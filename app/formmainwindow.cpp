@@ -273,6 +273,8 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciPaginaQuote();
     traduciGeometria();
     traduciPaginaAltro();
+    traduciPaginaMesh();
+    traduciPaginaOggetto();
     traduciMenu();
 }
 
@@ -436,6 +438,10 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
             creaPaginaQuote(pagina);
         else if (pagina == page_Altro)
             creaPaginaAltro(pagina);
+        else if (pagina == page_mesh)
+            creaPaginaMesh(pagina);
+        else if (pagina == page_oggetto)
+            creaPaginaOggetto(pagina);
         stackedWidget->addWidget(pagina);
     }
 }

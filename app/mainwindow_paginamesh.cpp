@@ -1,0 +1,174 @@
+// The mesh page's handlers. Height, slope, switches, mapping and material go through the
+// mesh commands: on the selected meshes, or on the default mesh that new meshes copy when
+// none is selected. What only the tracing of new meshes uses (the slope unit, columns and
+// rows) is set on the default mesh directly.
+#include "app/mainwindow.h"
+
+#include "app/campopannello.h"
+#include "app/formmainwindow.h"
+#include "core/formatter.h"
+#include "core/globaliunit.h"
+#include "elements/ctipomeshrec.h"
+#include "scene/scene.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsItem>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QtMath>
+
+#include <cmath>
+
+namespace {
+
+// Slopes are typed within these: a vertical mesh has none.
+constexpr qreal kPendenzaMassimaGradi = 89;
+constexpr qreal kPendenzaMassimaPercento = 99;
+constexpr qreal kPercentoPendenza = 100;
+// Cells along a side of a new mesh.
+constexpr int kPartiMinimeMesh = 1;
+constexpr int kPartiMassimeMesh = 3000;
+
+// The mesh the page shows: the first selected one, or the default mesh.
+CTipoMeshRec* meshMostrata(MainWindow& win)
+{
+    if (Scene* scena = win.getScene()) {
+        const QList<QGraphicsItem*> selezionati = scena->selectedItems();
+        for (QGraphicsItem* item : selezionati) {
+            if (item->type() == tipoItem(TYPE_MESH))
+                return dynamic_cast<CTipoMeshRec*>(item);
+        }
+    }
+    return win.m_defaultMesh;
+}
+
+// The slope is typed in the unit the page shows it in. The page's filling checks the
+// slab page's percent unit from the shown mesh's slope kind, and this page's unit buttons
+// keep it in step; a form without that button leaves the shown mesh's kind to say.
+bool pendenzaMeshInPercento(MainWindow& win)
+{
+    if (auto* percento = win.findChild<QAbstractButton*>(QStringLiteral("radioButton_percentuale")))
+        return percento->isChecked();
+    const CTipoMeshRec* mesh = meshMostrata(win);
+    return mesh && mesh->getTipoPendenza() == kPenPercent;
+}
+
+void unitaPendenzaSolaio(MainWindow& win, tipoPendenza tipo)
+{
+    const char* nome = tipo == kPenPercent ? "radioButton_percentuale" : "radioButtongradi";
+    if (auto* unita = win.findChild<QAbstractButton*>(QString::fromLatin1(nome))) {
+        const QSignalBlocker blocco(unita);
+        unita->setChecked(true);
+    }
+}
+
+} // namespace
+
+void MainWindow::on_lineEdit_quotamesh_editingFinished()
+{
+    qreal quota = 0;
+    if (campopannello::leggi(FormatLunghezza(), ui->lineEdit_quotamesh, campopannello::kMinimo,
+                             campopannello::kMassimo, quota))
+        m_scene->UpdateQuotaMesh(quota);
+}
+
+// Acts on every confirmation, as the slab's slope does: the text alone says the slope.
+void MainWindow::on_lineEdit_meshpendenza_editingFinished()
+{
+    QLineEdit* campo = ui->lineEdit_meshpendenza;
+    if (campo->text().isEmpty())
+        return;
+    qreal pendenza = 0;
+    if (pendenzaMeshInPercento(*this)) {
+        if (!FormatCoefficienti().lineEditToReal(campo, -kPendenzaMassimaPercento, kPendenzaMassimaPercento, pendenza))
+            return;
+        pendenza = qRadiansToDegrees(std::atan(pendenza / kPercentoPendenza));
+    } else if (!FormatAngle().lineEditToReal(campo, -kPendenzaMassimaGradi, kPendenzaMassimaGradi, pendenza)) {
+        return;
+    }
+    campo->setModified(false);
+    m_scene->UpdatePendenzaMesh(pendenza);
+}
+
+void MainWindow::on_radioButtongradimesh_clicked()
+{
+    if (!m_defaultMesh)
+        return;
+    m_defaultMesh->setTipoPendenza(kPenGradi);
+    unitaPendenzaSolaio(*this, kPenGradi);
+    ui->lineEdit_meshpendenza->setText(FormatAngle().formatReal(m_defaultMesh->pendenzaSol));
+    setWindowModified(true);
+}
+
+void MainWindow::on_radioButton_percentualemesh_clicked()
+{
+    if (!m_defaultMesh)
+        return;
+    m_defaultMesh->setTipoPendenza(kPenPercent);
+    unitaPendenzaSolaio(*this, kPenPercent);
+    ui->lineEdit_meshpendenza->setText(
+        FormatCoefficienti().formatReal(std::tan(qDegreesToRadians(m_defaultMesh->pendenzaSol)) * kPercentoPendenza));
+    setWindowModified(true);
+}
+
+void MainWindow::on_lineEdit_numerocolonnemesh_editingFinished()
+{
+    int colonne = 0;
+    if (!m_defaultMesh
+        || !FormatCoefficienti().lineEditToInt(ui->lineEdit_numerocolonnemesh, kPartiMinimeMesh, kPartiMassimeMesh,
+                                               colonne))
+        return;
+    m_defaultMesh->setNumPartiX(colonne);
+    setWindowModified(true);
+}
+
+void MainWindow::on_lineEdit_numerorighemesh_editingFinished()
+{
+    int righe = 0;
+    if (!m_defaultMesh
+        || !FormatCoefficienti().lineEditToInt(ui->lineEdit_numerorighemesh, kPartiMinimeMesh, kPartiMassimeMesh,
+                                               righe))
+        return;
+    m_defaultMesh->setNumPartiY(righe);
+    setWindowModified(true);
+}
+
+void MainWindow::on_checkBox_meshbordivisibili_clicked(bool visibili)
+{
+    m_scene->UpdateBordiVisibiliaMesh(visibili);
+}
+
+void MainWindow::on_checkBox_reticolovisibile_clicked(bool visibile)
+{
+    m_scene->UpdateReticoloVisibileMesh(visibile);
+}
+
+void MainWindow::on_checkBox_meshsmussa_clicked(bool smussa)
+{
+    m_scene->UpdateMeshSmussa(smussa);
+}
+
+void MainWindow::on_comboBox_mappaturamesh_currentIndexChanged(int indice)
+{
+    if (indice >= 0)
+        m_scene->UpdateMappaturaMesh(indice);
+}
+
+// Entry 0 is the default material, which a mesh takes like any other.
+void MainWindow::on_comboBox_materialemesh_currentIndexChanged(int indice)
+{
+    if (indice < 0 || indice >= materiale.size())
+        return;
+    CTipoMateriale* scelto = materiale.at(indice);
+    if (m_statoSelezione == kNessuna) {
+        if (!m_defaultMesh)
+            return;
+        m_defaultMesh->setMateriale(scelto);
+        setWindowModified(true);
+    } else {
+        m_scene->UpdateMeterialeMesh(scelto);
+    }
+    usaRenderOneFrame();
+}
