@@ -55,13 +55,31 @@ bool pendenzaMeshInPercento(MainWindow& win)
     return mesh && mesh->getTipoPendenza() == kPenPercent;
 }
 
-void unitaPendenzaSolaio(MainWindow& win, tipoPendenza tipo)
+// The default mesh's slope kind, and the unit the slope field reads, follow the button.
+void impostaUnitaPendenzaMesh(MainWindow& win, tipoPendenza tipo)
 {
     const char* nome = tipo == kPenPercent ? "radioButton_percentuale" : "radioButtongradi";
     if (auto* unita = win.findChild<QAbstractButton*>(QString::fromLatin1(nome))) {
         const QSignalBlocker blocco(unita);
         unita->setChecked(true);
     }
+    if (win.m_defaultMesh->getTipoPendenza() == tipo)
+        return;
+    win.m_defaultMesh->setTipoPendenza(tipo);
+    win.setWindowModified(true);
+}
+
+// Columns or rows of new meshes. The field is read at every confirmation; an empty one
+// (several meshes shown) is no entry, and the same count again changes nothing.
+void impostaPartiMesh(MainWindow& win, QLineEdit* campo, int CTipoMeshRec::*parti)
+{
+    int valore = 0;
+    if (!win.m_defaultMesh || campo->text().trimmed().isEmpty()
+        || !win.FormatCoefficienti().lineEditToInt(campo, kPartiMinimeMesh, kPartiMassimeMesh, valore)
+        || win.m_defaultMesh->*parti == valore)
+        return;
+    win.m_defaultMesh->*parti = valore;
+    win.setWindowModified(true);
 }
 
 } // namespace
@@ -96,43 +114,27 @@ void MainWindow::on_radioButtongradimesh_clicked()
 {
     if (!m_defaultMesh)
         return;
-    m_defaultMesh->setTipoPendenza(kPenGradi);
-    unitaPendenzaSolaio(*this, kPenGradi);
+    impostaUnitaPendenzaMesh(*this, kPenGradi);
     ui->lineEdit_meshpendenza->setText(FormatAngle().formatReal(m_defaultMesh->pendenzaSol));
-    setWindowModified(true);
 }
 
 void MainWindow::on_radioButton_percentualemesh_clicked()
 {
     if (!m_defaultMesh)
         return;
-    m_defaultMesh->setTipoPendenza(kPenPercent);
-    unitaPendenzaSolaio(*this, kPenPercent);
+    impostaUnitaPendenzaMesh(*this, kPenPercent);
     ui->lineEdit_meshpendenza->setText(
         FormatCoefficienti().formatReal(std::tan(qDegreesToRadians(m_defaultMesh->pendenzaSol)) * kPercentoPendenza));
-    setWindowModified(true);
 }
 
 void MainWindow::on_lineEdit_numerocolonnemesh_editingFinished()
 {
-    int colonne = 0;
-    if (!m_defaultMesh
-        || !FormatCoefficienti().lineEditToInt(ui->lineEdit_numerocolonnemesh, kPartiMinimeMesh, kPartiMassimeMesh,
-                                               colonne))
-        return;
-    m_defaultMesh->setNumPartiX(colonne);
-    setWindowModified(true);
+    impostaPartiMesh(*this, ui->lineEdit_numerocolonnemesh, &CTipoMeshRec::numPartiX);
 }
 
 void MainWindow::on_lineEdit_numerorighemesh_editingFinished()
 {
-    int righe = 0;
-    if (!m_defaultMesh
-        || !FormatCoefficienti().lineEditToInt(ui->lineEdit_numerorighemesh, kPartiMinimeMesh, kPartiMassimeMesh,
-                                               righe))
-        return;
-    m_defaultMesh->setNumPartiY(righe);
-    setWindowModified(true);
+    impostaPartiMesh(*this, ui->lineEdit_numerorighemesh, &CTipoMeshRec::numPartiY);
 }
 
 void MainWindow::on_checkBox_meshbordivisibili_clicked(bool visibili)
@@ -163,7 +165,7 @@ void MainWindow::on_comboBox_materialemesh_currentIndexChanged(int indice)
         return;
     CTipoMateriale* scelto = materiale.at(indice);
     if (m_statoSelezione == kNessuna) {
-        if (!m_defaultMesh)
+        if (!m_defaultMesh || m_defaultMesh->materiale() == scelto)
             return;
         m_defaultMesh->setMateriale(scelto);
         setWindowModified(true);

@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QToolBox>
+#include <QToolButton>
 #include <QTest>
 #include <QUndoStack>
 #include <QtMath>
@@ -158,6 +160,11 @@ private slots:
         win.scrivi("lineEdit_meshpendenza", QStringLiteral("50"));
         QVERIFY(std::abs(win.m_defaultMesh->pendenzaSol - qRadiansToDegrees(std::atan(0.5))) < 1e-9);
 
+        // The unit it already has is no change.
+        win.setWindowModified(false);
+        win.w<QRadioButton>("radioButton_percentualemesh")->click();
+        QVERIFY(!win.isWindowModified());
+
         win.w<QRadioButton>("radioButtongradimesh")->click();
         QCOMPARE(win.m_defaultMesh->getTipoPendenza(), kPenGradi);
         QVERIFY(!win.w<QRadioButton>("radioButton_percentualemesh")->isChecked());
@@ -206,6 +213,33 @@ private slots:
         }
         QCOMPARE(dopo, parti);
         QVERIFY(win.isWindowModified());
+    }
+
+    // Several meshes leave the tracing fields empty: leaving them tells nothing and
+    // changes nothing.
+    void emptyCellsFieldsAreNoEntry()
+    {
+        PrompterPagina prompter;
+        FinestraMeshPagina win;
+        win.mesh()->setSelected(true);
+        win.mesh()->setSelected(true);
+        CTipoMeshRec::fillUserFields(&win);
+        prompter.avvisi.clear();
+        win.setWindowModified(false);
+        for (const char* nome : {"lineEdit_numerocolonnemesh", "lineEdit_numerorighemesh", "lineEdit_meshpendenza"}) {
+            QVERIFY(win.campo(nome)->text().isEmpty());
+            QMetaObject::invokeMethod(win.campo(nome), "editingFinished");
+        }
+        QVERIFY(prompter.avvisi.isEmpty());
+        QVERIFY(!win.isWindowModified());
+        QCOMPARE(win.undoStack->count(), 0);
+    }
+
+    void furtherParametersButtonShowsTheirPage()
+    {
+        FinestraMeshPagina win;
+        win.w<QToolButton>("toolButton_altromesh")->click();
+        QCOMPARE(win.w<QStackedWidget>("stackedWidget")->currentIndex(), kAltroPanel);
     }
 
     // With nothing selected the material goes to the default mesh without an entry; with

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QTest>
 #include <QUndoStack>
 
@@ -161,6 +163,13 @@ private slots:
         QCOMPARE(win.undoStack->count(), 0);
         casella->click();
         QVERIFY(o->visible3D());
+    }
+
+    void furtherParametersButtonShowsTheirPage()
+    {
+        FinestraOggetti win;
+        win.w<QToolButton>("toolButton_altrooggetto")->click();
+        QCOMPARE(win.w<QStackedWidget>("stackedWidget")->currentIndex(), kAltroPanel);
     }
 
     // Without a chosen row the user is told to choose one; with one, the choice of the
