@@ -41,8 +41,6 @@ constexpr int kRipetizioneAltroMesh = 97;
 // The tool box asks more than it allows: the minimum governs.
 constexpr int kAltezzaMinimaDatiMesh = 300;
 constexpr int kAltezzaMassimaDatiMesh = 260;
-constexpr int kAltezzaMinimaPaginaDati = 200;
-constexpr int kAltezzaMinimaMaterialeMesh = 160;
 constexpr int kAltezzaMassimaMaterialeMesh = 150;
 constexpr int kAltezzaComboMaterialeMesh = 40;
 constexpr int kAltezzaSmussaMesh = 30;
@@ -90,7 +88,6 @@ void MainWindow::creaPaginaMesh(QWidget* pagina)
     toolBox_dati->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaDatiMesh));
 
     page_datimesh = widgetNominato<QWidget>(nullptr, "page_datimesh");
-    page_datimesh->setMinimumSize(QSize(0, kAltezzaMinimaPaginaDati));
     auto* dati = layoutNominato<QVBoxLayout>(page_datimesh, "verticalLayout_page_datimesh", kSpaziaturaRigaMesh,
                                              kMarginiPaginaMesh);
     label_quotamesh = widgetMesh<QLabel>(page_datimesh, "label_quotamesh", kPuntiEtichetteMesh);
@@ -103,8 +100,10 @@ void MainWindow::creaPaginaMesh(QWidget* pagina)
     checkBox_reticolovisibile = widgetMesh<QCheckBox>(page_datimesh, "checkBox_reticolovisibile", kPuntiEtichetteMesh);
     dati->addWidget(checkBox_reticolovisibile);
 
+    // The material group and the data item take the height their contents need, which
+    // the fonts decide, rather than a fixed floor: a floor below it clips the mapping
+    // combo out of reach, and the tool box scrolls an item it cannot hold.
     groupBox_20 = widgetNominato<QGroupBox>(page_datimesh, "groupBox_20");
-    groupBox_20->setMinimumSize(QSize(0, kAltezzaMinimaMaterialeMesh));
     groupBox_20->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaMaterialeMesh));
     auto* materiale = layoutNominato<QVBoxLayout>(groupBox_20, "verticalLayout_groupBox_20", kSpaziaturaRigaMesh,
                                                   kMarginiPaginaMesh);

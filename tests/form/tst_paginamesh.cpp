@@ -84,6 +84,22 @@ private slots:
         QCOMPARE(win.undoStack->count(), 0);
     }
 
+    // The data item holds more than the tool box shows on a small screen: it scrolls,
+    // and its last control lies inside it, in reach.
+    void dataItemKeepsItsLastControlInReach()
+    {
+        FinestraMeshPagina win;
+        auto* dati = win.w<QToolBox>("toolBox_dati");
+        dati->setCurrentIndex(0);
+        QWidget* pagina = win.w<QWidget>("page_datimesh");
+        QComboBox* mappatura = win.w<QComboBox>("comboBox_mappaturamesh");
+        QTRY_VERIFY(pagina->isVisible());
+        QVERIFY2(mappatura->mapTo(pagina, QPoint(0, mappatura->height())).y() <= pagina->height(),
+                 qPrintable(QStringLiteral("%1 > %2")
+                                .arg(mappatura->mapTo(pagina, QPoint(0, mappatura->height())).y())
+                                .arg(pagina->height())));
+    }
+
     void heightIsOneEntryUndone()
     {
         FinestraMeshPagina win;
