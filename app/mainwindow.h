@@ -1416,7 +1416,7 @@ public Q_SLOTS:
     // Height, slope, edges, lattice, bevel, mapping and material act on the selected
     // meshes in one undo entry each, or on the default mesh with none selected. The slope
     // is typed in degrees (-89 .. 89) or, while the percent unit is on, in percent
-    // (-99 .. 99). The slope units, the columns and the rows (1 .. 3000) set the default
+    // (-99 .. 99); like the height it acts only on a changed text. The slope units, the columns and the rows (1 .. 3000) set the default
     // mesh only, with no undo entry: they mark the document modified. The ">" button
     // shows the further parameters (mainwindow_verificaselezione.cpp).
     void on_toolButton_altromesh_clicked();

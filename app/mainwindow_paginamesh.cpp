@@ -92,11 +92,12 @@ void MainWindow::on_lineEdit_quotamesh_editingFinished()
         m_scene->UpdateQuotaMesh(quota);
 }
 
-// Acts on every confirmation, as the slab's slope does: the text alone says the slope.
+// Only a changed text acts: the slope the page shows is rounded, in percent most of all,
+// and reading it back at every confirmation would turn the meshes a little each time.
 void MainWindow::on_lineEdit_meshpendenza_editingFinished()
 {
     QLineEdit* campo = ui->lineEdit_meshpendenza;
-    if (campo->text().isEmpty())
+    if (!campo->isModified() || campo->text().isEmpty())
         return;
     qreal pendenza = 0;
     if (pendenzaMeshInPercento(*this)) {

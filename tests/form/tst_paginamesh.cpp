@@ -155,6 +155,12 @@ private slots:
         QCOMPARE(win.undoStack->undoText(), QStringLiteral("Pendenza"));
         QVERIFY(std::abs(m->pendenzaSol - gradi) < 1e-9);
         QVERIFY(!win.m_defaultMesh->pendenzaSol);
+        // The page shows the slope rounded: leaving the field again neither reads it back
+        // nor adds an entry.
+        CTipoMeshRec::fillUserFields(&win);
+        QMetaObject::invokeMethod(win.campo("lineEdit_meshpendenza"), "editingFinished");
+        QCOMPARE(win.undoStack->count(), 1);
+        QVERIFY(std::abs(m->pendenzaSol - gradi) < 1e-9);
     }
 
     // The unit buttons rewrite the default mesh's slope in their unit, and what is typed
