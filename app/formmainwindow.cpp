@@ -276,6 +276,8 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciGeometria();
     traduciPaginaAltro();
     traduciPaginaPoligono();
+    traduciPaginaMesh();
+    traduciPaginaOggetto();
     traduciMenu();
 }
 
@@ -445,6 +447,10 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
             creaPaginaAltro(pagina);
         else if (pagina == page_poligono)
             creaPaginaPoligono(pagina);
+        else if (pagina == page_mesh)
+            creaPaginaMesh(pagina);
+        else if (pagina == page_oggetto)
+            creaPaginaOggetto(pagina);
         stackedWidget->addWidget(pagina);
     }
 }

@@ -55,6 +55,7 @@ class ColorButton;
 class QClickSlider;
 class QDial;
 class QRadioButton;
+class QListWidget;
 class QSlider;
 class QTextEdit;
 
@@ -1137,6 +1138,54 @@ public:
     QToolButton* toolButton_ritaglia = nullptr;
     QToolButton* toolButton_stiramento_2 = nullptr;
 
+    // ---- Mesh page (formmainwindow_mesh.cpp) --------------------------------------------
+    QVBoxLayout* verticalLayout_page_mesh = nullptr;
+    QLabel* label_Mesh = nullptr;
+    QLabel* tiposelezionemesh = nullptr;
+    QToolButton* toolButton_altromesh = nullptr;
+    QToolBox* toolBox_dati = nullptr;
+    QWidget* page_datimesh = nullptr;
+    QLabel* label_quotamesh = nullptr;
+    QLineEdit* lineEdit_quotamesh = nullptr;
+    QCheckBox* checkBox_meshbordivisibili = nullptr;
+    QCheckBox* checkBox_reticolovisibile = nullptr;
+    QGroupBox* groupBox_20 = nullptr;
+    MaterialiComboBox* comboBox_materialemesh = nullptr;
+    QCheckBox* checkBox_meshsmussa = nullptr;
+    QLabel* label_34 = nullptr;
+    QComboBox* comboBox_mappaturamesh = nullptr;
+    QFrame* frame_2 = nullptr;
+    QWidget* page_tracciamentomesh = nullptr;
+    QLabel* label_spessoresolaio_2 = nullptr;
+    QLineEdit* lineEdit_numerocolonnemesh = nullptr;
+    QLabel* label_quotasolaio_3 = nullptr;
+    QLineEdit* lineEdit_numerorighemesh = nullptr;
+    QLabel* label_pendenza = nullptr;
+    QLineEdit* lineEdit_meshpendenza = nullptr;
+    QRadioButton* radioButtongradimesh = nullptr;
+    QRadioButton* radioButton_percentualemesh = nullptr;
+    QFrame* frame_3 = nullptr;
+
+    // ---- 3D object page (formmainwindow_oggetto.cpp) ------------------------------------
+    QVBoxLayout* verticalLayout_page_oggetto = nullptr;
+    QLabel* labeloggetto = nullptr;
+    QLabel* tiposelezione_oggetto = nullptr;
+    QToolButton* toolButton_altrooggetto = nullptr;
+    QGroupBox* groupBox_24 = nullptr;
+    QLabel* label_36 = nullptr;
+    QLineEdit* lineEditbase = nullptr;
+    QLabel* label_37 = nullptr;
+    QLineEdit* lineEditalunghezza = nullptr;
+    QLabel* label_38 = nullptr;
+    QLineEdit* lineEditaltezza = nullptr;
+    QCheckBox* CheckBoxCollegatiOggetto = nullptr;
+    QLabel* label_45 = nullptr;
+    QLineEdit* lineEditquota = nullptr;
+    QCheckBox* checkBox_visible_3D = nullptr;
+    QGroupBox* groupBox_materiali = nullptr;
+    QListWidget* listWidget_materialioggetto = nullptr;
+    QPushButton* pushButton_modificamateriale = nullptr;
+
 private:
     void impostaFinestra(QMainWindow* finestra);
     void creaAzioni(QMainWindow* finestra);
@@ -1230,6 +1279,12 @@ private:
     // not built).
     void creaPaginaAltro(QWidget* pagina);
     void traduciPaginaAltro();
+    // The mesh page's controls, and their texts (nothing while the page is not built).
+    void creaPaginaMesh(QWidget* pagina);
+    void traduciPaginaMesh();
+    // The 3D object page's controls, and their texts (nothing while the page is not built).
+    void creaPaginaOggetto(QWidget* pagina);
+    void traduciPaginaOggetto();
     // The two stacks under the kind palette, and the texts of the whole dock.
     void creaPagineSottostrumenti();
     void creaPagineFunzioni();

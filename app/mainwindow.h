@@ -1529,14 +1529,45 @@ public:
     // Every selected opening to the middle of its wall, when it fits there, in one undo
     // entry "Posizione Aperture".
     void centraApertura();
+    // ---- Mesh page (mainwindow_paginamesh.cpp) ----------------------------------------
+    // Height, slope, edges, lattice, bevel, mapping and material act on the selected
+    // meshes in one undo entry each, or on the default mesh with none selected. The slope
+    // is typed in degrees (-89 .. 89) or, while the percent unit is on, in percent
+    // (-99 .. 99); like the height it acts only on a changed text. The slope units, the columns and the rows (1 .. 3000) set the default
+    // mesh only, with no undo entry: they mark the document modified. The ">" button
+    // shows the further parameters (mainwindow_verificaselezione.cpp).
+    void on_toolButton_altromesh_clicked();
+    void on_lineEdit_quotamesh_editingFinished();
+    void on_lineEdit_meshpendenza_editingFinished();
+    void on_radioButtongradimesh_clicked();
+    void on_radioButton_percentualemesh_clicked();
+    void on_lineEdit_numerocolonnemesh_editingFinished();
+    void on_lineEdit_numerorighemesh_editingFinished();
+    void on_checkBox_meshbordivisibili_clicked(bool visibili);
+    void on_checkBox_reticolovisibile_clicked(bool visibile);
+    void on_checkBox_meshsmussa_clicked(bool smussa);
+    void on_comboBox_mappaturamesh_currentIndexChanged(int indice);
+    void on_comboBox_materialemesh_currentIndexChanged(int indice);
+
+    // ---- 3D object page (mainwindow_paginaoggetto.cpp) ---------------------------------
+    // Base, length and height (0.01 and up) and the proportion lock act on the selected
+    // objects in one undo entry each. The elevation, the 3D visibility and the material
+    // swap act on the selected objects directly and mark the document modified. The ">"
+    // button shows the further parameters (mainwindow_verificaselezione.cpp).
+    void on_toolButton_altrooggetto_clicked();
+    void on_lineEditbase_editingFinished();
+    void on_lineEditalunghezza_editingFinished();
+    void on_lineEditaltezza_editingFinished();
+    void on_CheckBoxCollegatiOggetto_clicked(bool collegati);
+    void on_lineEditquota_editingFinished();
+    void on_checkBox_visible_3D_clicked(bool visibile);
+    void on_pushButton_modificamateriale_clicked();
 
 public:
     // ---- Handlers of controls the form does not place yet --------------------------------
     // The further-parameters buttons of element pages not built yet and the image page's
     // rotation dial and field. Plain members until their controls exist, so that binding
     // by name meets no slot without its signal; each joins the slots with its control.
-    void on_toolButton_altromesh_clicked();
-    void on_toolButton_altrooggetto_clicked();
     // The ambient light's intensity (slider / 100) in the 3D scene; no undo entry. Its
     // slider belongs to the camera page: collegaPaginaLuce connects it.
     void on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(int valore);

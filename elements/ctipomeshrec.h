@@ -28,14 +28,19 @@ class CTipoMateriale;
 class CTipoLucRec;
 class RigaGridQObject;
 class TipoTryMesh;
+class CTipoMeshRec;
 class QGraphicsSceneMouseEvent;
 
 // What the mesh page of the properties panel shows, computed from the selection.
 struct ValoriPaginaMesh {
     int meshSelezionate = 0;
+    // The mesh the values come from (the first selected, or the default mesh); null for
+    // several meshes, which show no values.
+    CTipoMeshRec* sorgente = nullptr;
     QString tipoSelezione;   // "default", the single text or the selection text
     QString quota;
     QString pendenza;
+    bool pendenzaPercento = false;   // the slope is shown in percent
     QString righe;
     QString colonne;
     int materiale = 0;

@@ -1,7 +1,7 @@
 // How a mesh is drawn and handled in the plan: the cached fill image clipped to the
 // cells, the lattice and outline, grips on its points, snapping to grid points, its
-// lattice as lines, selection and mouse, the values of its panel page, the style
-// exchange with the default mesh and its measure text.
+// lattice as lines, selection and mouse, the style exchange with the default mesh and
+// its measure text.
 #include "elements/ctipomeshrec.h"
 
 #include "app/mainwindow.h"
@@ -441,62 +441,7 @@ void CTipoMeshRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         win->selezionaTutto = false;
 }
 
-// ---- panel, styles and measures ----------------------------------------------------------------------
-
-ValoriPaginaMesh CTipoMeshRec::valoriPagina(MainWindow* win)
-{
-    ValoriPaginaMesh v;
-    v.tipoSelezione = QStringLiteral("default");
-    if (!win)
-        return v;
-    CTipoMeshRec* sorgente = nullptr;
-    if (Scene* scena = win->getScene()) {
-        const auto selezionati = scena->selectedItems();
-        for (QGraphicsItem* item : selezionati) {
-            if (item->type() != tipoItem(TYPE_MESH))
-                continue;
-            ++v.meshSelezionate;
-            if (!sorgente)
-                sorgente = dynamic_cast<CTipoMeshRec*>(item);
-        }
-    }
-    if (v.meshSelezionate >= 2) {
-        v.tipoSelezione = win->stSelezione;
-        v.materiale = 0;
-        v.trasparenza = 100;
-        v.angoloRotazione = win->FormatAngle().formatReal(0);
-        v.dialRotazione = 270;
-        return v;
-    }
-    if (sorgente)
-        v.tipoSelezione = win->stSingola;
-    else
-        sorgente = win->m_defaultMesh;
-    if (!sorgente)
-        return v;
-    v.quota = win->FormatLunghezza().formatReal(sorgente->m_meshQuota);
-    if (sorgente->m_tipoPendenza == kPenPercent)
-        v.pendenza = win->FormatCoefficienti().formatReal(std::tan(sorgente->pendenzaSol * M_PI / 180) * 100);
-    else
-        v.pendenza = win->FormatAngle().formatReal(sorgente->pendenzaSol);
-    v.righe = win->FormatLunghezza().formatInt(sorgente->numPartiY);
-    v.colonne = win->FormatLunghezza().formatInt(sorgente->numPartiX);
-    v.materiale = int(win->materiale.indexOf(sorgente->m_materiale));
-    v.trasparenza = qRound(sorgente->opacity() * 100);
-    const QTransform t = sorgente->transform();
-    const qreal a = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
-    v.angoloRotazione = win->FormatAngle().formatReal(-a);
-    const qreal dial = a - 90;
-    v.dialRotazione = qRound(dial < 0 ? dial + 360 : dial);
-    return v;
-}
-
-void CTipoMeshRec::fillUserFields(MainWindow* win)
-{
-    // The values are ready; the mesh pages' widgets are not part of the form yet.
-    valoriPagina(win);
-    qCDebug(logElementi) << "CTipoMeshRec::fillUserFields: the mesh page of the properties panel is not available yet";
-}
+// ---- styles and measures ----------------------------------------------------------------------
 
 void CTipoMeshRec::copiaProprieta()
 {

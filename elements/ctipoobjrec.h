@@ -26,6 +26,7 @@ class QGraphicsSceneMouseEvent;
 class MainWindow;
 class CTipoLucRec;
 class CTipoMateriale;
+class CTipoObjRec;
 class CTipoSegRec;
 class CTipoSolSpezRec;
 class LabelGraphics;
@@ -49,6 +50,7 @@ struct ValoriPaginaOggetto {
     QString yAssoluta;
     QString zAssoluta;
     QList<CTipoMateriale*> materiali;   // the non-null materials the list shows
+    CTipoObjRec* gruppo = nullptr;      // the one selected group the values come from
 };
 
 // No Q_OBJECT: the QObject base is not the first, and the group has no signals or slots.

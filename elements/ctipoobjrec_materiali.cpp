@@ -1,6 +1,5 @@
 // The materials used inside a group (listed for the panel, replaced, changed), the
-// not-printed flag it hands to its elements, the turn of its 3D node and the values of
-// the group page of the properties panel.
+// not-printed flag it hands to its elements and the turn of its 3D node.
 #include "elements/ctipoobjrec.h"
 
 #include "app/mainwindow.h"
@@ -189,64 +188,4 @@ void CTipoObjRec::update3DRotation()
     if (t.m11() * t.m22() - t.m21() * t.m12() < 0)
         a -= M_PI;
     entita->getParentSceneNode()->setOrientation(Ogre::Quaternion(Ogre::Radian(Ogre::Real(-a)), Ogre::Vector3::UNIT_Y));
-}
-
-ValoriPaginaOggetto CTipoObjRec::valoriPagina(MainWindow* win)
-{
-    ValoriPaginaOggetto v;
-    v.tipoSelezione = QStringLiteral("default");
-    if (!win || !win->getScene())
-        return v;
-    CTipoObjRec* q = nullptr;
-    const auto selezionati = win->getScene()->selectedItems();
-    for (QGraphicsItem* item : selezionati) {
-        if (item->type() != tipoItem(TYPE_OGGETTI))
-            continue;
-        ++v.gruppiSelezionati;
-        q = dynamic_cast<CTipoObjRec*>(item);
-    }
-    if (v.gruppiSelezionati == 0 || !q)
-        return v;
-    if (v.gruppiSelezionati > 1) {
-        v.tipoSelezione = win->stSelezione;
-        v.visibile3D = false;
-        v.collegati = false;
-        v.trasparenza = 100;
-        v.angoloRotazione = win->FormatAngle().formatInt(0);
-        v.dialRotazione = 270;
-        return v;
-    }
-    v.tipoSelezione = win->stSingola;
-    const QTransform t = q->transform();
-    const qreal a = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
-    const QPolygonF p = q->mapToScene(q->m_boundingRect);
-    const MyFormatter& lunghezze = win->FormatLunghezza();
-    v.rotazione = win->FormatAngle().formatReal(a < 0 ? a + 360 : a);
-    v.base = lunghezze.formatReal(QLineF(p[0], p[1]).length());
-    v.lunghezza = lunghezze.formatReal(QLineF(p[1], p[2]).length());
-    v.altezza = lunghezze.formatReal(q->m_altezza);
-    v.quota = lunghezze.formatReal(q->m_quota);
-    v.visibile3D = q->m_visible3D;
-    v.trasparenza = qRound(q->opacity() * 100);
-    const qreal dial = a - 90;
-    v.dialRotazione = qRound(dial < 0 ? dial + 360 : dial);
-    v.angoloRotazione = win->FormatAngle().formatReal(-a);
-    v.collegati = q->m_collegati;
-    v.xAssoluta = win->FormatCoordinate().formatReal(q->pos().x());
-    v.yAssoluta = win->FormatCoordinate().formatReal(-q->pos().y());
-    v.zAssoluta = win->FormatCoordinate().formatReal(q->m_quota);
-    q->m_listaMateriali.clear();
-    q->creaListaMateriali(q);
-    for (CTipoMateriale* m : std::as_const(q->m_listaMateriali)) {
-        if (m)
-            v.materiali.append(m);
-    }
-    return v;
-}
-
-void CTipoObjRec::fillUserFields(MainWindow* win)
-{
-    // The values are ready; the group page's widgets are not part of the form yet.
-    valoriPagina(win);
-    qCDebug(logElementi) << "CTipoObjRec::fillUserFields: the group page of the properties panel is not available yet";
 }

@@ -16,10 +16,7 @@ inline bool chiamaGestore(MainWindow& win, const QByteArray& nome)
     static const QHash<QByteArray, void (MainWindow::*)()> membri = {
         {"on_toolButton_ortogonale_trac_clicked", &MainWindow::on_toolButton_ortogonale_trac_clicked},
         {"on_toolButton_parallelo_trac_clicked", &MainWindow::on_toolButton_parallelo_trac_clicked},
-        {"on_toolButton_altromesh_clicked", &MainWindow::on_toolButton_altromesh_clicked},
         {"on_toolButton_altroimmagini_clicked", &MainWindow::on_toolButton_altroimmagini_clicked},
-        {"on_toolButton_altrooggetto_clicked", &MainWindow::on_toolButton_altrooggetto_clicked},
-        {"on_toolButton_altroaperture_clicked", &MainWindow::on_toolButton_altroaperture_clicked},
         {"on_toolButton_altroluce_clicked", &MainWindow::on_toolButton_altroluce_clicked},
         {"on_toolButton_orario_clicked", &MainWindow::on_toolButton_orario_clicked},
         {"on_toolButton_antiorario_clicked", &MainWindow::on_toolButton_antiorario_clicked},

@@ -369,7 +369,7 @@ private slots:
         CTipoMeshRec* b = win.triangoli({QPolygonF({{50, 0}, {60, 0}, {50, 10}})});
         a->setSelected(true);
         ValoriPaginaMesh v = CTipoMeshRec::valoriPagina(&win);
-        QCOMPARE(v.tipoSelezione, win.stSingola);
+        QCOMPARE(v.tipoSelezione, win.stSingolo);
         QVERIFY(!v.quota.isEmpty());
         b->setSelected(true);
         v = CTipoMeshRec::valoriPagina(&win);

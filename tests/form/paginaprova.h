@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QList>
 #include <QStringList>
+#include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <optional>
 
@@ -91,6 +93,31 @@ public:
         QCOMPARE(c->text(), testo);
         QCOMPARE(c->selectedText(), testo);
         QCOMPARE(QApplication::focusWidget(), c);
+    }
+
+    // Selection mode, where the checked kind button of the palette filters what a
+    // selection takes: `nome` alone lets its kind through.
+    void soloTipo(const char* nome)
+    {
+        modoDisegno = false;
+        getScene()->setModoDisegno(false);
+        getScene()->setMode(kSelectObject);
+        for (QToolButton* pulsante : findChildren<QToolButton*>())
+            if (pulsante->isCheckable())
+                pulsante->setChecked(false);
+        if (auto* tipo = w<QToolButton>(nome)) {
+            tipo->setCheckable(true);
+            tipo->setChecked(true);
+        }
+    }
+
+    // The page `indice` of the properties panel, in a window that has the focus, so that
+    // its fields can take it.
+    void mostraPagina(int indice)
+    {
+        findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(indice);
+        show();
+        QVERIFY(QTest::qWaitForWindowActive(this));
     }
 
     CTipoLucRec* piano = nullptr;

@@ -200,7 +200,7 @@ private Q_SLOTS:
         QMainWindow finestra;
         // Widgets of pages the form does not build yet, named as the start pages name them.
         auto* dati = new QComboBox(&finestra);
-        dati->setObjectName(QStringLiteral("toolBox_dati"));
+        dati->setObjectName(QStringLiteral("comboBox_copyVrToPlane"));
         dati->addItems({"a", "b", "c"});
         dati->setCurrentIndex(2);
         auto* senzaPagine = new QWidget(&finestra);

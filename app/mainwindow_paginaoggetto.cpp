@@ -1,0 +1,128 @@
+// The 3D object page's handlers. The sizes and the proportion lock go through the object
+// commands; the elevation, the 3D visibility and the material swap change the selected
+// objects directly, with no undo entry, and so mark the document modified themselves.
+#include "app/mainwindow.h"
+
+#include "app/campopannello.h"
+#include "app/formmainwindow.h"
+#include "core/ctipomateriale.h"
+#include "core/formatter.h"
+#include "core/globaliunit.h"
+#include "core/nondisponibile.h"
+#include "core/utilitytavem.h"
+#include "elements/ctipoobjrec.h"
+#include "scene/scene.h"
+
+#include <OgreEntity.h>
+#include <OgreSceneNode.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace {
+
+// An object smaller than this has no size left to scale back from.
+constexpr qreal kMisuraMinimaOggetto = 0.01;
+
+bool leggiMisuraOggetto(MainWindow& win, QLineEdit* campo, qreal& valore)
+{
+    return campopannello::leggi(win.FormatLunghezza(), campo, kMisuraMinimaOggetto, campopannello::kMassimo, valore);
+}
+
+} // namespace
+
+void MainWindow::on_lineEditbase_editingFinished()
+{
+    qreal base = 0;
+    if (leggiMisuraOggetto(*this, ui->lineEditbase, base))
+        m_scene->UpdateBaseOggetto(base);
+}
+
+void MainWindow::on_lineEditalunghezza_editingFinished()
+{
+    qreal lunghezza = 0;
+    if (leggiMisuraOggetto(*this, ui->lineEditalunghezza, lunghezza))
+        m_scene->UpdateLunghezzaOggetto(lunghezza);
+}
+
+void MainWindow::on_lineEditaltezza_editingFinished()
+{
+    qreal altezza = 0;
+    if (leggiMisuraOggetto(*this, ui->lineEditaltezza, altezza))
+        m_scene->UpdateAltezzaOggetto(altezza);
+}
+
+void MainWindow::on_CheckBoxCollegatiOggetto_clicked(bool collegati)
+{
+    m_scene->UpdatCollegatiOggetto(collegati);
+}
+
+// Only a changed text acts: leaving the field as the page showed it moves nothing.
+void MainWindow::on_lineEditquota_editingFinished()
+{
+    if (m_statoSelezione == kNessuna)
+        return;
+    qreal quota = 0;
+    if (!campopannello::leggi(FormatLunghezza(), ui->lineEditquota, campopannello::kMinimo, campopannello::kMassimo,
+                              quota))
+        return;
+    bool cambiato = false;
+    const QList<CTipiElementi*> selezionati = m_scene->listSelectedItem(false, false);
+    for (CTipiElementi* elemento : selezionati) {
+        auto* oggetto = dynamic_cast<CTipoObjRec*>(elemento);
+        if (!oggetto || oggetto->deleted())
+            continue;
+        oggetto->setQuotaELemento(quota);
+        oggetto->updatePositionChanged();
+        if (Ogre::Entity* entita = oggetto->get3DOgreModel(); entita && entita->getParentSceneNode()) {
+            Ogre::SceneNode* nodo = entita->getParentSceneNode();
+            const Ogre::Vector3 posizione = nodo->getPosition();
+            nodo->setPosition(posizione.x, Ogre::Real(quota), posizione.z);
+        }
+        cambiato = true;
+    }
+    if (cambiato)
+        setWindowModified(true);
+}
+
+void MainWindow::on_checkBox_visible_3D_clicked(bool visibile)
+{
+    bool cambiato = false;
+    const QList<CTipiElementi*> selezionati = m_list_currentSelection;
+    for (CTipiElementi* elemento : selezionati) {
+        auto* oggetto = dynamic_cast<CTipoObjRec*>(elemento);
+        if (!oggetto)
+            continue;
+        oggetto->setVisible3D(visibile);
+        if (visibile)
+            oggetto->update3D();
+        else
+            oggetto->removeFrom3D();
+        cambiato = true;
+    }
+    if (!cambiato)
+        return;
+    usaRenderOneFrame();
+    setWindowModified(true);
+}
+
+void MainWindow::on_pushButton_modificamateriale_clicked()
+{
+    // Choosing a material in the dialog moves the window's current one; it comes back.
+    const QScopedValueRollback<CTipoMateriale*> attuale(materialeAttuale);
+    const QScopedValueRollback<int> indiceAttuale(indexMaterialeAttuale);
+    QListWidgetItem* riga = ui->listWidget_materialioggetto->currentItem();
+    if (!riga || ui->listWidget_materialioggetto->currentRow() < 0) {
+        utility::alertMessage(tr("Nessun materiale selezionato. Seleziona un materiale"));
+        return;
+    }
+    auto* vecchio = riga->data(Qt::UserRole).value<CTipoMateriale*>();
+    const qsizetype posizione = vecchio ? materiale.indexOf(vecchio) : -1;
+    if (posizione < 0)
+        return;
+    // The materials dialog that would pick the new material is not in this version.
+    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->pushButton_modificamateriale->text()));
+}
