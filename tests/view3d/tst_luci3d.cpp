@@ -1,10 +1,10 @@
 // The lights of the 3D view: one Ogre light per live light element, its type, colour,
 // position and direction from the element, its name, and the light page driving it.
+#include "tests/form/paginaprova.h"
 #include "tests/view3d/vista3dprova.h"
 #include "tests/testrunner.h"
 
 #include "app/formmainwindow.h"
-#include "core/prompter.h"
 #include "elements/ctipolucerec.h"
 #include "styles/colorbutton.h"
 
@@ -48,23 +48,6 @@ QString nome(const Ogre::Light* l)
     return l ? QString::fromStdString(l->getName()) : QString();
 }
 
-// The colour chooser answers `colore` (invalid: cancelled) and notes where it started.
-class PrompterColore : public Prompter
-{
-public:
-    PrompterColore() { Prompter::install(this); }
-    ~PrompterColore() override { Prompter::install(nullptr); }
-    PrompterColore(const PrompterColore&) = delete;
-    PrompterColore& operator=(const PrompterColore&) = delete;
-    QColor chooseColor(const QColor& initial, QWidget*) override
-    {
-        iniziali << initial;
-        return colore;
-    }
-    QColor colore;
-    QList<QColor> iniziali;
-};
-
 class TestLuci3D : public QObject
 {
     Q_OBJECT
@@ -75,7 +58,7 @@ private slots:
     // chooser changes nothing.
     void ambientColourReachesTheScene()
     {
-        PrompterColore prompter;
+        PrompterPagina prompter;
         FinestraVista3D win;
         win.luceAmbiente.colore = qRgb(10, 20, 30);
         win.luceAmbiente.intensita = 0.4;
@@ -84,7 +67,7 @@ private slots:
         scena->setAmbientLight(Ogre::ColourValue(0.1f, 0.1f, 0.1f, 1));
 
         win.on_pushButton_ColoreLuceAmbiente_clicked();
-        QCOMPARE(prompter.iniziali, QList<QColor>{QColor(10, 20, 30)});
+        QCOMPARE(prompter.coloriIniziali, QList<QColor>{QColor(10, 20, 30)});
         QCOMPARE(scena->getAmbientLight(), Ogre::ColourValue(0.1f, 0.1f, 0.1f, 1));
         QVERIFY(!win.isWindowModified());
 
