@@ -310,8 +310,8 @@ void MainWindow::on_materiali_currentIndexChanged(int) {}
 
 void MainWindow::on_fillAree_clicked()
 {
-    // The fills table opens on the first selected element of a kind with a fill and leaves
-    // its choice as the current fill, which then goes where the style tabs send it.
+    // The fills table is not in this version, so no fill gets chosen here; the choice it
+    // leaves current is what applicaFillAttuale hands on.
     nonDisponibile::comando(nonDisponibile::nomeAzione(ui->actionRiempimenti));
 }
 
