@@ -339,6 +339,11 @@ public:
     bool changeColorAreaSelection(QColor color);
     bool changeFillAreaSelection(int index, typefill kind);
     bool changeWidthSelection(int index);
+    // The fill the fills table leaves current (null for none) and its index in its table.
+    void setFillAttuale(CTipoFill* fill, int indice);
+    // The current fill to the selection in one undo entry or, with nothing selected, to
+    // the default element of the tool in use (mainwindow_paginastile.cpp).
+    void applicaFillAttuale();
 
     // ---- Style tables -----------------------------------------------------------------
     // The style combos filled from the tables (mainwindow_menustile.cpp). Each refill keeps
@@ -1008,6 +1013,15 @@ public Q_SLOTS:
     void on_xassolute_returnPressed();
     void on_yassolute_returnPressed();
     void on_zassolute_returnPressed();
+    // ---- Coordinate preview (mainwindow_anteprimacoordinate.cpp) -------------------------
+    // While a point field is typed in, the end marker shows the point the tab's fields
+    // describe; nothing of the drawing changes.
+    void on_xassolute_textEdited(const QString& testo);
+    void on_yassolute_textEdited(const QString& testo);
+    void on_dx_textEdited(const QString& testo);
+    void on_dy_textEdited(const QString& testo);
+    void on_angolo_textEdited(const QString& testo);
+    void on_lunghezza_textEdited(const QString& testo);
 
     // ---- Inspector strip under the plan (mainwindow_ispettore.cpp) ----------------------
     // The confirm buttons of the numeric point entry: the entry itself is not available
@@ -1571,6 +1585,11 @@ public:
     // The ambient light's intensity (slider / 100) in the 3D scene; no undo entry. Its
     // slider belongs to the camera page: collegaPaginaLuce connects it.
     void on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(int valore);
+    // The 3D display of the selected imported drawings, and the cloud points shown above
+    // and below the section (mainwindow_visibilita3d.cpp).
+    void on_checkBox_DXF_3D_Visibility_stateChanged(int stato);
+    void on_checkBox_3dView_clicked(bool checked);
+    void on_checkBox_3dView_sotto_clicked(bool checked);
 
     // ---- The 3D view: start, model rebuild, shutdown (mainwindow_vista3d.cpp) ----------
     // Starts the 3D view in the 3D dock; when it cannot start the window goes on in 2D.

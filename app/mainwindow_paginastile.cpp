@@ -7,6 +7,7 @@
 #include "commands/comandistile.h"
 #include "core/ctipomateriale.h"
 #include "core/ctipotexture.h"
+#include "core/indicistile.h"
 #include "core/nondisponibile.h"
 #include "core/prompter.h"
 #include "elements/ctipoaperturarec.h"
@@ -22,6 +23,7 @@
 #include "scene/mypuntographicitem.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
+#include "styles/ctipofill.h"
 #include "styles/fillbutton.h"
 #include "styles/texturebutton.h"
 
@@ -137,6 +139,37 @@ void materialeSuModello(MainWindow& win, Mode modo, CTipoMateriale* m)
         break;
     default:
         break;
+    }
+}
+
+// The default element that takes a fill chosen while a tool of its kind is in use.
+QGraphicsItem* modelloRiempimento(const MainWindow& win, Mode modo)
+{
+    switch (modo) {
+    case kDrawWall:
+    case kSetClickMouseMur_1:
+    case kSetClickMouseMur_2:
+        return win.m_defaultWall;
+    case kDrawPolygon:
+    case kDrawSlab:
+    case kSecchielloClick:
+    case kSecchielloRettangolo:
+    case kSecchielloEntrambi:
+        return win.m_defaultPolygon;
+    case kDrawCircle:
+    case kSetClickMouseCircle_1:
+    case kSetClickMouseCircle_2:
+        return win.m_defaultCircle;
+    case kDrawArc:
+    case kSetClickMouseArc_1:
+    case kSetClickMouseArc_2:
+        return win.m_defaultArcPat;
+    case kDrawRect:
+    case kSetClickMouseRect_1:
+    case kSetClickMouseRect_2:
+        return win.m_defaultRect;
+    default:
+        return nullptr;
     }
 }
 
@@ -277,7 +310,33 @@ void MainWindow::on_materiali_currentIndexChanged(int) {}
 
 void MainWindow::on_fillAree_clicked()
 {
+    // The fills table is not in this version, so no fill gets chosen here; the choice it
+    // leaves current is what applicaFillAttuale hands on.
     nonDisponibile::comando(nonDisponibile::nomeAzione(ui->actionRiempimenti));
+}
+
+void MainWindow::setFillAttuale(CTipoFill* fill, int indice)
+{
+    myfillAttuale = fill;
+    m_fillAttualeIndex = fill ? indice : 0;
+}
+
+void MainWindow::applicaFillAttuale()
+{
+    if (!m_scene)
+        return;
+    const int indice = myfillAttuale ? m_fillAttualeIndex : 0;
+    const typefill genere = myfillAttuale ? indicistile::tipoFillDaValore(myfillAttuale->tipo()) : undefined;
+    if (!m_scene->selectedItems().isEmpty()) {
+        changeFillAreaSelection(indice, genere);
+        return;
+    }
+    // The template is no part of the undo history: the mark keeps the change from being
+    // lost unasked.
+    if (QGraphicsItem* modello = modelloRiempimento(*this, m_scene->sceneMode)) {
+        changeFillAreaItem(modello, indice, genere);
+        setWindowModified(true);
+    }
 }
 
 void MainWindow::on_mostraMateriale_clicked()

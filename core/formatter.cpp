@@ -410,11 +410,11 @@ QString MyFormatter::unitaDiMisuraStrVolume() const
 // ---------------------------------------------------------------------------
 // Input
 
-bool MyFormatter::stringToReal(const QString& st, qreal& result) const
+bool MyFormatter::stringToReal(const QString& st, qreal& result, bool avvisa) const
 {
     const QString testo = st.isEmpty() ? QStringLiteral("0") : st;
     if (munitOfMeasure == kpiediFraz)
-        return PolliciFrazToCm(testo, result, true);
+        return PolliciFrazToCm(testo, result, avvisa);
 
     // Both separators are read as the decimal point, whatever the locale.
     QString espressione = testo;

@@ -96,8 +96,10 @@ public:
     QString unitaDiMisuraStrVolume() const;
 
     // ---- Input: true when the text gave a value, returned through the last argument ---
-    // Arithmetic in the current unit (a comma reads as a point), or feet and inches.
-    bool stringToReal(const QString& st, qreal& result) const;
+    // Arithmetic in the current unit (a comma reads as a point), or feet and inches. A
+    // wrong feet notation is told to the user unless `avvisa` is clear (a text still
+    // being typed).
+    bool stringToReal(const QString& st, qreal& result, bool avvisa = true) const;
     bool stringToInt(const QString& st, int& result) const;
     // Feet and inches to centimetres; a notation error is shown when okMsg is set.
     bool PolliciFrazToCm(const QString& polliciStr, qreal& valCm, bool okMsg) const;

@@ -281,9 +281,9 @@ void Scene::aggiornaCampi(QPointF currentPos)
         origine->setPos(padre ? padre->mapFromScene(currentPos) : currentPos);
     }
     const QPointF d = currentPos - mpreviousPoint;
-    // Scene convention (y downward), as the polar entry reads the field back: the point
-    // is previous + L (cos a, sin a).
-    const qreal angolo = normalizzaAngolo(qRadiansToDegrees(std::atan2(d.y(), d.x())));
+    // Counter-clockwise with y upward, as the status bar measures and the polar preview
+    // reads the field back: the point is previous + L (cos a, -sin a) in the scene.
+    const qreal angolo = normalizzaAngolo(qRadiansToDegrees(std::atan2(-d.y(), d.x())));
     const qreal lunghezza = QLineF(mpreviousPoint, currentPos).length();
     MainWindow::WidgetSelezione& w = m_mainWin->widgetSelezione;
     if (w.fillAree)

@@ -1,6 +1,6 @@
 // What the tests of the element pages share: a window with one floor whose formatters
 // write a decimal point, its fields found by name and typed into as a user does, and a
-// prompter that notes every box instead of showing it.
+// prompter that notes every box instead of showing it and answers the choosers.
 #ifndef PAGINAPROVA_H
 #define PAGINAPROVA_H
 
@@ -10,6 +10,7 @@
 #include "scene/scene.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFont>
 #include <QLineEdit>
 #include <QList>
@@ -40,6 +41,12 @@ public:
         titoliFont << title;
         return fontScelto;
     }
+    // The colour chooser gives `colore` (invalid: cancelled) and notes where it started.
+    QColor chooseColor(const QColor& initial, QWidget*) override
+    {
+        coloriIniziali << initial;
+        return colore;
+    }
     // Closing a modified document is cancelled, so the window stays for the test.
     SaveChoice askSaveChanges(const QString& text, const QString&) override
     {
@@ -50,6 +57,8 @@ public:
     QStringList domandeSalva;
     std::optional<QFont> fontScelto;
     QList<QFont> fontIniziali;
+    QColor colore;
+    QList<QColor> coloriIniziali;
     QStringList titoliFont;
 };
 

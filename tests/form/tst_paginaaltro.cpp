@@ -299,6 +299,7 @@ private slots:
         QTest::newRow("point code") << int(kMarkerPanel) << "codice" << true;
         QTest::newRow("point class") << int(kMarkerPanel) << "classe" << true;
         QTest::newRow("object set") << int(kOggettoPanel) << "insieme" << false;
+        QTest::newRow("object print") << int(kOggettoPanel) << "stampa" << false;
         QTest::newRow("dimension code") << int(kQuotePanel) << "codice" << false;
     }
     void nothingSelectedReachesTheDefaultAsTheKindAllows()

@@ -47,14 +47,6 @@ QPixmap figuraProva(int w = 100, int h = 50)
     return QPixmap::fromImage(figura);
 }
 
-// Answers the colour chooser with the colour it holds.
-class PrompterColore : public PrompterPagina
-{
-public:
-    QColor chooseColor(const QColor&, QWidget*) override { return colore; }
-    QColor colore;
-};
-
 class FinestraImmagini : public FinestraPagina
 {
 public:
@@ -297,7 +289,7 @@ private slots:
 
     void transparentColourIsOneEntryThatUndoTakesBack()
     {
-        PrompterColore prompter;
+        PrompterPagina prompter;
         prompter.colore = kRosso.lighter(105);
         FinestraImmagini win;
         prompter.avvisi.clear(); // what the window said at start

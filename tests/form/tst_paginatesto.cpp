@@ -135,6 +135,24 @@ private slots:
         QCOMPARE(t->font().family(), QStringLiteral("DejaVu Sans"));
     }
 
+    // The one text selected takes the typed size in one entry and keeps its family; the
+    // field shows the size as the formatter writes it.
+    void sizeReachesTheOneTextInOneEntry()
+    {
+        FinestraTesti win;
+        CTipoTxtRec* t = win.testo(QStringLiteral("DejaVu Serif"), 12);
+        t->setSelected(true);
+        CTipoTxtRec::fillUserFields(&win);
+        QCOMPARE(win.etichetta(), win.stSingolo);
+        win.scrivi("lineEdit_textsize", QStringLiteral("18"));
+        QCOMPARE(win.undoStack->count(), 1);
+        QCOMPARE(t->font().pointSizeF(), 18.0);
+        QCOMPARE(t->font().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(win.campo("lineEdit_textsize")->text(), win.punti(18));
+        win.undoStack->undo();
+        QCOMPARE(t->font().pointSizeF(), 12.0);
+    }
+
     // Several texts take the typed size, each keeping its own family, in one entry.
     void sizeReachesEveryTextKeepingItsFamily()
     {

@@ -361,8 +361,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("angolo");
         QTest::newRow("right") << QPointF(40, 0) << QStringLiteral("0.00");
         QTest::newRow("left") << QPointF(-40, 0) << QStringLiteral("180.00");
-        QTest::newRow("down on screen") << QPointF(0, 40) << QStringLiteral("90.00");
-        QTest::newRow("up on screen") << QPointF(0, -40) << QStringLiteral("270.00");
+        QTest::newRow("down on screen") << QPointF(0, 40) << QStringLiteral("270.00");
+        QTest::newRow("up on screen") << QPointF(0, -40) << QStringLiteral("90.00");
         QTest::newRow("up left") << QPointF(-30, -40) << QString();
         QTest::newRow("down left") << QPointF(-30, 40) << QString();
     }
@@ -390,7 +390,7 @@ private Q_SLOTS:
         // What the polar entry does with the two fields lands on the point again.
         const qreal a = qDegreesToRadians(w.angolo->text().toDouble());
         const qreal l = w.lunghezza->text().toDouble();
-        const QPointF riletto = precedente + l * QPointF(std::cos(a), std::sin(a));
+        const QPointF riletto = precedente + l * QPointF(std::cos(a), -std::sin(a));
         QVERIFY2(QLineF(riletto, attuale).length() < 0.05, qPrintable(w.angolo->text()));
         win.mpuntoOrigine = nullptr;
     }

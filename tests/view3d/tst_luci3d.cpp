@@ -1,10 +1,12 @@
 // The lights of the 3D view: one Ogre light per live light element, its type, colour,
 // position and direction from the element, its name, and the light page driving it.
+#include "tests/form/paginaprova.h"
 #include "tests/view3d/vista3dprova.h"
 #include "tests/testrunner.h"
 
 #include "app/formmainwindow.h"
 #include "elements/ctipolucerec.h"
+#include "styles/colorbutton.h"
 
 #include <OgreLight.h>
 #include <OgreSceneManager.h>
@@ -51,6 +53,35 @@ class TestLuci3D : public QObject
     Q_OBJECT
 
 private slots:
+    // The ambient colour button scales the chosen colour by the intensity into the 3D
+    // scene and leaves the document to be saved, having no undo entry; cancelling the
+    // chooser changes nothing.
+    void ambientColourReachesTheScene()
+    {
+        PrompterPagina prompter;
+        FinestraVista3D win;
+        win.luceAmbiente.colore = qRgb(10, 20, 30);
+        win.luceAmbiente.intensita = 0.4;
+        win.setWindowModified(false);
+        Ogre::SceneManager* scena = win.vista->sceneManager();
+        scena->setAmbientLight(Ogre::ColourValue(0.1f, 0.1f, 0.1f, 1));
+
+        win.on_pushButton_ColoreLuceAmbiente_clicked();
+        QCOMPARE(prompter.coloriIniziali, QList<QColor>{QColor(10, 20, 30)});
+        QCOMPARE(scena->getAmbientLight(), Ogre::ColourValue(0.1f, 0.1f, 0.1f, 1));
+        QVERIFY(!win.isWindowModified());
+
+        prompter.colore = QColor(255, 0, 0);
+        win.on_pushButton_ColoreLuceAmbiente_clicked();
+        const Ogre::ColourValue ambiente = scena->getAmbientLight();
+        QVERIFY2(qAbs(ambiente.r - 0.4f) < 1e-6f && ambiente.g == 0.0f && ambiente.b == 0.0f && ambiente.a == 1.0f,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(ambiente.r).arg(ambiente.g).arg(ambiente.b).arg(ambiente.a)));
+        QCOMPARE(win.luceAmbiente.colore, qRgb(255, 0, 0));
+        QCOMPARE(win.ui->pushButton_ColoreLuceAmbiente->color(), QColor(255, 0, 0));
+        QVERIFY(win.isWindowModified());
+        QCOMPARE(win.undoStack->count(), 0);
+    }
+
     void direzioneDaiDueAngoli_data()
     {
         QTest::addColumn<int>("tipo");
