@@ -1543,6 +1543,8 @@ public:
     // Every selected opening to the middle of its wall, when it fits there, in one undo
     // entry "Posizione Aperture".
     void centraApertura();
+
+public Q_SLOTS:
     // ---- Mesh page (mainwindow_paginamesh.cpp) ----------------------------------------
     // Height, slope, edges, lattice, bevel, mapping and material act on the selected
     // meshes in one undo entry each, or on the default mesh with none selected. The slope
