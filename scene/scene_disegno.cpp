@@ -34,11 +34,6 @@ int indiceCombo(const MainWindow* win, const char* nome, int seManca)
     return combo ? combo->currentIndex() : seManca;
 }
 
-void avvisaMancante(const char* cosa)
-{
-    AVVISO_UNA_VOLTA(logScena, QLatin1String(cosa)) << "Scene:" << cosa << "is not available in this version";
-}
-
 // Start distance and width of a new opening pressed at `premuto` on `muro`.
 struct Posa {
     qreal inizio = 0;
@@ -332,7 +327,7 @@ bool Scene::rilasciaMuro()
     muro->setIsTracing(false);
     m_faseInserimento = false;
     avanzaPunti();
-    avvisaMancante("the wall page of the properties panel");
+    CTipoMurRec::fillUserFields(win);
     return true;
 }
 
