@@ -11,11 +11,10 @@
 #include "elements/ctipomeshrec.h"
 #include "scene/scene.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGraphicsItem>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QtMath>
 
@@ -31,35 +30,19 @@ constexpr qreal kPercentoPendenza = 100;
 constexpr int kPartiMinimeMesh = 1;
 constexpr int kPartiMassimeMesh = 3000;
 
-// The mesh the page shows: the first selected one, or the default mesh.
-CTipoMeshRec* meshMostrata(MainWindow& win)
-{
-    if (Scene* scena = win.getScene()) {
-        const QList<QGraphicsItem*> selezionati = scena->selectedItems();
-        for (QGraphicsItem* item : selezionati) {
-            if (item->type() == tipoItem(TYPE_MESH))
-                return dynamic_cast<CTipoMeshRec*>(item);
-        }
-    }
-    return win.m_defaultMesh;
-}
-
-// The slope is typed in the unit the page shows it in. The page's filling checks the
+// The slope is typed in the unit the page shows it in: the page's filling checks the
 // slab page's percent unit from the shown mesh's slope kind, and this page's unit buttons
-// keep it in step; a form without that button leaves the shown mesh's kind to say.
-bool pendenzaMeshInPercento(MainWindow& win)
+// keep it in step.
+bool pendenzaMeshInPercento(const MainWindow& win)
 {
-    if (auto* percento = win.findChild<QAbstractButton*>(QStringLiteral("radioButton_percentuale")))
-        return percento->isChecked();
-    const CTipoMeshRec* mesh = meshMostrata(win);
-    return mesh && mesh->getTipoPendenza() == kPenPercent;
+    return win.ui->radioButton_percentuale->isChecked();
 }
 
 // The default mesh's slope kind, and the unit the slope field reads, follow the button.
 void impostaUnitaPendenzaMesh(MainWindow& win, tipoPendenza tipo)
 {
-    const char* nome = tipo == kPenPercent ? "radioButton_percentuale" : "radioButtongradi";
-    if (auto* unita = win.findChild<QAbstractButton*>(QString::fromLatin1(nome))) {
+    QRadioButton* unita = tipo == kPenPercent ? win.ui->radioButton_percentuale : win.ui->radioButtongradi;
+    {
         const QSignalBlocker blocco(unita);
         unita->setChecked(true);
     }
