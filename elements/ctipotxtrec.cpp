@@ -8,6 +8,7 @@
 #include "core/selezioneaccantonata.h"
 #include "core/utilitytavem.h"
 #include "elements/documentotestosicuro.h"
+#include "elements/statotestoleggero.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -96,28 +97,39 @@ CTipoTxtRec::CTipoTxtRec(CTipoTxtRec* altro, QGraphicsItem* parent)
     , CTipiElementi(nullptr)
 {
     preparaDocumento();
-    if (altro) {
-        setHtml(altro->toHtml());
-        setRotation(altro->rotation());
-        setScale(altro->scale());
-        setPos(altro->pos());
-        // New texts take whole point sizes; a size below one point has no whole part
-        // and is kept as it is.
-        QFont carattere = altro->font();
-        if (carattere.pointSizeF() >= kPuntiMinimi)
-            carattere.setPointSize(int(carattere.pointSizeF()));
-        setFont(carattere);
-        setTransform(altro->transform());
-        setOpacity(altro->opacity());
-        setDefaultTextColor(altro->defaultTextColor());
-        m_background = altro->m_background;
-        m_areaColor = altro->m_areaColor;
-        m_dimFix = altro->m_dimFix;
-        m_rectDraw = altro->m_rectDraw;
-        setTextWidth(altro->textWidth());
-    }
+    copiaAspetto(altro);
     setTextInteractionFlags(Qt::TextEditorInteraction);
-    document()->setDocumentMargin(0);
+    QGraphicsTextItem::document()->setDocumentMargin(0);
+}
+
+void CTipoTxtRec::copiaAspetto(CTipoTxtRec* altro)
+{
+    if (!altro)
+        return;
+    // A light copy keeps the plain text, all a light text holds.
+    if (leggero()) {
+        setPlainText(altro->toPlainText());
+        setMargineDocumento(altro->margineDocumento());
+    } else {
+        setHtml(altro->toHtml());
+    }
+    setRotation(altro->rotation());
+    setScale(altro->scale());
+    setPos(altro->pos());
+    // New texts take whole point sizes; a size below one point has no whole part
+    // and is kept as it is.
+    QFont carattere = altro->font();
+    if (carattere.pointSizeF() >= kPuntiMinimi)
+        carattere.setPointSize(int(carattere.pointSizeF()));
+    setFont(carattere);
+    setTransform(altro->transform());
+    setOpacity(altro->opacity());
+    setDefaultTextColor(altro->defaultTextColor());
+    m_background = altro->m_background;
+    m_areaColor = altro->m_areaColor;
+    m_dimFix = altro->m_dimFix;
+    m_rectDraw = altro->m_rectDraw;
+    setTextWidth(altro->textWidth());
 }
 
 CTipoTxtRec::~CTipoTxtRec()
@@ -132,9 +144,9 @@ void CTipoTxtRec::preparaDocumento()
 {
     // Asking for the document first builds the item's text control, so that the control
     // is destroyed before the document it points to.
-    document();
+    QGraphicsTextItem::document();
     setDocument(new DocumentoTestoSicuro(static_cast<QGraphicsTextItem*>(this)));
-    document()->setDocumentMargin(0);
+    QGraphicsTextItem::document()->setDocumentMargin(0);
 }
 
 // ---- record ----------------------------------------------------------------------------------
@@ -144,12 +156,15 @@ void CTipoTxtRec::serialize(QDataStream& out)
     out << toHtml() << double(rotation()) << double(scale()) << pos() << font() << transform();
     out << m_background << m_areaColor << double(opacity()) << defaultTextColor() << double(zValue());
     out << m_dimFix << m_background << m_rectDraw << double(textWidth());
-    out << qint32(textCursor().blockFormat().alignment()) << double(opacity());
+    // A light text has one plain block, aligned as a new block is.
+    const Qt::Alignment allineamento =
+        leggero() ? QTextBlockFormat().alignment() : QGraphicsTextItem::textCursor().blockFormat().alignment();
+    out << qint32(allineamento) << double(opacity());
     listaReal.clear();
     listaInt.clear();
     listaBool.clear();
     listaString.clear();
-    listaReal.append(document()->documentMargin());
+    listaReal.append(margineDocumento());
     CTipiElementi::serialize(out);
 }
 
@@ -218,7 +233,7 @@ void CTipoTxtRec::deserialize(QDataStream& in)
 
     CTipiElementi::deserialize(in);
     if (in.status() == QDataStream::Ok && !listaReal.isEmpty())
-        document()->setDocumentMargin(listaReal.first());
+        setMargineDocumento(listaReal.first());
 }
 
 void CTipoTxtRec::copia(QDataStream& out)
@@ -291,6 +306,9 @@ void CTipoTxtRec::incollaProprieta()
 
 void CTipoTxtRec::annullaHtml()
 {
+    // A light text has nothing but plain text.
+    if (leggero())
+        return;
     const QString testo = toPlainText();
     document()->clear();
     setPlainText(testo);
@@ -353,7 +371,7 @@ QRectF CTipoTxtRec::rettangoloBase() const
 {
     if (m_dimFix)
         return m_rectDraw;
-    return QGraphicsTextItem::boundingRect().adjusted(-kMargineContorno, -kMargineContorno, kMargineContorno,
+    return (leggero() ? rettangoloLeggero() : QGraphicsTextItem::boundingRect()).adjusted(-kMargineContorno, -kMargineContorno, kMargineContorno,
                                                       kMargineContorno);
 }
 
@@ -380,6 +398,12 @@ QPainterPath CTipoTxtRec::shape() const
     QPainterPath percorso;
     percorso.addRect(boundingRect());
     return percorso;
+}
+
+bool CTipoTxtRec::contains(const QPointF& punto) const
+{
+    // The text item tests its document's bounds, which a light text does not have.
+    return leggero() ? boundingRect().contains(punto) : QGraphicsTextItem::contains(punto);
 }
 
 QRectF CTipoTxtRec::getBox()
@@ -490,11 +514,11 @@ void CTipoTxtRec::dipingiTesto(QPainter* painter, const QStyleOptionGraphicsItem
         QStyleOptionGraphicsItem opzione(*option);
         opzione.exposedRect = base;
         opzione.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        QGraphicsTextItem::paint(painter, &opzione, widget);
+        dipingiContenuto(painter, &opzione, widget);
         if (option->state & (QStyle::State_Selected | QStyle::State_HasFocus))
             disegnaContornoSelezione(painter, option, base);
     } else {
-        QGraphicsTextItem::paint(painter, option, widget);
+        dipingiContenuto(painter, option, widget);
     }
     if (visibileSoloInStampa())
         nonStampato::disegnaCornice(painter, base);
@@ -504,6 +528,19 @@ void CTipoTxtRec::dipingiTesto(QPainter* painter, const QStyleOptionGraphicsItem
         painter->drawRect(base);
     }
     painter->restore();
+}
+
+void CTipoTxtRec::dipingiContenuto(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    if (!leggero()) {
+        QGraphicsTextItem::paint(painter, option, widget);
+        return;
+    }
+    painter->save();
+    dipingiTestoLeggero(painter);
+    painter->restore();
+    if (option->state & (QStyle::State_Selected | QStyle::State_HasFocus))
+        disegnaContornoSelezione(painter, option, rettangoloLeggero());
 }
 
 // ---- selection, editing and mouse ----------------------------------------------------------

@@ -11,6 +11,9 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QTextCursor>
+
+#include <memory>
 
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
@@ -18,8 +21,10 @@
 class QDataStream;
 class QFocusEvent;
 class QGraphicsSceneMouseEvent;
+class QGraphicsSceneContextMenuEvent;
 class QPainter;
 class QStyleOptionGraphicsItem;
+class QTextDocument;
 class QWidget;
 class MainWindow;
 
@@ -65,10 +70,39 @@ public:
     // ---- graphics item -----------------------------------------------------------------
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    bool contains(const QPointF& punto) const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // Drops the rich formatting: the plain text is set again on an emptied document.
     void annullaHtml();
+
+    // ---- text content ------------------------------------------------------------------
+    // These stand in front of the text item's own members of the same names. A light
+    // text (the measure labels) keeps plain text, font and colour itself and draws them
+    // without a text document; it builds its document only when something needs one
+    // (editing, a cursor, a wrapping width, the document itself).
+    QString toPlainText() const;
+    void setPlainText(const QString& testo);
+    // A light text keeps only the plain text of the HTML it is given.
+    QString toHtml() const;
+    void setHtml(const QString& html);
+    QFont font() const;
+    void setFont(const QFont& carattere);
+    QColor defaultTextColor() const;
+    void setDefaultTextColor(const QColor& colore);
+    Qt::TextInteractionFlags textInteractionFlags() const;
+    void setTextInteractionFlags(Qt::TextInteractionFlags interazione);
+    qreal textWidth() const;
+    void setTextWidth(qreal larghezza);
+    QTextDocument* document() const;
+    QTextCursor textCursor() const;
+    void setTextCursor(const QTextCursor& cursore);
+    qreal margineDocumento() const;
+    void setMargineDocumento(qreal margine);
+    // Whether the text still has no document of its own.
+    bool leggero() const { return m_leggero != nullptr; }
+    // Gives a light text its document, with everything it held; nothing for the others.
+    void materializza();
 
     // The text page of the properties panel.
     static void fillUserFields(MainWindow* win);
@@ -100,6 +134,14 @@ public:
     bool m_dimFix = false;
 
 protected:
+    // A light text with no document: the measure labels make themselves so.
+    struct Leggero {};
+    CTipoTxtRec(QGraphicsItem* parent, MainWindow* win, Leggero);
+    // Takes `altro`'s look and text (the copies made by the text tool and by labels).
+    void copiaAspetto(CTipoTxtRec* altro);
+    // The text itself, from the document or, for a light text, from its own layout.
+    void dipingiContenuto(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget);
+
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -117,8 +159,13 @@ protected:
     void aggiornaSelezioneFinestra(bool selezionato, TipoSelezioneMultipla statoSingolo);
 
 private:
+    struct StatoLeggero;
     // Puts the safe document in place before any text is set.
     void preparaDocumento();
+    // The bounds of a light text's plain lines, as its document would lay them out.
+    QRectF rettangoloLeggero() const;
+    void testoLeggeroCambiato();
+    void dipingiTestoLeggero(QPainter* painter) const;
     // The bounds before the small-font magnification below.
     QRectF rettangoloBase() const;
     // A font below one point is drawn as if the item were scaled to that point size;
@@ -136,6 +183,7 @@ private:
     QPointF m_posPressione;
     QPointF m_posIniziale;
     QPointF m_posCorrente;
+    std::unique_ptr<StatoLeggero> m_leggero;
 };
 
 #endif // CTIPOTXTREC_H

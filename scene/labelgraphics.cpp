@@ -8,6 +8,7 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QFont>
+#include <QGraphicsSceneContextMenuEvent>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -24,13 +25,13 @@ const QColor LabelGraphics::kColoreTesto = QColor(Qt::blue);
 const QColor LabelGraphics::kColoreSfondoInformativo = QColor(0, 200, 0, 50);
 
 LabelGraphics::LabelGraphics(QGraphicsItem* parent)
-    : CTipoTxtRec(parent, nullptr)
+    : CTipoTxtRec(parent, nullptr, Leggero{})
 {
     if (!parent)
         qCWarning(logScena) << "LabelGraphics: a label needs the element it belongs to";
     setDefaultTextColor(kColoreTesto);
-    setFont(QFont(QString::fromLatin1(kFamigliaCarattere), kPuntiCarattere));
-    document()->setDocumentMargin(kMargineDocumento);
+    setFont(carattereEtichette());
+    setMargineDocumento(kMargineDocumento);
     setToolTip(QString());
     setFlag(ItemIsSelectable, false);
     setFlag(ItemIsMovable, false);
@@ -41,11 +42,11 @@ LabelGraphics::LabelGraphics(QGraphicsItem* parent)
 }
 
 LabelGraphics::LabelGraphics(LabelGraphics* sorgente, QGraphicsItem* parent)
-    : CTipoTxtRec(sorgente, parent)
+    : CTipoTxtRec(parent, nullptr, Leggero{})
 {
     if (!sorgente)
         return;
-    setPlainText(sorgente->toPlainText());
+    copiaAspetto(sorgente);
     setFont(sorgente->font());
     setFlags(sorgente->flags() & ~ItemIsFocusable);
     indexParent = sorgente->indexParent;
@@ -60,9 +61,29 @@ LabelGraphics::~LabelGraphics()
         qCDebug(logScena) << "Dtor LabelGraphics con scene!";
 }
 
+const QFont& LabelGraphics::carattereEtichette()
+{
+    static const QFont carattere(QString::fromLatin1(kFamigliaCarattere), kPuntiCarattere);
+    return carattere;
+}
+
 void LabelGraphics::aggiornaPulsantiMouse()
 {
-    setAcceptedMouseButtons(eDiTipo(parentItem(), TYPE_DIMENSION) ? Qt::AllButtons : Qt::NoButton);
+    const bool quota = eDiTipo(parentItem(), TYPE_DIMENSION);
+    // A dimension's labels are clicked and edited in place: they need their document.
+    if (quota)
+        materializza();
+    setAcceptedMouseButtons(quota ? Qt::AllButtons : Qt::NoButton);
+}
+
+void LabelGraphics::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+{
+    // A label that is not edited leaves the menu to the element under it.
+    if (leggero()) {
+        event->ignore();
+        return;
+    }
+    CTipoTxtRec::contextMenuEvent(event);
 }
 
 void LabelGraphics::serialize(QDataStream& out)
@@ -127,7 +148,7 @@ void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
                                          -kRientroSfondoApertura),
                               Qt::white);
         }
-        QGraphicsTextItem::paint(painter, option, widget);
+        dipingiContenuto(painter, option, widget);
         return;
     }
     if (!informa())

@@ -35,9 +35,12 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    // The labels' own font, made once: every label starts with it.
+    static const QFont& carattereEtichette();
     // Labels of dimensions and openings are edited and selected as texts.
     bool parentModificabile() const;
     // Whether a label of an ordinary element informs now (its element traced or

@@ -208,7 +208,7 @@ void Scene::UpdateFontOpeningsText(QFont font)
             for (QGraphicsItem* figlio : figli) {
                 if (figlio->type() != tipoItem(TYPE_LABEL))
                     continue;
-                if (auto* etichetta = dynamic_cast<QGraphicsTextItem*>(figlio))
+                if (auto* etichetta = dynamic_cast<CTipoTxtRec*>(figlio))
                     etichetta->setFont(font);
                 changeFontItem(figlio, font);
                 cambiato = true;

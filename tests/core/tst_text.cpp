@@ -475,6 +475,99 @@ private Q_SLOTS:
         delete dynamic_cast<QGraphicsItem*>(copia);
     }
 
+    // A label keeps plain text without a text document until something needs one; it
+    // must measure, write and read back as the document would.
+    void lightLabelMatchesItsDocument_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("one line") << QStringLiteral("3,50 m");
+        QTest::newRow("two lines with spaces") << QStringLiteral("Perimetro: 12.30\nArea     : 4.50");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("markup characters") << QStringLiteral("<b> & \"x\" &amp;");
+    }
+    void lightLabelMatchesItsDocument()
+    {
+        QFETCH(QString, testo);
+        ElementoProva elemento(tipoItem(TYPE_SEGMENTI));
+        LabelGraphics etichetta(&elemento);
+        etichetta.setPlainText(testo);
+        QVERIFY(etichetta.leggero());
+        const QRectF leggero = etichetta.boundingRect();
+        const QString html = etichetta.toHtml();
+        const QByteArray record = scrivi(etichetta);
+
+        // any HTML reader gets the text back
+        QTextDocument lettore;
+        lettore.setHtml(html);
+        QCOMPARE(lettore.toPlainText(), testo);
+        // the record reads back into a label that is still light and says the same
+        LabelGraphics letta(&elemento);
+        QCOMPARE(readBytes(record, [&](QDataStream& in) { letta.deserialize(in); }), QDataStream::Ok);
+        QVERIFY(letta.leggero());
+        QCOMPARE(letta.toPlainText(), testo);
+        QCOMPARE(letta.font(), etichetta.font());
+        QCOMPARE(letta.defaultTextColor(), etichetta.defaultTextColor());
+        QCOMPARE(letta.boundingRect(), leggero);
+
+        // with its document it keeps text, look and bounds
+        etichetta.materializza();
+        QVERIFY(!etichetta.leggero());
+        QCOMPARE(etichetta.document()->toPlainText(), testo);
+        QCOMPARE(etichetta.defaultTextColor(), LabelGraphics::kColoreTesto);
+        QCOMPARE(etichetta.margineDocumento(), letta.margineDocumento());
+        const QRectF documento = etichetta.boundingRect();
+        QVERIFY2(qAbs(documento.width() - leggero.width()) < 0.01 && qAbs(documento.height() - leggero.height()) < 0.01,
+                 qPrintable(QStringLiteral("document %1x%2, light %3x%4")
+                                .arg(documento.width())
+                                .arg(documento.height())
+                                .arg(leggero.width())
+                                .arg(leggero.height())));
+    }
+
+    void labelTakesThePlainTextOfAnyHtmlRecord()
+    {
+        // records written with the document's own HTML (older documents)
+        CTipoTxtRec pesante(QStringLiteral("Vano <1>\nh 2,70"), nullptr);
+        pesante.setHtml(QStringLiteral("<p>Vano &lt;1&gt;<br/><b>h</b> 2,70<img src=\"file:///etc/hostname\"/></p>"));
+        ElementoProva elemento(tipoItem(TYPE_SEGMENTI));
+        LabelGraphics letta(&elemento);
+        const QByteArray record = scrivi(pesante) + writeBytes([](QDataStream& o) { o << qint32(1); });
+        QCOMPARE(readBytes(record, [&](QDataStream& in) { letta.deserialize(in); }), QDataStream::Ok);
+        QVERIFY(letta.leggero());
+        QCOMPARE(letta.toPlainText(), pesante.toPlainText());
+        QCOMPARE(letta.index(), 1);
+    }
+
+    void labelGetsItsDocumentWhenEdited()
+    {
+        MainWindow win;
+        QGraphicsScene scena;
+        auto* quota = new ElementoProva(tipoItem(TYPE_DIMENSION));
+        scena.addItem(quota);
+        auto* diQuota = new LabelGraphics(quota);
+        QVERIFY(!diQuota->leggero());
+        auto* segmento = new ElementoProva(tipoItem(TYPE_SEGMENTI));
+        scena.addItem(segmento);
+        auto* etichetta = new LabelGraphics(segmento);
+        etichetta->setMyDocument(&win);
+        etichetta->setPlainText(QStringLiteral("1,20"));
+        etichetta->setTextInteractionFlags(Qt::NoTextInteraction);
+        QVERIFY(etichetta->leggero());
+        etichetta->setTextInteractionFlags(Qt::TextEditorInteraction);
+        QVERIFY(!etichetta->leggero());
+        QCOMPARE(etichetta->toPlainText(), QStringLiteral("1,20"));
+        QCOMPARE(etichetta->textInteractionFlags(), Qt::TextInteractionFlags(Qt::TextEditorInteraction));
+        // moved under a dimension, a label becomes clickable and editable
+        auto* altra = new LabelGraphics(segmento);
+        altra->setParentItem(quota);
+        QVERIFY(!altra->leggero());
+        QVERIFY(altra->acceptedMouseButtons() & Qt::LeftButton);
+        scena.removeItem(quota);
+        scena.removeItem(segmento);
+        delete quota;
+        delete segmento;
+    }
+
     void labelOfAnElementShowsOnlyWhenItInforms_data()
     {
         QTest::addColumn<bool>("selezionato");
