@@ -4,15 +4,19 @@
 #include "app/selezionatidasostituire.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/selezionemurosospesa.h"
+#include "elements/vicinatomuri.h"
 #include "scene/scene.h"
 
 #include <QGraphicsItem>
 #include <QList>
 #include <QUndoStack>
+
+#include <optional>
 
 namespace sostituzioneMuri {
 
@@ -59,6 +63,11 @@ bool sostituisci(MainWindow& win, const QString& testo, const ModificaCopia& mod
         win.undoStack->push(new DeleteCommand(vecchio));
         nuovi << copia;
     }
+    // The walls met by the old ones, then by the copies, are found through an index of the
+    // floor's walls, not by walking the whole floor for each wall.
+    std::optional<VicinatoMuri> vicinato;
+    if (win.currentLayer())
+        vicinato.emplace(win.currentLayer());
     for (CTipoMurRec* vecchio : vecchi)
         vecchio->CancellaMuro(estremo);
     for (qsizetype i = 0; i < vecchi.size(); ++i) {

@@ -34,6 +34,7 @@ class CTipoFill;
 struct ElencoVicinato;
 class CTipoSolSpezRec;
 class CTipoAperturaRec;
+class VicinatoMuri;
 class CTipoLucRec;
 class LabelGraphics;
 
@@ -282,9 +283,13 @@ public:
     // index serves the join of one end (estremo 0 or 1).
     static bool fondiMuro(CTipoMurRec* muro, ElencoVicinato elenco, bool vietaSuddivisione, short estremo,
                           CTipoMurRec** vivo = nullptr);
-    // fondiMuro with the items of the floor (or group) that holds the wall.
+    // fondiMuro with the items of the floor (or group) that holds the wall; while an index of
+    // that floor's walls is at work, through the index.
     static bool fondiMuroNelPiano(CTipoMurRec* muro, bool vietaSuddivisione = false, short estremo = -1,
                                   CTipoMurRec** vivo = nullptr);
+    // The same join through the floor's active index of walls (see fondiMuroNelPiano).
+    static bool fondiMuroConIndice(CTipoMurRec* muro, VicinatoMuri& vicinato, bool vietaSuddivisione, short estremo,
+                                   CTipoMurRec** vivo);
     // One new wall spanning this wall and `altro` when they are collinear, touch end to end
     // and do not overlap (then `sovrapposti` is set); the two are deleted through the undo
     // stack. Angles: each wall's axis seen from the joint, degrees. Null when not merged.

@@ -71,7 +71,35 @@ bool CTipoMurRec::fondiMuroNelPiano(CTipoMurRec* muro, bool vietaSuddivisione, s
         qCWarning(logElementi) << "CTipoMurRec::fondiMuroNelPiano: the wall lies on no floor; it is not joined";
         return false;
     }
+    if (VicinatoMuri* vicinato = VicinatoMuri::attivo(contenitore))
+        return fondiMuroConIndice(muro, *vicinato, vietaSuddivisione, estremo, vivo);
     return fondiMuro(muro, contenitore->childItems(), vietaSuddivisione, estremo, vivo);
+}
+
+bool CTipoMurRec::fondiMuroConIndice(CTipoMurRec* muro, VicinatoMuri& vicinato, bool vietaSuddivisione, short estremo,
+                                     CTipoMurRec** vivo)
+{
+    // The index joins one end at a time: the start, then the end of the wall standing by
+    // then that lies nearest to where the wall ended, as a join of both ends does.
+    const QPointF fine = muro->getP2Scene();
+    CTipoMurRec* corrente = muro;
+    bool fatto = false;
+    for (const int passo : {kEstremoInizio, kEstremoFine}) {
+        if (estremo != -1 && estremo != passo)
+            continue;
+        if (!corrente || corrente->deleted())
+            break;
+        const short lato = short(passo == kEstremoInizio ? passo : estremoPiuVicino(corrente, fine));
+        ElencoVicinato elenco;
+        elenco.vicinato = &vicinato;
+        elenco.limite = vicinato.segno();
+        CTipoMurRec* dopo = corrente;
+        fatto = fondiMuro(corrente, std::move(elenco), vietaSuddivisione, lato, &dopo) || fatto;
+        corrente = dopo;
+    }
+    if (vivo)
+        *vivo = corrente;
+    return fatto;
 }
 
 bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*> items, bool vietaSuddivisione, short estremo,
