@@ -1580,6 +1580,29 @@ public Q_SLOTS:
     void on_pushButton_modificamateriale_clicked();
 
 public:
+    // ---- Escape flag (mainwindow_escape.cpp) ----------------------------------------------
+    // Set by Escape on the plan; long operations poll it between their steps.
+    bool isEscapePressed() const { return m_isEscapePressed; }
+    // Stores the flag, hides the measure label and puts the plan back in the drawing or
+    // selection mode it is in.
+    void setIsEscapePressed(bool premuto);
+    // The compaction of the current floor's visible segments (mainwindow_compattazione.cpp):
+    // the parameters dialog, then one "Compatta segmenti coassiali" entry and the counts.
+    // No button carries it: a plain member, so that binding by name finds no slot
+    // without its signal.
+    void on_toolButton_compatta_segmenti_clicked();
+
+public Q_SLOTS:
+    // ---- Compaction, stretch, offsets, expand/shrink ---------------------------------------
+    void on_actionCompattai_coassiali_segment_triggered();
+    // "Intero Disegno" > "Stira": the stretch tool over every floor
+    // (mainwindow_trasforma.cpp).
+    void on_actionStira_triggered();
+    // The offset settings and the expand/shrink of the selection (mainwindow_offset.cpp).
+    void on_actionImpostazioni_Offset_triggered();
+    void on_actionEsapndi_Riduci_triggered();
+
+public:
     // ---- Handlers of controls the form does not place yet --------------------------------
     // The further-parameters buttons of element pages not built yet and the image page's
     // rotation dial and field. Plain members until their controls exist, so that binding

@@ -27,7 +27,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionIncolla, &Ui::MainWindow::actionSelezione_parametrica,
     &Ui::MainWindow::actionRaggruppa_in_oggetto, &Ui::MainWindow::actionSepara_oggetto,
     &Ui::MainWindow::actionImmagine_da_selezione, &Ui::MainWindow::actionImmagine_da_Cloud,
-    &Ui::MainWindow::actionImpostazioni_Offset,
     &Ui::MainWindow::actionAcquisisci_angolo, &Ui::MainWindow::actionDuplica, &Ui::MainWindow::actionElabora,
     &Ui::MainWindow::actionDuplica_su_altro_piano, &Ui::MainWindow::actionElabora_su_altro_piano,
     // Opzioni with its submenus
@@ -39,7 +38,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionPreferenze, &Ui::MainWindow::actionInclusi,
     &Ui::MainWindow::actionIntersecati,
     // Elabora with its submenus
-    &Ui::MainWindow::actionEsapndi_Riduci,
     &Ui::MainWindow::actionGenera_Stato_Sovrapposto,
     &Ui::MainWindow::actionGenera_computoi, &Ui::MainWindow::actionVerifica_RAI,
     &Ui::MainWindow::actionTrasforma_in_poligono, &Ui::MainWindow::actionConverti_mesh_in_trymesh,
@@ -48,14 +46,13 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionRicampiona_immagine,
     &Ui::MainWindow::actionSinistra, &Ui::MainWindow::actionCentra_Oriz, &Ui::MainWindow::actionDestra,
     &Ui::MainWindow::actionSopra_2, &Ui::MainWindow::actionCentra_Vert, &Ui::MainWindow::actionSotto_2,
-    &Ui::MainWindow::actionStira,
     &Ui::MainWindow::actionGenera_muri_su_selezione, &Ui::MainWindow::actionAdegua_muri_sopra_falda,
     &Ui::MainWindow::actionAdegua_muri_sotto_falda,
     &Ui::MainWindow::actionRaccorda_con_parabola,
     &Ui::MainWindow::actionRaccordo_segmento_arco, &Ui::MainWindow::actionGenera_punto_aggancio_su_baricentro,
     &Ui::MainWindow::actionConverti_Attributi_aperture_in_testi,
     &Ui::MainWindow::actionConverti_quote_in_testo,
-    &Ui::MainWindow::actionIsoipse, &Ui::MainWindow::actionCompattai_coassiali_segment,
+    &Ui::MainWindow::actionIsoipse,
     &Ui::MainWindow::actionCongiungi_segmenti_contigui, &Ui::MainWindow::actionCongiungi_spezzate_contigue,
     &Ui::MainWindow::actionCongiungi_segmenti_e_spezzate,
     // Vista

@@ -4,6 +4,8 @@
 // edits that take no undo entry mark the document modified themselves.
 #include "app/mainwindow.h"
 
+#include "editing/sub1_unit.h"
+
 #include "app/campopannello.h"
 #include "app/formmainwindow.h"
 #include "app/sostituzionemuri.h"
@@ -45,11 +47,6 @@ QList<CTipoMurRec*> muriSelezionati(Scene* scena)
             muri << static_cast<CTipoMurRec*>(item);
     }
     return muri;
-}
-
-void campoMuroNonDisponibile(const char* campo)
-{
-    qCWarning(logApp, "Wall page: %s cannot be applied to the selected walls yet; nothing was changed", campo);
 }
 
 // A wall page macro around `modifica`: several commands of one edit are one undo step.
@@ -410,8 +407,7 @@ void MainWindow::on_comboBox_internostratigrafia_activated(int indice)
 
 void MainWindow::on_pushButton_invertimuro_clicked()
 {
-    if (!muriSelezionati(m_scene).isEmpty())
-        campoMuroNonDisponibile("swapping the sides");
+    switchWalls(this);
 }
 
 void MainWindow::on_comboBox_estremodamodificare_activated(int)

@@ -350,8 +350,17 @@ void MainWindow::on_actionStira_Piano_Attivo_triggered()
     if (!m_scene)
         return;
     entraModoClick(kSetStretch, &Scene::setStretchCursor);
+    m_scene->m_stiraTuttiIPiani = false;
     if (m_view) {
         m_view->setToolTip(tr("Traccia linea orizzontale o verticale"));
         m_view->setToolTipDuration(kDurataSuggerimentoStira);
     }
+}
+
+void MainWindow::on_actionStira_triggered()
+{
+    if (!m_scene)
+        return;
+    on_actionStira_Piano_Attivo_triggered();
+    m_scene->m_stiraTuttiIPiani = true;
 }

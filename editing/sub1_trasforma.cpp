@@ -2,6 +2,8 @@
 // floor (see sub1_unit.h).
 #include "editing/sub1_unit.h"
 
+#include "editing/spostamuri.h"
+
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/changetransform.h"
@@ -82,43 +84,13 @@ void aggiornaSelezione(MainWindow* win)
     win->m_list_currentSelection = win->getScene()->listSelectedItem(true, false);
 }
 
-// The walls of the list move themselves: the walls that met them at their old place are
-// rebuilt without them, and each joins the walls of its own floor at its new place.
+// The walls of the list move themselves and are joined again where they now stand.
 void spostaMuri(MainWindow* win, const QList<CTipoMurRec*>& muri, qreal dx, qreal dy, qreal dz)
 {
-    Scene* scena = win->getScene();
-    QList<CTipiElementi*> daRegistrare(muri.cbegin(), muri.cend());
-    win->undoStack->push(new MoveCommand(scena, daRegistrare, nullptr, false));
-    QList<CTipoMurRec*> vecchiPosti;
-    for (CTipoMurRec* muro : muri) {
-        if (muro->deleted())
-            continue;
-        auto* vecchio = new CTipoMurRec(muro, muro->parentItem());
+    spostaMuriERiunisci(win, muri, [dx, dy, dz](CTipoMurRec* muro) {
         muro->trasla(dx, dy);
         muro->traslaZ(dz, false);
-        vecchio->setDeleted(true);
-        vecchio->hide();
-        vecchio->removeFrom3D();
-        vecchiPosti.append(vecchio);
-    }
-    for (CTipoMurRec* vecchio : std::as_const(vecchiPosti)) {
-        vecchio->setItemChangeSelection(false);
-        vecchio->CancellaMuro();
-        vecchio->setItemChangeSelection(true);
-        if (vecchio->scene())
-            vecchio->scene()->removeItem(vecchio);
-        delete vecchio;
-    }
-    QScopedValueRollback<bool> ultimo(win->gPOG.selUltimoElem, true);
-    for (CTipoMurRec* muro : muri) {
-        if (muro->deleted() || !muro->isVisible())
-            continue;
-        muro->setItemChangeSelection(false);
-        muro->aggiornaPos();
-        muro->recalculateOpeningPos();
-        CTipoMurRec::fondiMuroNelPiano(muro);
-        muro->setItemChangeSelection(true);
-    }
+    });
 }
 
 } // namespace

@@ -9,13 +9,18 @@
 #ifndef SUB1_UNIT_H
 #define SUB1_UNIT_H
 
+#include <QLineF>
 #include <QList>
 #include <QPointF>
 
 #include "core/tipiogre.h"
 
+class QApplication;
+class QGraphicsItem;
+class QLineFEx;
 class CTipiElementi;
 class CTipoLucRec;
+class CTipoObjRec;
 class MainWindow;
 
 // Moves the elements by (dx, dy) and raises them by dz (with `alzaVertici`, polygons raise
@@ -59,5 +64,52 @@ void rototraslaPianoCm(CTipoLucRec* pLuc, QPointF centerPoint, QPointF traslaPoi
 // user's confirmation, moves the whole drawing (every floor, the overlay floor and the
 // camera) by −pt without undo.
 void subFissaOrigine(MainWindow* mainWin, const QPointF pt);
+
+// ---- Segment compaction, stretch, parallel shift, trim, wall sides, floor copy ----------
+
+// Compacts the segments of `listSeg` (their lines in scene coordinates, each owned by its
+// segment): drops points (anchePunti), fuses overlapping collinear segments
+// (ancheSovrapposti), joins nearly collinear ones whose ends are closer than `precCm`
+// within `angCoass` degrees (ricongiungi); `soloOmogenei` fuses only alike segments,
+// `soloPiano` only segments of one floor. The drawing changes only once everything is
+// decided, in one "Compattazione segmenti" entry (none while undo is suspended). With
+// `puoiInterrompere`, Escape asks whether to stop; stopping leaves the drawing as it was.
+void EseguiCompattazioneSegmenti(QApplication* app, MainWindow* win, QList<QLineFEx> listSeg, bool anchePunti,
+                                 bool ancheSovrapposti, bool soloOmogenei, bool soloPiano, qreal precCm,
+                                 qreal angCoass, bool ricongiungi, bool puoiInterrompere = true);
+
+// Stretches the floor across `line`: points on the left of a vertical axis (above any
+// other) move back by `valStretchsxup`, the others on by `valStretchdxdown`. Every
+// element is replaced by a stretched copy in one "Stira oggetto" entry; objects only with
+// `stretchOggetti`. The other options are accepted for the dialog.
+void eseguistretch(const QLineF line, CTipoLucRec* pLuc, const qreal valStretchsxup, const qreal valStretchdxdown,
+                   const bool stretchMurPorFin, const bool stretchOggetti, const bool stretchPuntiAggancio,
+                   const bool stretchLuci);
+void stretchLucido(CTipoLucRec* pLuc, const QLineF line, const double val1, const double val2,
+                   const bool stretchMurPorFin, const bool stretchOggetti);
+// One object, stretched by its own rule; `pLuc` leads to the window.
+void stretchOggetto(CTipoLucRec* pLuc, CTipoObjRec* itemobj, const QLineF line, const double val1, const double val2);
+
+// Shifts each element parallel to itself by `offset`: along itself with
+// `ruotaTraslazParallela`, across it otherwise; outlines are offset, round and boxed
+// elements grow. One "Duplicazione parallelo" entry: walls move and are joined again,
+// the others are replaced by shifted copies. Locked elements stay.
+void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> listItem, const qreal offset, bool ruotaTraslazParallela);
+// Grows (shrinks when negative) each element by valesprid.x on x and valesprid.y on y,
+// one "Espandi-Riduci" entry.
+void espandiRiduciSelezioneCm(QList<CTipiElementi*> listItem, const QPointF valesprid);
+
+// Moves the end of each segment nearer to the unbounded line `lineRif` onto it (cutting
+// back or lengthening the segment), one "Adeguamento segmenti" entry; segments parallel
+// to it and other kinds stay.
+void subTrimSegmenti(QLineF lineRif, QList<CTipiElementi*> listItem, MainWindow* win);
+// Swaps the sides of the selected walls: axis reversed, faces and ends exchanged, the
+// openings kept where they stand. One undo entry, which is its own inverse.
+void switchWalls(MainWindow* win);
+
+// Copies the elements of `pnStart` into `pnEnd` with their attributes, nothing recorded.
+// Deleted elements and kinds without a copy (images, lights, clouds, ...) are left out.
+void duplicateLayer(CTipoLucRec* pnStart, CTipoLucRec* pnEnd);
+void duplicateListLayer(QList<QGraphicsItem*> listItems, CTipoLucRec* pnEnd, MainWindow* win);
 
 #endif // SUB1_UNIT_H

@@ -638,6 +638,9 @@ public:
     void premiStiramento();
     void muoviStiramento();
     void rilasciaStiramento();
+    // Set by "Intero Disegno" > "Stira": the next axis stretches every floor, not only
+    // the current one; the release clears it.
+    bool m_stiraTuttiIPiani = false;
     // The trim tool's press: the reference line is the snapped line, the clicked
     // segment or the clicked polygon side (scene_trim.cpp).
     void premiTrim();

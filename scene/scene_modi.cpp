@@ -41,8 +41,6 @@ struct StrumentoMancante {
 const StrumentoMancante kStrumentiMancanti[] = {
     {kSelectImage, QT_TRANSLATE_NOOP("Scene", "Immagini")},
     {kSelectCloud, QT_TRANSLATE_NOOP("Scene", "Nuvole di punti")},
-    {kSetStretch, QT_TRANSLATE_NOOP("Scene", "Stira piano attivo")},
-    {kSetTrim, QT_TRANSLATE_NOOP("Scene", "Adegua i segmenti su allineamento")},
     {kIntersezioneDiagonali, QT_TRANSLATE_NOOP("Scene", "Intersezione diagonali")},
 };
 }

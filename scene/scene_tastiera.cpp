@@ -4,7 +4,6 @@
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
-#include "core/nondisponibile.h"
 #include "editing/sub1_unit.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
@@ -174,7 +173,7 @@ void Scene::annullaUnPasso()
     }
     setMode(previousMode);
     if (win)
-        win->m_isEscapePressed = true;
+        win->setIsEscapePressed(true);
     clearSelection();
 }
 
@@ -183,12 +182,26 @@ bool Scene::spostaConFrecce(QKeyEvent* event)
     MainWindow* win = m_mainWin;
     if (!win || win->m_statoSelezione == kNessuna || win->m_list_currentSelection.isEmpty())
         return false;
+    const qreal passo = calculatePasso(event);
+    const QScopedValueRollback<bool> tutti(win->selezionaTutto, true);
     if (event->modifiers() & Qt::ShiftModifier) {
-        // The offset copy at the arrow's step comes with the offset operations.
-        nonDisponibile::comando(tr("Copia parallela con le frecce"));
+        // Left and Right slide along the elements, Up and Down offset them sideways.
+        switch (event->key()) {
+        case Qt::Key_Left:
+            elaBoraParalleloSelezioneCm(win->m_list_currentSelection, -passo, true);
+            break;
+        case Qt::Key_Right:
+            elaBoraParalleloSelezioneCm(win->m_list_currentSelection, passo, true);
+            break;
+        case Qt::Key_Up:
+            elaBoraParalleloSelezioneCm(win->m_list_currentSelection, passo, false);
+            break;
+        default:
+            elaBoraParalleloSelezioneCm(win->m_list_currentSelection, -passo, false);
+            break;
+        }
         return true;
     }
-    const qreal passo = calculatePasso(event);
     qreal dx = 0;
     qreal dy = 0;
     switch (event->key()) {
@@ -206,7 +219,6 @@ bool Scene::spostaConFrecce(QKeyEvent* event)
         dy = passo;
         break;
     }
-    const QScopedValueRollback<bool> tutti(win->selezionaTutto, true);
     traslaSelezioneCm(win->m_list_currentSelection, dx, dy, 0, true, false);
     return true;
 }

@@ -1,17 +1,17 @@
 // The trim tool's press: the line the segments are to meet is taken from what the press
-// snapped to. Trimming to it is not in this version: a press that finds a reference says
-// so and changes nothing. The tool ends at the press whatever it found.
+// snapped to, and the segments of the tool's list are fitted to it. The tool ends at the
+// press whatever it found.
 #include "scene/scene.h"
 
 #include "app/mainwindow.h"
-#include "core/nondisponibile.h"
+#include "editing/sub1_unit.h"
 #include "scene/riferimentotrim.h"
 
 void Scene::premiTrim()
 {
     MainWindow* win = m_mainWin;
-    if (riferimentoTrim(m_tipoSel, selectedLine(), itemClick))
-        nonDisponibile::comando(strumentoNonDisponibile(kSetTrim));
+    if (const std::optional<QLineF> riferimento = riferimentoTrim(m_tipoSel, selectedLine(), itemClick))
+        subTrimSegmenti(*riferimento, m_currentList, win);
 
     itemClick = nullptr;
     win->resetSceneMode();

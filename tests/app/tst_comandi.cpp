@@ -376,7 +376,8 @@ private Q_SLOTS:
         QTest::newRow("toolbar, checkable")
             << "actionmostraAssi" << "Funzione non ancora disponibile: Mostra Assi cartesiani";
         QTest::newRow("toolbar, no text") << "actionFitAll" << "Funzione non ancora disponibile: Scala automatica";
-        QTest::newRow("submenu") << "actionStira" << "Funzione non ancora disponibile: Intero Disegno > Stira";
+        QTest::newRow("submenu") << "actionCongiungi_spezzate_contigue"
+                                 << "Funzione non ancora disponibile: Compatta-Congiungi > Congiungi spezzate contigue";
     }
 
     // The box names the command, and nothing else happens: a switch keeps its check.

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QScopedValueRollback>
 #include <QStringList>
 #include <QTimer>
 
@@ -74,6 +75,16 @@ public:
         m->refreshSelectionPolygon(-1);
         m->setSelectableMovable();
         return m;
+    }
+    // Selects the items as a click would, and the window learns its selection.
+    void selezionaElementi(const QList<QGraphicsItem*>& items)
+    {
+        QScopedValueRollback<bool> tutti(selezionaTutto, true);
+        scena()->clearSelection();
+        for (QGraphicsItem* item : items)
+            item->setSelected(true);
+        m_statoSelezione = verificaSelezione(false);
+        m_list_currentSelection = scena()->listSelectedItem(true, false);
     }
     // Runs `comando` while `compila` fills the dialog it opens; true when a dialog came.
     bool conDialogo(const std::function<void(QDialog*)>& compila, const std::function<void()>& comando)

@@ -86,26 +86,25 @@ class TestStrumentiModifica : public QObject
 
 private slots:
     // The axis follows the pointer on the horizontal or the vertical through the press;
-    // at the release a short one is refused, a long one reaches the stretch (not in this
-    // version); either way the axis goes and the previous tool comes back.
+    // at the release a short one is refused, a long one asks the stretch's amounts (here
+    // cancelled, so nothing changes); either way the axis goes and the previous tool
+    // comes back.
     void stretchAxis_data()
     {
         QTest::addColumn<QPointF>("fine");
         QTest::addColumn<QLineF>("asse");
-        QTest::addColumn<QString>("avviso");
-        const QString corto = QStringLiteral("Asse stiramento troppo breve!");
-        const QString lungo = nonDisponibile("Stira piano attivo");
-        QTest::newRow("19.9 across") << QPointF(119.9, 103) << QLineF(0, 0, 19.9, 0) << corto;
-        QTest::newRow("20 across") << QPointF(120, 97) << QLineF(0, 0, 20, 0) << lungo;
-        QTest::newRow("19.9 up") << QPointF(104, 80.1) << QLineF(0, 0, 0, -19.9) << corto;
-        QTest::newRow("20 down") << QPointF(96, 120) << QLineF(0, 0, 0, 20) << lungo;
-        QTest::newRow("no drag") << QPointF(100, 100) << QLineF() << corto;
+        QTest::addColumn<bool>("lungo");
+        QTest::newRow("19.9 across") << QPointF(119.9, 103) << QLineF(0, 0, 19.9, 0) << false;
+        QTest::newRow("20 across") << QPointF(120, 97) << QLineF(0, 0, 20, 0) << true;
+        QTest::newRow("19.9 up") << QPointF(104, 80.1) << QLineF(0, 0, 0, -19.9) << false;
+        QTest::newRow("20 down") << QPointF(96, 120) << QLineF(0, 0, 0, 20) << true;
+        QTest::newRow("no drag") << QPointF(100, 100) << QLineF() << false;
     }
     void stretchAxis()
     {
         QFETCH(QPointF, fine);
         QFETCH(QLineF, asse);
-        QFETCH(QString, avviso);
+        QFETCH(bool, lungo);
         Pianta win;
         win.segmento(QLineF(0, 0, 300, 0));
         const qsizetype oggetti = win.scena()->items().size();
@@ -119,9 +118,11 @@ private slots:
         win.muovi(fine);
         QCOMPARE(linea->pos(), QPointF(100, 100));
         QVERIFY2(vicini(linea->line().p2(), asse.p2()), qPrintable(QDebug::toString(linea->line())));
-        win.rilascia(fine);
+        const bool dialogo = win.conDialogo([](QDialog* d) { d->reject(); }, [&] { win.rilascia(fine); });
 
-        QCOMPARE(win.prompter.avvisi, QStringList{avviso});
+        QCOMPARE(dialogo, lungo);
+        QCOMPARE(win.prompter.avvisi,
+                 lungo ? QStringList() : QStringList{QStringLiteral("Asse stiramento troppo breve!")});
         QVERIFY(!win.scena()->lineToDraw);
         QCOMPARE(win.scena()->items().size(), oggetti);
         QCOMPARE(win.scena()->sceneMode, kSelectObject);
@@ -154,23 +155,20 @@ private slots:
     }
 
     // The tool ends at its press whatever it found, and the axis snap the command forced
-    // on is the user's again.
+    // on is the user's again; with nothing selected nothing is fitted and nothing said.
     void trimPress_data()
     {
         QTest::addColumn<QPointF>("clic");
         QTest::addColumn<bool>("aggancioUtente");
-        QTest::addColumn<QStringList>("avvisi");
-        const QStringList trovato{nonDisponibile("Adegua i segmenti su allineamento")};
-        QTest::newRow("on a segment, snap was off") << QPointF(150, 0) << false << trovato;
-        QTest::newRow("on a segment, snap was on") << QPointF(150, 0) << true << trovato;
-        QTest::newRow("on a rectangle's side") << QPointF(400, 0) << false << trovato;
-        QTest::newRow("on empty ground") << QPointF(150, 300) << false << QStringList();
+        QTest::newRow("on a segment, snap was off") << QPointF(150, 0) << false;
+        QTest::newRow("on a segment, snap was on") << QPointF(150, 0) << true;
+        QTest::newRow("on a rectangle's side") << QPointF(400, 0) << false;
+        QTest::newRow("on empty ground") << QPointF(150, 300) << false;
     }
     void trimPress()
     {
         QFETCH(QPointF, clic);
         QFETCH(bool, aggancioUtente);
-        QFETCH(QStringList, avvisi);
         Pianta win;
         win.segmento(QLineF(100, 0, 200, 0));
         auto* rettangolo = new CTipoRetRec(QRectF(0, 0, 100, 100), win.piano);
@@ -183,7 +181,7 @@ private slots:
         QVERIFY(win.gPOG.aggancioAsse);
 
         win.premi(clic);
-        QCOMPARE(win.prompter.avvisi, avvisi);
+        QCOMPARE(win.prompter.avvisi, QStringList());
         QCOMPARE(win.gPOG.aggancioAsse, aggancioUtente);
         QCOMPARE(win.scena()->sceneMode, kSelectObject);
         QVERIFY(!win.scena()->itemClick);

@@ -1,0 +1,68 @@
+// The compaction of the current floor's segments, asked through its dialog.
+#include "app/mainwindow.h"
+
+#include "Dialog/dialoginsparamcompattazione.h"
+#include "commands/macrovuota.h"
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "core/utilitytavem.h"
+#include "editing/sub1_unit.h"
+#include "elements/ctiposegrec.h"
+#include "scene/qlinefex.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QScopedValueRollback>
+#include <QUndoStack>
+
+namespace {
+
+QList<CTipoSegRec*> segmentiVisibili(CTipoLucRec* piano)
+{
+    QList<CTipoSegRec*> segmenti;
+    if (!piano)
+        return segmenti;
+    const QList<QGraphicsItem*> figli = piano->childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (figlio->isVisible() && figlio->type() == tipoItem(TYPE_SEGMENTI)) {
+            if (auto* segmento = dynamic_cast<CTipoSegRec*>(figlio))
+                segmenti.append(segmento);
+        }
+    }
+    return segmenti;
+}
+
+} // namespace
+
+void MainWindow::on_toolButton_compatta_segmenti_clicked()
+{
+    DialogInsParamCompattazione dialogo(this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    undoStack->beginMacro(tr("Compatta segmenti coassiali"));
+    QCoreApplication::processEvents();
+    QList<QLineFEx> linee;
+    const QList<CTipoSegRec*> prima = segmentiVisibili(currentLayer());
+    for (CTipoSegRec* segmento : prima)
+        linee.append(segmento->getLineaExScene());
+    setIsEscapePressed(false);
+    EseguiCompattazioneSegmenti(qApp, this, linee, dialogo.eliminaPunti(), dialogo.eliminaPorzioniCoinc(),
+                                dialogo.soloOmogenei(), dialogo.soloStessoPiano(), dialogo.getMaxDistEstremi(),
+                                dialogo.angoloTolleranza(), true, true);
+    const int iniziali = prima.size();
+    const int finali = segmentiVisibili(currentLayer()).size();
+    const double compressione = iniziali > 0 ? 100.0 * (1.0 - double(finali) / iniziali) : 0.0;
+    utility::alertMessage(tr("N° Segmenti iniziali:%1\n\nN° Segmenti finali:%2\n\nCompressione:%3 %")
+                              .arg(iniziali)
+                              .arg(finali)
+                              .arg(compressione, 0, 'g'));
+    undoStack->endMacro();
+    // An interrupted or fruitless compaction leaves no empty entry behind.
+    scartaMacroVuota(undoStack);
+}
+
+void MainWindow::on_actionCompattai_coassiali_segment_triggered()
+{
+    const QScopedValueRollback<bool> tutti(selezionaTutto, true);
+    on_toolButton_compatta_segmenti_clicked();
+}
