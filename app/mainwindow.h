@@ -32,6 +32,7 @@
 
 class QDockWidget;
 class QGraphicsView;
+class QImage;
 class QProgressBar;
 class QGraphicsItem;
 class QLabel;
@@ -871,6 +872,24 @@ public Q_SLOTS:
     void on_actionSalva_oggetto_triggered();
     void on_actionSalva_ambiente_operativo_triggered();
 
+    // ---- Clipboard (mainwindow_appunti.cpp) ---------------------------------------------------
+    // The record of the selected elements under "Tavem.Cad" and, with ancheImmagine, an
+    // image of the selection beside it; nothing with nothing selected.
+    void copia(bool ancheImmagine);
+    void on_actionCopia_triggered();
+    // The record alone, for pasting inside the program.
+    void on_actionCopia_disegno_triggered();
+    // Copy, then delete the selection: one undo entry "Taglia".
+    void on_actionTaglia_triggered();
+    // The record's elements where they were copied, on the active floor, in one undo entry
+    // "Incolla"; a foreign image as an image element at the origin marker.
+    void on_actionIncolla_triggered();
+
+private:
+    void incollaRecord(const QByteArray& dati);
+    void incollaImmagine(const QImage& immagine);
+
+public Q_SLOTS:
     // ---- Commands on the selection (mainwindow_selezione.cpp) -------------------------------
     // Delete: the scene deletes the selection as one undo entry.
     void on_actionCancella_triggered();

@@ -23,8 +23,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionStampa, &Ui::MainWindow::actionModello_3D,
     &Ui::MainWindow::actionMOdello_3D_in_Formato_obj_artlantis, &Ui::MainWindow::actionDisegno_in_formato_IFC,
     // Modifica, Sposta and Elabora con offset
-    &Ui::MainWindow::actionTaglia, &Ui::MainWindow::actionCopia, &Ui::MainWindow::actionCopia_disegno,
-    &Ui::MainWindow::actionIncolla, &Ui::MainWindow::actionSelezione_parametrica,
+    &Ui::MainWindow::actionSelezione_parametrica,
     &Ui::MainWindow::actionRaggruppa_in_oggetto, &Ui::MainWindow::actionSepara_oggetto,
     &Ui::MainWindow::actionImmagine_da_selezione, &Ui::MainWindow::actionImmagine_da_Cloud,
     &Ui::MainWindow::actionAcquisisci_angolo, &Ui::MainWindow::actionDuplica, &Ui::MainWindow::actionElabora,

@@ -21,6 +21,7 @@
 #include "document/filelettura.h"
 #include "document/intestazionefile.h"
 #include "document/statodocumento.h"
+#include "document/tabellestile.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
@@ -85,6 +86,14 @@ void aggiungiPoligono(MainWindow* win, CTipoSolSpezRec* poligono)
     aggiungiTratto(win, poligono->spessore(), poligono->tipoLineaIndex());
 }
 
+void aggiungiApertura(MainWindow* win, CTipoAperturaRec* apertura)
+{
+    for (int lato = 0; lato < kMaterialiApertura; ++lato)
+        aggiungiMateriale(win, apertura->getMateriale(lato));
+    if (apertura->infisso() && apertura->infisso()->idOggetto())
+        CSerialize::creaListaMaterialiRiempimenti(apertura->infisso()->idOggetto(), win);
+}
+
 void aggiungiMuro(MainWindow* win, CTipoMurRec* muro)
 {
     CSerialize::aggiungiIndiceRiempimento(muro->fill(), muro->indexFill(), win);
@@ -98,10 +107,7 @@ void aggiungiMuro(MainWindow* win, CTipoMurRec* muro)
         if (CSerialize::itemCancellato(figlio))
             continue;
         if (auto* apertura = dynamic_cast<CTipoAperturaRec*>(figlio)) {
-            for (int lato = 0; lato < kMaterialiApertura; ++lato)
-                aggiungiMateriale(win, apertura->getMateriale(lato));
-            if (apertura->infisso() && apertura->infisso()->idOggetto())
-                CSerialize::creaListaMaterialiRiempimenti(apertura->infisso()->idOggetto(), win);
+            aggiungiApertura(win, apertura);
         } else if (figlio->type() == tipoItem(TYPE_POLYGON)) {
             aggiungiPoligono(win, static_cast<CTipoSolSpezRec*>(figlio));
         }
@@ -112,28 +118,10 @@ void aggiungiMuro(MainWindow* win, CTipoMurRec* muro)
 
 void scriviCorpoAlbero(QDataStream& out, MainWindow* win, QGraphicsItem* albero)
 {
-    out << qint32(win->indiceTipiLinea.size());
-    const CTipoLinea tipoVuoto;
-    for (int indice : std::as_const(win->indiceTipiLinea)) {
-        const CTipoLinea* tipo = win->m_listTipoLinea.value(indice);
-        (tipo ? *tipo : tipoVuoto).serialize(out);
-    }
+    tabelleStile::scriviTipiLinea(out, win);
     paletteDocumento::scrivi(out, win);
-    out << qint32(win->indiceMateriali.size());
-    for (int i = kPrimoMateriale; i < win->indiceMateriali.size(); ++i) {
-        if (CTipoMateriale* materiale = indicistile::materialeDaIndice(win, win->indiceMateriali.at(i))) {
-            materiale->serialize(out);
-        } else {
-            CTipoMateriale vuoto(win);
-            vuoto.serialize(out);
-        }
-    }
-    out << qint32(win->indiceSpessori.size());
-    const CSpessoreLinee spessoreVuoto;
-    for (int indice : std::as_const(win->indiceSpessori)) {
-        const CSpessoreLinee* spessore = win->m_listSpessorePenne.value(indice);
-        (spessore ? *spessore : spessoreVuoto).serialize(out);
-    }
+    tabelleStile::scriviMateriali(out, win);
+    tabelleStile::scriviSpessori(out, win);
     if (!ok(out))
         return;
     win->fillsSerialize(out);
@@ -175,47 +163,6 @@ bool scriviFile(const QString& path, MainWindow* win, QGraphicsItem* albero, con
 
 // ---- reading --------------------------------------------------------------------------------
 
-bool materialiUguali(const CTipoMateriale& a, const CTipoMateriale& b)
-{
-    return a.coloreMatRGB == b.coloreMatRGB && a.coloreSpeculareRGB == b.coloreSpeculareRGB
-           && a.coloreTrasparenzaRGB == b.coloreTrasparenzaRGB && a.nomeMateriale == b.nomeMateriale
-           && qFuzzyCompare(a.controlloSpeculare, b.controlloSpeculare)
-           && qFuzzyCompare(a.coefficienteAmbientale, b.coefficienteAmbientale) && a.textureAttiva == b.textureAttiva
-           && textureUguali(a.textureDiffuse, b.textureDiffuse);
-}
-
-bool spessoriUguali(const CSpessoreLinee& a, const CSpessoreLinee& b)
-{
-    return a.nome() == b.nome() && a.spessorePixel() == b.spessorePixel() && a.HPGL2Spess() == b.HPGL2Spess();
-}
-
-// The last entry of `tabella` from `da` on that `uguale` matches, -1 when none does.
-template <typename T, typename Uguale>
-int ultimoUguale(const QVector<T*>& tabella, const T& voce, int da, Uguale uguale)
-{
-    for (int i = int(tabella.size()) - 1; i >= da; --i) {
-        if (tabella.at(i) && uguale(*tabella.at(i), voce))
-            return i;
-    }
-    return -1;
-}
-
-// A read entry: the index of an equal entry of the table, the read one being dropped,
-// or the read one appended. The file's position of the entry is the list's next one,
-// whether or not an earlier entry of the file went to the same index.
-template <typename T, typename Uguale>
-void unisci(QVector<T*>& tabella, T* letto, int da, QVector<int>& lista, Uguale uguale)
-{
-    const int trovato = ultimoUguale(tabella, *letto, da, uguale);
-    if (trovato >= 0) {
-        delete letto;
-        lista.append(trovato);
-        return;
-    }
-    tabella.append(letto);
-    lista.append(int(tabella.size()) - 1);
-}
-
 class LetturaAggiunta
 {
 public:
@@ -226,10 +173,7 @@ public:
     QGraphicsItem* leggi();
 
 private:
-    bool leggiTipiLinea();
     bool leggiColori();
-    bool leggiMateriali();
-    bool leggiSpessori();
     QGraphicsItem* leggiAlbero();
 
     MainWindow* m_win;
@@ -239,30 +183,14 @@ private:
 
 QGraphicsItem* LetturaAggiunta::leggi()
 {
-    if (!leggiTipiLinea() || !leggiColori() || !leggiMateriali() || !leggiSpessori())
+    if (!tabelleStile::leggiTipiLinea(m_in, m_win) || !leggiColori()
+        || !tabelleStile::leggiMateriali(m_in, m_win, tabelleStile::ContatoreNomi::PerMateriale)
+        || !tabelleStile::leggiSpessori(m_in, m_win, tabelleStile::SpessoriSottili::ComeScritti))
         return nullptr;
     m_win->fillsDeserialize(m_in);
     if (!ok(m_in))
         return nullptr;
     return leggiAlbero();
-}
-
-bool LetturaAggiunta::leggiTipiLinea()
-{
-    int n = 0;
-    if (!streamcheck::leggiConteggio(m_in, kByteMinimiTipoLinea, n, "line types"))
-        return false;
-    for (int i = 0; i < n; ++i) {
-        auto* tipo = new CTipoLinea(m_win);
-        tipo->deserialize(m_in);
-        if (!ok(m_in)) {
-            delete tipo;
-            return false;
-        }
-        unisci(m_win->m_listTipoLinea, tipo, 0, m_win->indiceTipiLinea,
-                [](const CTipoLinea& a, const CTipoLinea& b) { return a == b; });
-    }
-    return true;
 }
 
 bool LetturaAggiunta::leggiColori()
@@ -275,62 +203,6 @@ bool LetturaAggiunta::leggiColori()
     if (!m_oggetto) {
         m_win->coloriPreferiti = colori;
         m_win->nomiColoriPreferiti = nomi;
-    }
-    return true;
-}
-
-bool LetturaAggiunta::leggiMateriali()
-{
-    qint32 n = 0;
-    m_in >> n;
-    if (!ok(m_in) || !streamcheck::conteggioPlausibile(m_in, qMax(0, n - kPrimoMateriale), kByteMinimiMateriale,
-                                                       "materials"))
-        return false;
-    if (n < 0) {
-        letturaFlusso::segnalaDanno(m_in, QStringLiteral("Damaged file: %1 materials").arg(n));
-        return false;
-    }
-    m_win->indiceMateriali = {kNessunMateriale};
-    for (int i = kPrimoMateriale; i < n; ++i) {
-        auto* materiale = new CTipoMateriale(m_win);
-        materiale->deserialize(m_in);
-        if (!ok(m_in)) {
-            delete materiale;
-            return false;
-        }
-        QVector<CTipoMateriale*>& tabella = m_win->materiale;
-        const int trovato = ultimoUguale(tabella, *materiale, kPrimoMateriale, materialiUguali);
-        if (trovato >= 0) {
-            delete materiale;
-            m_win->indiceMateriali.append(trovato);
-            continue;
-        }
-        // A name already in use gets the count of its clashes appended, clash by clash.
-        int conflitti = 0;
-        for (int j = kPrimoMateriale; j < tabella.size(); ++j) {
-            if (tabella.at(j) && tabella.at(j)->nomeMateriale == materiale->nomeMateriale)
-                materiale->nomeMateriale += QString::number(++conflitti);
-        }
-        tabella.append(materiale);
-        m_win->indiceMateriali.append(int(tabella.size()) - 1);
-    }
-    m_win->numMateriali = int(m_win->materiale.size());
-    return true;
-}
-
-bool LetturaAggiunta::leggiSpessori()
-{
-    int n = 0;
-    if (!streamcheck::leggiConteggio(m_in, CSpessoreLinee::kByteRecord, n, "line thicknesses"))
-        return false;
-    for (int i = 0; i < n; ++i) {
-        auto* spessore = new CSpessoreLinee(m_win);
-        spessore->deserialize(m_in);
-        if (!ok(m_in)) {
-            delete spessore;
-            return false;
-        }
-        unisci(m_win->m_listSpessorePenne, spessore, 0, m_win->indiceSpessori, spessoriUguali);
     }
     return true;
 }
@@ -500,6 +372,11 @@ void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, MainWindow* 
     }
     case TYPE_WALL:
         aggiungiMuro(win, static_cast<CTipoMurRec*>(item));
+        break;
+    // An opening copied without its wall names its materials in its own record.
+    case TYPE_OPENING:
+        if (auto* apertura = dynamic_cast<CTipoAperturaRec*>(item))
+            aggiungiApertura(win, apertura);
         break;
     default:
         break;

@@ -430,8 +430,8 @@ qreal CTipoPixmapRec::dpiDaScala(qreal scala, qreal scalaNaturale)
     return qFuzzyIsNull(scala) ? 0 : kCentimetriPerPollice / scala * scalaNaturale;
 }
 
-qreal CTipoPixmapRec::puntiPerCentimetro(int puntiPerMetro)
+qreal CTipoPixmapRec::puntiPerCentimetro(int puntiPerMetro, qreal dpiRiserva)
 {
     const int perCentimetro = puntiPerMetro / kCentimetriPerMetro;
-    return perCentimetro >= 1 ? qreal(perCentimetro) : kDpiRiserva / kCentimetriPerPollice;
+    return perCentimetro >= 1 ? qreal(perCentimetro) : dpiRiserva / kCentimetriPerPollice;
 }

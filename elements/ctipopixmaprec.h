@@ -127,8 +127,8 @@ public:
     // picture at 1:`scalaNaturale`; 0 for a scale of zero.
     static qreal dpiDaScala(qreal scala, qreal scalaNaturale);
     // Whole dots per centimetre of a picture that reports `puntiPerMetro`; a picture below
-    // one dot per centimetre (it would have no print size) counts as kDpiRiserva.
-    static qreal puntiPerCentimetro(int puntiPerMetro);
+    // one dot per centimetre (it would have no print size) counts as `dpiRiserva`.
+    static qreal puntiPerCentimetro(int puntiPerMetro, qreal dpiRiserva = kDpiRiserva);
 
     // ---- fields ------------------------------------------------------------------------------
     QRectF rettangoloImmagine() const { return m_rettangoloImmagine; }

@@ -1,0 +1,232 @@
+// The Edit commands that move elements through the system clipboard: copy (with or
+// without an image of the selection beside the record), cut and paste. A paste of the
+// record lands where the elements were copied, on the active floor, as one undo entry; a
+// picture copied in another program becomes an image element at the origin marker.
+#include "app/mainwindow.h"
+
+#include "commands/addcommand.h"
+#include "commands/pastecommand.h"
+#include "core/categorielog.h"
+#include "core/ctipielementi.h"
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "core/nondisponibile.h"
+#include "core/utilitytavem.h"
+#include "document/recordappunti.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipopixmaprec.h"
+#include "scene/mymarkergraphicitem.h"
+#include "scene/scene.h"
+#include "view3d/ogre3dwin.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QPixmap>
+#include <QScopedValueRollback>
+#include <QUndoStack>
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace {
+
+// A picture that reports less than a dot per centimetre is taken at the usual screen
+// resolution.
+constexpr qreal kDpiRiservaAppunti = 96;
+
+// An element of a block inside an imported drawing.
+bool inBloccoImportato(const CTipiElementi* elemento)
+{
+    const QGraphicsItem* item = elemento->graphicsItem();
+    const QGraphicsItem* padre = item ? item->parentItem() : nullptr;
+    return padre && eDiTipo(padre->parentItem(), TYPE_DXFGRAPHICITEM);
+}
+
+// The picture beside the record: a single selected image's own.
+QImage immagineSelezione(MainWindow& win, const QList<CTipiElementi*>& elementi)
+{
+    if (win.m_statoSelezione == kImmagine && elementi.size() == 1) {
+        if (auto* immagine = dynamic_cast<CTipoPixmapRec*>(elementi.constFirst()))
+            return immagine->pixmap().toImage();
+    }
+    nonDisponibile::strumento(&win, QCoreApplication::translate("MainWindow", "Immagine della selezione negli appunti"));
+    return {};
+}
+
+// The pasted opening goes into the active floor's wall under its axis centre, at its
+// distance from the start of that wall, unless an opening of the floor is there already
+// or it does not fit; otherwise it is dropped.
+CTipoAperturaRec* inserisciApertura(MainWindow& win, recordAppunti::Voce& voce, CTipoLucRec* piano,
+                                    QUndoCommand* incolla)
+{
+    Scene* scena = win.getScene();
+    bool occupato = false;
+    CTipoMurRec* muro = nullptr;
+    const QList<QGraphicsItem*> sotto = scena->items(voce.centroAsse);
+    for (QGraphicsItem* item : sotto) {
+        auto* elemento = dynamic_cast<CTipiElementi*>(item);
+        if (!elemento || elemento->deleted())
+            continue;
+        if (eDiTipo(item, TYPE_OPENING) && item->parentItem() && item->parentItem()->parentItem() == piano)
+            occupato = true;
+        else if (eDiTipo(item, TYPE_WALL) && item->parentItem() == piano)
+            muro = static_cast<CTipoMurRec*>(item);
+    }
+    if (!muro || occupato)
+        return nullptr;
+    CTipoAperturaRec* modello = voce.apertura.get();
+    const qreal distanza = QLineF(voce.inserimento, muro->getP1Scene()).length();
+    if (!muro->validateOpening(distanza, modello->larghezza(), modello, true))
+        return nullptr;
+    CTipoAperturaRec* nuova = muro->addOpeningNew(distanza, modello->larghezza(), modello);
+    if (!nuova)
+        return nullptr;
+    nuova->addHandles();
+    new AddCommand(nuova, scena, muro, false, incolla);
+    return nuova;
+}
+
+}
+
+void MainWindow::copia(bool ancheImmagine)
+{
+    if (!m_scene)
+        return;
+    QList<CTipiElementi*> elementi = m_scene->listSelectedItem(true, false);
+    if (elementi.isEmpty())
+        return;
+    const QScopedValueRollback<bool> fuoriSchermo(mrenderOffScreen, true);
+    const auto bloccati = std::remove_if(elementi.begin(), elementi.end(), inBloccoImportato);
+    if (bloccati != elementi.end()) {
+        elementi.erase(bloccati, elementi.end());
+        nonDisponibile::comando(tr("Copia di elementi di un disegno importato"));
+    }
+    const QByteArray record = recordAppunti::scrivi(this, elementi, m_scene->listSelectedItemPrincipali());
+    if (record.isEmpty()) {
+        utility::alertMessage(tr("Non è stato possibile copiare la selezione negli appunti."));
+        return;
+    }
+    auto* mime = new QMimeData;
+    mime->setData(recordAppunti::formato(), record);
+    if (ancheImmagine) {
+        const QImage immagine = immagineSelezione(*this, elementi);
+        if (!immagine.isNull())
+            mime->setImageData(immagine);
+    }
+    QClipboard* appunti = QGuiApplication::clipboard();
+    appunti->clear();
+    appunti->setMimeData(mime);
+}
+
+void MainWindow::on_actionCopia_triggered()
+{
+    copia(true);
+}
+
+void MainWindow::on_actionCopia_disegno_triggered()
+{
+    copia(false);
+}
+
+void MainWindow::on_actionTaglia_triggered()
+{
+    // Nothing selected, nothing copied: no entry either.
+    if (!m_scene || m_scene->listSelectedItem(true, false).isEmpty())
+        return;
+    undoStack->beginMacro(tr("Taglia"));
+    copia(true);
+    m_scene->deleteSelectedElements();
+    undoStack->endMacro();
+}
+
+void MainWindow::on_actionIncolla_triggered()
+{
+    if (!m_scene)
+        return;
+    m_scene->clearSelection();
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime)
+        return;
+    if (mime->hasFormat(recordAppunti::formato())) {
+        incollaRecord(mime->data(recordAppunti::formato()));
+    } else if (mime->hasImage()) {
+        incollaImmagine(qvariant_cast<QImage>(mime->imageData()));
+    } else if (mime->hasHtml() || mime->hasText()) {
+        qCDebug(logApp).noquote() << "Clipboard text, not pasted:" << (mime->hasHtml() ? mime->html() : mime->text());
+    } else {
+        qCDebug(logApp) << "Tipo non riconosciuto" << mime->formats();
+    }
+}
+
+void MainWindow::incollaRecord(const QByteArray& dati)
+{
+    recordAppunti::Lettura lettura;
+    if (!recordAppunti::leggi(dati, this, lettura)) {
+        utility::alertMessage(tr("Gli appunti contengono elementi danneggiati o che questa versione non sa "
+                                 "incollare: non è stato incollato nulla."));
+        return;
+    }
+    if (m_ogreApp) {
+        for (CTipoMateriale* materiale : std::as_const(lettura.nuoviMateriali))
+            m_ogreApp->addMaterial3D(materiale);
+    }
+    aggiornaMenuMateriali();
+    aggiornaMenuTipiLinea();
+    aggiornaMenuSpessori();
+    if (lettura.voci.empty())
+        return;
+
+    CTipoLucRec* piano = currentLayer();
+    QList<CTipiElementi*> incollati;
+    incollati.reserve(qsizetype(lettura.voci.size()));
+    auto* incolla = new PasteCommand(this);
+    for (recordAppunti::Voce& voce : lettura.voci) {
+        if (voce.elemento) {
+            new AddCommand(voce.elemento->graphicsItem(), m_scene, piano, false, incolla);
+            incollati.append(voce.elemento);
+        } else if (CTipoAperturaRec* apertura = inserisciApertura(*this, voce, piano, incolla)) {
+            incollati.append(apertura);
+        }
+    }
+    undoStack->push(incolla);
+    setWindowModified(true);
+
+    // The pasted elements become the selection; the 3D view renders once at the end.
+    {
+        const QScopedValueRollback<bool> tutti(selezionaTutto, true);
+        const QScopedValueRollback<bool> unFotogramma(m_usaRenderOneFrame, false);
+        for (CTipiElementi* elemento : std::as_const(incollati))
+            elemento->selectItem();
+        m_list_currentSelection = m_scene->listSelectedItem(true, false);
+        m_statoSelezione = verificaSelezione(false, false);
+    }
+    usaRenderOneFrame();
+}
+
+void MainWindow::incollaImmagine(const QImage& immagine)
+{
+    CTipoLucRec* piano = currentLayer();
+    if (!piano || immagine.isNull() || immagine.width() <= 0)
+        return;
+    auto* elemento = new CTipoPixmapRec(QPixmap::fromImage(immagine), piano);
+    elemento->setMyDocument(this);
+    elemento->setSelectableMovable();
+    elemento->addHandles();
+    elemento->setTransformationMode(Qt::SmoothTransformation);
+    elemento->setEnabled(true);
+    // Shown at its printed size times the drawing scale.
+    const qreal larghezzaStampaCm = immagine.width()
+                                    / CTipoPixmapRec::puntiPerCentimetro(immagine.dotsPerMeterX(), kDpiRiservaAppunti);
+    const qreal scala = gPOF.scalaNaturale * larghezzaStampaCm / immagine.width();
+    elemento->setTransform(QTransform::fromScale(scala, scala));
+    elemento->addLabels();
+    elemento->setInitScalaX(scala);
+    elemento->setInitScalaY(scala);
+    const QPointF origine = mpuntoOrigine ? mpuntoOrigine->scenePos() : QPointF();
+    elemento->setPos(piano->mapFromScene(origine));
+    undoStack->push(new AddCommand(elemento, m_scene, piano, false));
+}

@@ -1,0 +1,297 @@
+#include "document/recordappunti.h"
+
+#include "app/mainwindow.h"
+#include "core/categorielog.h"
+#include "core/ctipielementi.h"
+#include "core/ctipolucrec.h"
+#include "core/ctipomateriale.h"
+#include "core/elementfactory.h"
+#include "core/globaliunit.h"
+#include "core/letturaflusso.h"
+#include "core/streamcheck.h"
+#include "document/corpodocumento.h"
+#include "document/cserialize.h"
+#include "document/statodocumento.h"
+#include "document/tabellestile.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QGraphicsItem>
+#include <QScopedValueRollback>
+#include <QSet>
+#include <QtDebug>
+
+namespace recordAppunti {
+
+namespace {
+
+// An element entry holds at least its kind and a field of its record.
+constexpr qint64 kByteMinimiVoce = 2 * streamcheck::kByteInt32;
+
+// The kinds a paste builds, as their entries name them; any other kind is refused.
+constexpr int kTipiIncollabili[] = {TYPE_OGGETTI, TYPE_IMMAGINI, TYPE_SEGMENTI, TYPE_POLYGON, TYPE_CIRCLE,
+                                    TYPE_ARC,     TYPE_SECTOR,   TYPE_TEXT,     TYPE_DIMENSION, TYPE_RECT,
+                                    TYPE_STAIRS,  TYPE_MESH,     TYPE_LIGHT,    TYPE_WALL,    TYPE_PUNTO};
+
+bool incollabile(int tipo)
+{
+    for (int n : kTipiIncollabili) {
+        if (tipo == tipoItem(n))
+            return true;
+    }
+    return false;
+}
+
+// Left out of the record: a label is its element's, an opening whose wall is copied
+// travels inside the wall, a hole inside its polygon.
+bool portatoDaAltri(CTipiElementi* elemento, const QSet<const QGraphicsItem*>& copiati)
+{
+    const QGraphicsItem* item = elemento->graphicsItem();
+    if (!item || eDiTipo(item, TYPE_LABEL))
+        return true;
+    const QGraphicsItem* padre = item->parentItem();
+    if (eDiTipo(item, TYPE_OPENING))
+        return copiati.contains(padre);
+    return eDiTipo(item, TYPE_POLYGON) && eDiTipo(padre, TYPE_POLYGON);
+}
+
+void scriviElementi(QDataStream& out, const QList<CTipiElementi*>& elementi)
+{
+    QSet<const QGraphicsItem*> copiati;
+    for (CTipiElementi* elemento : elementi)
+        copiati.insert(elemento->graphicsItem());
+    QList<CTipiElementi*> daScrivere;
+    daScrivere.reserve(elementi.size());
+    for (CTipiElementi* elemento : elementi) {
+        if (!portatoDaAltri(elemento, copiati))
+            daScrivere.append(elemento);
+    }
+    out << qint32(daScrivere.size());
+    for (CTipiElementi* elemento : std::as_const(daScrivere)) {
+        elemento->copia(out);
+        if (auto* apertura = dynamic_cast<CTipoAperturaRec*>(elemento))
+            out << apertura->scenePos() << apertura->getAxeScene().center();
+        if (!ok(out))
+            return;
+    }
+}
+
+// What a paste does to an element of kind `tipo` once its record is read, beyond the
+// grips the reader of documents makes.
+void completa(CTipiElementi* elemento, int tipo)
+{
+    switch (tipo - QGraphicsItem::UserType) {
+    case TYPE_SEGMENTI: {
+        auto* segmento = static_cast<CTipoSegRec*>(elemento);
+        segmento->addMarkers();
+        segmento->updateMarkers();
+        break;
+    }
+    case TYPE_TEXT:
+        static_cast<CTipoTxtRec*>(elemento)->setTextInteractionFlags(Qt::NoTextInteraction);
+        break;
+    case TYPE_STAIRS:
+        static_cast<CTipoScalaRec*>(elemento)->calcPedata();
+        elemento->addLabels();
+        break;
+    case TYPE_MESH:
+        elemento->addHandles();
+        elemento->addLabels();
+        break;
+    case TYPE_WALL:
+        elemento->addLabels();
+        elemento->add3D();
+        break;
+    // Polygons, rectangles and circles make their labels when they first need them, as
+    // when a document is opened: a large paste makes none it does not show.
+    case TYPE_OGGETTI:
+    case TYPE_IMMAGINI:
+    case TYPE_ARC:
+    case TYPE_SECTOR:
+        elemento->addLabels();
+        break;
+    default:
+        break;
+    }
+    elemento->setSelectableMovable();
+}
+
+// A wall starts as a copy of the window's default wall, so that what its record does
+// not carry is the default's; the other kinds are built as documents build them.
+CTipiElementi* leggiElemento(int tipo, CTipoLucRec* piano, MainWindow* win, QDataStream& in)
+{
+    if (tipo != tipoItem(TYPE_WALL) || !win->defaultWall())
+        return ElementFactory::instance().leggiElemento(tipo, piano, in);
+    auto* muro = new CTipoMurRec(win->defaultWall(), nullptr);
+    muro->setMyDocument(win);
+    muro->deserialize(in);
+    if (!ok(in)) {
+        CSerialize::scartaItem(muro);
+        return nullptr;
+    }
+    const QGraphicsItem::GraphicsItemFlags flags = muro->flags();
+    muro->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    muro->setParentItem(piano);
+    muro->setFlags(flags);
+    muro->addHandles();
+    return muro;
+}
+
+class LetturaRecord
+{
+public:
+    LetturaRecord(QDataStream& in, MainWindow* win, Lettura& lettura) : m_in(in), m_win(win), m_lettura(lettura) {}
+
+    bool leggi()
+    {
+        return tabelleStile::leggiTipiLinea(m_in, m_win)
+               && tabelleStile::leggiMateriali(m_in, m_win, tabelleStile::ContatoreNomi::PerLettura,
+                                               &m_lettura.nuoviMateriali)
+               && tabelleStile::leggiSpessori(m_in, m_win, tabelleStile::SpessoriSottili::AZero) && leggiRiempimenti()
+               && leggiElementi() && finito();
+    }
+
+private:
+    bool leggiRiempimenti()
+    {
+        m_win->fillsDeserialize(m_in);
+        return ok(m_in);
+    }
+
+    bool leggiElementi()
+    {
+        int n = 0;
+        if (!streamcheck::leggiConteggio(m_in, kByteMinimiVoce, n, "clipboard elements"))
+            return false;
+        CTipoLucRec* piano = m_win->currentLayer();
+        if (!piano && n > 0) {
+            letturaFlusso::segnalaDanno(m_in, QStringLiteral("No active floor to paste the elements on"));
+            return false;
+        }
+        m_lettura.voci.reserve(std::size_t(n));
+        for (int i = 0; i < n; ++i) {
+            qint32 tipo = 0;
+            m_in >> tipo;
+            if (!ok(m_in) || !leggiVoce(tipo, piano))
+                return false;
+        }
+        return true;
+    }
+
+    bool leggiVoce(int tipo, CTipoLucRec* piano)
+    {
+        Voce voce;
+        if (tipo == tipoItem(TYPE_OPENING)) {
+            voce.apertura = std::make_unique<CTipoAperturaRec>(nullptr, m_win);
+            voce.apertura->deserialize(m_in);
+            m_in >> voce.inserimento >> voce.centroAsse;
+            if (!ok(m_in))
+                return false;
+        } else if (incollabile(tipo)) {
+            voce.elemento = leggiElemento(tipo, piano, m_win, m_in);
+            if (!voce.elemento)
+                return false;
+            completa(voce.elemento, tipo);
+        } else {
+            letturaFlusso::segnalaDanno(m_in, QStringLiteral("The clipboard holds an element of kind %1, "
+                                                             "which cannot be pasted")
+                                                  .arg(tipo));
+            return false;
+        }
+        m_lettura.voci.push_back(std::move(voce));
+        return true;
+    }
+
+    // Bytes after the last entry mean the counts read were not the writer's.
+    bool finito()
+    {
+        if (!m_in.atEnd())
+            letturaFlusso::segnalaDanno(m_in, QStringLiteral("The clipboard record goes on after its last element"));
+        return ok(m_in);
+    }
+
+    QDataStream& m_in;
+    MainWindow* m_win;
+    Lettura& m_lettura;
+};
+
+void scartaLettura(Lettura& lettura)
+{
+    for (Voce& voce : lettura.voci) {
+        if (voce.elemento)
+            CSerialize::scartaItem(voce.elemento->graphicsItem());
+    }
+    lettura.voci.clear();
+    lettura.nuoviMateriali.clear();
+}
+
+}
+
+QString formato()
+{
+    return QStringLiteral("Tavem.Cad");
+}
+
+QByteArray scrivi(MainWindow* win, const QList<CTipiElementi*>& elementi, const QList<QGraphicsItem*>& principali)
+{
+    QByteArray dati;
+    QBuffer buffer(&dati);
+    if (!win || !buffer.open(QIODevice::WriteOnly)) {
+        qCWarning(logDocumento) << "The clipboard record could not be opened for writing";
+        return {};
+    }
+    QDataStream out(&buffer);
+    out.setVersion(_DataStream_);
+    {
+        // The element records name styles by their place in the record's lists.
+        const QScopedValueRollback<bool> posizioni(win->salvaApriOggetto, true);
+        StatoDocumento::azzeraListeIndici(win);
+        win->indiceMateriali.append(0);
+        for (QGraphicsItem* item : principali)
+            CSerialize::creaListaMaterialiRiempimenti(item, win);
+        tabelleStile::scriviTipiLinea(out, win);
+        tabelleStile::scriviMateriali(out, win);
+        tabelleStile::scriviSpessori(out, win);
+        if (ok(out))
+            win->fillsSerialize(out);
+        if (ok(out))
+            scriviElementi(out, elementi);
+    }
+    if (!ok(out)) {
+        qCWarning(logDocumento) << "The clipboard record could not be written: an element cannot be stored";
+        return {};
+    }
+    return dati;
+}
+
+bool leggi(const QByteArray& dati, MainWindow* win, Lettura& lettura)
+{
+    if (!win)
+        return false;
+    QDataStream in(dati);
+    in.setVersion(_DataStream_);
+    StatoDocumento stato(win);
+    win->salvaApriOggetto = true;
+    StatoDocumento::azzeraListeIndici(win);
+    // The record is in the current format, whatever document was read last.
+    win->setFileVersion(serieDocumento);
+    LetturaRecord lettore(in, win, lettura);
+    if (!lettore.leggi()) {
+        qCWarning(logDocumento) << "The clipboard record is damaged or holds what cannot be pasted"
+                                << letturaFlusso::posizione(in) << "- nothing was pasted";
+        // The elements go first, while the styles they name are still in the tables.
+        scartaLettura(lettura);
+        stato.ripristina();
+        return false;
+    }
+    stato.confermaAggiunta();
+    win->salvaApriOggetto = false;
+    return true;
+}
+
+}
