@@ -1648,6 +1648,26 @@ public Q_SLOTS:
     void createModelOgre3D();
     void hidePointViewOgre();
 
+public:
+    // ---- Elements generated from the selection (mainwindow_generasuselezione.cpp) --------
+    // The current line-thickness index: the style inspector's thickness combo.
+    int spessoreCorrente() const;
+    // ---- Walls fitted to a roof or slab (mainwindow_murifalda.cpp) ----------------------
+    // Replaces every selected wall by a copy fitted above (`sopraFalda`) or below the one
+    // selected roof or slab, as a delete and an add each; a wrong selection is told and
+    // changes nothing.
+    void muriSopraSottoFalda(bool sopraFalda);
+public Q_SLOTS:
+    // Walls along the selected segments and outlines, traced centred on them (closed
+    // outlines first offset by the default wall's thickness when the tracing side asks),
+    // in one undo entry; snap points on the overlay floor at the centres of the selected
+    // elements, in one undo entry.
+    void on_actionGenera_muri_su_selezione_triggered();
+    void on_actionGenera_punto_aggancio_su_baricentro_triggered();
+    // Each in one undo entry, "Muri sopra falda" or "Muri sotto falda".
+    void on_actionAdegua_muri_sopra_falda_triggered();
+    void on_actionAdegua_muri_sotto_falda_triggered();
+
 protected:
     // A right click on the frame, tool bars or docks opens no menu.
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -139,21 +139,6 @@ void MainWindow::on_toolButton_unisciinpoligono_clicked()
     comandoNonDisponibile(ui->toolButton_unisciinpoligono);
 }
 
-void MainWindow::on_toolButton_muri_su_selezione_clicked()
-{
-    comandoNonDisponibile(ui->toolButton_muri_su_selezione);
-}
-
-void MainWindow::on_toolButton_muri_sotttofalda_clicked()
-{
-    comandoNonDisponibile(ui->toolButton_muri_sotttofalda);
-}
-
-void MainWindow::on_toolButton_muri_soprafalda_clicked()
-{
-    comandoNonDisponibile(ui->toolButton_muri_soprafalda);
-}
-
 void MainWindow::on_toolButton_deletecloudpoints_clicked()
 {
     comandoNonDisponibile(ui->toolButton_deletecloudpoints);

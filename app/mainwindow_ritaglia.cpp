@@ -4,6 +4,7 @@
 
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
@@ -12,6 +13,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/tagliosegmento.h"
 #include "scene/scene.h"
 #include "app/formmainwindow.h"
 
@@ -33,6 +35,13 @@ QPolygonF contornoScena(QGraphicsItem* item)
         return QPolygonF({segmento->mapToScene(segmento->line().p1()), segmento->mapToScene(segmento->line().p2())});
     if (auto* rettangolo = dynamic_cast<QGraphicsRectItem*>(item); rettangolo && eDiTipo(item, TYPE_RECT))
         return rettangolo->mapToScene(rettangolo->rect());
+    // The shape of a polygon or an ellipse is the band it is picked by, an inner and an
+    // outer ring: a line that only enters the element would cross it twice and cut it.
+    // Their own outline counts (a polygon of several contours keeps the shape).
+    if (auto* poligono = dynamic_cast<CTipoSolSpezRec*>(item); poligono && poligono->isSimple())
+        return poligono->getScenePolygon();
+    if (eDiTipo(item, TYPE_CIRCLE))
+        return utility::itemToPolygon(item, kLatiCurveTaglio, true);
     return item->mapToScene(item->shape().toFillPolygon());
 }
 
@@ -93,8 +102,8 @@ void MainWindow::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraph
     const bool traGruppi = eDiTipo(parent1, TYPE_OGGETTI) && eDiTipo(parent2, TYPE_OGGETTI);
     auto destinazione = [&](QPointF p) { return DestraLineaDbl(p, taglio) ? parent1 : parent2; };
 
-    if (undoStack)
-        undoStack->beginMacro(tr("Ritaglia selezione"));
+    // A line that crossed nothing leaves no entry.
+    const MacroAnnullabile macro(undoStack, tr("Ritaglia selezione"));
     QList<QGraphicsItem*> candidati;
     const auto figli = origine->childItems();
     for (QGraphicsItem* figlio : figli) {
@@ -155,6 +164,9 @@ void MainWindow::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraph
         case TYPE_OGGETTI:
             tagliato = static_cast<CTipoObjRec*>(m)->tagliaConLinea(parent1, parent2, seg);
             break;
+        case TYPE_SEGMENTI:
+            tagliato = taglioSegmento::taglia(static_cast<CTipoSegRec*>(m), parent1, parent2, taglio);
+            break;
         case TYPE_POLYGON: {
             auto* poligono = static_cast<CTipoSolSpezRec*>(m);
             if (poligono->arrotonda()) {
@@ -172,7 +184,7 @@ void MainWindow::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraph
                 tagliato = convertito->tagliaConLinea(parent1, parent2, taglio);
             break;
         default:
-            // Walls, segments and the other kinds each cut themselves.
+            // Walls and the other kinds each cut themselves.
             tagliato = elemento->tagliaConLinea(parent1, parent2, taglio);
             break;
         }
@@ -180,15 +192,5 @@ void MainWindow::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraph
         // its side: the group it was in goes away.
         if (!tagliato && traGruppi && m->parentItem() == origine)
             riparenta(m, destinazione(m->scenePos()));
-    }
-    if (undoStack) {
-        undoStack->endMacro();
-        // A line that crossed nothing leaves no entry: an obsolete command leaves the
-        // stack when it is undone.
-        if (auto* macro = const_cast<QUndoCommand*>(undoStack->command(undoStack->index() - 1));
-            macro && macro->childCount() == 0) {
-            macro->setObsolete(true);
-            undoStack->undo();
-        }
     }
 }

@@ -449,10 +449,11 @@ private Q_SLOTS:
         QTest::newRow("cut, default action") << "toolButton_suddividi_porzioni_2" << "" << int(kTagliaAttivi);
         QTest::newRow("cut, object page") << "toolButton_ritaglia" << "" << int(kTagliaAttivi);
         QTest::newRow("join lines") << "toolButton_unisciinpoligono" << manca("Congiungi linee e spezzate") << int(kDrawLine);
-        QTest::newRow("walls on selection") << "toolButton_muri_su_selezione" << manca("Genera muri su selezione")
-                                            << int(kDrawLine);
-        QTest::newRow("walls under roof") << "toolButton_muri_sotttofalda" << manca("Muri sotto falda") << int(kDrawLine);
-        QTest::newRow("walls over roof") << "toolButton_muri_soprafalda" << manca("Muri sopra falda") << int(kDrawLine);
+        const QString nienteSelezionato = QStringLiteral("Attenzione! Non ci sono elementi selezionati");
+        const QString nessunTetto = QStringLiteral("Non ci sono solai o tetti selezionati");
+        QTest::newRow("walls on selection") << "toolButton_muri_su_selezione" << nienteSelezionato << int(kDrawLine);
+        QTest::newRow("walls under roof") << "toolButton_muri_sotttofalda" << nessunTetto << int(kDrawLine);
+        QTest::newRow("walls over roof") << "toolButton_muri_soprafalda" << nessunTetto << int(kDrawLine);
         QTest::newRow("cloud points") << "toolButton_deletecloudpoints" << manca("Gestione nuvola di punti")
                                       << int(kDrawLine);
         QTest::newRow("cloud image") << "toolButton_deletecloudpoints_2" << manca("Crea immagine da cloud")
