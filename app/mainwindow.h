@@ -26,6 +26,7 @@
 
 #include <memory>
 
+#include "commands/itemguardato.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
 #include "core/tipiogre.h"
@@ -52,6 +53,7 @@ class QPrinter;
 class QUndoCommand;
 class QUndoStack;
 class QWindow;
+class QTimer;
 class Scene;
 class GraphicsView;
 class VectorScene;
@@ -559,7 +561,9 @@ public:
     // Grips are drawn as selected only while fewer than this many are selected.
     int maxHandleSelezionati = 1000;
     bool selezioneSenzaClick = false;
-    QList<QGraphicsItem*> listaSelezionata;
+    // The items taking part in the current move together (posizioniIniziali to
+    // restoreMove); guarded, since an item may be freed while a restore is pending.
+    QList<ItemGuardato> listaSelezionata;
     QString LINGUAGGIO_SAVE = tr("italian/");
     QDockWidget* m_dockWidget = nullptr;
 
@@ -826,6 +830,8 @@ public:
     qreal m_pickY = 0;
     bool m_pickClicked = false;
     bool m_isMovingTogether = false;
+    // Runs restoreMove after a release; a press stops it (mainwindow_muoviassieme.cpp).
+    QTimer* m_timerRestoreMove = nullptr;
     std::shared_ptr<Ogre::Material> m_colorSection;  // the section plane in the 3D view
     QNetworkAccessManager* m_manager = nullptr;
     GeminiImageGenerator* generatore = nullptr;
@@ -1620,6 +1626,25 @@ public Q_SLOTS:
     // The offset settings and the expand/shrink of the selection (mainwindow_offset.cpp).
     void on_actionImpostazioni_Offset_triggered();
     void on_actionEsapndi_Riduci_triggered();
+
+public:
+    // ---- Moving a multiple selection together (mainwindow_muoviassieme.cpp) ------------
+    // The dragged item alone stays movable: the others follow it step by step through
+    // muoviAssieme, so that locked elements, parts of openings and items carried by a
+    // selected parent stay where they belong and selected grips reshape their element.
+    // A press: takes the selection as the items moving with `itemBase`; a restore still
+    // pending from the last release runs first.
+    void posizioniIniziali(QGraphicsItem* itemBase);
+    // One step of `itemBase` by `trasl` (scene): the others follow by the same step.
+    void muoviAssieme(QGraphicsItem* itemBase, QPointF trasl);
+    // A release: when several items moved together, restoreMove runs after 20 times the
+    // last step's duration.
+    void programmaRestoreMove();
+    bool restoreMoveInSospeso() const;
+    static constexpr int kFattoreAttesaRestoreMove = 20;
+public Q_SLOTS:
+    // Ends the move: the listed items are movable again (locked elements excepted).
+    void restoreMove();
 
 public:
     // ---- Handlers of controls the form does not place yet --------------------------------

@@ -408,9 +408,9 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
         if (unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(win);
     } else if (change == ItemPositionHasChanged && m_mouseAttivo) {
-        // The items linked to this one would follow through the window's linked move,
-        // which is not there yet; the positions are kept in step for it.
         m_posCorrente = scenePos();
+        if (win)
+            win->muoviAssieme(this, m_posCorrente - m_posPrecedente);
         m_posPrecedente = m_posCorrente;
     }
     return QGraphicsPathItem::itemChange(change, value);
@@ -427,6 +427,8 @@ void CTipoArcoRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsPathItem::mousePressEvent(event);
     m_posPressione = event->scenePos();
     m_posPrecedente = scenePos();
+    if (win)
+        win->posizioniIniziali(this);
 }
 
 void CTipoArcoRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
@@ -440,7 +442,8 @@ void CTipoArcoRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     MainWindow* win = myDocument();
     if (win)
         win->setMovingHandle(false);
-    ripristinoDopoSpostamento(win, "CTipoArcoRec");
+    if (win)
+        win->programmaRestoreMove();
     QGraphicsPathItem::mouseReleaseEvent(event);
     gripSeguonoSelezione(this);
     aggiornaAreaScena(this);

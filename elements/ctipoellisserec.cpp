@@ -612,9 +612,9 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
         if (unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(win);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_mouseAttivo) {
-        // The items linked to this one would follow through the window's linked move,
-        // which is not there yet; the positions are kept in step for it.
         m_posCorrente = scenePos();
+        if (win)
+            win->muoviAssieme(this, m_posCorrente - m_posPrecedente);
         m_posPrecedente = m_posCorrente;
         if (win)
             win->usaRenderOneFrame();
@@ -634,6 +634,8 @@ void CTipoEllisseRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsEllipseItem::mousePressEvent(event);
     m_posPressione = event->scenePos();
     m_posPrecedente = scenePos();
+    if (win)
+        win->posizioniIniziali(this);
 }
 
 void CTipoEllisseRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
@@ -651,7 +653,8 @@ void CTipoEllisseRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         if ((solido == cilindro || solido == cono) && win->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)
             win->usaRenderOneFrame();
     }
-    ripristinoDopoSpostamento(win, "CTipoEllisseRec");
+    if (win)
+        win->programmaRestoreMove();
     QGraphicsEllipseItem::mouseReleaseEvent(event);
     gripSeguonoSelezione(this);
     aggiornaAreaScena(this);

@@ -379,6 +379,8 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
             fillUserFields(win);
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
         updatePositionChanged();
+        if (win)
+            win->muoviAssieme(this, scenePos() - posScenaPrecedente);
         posScenaPrecedente = scenePos();
         if (win)
             win->usaRenderOneFrame();
@@ -399,6 +401,8 @@ void CTipoMeshRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsItem::mousePressEvent(event);
     puntoPressione = event->scenePos();
     posScenaPrecedente = scenePos();
+    if (win)
+        win->posizioniIniziali(this);
 }
 
 void CTipoMeshRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
@@ -415,8 +419,10 @@ void CTipoMeshRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     setSelectableMovable();
     MainWindow* win = myDocument();
-    if (win)
+    if (win) {
         win->usaRenderOneFrame();
+        win->programmaRestoreMove();
+    }
     QGraphicsItem::mouseReleaseEvent(event);
     auto* scena = dynamic_cast<Scene*>(scene());
     if (scena && scena->m_shiftPressed) {

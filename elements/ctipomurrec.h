@@ -515,6 +515,9 @@ private:
     short m_currentIndex = 0;
     QList<CTipoSolSpezRec*> m_polSolai;
     bool m_noChange = false;
+    // From a press to its release the wall's steps carry the rest of the selection.
+    bool m_premuto = false;
+    QPointF m_posPrecedente;
     CTipoMateriale* m_muroMat[kNumMateriali] = {nullptr, nullptr, nullptr, nullptr, nullptr};
     // Stored and copied, read by nothing.
     QLineF m_lineaRiservata;

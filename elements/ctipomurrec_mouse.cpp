@@ -75,7 +75,11 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
         // The 3D node follows the wall.
         updatePositionChanged();
-        if (MainWindow* win = myDocument())
+        MainWindow* win = myDocument();
+        if (win && m_premuto)
+            win->muoviAssieme(this, scenePos() - m_posPrecedente);
+        m_posPrecedente = scenePos();
+        if (win)
             win->usaRenderOneFrame();
     } else if (change == ItemParentHasChanged) {
         // A deletion's index of walls places it when it came into its floor.
@@ -90,7 +94,11 @@ void CTipoMurRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     // reaches the wall.
     if (isSelected())
         updateLabels();
+    m_premuto = true;
     QGraphicsLineItem::mousePressEvent(event);
+    m_posPrecedente = scenePos();
+    if (MainWindow* win = myDocument())
+        win->posizioniIniziali(this);
 }
 
 void CTipoMurRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
@@ -100,9 +108,13 @@ void CTipoMurRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         if (figlio->type() == tipoItem(TYPE_HANDLE))
             figlio->setSelected(false);
     }
-    if (MainWindow* win = myDocument())
+    if (MainWindow* win = myDocument()) {
         win->usaRenderOneFrame();
+        win->programmaRestoreMove();
+    }
     QGraphicsLineItem::mouseReleaseEvent(event);
+    // Later moves made by the program carry nothing along.
+    m_premuto = false;
     auto* scena = dynamic_cast<Scene*>(scene());
     if (scena && scena->m_shiftPressed) {
         for (QGraphicsItem* figlio : figli) {

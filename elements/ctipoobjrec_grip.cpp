@@ -419,6 +419,8 @@ void CTipoObjRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     puntoPressione = event->scenePos();
     posScenaPrecedente = scenePos();
+    if (win)
+        win->posizioniIniziali(this);
 }
 
 int CTipoObjRec::angoloFisso() const
@@ -518,8 +520,10 @@ void CTipoObjRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     m_altPremuto = false;
     MainWindow* win = myDocument();
-    if (win)
+    if (win) {
+        win->programmaRestoreMove();
         win->setMovingHandle(false);
+    }
     if (m_dragMode != kSposta) {
         trascina(event->scenePos(), true, false);
         update3D();
@@ -615,6 +619,8 @@ QVariant CTipoObjRec::itemChange(GraphicsItemChange change, const QVariant& valu
             fillUserFields(win);
     } else if (change == ItemPositionHasChanged) {
         posScenaCorrente = scenePos();
+        if (win)
+            win->muoviAssieme(this, posScenaCorrente - posScenaPrecedente);
         posScenaPrecedente = posScenaCorrente;
         if (win)
             win->usaRenderOneFrame();

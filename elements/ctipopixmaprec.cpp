@@ -298,9 +298,10 @@ QVariant CTipoPixmapRec::itemChange(GraphicsItemChange change, const QVariant& v
     case ItemPositionHasChanged:
     case ItemTransformHasChanged:
         if (m_premuto) {
-            // The items linked to the image would follow by the step from m_posUltima
-            // through the window's linked move, which is not there yet.
-            m_posUltima = scenePos();
+            const QPointF posizione = scenePos();
+            if (MainWindow* win = myDocument())
+                win->muoviAssieme(this, posizione - m_posUltima);
+            m_posUltima = posizione;
         }
         break;
     default:
@@ -318,19 +319,15 @@ void CTipoPixmapRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_puntoPressione = event->scenePos();
     m_posPressione = scenePos();
     m_posUltima = m_posPressione;
+    if (MainWindow* win = myDocument())
+        win->posizioniIniziali(this);
 }
 
 void CTipoPixmapRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
-    if (win && win->listaSelezionata.size() > 1) {
-        constexpr qint64 kFattoreAttesaRipristino = 20;
-        qCWarning(logElementi)
-            << "CTipoPixmapRec: restoring the linked items after a move is not available in this version"
-            << "(it would run after" << win->m_tempoDisegnoLocco * kFattoreAttesaRipristino << "ms)";
-    }
-    if (m_posUltima != m_posPressione)
-        qCWarning(logElementi) << "CTipoPixmapRec: the items linked to the image do not follow it in this version";
+    if (win)
+        win->programmaRestoreMove();
     QGraphicsPixmapItem::mouseReleaseEvent(event);
     auto* scena = dynamic_cast<Scene*>(scene());
     if (scena && scena->m_shiftPressed) {

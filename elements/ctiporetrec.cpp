@@ -573,8 +573,11 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
         }
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
         m_posCorrente = scenePos();
+        MainWindow* win = myDocument();
+        if (win)
+            win->muoviAssieme(this, m_posCorrente - m_posIniziale);
         m_posIniziale = m_posCorrente;
-        if (MainWindow* win = myDocument())
+        if (win)
             win->usaRenderOneFrame();
         updatePositionChanged();
     }
@@ -590,6 +593,8 @@ void CTipoRetRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
         updateLabels();
     QGraphicsRectItem::mousePressEvent(event);
     m_posIniziale = scenePos();
+    if (win)
+        win->posizioniIniziali(this);
 }
 
 void CTipoRetRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
@@ -604,6 +609,7 @@ void CTipoRetRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         win->setMovingHandle(false);
         if (win->mainOgre3D() && (tipo3D() == prisma || tipo3D() == piramide))
             win->usaRenderOneFrame();
+        win->programmaRestoreMove();
     }
     QGraphicsRectItem::mouseReleaseEvent(event);
     auto* scena = dynamic_cast<Scene*>(scene());

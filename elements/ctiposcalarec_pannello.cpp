@@ -215,6 +215,8 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
             fillUserFields(win);
     } else if (change == ItemPositionHasChanged) {
         m_posCorrente = scenePos();
+        if (win)
+            win->muoviAssieme(this, m_posCorrente - m_posIniziale);
         m_posIniziale = m_posCorrente;
         if (win && win->gPOG.elaborazioneInterattiva3D)
             win->usaRenderOneFrame();
@@ -238,6 +240,8 @@ void CTipoScalaRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsRectItem::mousePressEvent(event);
     m_posPressione = event->scenePos();
     m_posIniziale = scenePos();
+    if (win)
+        win->posizioniIniziali(this);
 }
 
 void CTipoScalaRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
@@ -257,7 +261,8 @@ void CTipoScalaRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     MainWindow* win = myDocument();
     if (win)
         win->usaRenderOneFrame();
-    elementoCurvo::ripristinoDopoSpostamento(win, "CTipoScalaRec::mouseReleaseEvent");
+    if (win)
+        win->programmaRestoreMove();
     QGraphicsRectItem::mouseReleaseEvent(event);
     // The press is over: later moves made by the program must not drag linked items.
     m_premuto = false;

@@ -46,8 +46,6 @@ const QColor kColoreSelezioneNumerosa(215, 131, 255);
 const QColor kColoreBandaSelezione(30, 30, 30, 25);
 // The position marker drawn around the origin while positions are shown.
 constexpr qreal kRaggioPosizione = 15;
-// A release after a linked move waits this many times the last linked move's drawing time.
-constexpr int kFattoreAttesaRipristino = 20;
 
 // The bounds of the outline a stroke of width `larghezza` draws around `linea` (square
 // ends, as the path stroker makes them), from its corners: the stroker itself would
@@ -741,9 +739,9 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
         if (unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(myDocument());
     } else if (change == ItemPositionHasChanged && m_premuto) {
-        // The items linked to this one would follow through the window's linked move,
-        // which is not there yet; the positions are kept in step for it.
         m_posCorrente = scenePos();
+        if (MainWindow* win = myDocument())
+            win->muoviAssieme(this, m_posCorrente - m_posIniziale);
         m_posIniziale = m_posCorrente;
     }
     return QGraphicsLineItem::itemChange(change, value);
@@ -760,6 +758,8 @@ void CTipoSegRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsLineItem::mousePressEvent(event);
     m_posPressione = event->scenePos();
     m_posIniziale = scenePos();
+    if (win)
+        win->posizioniIniziali(this);
 }
 
 void CTipoSegRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
@@ -772,11 +772,8 @@ void CTipoSegRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 void CTipoSegRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
-    if (win && win->listaSelezionata.size() > 1) {
-        qCWarning(logElementi)
-            << "CTipoSegRec: restoring the linked items after a move is not available in this version"
-            << "(it would run after" << win->m_tempoDisegnoLocco * kFattoreAttesaRipristino << "ms)";
-    }
+    if (win)
+        win->programmaRestoreMove();
     QGraphicsLineItem::mouseReleaseEvent(event);
     if (scene())
         scene()->update();

@@ -308,6 +308,8 @@ void CTipoSolSpezRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     aggiornaAreaScena();
     posPressione = event->scenePos();
     posIniziale = scenePos();
+    if (win)
+        win->posizioniIniziali(this);
 }
 
 void CTipoSolSpezRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
@@ -330,7 +332,8 @@ void CTipoSolSpezRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     if (win && m_tipo3D != dueDim)
         win->usaRenderOneFrame();
-    elementoCurvo::ripristinoDopoSpostamento(win, "CTipoSolSpezRec::mouseReleaseEvent");
+    if (win)
+        win->programmaRestoreMove();
     QGraphicsPolygonItem::mouseReleaseEvent(event);
     // The press is over: later moves made by the program must not drag linked items.
     mousePremuto = false;
@@ -383,6 +386,8 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
         updatePositionChanged();
         if (mousePremuto) {
             posCorrente = scenePos();
+            if (win)
+                win->muoviAssieme(this, posCorrente - posIniziale);
             posIniziale = posCorrente;
             if (win)
                 win->usaRenderOneFrame();

@@ -585,9 +585,9 @@ QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& valu
         if (type() == tipoItem(TYPE_TEXT) && unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(myDocument());
     } else if (change == ItemPositionHasChanged && m_premuto) {
-        // The linked items follow through the window's linked move, which is not there
-        // yet; the positions are kept in step for it.
         m_posCorrente = scenePos();
+        if (MainWindow* win = myDocument())
+            win->muoviAssieme(this, m_posCorrente - m_posIniziale);
         m_posIniziale = m_posCorrente;
         updatePositionChanged();
     }
@@ -623,10 +623,14 @@ void CTipoTxtRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsTextItem::mousePressEvent(event);
     m_posPressione = event->scenePos();
     m_posIniziale = scenePos();
+    if (MainWindow* win = myDocument())
+        win->posizioniIniziali(this);
 }
 
 void CTipoTxtRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    if (MainWindow* win = myDocument())
+        win->programmaRestoreMove();
     QGraphicsTextItem::mouseReleaseEvent(event);
     m_premuto = false;
 }

@@ -221,17 +221,6 @@ void gripSeguonoSelezione(QGraphicsItem* item)
     }
 }
 
-void ripristinoDopoSpostamento(MainWindow* win, const char* chi)
-{
-    if (!win || win->listaSelezionata.size() <= 1)
-        return;
-    qCWarning(logElementi).noquote()
-        << QStringLiteral("%1: restoring the linked items after a move is not available in this "
-                          "version (it would run after %2 ms)")
-               .arg(QLatin1String(chi))
-               .arg(win->m_tempoDisegnoLocco * kFattoreAttesaRipristino);
-}
-
 // ---- style indexes of records --------------------------------------------------------
 
 bool fillDaLeggere(const MainWindow* win, int indice, int tipo, int& indiceTabella)

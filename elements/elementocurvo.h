@@ -40,8 +40,6 @@ constexpr int kPartiMisure = 200;
 constexpr qreal kOpacitaSoloStampa = 0.05;
 // Pen thickness taken for an index outside the thickness table.
 constexpr int kSpessoreRiserva = 2;
-// A release after a linked move waits this many times the last linked move's time (ms).
-constexpr int kFattoreAttesaRipristino = 20;
 
 // ---- geometry (item coordinates, degrees counter-clockwise with y up) -------------------
 
@@ -94,8 +92,6 @@ void aggiornaSelezioneFinestra(MainWindow* win, CTipiElementi* elemento, bool se
                                TipoSelezioneMultipla statoSingolo);
 // While Shift is held the grips of `item` take its selection state.
 void gripSeguonoSelezione(QGraphicsItem* item);
-// The release after a linked move: the window's restoring of the moved items.
-void ripristinoDopoSpostamento(MainWindow* win, const char* chi);
 
 // ---- style indexes of records --------------------------------------------------------
 

@@ -331,17 +331,15 @@ void MyMarkerGraphicItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsRectItem::mousePressEvent(event);
     m_puntoInizio = event->scenePos();
     m_posPrecedente = scenePos();
-    if (myDocument()) {
-        avvisaUnaVolta("moving the linked selection with a marker");
-    }
+    if (MainWindow* win = myDocument())
+        win->posizioniIniziali(this);
 }
 
 void MyMarkerGraphicItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
-    if (win && win->listaSelezionata.size() > 1) {
-        avvisaUnaVolta("restoring the linked selection after a move");
-    }
+    if (win)
+        win->programmaRestoreMove();
     QGraphicsRectItem::mouseReleaseEvent(event);
 }
 
@@ -357,6 +355,8 @@ QVariant MyMarkerGraphicItem::itemChange(GraphicsItemChange change, const QVaria
 void MyMarkerGraphicItem::posizioneCambiata()
 {
     m_posCorrente = scenePos();
+    if (MainWindow* win = myDocument())
+        win->muoviAssieme(this, m_posCorrente - m_posPrecedente);
     m_posPrecedente = m_posCorrente;
     updatePositionChanged();
 }

@@ -540,8 +540,9 @@ bool Scene::rilascioFallback(QGraphicsSceneMouseEvent* event)
     }
     m_undoEndMuoviElementi = false;
     chiudiMacroMovimento(true);
-    for (QGraphicsItem* item : std::as_const(win->listaSelezionata)) {
-        if (!utility::myGraphicsItemValid(item))
+    for (const ItemGuardato& guardia : std::as_const(win->listaSelezionata)) {
+        QGraphicsItem* item = guardia.get();
+        if (!item)
             continue;
         auto* elemento = dynamic_cast<CTipiElementi*>(item);
         if (elemento && elemento->bloccato())

@@ -470,7 +470,7 @@ private slots:
         CTipoSegRec* vivo = win.segmento(piano, QLineF(0, 0, 100, 0));
         QPointer<CTipoSegRec> tolto = win.segmento(piano, QLineF(0, 50, 100, 50));
         vivo->setSelected(true);
-        win.listaSelezionata << vivo;
+        win.listaSelezionata << ItemGuardato(vivo);
         tolto->setDeletedFlag(true);
         win.aggiungiAlGarbage(tolto);
         const auto metodo = win.getScene()->itemIndexMethod();
