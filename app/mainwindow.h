@@ -988,10 +988,6 @@ public Q_SLOTS:
 
     // ---- Drawing-tool palette: function pages (mainwindow_palettecomandi.cpp) -----------
     // Commands whose operation is not built yet say so and change nothing.
-    void on_toolButton_CongiungiTaglia_clicked();
-    void on_toolButton_CongiunziTagliaElimina_clicked();
-    void on_toolButton_raccorda_clicked();
-    void on_toolButton_raccordaRaggio_clicked();
     void on_toolButton_stiramento_clicked();
     void on_toolButton_allinea_su_segmento_clicked();
     void on_actionAdegua_segmenti_su_allineamento_triggered();
@@ -1513,11 +1509,18 @@ public Q_SLOTS:
     void on_actionCopia_propriet_triggered();
     void on_actionIncolla_propriet_triggered();
     // ---- Fillets and joins (mainwindow_raccordi.cpp) ---------------------------------------
-    // Two segments or two walls are needed; the operations say they are not available.
+    // Join-and-cut and the circular fillets need two segments or two walls, the parabolic
+    // fillet two segments, the segment-arc fillet a segment and an arc.
+    void on_toolButton_CongiungiTaglia_clicked();
+    void on_toolButton_CongiunziTagliaElimina_clicked();
+    void on_toolButton_raccorda_clicked();
+    void on_toolButton_raccordaRaggio_clicked();
     void on_actionRaccorda_con_arco_automatico_triggered();
     void on_actionRaccorda_con_arco_e_raggio_triggered();
     void on_actionCongiungi_e_taglia_triggered();
     void on_actionCongiungi_e_elimina_triggered();
+    void on_actionRaccorda_con_parabola_triggered();
+    void on_actionRaccordo_segmento_arco_triggered();
     // ---- Images (mainwindow_immagini.cpp) ----------------------------------------------------
     // The one selected image element written to a file in the format of its suffix.
     void on_actionImmagine_selezionata_triggered();
@@ -1771,6 +1774,16 @@ private:
     static constexpr int kDurataSuggerimentoStira = 3000;
     // The selection is two segments or two walls; otherwise the user is told.
     bool dueSegmentiODueMuri();
+    // ---- Fillet and join helpers (mainwindow_raccordi.cpp) --------------------------------
+    void congiungiTagliaSelezione(bool cancellaSpezzoni);
+    // The fillet radius asked with the value dialog and remembered; false when cancelled.
+    bool chiediRaggioRaccordo();
+    // The first two selected walls (segments), in the scene's order; false without two.
+    bool coppiaDiMuriSelezionati(CTipoMurRec* coppia[2]);
+    bool coppiaDiSegmentiSelezionati(CTipoSegRec* coppia[2]);
+    // Runs the wall fillet (with the remembered radius, or the automatic one) with the
+    // interactive 3D off, then rebuilds the active floor's walls in this window's 3D view.
+    void raccordaMuri(bool conRaggio);
     // Each selected element cut into the number of portions the user gives, or marked
     // with snap points where the portions meet (`puntiAggancio`), as one undo step.
     void suddividiSelezione(bool puntiAggancio);

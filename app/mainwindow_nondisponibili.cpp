@@ -45,8 +45,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionRicampiona_immagine,
     &Ui::MainWindow::actionSinistra, &Ui::MainWindow::actionCentra_Oriz, &Ui::MainWindow::actionDestra,
     &Ui::MainWindow::actionSopra_2, &Ui::MainWindow::actionCentra_Vert, &Ui::MainWindow::actionSotto_2,
-    &Ui::MainWindow::actionRaccorda_con_parabola,
-    &Ui::MainWindow::actionRaccordo_segmento_arco,
     &Ui::MainWindow::actionConverti_Attributi_aperture_in_testi,
     &Ui::MainWindow::actionConverti_quote_in_testo,
     &Ui::MainWindow::actionIsoipse,

@@ -32,35 +32,6 @@ void comandoNonDisponibile(const QAbstractButton* pulsante)
 
 } // namespace
 
-// Fillets and joins need two segments or two walls; the operations themselves are not
-// part of this version. The automatic fillet and the deleting join classify the
-// selection again whatever happened.
-void MainWindow::on_toolButton_CongiungiTaglia_clicked()
-{
-    if (dueSegmentiODueMuri())
-        comandoNonDisponibile(ui->toolButton_CongiungiTaglia);
-}
-
-void MainWindow::on_toolButton_CongiunziTagliaElimina_clicked()
-{
-    if (dueSegmentiODueMuri())
-        comandoNonDisponibile(ui->toolButton_CongiunziTagliaElimina);
-    m_statoSelezione = verificaSelezione(false);
-}
-
-void MainWindow::on_toolButton_raccorda_clicked()
-{
-    if (dueSegmentiODueMuri())
-        comandoNonDisponibile(ui->toolButton_raccorda);
-    m_statoSelezione = verificaSelezione(false);
-}
-
-void MainWindow::on_toolButton_raccordaRaggio_clicked()
-{
-    if (dueSegmentiODueMuri())
-        comandoNonDisponibile(ui->toolButton_raccordaRaggio);
-}
-
 // Both stretch buttons start the stretch of the current floor.
 void MainWindow::on_toolButton_stiramento_clicked()
 {

@@ -3,9 +3,9 @@
 // selected the user traces the cutting line on the plan.
 #include "app/mainwindow.h"
 
+#include "Dialog/dialogintersezionediagonali.h"
 #include "app/formmainwindow.h"
 #include "core/ctipolucrec.h"
-#include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
 #include "elements/ctiposegrec.h"
 #include "scene/graphicsview.h"
@@ -109,8 +109,8 @@ void MainWindow::on_actionIntersezione_diagonali_triggered()
     } else if (!segmentoDi(selezionati.constFirst())) {
         utility::alertMessage(tr("L'elemento selezionato non è un segmento"));
     } else {
-        // The intersection dialog of a selected segment is not in this version.
-        nonDisponibile::comando(ui->actionIntersezione_diagonali);
+        DialogIntersezioneDiagonali dialogo(this);
+        dialogo.exec();
     }
 }
 

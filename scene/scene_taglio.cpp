@@ -2,12 +2,12 @@
 // is; a cutting line then cuts the floor's elements it crosses and leaves nothing of
 // itself (no element, no entry that Redo could bring back), and the tool stays armed for
 // the next cut. The diagonal stays in the drawing as a segment and the line tool comes
-// back in selection mode; the intersection it leads to is not in this version.
+// back in selection mode, and the diagonal intersection dialog takes it as its base.
 #include "scene/scene.h"
 
+#include "Dialog/dialogintersezionediagonali.h"
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
-#include "core/nondisponibile.h"
 #include "elements/ctiposegrec.h"
 #include "scene/graphicsview.h"
 
@@ -33,10 +33,11 @@ void Scene::rilasciaTaglio()
         seg->setSelected(false);
 
         if (sceneMode == kIntersezioneDiagonali) {
-            nonDisponibile::comando(strumentoNonDisponibile(kIntersezioneDiagonali));
             // The arrow's pending click gives back the previous tool: the line tool too.
             previousMode = kDrawLine;
             setMode(kDrawLine);
+            DialogIntersezioneDiagonali dialogo(win, seg);
+            dialogo.exec();
         } else {
             // The line's add entry goes before the cut, so that neither Undo nor Redo
             // ever shows the cutting line again; the cut only reads its geometry.

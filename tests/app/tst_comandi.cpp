@@ -188,6 +188,10 @@ const QHash<QString, const char*>& esclusi()
 {
     static const QHash<QString, const char*> voci = {
         {QStringLiteral("actionEsci"), "closes the window; TestStartup covers the close"},
+        {QStringLiteral("actionRaccorda_con_parabola"),
+         "needs two segments and rightly does nothing without them; TestRaccordi"},
+        {QStringLiteral("actionRaccordo_segmento_arco"),
+         "needs a segment and an arc and rightly does nothing without them; TestRaccordi"},
         {QStringLiteral("actionCancella"), "the delete command, tested with the selection it deletes"},
         {QStringLiteral("actionSeleziona_piano_attivo"), "the select-all command, tested with the selection it makes"},
         {QStringLiteral("actionCopia"), "clipboard: with nothing selected it rightly does nothing; TestAppunti"},

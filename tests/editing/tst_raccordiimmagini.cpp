@@ -3,13 +3,13 @@
 #include "app/formmainwindow.h"
 #include "elements/ctipopixmaprec.h"
 #include "tests/editing/finestratrasforma.h"
+#include "tests/editing/selezioneprova.h"
 #include "tests/testrunner.h"
 
 #include <QAction>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
-#include <QScopedValueRollback>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,12 +25,7 @@ public:
 
 void seleziona(FinestraTrasforma& win, const QList<QGraphicsItem*>& items)
 {
-    QScopedValueRollback<bool> tutti(win.selezionaTutto, true);
-    win.scena()->clearSelection();
-    for (QGraphicsItem* item : items)
-        item->setSelected(true);
-    win.m_statoSelezione = win.verificaSelezione(false);
-    win.m_list_currentSelection = win.scena()->listSelectedItem(true, false);
+    selezionaElementi(win, items);
 }
 
 CTipoPixmapRec* immagine(FinestraTrasforma& win, QSize dimensione)
@@ -48,24 +43,19 @@ class TestRaccordiImmagini : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // One segment is not enough; two are, and the fillet then says it is not available.
-    // The join entries press their button with a visible click, which ends a moment later.
+    // One segment is not enough, and nothing is recorded. The join entries press their
+    // button with a visible click, which ends a moment later.
     void filletsNeedTwoSegmentsOrWalls()
     {
         FinestraTrasforma win;
         CTipoSegRec* a = win.segmento(QLineF(0, 0, 100, 0));
-        CTipoSegRec* b = win.segmento(QLineF(100, 10, 100, 100));
         for (QAction* azione : {win.ui->actionRaccorda_con_arco_automatico, win.ui->actionRaccorda_con_arco_e_raggio,
                                 win.ui->actionCongiungi_e_taglia, win.ui->actionCongiungi_e_elimina}) {
             win.prompter.avvisi.clear();
             seleziona(win, {a});
             azione->trigger();
             QTRY_COMPARE(win.prompter.avvisi, QStringList{QStringLiteral("Devi selezionare 2 muri o due segmenti")});
-            win.prompter.avvisi.clear();
-            seleziona(win, {a, b});
-            azione->trigger();
-            QTRY_COMPARE(win.prompter.avvisi.size(), 1);
-            QVERIFY(win.prompter.avvisi.first() != QStringLiteral("Devi selezionare 2 muri o due segmenti"));
+            QCOMPARE(win.undoStack->count(), 0);
         }
     }
 

@@ -33,6 +33,10 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
+#include <QUndoStack>
+#include <QPushButton>
+#include <QDialogButtonBox>
+#include <QDialog>
 #include <QTimer>
 #include <QToolButton>
 
@@ -489,18 +493,21 @@ private Q_SLOTS:
     void joinsAndFilletsWithTwoSegments_data()
     {
         QTest::addColumn<QString>("azione");
-        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("voce");
         QTest::newRow("join and cut") << "actionCongiungi_e_taglia" << "Congiungi e taglia";
-        QTest::newRow("join and delete") << "actionCongiungi_e_elimina" << "Congiungi e taglia elimina spezzoni";
+        QTest::newRow("join and delete") << "actionCongiungi_e_elimina" << "Congiungi e taglia";
         QTest::newRow("fillet") << "actionRaccorda_con_arco_automatico" << "Raccordo circolare";
-        QTest::newRow("fillet with radius") << "actionRaccorda_con_arco_e_raggio" << "Raccordo circolare con raggio dato";
+        QTest::newRow("fillet with radius") << "actionRaccorda_con_arco_e_raggio" << "Raccordo circolare";
     }
+    // Two segments meeting at a corner: each command acts on them as one undo entry; the
+    // radius is asked in a dialog, accepted here as offered.
     void joinsAndFilletsWithTwoSegments()
     {
         QFETCH(QString, azione);
-        QFETCH(QString, nome);
+        QFETCH(QString, voce);
         FinestraDisegno w;
         PrompterPagina prompter;
+        w.gPOF.raggioRaccordoCircCm = 20;
         CTipoLucRec* piano = w.currentLayer();
         for (const QLineF& l : {QLineF(0, 0, 100, 0), QLineF(100, 10, 100, 100)}) {
             auto* s = new CTipoSegRec(l, piano, &w);
@@ -511,9 +518,14 @@ private Q_SLOTS:
         QCOMPARE(w.m_statoSelezione, kSoloDueSegmenti);
         auto* a = w.findChild<QAction*>(azione);
         QVERIFY(a);
+        QTimer::singleShot(0, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
         a->trigger();
-        QTRY_COMPARE(prompter.avvisi, QStringList{QStringLiteral("Funzione non ancora disponibile: ") + nome});
-        QCOMPARE(visibili<CTipoSegRec>(piano).size(), 2);
+        QTRY_COMPARE(w.undoStack->count(), 1);
+        QCOMPARE(w.undoStack->text(0), voce);
+        QVERIFY(prompter.avvisi.isEmpty());
     }
 
     // Subdividing asks the number of portions, offers the last one, and makes one undo

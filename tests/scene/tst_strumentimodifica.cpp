@@ -285,19 +285,21 @@ private slots:
         QCOMPARE(win.undoStack->count(), 1);
     }
 
-    // The diagonal stays as a segment; the intersection is not in this version; the
-    // line tool comes back in selection mode.
+    // The diagonal stays as a segment and opens the intersection dialog; cancelled, it
+    // leaves the segment alone, and the line tool comes back in selection mode.
     void diagonalStaysAndTheLineToolComesBack()
     {
         Pianta win;
         win.ui->actionIntersezione_diagonali->trigger();
         QCOMPARE(win.scena()->sceneMode, kIntersezioneDiagonali);
         QVERIFY(win.modoDisegno);
-        win.trascina(QPointF(0, 0), QPointF(100, 80));
+        QString titolo;
+        QVERIFY(win.conDialogo([&](QDialog* d) { titolo = d->windowTitle(); },
+                               [&] { win.trascina(QPointF(0, 0), QPointF(100, 80)); }));
+        QCOMPARE(titolo, QStringLiteral("Intersezione Diagonali"));
 
         QCOMPARE(win.prompter.avvisi,
-                 (QStringList{QStringLiteral("Non ci sono elementi selezionati. Disegna direttamente la linea di base"),
-                              nonDisponibile("Intersezione diagonali")}));
+                 (QStringList{QStringLiteral("Non ci sono elementi selezionati. Disegna direttamente la linea di base")}));
         QCOMPARE(win.lineeVisibili(), QList<QLineF>{QLineF(0, 0, 100, 80)});
         QCOMPARE(win.undoStack->count(), 1);
         QVERIFY(!win.modoDisegno);
