@@ -303,6 +303,33 @@ public:
     // The elements with a 3D form among `listchild`, depth first through objects and
     // floors; a wall brings its frames, not its openings.
     QList<CTipiElementi*> get3DElementFromList(QList<QGraphicsItem*> listchild);
+
+    // ---- Duplicate and process (mainwindow_duplica.cpp) ---------------------------------
+    // Adds copies of the selection on `lucDest`, moved by the offsets, nRipetiOffset
+    // times over (each pass copies the last one's copies) in one undo macro "Duplica";
+    // the last pass stays selected. False, with nothing recorded, when nothing was copied.
+    bool duplicaSelToLuc(CTipoLucRec* lucDest);
+    // Moves the selection onto `lucDest` by nRipetiOffset times the offsets, as deletion of
+    // the sources and moved copies in one undo macro "Elabora"; false with the offsets off
+    // or nothing to move.
+    bool elaboraSelToLuc(CTipoLucRec* lucDest);
+    // What a duplicate starts from: the selected main elements, else the selected openings.
+    QList<CTipiElementi*> selezioneDaDuplicare() const;
+    // Whether a duplicate copies `elemento`: it has a parent, is no point cloud and no
+    // polygon of a wall (the wall's copy carries it).
+    static bool duplicabile(CTipiElementi* elemento);
+    // The index in mainHdl of the floor chosen for `comando`, -1 when none was.
+    int pianoDiDestinazione(QAction* comando);
+    // Runs `opera` (duplicate or process) onto the floor chosen for `comando`, which
+    // becomes the active floor; the floors are refreshed when something was done.
+    void suAltroPiano(QAction* comando, bool (MainWindow::*opera)(CTipoLucRec*));
+    // ---- Objects taken apart (mainwindow_raggruppa.cpp) ---------------------------------
+    // Gives the elements of `oggetto` to its parent at unchanged scene positions, each
+    // added and selected; `oggetto` keeps copies of them and is deleted, so undo shows it
+    // whole again. Inside the caller's undo macro.
+    void separaOggetto(CTipoObjRec* oggetto);
+    // Every polygon of `oggetto` has its position on its reference point again.
+    void aggiornaPosOggetto(CTipoObjRec* oggetto);
     // Cuts the children of `origine` along `seg` in one undo step "Ritaglia selezione":
     // crossed elements of the active kind (every kind with `tagliaTutto`) are cut by their
     // own class into pieces under `parent1` (right of the line) and `parent2`; when both
@@ -987,7 +1014,8 @@ public Q_SLOTS:
     void on_toolButton_piani_clicked();
 
     // ---- Drawing-tool palette: function pages (mainwindow_palettecomandi.cpp) -----------
-    // Commands whose operation is not built yet say so and change nothing.
+    // Commands whose operation is not built yet say so and change nothing; the group and
+    // separate buttons run the menu's commands.
     void on_toolButton_stiramento_clicked();
     void on_toolButton_allinea_su_segmento_clicked();
     void on_actionAdegua_segmenti_su_allineamento_triggered();
@@ -1012,6 +1040,20 @@ public Q_SLOTS:
     void on_actionStrumento_misura_triggered();
     void on_actionTraslazione_Disegno_triggered();
     void on_toolButton_stiramento_2_clicked();
+
+    // ---- Duplicate and process the selection (mainwindow_duplica.cpp) -------------------
+    // Each one undo macro with the offsets of the operating parameters; on another floor
+    // the chosen floor becomes the active one.
+    void on_actionDuplica_triggered();
+    void on_actionElabora_triggered();
+    void on_actionDuplica_su_altro_piano_triggered();
+    void on_actionElabora_su_altro_piano_triggered();
+    // ---- Group into object and separate (mainwindow_raggruppa.cpp) ----------------------
+    // One undo macro each: "Raggruppa in oggetto" puts copies of the selection into a new
+    // object in place of the sources, "Separa oggetto" gives the selected objects'
+    // elements back to their floor.
+    void on_actionRaggruppa_in_oggetto_triggered();
+    void on_actionSepara_oggetto_triggered();
 
     // ---- Properties-panel frame (mainwindow_verificaselezione.cpp) ----------------------
     // Each shows the further-parameters page; currentPanel keeps the kind it serves.

@@ -204,7 +204,8 @@ CTipoObjRec* MainWindow::createNewObjFromList(QList<QGraphicsItem*> itemsList, Q
         m_scene->setFaseTracRect(true);
     auto* oggetto = new CTipoObjRec(pn, this);
     oggetto->addLabels();
-    oggetto->setObjectName(QStringLiteral("Obj_%1").arg(contaOggetti(pn)));
+    // Counted as the builder above counts: the new object is among the floor's objects.
+    oggetto->setObjectName(QStringLiteral("Obj_%1").arg(contaOggetti(pn) + 1));
     qCDebug(logElementi) << "objects from copies of" << utility::printList(itemsList);
 
     for (QGraphicsItem* item : std::as_const(itemsList)) {

@@ -24,10 +24,8 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionMOdello_3D_in_Formato_obj_artlantis, &Ui::MainWindow::actionDisegno_in_formato_IFC,
     // Modifica, Sposta and Elabora con offset
     &Ui::MainWindow::actionSelezione_parametrica,
-    &Ui::MainWindow::actionRaggruppa_in_oggetto, &Ui::MainWindow::actionSepara_oggetto,
     &Ui::MainWindow::actionImmagine_da_selezione, &Ui::MainWindow::actionImmagine_da_Cloud,
-    &Ui::MainWindow::actionAcquisisci_angolo, &Ui::MainWindow::actionDuplica, &Ui::MainWindow::actionElabora,
-    &Ui::MainWindow::actionDuplica_su_altro_piano, &Ui::MainWindow::actionElabora_su_altro_piano,
+    &Ui::MainWindow::actionAcquisisci_angolo,
     // Opzioni with its submenus
     &Ui::MainWindow::actionScelta_Colori, &Ui::MainWindow::actionMateriali,
     &Ui::MainWindow::action_cambiamateriale, &Ui::MainWindow::actionTipi_di_linea,

@@ -122,11 +122,11 @@ void MainWindow::on_toolButton_deletecloudpoints_2_clicked()
 
 void MainWindow::on_pushButton_raggruppa_oggetto_clicked()
 {
-    comandoNonDisponibile(ui->pushButton_raggruppa_oggetto);
+    on_actionRaggruppa_in_oggetto_triggered();
 }
 
 void MainWindow::on_pushButton_separa_oggetto_clicked()
 {
-    comandoNonDisponibile(ui->pushButton_separa_oggetto);
+    on_actionSepara_oggetto_triggered();
 }
 

@@ -64,23 +64,19 @@ public:
         CTipoLucRec* piano = win->currentLayer();
         if (!piano)
             return;
+        QList<QGraphicsItem*> daRaggruppare;
         for (QGraphicsItem* item : items) {
-            if (daPortareNellOggetto(item))
-                m_provenienze.append(Provenienza{item, item->parentItem()});
+            if (!daPortareNellOggetto(item))
+                continue;
+            m_provenienze.append(Provenienza{item, item->parentItem()});
+            daRaggruppare.append(item);
         }
-        if (m_provenienze.isEmpty())
+        if (daRaggruppare.isEmpty())
             return;
-        m_oggetto = new CTipoObjRec(piano, win);
-        m_oggetto->setNomeOggetto(QStringLiteral("Obj_%1").arg(piano->childItems().size()));
-        for (const Provenienza& p : std::as_const(m_provenienze)) {
-            if (auto* elemento = dynamic_cast<CTipiElementi*>(p.item))
-                elemento->removeFrom3D();
-            m_oggetto->addToGroup(p.item);
-        }
-        // Centred on its contents, as every object is: its transforms turn and scale it
-        // about that centre once it is read back.
-        m_oggetto->centraSuFigli(piano);
-        m_oggetto->calcolaAltezza();
+        // Built as every object is, centred on its contents: its transforms turn and scale
+        // it about that centre once it is read back. The elements keep their grips and
+        // labels, since they go back to the drawing.
+        m_oggetto = win->createObjFromList(daRaggruppare, piano, false);
     }
 
     ~OggettoProvvisorio()
@@ -88,11 +84,14 @@ public:
         if (!m_oggetto)
             return;
         for (const Provenienza& p : std::as_const(m_provenienze)) {
-            const QPointF inScena = p.item->scenePos();
-            m_oggetto->removeFromGroup(p.item);
-            if (p.item->parentItem() != p.padre) {
-                p.item->setParentItem(p.padre);
-                p.item->setPos(p.padre ? p.padre->mapFromScene(inScena) : inScena);
+            // What the builder left out stayed where it was.
+            if (p.item->parentItem() == m_oggetto) {
+                const QPointF inScena = p.item->scenePos();
+                m_oggetto->removeFromGroup(p.item);
+                if (p.item->parentItem() != p.padre) {
+                    p.item->setParentItem(p.padre);
+                    p.item->setPos(p.padre ? p.padre->mapFromScene(inScena) : inScena);
+                }
             }
             // Its 3D form, taken away while it stood in the object, comes back.
             if (auto* elemento = dynamic_cast<CTipiElementi*>(p.item); elemento && !elemento->deleted())

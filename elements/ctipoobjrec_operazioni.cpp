@@ -273,8 +273,12 @@ bool CTipoObjRec::tagliaConLinea(QGraphicsItem* parent1, QGraphicsItem* parent2,
     }
     a->setSelected(true);
     b->setSelected(true);
-    if (win)
+    if (win) {
+        // The polygons cut inside the two halves stand on their reference points again.
+        win->aggiornaPosOggetto(a);
+        win->aggiornaPosOggetto(b);
         win->selezionaTutto = false;
+    }
     return true;
 }
 

@@ -73,6 +73,7 @@ private slots:
     void nienteDaRaggruppare();
     void aperturaRestaNelMuro();
     void elementi3D();
+    void oggettoDaCopie();
 };
 
 void TestCostruzioneOggetti::elementiRestanoAlloroPosto()
@@ -151,6 +152,34 @@ void TestCostruzioneOggetti::elementi3D()
 
     win.piano->setDeleted(true);
     QVERIFY(win.get3DElementFromList({win.piano}).isEmpty());
+}
+
+// An object of copies leaves the given elements where and as they were; it is named
+// after the floor's objects as every object is, itself counted.
+void TestCostruzioneOggetti::oggettoDaCopie()
+{
+    FinestraOggetti win;
+    auto* a = win.segmento(QLineF(0, 0, 100, 0));
+    auto* b = win.segmento(QLineF(100, 0, 100, 50));
+    b->setPos(20, 10);
+    const QPolygonF primaA = angoliInScena(a);
+    const QPolygonF primaB = angoliInScena(b);
+
+    CTipoObjRec* oggetto = win.createNewObjFromList({a, b}, win.piano, true);
+    QVERIFY(oggetto);
+    QCOMPARE(oggetto->objectName(), QStringLiteral("Obj_2"));
+    QCOMPARE(a->parentItem(), win.piano);
+    QCOMPARE(b->parentItem(), win.piano);
+    QCOMPARE(angoliInScena(a), primaA);
+    QCOMPARE(angoliInScena(b), primaB);
+    QList<QPolygonF> copie;
+    for (QGraphicsItem* figlio : oggetto->childItems()) {
+        if (auto* s = dynamic_cast<CTipoSegRec*>(figlio))
+            copie.append(angoliInScena(s));
+    }
+    QCOMPARE(copie, (QList<QPolygonF>{primaA, primaB}));
+    // Centred on the copies as drawn, pens included.
+    QVERIFY(QLineF(oggetto->scenePos(), primaA.boundingRect().united(primaB.boundingRect()).center()).length() < 1);
 }
 
 TAVEM_TEST(TestCostruzioneOggetti)

@@ -462,9 +462,9 @@ private Q_SLOTS:
                                       << int(kDrawLine);
         QTest::newRow("cloud image") << "toolButton_deletecloudpoints_2" << manca("Crea immagine da cloud")
                                      << int(kDrawLine);
-        QTest::newRow("group") << "pushButton_raggruppa_oggetto" << manca("Raggruppa selezione in oggetto")
-                               << int(kDrawLine);
-        QTest::newRow("separate") << "pushButton_separa_oggetto" << manca("Separa oggetti selezionati") << int(kDrawLine);
+        QTest::newRow("group") << "pushButton_raggruppa_oggetto"
+                               << QStringLiteral("Attenzione! Non ci sono elementi selezionati!") << int(kDrawLine);
+        QTest::newRow("separate") << "pushButton_separa_oggetto" << "" << int(kDrawLine);
     }
     void functionButtons()
     {
