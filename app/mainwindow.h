@@ -78,6 +78,7 @@ class CTipoQuoteRec;
 class CTipoSegRec;
 class CTipoMurRec;
 class CTipoAperturaRec;
+class CTipoInfissoRec;
 class CTipoEllisseRec;
 class MyArcGraphicItem;
 class CTipoArcoRec;
@@ -1737,6 +1738,19 @@ public Q_SLOTS:
     // Each in one undo entry, "Muri sopra falda" or "Muri sotto falda".
     void on_actionAdegua_muri_sopra_falda_triggered();
     void on_actionAdegua_muri_sotto_falda_triggered();
+    // ---- Object rotation, parametric frames, perspective image warp --------------------
+    // (mainwindow_rotazioneoggetto.cpp, mainwindow_infissiparametrici.cpp,
+    // mainwindow_deformaimmagine.cpp)
+    // One selected object turned about an axis through DialogObjRot.
+    void on_actionObjRot_triggered();
+    // The frame parameters of the selected openings asked, then their frames rebuilt.
+    void on_actionInfissi_finestre_triggered();
+    // An image warped onto the first four vertices of a polygon, as a new image.
+    void on_actionTrasforma_immagine_prospettica_triggered();
+
+public:
+    // Replaces the frame of `apertura` by a parametric copy of `modello` and builds it.
+    void creaNuovoInfisso(CTipoAperturaRec* apertura, CTipoInfissoRec* modello);
 
 protected:
     // A right click on the frame, tool bars or docks opens no menu.

@@ -72,7 +72,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionSuperRot, &Ui::MainWindow::actionSuperPipe, &Ui::MainWindow::actionSuper2Dto3D,
     &Ui::MainWindow::actionFloorAndRoof, &Ui::MainWindow::actionSpiralStair, &Ui::MainWindow::actionRoofTiles,
     &Ui::MainWindow::actionEstrusione, &Ui::MainWindow::actionGeolento, &Ui::MainWindow::actionNubilodir,
-    &Ui::MainWindow::actionSuperRailing, &Ui::MainWindow::actionObjRot, &Ui::MainWindow::actionCloud_isoispe,
+    &Ui::MainWindow::actionSuperRailing, &Ui::MainWindow::actionCloud_isoispe,
     &Ui::MainWindow::actionSuperficie_da_Cloud,
     // Aiuto
     &Ui::MainWindow::actionGuida_Tavem_Cad, &Ui::MainWindow::actionTavem_Cad,
@@ -82,10 +82,10 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionTest_Anteprima_Stampa, &Ui::MainWindow::actionTest_Speed,
     &Ui::MainWindow::actionProva_action, &Ui::MainWindow::actionOgre3D,
     &Ui::MainWindow::actionShow_Pgre3D_boxes, &Ui::MainWindow::actionAbilita_tutti_gli_elementi,
-    &Ui::MainWindow::actionSetMinimumRendedSize_1, &Ui::MainWindow::actionInfissi_finestre,
+    &Ui::MainWindow::actionSetMinimumRendedSize_1,
     &Ui::MainWindow::actionApplica_infisso_oggetto, &Ui::MainWindow::actionAction_provvisoria,
     &Ui::MainWindow::actionMovie, &Ui::MainWindow::actionRaster_vettoriale,
-    &Ui::MainWindow::actionTrasforma_immagine_prospettica, &Ui::MainWindow::actionProva_AI,
+    &Ui::MainWindow::actionProva_AI,
     &Ui::MainWindow::actionTest_AI_Image, &Ui::MainWindow::actionChiave_AI,
     &Ui::MainWindow::actionElabora_Immagine_AI,
     // the main toolbar

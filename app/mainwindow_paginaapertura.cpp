@@ -393,7 +393,7 @@ void MainWindow::on_comboBox_2_activated(int index)
 
 void MainWindow::on_toolButton_parametrico_clicked()
 {
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_parametrico->toolTip()));
+    on_actionInfissi_finestre_triggered();
 }
 
 void MainWindow::on_toolButton_applicaInfisso_clicked()

@@ -38,6 +38,7 @@ class QPixmap;
 class CTipoLuceRec;
 class CTipoLucRec;
 class CTipoMeshRec;
+class CTipoPixmapRec;
 class CTipoSegRec;
 class CTipoSolSpezRec;
 class Scene;
@@ -371,6 +372,15 @@ public:
     // Sorts the 1-based positions da..a of vt in ascending order.
     static void QuickSortDbl(QVector<qreal>& vt, int da, int a);
     static void OrdinaVettoreDbl(QVector<qreal>& vt, int maxEl);
+
+    // -----------------------------------------------------------------------
+    // Four-point image warp (utilitytavem_deforma.cpp)
+
+    // Warps the image onto the first four vertices of the polygon (its top-left,
+    // top-right, bottom-right and bottom-left corners to vertices 1 to 4) as a new image on
+    // the current floor, beside a red outline of the target; both are one undo entry.
+    // Null, with a message and nothing added, when the points or the size do not allow it.
+    static CTipoPixmapRec* deforma_Immagine_con4punti(CTipoPixmapRec* pixMap, CTipoSolSpezRec* solSpez);
 };
 
 #endif // UTILITYTAVEM_H

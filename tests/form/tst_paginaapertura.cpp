@@ -393,7 +393,8 @@ private slots:
         QVERIFY(!vecchio->deleted());
     }
 
-    void frameButtonsSayWhatIsNotAvailable()
+    // The parametric button asks for openings first; detaching is not there yet.
+    void frameButtonsWithoutOpeningsSaySo()
     {
         FinestraAperture win;
         PrompterPagina prompter;
@@ -401,7 +402,7 @@ private slots:
         win.w<QPushButton>("pushButton_staccainfisso")->setEnabled(true);
         win.w<QPushButton>("pushButton_staccainfisso")->click();
         QCOMPARE(prompter.avvisi,
-                 (QStringList{QStringLiteral("Funzione non ancora disponibile: Introduce un infisso in modo parametrico"),
+                 (QStringList{QStringLiteral("Non ci sono aperture selezionate. Seleziona almeno una finestra o una porta"),
                               QStringLiteral("Funzione non ancora disponibile: Stacca infisso")}));
         QCOMPARE(win.undoStack->count(), 0);
     }

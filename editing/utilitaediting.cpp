@@ -1,0 +1,49 @@
+#include "editing/utilitaediting.h"
+
+#include "app/mainwindow.h"
+#include "core/globaliunit.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+QString getDirectoryFromFilePath(const QString& filePath)
+{
+    return QFileInfo(filePath).absolutePath();
+}
+
+QString getConfigPath()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QStringLiteral(EXTERNAL_PATH);
+}
+
+void showCloudPoints(MainWindow* win, bool visS, bool visD)
+{
+    if (!win)
+        return;
+    win->setView3dSopra(visS);
+    win->setView3dSotto(visD);
+    // The clouds' points follow the switches once clouds are elements of the plan; the
+    // 3D view shows the switches' state from the next frame.
+    win->usaRenderOneFrame();
+}
+
+QStringList splitByLines(const QTextDocument* doc)
+{
+    QStringList righe;
+    if (!doc)
+        return righe;
+    for (QTextBlock blocco = doc->begin(); blocco.isValid(); blocco = blocco.next()) {
+        const QTextLayout* layout = blocco.layout();
+        if (!layout)
+            continue;
+        const QString testo = blocco.text();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine riga = layout->lineAt(i);
+            righe << testo.mid(riga.textStart(), riga.textLength());
+        }
+    }
+    return righe;
+}
