@@ -12,7 +12,6 @@
 #include "commands/deletecommand.h"
 #include "commands/movecommand.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "elements/creainfisso.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
@@ -393,7 +392,7 @@ void MainWindow::on_comboBox_2_activated(int index)
 
 void MainWindow::on_toolButton_parametrico_clicked()
 {
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_parametrico->toolTip()));
+    on_actionInfissi_finestre_triggered();
 }
 
 void MainWindow::on_toolButton_applicaInfisso_clicked()
@@ -403,5 +402,5 @@ void MainWindow::on_toolButton_applicaInfisso_clicked()
 
 void MainWindow::on_pushButton_staccainfisso_clicked()
 {
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->pushButton_staccainfisso->text()));
+    staccaOggettiInfissi();
 }
