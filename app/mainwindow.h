@@ -364,8 +364,10 @@ public:
     void changeColorAreaItem(QGraphicsItem* item, QColor color);
     void changeFillAreaItem(QGraphicsItem* item, int index, typefill kind);
     // Push the matching style command for the selected items; false (and nothing
-    // pushed) with nothing selected or, for colours and fills, while undo recording is
-    // suspended. The defaults of an empty selection are their callers' business.
+    // pushed) with nothing selected, or for the line colour while undo recording is
+    // suspended. While it is suspended an area colour is not recorded, and a fill still
+    // reaches every selected element with no entry. The defaults of an empty selection
+    // are their callers' business.
     bool changeColorSelection(QColor color);
     bool changeColorAreaSelection(QColor color);
     bool changeFillAreaSelection(int index, typefill kind);
@@ -1738,19 +1740,97 @@ public Q_SLOTS:
     // Each in one undo entry, "Muri sopra falda" or "Muri sotto falda".
     void on_actionAdegua_muri_sopra_falda_triggered();
     void on_actionAdegua_muri_sotto_falda_triggered();
-    // ---- Object rotation, parametric frames, perspective image warp --------------------
-    // (mainwindow_rotazioneoggetto.cpp, mainwindow_infissiparametrici.cpp,
-    // mainwindow_deformaimmagine.cpp)
+    // ---- Object rotation, perspective image warp ---------------------------------------
+    // (mainwindow_rotazioneoggetto.cpp, mainwindow_deformaimmagine.cpp)
     // One selected object turned about an axis through DialogObjRot.
     void on_actionObjRot_triggered();
-    // The frame parameters of the selected openings asked, then their frames rebuilt.
-    void on_actionInfissi_finestre_triggered();
     // An image warped onto the first four vertices of a polygon, as a new image.
     void on_actionTrasforma_immagine_prospettica_triggered();
 
 public:
-    // Replaces the frame of `apertura` by a parametric copy of `modello` and builds it.
-    void creaNuovoInfisso(CTipoAperturaRec* apertura, CTipoInfissoRec* modello);
+    // ---- Alignment of the selection (mainwindow_allineamento.cpp) ----------------------
+    // The rules of allineaSelezione: edges and centres of the common box of the selection.
+    enum TipoAllineamento {
+        kAllineaSinistra = 0,
+        kAllineaCentroOrizzontale = 1,
+        kAllineaDestra = 2,
+        kAllineaSopra = 3,
+        kAllineaCentroVerticale = 4,
+        kAllineaSotto = 5,
+    };
+    // Moves every main selected element so that its box lines up with the common box of
+    // the selection by the rule `tipoAllineamento`, as one undo entry (none when nothing
+    // moves); another value moves nothing.
+    void allineaSelezione(int tipoAllineamento);
+
+    // ---- Fixtures of doors and windows (mainwindow_infissi.cpp) ------------------------
+    // The opening's fixture replaced by a parametric copy of `model`, its frame object
+    // built anew. `model` may be the opening's own fixture: it is read before it goes.
+    void creaNuovoInfisso(CTipoAperturaRec* opening, CTipoInfissoRec* model);
+    // The parametric fixture of `opening` rebuilt after the opening changed: leaves,
+    // sill overhang and central and lateral sections from `old`, the frame object at its
+    // former place across the wall and at the wall's lower base elevation plus the
+    // threshold (doors) or sill (windows). `old` leaves the scene and is freed.
+    void aggiornaInfisso(CTipoAperturaRec* opening, CTipoInfissoRec* old);
+    // Each selected opening's frame object (or a frame object selected itself) becomes
+    // a free object of the active floor where it is seen; the opening is left without
+    // fixture. No undo entry: the document is marked modified.
+    void staccaOggettiInfissi();
+
+    // ---- Floor-wide commands (mainwindow_comandipiani.cpp) -----------------------------
+    // Floor `numPiano` deleted as one undo entry "Cancella piano"; the active floor stays
+    // the same floor, or the nearest one when it is the floor deleted. An index outside
+    // the list, or the document's only floor, deletes nothing.
+    void cancellaPiano(int numPiano);
+    // ---- Extended selection (mainwindow_selezioneestesa.cpp) ---------------------------
+    // True when exactly one item is selected, to select by. Several: the message, false.
+    // None: the freehand outline starts (inside or crossing by `inclusi`), false.
+    bool avviaSelezioneEstesa(bool inclusi);
+
+public Q_SLOTS:
+    // ---- Alignment actions of the Edit menu (mainwindow_allineamento.cpp) --------------
+    void on_actionSinistra_triggered();
+    void on_actionCentra_Oriz_triggered();
+    void on_actionDestra_triggered();
+    void on_actionSopra_2_triggered();
+    void on_actionCentra_Vert_triggered();
+    void on_actionSotto_2_triggered();
+    // ---- Fixtures (mainwindow_infissi.cpp) ---------------------------------------------
+    // Parametric fixtures for the selected openings, their parameters asked first.
+    void on_actionInfissi_finestre_triggered();
+    // ---- Floor-wide commands (mainwindow_comandipiani.cpp) -----------------------------
+    // Only the active floor shown while checked; unchecking only clears the switch.
+    void on_actionSolo_piano_attivo_triggered(bool checked);
+    // ---- Conversions of the selection (mainwindow_trasformazioni.cpp) ------------------
+    // Each selected polygon, segment, arc, circle, ellipse and rectangle becomes a
+    // polygon on the active floor, each its own undo entry.
+    void on_actionTrasforma_in_poligono_triggered();
+    // The one selected grid mesh becomes a triangle mesh.
+    void on_actionConverti_mesh_in_trymesh_triggered();
+    // The attribute labels of the selected openings, the measures of the selected
+    // elements, the labels and lines of the selected dimensions become texts (and
+    // segments) on the current floor.
+    void on_actionConverti_Attributi_aperture_in_testi_triggered();
+    void on_actionConverti_geometria_in_testo_triggered();
+    void on_actionConverti_quote_in_testo_triggered();
+    // Polylines from the one selected point cloud or object of points.
+    void on_actionApplica_infisso_oggetto_triggered();
+    // The selected solids become one flat slab polygon per face; one undo entry takes the
+    // faces away and brings the solids back (mainwindow_separafacce.cpp).
+    void on_actionSepara_in_facce_triggered();
+    // Every grip of the scene keeps its screen size at any zoom.
+    void ingoreTransormationHdl();
+    // ---- Extended selection (mainwindow_selezioneestesa.cpp) ---------------------------
+    // The lasso's mode: what lies inside, or what is crossed.
+    void on_actionInclusi_triggered();
+    void on_actionIntersecati_triggered();
+    void on_actionlasso_triggered();
+    // With one element selected, what lies inside it (crosses it) is selected instead;
+    // with none, a freehand outline is drawn and the scene selects by it.
+    void on_actionSeleziona_inclusi_triggered();
+    void on_actionSeleziona_intersecati_triggered();
+    // Every item of the scene selectable, movable and open to every mouse button.
+    void on_actionAbilita_tutti_gli_elementi_triggered();
 
 protected:
     // A right click on the frame, tool bars or docks opens no menu.

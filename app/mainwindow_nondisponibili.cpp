@@ -30,21 +30,13 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionScelta_Colori, &Ui::MainWindow::actionMateriali,
     &Ui::MainWindow::action_cambiamateriale, &Ui::MainWindow::actionTipi_di_linea,
     &Ui::MainWindow::actionRiempimenti, &Ui::MainWindow::actionUnit_di_misura, &Ui::MainWindow::actionStrati,
-    &Ui::MainWindow::actionStratigrafie, &Ui::MainWindow::actionlasso,
+    &Ui::MainWindow::actionStratigrafie,
     &Ui::MainWindow::actionGenera_luce_solare, &Ui::MainWindow::actionAnimazione_sole,
-    &Ui::MainWindow::actionPreferenze, &Ui::MainWindow::actionInclusi,
-    &Ui::MainWindow::actionIntersecati,
+    &Ui::MainWindow::actionPreferenze,
     // Elabora with its submenus
     &Ui::MainWindow::actionGenera_Stato_Sovrapposto,
     &Ui::MainWindow::actionGenera_computoi, &Ui::MainWindow::actionVerifica_RAI,
-    &Ui::MainWindow::actionTrasforma_in_poligono, &Ui::MainWindow::actionConverti_mesh_in_trymesh,
-    &Ui::MainWindow::actionSepara_in_facce,
-    &Ui::MainWindow::actionConverti_geometria_in_testo,
     &Ui::MainWindow::actionRicampiona_immagine,
-    &Ui::MainWindow::actionSinistra, &Ui::MainWindow::actionCentra_Oriz, &Ui::MainWindow::actionDestra,
-    &Ui::MainWindow::actionSopra_2, &Ui::MainWindow::actionCentra_Vert, &Ui::MainWindow::actionSotto_2,
-    &Ui::MainWindow::actionConverti_Attributi_aperture_in_testi,
-    &Ui::MainWindow::actionConverti_quote_in_testo,
     &Ui::MainWindow::actionIsoipse,
     &Ui::MainWindow::actionCongiungi_segmenti_contigui, &Ui::MainWindow::actionCongiungi_spezzate_contigue,
     &Ui::MainWindow::actionCongiungi_segmenti_e_spezzate,
@@ -54,7 +46,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionParametri_Piante,
     &Ui::MainWindow::actionImposta_Scala, &Ui::MainWindow::actionScala_Auromatica,
     &Ui::MainWindow::actionZoom_su_selezione,
-    &Ui::MainWindow::actionSolo_piano_attivo, &Ui::MainWindow::actionPiccola,
+    &Ui::MainWindow::actionPiccola,
     &Ui::MainWindow::actionPosizione_standard,
     // Piani, Esporta piano attivo and Importa
     &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPianoEsportaImmagine,
@@ -81,9 +73,8 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionTest_1, &Ui::MainWindow::actionTest_picture,
     &Ui::MainWindow::actionTest_Anteprima_Stampa, &Ui::MainWindow::actionTest_Speed,
     &Ui::MainWindow::actionProva_action, &Ui::MainWindow::actionOgre3D,
-    &Ui::MainWindow::actionShow_Pgre3D_boxes, &Ui::MainWindow::actionAbilita_tutti_gli_elementi,
-    &Ui::MainWindow::actionSetMinimumRendedSize_1,
-    &Ui::MainWindow::actionApplica_infisso_oggetto, &Ui::MainWindow::actionAction_provvisoria,
+    &Ui::MainWindow::actionShow_Pgre3D_boxes,
+    &Ui::MainWindow::actionSetMinimumRendedSize_1, &Ui::MainWindow::actionAction_provvisoria,
     &Ui::MainWindow::actionMovie, &Ui::MainWindow::actionRaster_vettoriale,
     &Ui::MainWindow::actionProva_AI,
     &Ui::MainWindow::actionTest_AI_Image, &Ui::MainWindow::actionChiave_AI,
@@ -93,7 +84,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionZoomMeno, &Ui::MainWindow::actionmostraAssi,
     // the plan's context menu and the selection lasso
     &Ui::MainWindow::actionCompatta_segmenti, &Ui::MainWindow::actionCentra_qui,
-    &Ui::MainWindow::actionSeleziona_inclusi, &Ui::MainWindow::actionSeleziona_intersecati,
 };
 
 // The slots by which the form's binding serves an action.

@@ -12,7 +12,6 @@
 #include "commands/deletecommand.h"
 #include "commands/movecommand.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "elements/creainfisso.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
@@ -403,5 +402,5 @@ void MainWindow::on_toolButton_applicaInfisso_clicked()
 
 void MainWindow::on_pushButton_staccainfisso_clicked()
 {
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->pushButton_staccainfisso->text()));
+    staccaOggettiInfissi();
 }

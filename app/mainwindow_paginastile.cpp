@@ -225,16 +225,6 @@ void MainWindow::on_sceltaColoreAree_clicked()
     coloriAree_currentChanged(coloreAttualeAree);
 }
 
-void MainWindow::colori_currentChanged(QColor)
-{
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->sceltaColore->toolTip()));
-}
-
-void MainWindow::coloriAree_currentChanged(QColor)
-{
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->sceltaColoreAree->toolTip()));
-}
-
 void MainWindow::on_spessori_activated(int index)
 {
     if (index < 0)

@@ -149,18 +149,29 @@ bool MainWindow::changeColorSelection(QColor color)
 bool MainWindow::changeColorAreaSelection(QColor color)
 {
     const QList<QGraphicsItem*> selezione = selezioneStile(this);
-    if (selezione.isEmpty() || m_SospendiUndoRedo || !undoStack)
+    if (selezione.isEmpty())
         return false;
-    undoStack->push(new ChangeColorAreaCommand(selezione, color));
+    if (!m_SospendiUndoRedo && undoStack)
+        undoStack->push(new ChangeColorAreaCommand(selezione, color));
+    // Areas overlap what lies around them: the whole plan is repainted.
+    m_scene->update();
     return true;
 }
 
 bool MainWindow::changeFillAreaSelection(int index, typefill kind)
 {
     const QList<QGraphicsItem*> selezione = selezioneStile(this);
-    if (selezione.isEmpty() || m_SospendiUndoRedo || !undoStack)
+    if (selezione.isEmpty())
         return false;
-    undoStack->push(new ChangeFillAreaCommand(selezione, index, kind));
+    const bool registrato = !m_SospendiUndoRedo && undoStack;
+    if (registrato)
+        undoStack->push(new ChangeFillAreaCommand(selezione, index, kind));
+    // While the history is suspended the fill still reaches every selected element.
+    for (QGraphicsItem* item : selezione)
+        changeFillAreaItem(item, index, kind);
+    if (!registrato)
+        setWindowModified(true);
+    m_scene->update();
     return true;
 }
 

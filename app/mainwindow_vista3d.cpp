@@ -153,6 +153,9 @@ void MainWindow::on_toolButton_clicked()
 // change and the advanced renderer.
 void MainWindow::on_toolButton_copia_clicked()
 {
+    // Without a 3D view there is nothing to copy.
+    if (!m_ogreApp)
+        return;
     nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_copia->toolTip()));
 }
 

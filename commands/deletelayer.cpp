@@ -37,6 +37,16 @@ DeleteLayer::~DeleteLayer()
     win->aggiungiAlGarbage(floor);
 }
 
+namespace {
+
+// The active floor index back inside the floor list after the list changed.
+void pianoAttivoNellaLista(MainWindow* win)
+{
+    win->pnAtt = win->mainHdl.isEmpty() ? 0 : qBound(0, win->pnAtt, int(win->mainHdl.size()) - 1);
+}
+
+} // namespace
+
 MainWindow* DeleteLayer::finestra() const
 {
     return serviziComandi::finestraDellaScena(myGraphicsScene);
@@ -62,10 +72,20 @@ void DeleteLayer::redo()
     if (win) {
         // The floor is taken out where it stands; a list changed behind the command's
         // back must not lose another floor.
+        int tolto = -1;
         if (m_indice >= 0 && m_indice < win->mainHdl.size() && win->mainHdl.at(m_indice) == floor)
-            win->mainHdl.removeAt(m_indice);
-        else if (win->mainHdl.removeOne(floor))
+            tolto = m_indice;
+        else if ((tolto = int(win->mainHdl.indexOf(floor))) >= 0)
             qCWarning(logComandi) << "DeleteLayer: the floor was not at position" << m_indice << "of the floor list";
+        if (tolto >= 0) {
+            win->mainHdl.removeAt(tolto);
+            // The active floor stays the same floor; when it is the one taken out, the
+            // floor that takes its place (or the last one) becomes active.
+            if (tolto < win->pnAtt)
+                --win->pnAtt;
+            pianoAttivoNellaLista(win);
+            win->aggiornaPiani(false);
+        }
         win->setWindowModified(true);
     }
 }
@@ -83,8 +103,16 @@ void DeleteLayer::undo()
     if (myGraphicsScene)
         myGraphicsScene->update();
     if (win) {
-        if (!win->mainHdl.contains(floor))
-            win->mainHdl.insert(qBound(0, m_indice, int(win->mainHdl.size())), floor);
+        if (!win->mainHdl.contains(floor)) {
+            const int posto = qBound(0, m_indice, int(win->mainHdl.size()));
+            const bool cerano = !win->mainHdl.isEmpty();
+            win->mainHdl.insert(posto, floor);
+            // The floor active before the undo stays active.
+            if (cerano && posto <= win->pnAtt)
+                ++win->pnAtt;
+            pianoAttivoNellaLista(win);
+            win->aggiornaPiani(false);
+        }
         win->setWindowModified(true);
     }
 }

@@ -6,7 +6,6 @@
 #include "app/mainwindow.h"
 #include "commands/cambioproprieta.h"
 #include "commands/comandiapertura.h"
-#include "core/avvisounico.h"
 #include "core/categorielog.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
@@ -25,16 +24,15 @@ CTipoAperturaRec* aperturaDaApplicare(QGraphicsItem* item)
     return eDiTipo(item, TYPE_OPENING) ? dynamic_cast<CTipoAperturaRec*>(item) : nullptr;
 }
 
-// The window or door frame would be fitted to the changed opening here; the fitting of
-// frames is not part of this program yet, so the frame keeps its former sizes and the
-// log says so once.
-void rifaiInfisso(CTipoAperturaRec* apertura, bool soloParametrico)
+// A parametric frame is rebuilt to the changed opening; frames of other kinds (glass
+// only, a library object the user applied) are theirs to keep as they are.
+void rifaiInfisso(const Scene& scena, CTipoAperturaRec* apertura)
 {
     CTipoInfissoRec* infisso = apertura->infisso();
-    if (!infisso || (soloParametrico && infisso->tipo() != kParametrico))
+    MainWindow* win = scena.mainWin();
+    if (!win || !infisso || infisso->tipo() != kParametrico)
         return;
-    AVVISO_UNA_VOLTA(logScena, 0) << "the frame of an opening is not refitted to its new sizes: frame fitting "
-                                     "is not available yet";
+    win->aggiornaInfisso(apertura, infisso);
 }
 
 void fotogramma(const Scene& scena)
@@ -130,7 +128,7 @@ bool Scene::changeAltezzaAperturaItem(QGraphicsItem* item, qreal valore)
         apertura->updateLabels();
         apertura->update3D(); // rebuilds its wall; skips the default opening itself
     }
-    rifaiInfisso(apertura, true);
+    rifaiInfisso(*this, apertura);
     fotogramma(*this);
     return true;
 }
@@ -145,7 +143,7 @@ bool Scene::changeSoglDavAperturaItem(QGraphicsItem* item, qreal valore)
         apertura->updateLabels();
         apertura->update3D();
     }
-    rifaiInfisso(apertura, true);
+    rifaiInfisso(*this, apertura);
     fotogramma(*this);
     return true;
 }
@@ -158,7 +156,7 @@ bool Scene::changeSpessoreDavanzaleAperturaItem(QGraphicsItem* item, qreal valor
     apertura->setSpessDavPF(valore);
     apertura->update();
     apertura->update3D();
-    rifaiInfisso(apertura, true);
+    rifaiInfisso(*this, apertura);
     fotogramma(*this);
     return true;
 }
@@ -170,7 +168,7 @@ bool Scene::changeFrecciaAperturaItem(QGraphicsItem* item, qreal valore)
         return false;
     apertura->setValPF(valore);
     apertura->update3D();
-    rifaiInfisso(apertura, true);
+    rifaiInfisso(*this, apertura);
     fotogramma(*this);
     return true;
 }
@@ -212,7 +210,7 @@ bool Scene::changeTipoAperturaItem(QGraphicsItem* item, short valore)
     apertura->setTipoPF(valore);
     apertura->update3D();
     apertura->update();
-    rifaiInfisso(apertura, true);
+    rifaiInfisso(*this, apertura);
     fotogramma(*this);
     return true;
 }
@@ -224,11 +222,12 @@ bool Scene::changeGeometriaAperturaItem(QGraphicsItem* item, short valore)
         return false;
     apertura->setFormaPF(valore);
     apertura->update3D();
-    // A new shape needs a new frame object; building one is not available yet either.
+    // A new shape needs a new frame object, built from the frame's own parameters.
     CTipoInfissoRec* infisso = apertura->infisso();
-    if (infisso && infisso->tipo() == kParametrico && infisso->idOggetto())
-        AVVISO_UNA_VOLTA(logScena, 0) << "the frame of an opening is not rebuilt for its new shape: frame "
-                                         "building is not available yet";
+    if (infisso && infisso->tipo() == kParametrico && infisso->idOggetto()) {
+        if (MainWindow* win = mainWin())
+            win->creaNuovoInfisso(apertura, infisso);
+    }
     fotogramma(*this);
     return true;
 }
@@ -241,7 +240,7 @@ bool Scene::changeIsPortaAperturaItem(QGraphicsItem* item, bool valore)
     apertura->setPortaSI(valore);
     apertura->update3D();
     if (!apertura->isDefaultOpening())
-        rifaiInfisso(apertura, true);
+        rifaiInfisso(*this, apertura);
     fotogramma(*this);
     return true;
 }
@@ -254,7 +253,7 @@ bool Scene::changeAperturaSemplificataItem(QGraphicsItem* item, bool valore)
     apertura->setDimAutoPF(valore);
     apertura->update3D();
     apertura->update();
-    rifaiInfisso(apertura, false);
+    rifaiInfisso(*this, apertura);
     fotogramma(*this);
     return true;
 }

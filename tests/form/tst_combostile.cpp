@@ -413,20 +413,20 @@ private slots:
         QCOMPARE(win.ui->coloriAree->currentIndex(), 4);
     }
 
-    // Applying a colour comes later: the user is told, and a row past the table is no
-    // colour at all.
-    void coloursTellTheyAreNotAvailableYet()
+    // A row past the table is no colour at all; a favourite row is applied, shown on its
+    // button and kept in its combo, with no box to close.
+    void favouriteRowsApplyTheirColour()
     {
         FinestraStili win;
         PrompterPagina prompter;
         const QColor prima = win.coloreAttuale;
         win.on_colori_activated(int(win.coloriPreferiti.size()));
         QCOMPARE(win.coloreAttuale, prima);
-        QVERIFY(prompter.avvisi.isEmpty());
         win.on_coloriAree_activated(1);
         QCOMPARE(win.coloreAttualeAree, win.coloriPreferiti.at(1));
-        QCOMPARE(prompter.avvisi.size(), 1);
-        QVERIFY(prompter.avvisi.constFirst().contains(QStringLiteral("Colore delle aree")));
+        QCOMPARE(win.ui->sceltaColoreAree->color(), win.coloriPreferiti.at(1));
+        QCOMPARE(win.ui->coloriAree->currentIndex(), 1);
+        QVERIFY(prompter.avvisi.isEmpty());
     }
 
     void materialRowWithoutBrushIsACrossedBoxAndLabelsKeepTheirContrast()

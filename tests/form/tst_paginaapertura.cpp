@@ -15,13 +15,16 @@
 #include "tests/form/paginaprova.h"
 #include "tests/testrunner.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 
 namespace tst_paginaapertura {
@@ -393,18 +396,116 @@ private slots:
         QVERIFY(!vecchio->deleted());
     }
 
-    // The parametric button asks for openings first; detaching is not there yet.
-    void frameButtonsWithoutOpeningsSaySo()
+    // A door's parametric frame follows its new height: rebuilt with every parameter the
+    // user gave it, at the wall's lower base plus the threshold, where the user had
+    // pushed it across the wall; undo rebuilds it for the old height.
+    void doorHeightRebuildsItsParametricFrame()
+    {
+        FinestraAperture win;
+        CTipoMurRec* m = win.muro(0);
+        m->setQuotaP1(30);
+        m->setQuotaP2(50);
+        CTipoAperturaRec* a = win.apertura(m, 20, 100);
+        a->setPortaSI(true);
+        a->setDavSoglia(5);
+        CTipoInfissoRec modello(static_cast<QGraphicsItem*>(nullptr), &win);
+        modello.setNumeroVerticali(3);
+        modello.setSezioneOrizzontale(QRectF(0, 0, 6, 4));
+        win.creaNuovoInfisso(a, &modello);
+        CTipoInfissoRec* telaio = a->infisso();
+        QVERIFY(telaio && telaio->idOggetto());
+        CTipoObjRec* oggetto = telaio->idOggetto();
+        const qreal traverso = oggetto->pos().y() + 4;
+        oggetto->setPosNoSignal(QPointF(oggetto->pos().x(), traverso));
+
+        win.seleziona({a});
+        win.scrivi("lineEdit_altezza_apertura", QStringLiteral("200"));
+        QCOMPARE(a->getAltezza(), 200.0);
+        CTipoInfissoRec* nuovo = a->infisso();
+        QVERIFY(nuovo && nuovo != telaio);
+        QCOMPARE(nuovo->tipo(), kParametrico);
+        QCOMPARE(nuovo->numeroVerticali(), 3);
+        QCOMPARE(nuovo->sezioneOrizzontale(), QRectF(0, 0, 6, 4));
+        QVERIFY(nuovo->idOggetto());
+        QCOMPARE(nuovo->idOggetto()->quotaElemento(), 30.0 + 5.0);
+        QCOMPARE(nuovo->idOggetto()->pos().y(), traverso);
+        // One frame under the opening: the old one is gone.
+        int telai = 0;
+        for (QGraphicsItem* figlio : a->childItems())
+            telai += eDiTipo(figlio, TYPE_INFISSO) ? 1 : 0;
+        QCOMPARE(telai, 1);
+
+        win.undoStack->undo();
+        QCOMPARE(a->getAltezza(), 210.0);
+        QVERIFY(a->infisso() && a->infisso()->idOggetto());
+        QCOMPARE(a->infisso()->numeroVerticali(), 3);
+    }
+
+    // The parametric button gives every selected opening a frame of its own; with no
+    // opening selected it says so.
+    void parametricButtonGivesEachOpeningItsFrame()
     {
         FinestraAperture win;
         PrompterPagina prompter;
+        CTipoMurRec* m = win.muro(0);
+        CTipoAperturaRec* a = win.apertura(m, 20, 100);
+        CTipoAperturaRec* b = win.apertura(m, 200, 100);
+        a->setAltezza(140);
+        b->setAltezza(140);
         win.w<QToolButton>("toolButton_parametrico")->click();
-        win.w<QPushButton>("pushButton_staccainfisso")->setEnabled(true);
-        win.w<QPushButton>("pushButton_staccainfisso")->click();
-        QCOMPARE(prompter.avvisi,
-                 (QStringList{QStringLiteral("Non ci sono aperture selezionate. Seleziona almeno una finestra o una porta"),
-                              QStringLiteral("Funzione non ancora disponibile: Stacca infisso")}));
+        QCOMPARE(prompter.avvisi, QStringList{QStringLiteral(
+                                      "Non ci sono aperture selezionate. Seleziona almeno una finestra o una porta")});
+        win.seleziona({a, b});
+        win.setWindowModified(false);
+        // The parameters asked are accepted as they come.
+        QTimer::singleShot(0, [] {
+            if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialogo->accept();
+        });
+        win.w<QToolButton>("toolButton_parametrico")->click();
+        for (CTipoAperturaRec* apertura : {a, b}) {
+            CTipoInfissoRec* telaio = apertura->infisso();
+            QVERIFY(telaio && telaio->idOggetto());
+            QCOMPARE(telaio->tipo(), kParametrico);
+            QCOMPARE(telaio->numeroAnte(), 2);
+            QCOMPARE(telaio->sezioneLaterale(), CTipoInfissoRec::kSezioneLateraleDefault);
+            int telai = 0;
+            for (QGraphicsItem* figlio : apertura->childItems())
+                telai += eDiTipo(figlio, TYPE_INFISSO) ? 1 : 0;
+            QCOMPARE(telai, 1);
+        }
+        QVERIFY(a->infisso() != b->infisso());
+        QVERIFY(win.isWindowModified());
+    }
+
+    // Detaching leaves the frame object where it was seen, a free object of the active
+    // floor, and the opening without frame; not undoable, so the document is modified.
+    void detachingLeavesTheObjectWhereItWasSeen()
+    {
+        FinestraAperture win;
+        CTipoMurRec* m = win.muro(0);
+        m->setPosNoSignal(QPointF(30, 40));
+        m->setRotation(30);
+        CTipoAperturaRec* a = win.apertura(m, 20, 100);
+        a->setAltezza(140);
+        CTipoInfissoRec modello(static_cast<QGraphicsItem*>(nullptr), &win);
+        win.creaNuovoInfisso(a, &modello);
+        CTipoObjRec* oggetto = a->infisso()->idOggetto();
+        QVERIFY(oggetto);
+        const QTransform dove = oggetto->sceneTransform();
+        win.seleziona({a});
+        win.setWindowModified(false);
+        auto* stacca = win.w<QPushButton>("pushButton_staccainfisso");
+        stacca->setEnabled(true);
+        stacca->click();
+        QCOMPARE(oggetto->parentItem(), static_cast<QGraphicsItem*>(win.currentLayer()));
+        QVERIFY(!a->infisso());
+        const QTransform ora = oggetto->sceneTransform();
+        for (const QPointF& p : {QPointF(0, 0), QPointF(100, 0), QPointF(0, 50)})
+            QVERIFY2(QLineF(ora.map(p), dove.map(p)).length() < 1e-6, "the object moved");
+        QVERIFY(oggetto->flags() & QGraphicsItem::ItemIsSelectable);
         QCOMPARE(win.undoStack->count(), 0);
+        QVERIFY(win.isWindowModified());
     }
 };
 

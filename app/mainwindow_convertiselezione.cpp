@@ -1,0 +1,158 @@
+// Conversions of the selected elements into other kinds: polygons, a triangle mesh,
+// texts of labels and measures, polylines through points; and the grips kept at their
+// screen size.
+#include "app/mainwindow.h"
+
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "core/nondisponibile.h"
+#include "core/utilitytavem.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctipoquoterec.h"
+#include "scene/scene.h"
+
+#include <QColor>
+#include <QDebug>
+#include <QGraphicsItem>
+
+namespace {
+
+// "Estrai poligoni" on an object of points: the pen, the colour, the smallest step
+// between points and the gap that starts a new polyline (cm).
+constexpr int kPennaPolilineePunti = 1;
+constexpr qreal kPassoMinimoPolilinee = 2;
+constexpr qreal kSaltoPolilinee = 30.0;
+
+// The vertex count of curves made polygons, asked of the user; it stays the default of
+// the next conversion. The dialog that asks it is not part of this version yet: the
+// count kept from before is taken.
+bool chiediNumeroVertici(MainWindow& win)
+{
+    AVVISO_UNA_VOLTA(logApp, 0) << "the vertex count dialog is not available yet: curves become polygons of"
+                                << win.gPOE.maxSegSpezzata << "vertices";
+    return win.gPOE.maxSegSpezzata > 0;
+}
+
+template <typename T>
+QList<T*> selezionatiDiTipo(Scene* scena, int tipo)
+{
+    QList<T*> trovati;
+    const QList<QGraphicsItem*> selezionati = scena ? scena->selectedItems() : QList<QGraphicsItem*>{};
+    for (QGraphicsItem* item : selezionati) {
+        if (auto* elemento = eDiTipo(item, tipo) ? dynamic_cast<T*>(item) : nullptr)
+            trovati.append(elemento);
+    }
+    return trovati;
+}
+
+} // namespace
+
+void MainWindow::on_actionTrasforma_in_poligono_triggered()
+{
+    if (!m_scene || !chiediNumeroVertici(*this))
+        return;
+    // Each conversion deletes its source: the list is taken first.
+    const QList<QGraphicsItem*> selezionati = m_scene->selectedItems();
+    for (QGraphicsItem* item : selezionati)
+        utility::itemToSol(item, gPOE.maxSegSpezzata, currentLayer(), true);
+}
+
+void MainWindow::on_actionConverti_mesh_in_trymesh_triggered()
+{
+    const QList<QGraphicsItem*> selezionati = m_scene ? m_scene->selectedItems() : QList<QGraphicsItem*>{};
+    if (selezionati.isEmpty()) {
+        utility::alertMessage(tr("Attenzione! Non ci sono elementi selezionati"));
+        return;
+    }
+    if (selezionati.size() > 1) {
+        utility::alertMessage(tr("Attenzione! devi selezionare un solo elemento"));
+        return;
+    }
+    auto* mesh = eDiTipo(selezionati.first(), TYPE_MESH) ? dynamic_cast<CTipoMeshRec*>(selezionati.first()) : nullptr;
+    if (!mesh) {
+        utility::alertMessage(tr("Attenzione! L'elemento selezionato non è una mesh!"));
+        return;
+    }
+    if (!mesh->convertiMeshinTriMesh())
+        return;
+    mesh->addHandles();
+    mesh->update();
+    mesh->update3D();
+    // The conversion is not on the undo stack.
+    setWindowModified(true);
+}
+
+void MainWindow::on_actionConverti_Attributi_aperture_in_testi_triggered()
+{
+    const QList<CTipoAperturaRec*> aperture = selezionatiDiTipo<CTipoAperturaRec>(m_scene, TYPE_OPENING);
+    for (CTipoAperturaRec* apertura : aperture)
+        apertura->convertAttributiInTesti();
+    // The texts are not on the undo stack.
+    if (!aperture.isEmpty())
+        setWindowModified(true);
+}
+
+void MainWindow::on_actionConverti_geometria_in_testo_triggered()
+{
+    bool convertito = false;
+    const QList<QGraphicsItem*> selezionati = m_scene ? m_scene->selectedItems() : QList<QGraphicsItem*>{};
+    for (QGraphicsItem* item : selezionati) {
+        if (auto* elemento = dynamic_cast<CTipiElementi*>(item)) {
+            elemento->inserisciTestoMisure();
+            convertito = true;
+        }
+    }
+    if (convertito)
+        setWindowModified(true);
+}
+
+void MainWindow::on_actionConverti_quote_in_testo_triggered()
+{
+    const QList<CTipoQuoteRec*> quote = selezionatiDiTipo<CTipoQuoteRec>(m_scene, TYPE_DIMENSION);
+    for (CTipoQuoteRec* quota : quote) {
+        // Its labels become texts, its lines segments; the dimension stays.
+        quota->convertiInTesto();
+        quota->separaInSegmenti(currentLayer());
+    }
+    if (!quote.isEmpty())
+        setWindowModified(true);
+}
+
+void MainWindow::on_actionApplica_infisso_oggetto_triggered()
+{
+    if (m_list_currentSelection.size() != 1) {
+        utility::alertMessage(tr("Seleziona una nuvola di punti o un oggetto di punti"));
+        return;
+    }
+    QGraphicsItem* item = m_list_currentSelection.first()->graphicsItem();
+    if (eDiTipo(item, TYPE_CLOUD)) {
+        // The polygons of a cloud are set in their own dialog, which this version lacks.
+        nonDisponibile::comando(tr("Estrai poligoni da una nuvola di punti"));
+        return;
+    }
+    if (auto* oggetto = eDiTipo(item, TYPE_OGGETTI) ? dynamic_cast<CTipoObjRec*>(item) : nullptr) {
+        const QList<CTipoSolSpezRec*> polilinee =
+            oggetto->creaPolilineePunti(kPennaPolilineePunti, QColor(Qt::black), kPassoMinimoPolilinee, kSaltoPolilinee);
+        if (!polilinee.isEmpty())
+            setWindowModified(true);
+        return;
+    }
+    utility::alertMessage(tr("Seleziona una nuvola di punti oggetto di punti"));
+}
+
+void MainWindow::ingoreTransormationHdl()
+{
+    qCDebug(logApp) << " Start ingoreTransormationHdl";
+    if (m_scene) {
+        const QList<QGraphicsItem*> items = m_scene->items();
+        for (QGraphicsItem* item : items) {
+            if (eDiTipo(item, TYPE_HANDLE))
+                item->setFlag(QGraphicsItem::ItemIgnoresTransformations, true);
+        }
+    }
+    qCDebug(logApp) << " Fine ingoreTransormationHdl";
+}

@@ -1,0 +1,92 @@
+// "Separa in facce": the selected solids become flat slab polygons, one per face, on the
+// current floor, as one undo entry that takes the faces away and brings the solids back.
+#include "app/mainwindow.h"
+
+#include "commands/addcommand.h"
+#include "core/avvisounico.h"
+#include "core/categorielog.h"
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/scene.h"
+#include "view3d/cspliface.h"
+#include "view3d/ogre3dwin.h"
+
+#include <QColor>
+#include <QDebug>
+#include <QUndoStack>
+
+namespace {
+
+// A face needs three corners to enclose anything.
+constexpr int kVerticiMinimiFaccia = 3;
+
+// Which further kinds the splitter processes is asked of the user. The dialog that asks it
+// is not part of this version yet: the settings kept from before are taken.
+bool chiediOpzioniSeparaFacce()
+{
+    AVVISO_UNA_VOLTA(logApp, 0) << "the face separation dialog is not available yet: the kept settings are used";
+    return true;
+}
+
+// One face as a closed slab polygon of no thickness under `piano`, only its top shown.
+CTipoSolSpezRec* poligonoFaccia(const tipoParteSpli& faccia, CTipoLucRec* piano, MainWindow* win)
+{
+    auto* poligono = new CTipoSolSpezRec(piano, win);
+    poligono->setChiuso(true);
+    poligono->setParteVisibile(CTipoSolSpezRec::kParteSopra, true);
+    poligono->setParteVisibile(CTipoSolSpezRec::kParteFianchi, false);
+    poligono->setParteVisibile(CTipoSolSpezRec::kParteSotto, false);
+    poligono->setSmussa(false);
+    poligono->setTipo3D(solaio);
+    poligono->setQuota(faccia.quota);
+    poligono->setPendenzaSol(0);
+    poligono->setComplanare(false);
+    poligono->setSpessoreSolaio(0);
+    poligono->setIndexFill(0, undefined);
+    poligono->setColoreArea(QColor(Qt::black));
+    for (int parte = 0; parte < CTipoSolSpezRec::kNumParti; ++parte)
+        poligono->setSolaioMat(parte, faccia.materiale);
+    QPolygonF contorno;
+    for (const QPointF& p : faccia.punti)
+        contorno << piano->mapFromScene(p);
+    poligono->setPolygon(contorno);
+    poligono->setAltezzeVertici(faccia.quote);
+    poligono->aggiornaPos();
+    poligono->createSelectionPolygon();
+    poligono->addHandles();
+    poligono->setSelectableMovable();
+    if (m_ogreApp)
+        m_ogreApp->addSlab(poligono);
+    return poligono;
+}
+
+} // namespace
+
+void MainWindow::on_actionSepara_in_facce_triggered()
+{
+    CTipoLucRec* piano = currentLayer();
+    if (!m_scene || !piano || !undoStack || !chiediOpzioniSeparaFacce())
+        return;
+    QList<CTipiElementi*> sorgenti;
+    for (CTipiElementi* elemento : std::as_const(m_list_currentSelection)) {
+        if (elemento && !elemento->deleted())
+            sorgenti.append(elemento);
+    }
+    if (sorgenti.isEmpty())
+        return;
+    CSpliFace splitter(kSpliPoligoni, false);
+    const QList<tipoParteSpli> facce = splitter.splitItems(sorgenti, false);
+    undoStack->beginMacro(tr("Separa in facce"));
+    // The faces are recorded with the deletion, so that one undo leaves the drawing as it
+    // was: the solids back, no face left behind.
+    for (const tipoParteSpli& faccia : facce) {
+        qCDebug(logApp) << "Gruppo:" << faccia.gruppo;
+        if (faccia.punti.size() < kVerticiMinimiFaccia)
+            continue;
+        CTipoSolSpezRec* poligono = poligonoFaccia(faccia, piano, this);
+        undoStack->push(new AddCommand(poligono, m_scene, piano, false));
+    }
+    m_scene->deleteSelectedElements();
+    undoStack->endMacro();
+}
