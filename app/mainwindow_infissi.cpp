@@ -91,7 +91,8 @@ void MainWindow::on_actionInfissi_finestre_triggered()
     CTipoInfissoRec* model = proprio ? aperture.first()->infisso() : new CTipoInfissoRec(aperture.first(), this);
     model->setMyDocument(this);
     // An opening's own fixture as the model is freed by its rebuild, the only one.
-    if (chiediParametriInfisso(model, this)) {
+    const bool accettato = chiediParametriInfisso(model, this);
+    if (accettato) {
         for (CTipoAperturaRec* apertura : std::as_const(aperture))
             creaNuovoInfisso(apertura, model);
     }
@@ -100,7 +101,9 @@ void MainWindow::on_actionInfissi_finestre_triggered()
             model->scene()->removeItem(model);
         delete model;
     }
-    setWindowModified(true);
+    // Frames rebuilt have no undo entry; a cancelled dialog changed nothing.
+    if (accettato)
+        setWindowModified(true);
     usaRenderOneFrame();
 }
 

@@ -84,7 +84,6 @@ void DeleteLayer::redo()
             if (tolto < win->pnAtt)
                 --win->pnAtt;
             pianoAttivoNellaLista(win);
-            win->aggiornaPiani(false);
         }
         win->setWindowModified(true);
     }
@@ -111,7 +110,6 @@ void DeleteLayer::undo()
             if (cerano && posto <= win->pnAtt)
                 ++win->pnAtt;
             pianoAttivoNellaLista(win);
-            win->aggiornaPiani(false);
         }
         win->setWindowModified(true);
     }

@@ -183,6 +183,10 @@ QString statoVisibile(MainWindow& w)
 const char kIrraggiungibile[] = "in no menu or bar: the user cannot reach it";
 const char kSoloSelezioneComputo[] = "take-off kind: with nothing selected it rightly does nothing; TestPaginaAltro";
 
+const char kSoloSelezioneAllinea[] = "alignment: with nothing selected it rightly moves nothing; TestPianiColori";
+const char kSoloSelezioneConversione[] =
+    "conversion: with nothing selected it rightly converts nothing; TestSelezioneConversioni";
+
 // Commands left out of the sweep, each with the reason.
 const QHash<QString, const char*>& esclusi()
 {
@@ -230,6 +234,23 @@ const QHash<QString, const char*>& esclusi()
          "with nothing selected it rightly asks nothing; TestPalette subdivides a selection"},
         {QStringLiteral("toolButton_spezzoni_ptAgg"),
          "with nothing selected it rightly asks nothing; TestPalette subdivides a selection"},
+        {QStringLiteral("actionSinistra"), kSoloSelezioneAllinea},
+        {QStringLiteral("actionCentra_Oriz"), kSoloSelezioneAllinea},
+        {QStringLiteral("actionDestra"), kSoloSelezioneAllinea},
+        {QStringLiteral("actionSopra_2"), kSoloSelezioneAllinea},
+        {QStringLiteral("actionCentra_Vert"), kSoloSelezioneAllinea},
+        {QStringLiteral("actionSotto_2"), kSoloSelezioneAllinea},
+        {QStringLiteral("actionTrasforma_in_poligono"), kSoloSelezioneConversione},
+        {QStringLiteral("actionSepara_in_facce"), kSoloSelezioneConversione},
+        {QStringLiteral("actionConverti_geometria_in_testo"), kSoloSelezioneConversione},
+        {QStringLiteral("actionConverti_Attributi_aperture_in_testi"), kSoloSelezioneConversione},
+        {QStringLiteral("actionConverti_quote_in_testo"), kSoloSelezioneConversione},
+        {QStringLiteral("actionInclusi"), "sets the lasso's mode, which the next lasso uses; TestSelezioneConversioni"},
+        {QStringLiteral("actionIntersecati"), "sets the lasso's mode, which the next lasso uses; TestSelezioneConversioni"},
+        {QStringLiteral("actionSolo_piano_attivo"),
+         "shows only the active floor: on a fresh drawing nothing changes visibly"},
+        {QStringLiteral("actionAbilita_tutti_gli_elementi"),
+         "makes every item selectable and movable: nothing to see on a fresh drawing"},
         {QStringLiteral("actionOpen"), kIrraggiungibile},
         {QStringLiteral("actionIntersezione_coppia_di_elementi"), kIrraggiungibile},
         {QStringLiteral("action0"), kIrraggiungibile},

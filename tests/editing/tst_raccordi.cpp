@@ -212,7 +212,7 @@ private Q_SLOTS:
     }
 
     // Two 100 cm segments at right angles meeting beyond both, ten vertices: an open
-    // polyline from the first segment's near end to the second's; the segments stay.
+    // polyline between the segments' near ends; the segments stay.
     void parabolicFillet()
     {
         FinestraTrasforma win;
@@ -228,8 +228,10 @@ private Q_SLOTS:
         const QPolygonF vertici = verticiScena(poligoni.first());
         QCOMPARE(vertici.size(), 10);
         QVERIFY(!poligoni.first()->chiuso());
-        QVERIFY(vicini(vertici.first(), QPointF(100, 0)));
-        QVERIFY(vicini(vertici.last(), QPointF(200, 100), 1e-9));
+        // Which segment counts as the first follows the selection's order.
+        const bool inOrdine = vicini(vertici.first(), QPointF(100, 0));
+        QVERIFY(inOrdine || vicini(vertici.last(), QPointF(100, 0)));
+        QVERIFY(vicini(inOrdine ? vertici.last() : vertici.first(), QPointF(200, 100), 1e-9));
         // The curve stays inside the corner it rounds.
         for (QPointF v : vertici)
             QVERIFY(v.x() >= 100 - 1e-9 && v.x() <= 200 + 1e-9 && v.y() >= -1e-9 && v.y() <= 100 + 1e-9);
