@@ -13,6 +13,7 @@
 
 #include <QFont>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -557,6 +558,21 @@ private Q_SLOTS:
         QVERIFY(!etichetta->leggero());
         QCOMPARE(etichetta->toPlainText(), QStringLiteral("1,20"));
         QCOMPARE(etichetta->textInteractionFlags(), Qt::TextInteractionFlags(Qt::TextEditorInteraction));
+        // an opening's labels take clicks: a press reaches the text item with its document
+        auto* cliccabile = new LabelGraphics(segmento);
+        cliccabile->setMyDocument(&win);
+        cliccabile->setPlainText(QStringLiteral("80"));
+        cliccabile->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        cliccabile->setAcceptedMouseButtons(Qt::AllButtons);
+        QVERIFY(cliccabile->leggero());
+        QGraphicsSceneMouseEvent pressione(QEvent::GraphicsSceneMousePress);
+        pressione.setButton(Qt::LeftButton);
+        pressione.setButtons(Qt::LeftButton);
+        pressione.setPos(QPointF(2, 2));
+        pressione.setScenePos(cliccabile->mapToScene(QPointF(2, 2)));
+        scena.sendEvent(cliccabile, &pressione);
+        QVERIFY(!cliccabile->leggero());
+        QCOMPARE(cliccabile->toPlainText(), QStringLiteral("80"));
         // moved under a dimension, a label becomes clickable and editable
         auto* altra = new LabelGraphics(segmento);
         altra->setParentItem(quota);
