@@ -25,6 +25,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -181,7 +182,29 @@ void CTipoAperturaRec::eliminaOggettiFigli()
 
 void CTipoAperturaRec::addLabels()
 {
-    eliminaOggettiFigli();
+    // The labels in the four slots stay and are set anew below, as new ones would be;
+    // any other label goes. Taking a label out of a scene is far dearer than setting its
+    // text again, and copies of many openings come here with the labels they just read.
+    const QList<QGraphicsItem*> figli = childItems();
+    for (LabelGraphics*& etichetta : m_etichette) {
+        if (!etichetta)
+            continue;
+        if (!figli.contains(static_cast<QGraphicsItem*>(etichetta))) {
+            etichetta = nullptr;
+            continue;
+        }
+        etichetta->setPos(QPointF());
+        etichetta->setRotation(0);
+        etichetta->setScale(1);
+        etichetta->setOpacity(1);
+    }
+    for (QGraphicsItem* figlio : figli) {
+        if (figlio->type() != tipoItem(TYPE_LABEL))
+            continue;
+        const bool inUnPosto = std::find(std::begin(m_etichette), std::end(m_etichette), figlio) != std::end(m_etichette);
+        if (!inUnPosto)
+            rilasciaEtichettaApertura(figlio);
+    }
     completaEtichette();
     updateLabels();
 }

@@ -481,6 +481,16 @@ private Q_SLOTS:
         }
         if (numero > 0)
             QCOMPARE(a.getFont(), a.etichetta(0)->font());
+
+        // Labels made anew keep the four slots' labels, placed as new ones, and drop any other.
+        LabelGraphics* primo = a.etichetta(0);
+        primo->setPos(12, 7);
+        a.addLabels();
+        QCOMPARE(etichetteFiglie(a).size(), int(CTipoAperturaRec::kNumEtichette));
+        QVERIFY(a.etichetta(0) == primo);
+        QCOMPARE(primo->pos(), QPointF());
+        for (int i = 0; i < CTipoAperturaRec::kNumEtichette; ++i)
+            QCOMPARE(a.etichetta(i)->parentItem(), &a);
     }
 
     void outOfRangeMaterialIndexes_data()
