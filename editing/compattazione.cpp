@@ -130,8 +130,20 @@ class Candidati
 public:
     virtual ~Candidati() = default;
     virtual void aggiungi(const QList<QLineFEx>& linee, int indice) = 0;
-    // Indices above `i1`, ascending, each once.
+    // Live indices above `i1`, in no order, possibly repeated.
     virtual void raccogli(const QList<QLineFEx>& linee, int i1, std::vector<int>& esito) = 0;
+
+    // `i1` and `i2` became `risultato`. The result lies on the union of the two, so the
+    // cells of its parts already reach it: their entries stand for it from now on.
+    // Indexing each result anew instead made a line cut into n pieces cost n² entries,
+    // as every piece fused into a longer and longer result.
+    void fusi(int i1, int i2, int risultato)
+    {
+        if (m_inoltro.size() <= std::size_t(risultato))
+            m_inoltro.resize(std::size_t(risultato) + 1, -1);
+        m_inoltro[std::size_t(i1)] = risultato;
+        m_inoltro[std::size_t(i2)] = risultato;
+    }
 
 protected:
     void tuttiDopo(const QList<QLineFEx>& linee, int i1, std::vector<int>& esito)
@@ -139,13 +151,30 @@ protected:
         for (int j = i1 + 1; j < linee.size(); ++j)
             esito.push_back(j);
     }
-    static void ordina(int i1, std::vector<int>& esito)
+    // Sorting is left to the caller: it only wants the lowest index that fuses.
+    void soloVivi(int i1, std::vector<int>& esito)
     {
+        for (int& j : esito)
+            j = vivo(j);
         esito.erase(std::remove_if(esito.begin(), esito.end(), [i1](int j) { return j <= i1; }), esito.end());
-        std::sort(esito.begin(), esito.end());
-        esito.erase(std::unique(esito.begin(), esito.end()), esito.end());
     }
     std::vector<int> m_ovunque;
+
+private:
+    // The record standing for `i` now, shortening the chain on the way.
+    int vivo(int i)
+    {
+        int radice = i;
+        while (std::size_t(radice) < m_inoltro.size() && m_inoltro[std::size_t(radice)] >= 0)
+            radice = m_inoltro[std::size_t(radice)];
+        while (std::size_t(i) < m_inoltro.size() && m_inoltro[std::size_t(i)] >= 0) {
+            const int prossimo = m_inoltro[std::size_t(i)];
+            m_inoltro[std::size_t(i)] = radice;
+            i = prossimo;
+        }
+        return radice;
+    }
+    std::vector<int> m_inoltro; // fused record -> the record made of it (-1: still live)
 };
 
 // Phase 2: one end of a record lies on the other segment. Ends are indexed by the cell
@@ -179,7 +208,7 @@ public:
         m_segmenti.raccogliCella(l.p2(), esito);
         m_estremi.raccogliSegmento(l, esito);
         esito.insert(esito.end(), m_ovunque.begin(), m_ovunque.end());
-        ordina(i1, esito);
+        soloVivi(i1, esito);
     }
 
 private:
@@ -215,7 +244,7 @@ public:
         m_estremi.raccogliIntorno(l.p1(), esito);
         m_estremi.raccogliIntorno(l.p2(), esito);
         esito.insert(esito.end(), m_ovunque.begin(), m_ovunque.end());
-        ordina(i1, esito);
+        soloVivi(i1, esito);
     }
 
 private:
@@ -323,6 +352,7 @@ bool faseIndicizzata(Stato& s, const Prova& prova, Candidati& candidati)
         candidati.aggiungi(s.linee, i);
     Avanzamento avanzamento(s.controlli.avanza);
     std::vector<int> vicini;
+    std::vector<int> provatoDa; // record -> the i1 that last tested it, +1
     for (int i1 = 0; i1 < s.linee.size(); ++i1) {
         if (s.interrotta())
             return false;
@@ -330,14 +360,25 @@ bool faseIndicizzata(Stato& s, const Prova& prova, Candidati& candidati)
         if (s.cancellate.at(i1))
             continue;
         candidati.raccogli(s.linee, i1, vicini);
+        // The scan of every pair fuses i1 with the lowest later record that passes: the
+        // tests are pure, so testing the candidates in any order and keeping the lowest
+        // that passes gives the same pair, without sorting long candidate lists.
+        provatoDa.resize(std::size_t(s.linee.size()), 0);
+        int primo = -1;
+        QLineFEx risultatoPrimo;
         for (int i2 : vicini) {
-            QLineFEx risultato;
-            if (!s.fondibili(i1, i2, prova, risultato))
+            if ((primo >= 0 && i2 >= primo) || provatoDa[std::size_t(i2)] == i1 + 1)
                 continue;
-            s.fondi(i1, i2, risultato);
-            candidati.aggiungi(s.linee, s.linee.size() - 1);
-            // i1 is gone: none of its later pairs can fuse.
-            break;
+            provatoDa[std::size_t(i2)] = i1 + 1;
+            QLineFEx risultato;
+            if (s.fondibili(i1, i2, prova, risultato)) {
+                primo = i2;
+                risultatoPrimo = risultato;
+            }
+        }
+        if (primo >= 0) {
+            s.fondi(i1, primo, risultatoPrimo);
+            candidati.fusi(i1, primo, int(s.linee.size()) - 1);
         }
     }
     return true;
