@@ -1668,6 +1668,11 @@ public:
 public Q_SLOTS:
     // ---- Compaction, stretch, offsets, expand/shrink ---------------------------------------
     void on_actionCompattai_coassiali_segment_triggered();
+    // The joins of the selected segments and polylines (mainwindow_compattazione.cpp).
+    void on_actionCongiungi_segmenti_contigui_triggered();
+    void on_actionCongiungi_spezzate_contigue_triggered();
+    void on_actionCompatta_segmenti_triggered();
+    void on_actionCongiungi_segmenti_e_spezzate_triggered();
     // "Intero Disegno" > "Stira": the stretch tool over every floor
     // (mainwindow_trasforma.cpp).
     void on_actionStira_triggered();

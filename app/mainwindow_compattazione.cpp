@@ -66,3 +66,27 @@ void MainWindow::on_actionCompattai_coassiali_segment_triggered()
     const QScopedValueRollback<bool> tutti(selezionaTutto, true);
     on_toolButton_compatta_segmenti_clicked();
 }
+
+// The joins of the current floor's selected segments and polylines: each routine records
+// its own undo macro. The first two take the whole selection as the plan's own.
+void MainWindow::on_actionCongiungi_segmenti_contigui_triggered()
+{
+    const QScopedValueRollback<bool> tutti(selezionaTutto, true);
+    utility::SubCongiungiSegmentiInSpezzate(currentLayer(), false, false);
+}
+
+void MainWindow::on_actionCongiungi_spezzate_contigue_triggered()
+{
+    const QScopedValueRollback<bool> tutti(selezionaTutto, true);
+    utility::SubCongiungiSpezzate(currentLayer(), false);
+}
+
+void MainWindow::on_actionCompatta_segmenti_triggered()
+{
+    utility::SubCongiungiSpezzate(currentLayer(), false);
+}
+
+void MainWindow::on_actionCongiungi_segmenti_e_spezzate_triggered()
+{
+    utility::SubCongiungiSegmentiESpezzate(currentLayer(), false);
+}

@@ -38,8 +38,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionGenera_computoi, &Ui::MainWindow::actionVerifica_RAI,
     &Ui::MainWindow::actionRicampiona_immagine,
     &Ui::MainWindow::actionIsoipse,
-    &Ui::MainWindow::actionCongiungi_segmenti_contigui, &Ui::MainWindow::actionCongiungi_spezzate_contigue,
-    &Ui::MainWindow::actionCongiungi_segmenti_e_spezzate,
     // Vista
     &Ui::MainWindow::actionVista_tridimensionale, &Ui::MainWindow::actionRendring_avanzato,
     &Ui::MainWindow::actionParametri_3D, &Ui::MainWindow::actionSegui_percorso,
@@ -83,7 +81,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionFitAll, &Ui::MainWindow::actionZoomPiu,
     &Ui::MainWindow::actionZoomMeno, &Ui::MainWindow::actionmostraAssi,
     // the plan's context menu and the selection lasso
-    &Ui::MainWindow::actionCompatta_segmenti, &Ui::MainWindow::actionCentra_qui,
+    &Ui::MainWindow::actionCentra_qui,
 };
 
 // The slots by which the form's binding serves an action.

@@ -217,6 +217,12 @@ const QHash<QString, const char*>& esclusi()
          "with no object selected it rightly does nothing and adds no entry; TestRaggruppa"},
         {QStringLiteral("pushButton_separa_oggetto"),
          "with no object selected it rightly does nothing and adds no entry; TestRaggruppa"},
+        {QStringLiteral("actionCongiungi_segmenti_contigui"),
+         "with fewer than two segments selected it rightly does nothing; TestCongiungi"},
+        {QStringLiteral("actionCongiungi_spezzate_contigue"),
+         "with fewer than two polylines selected it rightly does nothing; TestCongiungi"},
+        {QStringLiteral("actionCompatta_segmenti"),
+         "with fewer than two polylines selected it rightly does nothing; TestCongiungi"},
         {QStringLiteral("actionIngora"), kSoloSelezioneComputo},
         {QStringLiteral("actionNumero"), kSoloSelezioneComputo},
         {QStringLiteral("actionLughezza"), kSoloSelezioneComputo},
@@ -409,8 +415,8 @@ private Q_SLOTS:
         QTest::newRow("toolbar, checkable")
             << "actionmostraAssi" << "Funzione non ancora disponibile: Mostra Assi cartesiani";
         QTest::newRow("toolbar, no text") << "actionFitAll" << "Funzione non ancora disponibile: Scala automatica";
-        QTest::newRow("submenu") << "actionCongiungi_spezzate_contigue"
-                                 << "Funzione non ancora disponibile: Compatta-Congiungi > Congiungi spezzate contigue";
+        QTest::newRow("submenu") << "actionIsoipse"
+                                 << "Funzione non ancora disponibile: Generazioni automatiche > Stacca infisso";
     }
 
     // The box names the command, and nothing else happens: a switch keeps its check.

@@ -399,6 +399,44 @@ private slots:
         QVERIFY(vivo(p) && vivo(s) && !vivo(nuova));
         QVERIFY(prompter.avvisi.isEmpty());
     }
+
+    // The menu commands reach the joins of the current floor: each leaves its routine's
+    // one entry, and none leaves the window taking every selection as its own.
+    void comandiDelMenu_data()
+    {
+        QTest::addColumn<QString>("azione");
+        QTest::addColumn<bool>("spezzate");
+        QTest::addColumn<QString>("voce");
+        QTest::newRow("segments") << "actionCongiungi_segmenti_contigui" << false << "Congiungi segmenti";
+        QTest::newRow("polylines") << "actionCongiungi_spezzate_contigue" << true << "Congiungi spezzate";
+        QTest::newRow("compact") << "actionCompatta_segmenti" << true << "Congiungi spezzate";
+        QTest::newRow("both") << "actionCongiungi_segmenti_e_spezzate" << false << "Congiungi segmenti";
+    }
+    void comandiDelMenu()
+    {
+        QFETCH(QString, azione);
+        QFETCH(bool, spezzate);
+        QFETCH(QString, voce);
+        PrompterCongiungi prompter;
+        FinestraCongiungi win;
+        win.pnAtt = int(win.mainHdl.indexOf(win.piano));
+        QCOMPARE(win.currentLayer(), win.piano);
+        if (spezzate) {
+            win.spezzata(QPolygonF({QPointF(0, 0), QPointF(100, 0)}));
+            win.spezzata(QPolygonF({QPointF(100, 0), QPointF(100, 80)}));
+        } else {
+            win.segmento({0, 0}, {100, 0});
+            win.segmento({100, 0}, {100, 80});
+        }
+        QAction* a = win.findChild<QAction*>(azione);
+        QVERIFY(a);
+        a->trigger();
+        QCOMPARE(prompter.avvisi, QStringList());
+        QCOMPARE(win.spezzateVive().size(), 1);
+        QCOMPARE(win.undoStack->count(), 1);
+        QCOMPARE(win.undoStack->text(0), voce);
+        QVERIFY(!win.selezionaTutto);
+    }
 };
 
 TAVEM_TEST(TestCongiungi)
