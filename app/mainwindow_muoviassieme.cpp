@@ -22,6 +22,9 @@
 
 namespace {
 
+// Past this many items moving together, a step repaints the whole view.
+constexpr int kItemRidisegnoIntero = 200;
+
 bool eGripAssieme(const QGraphicsItem* item)
 {
     return eDiTipo(item, TYPE_HANDLE) || eDiTipo(item, TYPE_CAMERAHANDLE);
@@ -96,6 +99,10 @@ void MainWindow::muoviAssieme(QGraphicsItem* itemBase, QPointF trasl)
     // release and the restore (an undo, a typed value) would move them twice.
     const bool trascinato = itemBase && m_scene && m_scene->mouseGrabberItem() == itemBase;
     if (listaSelezionata.size() > 1 && trascinato) {
+        // Many items moving cover the view: one repaint of the whole of it costs less than
+        // the framework gathering the old and new place of each of them.
+        if (listaSelezionata.size() > kItemRidisegnoIntero)
+            m_scene->update();
         for (const ItemGuardato& guardia : std::as_const(listaSelezionata)) {
             QGraphicsItem* p = guardia.get();
             if (!p || p == itemBase)
@@ -107,9 +114,10 @@ void MainWindow::muoviAssieme(QGraphicsItem* itemBase, QPointF trasl)
             if (!portatoDalPadre) {
                 // No notification: the step must not come back here through the item's
                 // own position change. The step is in the scene; the item is placed in
-                // its parent's coordinates.
-                p->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-                p->setFlag(QGraphicsItem::ItemIsMovable, true);
+                // its parent's coordinates. One change of the flags each way: every
+                // change is told to the item, and a step moves thousands of them.
+                const QGraphicsItem::GraphicsItemFlags flag = p->flags();
+                p->setFlags((flag & ~QGraphicsItem::ItemSendsGeometryChanges) | QGraphicsItem::ItemIsMovable);
                 const QPointF bersaglio = p->scenePos() + trasl;
                 p->setPos(padre ? padre->mapFromScene(bersaglio) : bersaglio);
                 auto* elementoPadre = grip ? dynamic_cast<CTipiElementi*>(padre) : nullptr;
@@ -117,8 +125,7 @@ void MainWindow::muoviAssieme(QGraphicsItem* itemBase, QPointF trasl)
                     elementoPadre->updateCustomItem(grip->index(), p->pos());
                     elementoPadre->update3D();
                 }
-                p->setFlag(QGraphicsItem::ItemIsMovable, false);
-                p->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+                p->setFlags((flag & ~QGraphicsItem::ItemIsMovable) | QGraphicsItem::ItemSendsGeometryChanges);
             }
             if (!grip || !portatoDalPadre) {
                 if (auto* elemento = dynamic_cast<CTipiElementi*>(p))

@@ -1,7 +1,7 @@
 // Dragging one of 5,000 selected segments with the mouse on a shown plan view: each step
 // moves the others with it. Prints the milliseconds of one drag step (the scene's move
 // event and the redraw it asks for), the mean and the worst of the steps, against the
-// target of one frame at 30 per second.
+// target of one frame at 30 per second, and the mean processor time of a step.
 #include "bench/finestradocumento.h"
 #include "bench/misurebench.h"
 #include "app/mainwindow.h"
@@ -18,6 +18,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 constexpr int kElementi = 5000;
@@ -89,6 +90,9 @@ int main(int argc, char** argv)
     adesso += kDopoGuardiaMs;
 
     QList<qreal> passi;
+    // The processor time of the steps, every thread counted: on a machine busy with other
+    // work it stays near what the steps cost, where the clock on the wall does not.
+    const std::clock_t inizioCpu = std::clock();
     for (int i = 0; i < kPassiTrascinamento; ++i) {
         punto += QPointF(kPassoTrascinamento, kPassoTrascinamento / 2);
         cronometro.restart();
@@ -96,6 +100,7 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         passi.append(millisecondi(cronometro));
     }
+    const qreal cpuPassoMs = 1000.0 * qreal(std::clock() - inizioCpu) / CLOCKS_PER_SEC / kPassiTrascinamento;
     invia(scena, QEvent::GraphicsSceneMouseRelease, punto, premuto, Qt::NoButton);
     QApplication::processEvents();
     const qreal rilascioMs = millisecondi(cronometro);
@@ -116,6 +121,7 @@ int main(int argc, char** argv)
     out << "moving together, " << kElementi << " selected segments, " << kPassiTrascinamento << " drag steps\n";
     out << "  press: " << ms(pressioneMs) << "\n";
     out << "  drag step, mean: " << ms(media) << ", worst: " << ms(peggiore) << " (target " << kTargetMs << " ms)\n";
+    out << "  drag step, processor time of all threads, mean: " << ms(cpuPassoMs) << "\n";
     out << "  release: " << ms(rilascioMs) << "\n";
     out << "  the last segment followed the dragged one (" << trascinato.x() << ", " << trascinato.y()
         << "): " << (seguito ? "yes" : "no") << "\n";

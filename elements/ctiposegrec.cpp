@@ -496,21 +496,29 @@ void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     // another repaint.
     QPen p = pen();
     MainWindow* win = myDocument();
-    painter->save();
-    if (isSelected()) {
-        if (win && win->m_list_currentSelection.size() >= kSelezioneNumerosa) {
-            p.setColor(kColoreSelezioneNumerosa);
-        } else {
-            QPen sottile = pen();
-            sottile.setWidthF(0);
-            painter->setPen(sottile);
-            painter->setBrush(QBrush(kColoreBandaSelezione, Qt::SolidPattern));
-            painter->drawPath(shape());
-            painter->setBrush(Qt::NoBrush);
-            painter->setPen(pen());
-        }
+    const bool numerosa = win && win->m_list_currentSelection.size() >= kSelezioneNumerosa;
+    const bool banda = isSelected() && !numerosa;
+    const bool stampa = win && win->scalaStampa() > 1.0;
+    const bool mostraPosizione = win && win->m_mostraPos;
+    const bool cornice = visibileSoloInStampa();
+    // The usual line, drawn thousands of times at each step of a drag, changes the pen
+    // alone and puts it back: the painter's whole state is saved only for the rest.
+    const bool statoIntero = banda || stampa || mostraPosizione || cornice;
+    const QPen pennaPrima = painter->pen();
+    if (statoIntero)
+        painter->save();
+    if (isSelected() && numerosa)
+        p.setColor(kColoreSelezioneNumerosa);
+    if (banda) {
+        QPen sottile = pen();
+        sottile.setWidthF(0);
+        painter->setPen(sottile);
+        painter->setBrush(QBrush(kColoreBandaSelezione, Qt::SolidPattern));
+        painter->drawPath(shape());
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(pen());
     }
-    if (win && win->scalaStampa() > 1.0) {
+    if (stampa) {
         painter->setRenderHint(QPainter::Antialiasing, true);
         p = penSpessore(p, m_spessore);
     } else if (win && win->m_faseCreaImmagine) {
@@ -518,15 +526,18 @@ void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     }
     painter->setPen(p);
     painter->drawLine(line());
-    if (visibileSoloInStampa())
+    if (cornice)
         nonStampato::disegnaCornice(painter, boundingRect());
-    if (win && win->m_mostraPos) {
+    if (mostraPosizione) {
         painter->setPen(QPen(Qt::magenta));
         painter->setBrush(Qt::NoBrush);
         painter->drawEllipse(QRectF(-kRaggioPosizione, -kRaggioPosizione, 2 * kRaggioPosizione, 2 * kRaggioPosizione));
         painter->drawPath(shape());
     }
-    painter->restore();
+    if (statoIntero)
+        painter->restore();
+    else
+        painter->setPen(pennaPrima);
 }
 
 // ---- grips -----------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 
 #include <QGraphicsSceneDragDropEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QPainter>
 
@@ -19,6 +20,9 @@ constexpr int kScurimentoContorno = 110;
 constexpr qreal kCellaMinimaPx = 8;
 // The coarse grid is this many fine cells.
 constexpr int kPassiGrigliaGrossa = 10;
+// A background not kept yet is kept only when at least this fraction (one in n) of the
+// view is exposed.
+constexpr qint64 kFrazioneEspostaPerMemoria = 2;
 
 QPen pennaCosmetica(const QColor& colore)
 {
@@ -43,29 +47,64 @@ void lineeGriglia(QPainter* painter, const QRectF& rect, qreal passoX, qreal pas
     }
 }
 
-} // namespace
+// What the background of a view's area is drawn from: equal keys give equal pixels.
+struct ChiaveSfondo {
+    QTransform trasformazione;
+    QSize dimensione;
+    qreal rapportoPixel = 1;
+    QPainter::RenderHints suggerimenti;
+    QRgb colore = 0;
+    QRectF areaLavoro;
+    bool origineVisibile = false;
+    bool origineLocale = false;
+    QPointF origineLocaleCm;
+    bool griglia = false;
+    qreal passoX = 0;
+    qreal passoY = 0;
 
-Scene::LivelliGriglia Scene::livelliGriglia(qreal pixelPerCm, qreal passoX, qreal passoY)
+    bool operator==(const ChiaveSfondo& o) const
+    {
+        return trasformazione == o.trasformazione && dimensione == o.dimensione && rapportoPixel == o.rapportoPixel
+               && suggerimenti == o.suggerimenti && colore == o.colore && areaLavoro == o.areaLavoro
+               && origineVisibile == o.origineVisibile && origineLocale == o.origineLocale
+               && origineLocaleCm == o.origineLocaleCm && griglia == o.griglia && passoX == o.passoX
+               && passoY == o.passoY;
+    }
+};
+
+ChiaveSfondo chiaveSfondo(const MainWindow& win, const QPainter& painter)
 {
-    LivelliGriglia l;
-    if (passoX <= 0 || passoY <= 0)
-        return l;
-    l.fine = pixelPerCm * passoX > kCellaMinimaPx && pixelPerCm * passoY > kCellaMinimaPx;
-    const qreal grossaX = pixelPerCm * kPassiGrigliaGrossa * passoX;
-    const qreal grossaY = pixelPerCm * kPassiGrigliaGrossa * passoY;
-    l.grossa = grossaX > kCellaMinimaPx && grossaY > kCellaMinimaPx;
-    const qreal cella = std::min(grossaX, grossaY);
-    l.alfaGrossa = cella > 80 ? 40 : cella > 30 ? 70 : cella > 15 ? 50 : 30;
-    return l;
+    const QPaintDevice* device = painter.device();
+    ChiaveSfondo k;
+    k.trasformazione = painter.transform();
+    k.dimensione = QSize(device->width(), device->height());
+    k.rapportoPixel = device->devicePixelRatioF();
+    k.suggerimenti = painter.renderHints();
+    k.colore = win.gPOG.coloreSfondoRGB;
+    k.areaLavoro = win.gPOG.areaLavoro;
+    k.origineVisibile = win.gPOG.origVisibile;
+    k.origineLocale = win.gPOX.origineLocale;
+    k.origineLocaleCm = QPointF(win.gPOF.origLocX, win.gPOF.origLocY);
+    k.griglia = win.gPOG.grigliaVisibile;
+    k.passoX = win.gPOG.grigliaPassoX;
+    k.passoY = win.gPOG.grigliaPassoY;
+    return k;
 }
 
-void Scene::drawBackground(QPainter* painter, const QRectF& rect)
+// The background of the whole view last drawn, kept while nothing it depends on changes.
+struct SfondoInMemoria {
+    ChiaveSfondo chiave;
+    QImage immagine;
+};
+
+SfondoInMemoria& sfondoInMemoria()
 {
-    MainWindow* win = m_mainWin;
-    if (!win) {
-        QGraphicsScene::drawBackground(painter, rect);
-        return;
-    }
+    static SfondoInMemoria sfondo;
+    return sfondo;
+}
+
+void disegnaSfondo(const MainWindow* win, QPainter* painter, const QRectF& rect)
+{
     const QColor area = QColor::fromRgb(win->gPOG.coloreSfondoRGB).toRgb();
     QColor opaca = area;
     opaca.setAlpha(255);
@@ -87,16 +126,76 @@ void Scene::drawBackground(QPainter* painter, const QRectF& rect)
     const qreal s = std::sqrt(t.m11() * t.m11() + t.m12() * t.m12());
     const qreal px = win->gPOG.grigliaPassoX;
     const qreal py = win->gPOG.grigliaPassoY;
-    const LivelliGriglia livelli = livelliGriglia(s, px, py);
+    const Scene::LivelliGriglia livelli = Scene::livelliGriglia(s, px, py);
     const bool assi = !win->gPOG.origVisibile;
     if (livelli.fine) {
-        painter->setPen(pennaCosmetica(QColor(255, 0, 0, kAlfaGrigliaFine)));
+        painter->setPen(pennaCosmetica(QColor(255, 0, 0, Scene::kAlfaGrigliaFine)));
         lineeGriglia(painter, rect, px, py, assi);
     }
     if (livelli.grossa) {
         painter->setPen(pennaCosmetica(QColor(255, 0, 0, livelli.alfaGrossa)));
         lineeGriglia(painter, rect, kPassiGrigliaGrossa * px, kPassiGrigliaGrossa * py, assi);
     }
+}
+
+} // namespace
+
+Scene::LivelliGriglia Scene::livelliGriglia(qreal pixelPerCm, qreal passoX, qreal passoY)
+{
+    LivelliGriglia l;
+    if (passoX <= 0 || passoY <= 0)
+        return l;
+    l.fine = pixelPerCm * passoX > kCellaMinimaPx && pixelPerCm * passoY > kCellaMinimaPx;
+    const qreal grossaX = pixelPerCm * kPassiGrigliaGrossa * passoX;
+    const qreal grossaY = pixelPerCm * kPassiGrigliaGrossa * passoY;
+    l.grossa = grossaX > kCellaMinimaPx && grossaY > kCellaMinimaPx;
+    const qreal cella = std::min(grossaX, grossaY);
+    l.alfaGrossa = cella > 80 ? 40 : cella > 30 ? 70 : cella > 15 ? 50 : 30;
+    return l;
+}
+
+void Scene::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    const MainWindow* win = m_mainWin;
+    if (!win) {
+        QGraphicsScene::drawBackground(painter, rect);
+        return;
+    }
+    // A view repainted whole at each step of a drag (many items moving) would draw the
+    // same grid again each time: the last whole background is kept and copied instead.
+    // Only a view's own painting is kept; a small strip exposed by a scroll is drawn
+    // directly, so that panning does not redraw the whole view at each step.
+    const QPaintDevice* device = painter->device();
+    const bool vista = device && device->devType() == QInternal::Widget && painter->transform().isInvertible();
+    if (!vista) {
+        disegnaSfondo(win, painter, rect);
+        return;
+    }
+    const ChiaveSfondo chiave = chiaveSfondo(*win, *painter);
+    const QRect tutto(QPoint(0, 0), chiave.dimensione);
+    const QRect esposto = painter->transform().mapRect(rect).toAlignedRect() & tutto;
+    SfondoInMemoria& memoria = sfondoInMemoria();
+    if (!(memoria.chiave == chiave) || memoria.immagine.isNull()) {
+        const qint64 areaEsposta = qint64(esposto.width()) * esposto.height();
+        if (areaEsposta * kFrazioneEspostaPerMemoria < qint64(tutto.width()) * tutto.height()) {
+            disegnaSfondo(win, painter, rect);
+            return;
+        }
+        QImage immagine(tutto.size() * chiave.rapportoPixel, QImage::Format_ARGB32_Premultiplied);
+        immagine.setDevicePixelRatio(chiave.rapportoPixel);
+        QPainter suImmagine(&immagine);
+        suImmagine.setRenderHints(chiave.suggerimenti);
+        suImmagine.setTransform(chiave.trasformazione);
+        disegnaSfondo(win, &suImmagine, chiave.trasformazione.inverted().mapRect(QRectF(tutto)));
+        suImmagine.end();
+        memoria.chiave = chiave;
+        memoria.immagine = immagine;
+    }
+    painter->save();
+    painter->resetTransform();
+    const QRectF sorgente(QPointF(esposto.topLeft()) * chiave.rapportoPixel, QSizeF(esposto.size()) * chiave.rapportoPixel);
+    painter->drawImage(QRectF(esposto), memoria.immagine, sorgente);
+    painter->restore();
 }
 
 void Scene::drawForeground(QPainter*, const QRectF&) {}

@@ -7,6 +7,8 @@
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/trasformazioneblocco.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 #include "tests/editing/finestratrasforma.h"
@@ -71,6 +73,18 @@ QList<QLineF> segmentiDi(CTipoLucRec* piano)
             linee.append(lineaScena(s));
     }
     return linee;
+}
+
+// Where the standing openings of `muro` start along it, in order.
+QList<qreal> inizioAperture(CTipoMurRec* muro)
+{
+    QList<qreal> inizi;
+    for (CTipoAperturaRec* a : muro->getListOpening()) {
+        if (!a->deleted() && a->isVisible())
+            inizi.append(a->dist_abs_extr_1());
+    }
+    std::sort(inizi.begin(), inizi.end());
+    return inizi;
 }
 
 void seleziona(FinestraTrasforma& win, const QList<QGraphicsItem*>& items)
@@ -178,6 +192,36 @@ private slots:
         win.undoStack->undo();
         QCOMPARE(ordinate(segmentiDi(win.piano)), ordinate({{0, 0, 50, 0}, {0, 100, 0, 150}}));
         QVERIFY(!a->deleted() && a->isVisible());
+    }
+
+    // Two openings of one wall selected without it: each copy slides along the wall by its
+    // own width and the widths copied before it; the copies are one undo entry.
+    void openingsAloneSlideAlongTheirWall()
+    {
+        FinestraDuplica win;
+        CTipoMurRec* muro = win.muro(QLineF(0, 0, 600, 0));
+        CTipoAperturaRec* a = muro->addOpeningNew(50, 60, win.defaultOpening());
+        CTipoAperturaRec* b = muro->addOpeningNew(300, 40, win.defaultOpening());
+        QVERIFY(a && b);
+        muro->updateOpening();
+        seleziona(win, {a, b});
+        impostaOffset(win, true, 0, 0, 0, 1);
+        // The copies slide in the order the selection lists the openings.
+        const QList<CTipiElementi*> ordine = win.selezioneDaDuplicare();
+        QCOMPARE(ordine.size(), 2);
+        const bool primaA = ordine.first() == a;
+        QList<qreal> attese{50, 300, primaA ? 50 + 60.0 : 50 + 100.0, primaA ? 300 + 100.0 : 300 + 40.0};
+        std::sort(attese.begin(), attese.end());
+
+        win.ui->actionDuplica->trigger();
+        QCOMPARE(win.prompter.avvisi, QStringList());
+        QCOMPARE(win.undoStack->count(), 1);
+        QCOMPARE(win.undoStack->undoText(), QStringLiteral("Duplica"));
+        QCOMPARE(inizioAperture(muro), attese);
+        win.undoStack->undo();
+        QCOMPARE(inizioAperture(muro), (QList<qreal>{50, 300}));
+        win.undoStack->redo();
+        QCOMPARE(inizioAperture(muro), attese);
     }
 
     // Nothing to do is told when nothing is selected, and leaves no undo entry; no pass to

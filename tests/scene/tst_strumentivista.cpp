@@ -10,9 +10,13 @@
 #include <QGraphicsSceneDragDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScreen>
 #include <QTest>
 #include <QUndoStack>
 #include <QUrl>
+
+#include <functional>
+#include <utility>
 
 namespace tst_strumentivista {
 namespace {
@@ -29,6 +33,24 @@ CTipoRetRec* rettangolo(FinestraDisegno& win, QRectF r, qreal z)
     e->setFlag(QGraphicsItem::ItemIsSelectable, true);
     e->setZValue(z);
     return e;
+}
+
+// The viewport as the window shows it, painted by the view's own paint event.
+QImage vistaMostrata(FinestraDisegno& win)
+{
+    QWidget* viewport = win.vista->viewport();
+    viewport->repaint();
+    const QPoint angolo = viewport->mapTo(win.vista, QPoint(0, 0));
+    return win.vista->screen()
+        ->grabWindow(win.vista->winId(), angolo.x(), angolo.y(), viewport->width(), viewport->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The viewport drawn afresh into an image, background included.
+QImage vistaRidisegnata(FinestraDisegno& win)
+{
+    return win.vista->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 class TestStrumentiVista : public QObject
@@ -59,6 +81,48 @@ private Q_SLOTS:
         QCOMPARE(l.grossa, grossa);
         if (grossa)
             QCOMPARE(l.alfaGrossa, alfa);
+    }
+
+    // The view keeps its last background to copy while it repaints the same area: every
+    // setting the background is drawn from shows at the next repaint, as a fresh drawing
+    // of the view shows it.
+    void backgroundFollowsEverySetting()
+    {
+        FinestraDisegno win;
+        QVERIFY(win.esposta);
+        win.gPOG.grigliaVisibile = true;
+        win.gPOG.grigliaPassoX = 10;
+        win.gPOG.grigliaPassoY = 10;
+        win.gPOG.areaLavoro = QRectF(-300, -200, 500, 400);
+        const QImage iniziale = vistaMostrata(win);
+        if (iniziale.isNull())
+            QSKIP("This platform gives no image of a window");
+        QCOMPARE(iniziale, vistaRidisegnata(win));
+
+        const std::pair<const char*, std::function<void()>> cambi[] = {
+            {"colour", [&] { win.gPOG.coloreSfondoRGB = qRgb(20, 90, 160); }},
+            {"grid step x", [&] { win.gPOG.grigliaPassoX = 25; }},
+            {"grid step y", [&] { win.gPOG.grigliaPassoY = 14; }},
+            {"origin axes", [&] { win.gPOG.origVisibile = !win.gPOG.origVisibile; }},
+            {"local origin", [&] {
+                 win.gPOX.origineLocale = true;
+                 win.gPOF.origLocX = 33;
+                 win.gPOF.origLocY = -47;
+             }},
+            {"local origin moved", [&] { win.gPOF.origLocX = -120; }},
+            {"work area", [&] { win.gPOG.areaLavoro = QRectF(-50, -60, 120, 90); }},
+            {"zoom", [&] { win.vista->scale(2, 2); }},
+            {"scroll", [&] { win.vista->centerOn(37, 21); }},
+            {"grid off", [&] { win.gPOG.grigliaVisibile = false; }},
+        };
+        QImage prima = iniziale;
+        for (const auto& [nome, cambia] : cambi) {
+            cambia();
+            const QImage mostrata = vistaMostrata(win);
+            QVERIFY2(mostrata != prima, nome);
+            QVERIFY2(mostrata == vistaRidisegnata(win), nome);
+            prima = mostrata;
+        }
     }
 
     void trascinamentoAccettato_data()
