@@ -29,7 +29,7 @@ DXFGraphicsItem::~DXFGraphicsItem()
     // Still in a scene means someone bypassed the document's close: leave the children
     // to the scene rather than pull them from under it.
     if (scene()) {
-        qCWarning(logCore) << "Dtor dxf con scene!";
+        qCDebug(logCore) << "Dtor dxf con scene!";
         return;
     }
     const auto figli = childItems();

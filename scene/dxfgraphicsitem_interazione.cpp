@@ -13,7 +13,7 @@
 
 namespace {
 // The repaint around a drawing whose selection changes reaches one unit past it.
-constexpr qreal kMargineRidisegno = 1;
+constexpr qreal kMargineRidisegnoDxf = 1;
 }
 
 QVariant DXFGraphicsItem::itemChange(GraphicsItemChange change, const QVariant& value)
@@ -35,7 +35,7 @@ QVariant DXFGraphicsItem::itemChange(GraphicsItemChange change, const QVariant& 
         const bool selezionato = value.toBool();
         if (QGraphicsScene* scena = scene()) {
             const QRectF area = mapRectToScene(rect().united(childrenBoundingRect()));
-            scena->update(area.adjusted(-kMargineRidisegno, -kMargineRidisegno, kMargineRidisegno, kMargineRidisegno));
+            scena->update(area.adjusted(-kMargineRidisegnoDxf, -kMargineRidisegnoDxf, kMargineRidisegnoDxf, kMargineRidisegnoDxf));
         }
         // The bookkeeping and the stacking lift follow only a change that took place.
         if (win) {

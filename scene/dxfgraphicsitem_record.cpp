@@ -3,7 +3,6 @@
 #include "scene/dxfgraphicsitem.h"
 
 #include "app/mainwindow.h"
-#include "core/categorielog.h"
 #include "core/elementfactory.h"
 #include "core/letturaflusso.h"
 #include "core/senzanotifiche.h"
@@ -13,12 +12,15 @@
 #include <QDataStream>
 #include <QGraphicsScene>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 // Each stored child starts with at least its qint32 kind.
-constexpr qint64 kByteMinimiFiglio = 4;
+constexpr qint64 kByteMinimiFiglioDxf = 4;
 
 // The kinds an imported drawing holds besides its layers.
-bool figlioAmmesso(int tipo)
+bool figlioAmmessoDxf(int tipo)
 {
     static const int ammessi[] = {TYPE_OGGETTI, TYPE_IMMAGINI, TYPE_SEGMENTI, TYPE_POLYGON, TYPE_CIRCLE,
                                   TYPE_ARC,     TYPE_SECTOR,   TYPE_TEXT,     TYPE_DIMENSION, TYPE_MARKER,
@@ -32,7 +34,7 @@ bool figlioAmmesso(int tipo)
 }
 
 // Takes the children read so far out again: a refused record adds nothing.
-void scartaFigliLetti(QList<QGraphicsItem*>& letti)
+void scartaFigliLettiDxf(QList<QGraphicsItem*>& letti)
 {
     for (QGraphicsItem* item : std::as_const(letti)) {
         if (item->scene())
@@ -81,9 +83,9 @@ bool DXFGraphicsItem::leggiFiglio(qint32 tipo, QDataStream& in, QList<QGraphicsI
         piano->deserializeLuc(in);
         return in.status() == QDataStream::Ok;
     }
-    if (!figlioAmmesso(tipo)) {
+    if (!figlioAmmessoDxf(tipo)) {
         letturaFlusso::segnalaDanno(
-                in, QStringLiteral("Disegno importato: elemento di tipo %1 non ammesso in un disegno importato").arg(tipo));
+                in, QStringLiteral("Damaged imported drawing: an element of kind %1 cannot be part of it").arg(tipo));
         return false;
     }
     CTipiElementi* elemento = ElementFactory::instance().costruisciELeggi(tipo, this, myDocument(), in);
@@ -124,16 +126,14 @@ void DXFGraphicsItem::deserialize(QDataStream& in)
         in >> opacita;
     int conteggio = 0;
     if (in.status() != QDataStream::Ok
-        || !streamcheck::leggiConteggio(in, kByteMinimiFiglio, conteggio, "imported drawing children")) {
-        qCWarning(logCore) << "DXFGraphicsItem::deserialize: damaged record" << letturaFlusso::posizione(in);
+        || !streamcheck::leggiConteggio(in, kByteMinimiFiglioDxf, conteggio, "imported drawing children"))
         return;
-    }
     QList<QGraphicsItem*> letti;
     for (int i = 0; i < conteggio; ++i) {
         qint32 tipo = 0;
         in >> tipo;
         if (in.status() != QDataStream::Ok || !leggiFiglio(tipo, in, letti)) {
-            scartaFigliLetti(letti);
+            scartaFigliLettiDxf(letti);
             return;
         }
     }
@@ -141,12 +141,12 @@ void DXFGraphicsItem::deserialize(QDataStream& in)
     QString testo;
     in >> z;
     if (!letturaFlusso::leggiStringa(in, testo)) {
-        scartaFigliLetti(letti);
+        scartaFigliLettiDxf(letti);
         return;
     }
     CTipiElementi::deserialize(in);
     if (in.status() != QDataStream::Ok) {
-        scartaFigliLetti(letti);
+        scartaFigliLettiDxf(letti);
         return;
     }
     m_rotazione = rotazione;

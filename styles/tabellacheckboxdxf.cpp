@@ -13,18 +13,27 @@ TabellaCheckBoxDXF::TabellaCheckBoxDXF(QTableWidget* table, int row, MainWindow*
     connect(this, &QCheckBox::stateChanged, this, &TabellaCheckBoxDXF::mystateChangedChanged);
 }
 
+CTipoLucRec* TabellaCheckBoxDXF::layerDellaRiga(const QTableWidget* tabella, int riga)
+{
+    const QTableWidgetItem* voce = tabella ? tabella->item(riga, kColonnaLayer) : nullptr;
+    return voce ? static_cast<CTipoLucRec*>(voce->data(Qt::UserRole).value<void*>()) : nullptr;
+}
+
+QCheckBox* TabellaCheckBoxDXF::casellaDellaRiga(const QTableWidget* tabella, int riga)
+{
+    return tabella ? qobject_cast<QCheckBox*>(tabella->cellWidget(riga, kColonnaVisibile)) : nullptr;
+}
+
+void TabellaCheckBoxDXF::mostraLayer(CTipoLucRec* layer, bool visibile)
+{
+    layer->setVisibile(visibile);
+    layer->setVisible(visibile);
+}
+
 void TabellaCheckBoxDXF::mystateChangedChanged(int)
 {
-    if (!m_table)
-        return;
-    const auto* casella = qobject_cast<const QCheckBox*>(m_table->cellWidget(m_row, kColonnaVisibile));
-    const bool visibile = casella ? casella->isChecked() : isChecked();
-    const QTableWidgetItem* voce = m_table->item(m_row, kColonnaLayer);
-    if (!voce)
-        return;
+    const QCheckBox* casella = casellaDellaRiga(m_table, m_row);
     // A row whose name cell carries no layer ignores its check box.
-    if (auto* piano = static_cast<CTipoLucRec*>(voce->data(Qt::UserRole).value<void*>())) {
-        piano->setVisibile(visibile);
-        piano->setVisible(visibile);
-    }
+    if (CTipoLucRec* layer = layerDellaRiga(m_table, m_row))
+        mostraLayer(layer, casella ? casella->isChecked() : isChecked());
 }

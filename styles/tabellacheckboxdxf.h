@@ -7,6 +7,7 @@
 
 class QTableWidget;
 class MainWindow;
+class CTipoLucRec;
 
 class TabellaCheckBoxDXF : public QCheckBox
 {
@@ -19,6 +20,13 @@ public:
     TabellaCheckBoxDXF(QTableWidget* table, int row, MainWindow* win, QWidget* parent);
 
     int row() const { return m_row; }
+
+    // The layer row `riga` of `tabella` stands for (null when its name cell carries
+    // none), and the check box of that row (null when it has none).
+    static CTipoLucRec* layerDellaRiga(const QTableWidget* tabella, int riga);
+    static QCheckBox* casellaDellaRiga(const QTableWidget* tabella, int riga);
+    // Sets the layer's visible flag and shows or hides it with all it holds.
+    static void mostraLayer(CTipoLucRec* layer, bool visibile);
 
 public Q_SLOTS:
     void mystateChangedChanged(int state);
