@@ -32,6 +32,19 @@ namespace {
 
 const QString kSenzaScelta = QStringLiteral("as it opens");
 
+// Answers the not-undoable warning with `risposta` and notes it.
+class PrompterSepara : public PrompterPagina
+{
+public:
+    bool question(const QString& text, const QString&) override
+    {
+        domande << text;
+        return risposta;
+    }
+    QStringList domande;
+    bool risposta = false;
+};
+
 class FinestraDisegni : public FinestraPagina
 {
 public:
@@ -259,6 +272,60 @@ private slots:
             win.undoStack->undo();
         QCOMPARE(lineeScena(attivo), nuoviPiani ? QStringList() : attese);
         QCOMPARE(prompter.avvisi.join(QLatin1Char('|')), QString());
+    }
+
+    // "Tutti invisibili" only clears the boxes; "Aggiorna" applies them; a press on a
+    // row's box cell applies that row alone, one on its name cell nothing.
+    void layerButtonsApplyTheBoxes()
+    {
+        FinestraDisegni win;
+        DXFGraphicsItem* d = win.disegno(QPointF(0, 0));
+        d->setSelected(true);
+        QTableWidget* tabella = win.tabella();
+        auto layerDi = [&](int riga) {
+            return static_cast<CTipoLucRec*>(tabella->item(riga, 1)->data(Qt::UserRole).value<void*>());
+        };
+        win.w<QPushButton>("pushButton_tuttiinvisibili")->click();
+        QVERIFY(layerDi(0)->isVisible());
+        QVERIFY(!qobject_cast<QCheckBox*>(tabella->cellWidget(0, 0))->isChecked());
+        win.w<QPushButton>("pushButton_aggiornalayers")->click();
+        QVERIFY(!layerDi(0)->isVisible() && !layerDi(1)->isVisible() && !layerDi(2)->isVisible());
+
+        win.w<QPushButton>("pushButton_tuttivisibili")->click();
+        win.myItemPressed(tabella->item(1, 1));
+        QVERIFY(!layerDi(1)->isVisible());
+        win.myItemPressed(tabella->item(1, 0));
+        QVERIFY(layerDi(1)->isVisible());
+        QVERIFY(layerDi(1)->visibile());
+        QVERIFY(!layerDi(0)->isVisible());
+    }
+
+    // "Piano attuale" asks first: No leaves the drawing, Yes takes it apart. "Piani
+    // diversi" asks nothing.
+    void pageButtonsSeparate()
+    {
+        PrompterSepara prompter;
+        FinestraDisegni win;
+        QPointer<DXFGraphicsItem> d = win.disegno(QPointF(0, 0));
+        d->setSelected(true);
+        const qsizetype piani = win.mainHdl.size();
+        win.w<QPushButton>("pushButton_pianoattuale")->click();
+        QCOMPARE(prompter.domande.size(), 1);
+        QVERIFY(!d.isNull());
+        prompter.risposta = true;
+        win.w<QPushButton>("pushButton_pianoattuale")->click();
+        QVERIFY(d.isNull());
+        QCOMPARE(win.mainHdl.size(), piani);
+
+        // The floors refreshed after the split leave only the active one open to the mouse.
+        win.piano = win.currentLayer();
+        d = win.disegno(QPointF(0, 0));
+        d->setSelected(true);
+        QVERIFY(d->isSelected());
+        win.w<QPushButton>("pushButton_pianidiversi")->click();
+        QVERIFY(d.isNull());
+        QCOMPARE(win.mainHdl.size(), piani + 2);
+        QCOMPARE(prompter.domande.size(), 2);
     }
 
     void cancelLeavesTheDrawing()
