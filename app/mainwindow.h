@@ -35,6 +35,7 @@ class QDockWidget;
 class QGraphicsView;
 class QImage;
 class QProgressBar;
+class QTableWidgetItem;
 class QGraphicsItem;
 class QLabel;
 class QGroupBox;
@@ -1836,6 +1837,25 @@ public Q_SLOTS:
     void on_actionSeleziona_intersecati_triggered();
     // Every item of the scene selectable, movable and open to every mouse button.
     void on_actionAbilita_tutti_gli_elementi_triggered();
+    // ---- Imported drawings taken apart (mainwindow_paginadwgdxf.cpp) -------------------
+    // After the not-undoable warning, the selected drawings onto the active floor.
+    void on_pushButton_pianoattuale_clicked();
+    // The selected drawings, each visible layer a new floor.
+    void on_pushButton_pianidiversi_clicked();
+    // The layer table: every check box on or off (applied by "Aggiorna"), and applied.
+    void on_pushButton_tuttivisibili_clicked();
+    void on_pushButton_tuttiinvisibili_clicked();
+    void on_pushButton_aggiornalayers_clicked();
+    // A press on a row's check box cell applies that box to its layer.
+    void myItemPressed(QTableWidgetItem* item);
+
+public:
+    // Takes each drawing of `blocchi` apart: the elements of its visible layers go onto
+    // the active floor, or with `createLayer` each visible layer becomes a new floor.
+    // Not undoable (mainwindow_separadwg.cpp).
+    void separaDWGDXF(QList<QGraphicsItem*> blocchi, bool createLayer);
+    // The visible selected imported drawings.
+    QList<QGraphicsItem*> disegniImportatiSelezionati() const;
 
 protected:
     // A right click on the frame, tool bars or docks opens no menu.

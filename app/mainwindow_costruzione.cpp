@@ -44,6 +44,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -255,7 +256,9 @@ MainWindow::MainWindow(QWidget* parent)
         initGlobal();
     }
 
-    // 19. The object table's itemPressed waits for myItemPressed.
+    // 19. A press on the imported drawing's layer table applies that row's check box.
+    if (ui->tableWidget)
+        connect(ui->tableWidget, &QTableWidget::itemPressed, this, &MainWindow::myItemPressed);
     // 20. The drafting-angle button drops the tracing menu and paints this window's angle.
     angoloAttuale = 0;
     if (PushTecnigrafo* tecnigrafo = ui->toolButton_Tecnigrafo) {

@@ -4,13 +4,13 @@
 // elements themselves.
 #include "app/mainwindow.h"
 
+#include "Dialog/dialogscegliseparadwg.h"
 #include "app/formmainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipomeshrec.h"
@@ -173,16 +173,14 @@ void MainWindow::on_actionSepara_oggetto_triggered()
     if (!m_scene)
         return;
     QList<CTipoObjRec*> oggetti;
-    bool blocchi = false;
     const QList<QGraphicsItem*> selezionati = m_scene->selectedItems();
     for (QGraphicsItem* item : selezionati) {
         if (!item->isVisible())
             continue;
         if (auto* oggetto = dynamic_cast<CTipoObjRec*>(item))
             oggetti.append(oggetto);
-        else if (eDiTipo(item, TYPE_DXFGRAPHICITEM))
-            blocchi = true;
     }
+    const QList<QGraphicsItem*> blocchi = disegniImportatiSelezionati();
     m_list_currentSelection.clear();
     // Nothing to take apart leaves no undo entry behind.
     if (!oggetti.isEmpty()) {
@@ -191,8 +189,11 @@ void MainWindow::on_actionSepara_oggetto_triggered()
             separaOggetto(oggetto);
         undoStack->endMacro();
     }
-    if (blocchi)
-        nonDisponibile::comando(tr("Separa DWG-DXF"));
+    if (!blocchi.isEmpty()) {
+        DialogScegliSeparaDWG dialogo(this);
+        if (dialogo.exec() == QDialog::Accepted)
+            separaDWGDXF(blocchi, dialogo.okSeparazioneInPiani());
+    }
     m_scene->makeItemsControllable(true);
     m_list_currentSelection = m_scene->listSelectedItem(true, false);
     m_statoSelezione = verificaSelezione(false, false);

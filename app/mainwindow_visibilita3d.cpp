@@ -1,22 +1,31 @@
-// The 3D display switches of the imported-drawing and cloud pages. Neither the imported
-// drawing's 3D model nor the cloud section's point filter is part of this version: each
-// switch says so and leaves the elements as they are.
+// The 3D display switches of the imported-drawing and cloud pages. The cloud section's
+// point filter is not part of this version: its switches say so and leave the clouds as
+// they are.
 #include "app/mainwindow.h"
 
-#include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 #include "core/nondisponibile.h"
+#include "scene/dxfgraphicsitem.h"
 
-#include <algorithm>
+#include <QWindow>
 
-void MainWindow::on_checkBox_DXF_3D_Visibility_stateChanged(int)
+void MainWindow::on_checkBox_DXF_3D_Visibility_stateChanged(int stato)
 {
-    // With no imported drawing selected there is nothing to switch, as with one.
-    const int tipo = tipoItem(TYPE_DXFGRAPHICITEM);
-    const bool disegni = std::any_of(m_list_currentSelection.cbegin(), m_list_currentSelection.cend(),
-                                     [tipo](const CTipiElementi* e) { return e && e->type() == tipo; });
-    if (disegni)
-        nonDisponibile::comando(tr("Abilita la visualizzazione nella vista 3d"));
+    bool cambiato = false;
+    const QList<CTipiElementi*> selezione = m_list_currentSelection;
+    for (CTipiElementi* elemento : selezione) {
+        auto* disegno = dynamic_cast<DXFGraphicsItem*>(elemento);
+        if (!disegno)
+            continue;
+        disegno->setVisibility3D(stato != Qt::Unchecked);
+        if (disegno->visibility3D())
+            disegno->update3D();
+        else
+            disegno->removeFrom3D();
+        cambiato = true;
+    }
+    if (cambiato && m_mainOgre3D)
+        m_mainOgre3D->requestUpdate();
 }
 
 void MainWindow::on_checkBox_3dView_clicked(bool)

@@ -3,6 +3,7 @@
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/letturaflusso.h"
+#include "scene/dxfgraphicsitem.h"
 #include "scene/myarcgraphicitem.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/mypuntographicitem.h"
@@ -135,6 +136,13 @@ ElementFactory::ElementFactory()
     };
     quota.riparenta = false;
     registra(tipoItem(TYPE_DIMENSION), quota);
+
+    // An imported drawing reads its layers and elements inside its own record, already
+    // under the container it was made for.
+    Voce disegno;
+    disegno.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new DXFGraphicsItem(padre); };
+    disegno.riparenta = false;
+    registra(tipoItem(TYPE_DXFGRAPHICITEM), disegno);
 }
 
 void ElementFactory::registra(int tipo, const Voce& voce)

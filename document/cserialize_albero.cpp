@@ -81,7 +81,6 @@ struct TipoAssente {
     const char* nomeUtente; // as the user is told
 };
 constexpr TipoAssente kTipiAssenti[] = {
-    {TYPE_DXFGRAPHICITEM, "imported drawing", QT_TRANSLATE_NOOP("CSerialize", "un disegno importato")},
     {TYPE_CLOUD, "point cloud", QT_TRANSLATE_NOOP("CSerialize", "una nuvola di punti")}};
 
 // The kinds of Qt's own items, which older files may hold as plain records.
@@ -367,6 +366,9 @@ void dopoLettura(CTipiElementi* elemento, int tipo, MainWindow* win)
 {
     QGraphicsItem* item = elemento->graphicsItem();
     switch (tipo - QGraphicsItem::UserType) {
+    case TYPE_DXFGRAPHICITEM:
+        item->setData(CSerialize::kChiaveSerie, CSerialize::serieFileLetto());
+        break;
     case TYPE_OGGETTI:
         item->setData(CSerialize::kChiaveSerie, CSerialize::serieFileLetto());
         static_cast<CTipoObjRec*>(elemento)->calcolaAltezza();
@@ -668,6 +670,16 @@ void CSerialize::LeggiItem(QGraphicsItem*& result, QDataStream& in, MainWindow* 
         letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged document: unknown item kind %1").arg(tipo));
     if (!elemento)
         return;
+    // An imported drawing's body is followed by its opacity.
+    if (tipo == tipoItem(TYPE_DXFGRAPHICITEM)) {
+        double opacita = 1;
+        in >> opacita;
+        if (in.status() != QDataStream::Ok) {
+            CSerialize::scartaItem(elemento->graphicsItem());
+            return;
+        }
+        elemento->graphicsItem()->setOpacity(opacita);
+    }
     dopoLettura(elemento, tipo, win);
     result = elemento->graphicsItem();
 }

@@ -36,7 +36,8 @@ constexpr qint64 kByteMinimiVoce = 2 * streamcheck::kByteInt32;
 // The kinds a paste builds, as their entries name them; any other kind is refused.
 constexpr int kTipiIncollabili[] = {TYPE_OGGETTI, TYPE_IMMAGINI, TYPE_SEGMENTI, TYPE_POLYGON, TYPE_CIRCLE,
                                     TYPE_ARC,     TYPE_SECTOR,   TYPE_TEXT,     TYPE_DIMENSION, TYPE_RECT,
-                                    TYPE_STAIRS,  TYPE_MESH,     TYPE_LIGHT,    TYPE_WALL,    TYPE_PUNTO};
+                                    TYPE_STAIRS,  TYPE_MESH,     TYPE_LIGHT,    TYPE_WALL,    TYPE_PUNTO,
+                                    TYPE_DXFGRAPHICITEM};
 
 bool incollabile(int tipo)
 {

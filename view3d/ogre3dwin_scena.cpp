@@ -18,6 +18,7 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "render/geometriaospray.h"
+#include "scene/dxfgraphicsitem.h"
 #include "view3d/cameraitem.h"
 #include "view3d/entita3d.h"
 #include "view3d/mycameraman.h"
@@ -230,8 +231,12 @@ void Ogre3DWin::createItem3D(QGraphicsItem* item)
         else if (rettangolo->tipo3D() == prisma)
             addCubo(rettangolo);
     } else if (tipo == tipoItem(TYPE_DXFGRAPHICITEM)) {
-        AVVISO_UNA_VOLTA(logVista3d, 0)
-            << "Ogre3DWin::createItem3D: imported drawings have no 3D form yet (their class is not built)";
+        auto* disegno = dynamic_cast<DXFGraphicsItem*>(item);
+        if (!disegno || !disegno->visibility3D())
+            return;
+        const auto figli = item->childItems();
+        for (QGraphicsItem* figlio : figli)
+            createItem3D(figlio);
     } else if (tipo == tipoItem(TYPE_CLOUD)) {
         AVVISO_UNA_VOLTA(logVista3d, 0)
             << "Ogre3DWin::createItem3D: point clouds have no 3D form yet (their class is not built)";

@@ -252,7 +252,6 @@ private slots:
         QTest::newRow("unknown kind") << tipoItem(99);
         QTest::newRow("negative kind") << -5;
         QTest::newRow("grip") << tipoItem(TYPE_HANDLE);
-        QTest::newRow("imported drawing") << tipoItem(TYPE_DXFGRAPHICITEM);
         QTest::newRow("point cloud") << tipoItem(TYPE_CLOUD);
     }
 

@@ -491,7 +491,6 @@ private slots:
     {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("nome");
-        QTest::newRow("imported drawing") << tipoItem(TYPE_DXFGRAPHICITEM) << QStringLiteral("un disegno importato");
         QTest::newRow("point cloud") << tipoItem(TYPE_CLOUD) << QStringLiteral("una nuvola di punti");
     }
 

@@ -11,7 +11,6 @@
 #include "elements/ctiposolspezrec.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofill.h"
-#include "tests/core/elementoprova.h"
 #include "tests/form/paginaprova.h"
 #include "tests/testrunner.h"
 
@@ -102,8 +101,7 @@ private slots:
         QCOMPARE(r->tipoFill(), int(bitmap));
     }
 
-    // The fills table, the imported drawing's 3D display and the cloud's section
-    // filter are not in this version: each says so and nothing changes.
+    // The fills table and the cloud's section filter are not in this version: each says so and nothing changes.
     void switchesWithoutTheirFeatureSaySo()
     {
         PrompterPagina prompter;
@@ -121,12 +119,6 @@ private slots:
         prompter.avvisi.clear();
         win.on_checkBox_DXF_3D_Visibility_stateChanged(Qt::Checked);
         QVERIFY(prompter.avvisi.isEmpty());
-        // An element of the imported-drawing kind, as the selection lists one.
-        ElementoProva disegno(tipoItem(TYPE_DXFGRAPHICITEM));
-        win.m_list_currentSelection = {&disegno};
-        win.on_checkBox_DXF_3D_Visibility_stateChanged(Qt::Checked);
-        QCOMPARE(prompter.avvisi.size(), 1);
-        win.m_list_currentSelection.clear();
         QVERIFY(!win.isWindowModified());
         QCOMPARE(win.undoStack->count(), 0);
     }
