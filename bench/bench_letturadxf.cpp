@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <ctime>
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -34,6 +36,7 @@ int main(int argc, char** argv)
     {
         QElapsedTimer timer;
         timer.start();
+        const std::clock_t cpuStart = std::clock();
         OdDbDatabasePtr db = host.readFile(OdString(path.toStdWString()));
         const qreal read = millisecondi(timer);
 
@@ -52,6 +55,9 @@ int main(int argc, char** argv)
         out << "read into the database: " << ms(read) << "\n";
         out << "walk with layer, colour, line type: " << ms(walk) << "\n";
         out << "total: " << ms(read + walk) << "\n";
+        // On a shared machine the processor time tells what the reading costs alone
+        // (summed over the threads that read the geometry).
+        out << "processor time: " << ms(qreal(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC) << "\n";
     }
     odUninitialize();
     return 0;

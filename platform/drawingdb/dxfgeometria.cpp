@@ -1,5 +1,6 @@
 #include "platform/drawingdb/dxfgeometria.h"
 
+#include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "platform/drawingdb/oddbarc.h"
 #include "platform/drawingdb/oddbblockreference.h"
@@ -12,7 +13,10 @@
 #include <dxflib/dl_dxf.h>
 
 #include <cmath>
+#include <QThread>
+
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -167,52 +171,87 @@ size_t DxfGeometria::aggiungi(const DxfRecord* record)
     return m_records.size() - 1;
 }
 
+namespace {
+
+// Codes dxflib reads geometry from: the block name, points, lengths, angles, flags and
+// counts; layers, colours, markers and the rest are read by hand.
+bool codiceGeometrico(int code)
+{
+    return code == 2 || (code >= 10 && code <= 79) || code == 90;
+}
+
+// One ENTITIES section of records first..last-1: their geometry pairs, with our index
+// as handle and the vertex count of lightweight polylines set to the vertices there
+// (dxflib allocates by it).
+std::string testoPerDxflib(const std::vector<const DxfRecord*>& records, size_t first, size_t last)
+{
+    std::string text;
+    text.reserve((last - first) * 120 + 64);
+    text += "0\nSECTION\n2\nENTITIES\n";
+    char number[32];
+    for (size_t i = first; i < last; ++i) {
+        const DxfRecord& record = *records[i];
+        text += "0\n";
+        text.append(record.type);
+        std::snprintf(number, sizeof number, "\n5\n%zX\n", i);
+        text += number;
+        const bool lwpolyline = record.type == "LWPOLYLINE";
+        if (lwpolyline) {
+            size_t vertices = 0;
+            for (const DxfCoppia& pair : record.pairs)
+                vertices += pair.code == 10 ? 1 : 0;
+            std::snprintf(number, sizeof number, "90\n%zu\n", vertices);
+            text += number;
+        }
+        for (const DxfCoppia& pair : record.pairs) {
+            if (!codiceGeometrico(pair.code) || (lwpolyline && pair.code == 90))
+                continue;
+            std::snprintf(number, sizeof number, "%d\n", pair.code);
+            text += number;
+            text.append(pair.value);
+            text += '\n';
+        }
+    }
+    text += "0\nENDSEC\n0\nEOF\n";
+    return text;
+}
+
+// Large drawings are handed to dxflib in parts, read side by side: each part has its
+// own reader and fills only its own slots.
+const size_t kRecordPerParte = 20000;
+
+} // namespace
+
 void DxfGeometria::leggi()
 {
     m_entities.assign(m_records.size(), OdDbEntityPtr());
     m_blockNames.assign(m_records.size(), std::string());
     if (m_records.empty())
         return;
-    // One ENTITIES section of the queued records: their own pairs, with our index as
-    // handle and with the counts dxflib would allocate by replaced by what is there.
-    std::string text;
-    text.reserve(m_records.size() * 160);
-    text += "0\nSECTION\n2\nENTITIES\n";
-    char number[32];
-    for (size_t i = 0; i < m_records.size(); ++i) {
-        const DxfRecord& record = *m_records[i];
-        text += "0\n";
-        text.append(record.type);
-        std::snprintf(number, sizeof number, "\n5\n%zX\n", i);
-        text += number;
-        const bool lwpolyline = record.type == "LWPOLYLINE";
-        size_t vertices = 0;
-        for (const DxfCoppia& pair : record.pairs)
-            if (pair.code == 10)
-                ++vertices;
-        for (const DxfCoppia& pair : record.pairs) {
-            if (pair.code == 5 || pair.code == 66 || pair.code >= 1000 || pair.code == 102)
-                continue;
-            if (lwpolyline && pair.code == 90) {
-                std::snprintf(number, sizeof number, "90\n%zu\n", vertices);
-                text += number;
-                continue;
-            }
-            std::snprintf(number, sizeof number, "%d\n", pair.code);
-            text += number;
-            text.append(pair.value);
-            text += '\n';
+    const size_t parts = std::min<size_t>((m_records.size() + kRecordPerParte - 1) / kRecordPerParte,
+                                          size_t(std::max(1, QThread::idealThreadCount())));
+    const size_t perPart = (m_records.size() + parts - 1) / parts;
+    auto leggiParte = [this, perPart](size_t part) {
+        const size_t first = part * perPart;
+        const size_t last = std::min(m_records.size(), first + perPart);
+        if (first >= last)
+            return;
+        // What dxflib cannot read stays without geometry and is left out by the reader.
+        try {
+            std::istringstream stream(testoPerDxflib(m_records, first, last));
+            DxfGeometriaAdapter adapter(*this);
+            DL_Dxf dxf;
+            dxf.in(stream, &adapter);
+        } catch (...) {
+            qCWarning(logPiattaforma, "DXF: dxflib gave up on records %zu to %zu", first, last);
         }
-        if (lwpolyline && !record.has(90)) {
-            std::snprintf(number, sizeof number, "90\n%zu\n", vertices);
-            text += number;
-        }
-    }
-    text += "0\nENDSEC\n0\nEOF\n";
-    std::istringstream stream(text);
-    DxfGeometriaAdapter adapter(*this);
-    DL_Dxf dxf;
-    dxf.in(stream, &adapter);
+    };
+    std::vector<std::thread> threads;
+    for (size_t part = 1; part < parts; ++part)
+        threads.emplace_back(leggiParte, part);
+    leggiParte(0);
+    for (std::thread& thread : threads)
+        thread.join();
 }
 
 OdDbEntityPtr DxfGeometria::entity(size_t index) const
