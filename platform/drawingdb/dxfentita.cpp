@@ -23,6 +23,7 @@
 #include "platform/drawingdb/oddbrasterimage.h"
 #include "platform/drawingdb/oddbsortentstable.h"
 #include "platform/drawingdb/oddbspline.h"
+#include "platform/drawingdb/oddbstili.h"
 #include "platform/drawingdb/oddbtext.h"
 #include "platform/drawingdb/oddbtextstyletablerecord.h"
 #include "platform/drawingdb/oddbxrecord.h"
@@ -958,6 +959,44 @@ OdDbObjectPtr costruisciOggettoDxf(DxfContesto& ctx, const DxfRecord& record)
             }
         return OdDbObjectPtr(xrecord.get());
     }
+    if (eTipo(t, "MLINESTYLE")) {
+        OdSmartPtr<OdDbMlineStyle> style = OdDbMlineStyle::createObject();
+        style->setName(ctx.testi.decode(record.value(2)));
+        style->setDescription(ctx.testi.decode(record.value(3)));
+        // Each element: its offset (49), then its colour (62) and line type (6).
+        struct Elemento
+        {
+            double offset = 0.0;
+            OdCmColor color{OdCmEntityColor::kByLayer};
+            std::string_view linetype;
+        };
+        std::vector<Elemento> elements;
+        for (const DxfCoppia& pair : record.pairs) {
+            double offset = 0.0;
+            long color = 0;
+            if (pair.code == 49 && dxfNumero(pair.value, offset))
+                elements.push_back({offset, OdCmColor(OdCmEntityColor::kByLayer), {}});
+            else if (pair.code == 62 && !elements.empty() && dxfIntero(pair.value, color))
+                elements.back().color.setColorIndex(int16_t(std::max(0L, std::min(257L, color))));
+            else if (pair.code == 6 && !elements.empty())
+                elements.back().linetype = pair.value;
+        }
+        for (const Elemento& element : elements)
+            style->addElement(element.offset, element.color, ctx.linetypePerNome(element.linetype));
+        return OdDbObjectPtr(style.get());
+    }
+    if (eTipo(t, "MLEADERSTYLE")) {
+        OdSmartPtr<OdDbMLeaderStyle> style = OdDbMLeaderStyle::createObject();
+        style->setDescription(ctx.testi.decode(record.value(3)));
+        return OdDbObjectPtr(style.get());
+    }
+    if (eTipo(t, "DIMASSOC")) {
+        OdSmartPtr<OdDbDimAssoc> association = OdDbDimAssoc::createObject();
+        association->setAssocFlag(int(record.integer(90)));
+        association->setTransSpatial(record.integer(70) != 0);
+        association->setRotatedDimType(int(record.integer(71)));
+        return OdDbObjectPtr(association.get());
+    }
     if (eTipo(t, "SORTENTSTABLE"))
         return OdDbObjectPtr(OdDbSortentsTable::createObject().get());
     if (eTipo(t, "IMAGEDEF")) {
@@ -992,8 +1031,13 @@ void collegaOggettoDxf(DxfContesto& ctx, const DxfRecord& record, const OdDbObje
             } else if ((pair.code == 350 || pair.code == 360) && !name.isEmpty()) {
                 const OdDbObjectId entry = idDi(handleDi(pair));
                 // An entry of an object that is not there is left out.
-                if (entry.openObject())
+                OdDbObjectPtr target = entry.openObject();
+                if (target)
                     dictionary->setAtId(name, entry);
+                // A multileader style is named by its entry.
+                if (OdSmartPtr<OdDbMLeaderStyle> style = OdDbMLeaderStyle::cast(target.get()))
+                    if (style->getName().isEmpty())
+                        style->setName(name);
                 name = OdString();
             }
         }

@@ -11,6 +11,9 @@ namespace {
 // Block references inside blocks inside blocks: past this depth the block is taken as
 // referring to itself and the deeper content is left out.
 const int kProfonditaMassimaBlocchi = 64;
+// Copies of a block in the grid of a multiple insert: a grid larger than this is
+// taken as damaged rather than filling the memory.
+const long kCopieMassimeGriglia = 100000;
 
 int& profonditaEsplosione()
 {
@@ -143,6 +146,8 @@ void OdDbMInsertBlock::setGrid(int16_t columns, int16_t rows, double columnSpaci
 
 OdResult OdDbMInsertBlock::explode(OdRxObjectPtrArray& entitySet) const
 {
+    if (long(m_rows) * long(m_columns) > kCopieMassimeGriglia)
+        return eInvalidInput;
     const OdGeMatrix3d base = blockTransform();
     // The grid runs along the block's turned axes, before its scale.
     const OdGeMatrix3d turn = OdGeMatrix3d::planeToWorld(normal()) * OdGeMatrix3d::rotation(rotation(), OdGeVector3d::kZAxis);

@@ -23,6 +23,7 @@
 #include "platform/drawingdb/oddbrasterimage.h"
 #include "platform/drawingdb/oddbsortentstable.h"
 #include "platform/drawingdb/oddbspline.h"
+#include "platform/drawingdb/oddbstili.h"
 #include "platform/drawingdb/oddbtext.h"
 #include "platform/drawingdb/oddbtextstyletablerecord.h"
 #include "platform/drawingdb/oddbxrecord.h"
@@ -73,6 +74,9 @@ const ClasseDb kClassiDb[] = {
     CLASSE_DB(OdDbXrecord, OdDbObject),
     CLASSE_DB(OdDbRasterImageDef, OdDbObject),
     CLASSE_DB(OdDbProxyObject, OdDbObject),
+    CLASSE_DB(OdDbMlineStyle, OdDbObject),
+    CLASSE_DB(OdDbMLeaderStyle, OdDbObject),
+    CLASSE_DB(OdDbDimAssoc, OdDbObject),
     CLASSE_DB(OdDbEntity, OdDbObject),
     CLASSE_DB(OdDbCurve, OdDbEntity),
     CLASSE_DB(OdDbLine, OdDbCurve),

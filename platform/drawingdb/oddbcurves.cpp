@@ -35,6 +35,37 @@ void assiPiano(const OdGeVector3d& normal, OdGeVector3d& xAxis, OdGeVector3d& yA
     yAxis.transformBy(toWorld);
 }
 
+// The end of a sweep that starts at `start`: within one turn after it. Computed, not
+// stepped to, so that a huge angle read from a file costs nothing.
+double fineDopo(double start, double end)
+{
+    const double sweep = angoloNormalizzato(end - start);
+    return start + (sweep == 0.0 && end != start ? kDuePi : sweep);
+}
+
+OdGePoint3d puntoSuCerchio(const OdGePoint3d& center, const OdGeVector3d& normal, double radius, double angle)
+{
+    OdGeVector3d ax, ay;
+    assiPiano(normal, ax, ay);
+    return center + ax * (radius * std::cos(angle)) + ay * (radius * std::sin(angle));
+}
+
+// The ellipse a circle or arc becomes under a transform that scales unevenly.
+OdResult ellisseTrasformata(const OdDbEntity* source, const OdGePoint3d& center, const OdGeVector3d& normal,
+                            double radius, double start, double end, const OdGeMatrix3d& transform,
+                            OdDbEntityPtr& copy)
+{
+    OdSmartPtr<OdDbEllipse> ellipse = OdDbEllipse::createObject();
+    ellipse->setPropertiesFrom(source);
+    OdGeVector3d ax, ay;
+    assiPiano(normal, ax, ay);
+    ellipse->set(center, normal, ax * radius, 1.0, start, end);
+    const OdResult result = ellipse->transformBy(transform);
+    if (result == eOk)
+        copy = ellipse;
+    return result;
+}
+
 } // namespace
 
 OdResult OdDbCurve::getStartParam(double& param) const
@@ -135,9 +166,7 @@ OdResult OdDbCircle::getEndParam(double& param) const
 
 OdResult OdDbCircle::getPointAtParam(double param, OdGePoint3d& point) const
 {
-    OdGeVector3d ax, ay;
-    assiPiano(m_normal, ax, ay);
-    point = m_center + ax * (m_radius * std::cos(param)) + ay * (m_radius * std::sin(param));
+    point = puntoSuCerchio(m_center, m_normal, m_radius, param);
     return eOk;
 }
 
@@ -159,15 +188,7 @@ OdResult OdDbCircle::getTransformedCopy(const OdGeMatrix3d& transform, OdDbEntit
     if (transform.isUniScaledOrthoXY())
         return OdDbEntity::getTransformedCopy(transform, copy);
     // Scaled unevenly a circle is an ellipse.
-    OdSmartPtr<OdDbEllipse> ellipse = OdDbEllipse::createObject();
-    ellipse->setPropertiesFrom(this);
-    OdGeVector3d ax, ay;
-    assiPiano(m_normal, ax, ay);
-    ellipse->set(m_center, m_normal, ax * m_radius, 1.0);
-    const OdResult result = ellipse->transformBy(transform);
-    if (result == eOk)
-        copy = ellipse;
-    return result;
+    return ellisseTrasformata(this, m_center, m_normal, m_radius, 0.0, kDuePi, transform, copy);
 }
 
 OdResult OdDbArc::getStartParam(double& param) const
@@ -178,17 +199,13 @@ OdResult OdDbArc::getStartParam(double& param) const
 
 OdResult OdDbArc::getEndParam(double& param) const
 {
-    param = m_endAngle;
-    while (param < m_startAngle)
-        param += kDuePi;
+    param = fineDopo(m_startAngle, m_endAngle);
     return eOk;
 }
 
 OdResult OdDbArc::getPointAtParam(double param, OdGePoint3d& point) const
 {
-    OdGeVector3d ax, ay;
-    assiPiano(m_normal, ax, ay);
-    point = m_center + ax * (m_radius * std::cos(param)) + ay * (m_radius * std::sin(param));
+    point = puntoSuCerchio(m_center, m_normal, m_radius, param);
     return eOk;
 }
 
@@ -226,18 +243,8 @@ OdResult OdDbArc::getTransformedCopy(const OdGeMatrix3d& transform, OdDbEntityPt
 {
     if (transform.isUniScaledOrthoXY())
         return OdDbEntity::getTransformedCopy(transform, copy);
-    OdSmartPtr<OdDbEllipse> ellipse = OdDbEllipse::createObject();
-    ellipse->setPropertiesFrom(this);
-    OdGeVector3d ax, ay;
-    assiPiano(m_normal, ax, ay);
-    double end = m_endAngle;
-    while (end < m_startAngle)
-        end += kDuePi;
-    ellipse->set(m_center, m_normal, ax * m_radius, 1.0, m_startAngle, end);
-    const OdResult result = ellipse->transformBy(transform);
-    if (result == eOk)
-        copy = ellipse;
-    return result;
+    return ellisseTrasformata(this, m_center, m_normal, m_radius, m_startAngle, fineDopo(m_startAngle, m_endAngle),
+                              transform, copy);
 }
 
 void OdDbEllipse::set(const OdGePoint3d& center, const OdGeVector3d& normal, const OdGeVector3d& majorAxis,
@@ -269,11 +276,7 @@ OdResult OdDbEllipse::getStartParam(double& param) const
 
 OdResult OdDbEllipse::getEndParam(double& param) const
 {
-    param = m_endParam;
-    while (param <= m_startParam && !isClosed())
-        param += kDuePi;
-    if (isClosed())
-        param = m_startParam + kDuePi;
+    param = isClosed() ? m_startParam + kDuePi : fineDopo(m_startParam, m_endParam);
     return eOk;
 }
 

@@ -3,10 +3,15 @@
 #include "core/globaliunit.h"
 #include "platform/drawingdb/oddbblockreference.h"
 #include "platform/drawingdb/oddbblocktablerecord.h"
+#include "platform/drawingdb/oddbarc.h"
 #include "platform/drawingdb/oddbdictionary.h"
+#include "platform/drawingdb/oddbhatch.h"
 #include "platform/drawingdb/oddblayertablerecord.h"
 #include "platform/drawingdb/oddblayout.h"
 #include "platform/drawingdb/oddbline.h"
+#include "platform/drawingdb/oddbmtext.h"
+#include "platform/drawingdb/oddbpolyline.h"
+#include "platform/drawingdb/oddbspline.h"
 #include "platform/drawingdb/oddbsortentstable.h"
 #include "platform/drawingdb/oddbtext.h"
 #include "platform/drawingdb/oddbxrecord.h"
@@ -19,6 +24,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include <map>
 #include <optional>
 
 namespace tst_letturadxf {
@@ -274,6 +280,67 @@ private Q_SLOTS:
         OdDbAttributeDefinitionPtr definition = OdDbAttributeDefinition::cast(parts[2].get());
         QVERIFY(definition->blockId().isNull());
         QCOMPARE(qs(definition->tag()), QStringLiteral("NUMERO"));
+    }
+
+    void entitiesKeepTheirData()
+    {
+        OdDbDatabasePtr db = m_toolkit->leggiFixture("pianta_r2000.dxf");
+        OdDbBlockTableRecordPtr model = db->getModelSpaceId().safeOpenObject();
+        std::map<QString, OdDbEntityPtr> byClass;
+        for (OdDbObjectIteratorPtr it = model->newIterator(); !it->done(); it->step())
+            byClass.emplace(qs(it->entity()->isA()->name()), it->entity());
+
+        OdDbPolylinePtr polyline = byClass.at(QStringLiteral("OdDbPolyline")).get();
+        QCOMPARE(polyline->numVerts(), 3u);
+        QVERIFY(polyline->isClosed());
+        QCOMPARE(polyline->getBulgeAt(0), 0.5);
+        QCOMPARE(polyline->lineWeight(), OdDb::kLnWt035);
+        double end = 0.0;
+        polyline->getEndParam(end);
+        QCOMPARE(end, 3.0);
+        OdRxObjectPtrArray pieces;
+        QCOMPARE(polyline->explode(pieces), eOk);
+        QCOMPARE(qs(pieces[0]->isA()->name()), QStringLiteral("OdDbArc"));
+        QCOMPARE(qs(pieces[1]->isA()->name()), QStringLiteral("OdDbLine"));
+
+        pieces.clear();
+        QCOMPARE(byClass.at(QStringLiteral("OdDbEllipse"))->explode(pieces), eOk);
+        OdDb2dPolylinePtr ellipse = pieces[0].get();
+        QVERIFY(ellipse->isClosed());
+        QCOMPARE(ellipse->polyType(), OdDb::k2dSimplePoly);
+
+        struct Frammenti
+        {
+            QStringList texts;
+            std::vector<OdGePoint3d> places;
+        } fragments;
+        OdDbMTextPtr mtext = byClass.at(QStringLiteral("OdDbMText")).get();
+        mtext->explodeFragments(
+            [](OdDbMTextFragment* fragment, void* data) {
+                auto* f = static_cast<Frammenti*>(data);
+                f->texts << qs(fragment->text);
+                f->places.push_back(fragment->location);
+                return 1;
+            },
+            &fragments);
+        QCOMPARE(fragments.texts, (QStringList{QStringLiteral("Primo"), QStringLiteral("Secondo")}));
+        QVERIFY(fragments.places[1].y < fragments.places[0].y);
+
+        OdDbHatchPtr hatch = byClass.at(QStringLiteral("OdDbHatch")).get();
+        QVERIFY(hatch->isSolidFill());
+        QCOMPARE(hatch->colorIndex(), int16_t(4));
+        QCOMPARE(hatch->numLoops(), 1);
+        QVERIFY(hatch->loopTypeAt(0) & OdDbHatch::kPolyline);
+        OdGePoint2dArray vertices;
+        OdGeDoubleArray bulges;
+        hatch->getLoopAt(0, vertices, bulges);
+        QCOMPARE(vertices.length(), 4);
+        QCOMPARE(vertices[2], OdGePoint2d(50, 50));
+
+        OdDbSplinePtr spline = byClass.at(QStringLiteral("OdDbSpline")).get();
+        OdGePoint3d start;
+        QCOMPARE(spline->getStartPoint(start), eOk);
+        QVERIFY(start.isEqualTo(OdGePoint3d(0, 0, 0), OdGeTol(1e-6)));
     }
 
     void sameContentAsEzdxf_data()

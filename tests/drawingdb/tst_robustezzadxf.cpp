@@ -208,6 +208,22 @@ private Q_SLOTS:
         }
     }
 
+    // Angles far beyond a turn and a grid of a billion copies: read, walked and
+    // exploded without running away.
+    void absurdValuesReadCleanly()
+    {
+        const QByteArray bytes(
+            "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nP\n10\n0\n20\n0\n"
+            "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n0\n0\nENDBLK\n0\nENDSEC\n"
+            "0\nSECTION\n2\nENTITIES\n"
+            "0\nARC\n10\n0\n20\n0\n40\n1\n50\n1e300\n51\n-1e300\n"
+            "0\nINSERT\n2\nP\n10\n0\n20\n0\n70\n32767\n71\n32767\n44\n1\n45\n1\n"
+            "0\nENDSEC\n0\nEOF\n");
+        OdDbDatabasePtr db = m_toolkit->leggiBytes(bytes);
+        // The arc, the grid (refused when exploded) and the line of its block.
+        QCOMPARE(percorriTutto(db.get()), 3);
+    }
+
     void loopsOfBlocksAndDictionariesAreBroken()
     {
         // Block A inserts B, B inserts A; a dictionary holds itself.
