@@ -45,48 +45,36 @@ OdResult OdDbFace::transformBy(const OdGeMatrix3d& transform)
     return eOk;
 }
 
-OdResult OdDbSolid::getPointAt(uint16_t index, OdGePoint3d& point) const
+OdResult OdDbQuattroAngoli::getPointAt(uint16_t index, OdGePoint3d& point) const
 {
     controllaAngolo(index);
     point = m_corners[index];
     return eOk;
 }
 
-OdResult OdDbSolid::setPointAt(uint16_t index, const OdGePoint3d& point)
+OdResult OdDbQuattroAngoli::setPointAt(uint16_t index, const OdGePoint3d& point)
 {
     controllaAngolo(index);
     m_corners[index] = point;
     return eOk;
 }
 
-OdResult OdDbSolid::transformBy(const OdGeMatrix3d& transform)
+void OdDbQuattroAngoli::transformCorners(const OdGeMatrix3d& transform)
 {
     for (OdGePoint3d& corner : m_corners)
         corner.transformBy(transform);
     m_normal.transformBy(transform).normalize();
     m_thickness *= transform.scaleZ();
-    return eOk;
 }
 
-OdResult OdDbTrace::getPointAt(uint16_t index, OdGePoint3d& point) const
+OdResult OdDbSolid::transformBy(const OdGeMatrix3d& transform)
 {
-    controllaAngolo(index);
-    point = m_corners[index];
-    return eOk;
-}
-
-OdResult OdDbTrace::setPointAt(uint16_t index, const OdGePoint3d& point)
-{
-    controllaAngolo(index);
-    m_corners[index] = point;
+    transformCorners(transform);
     return eOk;
 }
 
 OdResult OdDbTrace::transformBy(const OdGeMatrix3d& transform)
 {
-    for (OdGePoint3d& corner : m_corners)
-        corner.transformBy(transform);
-    m_normal.transformBy(transform).normalize();
-    m_thickness *= transform.scaleZ();
+    transformCorners(transform);
     return eOk;
 }

@@ -28,12 +28,11 @@ private:
 };
 using OdDbFacePtr = OdSmartPtr<OdDbFace>;
 
-class OdDbSolid : public OdDbEntity
+// What 2D solids and traces share: four corners in world coordinates, a thickness
+// along the normal.
+class OdDbQuattroAngoli
 {
-    ODDB_DB_CLASS(OdDbSolid)
 public:
-    OdDbSolid() = default;
-
     // Raise OdError_InvalidIndex outside 0..3.
     OdResult getPointAt(uint16_t index, OdGePoint3d& point) const;
     OdResult setPointAt(uint16_t index, const OdGePoint3d& point);
@@ -41,37 +40,37 @@ public:
     void setThickness(double thickness) { m_thickness = thickness; }
     OdGeVector3d normal() const { return m_normal; }
     void setNormal(const OdGeVector3d& normal) { m_normal = normal; }
-    OdResult transformBy(const OdGeMatrix3d& transform) override;
+
+protected:
+    void transformCorners(const OdGeMatrix3d& transform);
 
 private:
-    OdDbSolid(const OdDbSolid& other) = default;
-
     OdGePoint3d m_corners[4];
     double m_thickness = 0.0;
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
 };
+
+class OdDbSolid : public OdDbEntity, public OdDbQuattroAngoli
+{
+    ODDB_DB_CLASS(OdDbSolid)
+public:
+    OdDbSolid() = default;
+    OdResult transformBy(const OdGeMatrix3d& transform) override;
+
+private:
+    OdDbSolid(const OdDbSolid& other) = default;
+};
 using OdDbSolidPtr = OdSmartPtr<OdDbSolid>;
 
-class OdDbTrace : public OdDbEntity
+class OdDbTrace : public OdDbEntity, public OdDbQuattroAngoli
 {
     ODDB_DB_CLASS(OdDbTrace)
 public:
     OdDbTrace() = default;
-
-    OdResult getPointAt(uint16_t index, OdGePoint3d& point) const;
-    OdResult setPointAt(uint16_t index, const OdGePoint3d& point);
-    double thickness() const { return m_thickness; }
-    void setThickness(double thickness) { m_thickness = thickness; }
-    OdGeVector3d normal() const { return m_normal; }
-    void setNormal(const OdGeVector3d& normal) { m_normal = normal; }
     OdResult transformBy(const OdGeMatrix3d& transform) override;
 
 private:
     OdDbTrace(const OdDbTrace& other) = default;
-
-    OdGePoint3d m_corners[4];
-    double m_thickness = 0.0;
-    OdGeVector3d m_normal = OdGeVector3d::kZAxis;
 };
 using OdDbTracePtr = OdSmartPtr<OdDbTrace>;
 
