@@ -58,48 +58,44 @@ private:
 };
 using OdDbBodyPtr = OdSmartPtr<OdDbBody>;
 
-// An entity of a class this database does not know; it remembers the name the file
-// gave that class.
-class OdDbProxyEntity : public OdDbEntity
+// What proxies remember of the class they stand for.
+class OdDbOrigineProxy
 {
-    ODDB_DB_CLASS(OdDbProxyEntity)
 public:
-    OdDbProxyEntity() = default;
-
     OdString originalDxfName() const { return m_dxfName; }
     OdString originalClassName() const { return m_className; }
     OdString applicationDescription() const { return m_application; }
     void setOriginal(const OdString& dxfName, const OdString& className, const OdString& application);
-    bool isAProxy() const override { return true; }
 
 private:
-    OdDbProxyEntity(const OdDbProxyEntity& other) = default;
-
     OdString m_dxfName;
     OdString m_className;
     OdString m_application;
 };
+
+// An entity of a class this database does not know.
+class OdDbProxyEntity : public OdDbEntity, public OdDbOrigineProxy
+{
+    ODDB_DB_CLASS(OdDbProxyEntity)
+public:
+    OdDbProxyEntity() = default;
+    bool isAProxy() const override { return true; }
+
+private:
+    OdDbProxyEntity(const OdDbProxyEntity& other) = default;
+};
 using OdDbProxyEntityPtr = OdSmartPtr<OdDbProxyEntity>;
 
 // An object of a class this database does not know.
-class OdDbProxyObject : public OdDbObject
+class OdDbProxyObject : public OdDbObject, public OdDbOrigineProxy
 {
     ODDB_DB_CLASS(OdDbProxyObject)
 public:
     OdDbProxyObject() = default;
-
-    OdString originalDxfName() const { return m_dxfName; }
-    OdString originalClassName() const { return m_className; }
-    OdString applicationDescription() const { return m_application; }
-    void setOriginal(const OdString& dxfName, const OdString& className, const OdString& application);
     bool isAProxy() const override { return true; }
 
 private:
     OdDbProxyObject(const OdDbProxyObject& other) = default;
-
-    OdString m_dxfName;
-    OdString m_className;
-    OdString m_application;
 };
 using OdDbProxyObjectPtr = OdSmartPtr<OdDbProxyObject>;
 

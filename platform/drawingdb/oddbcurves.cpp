@@ -131,17 +131,21 @@ OdResult OdDbLine::transformBy(const OdGeMatrix3d& transform)
     return eOk;
 }
 
-OdResult OdDbRay::transformBy(const OdGeMatrix3d& transform)
+void OdDbPuntoDirezione::transformBase(const OdGeMatrix3d& transform)
 {
     m_base.transformBy(transform);
     m_direction.transformBy(transform).normalize();
+}
+
+OdResult OdDbRay::transformBy(const OdGeMatrix3d& transform)
+{
+    transformBase(transform);
     return eOk;
 }
 
 OdResult OdDbXline::transformBy(const OdGeMatrix3d& transform)
 {
-    m_base.transformBy(transform);
-    m_direction.transformBy(transform).normalize();
+    transformBase(transform);
     return eOk;
 }
 

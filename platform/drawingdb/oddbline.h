@@ -36,43 +36,44 @@ private:
 };
 using OdDbLinePtr = OdSmartPtr<OdDbLine>;
 
-class OdDbRay : public OdDbCurve
+// What rays and infinite lines share: a base point and a unit direction.
+class OdDbPuntoDirezione
+{
+public:
+    OdGePoint3d basePoint() const { return m_base; }
+    void setBasePoint(const OdGePoint3d& point) { m_base = point; }
+    OdGeVector3d unitDir() const { return m_direction; }
+    void setUnitDir(const OdGeVector3d& direction) { m_direction = direction; }
+
+protected:
+    void transformBase(const OdGeMatrix3d& transform);
+
+private:
+    OdGePoint3d m_base;
+    OdGeVector3d m_direction = OdGeVector3d::kXAxis;
+};
+
+class OdDbRay : public OdDbCurve, public OdDbPuntoDirezione
 {
     ODDB_DB_CLASS(OdDbRay)
 public:
     OdDbRay() = default;
-
-    OdGePoint3d basePoint() const { return m_base; }
-    void setBasePoint(const OdGePoint3d& point) { m_base = point; }
-    OdGeVector3d unitDir() const { return m_direction; }
-    void setUnitDir(const OdGeVector3d& direction) { m_direction = direction; }
     OdResult transformBy(const OdGeMatrix3d& transform) override;
 
 private:
     OdDbRay(const OdDbRay& other) = default;
-
-    OdGePoint3d m_base;
-    OdGeVector3d m_direction = OdGeVector3d::kXAxis;
 };
 using OdDbRayPtr = OdSmartPtr<OdDbRay>;
 
-class OdDbXline : public OdDbCurve
+class OdDbXline : public OdDbCurve, public OdDbPuntoDirezione
 {
     ODDB_DB_CLASS(OdDbXline)
 public:
     OdDbXline() = default;
-
-    OdGePoint3d basePoint() const { return m_base; }
-    void setBasePoint(const OdGePoint3d& point) { m_base = point; }
-    OdGeVector3d unitDir() const { return m_direction; }
-    void setUnitDir(const OdGeVector3d& direction) { m_direction = direction; }
     OdResult transformBy(const OdGeMatrix3d& transform) override;
 
 private:
     OdDbXline(const OdDbXline& other) = default;
-
-    OdGePoint3d m_base;
-    OdGeVector3d m_direction = OdGeVector3d::kXAxis;
 };
 using OdDbXlinePtr = OdSmartPtr<OdDbXline>;
 

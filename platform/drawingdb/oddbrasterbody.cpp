@@ -25,14 +25,7 @@ OdResult OdDbRasterImage::transformBy(const OdGeMatrix3d& transform)
     return eOk;
 }
 
-void OdDbProxyEntity::setOriginal(const OdString& dxfName, const OdString& className, const OdString& application)
-{
-    m_dxfName = dxfName;
-    m_className = className;
-    m_application = application;
-}
-
-void OdDbProxyObject::setOriginal(const OdString& dxfName, const OdString& className, const OdString& application)
+void OdDbOrigineProxy::setOriginal(const OdString& dxfName, const OdString& className, const OdString& application)
 {
     m_dxfName = dxfName;
     m_className = className;
@@ -41,29 +34,20 @@ void OdDbProxyObject::setOriginal(const OdString& dxfName, const OdString& class
 
 OdString OdDbProxyExt::originalClassName(const OdDbObject* proxy) const
 {
-    if (auto* entity = dynamic_cast<const OdDbProxyEntity*>(proxy))
-        return entity->originalClassName();
-    if (auto* object = dynamic_cast<const OdDbProxyObject*>(proxy))
-        return object->originalClassName();
-    return OdString();
+    auto* origin = dynamic_cast<const OdDbOrigineProxy*>(proxy);
+    return origin ? origin->originalClassName() : OdString();
 }
 
 OdString OdDbProxyExt::applicationDescription(const OdDbObject* proxy) const
 {
-    if (auto* entity = dynamic_cast<const OdDbProxyEntity*>(proxy))
-        return entity->applicationDescription();
-    if (auto* object = dynamic_cast<const OdDbProxyObject*>(proxy))
-        return object->applicationDescription();
-    return OdString();
+    auto* origin = dynamic_cast<const OdDbOrigineProxy*>(proxy);
+    return origin ? origin->applicationDescription() : OdString();
 }
 
 OdString OdDbProxyExt::originalDxfName(const OdDbObject* proxy) const
 {
-    if (auto* entity = dynamic_cast<const OdDbProxyEntity*>(proxy))
-        return entity->originalDxfName();
-    if (auto* object = dynamic_cast<const OdDbProxyObject*>(proxy))
-        return object->originalDxfName();
-    return OdString();
+    auto* origin = dynamic_cast<const OdDbOrigineProxy*>(proxy);
+    return origin ? origin->originalDxfName() : OdString();
 }
 
 OdResult OdDbViewport::transformBy(const OdGeMatrix3d& transform)

@@ -3,6 +3,7 @@
 // and loops of blocks and dictionaries broken so that every walk ends.
 #include "core/globaliunit.h"
 #include "platform/drawingdb/oddbblockreference.h"
+#include "platform/drawingdb/oddbbody.h"
 #include "platform/drawingdb/oddbblocktablerecord.h"
 #include "platform/drawingdb/oddbcurve.h"
 #include "platform/drawingdb/oddbdictionary.h"
@@ -218,10 +219,20 @@ private Q_SLOTS:
             "0\nSECTION\n2\nENTITIES\n"
             "0\nARC\n10\n0\n20\n0\n40\n1\n50\n1e300\n51\n-1e300\n"
             "0\nINSERT\n2\nP\n10\n0\n20\n0\n70\n32767\n71\n32767\n44\n1\n45\n1\n"
+            "0\nHELIX\n8\nSpirali\n10\n0\n20\n0\n"
             "0\nENDSEC\n0\nEOF\n");
         OdDbDatabasePtr db = m_toolkit->leggiBytes(bytes);
-        // The arc, the grid (refused when exploded) and the line of its block.
-        QCOMPARE(percorriTutto(db.get()), 3);
+        // The arc, the grid (refused when exploded), the unknown kind and the line of the block.
+        QCOMPARE(percorriTutto(db.get()), 4);
+        // The unknown kind stands as a proxy that names it, on a layer made for it.
+        OdDbBlockTableRecordPtr model = db->getModelSpaceId().safeOpenObject();
+        OdDbObjectIteratorPtr it = model->newIterator();
+        it->step();
+        it->step();
+        OdDbEntityPtr proxy = it->entity();
+        QVERIFY(proxy->isAProxy());
+        QCOMPARE(qs(OdDbProxyExt::cast(proxy.get())->originalDxfName(proxy.get())), QStringLiteral("HELIX"));
+        QCOMPARE(qs(proxy->layer()), QStringLiteral("Spirali"));
     }
 
     void loopsOfBlocksAndDictionariesAreBroken()
