@@ -114,18 +114,18 @@ std::vector<Frammento> frammenti(const std::wstring& s, const FormatoTesto& base
         case L'f':
         case L'F': {
             chiudi();
-            const std::wstring spec = finoAPuntoEVirgola(s, i);
-            const size_t bar = spec.find(L'|');
-            const std::wstring name = spec.substr(0, bar);
+            const std::wstring descrizione = finoAPuntoEVirgola(s, i);
+            const size_t bar = descrizione.find(L'|');
+            const std::wstring name = descrizione.substr(0, bar);
             if (code == L'F') {
                 current.fontFile = OdString(name);
                 current.typeface = OdString();
             } else {
                 current.typeface = OdString(name);
             }
-            for (size_t p = bar; p != std::wstring::npos && p + 2 < spec.size() + 1;) {
-                const size_t next = spec.find(L'|', p + 1);
-                const std::wstring option = spec.substr(p + 1, next == std::wstring::npos ? std::wstring::npos : next - p - 1);
+            for (size_t p = bar; p != std::wstring::npos && p + 2 < descrizione.size() + 1;) {
+                const size_t next = descrizione.find(L'|', p + 1);
+                const std::wstring option = descrizione.substr(p + 1, next == std::wstring::npos ? std::wstring::npos : next - p - 1);
                 if (option.size() >= 2) {
                     const int value = int(numero(option.substr(1), 0.0));
                     switch (option[0]) {
