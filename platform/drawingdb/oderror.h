@@ -17,7 +17,13 @@ enum OdResult {
     eNotThatKindOfClass,
     eInvalidIndex,
     eFileNotFound,
-    eNotImplementedYet
+    eNotImplementedYet,
+    eNullObjectId,
+    eWasErased,
+    eCantOpenFile,
+    eUnsupportedFileFormat,
+    eBadDxfFile,
+    eInvalidExtents
 };
 
 class OdError
@@ -36,6 +42,22 @@ public:
 private:
     OdResult m_code;
     OdString m_description;
+};
+
+class OdRxClass;
+
+// An object opened or cast as a class it does not belong to; the description names both.
+class OdError_NotThatKindOfClass : public OdError
+{
+public:
+    OdError_NotThatKindOfClass(const OdRxClass* objectClass, const OdRxClass* wantedClass);
+};
+
+// An index outside an array or a list of the toolkit.
+class OdError_InvalidIndex : public OdError
+{
+public:
+    OdError_InvalidIndex();
 };
 
 #endif // ODERROR_H

@@ -21,3 +21,14 @@ OdString::OdString(std::wstring text)
     : m_text(std::move(text))
 {
 }
+
+OdString& OdString::makeUpper()
+{
+    m_text = QString::fromStdWString(m_text).toUpper().toStdWString();
+    return *this;
+}
+
+int OdString::iCompare(const OdString& other) const
+{
+    return QString::fromStdWString(m_text).compare(QString::fromStdWString(other.m_text), Qt::CaseInsensitive);
+}

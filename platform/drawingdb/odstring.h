@@ -22,6 +22,13 @@ public:
     bool operator==(const OdString& other) const { return m_text == other.m_text; }
     bool operator!=(const OdString& other) const { return m_text != other.m_text; }
     bool operator<(const OdString& other) const { return m_text < other.m_text; }
+    OdString operator+(const OdString& other) const { return OdString(m_text + other.m_text); }
+
+    // Upper-cased in place; gives back this string.
+    OdString& makeUpper();
+    // Compares without regard to case: negative, 0 or positive.
+    int iCompare(const OdString& other) const;
+    const std::wstring& str() const { return m_text; }
 
     static const OdString kEmpty;
 
