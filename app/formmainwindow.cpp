@@ -278,6 +278,7 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciPaginaPoligono();
     traduciPaginaMesh();
     traduciPaginaOggetto();
+    traduciPaginaDWGDXF();
     traduciMenu();
 }
 
@@ -451,6 +452,8 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
             creaPaginaMesh(pagina);
         else if (pagina == page_oggetto)
             creaPaginaOggetto(pagina);
+        else if (pagina == page_DWGDXF)
+            creaPaginaDWGDXF(pagina);
         stackedWidget->addWidget(pagina);
     }
 }

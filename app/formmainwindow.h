@@ -58,6 +58,7 @@ class QRadioButton;
 class QListWidget;
 class QSlider;
 class QTextEdit;
+class QTableWidget;
 
 namespace Ui {
 
@@ -376,6 +377,20 @@ public:
     QWidget* page_Altro = nullptr;
     QWidget* page_altroCLoud = nullptr;
     QWidget* page_DWGDXF = nullptr;
+
+    // ---- Imported-drawing page (formmainwindow_dwgdxf.cpp) ----------------------------
+    QVBoxLayout* verticalLayout_page_DWGDXF = nullptr;
+    QLabel* labeldwgdxf = nullptr;
+    QLabel* tiposelezione_dwgdxf = nullptr;
+    QCheckBox* checkBox_DXF_3D_Visibility = nullptr;
+    QGroupBox* groupBox_46 = nullptr;
+    QTableWidget* tableWidget = nullptr;
+    QPushButton* pushButton_tuttivisibili = nullptr;
+    QPushButton* pushButton_tuttiinvisibili = nullptr;
+    QPushButton* pushButton_aggiornalayers = nullptr;
+    QGroupBox* groupBox_separa = nullptr;
+    QPushButton* pushButton_pianoattuale = nullptr;
+    QPushButton* pushButton_pianidiversi = nullptr;
 
     // ---- Wall page (formmainwindow_muro.cpp) ------------------------------------------
     QVBoxLayout* verticalLayout_page_muro = nullptr;
@@ -1285,6 +1300,10 @@ private:
     // The 3D object page's controls, and their texts (nothing while the page is not built).
     void creaPaginaOggetto(QWidget* pagina);
     void traduciPaginaOggetto();
+    // The imported-drawing page's controls, and their texts (nothing while the page is
+    // not built).
+    void creaPaginaDWGDXF(QWidget* pagina);
+    void traduciPaginaDWGDXF();
     // The two stacks under the kind palette, and the texts of the whole dock.
     void creaPagineSottostrumenti();
     void creaPagineFunzioni();
