@@ -36,6 +36,7 @@ public:
 
     OdResult explode(OdRxObjectPtrArray& entitySet) const override;
     OdResult transformBy(const OdGeMatrix3d& transform) override;
+    OdResult getTransformedCopy(const OdGeMatrix3d& transform, OdDbEntityPtr& copy) const override;
     void addedToDatabase(OdDbDatabase* database) override;
 
 protected:

@@ -92,8 +92,10 @@ public:
     // takes a reference to it. An object of another database raises eInvalidInput.
     OdDbObjectId addOdDbObject(OdDbObject* object, const OdDbObjectId& owner = OdDbObjectId(),
                                const OdDbHandle& handle = OdDbHandle());
-    // The next free handle ($HANDSEED).
+    // The next free handle ($HANDSEED). Objects added without a handle of their own get
+    // handles from here on, which keeps the handles below it free for a file's objects.
     OdDbHandle handseed() const { return m_nextHandle; }
+    void setHandseed(const OdDbHandle& next);
     int numObjects() const { return int(m_stubs.size()); }
 
     // Sets the tables, dictionaries and spaces; the reader uses them for what the file held.

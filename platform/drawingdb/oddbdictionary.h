@@ -18,12 +18,12 @@ public:
     OdDbObjectId objectId() const;
     OdDbObjectPtr getObject(OdDb::OpenMode mode = OdDb::kForRead) const;
 
-protected:
     struct Entry
     {
         OdString name;
         OdDbObjectId id;
     };
+    // Made by OdDbDictionary::newIterator.
     explicit OdDbDictionaryIterator(std::vector<Entry> entries);
 
 private:

@@ -21,9 +21,8 @@ public:
     bool seek(const OdDbObjectId& id);
     bool seek(const OdDbEntity* entity);
 
-protected:
     // Entities in a database are reached through their ids; entities outside one (the
-    // parts of an explode copy) directly.
+    // parts of an explode copy) directly. Made through newOdDbObjectIterator.
     OdDbObjectIterator(std::vector<OdDbObjectId> ids, std::vector<OdDbEntityPtr> entities, bool skipErased);
 
 private:

@@ -43,7 +43,7 @@ public:
     // Places the iterator on `record`; false when the table does not hold it.
     bool seek(const OdDbObjectId& record);
 
-protected:
+    // Made by OdDbSymbolTable::newIterator.
     explicit OdDbSymbolTableIterator(std::vector<OdDbObjectId> records);
 
 private:

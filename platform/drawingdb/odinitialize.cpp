@@ -2,6 +2,8 @@
 
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
+#include "platform/drawingdb/oddbclasses.h"
+#include "platform/drawingdb/oddbobject.h"
 #include "platform/drawingdb/oderror.h"
 #include "platform/drawingdb/odrxclass.h"
 
@@ -48,15 +50,25 @@ void odrxUninitialize()
     toolkit.services = nullptr;
 }
 
-// The drawing layer has no classes of its own to register yet: the database and its
-// entities register theirs here when they arrive.
+// The drawing layer registers the database's classes once, at the outermost start.
 void odInitialize(OdRxSystemServices* services)
 {
     odrxInitialize(services);
+    if (!OdDbObject::desc()) {
+        try {
+            odDbRegisterClasses();
+        } catch (...) {
+            odDbUnregisterClasses();
+            odrxUninitialize();
+            throw;
+        }
+    }
 }
 
 void odUninitialize()
 {
+    if (state().depth == 1)
+        odDbUnregisterClasses();
     odrxUninitialize();
 }
 

@@ -45,6 +45,8 @@ public:
     OdResBufPtr setNext(OdResBuf* next);
     // The last buffer of the chain that starts here.
     OdResBuf* last();
+    // A copy of this buffer alone, without what follows it.
+    OdResBufPtr copyOne() const;
 
     OdString getString() const { return m_string; }
     void setString(const OdString& value) { m_string = value; }

@@ -72,7 +72,8 @@ private Q_SLOTS:
     void classesAndExtensions()
     {
         ExSystemServices servizi;
-        odInitialize(&servizi);
+        // The run time alone: the drawing layer would register these classes itself.
+        odrxInitialize(&servizi);
         OdRxClass* entita = newOdRxClass(OdString(L"OdDbEntity"), nullptr);
         OdRxClass* linea = newOdRxClass(OdString(L"OdDbLine"), entita);
         OdRxClass* convertitore = newOdRxClass(OdString(L"OdDbEntity_Dumper"), nullptr);
@@ -109,7 +110,7 @@ private Q_SLOTS:
         QVERIFY(!odrxFindClass(OdString(L"OdDbLine")));
 
         // Shutting down lets go of the extensions still attached.
-        odUninitialize();
+        odrxUninitialize();
         QCOMPARE(conversioneEntita.riferimenti, 0L);
     }
 };

@@ -1,0 +1,19 @@
+#include "platform/drawingdb/odlibraryinfo.h"
+
+#include "core/globaliunit.h"
+
+OdString OdRxLibraryInfo::getBuildComments() const
+{
+    return OdString(L"Drawing database: ASCII DXF of every version read; DWG, DWF, DXB and binary DXF not supported");
+}
+
+OdString OdRxLibraryInfo::getLibVersion() const
+{
+    return OdString(L"1.0");
+}
+
+OdRxLibraryInfo* oddbGetLibraryInfo()
+{
+    static OdRxLibraryInfo info;
+    return &info;
+}
