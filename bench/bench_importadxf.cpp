@@ -58,6 +58,8 @@ int main(int argc, char** argv)
     piano->setMyDocument(&win);
     win.getScene()->addItem(piano);
     win.mainHdl.append(piano);
+    // What the window said while starting is not the walk's.
+    prompter.avvisi.clear();
 
     QElapsedTimer cronometro;
     cronometro.start();
