@@ -1857,6 +1857,19 @@ public:
     // The visible selected imported drawings.
     QList<QGraphicsItem*> disegniImportatiSelezionati() const;
 
+    // ---- Drawing import (mainwindow_importadisegno.cpp) --------------------------------
+    // "Dxf/Dwg/Dwf ...": asks for a drawing and imports it under the current floor.
+    void on_actionDxf_Dwg_Import_triggered();
+    // The view fits the selected items' united bounds (mainwindow_zoom.cpp).
+    void on_actionZoom_su_selezione_triggered();
+
+public:
+    // ---- Remembered folders (mainwindow_cartellericordate.cpp) -------------------------
+    // The folder remembered under `index`; empty when none is.
+    QString listdefaultPath(int index) const;
+    // Stores `folder` under `index`; an index outside the list stores nothing.
+    void setListdefaultPath(int index, const QString& folder);
+
 protected:
     // A right click on the frame, tool bars or docks opens no menu.
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -43,13 +43,12 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionParametri_3D, &Ui::MainWindow::actionSegui_percorso,
     &Ui::MainWindow::actionParametri_Piante,
     &Ui::MainWindow::actionImposta_Scala, &Ui::MainWindow::actionScala_Auromatica,
-    &Ui::MainWindow::actionZoom_su_selezione,
     &Ui::MainWindow::actionPiccola,
     &Ui::MainWindow::actionPosizione_standard,
     // Piani, Esporta piano attivo and Importa
     &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPianoEsportaImmagine,
     &Ui::MainWindow::actionDxf_Dwg, &Ui::MainWindow::actionDOCFA, &Ui::MainWindow::actionImmagine,
-    &Ui::MainWindow::actionPDF, &Ui::MainWindow::actionConverti_PDF, &Ui::MainWindow::actionDxf_Dwg_Import,
+    &Ui::MainWindow::actionPDF, &Ui::MainWindow::actionConverti_PDF,
     &Ui::MainWindow::actionIFC, &Ui::MainWindow::actionModell_3D, &Ui::MainWindow::actionXYZ,
     &Ui::MainWindow::actionNuvola_di_Punti,
     // Parametri

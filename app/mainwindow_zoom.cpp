@@ -28,3 +28,18 @@ void MainWindow::on_actionZoom_area_disegno_triggered()
     if (auto* pianta = qobject_cast<GraphicsView*>(vista))
         pianta->updateScala();
 }
+
+void MainWindow::on_actionZoom_su_selezione_triggered()
+{
+    if (!m_scene || m_scene->views().isEmpty())
+        return;
+    QRectF unione;
+    for (const QGraphicsItem* item : m_scene->selectedItems())
+        unione = unione.united(item->sceneBoundingRect());
+    if (unione.isEmpty())
+        return;
+    QGraphicsView* vista = m_scene->views().constFirst();
+    vista->fitInView(unione, Qt::KeepAspectRatio);
+    if (auto* pianta = qobject_cast<GraphicsView*>(vista))
+        pianta->updateScala();
+}

@@ -20,5 +20,6 @@ Q_DECLARE_LOGGING_CATEGORY(logDialoghi)    // "tavem.dialog"
 Q_DECLARE_LOGGING_CATEGORY(logVista3d)     // "tavem.view3d"
 Q_DECLARE_LOGGING_CATEGORY(logRender)      // "tavem.render"
 Q_DECLARE_LOGGING_CATEGORY(logPiattaforma) // "tavem.platform"
+Q_DECLARE_LOGGING_CATEGORY(logScambio)     // "tavem.exchange"
 
 #endif // CATEGORIELOG_H

@@ -23,6 +23,7 @@
 #include "document/filelettura.h"
 #include "document/intestazionefile.h"
 #include "document/statodocumento.h"
+#include "exchange/dialogs/dialogaperturadocumento.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
@@ -710,7 +711,17 @@ CSerialize::EsitoLettura CSerialize::leggiDocumento(const QString& path, Scene* 
     win->pathDocumentOpening = path;
     win->m_apertoFile = true;
     QString messaggio;
-    const EsitoLettura esito = leggiFileDocumento(path, win, ultimoPiano, messaggio);
+    EsitoLettura esito = EsitoLettura::Rifiutato;
+    {
+        // A large document takes a while: the user sees which one is opening.
+        DialogAperturaDocumento attesa;
+        attesa.setWindowTitle(path);
+        attesa.open();
+        attesa.show();
+        attesa.raise();
+        QCoreApplication::processEvents();
+        esito = leggiFileDocumento(path, win, ultimoPiano, messaggio);
+    }
     // Told once the plan repaints again: behind a message box it would stay blank.
     if (!messaggio.isEmpty())
         utility::alertMessage(messaggio);

@@ -13,6 +13,7 @@
 #include "document/cserialize.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipopixmaprec.h"
+#include "exchange/dxfimport/importadxfdwg.h"
 #include "scene/graphicsview.h"
 
 #include <QDir>
@@ -186,7 +187,7 @@ void Scene::dropEvent(QGraphicsSceneDragDropEvent* event)
                 sospendi();
                 apriDocumentoRilasciato(win, percorso);
             } else if (finisceCon(percorso, finaliDisegno())) {
-                nonDisponibile::comando(tr("Importa disegno Dxf/Dwg/Dwf (%1)").arg(QFileInfo(percorso).fileName()));
+                ImportaDxfDwg(win, percorso);
             } else if (percorso.endsWith(QStringLiteral(".pdf"), Qt::CaseSensitive)) {
                 nonDisponibile::comando(tr("Importa PDF come immagine (%1)").arg(QFileInfo(percorso).fileName()));
             } else {

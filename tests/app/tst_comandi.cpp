@@ -209,6 +209,7 @@ const QHash<QString, const char*>& esclusi()
         {QStringLiteral("actionIn_fondo"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
         {QStringLiteral("actionSopra"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
         {QStringLiteral("actionSotto"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
+        {QStringLiteral("actionZoom_su_selezione"), "zoom on the selection: with nothing selected it rightly does nothing; TestDbDumper"},
         {QStringLiteral("actionAggiungi_vertice"),
          "with no grip selected it rightly does nothing and adds no entry; TestAggiungiVertici"},
         {QStringLiteral("actionSepara_in_segmenti"),

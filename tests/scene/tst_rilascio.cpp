@@ -223,6 +223,9 @@ void verificaImmagine(CTipoPixmapRec* img, int puntiPerMetro)
 
 enum Contenuto { kPng, kDxf, kOggetto };
 
+// The start of what the drawing import says of a file it cannot read.
+const QString kErroreDisegno = QStringLiteral("Dxf/Dwg Error:");
+
 class TestRilascio : public QObject
 {
     Q_OBJECT
@@ -237,12 +240,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("avviso");
         QTest::addColumn<int>("immagini");
         QTest::addColumn<bool>("accettato");
-        const QString disegno = QStringLiteral("Importa disegno Dxf/Dwg/Dwf (%1)");
-        for (const char* nome : {"pianta.dxf", "pianta.DXF", "pianta.dwg", "pianta.DWG", "pianta.dwf", "pianta.DWF"}) {
-            // Picture bytes: taken for a picture, the file would add one.
-            QTest::newRow(nome) << QString::fromLatin1(nome) << int(kPng)
-                                << nonDisponibile(disegno.arg(QString::fromLatin1(nome))) << 1 << true;
-        }
+        // Picture bytes: taken for a picture, the file would add one. The drawing import
+        // reads them and says what it found instead.
+        for (const char* nome : {"pianta.dxf", "pianta.DXF", "pianta.dwg", "pianta.DWG", "pianta.dwf", "pianta.DWF"})
+            QTest::newRow(nome) << QString::fromLatin1(nome) << int(kPng) << kErroreDisegno << 1 << true;
         QTest::newRow("pianta.Dxf") << QStringLiteral("pianta.Dxf") << int(kDxf) << QStringLiteral("%1") << 0
                                     << false;
         QTest::newRow("tavola.pdf") << QStringLiteral("tavola.pdf") << int(kPng)
@@ -277,6 +278,12 @@ private Q_SLOTS:
 
         QCOMPARE(win.rilasciaFile({file.percorso(nome), foto}), accettato);
 
+        if (avviso == kErroreDisegno) {
+            QCOMPARE(prompter.messaggi.size(), 1);
+            QVERIFY2(prompter.messaggi.constFirst().startsWith(kErroreDisegno), qPrintable(prompter.messaggi.constFirst()));
+            prompter.messaggi.clear();
+            avviso.clear();
+        }
         const QStringList attesi = avviso.isEmpty() ? QStringList()
                                    : avviso == QStringLiteral("%1")
                                        ? QStringList{immagineIlleggibile(file.percorso(nome))}

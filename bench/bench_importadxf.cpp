@@ -1,0 +1,84 @@
+// The drawing import without the conversions that make elements: a large R2000 DXF
+// read into the drawing database, then walked by the import walker (layers as
+// containers, every entity through its conversion, the final stage), as the import
+// command does after its options. An argument sets the number of entities.
+#include "app/mainwindow.h"
+#include "app/myservices.h"
+#include "bench/dxfgenerato.h"
+#include "bench/misurebench.h"
+#include "core/ctipolucrec.h"
+#include "core/prompter.h"
+#include "exchange/dxfimport/dbdumper.h"
+#include "exchange/dxfimport/exprotocolextension.h"
+#include "platform/drawingdb/oddbblocktablerecord.h"
+#include "platform/drawingdb/oddbdatabase.h"
+#include "scene/scene.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+// The walk ends with "nothing converted": noted, not shown.
+class PrompterMuto : public Prompter
+{
+public:
+    void alert(const QString& message) override { avvisi << message; }
+    QStringList avvisi;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    qInstallMessageHandler(silenzioso);
+    const int entita = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
+    QTextStream out(stdout);
+    PrompterMuto prompter;
+    Prompter::install(&prompter);
+
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("grande.dxf"));
+    {
+        QFile file(percorso);
+        if (!file.open(QIODevice::WriteOnly) || file.write(dxfGenerato(entita)) < 0) {
+            out << "cannot write " << percorso << "\n";
+            return 1;
+        }
+    }
+    MainWindow win;
+    auto* piano = new CTipoLucRec;
+    piano->setMyDocument(&win);
+    win.getScene()->addItem(piano);
+    win.mainHdl.append(piano);
+    // What the window said while starting is not the walk's.
+    prompter.avvisi.clear();
+
+    QElapsedTimer cronometro;
+    cronometro.start();
+    OdDbDatabasePtr db = g_svcs.readFile(OdString(percorso.toStdWString()), true, false, Oda::kShareDenyNo);
+    const qreal lettura = millisecondi(cronometro);
+    {
+        ExProtocolExtension estensione;
+        const ConversioniCollegate collegate(estensione);
+        DbDumper dumper(win.getScene(), win.currentLayer(), nullptr, qApp, percorso, 1.0,
+                        OdString(OdDbBlockTableRecord::modelSpaceStr()), true, false, false);
+        dumper.dump(db.get());
+    }
+    const qreal percorsoWalker = millisecondi(cronometro);
+    Prompter::install(nullptr);
+
+    out << "Entities: " << entita << "\n"
+        << "Read into the database: " << ms(lettura) << "\n"
+        << "Walked by the import walker: " << ms(percorsoWalker) << "\n"
+        << "Read and walked: " << ms(lettura + percorsoWalker) << " (target under 1000 ms)\n"
+        << "Walker's message: " << prompter.avvisi.join(QStringLiteral(" | ")) << "\n";
+    return 0;
+}

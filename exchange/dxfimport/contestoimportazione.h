@@ -1,0 +1,29 @@
+// What one drawing import shares between the walker, the import command and the entity
+// conversions. One import runs at a time, on the GUI thread: the values are plain
+// process-wide variables, overwritten by the next import and never reset after one.
+#ifndef CONTESTOIMPORTAZIONE_H
+#define CONTESTOIMPORTAZIONE_H
+
+#include "platform/drawingdb/odarray.h"
+#include "platform/drawingdb/odcmcolor.h"
+#include "platform/drawingdb/odstring.h"
+
+// Program centimetres per drawing unit.
+extern double g_coefUM;
+extern bool g_importaImmagini;
+extern bool g_importaRiempimenti;
+// What a BYBLOCK entity takes from the block reference around it; the walker resets
+// them before each top-level entity.
+extern OdCmColor g_coloreBlocco;
+extern OdString g_tipoLineaBlocco;
+extern int g_spessoreBlocco;
+// Stacking value of every element made for the current top-level entity.
+extern double g_zValue;
+// The attributes of the block reference being converted, index for index; the texts
+// are taken from the front, first in first out.
+extern OdArray<OdString> g_valoriAttributi;
+extern OdArray<OdString> g_tagAttributi;
+extern OdArray<OdString> g_testiAttributi;
+extern OdArray<bool> g_visibilitaAttributi;
+
+#endif // CONTESTOIMPORTAZIONE_H

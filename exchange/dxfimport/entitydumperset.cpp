@@ -1,0 +1,33 @@
+#include "exchange/dxfimport/entitydumperset.h"
+
+#include "platform/drawingdb/odrxclass.h"
+
+EntityDumperSet::EntityDumperSet()
+{
+    for (const wchar_t* classe :
+         {L"OdDb2LineAngularDimension", L"OdDb3PointAngularDimension", L"OdDbArcDimension",
+          L"OdDbDiametricDimension", L"OdDbRadialDimension", L"OdDbOrdinateDimension", L"OdDbArcAlignedText",
+          L"OdDbBody", L"OdDbFcf", L"OdDbLeader", L"OdDbMInsertBlock", L"OdDbMline", L"OdDbOle2Frame",
+          L"OdDbRay", L"OdDbShape", L"OdDbSubDMesh", L"OdDbTable", L"OdDbTrace", L"OdDbViewport",
+          L"OdDbWipeout", L"OdDbXline", L"OdDbEntity"})
+        m_collegamenti.push_back({classe, &m_nessunElemento});
+}
+
+void EntityDumperSet::attachAll(OdRxClass* keyClass)
+{
+    for (const Collegamento& c : m_collegamenti) {
+        OdRxClass* classe = odrxFindClass(OdString(c.classeEntita));
+        if (!classe)
+            continue;
+        // Conversions are static objects: what addX hands back needs no release.
+        classe->addX(keyClass, c.conversione);
+        m_collegate.push_back(classe);
+    }
+}
+
+void EntityDumperSet::detachAll(OdRxClass* keyClass)
+{
+    for (OdRxClass* classe : m_collegate)
+        classe->delX(keyClass);
+    m_collegate.clear();
+}

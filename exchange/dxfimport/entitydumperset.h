@@ -1,0 +1,40 @@
+// The conversions of one import, each attached to its entity class while the import
+// runs. Entity kinds with no conversion of their own reach, through their ancestors,
+// OdDbEntity's, which makes nothing.
+#ifndef ENTITYDUMPERSET_H
+#define ENTITYDUMPERSET_H
+
+#include "exchange/dxfimport/oddbentity_dumper.h"
+#include "platform/drawingdb/odstaticrxobject.h"
+
+#include <vector>
+
+class OdRxClass;
+
+class EntityDumperSet
+{
+public:
+    EntityDumperSet();
+
+    // Attaches each conversion under the key class to its entity class; entity classes
+    // this database does not define are passed over (no entity of theirs can exist).
+    void attachAll(OdRxClass* keyClass);
+    // Detaches what attachAll attached.
+    void detachAll(OdRxClass* keyClass);
+
+private:
+    struct Collegamento
+    {
+        const wchar_t* classeEntita;
+        OdDbEntity_Dumper* conversione;
+    };
+
+    // The kinds that make nothing share one conversion: their own classes are listed so
+    // that none of them reaches an ancestor's conversion that would make something (a
+    // multiple insert is a block reference, the other dimensions are dimensions).
+    OdStaticRxObject<OdDbEntity_Dumper> m_nessunElemento;
+    std::vector<Collegamento> m_collegamenti;
+    std::vector<OdRxClass*> m_collegate;
+};
+
+#endif // ENTITYDUMPERSET_H
