@@ -6,6 +6,7 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QPointer>
 #include <QSet>
 
 #include <utility>
@@ -13,27 +14,35 @@
 namespace {
 int g_accantonamenti = 0;
 
+// An item last seen selected, held so that a freed one is never dereferenced: an element
+// through its QObject guard, any other item through the registry of live items.
+struct Testimone {
+    const QGraphicsItem* item = nullptr;
+    QPointer<CTipiElementi> elemento;
+
+    bool vivo() const { return item && (elemento ? true : registroItem::vivo(item)); }
+};
+
 // Two items last seen selected in one scene. While both still are, the selection holds
 // at least two and need not be counted: selecting or deselecting many elements one by
 // one counts the scene's selection only when one of these two leaves it, not at every
 // element (each count walks the whole selection).
 struct Testimoni {
     const QGraphicsScene* scena = nullptr;
-    const QGraphicsItem* item[2] = {nullptr, nullptr};
+    Testimone testimone[2];
 };
 Testimoni g_testimoni;
 
-bool selezionatoIn(const QGraphicsItem* item, const QGraphicsScene* scena)
+bool selezionatoIn(const Testimone& t, const QGraphicsScene* scena)
 {
-    // Only registered items are touched: a freed one is never dereferenced.
-    return item && registroItem::vivo(item) && item->scene() == scena && item->isSelected();
+    return t.vivo() && t.item->scene() == scena && t.item->isSelected();
 }
 
 bool almenoDueSelezionati(const QGraphicsScene* scena)
 {
     const Testimoni& t = g_testimoni;
-    return t.scena == scena && t.item[0] != t.item[1] && selezionatoIn(t.item[0], scena)
-           && selezionatoIn(t.item[1], scena);
+    return t.scena == scena && t.testimone[0].item != t.testimone[1].item && selezionatoIn(t.testimone[0], scena)
+           && selezionatoIn(t.testimone[1], scena);
 }
 
 void nuoviTestimoni(const QGraphicsScene* scena, const QList<QGraphicsItem*>& selezionati)
@@ -42,8 +51,11 @@ void nuoviTestimoni(const QGraphicsScene* scena, const QList<QGraphicsItem*>& se
     g_testimoni.scena = scena;
     int n = 0;
     for (auto it = selezionati.crbegin(); it != selezionati.crend() && n < 2; ++it) {
-        if (registroItem::vivo(*it))
-            g_testimoni.item[n++] = *it;
+        // The items of a selection just counted are alive: either guard will do. Walls
+        // and most other elements are not in the registry.
+        auto* elemento = dynamic_cast<CTipiElementi*>(*it);
+        if (elemento || registroItem::vivo(*it))
+            g_testimoni.testimone[n++] = Testimone{*it, elemento};
     }
 }
 } // namespace

@@ -14,20 +14,26 @@
 #include "commands/movecommand.h"
 #include "commands/rototraslaselezione.h"
 #include "commands/ruotaselezione.h"
+#include "commands/specchiosegmenti.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
+#include "core/selezioneaccantonata.h"
 #include "core/senzanotifiche.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 
 #include <OgreVector.h>
 
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QUndoStack>
 
 namespace {
@@ -82,6 +88,38 @@ void aggiornaSelezione(MainWindow* win)
         return;
     win->m_statoSelezione = win->verificaSelezione(false);
     win->m_list_currentSelection = win->getScene()->listSelectedItem(true, false);
+}
+
+// A mirror (every factor 1 or -1) turns the segments of a floor where they stand, each
+// keeping its place for undo, instead of replacing them by mirrored copies: over a whole
+// floor the copies cost far more than the mirror. Other kinds keep the copies their
+// deformation is defined on, whose undo gives back the untouched originals.
+bool specchio(qreal coefX, qreal coefY, qreal coefZ)
+{
+    return std::abs(coefX) == 1 && std::abs(coefY) == 1 && coefZ == 1;
+}
+
+CTipoSegRec* segmentoDaSpecchiareSulPosto(CTipiElementi* elemento, const QGraphicsItem* item)
+{
+    if (!eDi(elemento, TYPE_SEGMENTI) || !item->parentItem() || item->parentItem()->type() != tipoItem(TYPE_PIANI))
+        return nullptr;
+    return dynamic_cast<CTipoSegRec*>(elemento);
+}
+
+// What pushing a copy's entry does to the selection, done once: whatever is selected
+// apart from the elements mirrored in place is let go.
+void lasciaSelezioneTranne(MainWindow* win, Scene* scena, const QList<CTipoSegRec*>& restano)
+{
+    QSet<const QGraphicsItem*> tenuti;
+    tenuti.reserve(restano.size());
+    for (CTipoSegRec* s : restano)
+        tenuti.insert(s);
+    const QList<QGraphicsItem*> selezionati = scena->selectedItems();
+    const SelezioneOrdinataAccantonata selezione(win);
+    for (QGraphicsItem* item : selezionati) {
+        if (!tenuti.contains(item))
+            item->setSelected(false);
+    }
 }
 
 // The walls of the list move themselves and are joined again where they now stand.
@@ -220,6 +258,8 @@ void deformaSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::
     // it stays as it is.
     QList<CTipiElementi*> elementi;
     QList<QGraphicsItem*> sostituiti;
+    QList<CTipoSegRec*> sulPosto;
+    const bool speculare = specchio(coefX, coefY, coefZ);
     for (CTipiElementi* elemento : std::as_const(listItem)) {
         QGraphicsItem* item = elemento ? elemento->graphicsItem() : nullptr;
         if (!item || eDi(elemento, TYPE_CLOUD)) {
@@ -229,11 +269,19 @@ void deformaSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::
         }
         if (!item->parentItem() || item->parentItem()->type() == tipoItem(TYPE_WALL))
             continue;
+        if (CTipoSegRec* segmento = speculare ? segmentoDaSpecchiareSulPosto(elemento, item) : nullptr) {
+            sulPosto.append(segmento);
+            continue;
+        }
         elementi.append(elemento);
         sostituiti.append(item);
     }
     if (!sostituiti.isEmpty())
         pila->push(new DeleteCommand(sostituiti));
+    if (!sulPosto.isEmpty()) {
+        lasciaSelezioneTranne(win, scena, sulPosto);
+        pila->push(new SpecchioSegmenti(sulPosto, defPoint, coefX, coefY));
+    }
     QList<CTipiElementi*> copie;
     for (CTipiElementi* elemento : std::as_const(elementi)) {
         if (eDi(elemento, TYPE_CLOUD)) {
@@ -258,6 +306,10 @@ void deformaSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::
     for (CTipiElementi* copia : std::as_const(copie)) {
         copia->setSelectableMovable();
         copia->selectItem();
+    }
+    for (CTipoSegRec* segmento : std::as_const(sulPosto)) {
+        segmento->setSelectableMovable();
+        segmento->selectItem();
     }
     win->m_list_currentSelection = scena->listSelectedItem(true, false);
     pila->endMacro();

@@ -39,7 +39,8 @@ void ruotaSelezioneCm(QList<CTipiElementi*> listItem, QPointF centerPoint, Ogre:
 void ruotaPianoCm(CTipoLucRec* pLuc, QPointF centerPoint, Ogre::Vector3 centerCloudRot, qreal ang);
 
 // Scales the elements about `defPoint` by the factors (−1 mirrors). Recorded as the macro
-// "Deformazione": every element is replaced by a scaled copy. Factors of 0 or not finite
+// "Deformazione": every element is replaced by a scaled copy, except that a mirror turns
+// the segments of a floor where they stand. Factors of 0 or not finite
 // are refused with a warning and change nothing. An opening listed without its wall is
 // left as it is: its wall's copy is what carries openings.
 void deformaSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX,

@@ -315,6 +315,8 @@ public:
     void aggiornaSpigolo(int spigolo, QPointF& punto);
     void addLabels() override;
     void updateLabels() override;
+    // Sets the label's text to the wall's length and places it along the axis.
+    void misuraEtichetta(LabelGraphics* etichetta);
     void updateMarkers();
 
     // ---- transforms (ctipomurrec_trasforma.cpp); none records undo, their callers do ------

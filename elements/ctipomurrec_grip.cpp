@@ -8,6 +8,7 @@
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/elementicomuni.h"
+#include "elements/etichettefiglie.h"
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/recthandle.h"
@@ -233,6 +234,27 @@ void CTipoMurRec::aggiornaSpigolo(int spigolo, QPointF& punto)
 void CTipoMurRec::addLabels()
 {
     eliminaOggettiFigli();
+    m_etichetta = new LabelGraphics(this);
+    m_etichetta->setMyDocument(myDocument());
+    m_etichetta->setIndex(0);
+    m_etichetta->setFlag(ItemIsSelectable, false);
+    misuraEtichetta(m_etichetta);
+}
+
+void CTipoMurRec::updateLabels()
+{
+    // Re-measured where it stands: a new label is a text document of its own, and taking
+    // the old one out of a large scene costs more than the measuring.
+    const bool trovata = impostaEtichetteFiglie(this, [this](LabelGraphics* etichetta) {
+        m_etichetta = etichetta;
+        misuraEtichetta(etichetta);
+    });
+    if (!trovata)
+        addLabels();
+}
+
+void CTipoMurRec::misuraEtichetta(LabelGraphics* etichetta)
+{
     MainWindow* win = myDocument();
     QGraphicsScene* scenaVista = scene();
     if (!scenaVista && win)
@@ -246,28 +268,22 @@ void CTipoMurRec::addLabels()
     // The label keeps one size on screen.
     const qreal g = qFuzzyIsNull(prodotto) ? 1 : 1 / prodotto;
 
-    m_etichetta = new LabelGraphics(this);
-    m_etichetta->setMyDocument(win);
-    m_etichetta->setIndex(0);
-    m_etichetta->setFlag(ItemIsSelectable, false);
     const qreal lunghezza = getBackScene().length();
-    m_etichetta->setPlainText(win ? win->FormatLunghezza().formatReal(lunghezza) : QString::number(lunghezza));
+    const QString testo = win ? win->FormatLunghezza().formatReal(lunghezza) : QString::number(lunghezza);
+    // A turn or a move keeps the length: the text is laid out again only when it changes.
+    if (etichetta->toPlainText() != testo)
+        etichetta->setPlainText(testo);
 
-    const QRectF r = m_etichetta->boundingRect();
+    const QRectF r = etichetta->boundingRect();
     const QLineF asse = line();
     const qreal theta = asse.angle();
     const qreal rotazione = theta > kAngoloCapovolto1 && theta < kAngoloCapovolto2 ? kMezzoGiro - theta : -theta;
     const QPointF c = asse.center();
-    m_etichetta->setTransform(QTransform()
-                                  .translate(c.x(), c.y())
-                                  .rotate(rotazione)
-                                  .translate(-r.width() * g / 2, -r.height() * g - m_spessP[1])
-                                  .scale(g, g));
-}
-
-void CTipoMurRec::updateLabels()
-{
-    addLabels();
+    etichetta->setTransform(QTransform()
+                                .translate(c.x(), c.y())
+                                .rotate(rotazione)
+                                .translate(-r.width() * g / 2, -r.height() * g - m_spessP[1])
+                                .scale(g, g));
 }
 
 void CTipoMurRec::updateMarkers()

@@ -1,7 +1,9 @@
 // Whether exactly one item is selected after a selection change: the answer the
 // properties page relies on to show the one selected element. It keeps two items known
 // to be selected so as not to count a large selection at every change; whatever the
-// order of selections, deselections and deletions, the answer must be the count's.
+// order of selections, deselections and deletions, and whether the items are registered
+// or elements outside the registry, the answer must be the count's.
+#include "core/ctipielementi.h"
 #include "core/registroitem.h"
 #include "core/selezioneaccantonata.h"
 #include "tests/testrunner.h"
@@ -26,7 +28,32 @@ public:
     ~Registrato() override { registroItem::rimuovi(this); }
 };
 
+// An element outside the registry, as walls are: known alive through its QObject.
+class ElementoNonRegistrato : public QGraphicsRectItem, public CTipiElementi
+{
+public:
+    ElementoNonRegistrato()
+        : QGraphicsRectItem(0, 0, 10, 10)
+    {
+        setFlag(ItemIsSelectable);
+    }
+};
+
+enum class Tipi { Registrati, Elementi, Misti };
+
+QGraphicsRectItem* nuovoItem(Tipi tipi, int n)
+{
+    if (tipi == Tipi::Elementi || (tipi == Tipi::Misti && n % 2 == 1))
+        return new ElementoNonRegistrato;
+    return new Registrato;
+}
+
 } // namespace
+} // namespace tst_selezioneunica
+
+Q_DECLARE_METATYPE(tst_selezioneunica::Tipi)
+
+namespace tst_selezioneunica {
 
 class TestSelezioneUnica : public QObject
 {
@@ -36,18 +63,25 @@ private slots:
     void comeIlConteggio_data()
     {
         QTest::addColumn<quint32>("seme");
-        for (quint32 seme : {1u, 7u, 42u, 1234u})
-            QTest::newRow(qPrintable(QString::number(seme))) << seme;
+        QTest::addColumn<Tipi>("tipi");
+        const std::pair<const char*, Tipi> tipi[] = {
+            {"registered", Tipi::Registrati}, {"elements", Tipi::Elementi}, {"mixed", Tipi::Misti}};
+        for (const auto& [nome, t] : tipi) {
+            for (quint32 seme : {1u, 7u, 42u, 1234u})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(nome)).arg(seme))) << seme << t;
+        }
     }
 
     void comeIlConteggio()
     {
         QFETCH(quint32, seme);
+        QFETCH(Tipi, tipi);
         QRandomGenerator caso(seme);
         QGraphicsScene scena;
-        QList<Registrato*> items;
+        QList<QGraphicsRectItem*> items;
+        int fatti = 0;
         for (int i = 0; i < 8; ++i) {
-            items.append(new Registrato);
+            items.append(nuovoItem(tipi, fatti++));
             scena.addItem(items.last());
         }
         for (int passo = 0; passo < 400; ++passo) {
@@ -61,7 +95,7 @@ private slots:
                 continue;
             }
             if (mossa == 1 && items.size() < 12) {
-                items.append(new Registrato);
+                items.append(nuovoItem(tipi, fatti++));
                 scena.addItem(items.last());
                 continue;
             }

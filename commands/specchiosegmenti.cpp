@@ -1,0 +1,79 @@
+#include "commands/specchiosegmenti.h"
+
+#include "commands/indicesospeso.h"
+#include "core/senzanotifiche.h"
+#include "elements/ctiposegrec.h"
+
+#include <QGraphicsScene>
+#include <QObject>
+
+#include <OgreVector.h>
+
+#include <utility>
+
+SpecchioSegmenti::SpecchioSegmenti(const QList<CTipoSegRec*>& segmenti, QPointF centro, qreal coefX, qreal coefY,
+                                   QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_centro(centro)
+    , m_coefX(coefX)
+    , m_coefY(coefY)
+{
+    m_posti.reserve(segmenti.size());
+    for (CTipoSegRec* s : segmenti) {
+        if (s)
+            m_posti.append({s, s->pos(), s->line(), s->transform()});
+    }
+    setText(QObject::tr("Deforma"));
+}
+
+void SpecchioSegmenti::redo()
+{
+    if (m_specchiati) {
+        scambia();
+        return;
+    }
+    m_specchiati = true;
+    specchia();
+}
+
+void SpecchioSegmenti::undo()
+{
+    scambia();
+}
+
+QGraphicsScene* SpecchioSegmenti::scena() const
+{
+    for (const Posto& p : m_posti) {
+        if (p.segmento && p.segmento->scene())
+            return p.segmento->scene();
+    }
+    return nullptr;
+}
+
+void SpecchioSegmenti::specchia()
+{
+    const IndiceSospeso indice(scena());
+    for (const Posto& p : std::as_const(m_posti)) {
+        if (CTipoSegRec* s = p.segmento)
+            senzaNotifiche(s, [&] { s->deforma(m_centro, Ogre::Vector3(0, 0, 0), m_coefX, m_coefY, 1); });
+    }
+}
+
+void SpecchioSegmenti::scambia()
+{
+    const IndiceSospeso indice(scena());
+    for (Posto& p : m_posti) {
+        CTipoSegRec* s = p.segmento;
+        if (!s)
+            continue;
+        Posto ora{s, s->pos(), s->line(), s->transform()};
+        senzaNotifiche(s, [&] {
+            s->setTransform(p.trasformazione);
+            s->setPos(p.pos);
+            s->setLine(p.linea);
+        });
+        p = std::move(ora);
+        s->updateHandles();
+        s->updateLabels();
+    }
+}
