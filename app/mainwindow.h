@@ -1857,6 +1857,7 @@ public:
     // The visible selected imported drawings.
     QList<QGraphicsItem*> disegniImportatiSelezionati() const;
 
+public Q_SLOTS:
     // ---- Drawing import (mainwindow_importadisegno.cpp) --------------------------------
     // "Dxf/Dwg/Dwf ...": asks for a drawing and imports it under the current floor.
     void on_actionDxf_Dwg_Import_triggered();

@@ -62,6 +62,7 @@ public:
         leggiTabelle();
         m_db->addMissingDefaults();
         m_ctx.raccogliNomi();
+        collegaLineeDeiLayer();
         const std::vector<EntitaInAttesa> entities = raccogliEntita();
         costruisciEntita(entities);
         leggiOggetti();
@@ -80,6 +81,7 @@ private:
     void leggiIntestazione();
     void leggiTabelle();
     void leggiRecordTabella(const DxfRecord& record, std::string_view table);
+    void collegaLineeDeiLayer();
     OdDbObjectId bloccoPerNome(std::string_view rawName);
     std::vector<EntitaInAttesa> raccogliEntita();
     void costruisciEntita(const std::vector<EntitaInAttesa>& entities);
@@ -173,8 +175,12 @@ void LettoreDxf::leggiTabelle()
         }
         leggiRecordTabella(record, record.type);
     }
-    // Layers name their line types: the line-type table may come after them.
-    m_ctx.raccogliNomi();
+}
+
+// Layers name their line types: the line-type table may come after them, or be missing
+// from the file and made with the defaults.
+void LettoreDxf::collegaLineeDeiLayer()
+{
     for (const auto& entry : m_layerLinetypes) {
         OdSmartPtr<OdDbLayerTableRecord> layer = OdDbLayerTableRecord::cast(entry.first.openObject().get());
         if (layer)

@@ -282,6 +282,47 @@ private Q_SLOTS:
         QCOMPARE(qs(definition->tag()), QStringLiteral("NUMERO"));
     }
 
+    // Short files that other programs write: no blocks section, or entities alone. The
+    // drawing still has its model space holding the line, on a layer the table holds.
+    void minimalFilesHoldTheirLine_data()
+    {
+        QTest::addColumn<QByteArray>("testo");
+        QTest::addColumn<QString>("layer");
+        QTest::newRow("R12 without blocks")
+            << QByteArray("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n0\nSECTION\n2\nTABLES\n"
+                          "0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n2\n0\n70\n0\n62\n7\n6\nCONTINUOUS\n0\nENDTAB\n"
+                          "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0.0\n20\n0.0\n30\n0.0\n"
+                          "11\n1000.0\n21\n500.0\n31\n0.0\n0\nENDSEC\n0\nEOF\n")
+            << QStringLiteral("0");
+        QTest::newRow("entities alone")
+            << QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nMuri\n10\n0\n20\n0\n11\n100\n21\n0\n0\nENDSEC\n0\nEOF\n")
+            << QStringLiteral("Muri");
+    }
+    void minimalFilesHoldTheirLine()
+    {
+        QFETCH(QByteArray, testo);
+        QFETCH(QString, layer);
+        OdDbDatabasePtr db;
+        try {
+            db = m_toolkit->leggiBytes(testo);
+        } catch (const OdError& e) {
+            QFAIL(qPrintable(qs(e.description())));
+        }
+        OdDbBlockTableRecordPtr model = db->getModelSpaceId().safeOpenObject();
+        int linee = 0;
+        for (OdDbObjectIteratorPtr it = model->newIterator(); !it->done(); it->step()) {
+            OdDbEntityPtr entita = it->entity();
+            QCOMPARE(qs(entita->isA()->name()), QStringLiteral("OdDbLine"));
+            QCOMPARE(qs(entita->layer()), layer);
+            OdDbLayerTableRecordPtr record = entita->layerId().safeOpenObject();
+            QCOMPARE(qs(record->getName()), layer);
+            ++linee;
+        }
+        QCOMPARE(linee, 1);
+        OdDbBlockTableRecordPtr foglio = db->getPaperSpaceId().safeOpenObject();
+        QVERIFY(foglio->isLayout());
+    }
+
     void entitiesKeepTheirData()
     {
         OdDbDatabasePtr db = m_toolkit->leggiFixture("pianta_r2000.dxf");
