@@ -168,15 +168,11 @@ bool SubGeneraRaccordoCircolare(CTipoSegRec* gSDEseg[2])
     MainWindow* win = finestraConPila(gSDEseg[0]);
     if (!win)
         return false;
-    QPointF x;
-    double dist[2][2];
-    bool interno[2];
-    short vicino[2];
-    QLineF bis;
-    if (!PreparaRaccordoCircolare(x, gSDEseg, dist, interno, vicino, bis, false))
+    Preparazione p;
+    if (!raccordi::prepara(gSDEseg, false, true, p))
         return false;
     Automatico c;
-    if (!costruisciAutomatico(gSDEseg, x, dist, interno, vicino, bis, c))
+    if (!costruisciAutomatico(gSDEseg, p.x, p.dist, p.interno, p.vicino, p.bis, c))
         return false;
     win->undoStack->beginMacro(QStringLiteral("Raccordo circolare"));
     const QPointF e = gSDEseg[c.fisso]->getPScene(c.estremo);
@@ -184,7 +180,7 @@ bool SubGeneraRaccordoCircolare(CTipoSegRec* gSDEseg[2])
     const qreal ampiezza = normalizzaAmpiezza(angolo(c.z, e) - inizio);
     arcoDelRaccordo(gSDEseg[0], win, c.z, distanza(c.z, e), inizio, ampiezza);
     const int mobile = 1 - c.fisso;
-    gSDEseg[mobile]->setPScene(vicino[mobile], c.k);
+    gSDEseg[mobile]->setPScene(p.vicino[mobile], c.k);
     win->undoStack->endMacro();
     return true;
 }
@@ -194,22 +190,18 @@ bool SubGeneraRaccordoCircolareRaggio(CTipoSegRec* gSDEseg[2], qreal raggioRacco
     MainWindow* win = finestraConPila(gSDEseg[0]);
     if (!win)
         return false;
-    QPointF x;
-    double dist[2][2];
-    bool interno[2];
-    short vicino[2];
-    QLineF bis;
-    if (!PreparaRaccordoCircolare(x, gSDEseg, dist, interno, vicino, bis, true))
+    Preparazione p;
+    if (!raccordi::prepara(gSDEseg, true, true, p))
         return false;
     ConRaggio c;
-    if (!costruisciConRaggio(gSDEseg, vicino, bis, raggioRaccordoCircCm, c))
+    if (!costruisciConRaggio(gSDEseg, p.vicino, p.bis, raggioRaccordoCircCm, c))
         return false;
     win->undoStack->beginMacro(testo("Raccordo circolare"));
     const qreal inizio = angolo(c.z, c.t[0]);
     const qreal ampiezza = normalizzaAmpiezza(angolo(c.z, c.t[1]) - inizio);
     arcoDelRaccordo(gSDEseg[0], win, c.z, raggioRaccordoCircCm, inizio, ampiezza);
     for (int i = 0; i < 2; ++i)
-        gSDEseg[i]->setPScene(vicino[i], c.t[i]);
+        gSDEseg[i]->setPScene(p.vicino[i], c.t[i]);
     win->undoStack->endMacro();
     return true;
 }
@@ -219,14 +211,10 @@ bool SubGeneraRaccordoParabolico(CTipoSegRec* gSDEseg[2], int maxSegSpezzata)
     MainWindow* win = finestraConPila(gSDEseg[0]);
     if (!win)
         return false;
-    QPointF x;
-    double dist[2][2];
-    bool interno[2];
-    short vicino[2];
-    QLineF bis;
-    if (!PreparaRaccordoCircolare(x, gSDEseg, dist, interno, vicino, bis, false))
+    Preparazione p;
+    if (!raccordi::prepara(gSDEseg, false, true, p))
         return false;
-    if (interno[0] != interno[1]) {
+    if (p.interno[0] != p.interno[1]) {
         utility::alertMessage(testo("L'intersezione degli assi deve essere esterna a entrambi gli Elementi"));
         return false;
     }
@@ -234,14 +222,14 @@ bool SubGeneraRaccordoParabolico(CTipoSegRec* gSDEseg[2], int maxSegSpezzata)
     if (maxSegSpezzata < 2)
         return false;
     win->undoStack->beginMacro(testo("Raccordo parabolico"));
-    const QPointF g0 = gSDEseg[0]->getPScene(vicino[0]);
-    const QPointF g1 = gSDEseg[1]->getPScene(vicino[1]);
-    const QPointF d0 = g0 - x;
-    const QPointF d1 = g1 - x;
+    const QPointF g0 = gSDEseg[0]->getPScene(p.vicino[0]);
+    const QPointF g1 = gSDEseg[1]->getPScene(p.vicino[1]);
+    const QPointF d0 = g0 - p.x;
+    const QPointF d1 = g1 - p.x;
     const qreal m = maxSegSpezzata - 1;
     // Line j joins a point walking from g0 towards x with one walking from x to g1 a
     // step ahead; consecutive lines meet on the curve they envelop.
-    auto linea = [&](int j) { return QLineF(x + (1 - j / m) * d0, x + ((j + 1) / m) * d1); };
+    auto linea = [&](int j) { return QLineF(p.x + (1 - j / m) * d0, p.x + ((j + 1) / m) * d1); };
     QPolygonF vertici;
     vertici << g0;
     for (int j = 0; j < maxSegSpezzata - 1; ++j) {

@@ -18,6 +18,20 @@ namespace raccordi {
 bool prepara(QPointF& ptX, CTipoSegRec* seg[2], double dist[2][2], bool ptXInterno[2], short estremoVicino[2],
              QLineF& bis, bool ammettiIntersezione, bool registra);
 
+// What the preparation finds on two lines: the crossing x, each end's distances from it,
+// whether x lies within each line, each line's end nearer x, and the bisector.
+struct Preparazione {
+    QPointF x;
+    double dist[2][2] = {};
+    bool interno[2] = {};
+    short vicino[2] = {};
+    QLineF bis;
+};
+inline bool prepara(CTipoSegRec* seg[2], bool ammettiIntersezione, bool registra, Preparazione& p)
+{
+    return prepara(p.x, seg, p.dist, p.interno, p.vicino, p.bis, ammettiIntersezione, registra);
+}
+
 // The automatic fillet's construction: the line that keeps its end (fisso, its end
 // `estremo`), the centre z and the tangent point k on the moving line. False when a
 // construction intersection fails.

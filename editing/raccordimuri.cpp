@@ -151,10 +151,9 @@ void muriLungoArco(CTipoArcoRec* arco, CTipoMurRec* modello)
 
 // The preparation on the construction lines; the wall versions add their own word to
 // every refusal.
-bool preparaMuri(LineeCostruzione& linee, QPointF& x, double dist[2][2], bool interno[2], short vicino[2],
-                 QLineF& bis, bool ammetti)
+bool preparaMuri(LineeCostruzione& linee, bool ammetti, Preparazione& p)
 {
-    if (prepara(x, linee.linee(), dist, interno, vicino, bis, ammetti, false))
+    if (prepara(linee.linee(), ammetti, false, p))
         return true;
     avvisaImpossibile();
     return false;
@@ -173,15 +172,11 @@ bool SubGeneraRaccordoCircolare(CTipoMurRec* mur[2])
     if (!muriUtilizzabili(mur))
         return false;
     LineeCostruzione linee(mur);
-    QPointF x;
-    double dist[2][2];
-    bool interno[2];
-    short vicino[2];
-    QLineF bis;
-    if (!preparaMuri(linee, x, dist, interno, vicino, bis, false))
+    Preparazione p;
+    if (!preparaMuri(linee, false, p))
         return false;
     Automatico c;
-    if (!costruisciAutomatico(linee.linee(), x, dist, interno, vicino, bis, c)) {
+    if (!costruisciAutomatico(linee.linee(), p.x, p.dist, p.interno, p.vicino, p.bis, c)) {
         avvisaImpossibile();
         return false;
     }
@@ -194,7 +189,7 @@ bool SubGeneraRaccordoCircolare(CTipoMurRec* mur[2])
     CTipoArcoRec* arco = arcoDeiMuri(mur[0], linee[0], c.z, distanza(c.z, e), inizio, ampiezza);
 
     const int mobile = 1 - c.fisso;
-    linee[mobile]->setPSceneNoUndo(vicino[mobile], c.k);
+    linee[mobile]->setPSceneNoUndo(p.vicino[mobile], c.k);
     pila->push(new DeleteCommand(mur[mobile]));
     CTipoMurRec* copiaMobile = copiaSullaLinea(mur[mobile], linee[mobile]);
 
@@ -217,15 +212,11 @@ bool SubGeneraRaccordoCircolareRaggio(CTipoMurRec* mur[2], qreal raggioRaccordoC
     if (!muriUtilizzabili(mur))
         return false;
     LineeCostruzione linee(mur);
-    QPointF x;
-    double dist[2][2];
-    bool interno[2];
-    short vicino[2];
-    QLineF bis;
-    if (!preparaMuri(linee, x, dist, interno, vicino, bis, true))
+    Preparazione p;
+    if (!preparaMuri(linee, true, p))
         return false;
     ConRaggio c;
-    if (!costruisciConRaggio(linee.linee(), vicino, bis, raggioRaccordoCircCm, c)) {
+    if (!costruisciConRaggio(linee.linee(), p.vicino, p.bis, raggioRaccordoCircCm, c)) {
         avvisaImpossibile();
         return false;
     }
@@ -238,7 +229,7 @@ bool SubGeneraRaccordoCircolareRaggio(CTipoMurRec* mur[2], qreal raggioRaccordoC
     const qreal ampiezza = normalizzaAmpiezza(angolo(c.z, c.t[1]) - inizio);
     CTipoArcoRec* arco = arcoDeiMuri(mur[0], linee[0], c.z, raggioRaccordoCircCm, inizio, ampiezza);
     for (int i = 0; i < 2; ++i) {
-        linee[i]->setPSceneNoUndo(vicino[i], c.t[i]);
+        linee[i]->setPSceneNoUndo(p.vicino[i], c.t[i]);
         CTipoMurRec* copia = copiaSullaLinea(mur[i], linee[i]);
         copia->setVis_Left(false);
         copia->setVis_Right(false);

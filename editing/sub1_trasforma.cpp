@@ -14,7 +14,7 @@
 #include "commands/movecommand.h"
 #include "commands/rototraslaselezione.h"
 #include "commands/ruotaselezione.h"
-#include "commands/specchiosegmenti.h"
+#include "commands/riflessosegmenti.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
@@ -280,7 +280,7 @@ void deformaSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::
         pila->push(new DeleteCommand(sostituiti));
     if (!sulPosto.isEmpty()) {
         lasciaSelezioneTranne(win, scena, sulPosto);
-        pila->push(new SpecchioSegmenti(sulPosto, defPoint, coefX, coefY));
+        pila->push(new RiflessoSegmenti(sulPosto, defPoint, coefX, coefY));
     }
     QList<CTipiElementi*> copie;
     for (CTipiElementi* elemento : std::as_const(elementi)) {

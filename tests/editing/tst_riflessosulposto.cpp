@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-namespace tst_specchiosulposto {
+namespace tst_riflessosulposto {
 namespace {
 
 // Off the integers: mirroring back about it would not land on the same bits.
@@ -114,7 +114,7 @@ bool sulPosto(const CTipiElementi* e)
     return e->type() == tipoItem(TYPE_SEGMENTI);
 }
 
-class TestSpecchioSulPosto : public QObject
+class TestRiflessoSulPosto : public QObject
 {
     Q_OBJECT
 
@@ -227,9 +227,9 @@ private Q_SLOTS:
     }
 };
 
-TAVEM_TEST(TestSpecchioSulPosto)
+TAVEM_TEST(TestRiflessoSulPosto)
 
 } // namespace
-} // namespace tst_specchiosulposto
+} // namespace tst_riflessosulposto
 
-#include "tst_specchiosulposto.moc"
+#include "tst_riflessosulposto.moc"

@@ -1,4 +1,4 @@
-#include "commands/specchiosegmenti.h"
+#include "commands/riflessosegmenti.h"
 
 #include "commands/indicesospeso.h"
 #include "core/senzanotifiche.h"
@@ -11,7 +11,7 @@
 
 #include <utility>
 
-SpecchioSegmenti::SpecchioSegmenti(const QList<CTipoSegRec*>& segmenti, QPointF centro, qreal coefX, qreal coefY,
+RiflessoSegmenti::RiflessoSegmenti(const QList<CTipoSegRec*>& segmenti, QPointF centro, qreal coefX, qreal coefY,
                                    QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_centro(centro)
@@ -26,7 +26,7 @@ SpecchioSegmenti::SpecchioSegmenti(const QList<CTipoSegRec*>& segmenti, QPointF 
     setText(QObject::tr("Deforma"));
 }
 
-void SpecchioSegmenti::redo()
+void RiflessoSegmenti::redo()
 {
     if (m_specchiati) {
         scambia();
@@ -36,12 +36,12 @@ void SpecchioSegmenti::redo()
     specchia();
 }
 
-void SpecchioSegmenti::undo()
+void RiflessoSegmenti::undo()
 {
     scambia();
 }
 
-QGraphicsScene* SpecchioSegmenti::scena() const
+QGraphicsScene* RiflessoSegmenti::scena() const
 {
     for (const Posto& p : m_posti) {
         if (p.segmento && p.segmento->scene())
@@ -50,7 +50,7 @@ QGraphicsScene* SpecchioSegmenti::scena() const
     return nullptr;
 }
 
-void SpecchioSegmenti::specchia()
+void RiflessoSegmenti::specchia()
 {
     const IndiceSospeso indice(scena());
     for (const Posto& p : std::as_const(m_posti)) {
@@ -59,7 +59,7 @@ void SpecchioSegmenti::specchia()
     }
 }
 
-void SpecchioSegmenti::scambia()
+void RiflessoSegmenti::scambia()
 {
     const IndiceSospeso indice(scena());
     for (Posto& p : m_posti) {

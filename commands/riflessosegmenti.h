@@ -3,8 +3,8 @@
 // first mirror; from then on every undo and redo exchanges the kept place with the
 // present one, so both land on the very same coordinates as before, which mirroring
 // back would not always do.
-#ifndef SPECCHIOSEGMENTI_H
-#define SPECCHIOSEGMENTI_H
+#ifndef RIFLESSOSEGMENTI_H
+#define RIFLESSOSEGMENTI_H
 
 #include <QLineF>
 #include <QList>
@@ -16,11 +16,11 @@
 class CTipoSegRec;
 class QGraphicsScene;
 
-class SpecchioSegmenti : public QUndoCommand
+class RiflessoSegmenti : public QUndoCommand
 {
 public:
     // Mirrors about `centro` by `coefX` and `coefY` (each 1 or -1).
-    SpecchioSegmenti(const QList<CTipoSegRec*>& segmenti, QPointF centro, qreal coefX, qreal coefY,
+    RiflessoSegmenti(const QList<CTipoSegRec*>& segmenti, QPointF centro, qreal coefX, qreal coefY,
                      QUndoCommand* parent = nullptr);
 
     void undo() override;
@@ -45,4 +45,4 @@ private:
     bool m_specchiati = false;
 };
 
-#endif // SPECCHIOSEGMENTI_H
+#endif // RIFLESSOSEGMENTI_H
