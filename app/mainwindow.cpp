@@ -1,6 +1,9 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "app/paginaluce.h"
+#include "app/paginamuro.h"
+#include "app/paginapoligono.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "scene/scene.h"
@@ -19,7 +22,9 @@ void MainWindow::costruisciForm()
     ui->setupUi(this);
     collegaComandiNonDisponibili();
     collegaInspector();
-    collegaPaginaLuce();
+    m_paginaLuce = new PaginaLuce(*this);
+    m_paginaMuro = new PaginaMuro(*this);
+    m_paginaPoligono = new PaginaPoligono(*this);
     menuTerminatori();
     menuMarker();
     widgetSelezione.fillAree = ui->fillAree;

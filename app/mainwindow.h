@@ -1,7 +1,9 @@
 // The program's one document window and the owner of all document state: the floors,
 // the style tables, the default element of each kind, the global parameter records,
 // the undo stack, the print layouts and the flags that readers, writers and painters
-// consult. The state is public because every subsystem reads it through the window.
+// consult. The state is public because every subsystem reads it through the window; the
+// document's tables, the drawing options, the default elements, the output options and
+// the unit formatters are structs of their own that the window inherits.
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
@@ -26,6 +28,11 @@
 
 #include <memory>
 
+#include "app/elementidefault.h"
+#include "app/formattatoriunita.h"
+#include "app/opzionidisegno.h"
+#include "app/opzioniuscita.h"
+#include "app/tabelledocumento.h"
 #include "commands/itemguardato.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
@@ -97,12 +104,20 @@ class OSPRayViewerMain;
 class PrintLayoutWindow;
 class WindowComputo;
 class GeminiImageGenerator;
+class PaginaLuce;
+class PaginaMuro;
+class PaginaPoligono;
 class ImageProcessor;
 namespace Ui {
 class MainWindow;
 }
 
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow,
+                   public TabelleDocumento,
+                   public OpzioniDisegno,
+                   public ElementiDefault,
+                   public OpzioniUscita,
+                   public FormattatoriUnita
 {
     Q_OBJECT
 
@@ -120,8 +135,13 @@ public:
     // Every action, menu, dock and widget of the window, under its object name; null
     // until costruisciForm() has run.
     Ui::MainWindow* ui = nullptr;
-    // Builds the form into the window and binds the window's slots to it; once.
+    // Builds the form into the window, binds the window's slots to it and makes the
+    // handler objects of its pages; once.
     void costruisciForm();
+    // Pages whose handlers live in objects of their own; null until the form is built.
+    PaginaLuce* paginaLuce() const { return m_paginaLuce; }
+    PaginaMuro* paginaMuro() const { return m_paginaMuro; }
+    PaginaPoligono* paginaPoligono() const { return m_paginaPoligono; }
 
     // ---- Version and document series -----------------------------------------------
     int getCurrentVersion() const { return m_currentVersion; }
@@ -483,14 +503,6 @@ public:
     bool getNeedLaunchUpdater() const { return needLaunchUpdater; }
     void setNeedLaunchUpdater(bool lancia) { needLaunchUpdater = lancia; }
 
-    // ---- Unit formatters ---------------------------------------------------------------
-    // Every panel, dialog and label formats and reads its numbers through these.
-    MyFormatter& FormatLunghezza() { return mformatLunghezza; }
-    MyFormatter& FormatCoordinate() { return mformatCoordinate; }
-    MyFormatter& FormatArea() { return mformatArea; }
-    MyFormatter& FormatVolume() { return mformatVolume; }
-    MyFormatter& FormatAngle() { return mformatAngle; }
-    MyFormatter& FormatCoefficienti() { return mformatCoefficienti; }
 
     // ---- Selection classification, kind filter and Edit-menu texts ----------------------
     // (mainwindow_verificaselezione.cpp, mainwindow_filtroselezione.cpp,
@@ -605,107 +617,20 @@ public:
     tipoPOE gPOE;
     tipoLuceAmbiente luceAmbiente;
 
-    // Tool modes set by the option buttons and read by the scene while drawing.
-    QList<QUrl> urls;                  // side-bar folders of the file dialogs
-    tipoModoOperativo modoOperativo = modoPassivo;
-    tipoModoOperativo modoOperativoPoligoni = modoPoligono;
-    tipoModoOperativo modoOperativoTesti = modoTesto;
-    tipoModoOperativo modoOperativoQuote = kOrizzontaleVerticale;
-    bool modoDisegno = true;           // false in selection mode
 
-    // Document content. A deleted floor stays in mainHdl with its deleted flag set.
-    QList<CTipoLucRec*> mainHdl;
-    CTipoLucRec* overlayLayer = nullptr;
-    int pnAtt = 0;
-    QVector<QColor> coloriPreferiti;
-    QVector<QString> nomiColoriPreferiti;
-    QVector<qreal> angoliPreferiti;
-    int angoloAttuale = 0;             // index in angoliPreferiti; 0 is a free angle
-    QUndoStack* undoStack = nullptr;
-    QPrinter* printer = nullptr;
-    QPageSetupDialog* printSetup = nullptr;
-    // Materials, layers and layer build-ups; entry 0 of the material table is the
-    // base material.
-    QVector<CTipoMateriale*> materiale;
-    QVector<CtipoStrato*> strato;
-    QVector<CTipoStratigrafia*> stratigrafia;
-    int numMateriali = 0;
-    QColor coloreAttuale = Qt::black;
-    QColor coloreAttualeAree = Qt::black;
-    CTipoMateriale* materialeAttuale = nullptr;
-    int indexMaterialeAttuale = 0;
-    // Line thicknesses (entries may be null) and line types.
-    QVector<CSpessoreLinee*> m_listSpessorePenne;
-    QVector<CTipoLinea*> m_listTipoLinea;
-    QVector<cameraItem*> savedView;
-    int indexTIpoLineaAttuale = 0;
-    // The fill tables, one per fill kind, in the order the table writers walk them,
-    // and the current index in each.
-    QVector<CTipoFillBitmap*> bitmapFill;
-    QVector<CTipoFillImage*> bitmapImage;
-    QVector<CTipoDiagonaleFill*> diagonaleFill;
-    QVector<CTipoTasselloFill*> tasselloFill;
-    QVector<CTipoGradienteFill*> gradienteFill;
-    QVector<CTipoHatchRecFill*> hatchFill;
-    int bitmapfillCorrente = 0;
-    int bitImageCorrente = 0;
-    int digonaleFillCorrente = 0;
-    int tasselloFillCorrente = 0;
-    int gradienteFillCorrente = 0;
-    int hatchFillCorrente = 0;
-    bool salvaAggancioAsse = true;     // axis snap saved while the align tool forces it
-    QVector<TipooLocalita*> localitaLatitudine;
     qreal scalavidNaturale = 1;        // pixels per cm over the natural scale
 
-    // Drawing options and units.
-    qreal lunghezzaManoLibera = 75;    // freehand sampling length
-    qreal dotsPerInch = 0;             // physical resolution of the first screen
-    // True only while the document is saved for the previous major version.
-    bool salvaVersione25 = false;
-    qint64 m_tempoDisegnoLocco = 0;    // time to draw the selection after a move
-    bool visibiliPolDocfa = true;      // cadastral polygons shown
-    bool rotoTraslaInteroDisegno = false;
-    QString nomeUMlineare = QStringLiteral("cm");
-    QString nomeUMaree = QStringLiteral("m2");
-    QString nomeUMvolume = QStringLiteral("m3");
-    qreal lughezzaUM = 1;              // length unit in cm
-    CTipoMurRec* muroPrecedente = nullptr;
-    // While true every element may be selected, whatever the palette's kind filters.
-    bool selezionaTutto = false;
-    int posizionePannelloElementi = 0;
-    ModoSelezioneAVanzata modoSelezione = kInclusi;
-    bool m_insert2Click = false;       // two-click tracing
-    // Quantity take-off categories and sets.
-    QVector<QString> listaCategorie;
-    QVector<QString> listaInsieme;
     bool m_apertoFile = false;
     QByteArray statoGeometria;
     QByteArray statoFinestre;
-    qreal coeffSpessoriStampa = 1.0;   // factor printing applies to pens
     int currentPanel = -1;             // properties page of the active tool
     int m_dimPanelOpen = 150;          // preview width of the file-open dialog
-    // Index remapping tables used while floors and library objects are read or written.
-    QVector<int> indiceMateriali;
-    QVector<int> indiceTipiLinea;
-    QVector<int> indiceSpessori;
-    QVector<int> indiceStrati;
-    QVector<int> riempimentiBitMap;
-    QVector<int> riempimentiImage;
-    QVector<int> riempimentiDiagonale;
-    QVector<int> riempimentiTassello;
-    QVector<int> riempimentiGradiente;
-    QVector<int> riempimentiAutocad;
-    bool salvaApriOggetto = false;     // a library object or a floor is saved or opened
-    QList<QString> classiIfc;
     QList<CTipiElementi*> listaPerRototrala4Punti;
     QList<CTipoMeshRec*> listaMeshModificate;   // their clip regions are rebuilt
-    QList<QString> listaFileRecenti;
     QChar separatoreDecimale = QLatin1Char(',');
     // The classification of the selection, and the selected elements in order.
     TipoSelezioneMultipla m_statoSelezione = kNessuna;
     QList<CTipiElementi*> m_list_currentSelection;
-    QVector<TipoLayout*> layoutList;   // print sheets, deleted ones included
-    int layoutCorrente = 0;
     bool renderingTerminato = false;
     // Temporary values of mouse-driven edits.
     qreal m_tmpdoubleVal1 = 0;
@@ -742,58 +667,17 @@ public:
     };
     WidgetSelezione widgetSelezione;
     bool leggiDefaultCamera = true;
-    bool m_vectorialPrinting = true;
     QString pathDocumentOpening;
     qint32 m_counter = 0;
-    PreferencesOSPray m_ospPrefViewer;
-    ImageOptionOSPray m_ospImageOpt;
-    // One formatter per kind of quantity; the constructor sets the six with accessors.
-    MyFormatter mformatPressione;
-    MyFormatter mformatForze;
-    MyFormatter mformatMomenti;
-    MyFormatter mformatAngle;
-    MyFormatter mformatLunghezza;
-    MyFormatter mformatCoordinate;
-    MyFormatter mformatArea;
-    MyFormatter mformatCarichi;
-    MyFormatter mformatCoefficienti;
-    MyFormatter mformatRigidezza;
-    MyFormatter mformatVolume;
     // Elements handed over by destroyed delete commands, disposed of after each save.
     QSet<QGraphicsItem*> m_garbageCollector;
 
-    // Views, current styles and default elements.
+    // The plan view and the painting state.
     GraphicsView* m_view = nullptr;
     QTransform m_naturalTransform;     // the view transform at natural scale
-    CTipoLinea* mTipoLinea = nullptr;
-    int mTipoLineaIndex = 0;
-    qreal mSpessoreLinea = 0;
-    int mSpessoreIndex = 0;
-    CTipoFill* myfillAttuale = nullptr;
-    int m_fillAttualeIndex = 0;
     qreal mscalaStampa = 1;
     qreal mscalaRetinoStampa = 1;      // adapts bitmap hatches when printing
     bool minsidePicture = false;
-    QString m_documentFileName;        // empty while untitled
-    // The default element of each kind: the template a new element copies and the
-    // properties panel edits while nothing is selected.
-    CTipoSolSpezRec* m_defaultPolygon = nullptr;
-    CTipoTxtRec* m_defaultText = nullptr;
-    CTipoQuoteRec* m_defaultDimension = nullptr;
-    CTipoSegRec* m_defaultSegment = nullptr;
-    CTipoMurRec* m_defaultWall = nullptr;
-    CTipoAperturaRec* m_defaultOpening = nullptr;
-    CTipoEllisseRec* m_defaultCircle = nullptr;
-    MyArcGraphicItem* m_defaulteArc = nullptr;
-    CTipoArcoRec* m_defaultArcPat = nullptr;
-    CTipoRetRec* m_defaultRect = nullptr;
-    CTipoScalaRec* m_defaultStair = nullptr;
-    CTipoMeshRec* m_defaultMesh = nullptr;
-    CTipoLuceRec* m_defaultLight = nullptr;
-    MyPuntoGraphicItem* m_defaultPunto = nullptr;
-    MyMarkerGraphicItem* mpuntoOrigine = nullptr;
-    CTipoPixmapRec* m_defaultPixMap = nullptr;
-    MyMarkerGraphicItem* m_puntoEnd = nullptr;
     bool m_SospendiUndoRedo = false;
     cameraItem* mycamera = nullptr;
     bool mrenderOffScreen = false;
@@ -821,15 +705,6 @@ public:
     bool m_salvataggioAutomatico = true;
     bool m_selezione3d = false;
     bool m_esisteDefault = false;      // the defaults settings file was read at start
-    // Exported 3D image.
-    qreal m_dimensioneX = 20.0;
-    qreal m_dimensioneY = 30.0;
-    int m_pixelX = 2000;
-    int m_pixelY = 2000;
-    int m_risoluzione = 150;
-    bool m_fondoTrasparente = true;
-    bool m_includiIntersecati = false;
-    bool m_senzaManiglie = false;
     // Set while a grip or an element is dragged; written through setMovingHandle, since
     // arcs and ellipses widen their bounds meanwhile.
     bool m_movingHandle = false;
@@ -837,8 +712,6 @@ public:
     // Layer build-ups are drawn only below this scale denominator.
     bool m_vediStratigrafia = true;
     qreal m_scalaVediStratigrafia = 200;
-    bool m_stampaStratigrafia = true;
-    bool m_fastPrint = false;
     bool needLaunchUpdater = false;
     bool m_needSetupWindows = true;
     QUndoCommand* mchange = nullptr;
@@ -849,8 +722,6 @@ public:
     int m_tipoCopiaProprieta = 0;
     // The remembered folders, indexed by defaultPathListIndex.
     QVector<QString> m_listdefaultPath = QVector<QString>(totDefaultPath);
-    bool m_stoStampando = false;
-    QPageLayout m_myPageLayout;
     bool m_ControlPremuto = false;
     bool m_CommandPremuto = false;
     bool m_OptionPremuto = false;
@@ -1129,41 +1000,6 @@ public Q_SLOTS:
     void on_toolButton_lock_clicked(bool checked);
     void on_toolButton_unlock_clicked(bool checked);
 
-    // ---- Wall page of the properties panel (mainwindow_paginamuro.cpp) ------------------
-    // Numeric fields act on editingFinished, only when modified and valid; with nothing
-    // selected they change the default wall.
-    void on_lineEdit_altezzaMuro_1_editingFinished();
-    void on_lineEdit_altezzaMuro_2_editingFinished();
-    void on_lineEdit_quotaMuro_1_editingFinished();
-    void on_lineEdit_quotaMuro_2_editingFinished();
-    void on_lineEdit_distMaxIntersezione_1_editingFinished();
-    void on_lineEdit_distMaxIntersezione_2_editingFinished();
-    void on_lineEdit_distMaxAggancio_1_editingFinished();
-    void on_lineEdit_distMaxAggancio_2_editingFinished();
-    void on_pushButton_Forza_Fusione_1_clicked();
-    void on_pushButton_Forza_Fusione_2_clicked();
-    void on_lineEdit_spessoreMuro_editingFinished();
-    void on_checkBox_muro_alto_clicked(bool alto);
-    void on_comboBox_spessoreMuro_currentIndexChanged(int indice);
-    void on_comboBox_materialeMuroEsterno_currentIndexChanged(int indice);
-    void on_comboBox_materialeMuroSopra_currentIndexChanged(int indice);
-    void on_comboBox_materialeMuroInterno_currentIndexChanged(int indice);
-    void on_comboBox_materialeMuroSotto_currentIndexChanged(int indice);
-    void on_comboBox_materialeMuroEstremi_currentIndexChanged(int indice);
-    // Face visibility is set directly, without an undo entry.
-    void on_checkBox_vis_esterno_clicked(bool visibile);
-    void on_checkBox_vis_sopra_clicked(bool visibile);
-    void on_checkBox_vis_interno_clicked(bool visibile);
-    void on_checkBox_vis_sotto_clicked(bool visibile);
-    void on_checkBox_vis_ext1_clicked(bool visibile);
-    void on_checkBox_vis_ext2_clicked(bool visibile);
-    void on_comboBox_stratigrafiamuro_activated(int indice);
-    void on_comboBox_internostratigrafia_activated(int indice);
-    void on_pushButton_invertimuro_clicked();
-    void on_comboBox_estremodamodificare_activated(int indice);
-    void on_lineEdit_lunghezzamuro_editingFinished();
-    void on_lineEdit_angolomuro_editingFinished();
-
     // ---- Camera page and the 3D dock's camera strip (mainwindow_camera.cpp) ------------
     // Each field edit is one "Modifica Camera" undo entry, only when the field was
     // changed and its value is valid.
@@ -1215,51 +1051,7 @@ public Q_SLOTS:
     void on_toolButton_save_clicked();
     void on_toolButton_cambimateriali_clicked();
     void on_toolButton_renderingAvanzato_clicked();
-    // ---- Light page of the properties panel (mainwindow_paginaluce.cpp) ----------------
-    // Sliders and dials: the press makes the edit's command, each value shows on the
-    // selected lights at once, the release records it: one drag is one undo entry. Keys
-    // and the wheel change the lights without one.
-    void on_dial_direzioneLuceorizzontale_3_sliderPressed();
-    void on_dial_direzioneLuceorizzontale_3_valueChanged(int valore);
-    void on_dial_direzioneLuceorizzontale_3_sliderReleased();
-    void on_dial_direzioneLuceVerticale_3_sliderPressed();
-    void on_dial_direzioneLuceVerticale_3_valueChanged(int valore);
-    void on_dial_direzioneLuceVerticale_3_sliderReleased();
-    void on_horizontalSlider_angoloSpot_3_sliderPressed();
-    void on_horizontalSlider_angoloSpot_3_valueChanged(int valore);
-    void on_horizontalSlider_angoloSpot_3_sliderReleased();
-    void on_horizontalSlider_angoloSpot_Esterno_sliderPressed();
-    void on_horizontalSlider_angoloSpot_Esterno_valueChanged(int valore);
-    void on_horizontalSlider_angoloSpot_Esterno_sliderReleased();
-    void on_horizontalSliderLuce_4_sliderPressed();
-    void on_horizontalSliderLuce_4_valueChanged(int valore);
-    void on_horizontalSliderLuce_4_sliderReleased();
-    void on_horizontalSlider_attCostante_sliderPressed();
-    void on_horizontalSlider_attCostante_valueChanged(int valore);
-    void on_horizontalSlider_attCostante_sliderReleased();
-    void on_horizontalSlider_AttLineare_sliderPressed();
-    void on_horizontalSlider_AttLineare_valueChanged(int valore);
-    void on_horizontalSlider_AttLineare_sliderReleased();
-    void on_horizontalSlider_AttQuadratica_sliderPressed();
-    void on_horizontalSlider_AttQuadratica_valueChanged(int valore);
-    void on_horizontalSlider_AttQuadratica_sliderReleased();
-    // Angle fields: an empty field changes nothing; a valid angle is one undo entry and
-    // moves its dial or slider.
-    void on_lineEdit_direzioneLuceOrizzontale_3_editingFinished();
-    void on_lineEdit_direzioneLuceVerticale_3_editingFinished();
-    void on_lineEdit_angoloSpot_3_editingFinished();
-    void on_lineEdit_angoloSpot_Esterno_editingFinished();
-    // Position: scene x, the plan's y upwards, the light's height.
-    void on_lineEdit_x_editingFinished();
-    void on_lineEdit_y_editingFinished();
-    void on_lineEdit_z_editingFinished();
-    void on_pushButton_Coloreluce_4_clicked();
-    // The groups of the chosen kind are shown, then the kind is changed.
-    void on_comboBox_tipodiluce_currentIndexChanged(int indice);
-    void on_checkBox_luceaccesa_clicked(bool accesa);
-    // The sun dialogs, not available yet.
-    void on_pushButton_crealuce_clicked();
-    void on_pushButton_animazioneluce_clicked();
+    // The light page's further-parameters button (mainwindow_verificaselezione.cpp).
     void on_toolButton_altroluce_clicked();
 
     // ---- Circle page (mainwindow_paginacerchio.cpp) -----------------------------------
@@ -1340,53 +1132,8 @@ public Q_SLOTS:
     void on_checkBox_visualizzapoligoni_2_clicked(bool visibili);
     void on_comboBox_tipologia_rettangoli_currentIndexChanged(int indice);
 
-    // ---- Polygon, slab and roof page (mainwindow_paginapoligono.cpp) ------------------
-    // The fields act on the selected polygons, or on the default polygon with none
-    // selected, through one undoable command each; a thickness below 0 is refused.
-    void on_lineEdit_spessoresolaio_editingFinished();
-    // The elevation and the slope act on every confirmation, changed or not.
-    void on_lineEdit_quotasolaio_editingFinished();
-    // In degrees (-89 .. 89) with the degrees unit chosen, otherwise a percentage
-    // (-1000 .. 1000); always handed on in degrees.
-    void on_lineEdit_solaiopendenza_editingFinished();
-    void on_radioButtongradi_clicked(bool scelto);
-    void on_radioButton_percentuale_clicked(bool scelto);
-    // Polygon, slab, roof: the user's choice changes the polygons; any change of the
-    // entry, by code too, shows the page's controls of that kind.
-    void on_comboBox_Poligono_activated(int indice);
-    void on_comboBox_Poligono_currentIndexChanged(int indice);
+    // The polygon page's further-parameters button (mainwindow_verificaselezione.cpp).
     void on_toolButton_altrospoligono_clicked();
-    // Closed and open outlines, corner rounding, opaque background and the cadastral
-    // category are set directly, without an undo entry.
-    void on_toolButtonPoligonoChiuso_clicked();
-    void on_toolButtonPoligonoAperto_clicked();
-    void on_arrotondaCheckBox_clicked(bool arrotonda);
-    // 0 .. 100 for a rounding coefficient of 0.5 .. 1.
-    void on_arrotondaSlider_valueChanged(int valore);
-    void on_checkBoxbordivisibili_clicked(bool visibili);
-    void on_checkBox_sfondoopacopol_clicked(bool opaco);
-    void on_checkBox_visualizzapoligoni_clicked(bool visibili);
-    void on_comboBox_tipologia_currentIndexChanged(int indice);
-    // The vertex order shifted by one place, one way or the other.
-    void on_toolButtonscorrimeno_clicked();
-    void on_toolButtonscorripiu_clicked();
-    // A click on a slab part's box is one undo entry; its state change, which comes
-    // first, shows the part at once (updateSlabUp/Mesh/Down).
-    void on_checkBox_solaiosopra_clicked(bool visibile);
-    void on_checkBox_solaiofianchi_clicked(bool visibile);
-    void on_checkBox_solaiosotto_clicked(bool visibile);
-    void updateSlabUp(int stato);
-    void updateSlabMesh(int stato);
-    void updateSlabDown(int stato);
-    void on_comboBox_materialesolaiosopra_currentIndexChanged(int indice);
-    void on_comboBox_materialesolaiofianchi_currentIndexChanged(int indice);
-    void on_comboBox_solaiosotto_currentIndexChanged(int indice);
-    void on_checkBox_solaiosmussa_clicked(bool smussa);
-    void on_checkBox_complaneritavertici_clicked(bool complanare);
-    // "Nessuna" or a build-up of the table; not undoable, but a build-up's thickness
-    // becomes the slabs' thickness through the thickness field.
-    void on_comboBox_stratigrafiasolai_activated(int indice);
-    void on_pushButton_rigeneraMisure_clicked();
 
     // The image page's rotation (mainwindow_rotazioneimmagine.cpp): a press of the dial
     // opens one undo entry for the selected images, the drag turns them live, the release
@@ -1705,9 +1452,6 @@ public:
     // The further-parameters buttons of element pages not built yet and the image page's
     // rotation dial and field. Plain members until their controls exist, so that binding
     // by name meets no slot without its signal; each joins the slots with its control.
-    // The ambient light's intensity (slider / 100) in the 3D scene; no undo entry. Its
-    // slider belongs to the camera page: collegaPaginaLuce connects it.
-    void on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(int valore);
     // The 3D display of the selected imported drawings, and the cloud points shown above
     // and below the section (mainwindow_visibilita3d.cpp).
     void on_checkBox_DXF_3D_Visibility_stateChanged(int stato);
@@ -1891,21 +1635,9 @@ protected:
 
 private:
     static Avvio s_avvioFinestre;
-    // ---- Wall page helpers (mainwindow_paginamuro.cpp) ----------------------------------
-    // The field's length in centimetres, when it is filled, modified and within
-    // [minimo, 1e99]; the formatter tells the user what is wrong otherwise.
-    bool leggiCampoMuro(QLineEdit* campo, qreal minimo, qreal& valore);
-    // True while anything is selected, or walls are selected in the scene.
-    bool selezioneMuriAttiva();
-    void aggiornaPaginaMuro();
-    // The snap distance of end `estremo` of the selected walls, which are replaced and
-    // joined again in one undo step.
-    void cambiaAggancioMuri(short estremo, qreal distanza);
-    // Material `indice` of the table to face slot `slot` of the selected walls (the
-    // default wall with none selected), undoably.
-    void cambiaMaterialeMuro(int slot, int indice);
-    void cambiaVisibilitaMuro(void (CTipoMurRec::*setter)(bool), bool visibile);
-
+    PaginaLuce* m_paginaLuce = nullptr;
+    PaginaMuro* m_paginaMuro = nullptr;
+    PaginaPoligono* m_paginaPoligono = nullptr;
     // ---- Camera page helpers (mainwindow_camera.cpp, mainwindow_viste.cpp) --------------
     // One field edit: the value parsed within [minimo, massimo] by `formato`, then a
     // camera command around `applica` on the edited copy; nothing when the field was not
@@ -1970,39 +1702,6 @@ private:
     void passaAlPiano(int passo);
     // One checkable entry a floor, the active one checked; its owner is the floor button.
     QMenu* menuPiani();
-    // ---- Light page helpers (mainwindow_paginaluce.cpp) ----------------------------------
-    // The sliders and dials of the light page, in the order the helpers number them.
-    enum CursoreLuce : int {
-        kCursoreOrizzontale, kCursoreVerticale, kCursoreAngoloSpot, kCursoreAngoloSpotEsterno,
-        kCursoreIntensita, kCursoreAttCostante, kCursoreAttLineare, kCursoreAttQuadratica,
-    };
-    // A press is seen before the dial applies the value under the pointer, so that the
-    // command records the lights as they were; once, after the slots are bound.
-    void collegaPaginaLuce();
-    void premiCursoreLuce(CursoreLuce cursore);
-    void muoviCursoreLuce(CursoreLuce cursore, int valore);
-    void rilasciaCursoreLuce(CursoreLuce cursore);
-    // Drops the pending command of a press that started no drag.
-    void scartaComandoCursoreLuce();
-    // The cursor whose command is pending in changeUndoAction, or -1.
-    int m_cursoreLuceInCorso = -1;
-
-    // ---- Polygon page helpers (mainwindow_paginapoligono.cpp) ----------------------------
-    // Qt tells a slab part's box's state change before its click. The state change shows
-    // the part at once and notes what it changed, with the state before; the click puts
-    // that back first, so that its undo entry records the slabs as they were.
-    struct ParteSolaioCambiata {
-        QPointer<QObject> poligono;
-        bool prima = false;
-    };
-    void mostraParteSolaio(int parte, int stato);
-    void cliccaParteSolaio(int parte, bool visibile);
-    void cambiaMaterialeSolaio(int parte, int indice);
-    // Closed or open outlines for the selected polygons, or the default polygon.
-    void chiudiPoligoni(bool chiuso);
-    int m_parteSolaioCambiata = -1;
-    QList<ParteSolaioCambiata> m_partiSolaioCambiate;
-
     int m_serieDocumentoLetto = 0;
     // Tells, for each item of m_garbageCollector, whether it is still alive.
     QHash<QGraphicsItem*, QPointer<QObject>> m_guardieGarbage;

@@ -228,11 +228,8 @@ MainWindow::MainWindow(QWidget* parent)
     // 15.
     scalavidNaturale = m_pixelCm / gPOF.scalaNaturale;
 
-    // 16. The slab part boxes show a part as soon as their state changes; the tracing
-    // menu (actionReaction) waits for its slot.
-    connect(ui->checkBox_solaiosopra, &QCheckBox::stateChanged, this, &MainWindow::updateSlabUp);
-    connect(ui->checkBox_solaiofianchi, &QCheckBox::stateChanged, this, &MainWindow::updateSlabMesh);
-    connect(ui->checkBox_solaiosotto, &QCheckBox::stateChanged, this, &MainWindow::updateSlabDown);
+    // 16. The tracing menu (actionReaction) waits for its slot; the slab part boxes are
+    // bound by the polygon page.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::quitMyApp);
     connect(m_scene->timer(), &QTimer::timeout, m_view, &GraphicsView::upDateScroll);
     connect(undoStack, &QUndoStack::undoTextChanged, this, &MainWindow::updateUndoMenu);

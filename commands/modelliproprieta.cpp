@@ -20,7 +20,7 @@
 namespace {
 
 template <typename T>
-CTipiElementi* scambiaMembro(MainWindow* win, T* MainWindow::*membro, CTipiElementi* modello)
+CTipiElementi* scambiaMembro(MainWindow* win, T* ElementiDefault::*membro, CTipiElementi* modello)
 {
     auto* nuovoModello = dynamic_cast<T*>(modello);
     if (modello && !nuovoModello)

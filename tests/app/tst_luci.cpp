@@ -4,6 +4,7 @@
 // fields, kind, switch and colour with what each leaves on the undo stack.
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
+#include "app/paginaluce.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/orologio.h"
@@ -635,7 +636,7 @@ private Q_SLOTS:
         Finestra f;
         QVERIFY(f.attiva);
         const double prima = f.w.luceAmbiente.intensita;
-        f.w.on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(77);
+        f.w.paginaLuce()->on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(77);
         QCOMPARE(f.w.luceAmbiente.intensita, prima);
     }
 };

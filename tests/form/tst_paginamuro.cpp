@@ -2,6 +2,7 @@
 // wall fills it, the window's handlers bound to it, the filling from the default wall
 // and from the selection, and the edits that reach the default wall.
 #include "app/mainwindow.h"
+#include "app/paginamuro.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
 #include "core/ctipostratigrafia.h"
@@ -268,7 +269,9 @@ private Q_SLOTS:
         MainWindow finestra;
         QWidget* pagina = finestra.ui->page_muro;
         for (const char* firma : slotAttesi) {
-            QVERIFY2(finestra.metaObject()->indexOfSlot(firma) >= 0, firma);
+            QVERIFY2(finestra.metaObject()->indexOfSlot(firma) >= 0
+                         || finestra.paginaMuro()->metaObject()->indexOfSlot(firma) >= 0,
+                     firma);
             const QString oggetto = QString::fromLatin1(firma).mid(3).section(QLatin1Char('('), 0, 0);
             QVERIFY2(pagina->findChild<QObject*>(oggetto.left(oggetto.lastIndexOf(QLatin1Char('_')))), firma);
         }

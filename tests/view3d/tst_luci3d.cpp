@@ -5,6 +5,7 @@
 #include "tests/testrunner.h"
 
 #include "app/formmainwindow.h"
+#include "app/paginaluce.h"
 #include "elements/ctipolucerec.h"
 #include "styles/colorbutton.h"
 
@@ -290,7 +291,7 @@ private slots:
         QVERIFY(l->getVisible());
 
         win.luceAmbiente.colore = qRgb(255, 102, 0);
-        win.on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(50);
+        win.paginaLuce()->on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(50);
         QCOMPARE(win.luceAmbiente.intensita, 0.5);
         const Ogre::ColourValue ambiente = win.vista->sceneManager()->getAmbientLight();
         QVERIFY(qAbs(ambiente.r - 0.5f) < 1e-4f && qAbs(ambiente.g - 0.2f) < 1e-4f && ambiente.b == 0.0f);

@@ -1,8 +1,9 @@
 // The light page's handlers. Sliders and dials preview each value on the selected lights
 // and record the drag as one undo entry; the fields, the kind, the on/off switch and the
 // colour push one command each. With no light selected the commands change the default
-// light, the template of new lights. The ambient light slider of the 3D page is served
-// here too: it lights the whole scene.
+// light, the template of new lights. The ambient light slider lights the whole scene.
+#include "app/paginaluce.h"
+
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
@@ -83,7 +84,14 @@ void impostaCursorePaginaLuce(QAbstractSlider* cursore, int valore)
 
 } // namespace
 
-void MainWindow::collegaPaginaLuce()
+PaginaLuce::PaginaLuce(MainWindow& finestra)
+    : GestoreForm(finestra)
+{
+    osservaPressioni();
+    collegaPerNome();
+}
+
+void PaginaLuce::osservaPressioni()
 {
     if (!ui->groupBox_lucesolare)
         return;
@@ -100,60 +108,57 @@ void MainWindow::collegaPaginaLuce()
         [this](QAbstractSlider*) { scartaComandoCursoreLuce(); });
     for (QAbstractSlider* cursore : cursori)
         cursore->installEventFilter(filtro);
-    if (auto* ambiente = findChild<QAbstractSlider*>(QStringLiteral("horizontalSlider_IntensitaLuceAmbiene")))
-        connect(ambiente, &QAbstractSlider::valueChanged, this,
-                &MainWindow::on_horizontalSlider_IntensitaLuceAmbiene_valueChanged);
 }
 
 // ---- sliders and dials ---------------------------------------------------------------------------
 
-void MainWindow::premiCursoreLuce(CursoreLuce cursore)
+void PaginaLuce::premiCursoreLuce(CursoreLuce cursore)
 {
-    if (changeUndoAction && m_cursoreLuceInCorso == cursore)
+    if (w.changeUndoAction && m_cursoreLuceInCorso == cursore)
         return;
     scartaComandoCursoreLuce();
-    const QList<QGraphicsItem*> selezione = m_scene ? m_scene->selectedItems() : QList<QGraphicsItem*>();
+    const QList<QGraphicsItem*> selezione = scena() ? scena()->selectedItems() : QList<QGraphicsItem*>();
     switch (cursore) {
     case kCursoreOrizzontale:
-        changeUndoAction = new ChangeDirezioneOrizzontaleCommand(selezione, 0, this);
+        w.changeUndoAction = new ChangeDirezioneOrizzontaleCommand(selezione, 0, &w);
         break;
     case kCursoreVerticale:
-        changeUndoAction = new ChangeDirezioneVerticaleCommand(selezione, 0, this);
+        w.changeUndoAction = new ChangeDirezioneVerticaleCommand(selezione, 0, &w);
         break;
     case kCursoreAngoloSpot:
-        changeUndoAction = new ChangeAngoloLuceCommand(selezione, 0, this);
+        w.changeUndoAction = new ChangeAngoloLuceCommand(selezione, 0, &w);
         break;
     case kCursoreAngoloSpotEsterno:
-        changeUndoAction = new ChangeAngoloEsternoLuceCommand(selezione, 0, this);
+        w.changeUndoAction = new ChangeAngoloEsternoLuceCommand(selezione, 0, &w);
         break;
     case kCursoreIntensita:
-        changeUndoAction = new ChangeIntensitaLuceCommand(selezione, 0, this);
+        w.changeUndoAction = new ChangeIntensitaLuceCommand(selezione, 0, &w);
         break;
     case kCursoreAttCostante:
-        changeUndoAction = new ChangeAttenuazioneCostanteLuceCommand(selezione, 0, this);
+        w.changeUndoAction = new ChangeAttenuazioneCostanteLuceCommand(selezione, 0, &w);
         break;
     case kCursoreAttLineare:
-        changeUndoAction = new ChangeAttenuazioneLineareLuceCommand(selezione, 0, this);
+        w.changeUndoAction = new ChangeAttenuazioneLineareLuceCommand(selezione, 0, &w);
         break;
     case kCursoreAttQuadratica:
-        changeUndoAction = new ChangeAttenuazioneQuadraticaLuceCommand(selezione, 0, this);
+        w.changeUndoAction = new ChangeAttenuazioneQuadraticaLuceCommand(selezione, 0, &w);
         break;
     }
     m_cursoreLuceInCorso = cursore;
 }
 
-void MainWindow::scartaComandoCursoreLuce()
+void PaginaLuce::scartaComandoCursoreLuce()
 {
     if (m_cursoreLuceInCorso < 0)
         return;
-    delete changeUndoAction;
-    changeUndoAction = nullptr;
+    delete w.changeUndoAction;
+    w.changeUndoAction = nullptr;
     m_cursoreLuceInCorso = -1;
 }
 
-void MainWindow::muoviCursoreLuce(CursoreLuce cursore, int valore)
+void PaginaLuce::muoviCursoreLuce(CursoreLuce cursore, int valore)
 {
-    if (!m_scene)
+    if (!scena())
         return;
     qreal vivo = valore;
     if (cursore == kCursoreOrizzontale)
@@ -164,48 +169,48 @@ void MainWindow::muoviCursoreLuce(CursoreLuce cursore, int valore)
         vivo = valore / kScalaIntensitaPaginaLuce;
 
     bool cambiate = false;
-    const QList<QGraphicsItem*> selezione = m_scene->selectedItems();
+    const QList<QGraphicsItem*> selezione = scena()->selectedItems();
     for (QGraphicsItem* item : selezione) {
         switch (cursore) {
         case kCursoreOrizzontale:
-            cambiate |= m_scene->changeDirezioneLuceOrizzontale(item, vivo);
+            cambiate |= scena()->changeDirezioneLuceOrizzontale(item, vivo);
             break;
         case kCursoreVerticale:
-            cambiate |= m_scene->changeDirezioneLuceVerticale(item, vivo);
+            cambiate |= scena()->changeDirezioneLuceVerticale(item, vivo);
             break;
         case kCursoreAngoloSpot:
-            cambiate |= m_scene->changeAngoloSpot(item, vivo);
+            cambiate |= scena()->changeAngoloSpot(item, vivo);
             break;
         case kCursoreAngoloSpotEsterno:
-            cambiate |= m_scene->changeAngoloSpotEsterno(item, vivo);
+            cambiate |= scena()->changeAngoloSpotEsterno(item, vivo);
             break;
         case kCursoreIntensita:
-            cambiate |= m_scene->changeIntensitaLuce(item, vivo);
+            cambiate |= scena()->changeIntensitaLuce(item, vivo);
             break;
         case kCursoreAttCostante:
-            cambiate |= m_scene->changeAttenuazioneCostanteLuce(item, vivo);
+            cambiate |= scena()->changeAttenuazioneCostanteLuce(item, vivo);
             break;
         case kCursoreAttLineare:
-            cambiate |= m_scene->changeAttenuazioneLineareLuce(item, vivo);
+            cambiate |= scena()->changeAttenuazioneLineareLuce(item, vivo);
             break;
         case kCursoreAttQuadratica:
-            cambiate |= m_scene->changeAttenuazioneQuadraticaLuce(item, vivo);
+            cambiate |= scena()->changeAttenuazioneQuadraticaLuce(item, vivo);
             break;
         }
     }
     // A step of the keyboard or the wheel is recorded by no command: the document is
     // marked here, so that closing it still asks.
     if (cambiate)
-        setWindowModified(true);
+        w.setWindowModified(true);
 
-    MyFormatter& angoli = FormatAngle();
+    MyFormatter& angoli = w.FormatAngle();
     switch (cursore) {
     case kCursoreOrizzontale:
-        usaRenderOneFrame();
+        w.usaRenderOneFrame();
         ui->lineEdit_direzioneLuceOrizzontale_3->setText(angoli.formatInt(int(vivo)));
         break;
     case kCursoreVerticale:
-        usaRenderOneFrame();
+        w.usaRenderOneFrame();
         ui->lineEdit_direzioneLuceVerticale_3->setText(angoli.formatInt(int(vivo < 0 ? vivo + kGiroPaginaLuce : vivo)));
         break;
     case kCursoreAngoloSpot:
@@ -219,14 +224,14 @@ void MainWindow::muoviCursoreLuce(CursoreLuce cursore, int valore)
     }
 }
 
-void MainWindow::rilasciaCursoreLuce(CursoreLuce cursore)
+void PaginaLuce::rilasciaCursoreLuce(CursoreLuce cursore)
 {
-    if (!changeUndoAction || m_cursoreLuceInCorso != cursore) {
+    if (!w.changeUndoAction || m_cursoreLuceInCorso != cursore) {
         scartaComandoCursoreLuce();
         return;
     }
-    QUndoCommand* comando = changeUndoAction;
-    changeUndoAction = nullptr;
+    QUndoCommand* comando = w.changeUndoAction;
+    w.changeUndoAction = nullptr;
     m_cursoreLuceInCorso = -1;
     // The value recorded is the last one shown: the control's position, read as the
     // preview read it.
@@ -263,155 +268,155 @@ void MainWindow::rilasciaCursoreLuce(CursoreLuce cursore)
             ui->horizontalSlider_AttQuadratica->value());
         break;
     }
-    undoStack->push(comando);
+    w.undoStack->push(comando);
 }
 
-void MainWindow::on_dial_direzioneLuceorizzontale_3_sliderPressed() { premiCursoreLuce(kCursoreOrizzontale); }
-void MainWindow::on_dial_direzioneLuceorizzontale_3_valueChanged(int valore) { muoviCursoreLuce(kCursoreOrizzontale, valore); }
-void MainWindow::on_dial_direzioneLuceorizzontale_3_sliderReleased() { rilasciaCursoreLuce(kCursoreOrizzontale); }
-void MainWindow::on_dial_direzioneLuceVerticale_3_sliderPressed() { premiCursoreLuce(kCursoreVerticale); }
-void MainWindow::on_dial_direzioneLuceVerticale_3_valueChanged(int valore) { muoviCursoreLuce(kCursoreVerticale, valore); }
-void MainWindow::on_dial_direzioneLuceVerticale_3_sliderReleased() { rilasciaCursoreLuce(kCursoreVerticale); }
-void MainWindow::on_horizontalSlider_angoloSpot_3_sliderPressed() { premiCursoreLuce(kCursoreAngoloSpot); }
-void MainWindow::on_horizontalSlider_angoloSpot_3_valueChanged(int valore) { muoviCursoreLuce(kCursoreAngoloSpot, valore); }
-void MainWindow::on_horizontalSlider_angoloSpot_3_sliderReleased() { rilasciaCursoreLuce(kCursoreAngoloSpot); }
-void MainWindow::on_horizontalSlider_angoloSpot_Esterno_sliderPressed() { premiCursoreLuce(kCursoreAngoloSpotEsterno); }
-void MainWindow::on_horizontalSlider_angoloSpot_Esterno_valueChanged(int valore) { muoviCursoreLuce(kCursoreAngoloSpotEsterno, valore); }
-void MainWindow::on_horizontalSlider_angoloSpot_Esterno_sliderReleased() { rilasciaCursoreLuce(kCursoreAngoloSpotEsterno); }
-void MainWindow::on_horizontalSliderLuce_4_sliderPressed() { premiCursoreLuce(kCursoreIntensita); }
-void MainWindow::on_horizontalSliderLuce_4_valueChanged(int valore) { muoviCursoreLuce(kCursoreIntensita, valore); }
-void MainWindow::on_horizontalSliderLuce_4_sliderReleased() { rilasciaCursoreLuce(kCursoreIntensita); }
-void MainWindow::on_horizontalSlider_attCostante_sliderPressed() { premiCursoreLuce(kCursoreAttCostante); }
-void MainWindow::on_horizontalSlider_attCostante_valueChanged(int valore) { muoviCursoreLuce(kCursoreAttCostante, valore); }
-void MainWindow::on_horizontalSlider_attCostante_sliderReleased() { rilasciaCursoreLuce(kCursoreAttCostante); }
-void MainWindow::on_horizontalSlider_AttLineare_sliderPressed() { premiCursoreLuce(kCursoreAttLineare); }
-void MainWindow::on_horizontalSlider_AttLineare_valueChanged(int valore) { muoviCursoreLuce(kCursoreAttLineare, valore); }
-void MainWindow::on_horizontalSlider_AttLineare_sliderReleased() { rilasciaCursoreLuce(kCursoreAttLineare); }
-void MainWindow::on_horizontalSlider_AttQuadratica_sliderPressed() { premiCursoreLuce(kCursoreAttQuadratica); }
-void MainWindow::on_horizontalSlider_AttQuadratica_valueChanged(int valore) { muoviCursoreLuce(kCursoreAttQuadratica, valore); }
-void MainWindow::on_horizontalSlider_AttQuadratica_sliderReleased() { rilasciaCursoreLuce(kCursoreAttQuadratica); }
+void PaginaLuce::on_dial_direzioneLuceorizzontale_3_sliderPressed() { premiCursoreLuce(kCursoreOrizzontale); }
+void PaginaLuce::on_dial_direzioneLuceorizzontale_3_valueChanged(int valore) { muoviCursoreLuce(kCursoreOrizzontale, valore); }
+void PaginaLuce::on_dial_direzioneLuceorizzontale_3_sliderReleased() { rilasciaCursoreLuce(kCursoreOrizzontale); }
+void PaginaLuce::on_dial_direzioneLuceVerticale_3_sliderPressed() { premiCursoreLuce(kCursoreVerticale); }
+void PaginaLuce::on_dial_direzioneLuceVerticale_3_valueChanged(int valore) { muoviCursoreLuce(kCursoreVerticale, valore); }
+void PaginaLuce::on_dial_direzioneLuceVerticale_3_sliderReleased() { rilasciaCursoreLuce(kCursoreVerticale); }
+void PaginaLuce::on_horizontalSlider_angoloSpot_3_sliderPressed() { premiCursoreLuce(kCursoreAngoloSpot); }
+void PaginaLuce::on_horizontalSlider_angoloSpot_3_valueChanged(int valore) { muoviCursoreLuce(kCursoreAngoloSpot, valore); }
+void PaginaLuce::on_horizontalSlider_angoloSpot_3_sliderReleased() { rilasciaCursoreLuce(kCursoreAngoloSpot); }
+void PaginaLuce::on_horizontalSlider_angoloSpot_Esterno_sliderPressed() { premiCursoreLuce(kCursoreAngoloSpotEsterno); }
+void PaginaLuce::on_horizontalSlider_angoloSpot_Esterno_valueChanged(int valore) { muoviCursoreLuce(kCursoreAngoloSpotEsterno, valore); }
+void PaginaLuce::on_horizontalSlider_angoloSpot_Esterno_sliderReleased() { rilasciaCursoreLuce(kCursoreAngoloSpotEsterno); }
+void PaginaLuce::on_horizontalSliderLuce_4_sliderPressed() { premiCursoreLuce(kCursoreIntensita); }
+void PaginaLuce::on_horizontalSliderLuce_4_valueChanged(int valore) { muoviCursoreLuce(kCursoreIntensita, valore); }
+void PaginaLuce::on_horizontalSliderLuce_4_sliderReleased() { rilasciaCursoreLuce(kCursoreIntensita); }
+void PaginaLuce::on_horizontalSlider_attCostante_sliderPressed() { premiCursoreLuce(kCursoreAttCostante); }
+void PaginaLuce::on_horizontalSlider_attCostante_valueChanged(int valore) { muoviCursoreLuce(kCursoreAttCostante, valore); }
+void PaginaLuce::on_horizontalSlider_attCostante_sliderReleased() { rilasciaCursoreLuce(kCursoreAttCostante); }
+void PaginaLuce::on_horizontalSlider_AttLineare_sliderPressed() { premiCursoreLuce(kCursoreAttLineare); }
+void PaginaLuce::on_horizontalSlider_AttLineare_valueChanged(int valore) { muoviCursoreLuce(kCursoreAttLineare, valore); }
+void PaginaLuce::on_horizontalSlider_AttLineare_sliderReleased() { rilasciaCursoreLuce(kCursoreAttLineare); }
+void PaginaLuce::on_horizontalSlider_AttQuadratica_sliderPressed() { premiCursoreLuce(kCursoreAttQuadratica); }
+void PaginaLuce::on_horizontalSlider_AttQuadratica_valueChanged(int valore) { muoviCursoreLuce(kCursoreAttQuadratica, valore); }
+void PaginaLuce::on_horizontalSlider_AttQuadratica_sliderReleased() { rilasciaCursoreLuce(kCursoreAttQuadratica); }
 
 // ---- fields ----------------------------------------------------------------------------------------
 // Only a field the user changed acts: leaving an untouched one would give every selected
 // light the value of the one the page shows.
 
-void MainWindow::on_lineEdit_direzioneLuceOrizzontale_3_editingFinished()
+void PaginaLuce::on_lineEdit_direzioneLuceOrizzontale_3_editingFinished()
 {
     QLineEdit* campo = ui->lineEdit_direzioneLuceOrizzontale_3;
     qreal angolo = 0;
-    if (!m_scene || campo->text().isEmpty() || !campo->isModified()
-        || !FormatAngle().lineEditToReal(campo, -kOrizzontaleMassimaPaginaLuce, kOrizzontaleMassimaPaginaLuce, angolo))
+    if (!scena() || campo->text().isEmpty() || !campo->isModified()
+        || !w.FormatAngle().lineEditToReal(campo, -kOrizzontaleMassimaPaginaLuce, kOrizzontaleMassimaPaginaLuce, angolo))
         return;
-    m_scene->UpdateDirezioneLuceOrizzontale(angolo);
+    scena()->UpdateDirezioneLuceOrizzontale(angolo);
     impostaCursorePaginaLuce(ui->dial_direzioneLuceorizzontale_3, CTipoLuceRec::posizioneQuadrante(angolo));
 }
 
-void MainWindow::on_lineEdit_direzioneLuceVerticale_3_editingFinished()
+void PaginaLuce::on_lineEdit_direzioneLuceVerticale_3_editingFinished()
 {
     QLineEdit* campo = ui->lineEdit_direzioneLuceVerticale_3;
     qreal angolo = 0;
-    if (!m_scene || campo->text().isEmpty() || !campo->isModified()
-        || !FormatAngle().lineEditToReal(campo, -kVerticaleMassimaPaginaLuce, kVerticaleMassimaPaginaLuce, angolo))
+    if (!scena() || campo->text().isEmpty() || !campo->isModified()
+        || !w.FormatAngle().lineEditToReal(campo, -kVerticaleMassimaPaginaLuce, kVerticaleMassimaPaginaLuce, angolo))
         return;
-    m_scene->UpdateDirezioneLuceVerticale(angolo);
+    scena()->UpdateDirezioneLuceVerticale(angolo);
     impostaCursorePaginaLuce(ui->dial_direzioneLuceVerticale_3, CTipoLuceRec::posizioneQuadrante(angolo));
 }
 
-void MainWindow::on_lineEdit_angoloSpot_3_editingFinished()
+void PaginaLuce::on_lineEdit_angoloSpot_3_editingFinished()
 {
     QLineEdit* campo = ui->lineEdit_angoloSpot_3;
     qreal angolo = 0;
-    if (!m_scene || campo->text().isEmpty() || !campo->isModified()
-        || !FormatAngle().lineEditToReal(campo, kSpotMinimoPaginaLuce, kSpotMassimoPaginaLuce, angolo))
+    if (!scena() || campo->text().isEmpty() || !campo->isModified()
+        || !w.FormatAngle().lineEditToReal(campo, kSpotMinimoPaginaLuce, kSpotMassimoPaginaLuce, angolo))
         return;
-    m_scene->UpdateAngoloSpot(angolo);
+    scena()->UpdateAngoloSpot(angolo);
     impostaCursorePaginaLuce(ui->horizontalSlider_angoloSpot_3, int(angolo));
 }
 
-void MainWindow::on_lineEdit_angoloSpot_Esterno_editingFinished()
+void PaginaLuce::on_lineEdit_angoloSpot_Esterno_editingFinished()
 {
     QLineEdit* campo = ui->lineEdit_angoloSpot_Esterno;
     qreal angolo = 0;
-    if (!m_scene || campo->text().isEmpty() || !campo->isModified()
-        || !FormatAngle().lineEditToReal(campo, kSpotMinimoPaginaLuce, kSpotMassimoPaginaLuce, angolo))
+    if (!scena() || campo->text().isEmpty() || !campo->isModified()
+        || !w.FormatAngle().lineEditToReal(campo, kSpotMinimoPaginaLuce, kSpotMassimoPaginaLuce, angolo))
         return;
-    m_scene->UpdateAngoloSpotEsterno(angolo);
+    scena()->UpdateAngoloSpotEsterno(angolo);
     impostaCursorePaginaLuce(ui->horizontalSlider_angoloSpot_Esterno, int(angolo));
 }
 
-void MainWindow::on_lineEdit_x_editingFinished()
+void PaginaLuce::on_lineEdit_x_editingFinished()
 {
     QLineEdit* campo = ui->lineEdit_x;
     qreal x = 0;
-    if (!m_scene || campo->text().isEmpty() || !campo->isModified()
-        || !FormatCoordinate().lineEditToReal(campo, -kCoordinataMassimaPaginaLuce, kCoordinataMassimaPaginaLuce, x))
+    if (!scena() || campo->text().isEmpty() || !campo->isModified()
+        || !w.FormatCoordinate().lineEditToReal(campo, -kCoordinataMassimaPaginaLuce, kCoordinataMassimaPaginaLuce, x))
         return;
-    undoStack->push(new ChangeSpostamentoXCommand(m_scene->selectedItems(), x, this));
+    w.undoStack->push(new ChangeSpostamentoXCommand(scena()->selectedItems(), x, &w));
 }
 
-void MainWindow::on_lineEdit_y_editingFinished()
+void PaginaLuce::on_lineEdit_y_editingFinished()
 {
     QLineEdit* campo = ui->lineEdit_y;
     qreal y = 0;
-    if (!m_scene || campo->text().isEmpty() || !campo->isModified()
-        || !FormatCoordinate().lineEditToReal(campo, -kCoordinataMassimaPaginaLuce, kCoordinataMassimaPaginaLuce, y))
+    if (!scena() || campo->text().isEmpty() || !campo->isModified()
+        || !w.FormatCoordinate().lineEditToReal(campo, -kCoordinataMassimaPaginaLuce, kCoordinataMassimaPaginaLuce, y))
         return;
     // The page shows the plan's y upwards; the scene's grows downwards.
-    undoStack->push(new ChangeSpostamentoYCommand(m_scene->selectedItems(), -y, this));
+    w.undoStack->push(new ChangeSpostamentoYCommand(scena()->selectedItems(), -y, &w));
 }
 
-void MainWindow::on_lineEdit_z_editingFinished()
+void PaginaLuce::on_lineEdit_z_editingFinished()
 {
     QLineEdit* campo = ui->lineEdit_z;
     qreal z = 0;
-    if (!m_scene || campo->text().isEmpty() || !campo->isModified()
-        || !FormatCoordinate().lineEditToReal(campo, -kCoordinataMassimaPaginaLuce, kCoordinataMassimaPaginaLuce, z))
+    if (!scena() || campo->text().isEmpty() || !campo->isModified()
+        || !w.FormatCoordinate().lineEditToReal(campo, -kCoordinataMassimaPaginaLuce, kCoordinataMassimaPaginaLuce, z))
         return;
-    undoStack->push(new ChangeSpostamentoZCommand(m_scene->selectedItems(), z, this));
+    w.undoStack->push(new ChangeSpostamentoZCommand(scena()->selectedItems(), z, &w));
 }
 
 // ---- kind, switch, colour ----------------------------------------------------------------------
 
-void MainWindow::on_comboBox_tipodiluce_currentIndexChanged(int indice)
+void PaginaLuce::on_comboBox_tipodiluce_currentIndexChanged(int indice)
 {
-    CTipoLuceRec::mostraGruppiDelTipo(this, indice);
-    if (m_scene)
-        m_scene->UpdateLightType(indice);
+    CTipoLuceRec::mostraGruppiDelTipo(&w, indice);
+    if (scena())
+        scena()->UpdateLightType(indice);
 }
 
-void MainWindow::on_checkBox_luceaccesa_clicked(bool accesa)
+void PaginaLuce::on_checkBox_luceaccesa_clicked(bool accesa)
 {
-    if (m_scene)
-        m_scene->UpdateLightOnOff(accesa);
+    if (scena())
+        scena()->UpdateLightOnOff(accesa);
 }
 
-void MainWindow::on_pushButton_Coloreluce_4_clicked()
+void PaginaLuce::on_pushButton_Coloreluce_4_clicked()
 {
     ColorButton* pulsante = ui->pushButton_Coloreluce_4;
-    const QColor colore = Prompter::current()->chooseColor(pulsante->color(), this);
-    if (!colore.isValid() || !m_scene)
+    const QColor colore = Prompter::current()->chooseColor(pulsante->color(), &w);
+    if (!colore.isValid() || !scena())
         return;
-    m_scene->UpdateColoreLuce(colore);
+    scena()->UpdateColoreLuce(colore);
     pulsante->setColor(colore);
 }
 
-void MainWindow::on_pushButton_crealuce_clicked()
+void PaginaLuce::on_pushButton_crealuce_clicked()
 {
     nonDisponibile::comando(ui->actionGenera_luce_solare);
 }
 
-void MainWindow::on_pushButton_animazioneluce_clicked()
+void PaginaLuce::on_pushButton_animazioneluce_clicked()
 {
     nonDisponibile::comando(ui->actionAnimazione_sole);
 }
 
 // ---- the ambient light -----------------------------------------------------------------------------
 
-void MainWindow::on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(int valore)
+void PaginaLuce::on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(int valore)
 {
     if (!m_ogreApp)
         return;
-    luceAmbiente.intensita = valore / kScalaAmbientePaginaLuce;
+    w.luceAmbiente.intensita = valore / kScalaAmbientePaginaLuce;
     m_ogreApp->applicaLuceAmbiente();
-    usaRenderOneFrame();
+    w.usaRenderOneFrame();
 }

@@ -3,6 +3,8 @@
 // selected, through one undoable command; the outline's closure, corner rounding, opaque
 // background, cadastral category and build-up are set directly and mark the document
 // modified.
+#include "app/paginapoligono.h"
+
 #include "app/mainwindow.h"
 #include "app/suselezionatiomodello.h"
 
@@ -14,6 +16,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsItem>
 #include <QGroupBox>
@@ -63,62 +66,71 @@ bool nienteSelezionato(Scene* scena)
 
 } // namespace
 
-// ---- fields ----------------------------------------------------------------------------------
-
-void MainWindow::on_lineEdit_spessoresolaio_editingFinished()
+PaginaPoligono::PaginaPoligono(MainWindow& finestra)
+    : GestoreForm(finestra)
 {
-    qreal spessore = 0;
-    if (campopannello::leggi(FormatLunghezza(), ui->lineEdit_spessoresolaio, 0, campopannello::kMassimo, spessore))
-        m_scene->UpdateSpessoreSolaio(spessore);
+    connect(ui->checkBox_solaiosopra, &QCheckBox::stateChanged, this, &PaginaPoligono::updateSlabUp);
+    connect(ui->checkBox_solaiofianchi, &QCheckBox::stateChanged, this, &PaginaPoligono::updateSlabMesh);
+    connect(ui->checkBox_solaiosotto, &QCheckBox::stateChanged, this, &PaginaPoligono::updateSlabDown);
+    collegaPerNome();
 }
 
-void MainWindow::on_lineEdit_quotasolaio_editingFinished()
+// ---- fields ----------------------------------------------------------------------------------
+
+void PaginaPoligono::on_lineEdit_spessoresolaio_editingFinished()
+{
+    qreal spessore = 0;
+    if (campopannello::leggi(w.FormatLunghezza(), ui->lineEdit_spessoresolaio, 0, campopannello::kMassimo, spessore))
+        scena()->UpdateSpessoreSolaio(spessore);
+}
+
+void PaginaPoligono::on_lineEdit_quotasolaio_editingFinished()
 {
     QLineEdit* campo = ui->lineEdit_quotasolaio;
     qreal quota = 0;
     if (campo->text().isEmpty()
-        || !FormatLunghezza().lineEditToReal(campo, campopannello::kMinimo, campopannello::kMassimo, quota))
+        || !w.FormatLunghezza().lineEditToReal(campo, campopannello::kMinimo, campopannello::kMassimo, quota))
         return;
-    m_scene->UpdateQuotaSolaio(quota);
+    scena()->UpdateQuotaSolaio(quota);
 }
 
-void MainWindow::on_lineEdit_solaiopendenza_editingFinished()
+void PaginaPoligono::on_lineEdit_solaiopendenza_editingFinished()
 {
     QLineEdit* campo = ui->lineEdit_solaiopendenza;
     if (campo->text().isEmpty())
         return;
     qreal gradi = 0;
     if (ui->radioButtongradi->isChecked()) {
-        if (!FormatAngle().lineEditToReal(campo, -kPendenzaMassimaGradi, kPendenzaMassimaGradi, gradi))
+        if (!w.FormatAngle().lineEditToReal(campo, -kPendenzaMassimaGradi, kPendenzaMassimaGradi, gradi))
             return;
     } else {
         qreal percento = 0;
-        if (!FormatCoefficienti().lineEditToReal(campo, -kPendenzaMassimaPercento, kPendenzaMassimaPercento, percento))
+        if (!w.FormatCoefficienti().lineEditToReal(campo, -kPendenzaMassimaPercento, kPendenzaMassimaPercento, percento))
             return;
         gradi = qRadiansToDegrees(std::atan(percento / kCentoPercento));
     }
-    m_scene->UpdatePendenzaSolaio(gradi);
+    scena()->UpdatePendenzaSolaio(gradi);
 }
 
-void MainWindow::on_radioButtongradi_clicked(bool)
+void PaginaPoligono::on_radioButtongradi_clicked(bool)
 {
-    m_scene->UpdateTipoPendenza(kPenGradi);
+    scena()->UpdateTipoPendenza(kPenGradi);
 }
 
-void MainWindow::on_radioButton_percentuale_clicked(bool)
+void PaginaPoligono::on_radioButton_percentuale_clicked(bool)
 {
-    m_scene->UpdateTipoPendenza(kPenPercent);
+    scena()->UpdateTipoPendenza(kPenPercent);
 }
 
 // ---- kind --------------------------------------------------------------------------------------
 
-void MainWindow::on_comboBox_Poligono_activated(int indice)
+void PaginaPoligono::on_comboBox_Poligono_activated(int indice)
 {
     if (indice >= 0)
-        m_scene->updateTipo2D3DPoligono(indice);
+        scena()->updateTipo2D3DPoligono(indice);
 }
 
-void MainWindow::on_comboBox_Poligono_currentIndexChanged(int indice)
+void PaginaPoligono::on_comboBox_Poligono_currentIndexChanged(int indice)
 {
     if (indice < 0)
         return;
@@ -129,47 +141,47 @@ void MainWindow::on_comboBox_Poligono_currentIndexChanged(int indice)
 
 // ---- outline -----------------------------------------------------------------------------------
 
-void MainWindow::chiudiPoligoni(bool chiuso)
+void PaginaPoligono::chiudiPoligoni(bool chiuso)
 {
-    if (nienteSelezionato(m_scene)) {
-        if (m_defaultPolygon) {
-            m_defaultPolygon->setChiuso(chiuso);
-            setWindowModified(true);
+    if (nienteSelezionato(scena())) {
+        if (w.m_defaultPolygon) {
+            w.m_defaultPolygon->setChiuso(chiuso);
+            w.setWindowModified(true);
         }
         return;
     }
-    const QList<CTipoSolSpezRec*> poligoni = poligoniSelezionati(m_scene);
+    const QList<CTipoSolSpezRec*> poligoni = poligoniSelezionati(scena());
     for (CTipoSolSpezRec* p : poligoni) {
         p->setChiuso(chiuso);
         p->areaPerimetro();
         p->addLabels();
         p->update3D();
     }
-    m_scene->update();
+    scena()->update();
     if (!poligoni.isEmpty())
-        setWindowModified(true);
+        w.setWindowModified(true);
 }
 
-void MainWindow::on_toolButtonPoligonoChiuso_clicked()
+void PaginaPoligono::on_toolButtonPoligonoChiuso_clicked()
 {
     chiudiPoligoni(true);
 }
 
-void MainWindow::on_toolButtonPoligonoAperto_clicked()
+void PaginaPoligono::on_toolButtonPoligonoAperto_clicked()
 {
     chiudiPoligoni(false);
 }
 
-void MainWindow::on_arrotondaCheckBox_clicked(bool arrotonda)
+void PaginaPoligono::on_arrotondaCheckBox_clicked(bool arrotonda)
 {
-    if (nienteSelezionato(m_scene)) {
-        if (m_defaultPolygon) {
-            m_defaultPolygon->setArrotonda(arrotonda);
-            setWindowModified(true);
+    if (nienteSelezionato(scena())) {
+        if (w.m_defaultPolygon) {
+            w.m_defaultPolygon->setArrotonda(arrotonda);
+            w.setWindowModified(true);
         }
         return;
     }
-    const QList<CTipoSolSpezRec*> poligoni = poligoniSelezionati(m_scene);
+    const QList<CTipoSolSpezRec*> poligoni = poligoniSelezionati(scena());
     for (CTipoSolSpezRec* p : poligoni) {
         p->setArrotonda(arrotonda);
         if (arrotonda) {
@@ -180,24 +192,24 @@ void MainWindow::on_arrotondaCheckBox_clicked(bool arrotonda)
         }
         p->update3D();
     }
-    usaRenderOneFrame();
-    m_scene->update();
+    w.usaRenderOneFrame();
+    scena()->update();
     if (!poligoni.isEmpty())
-        setWindowModified(true);
+        w.setWindowModified(true);
 }
 
-void MainWindow::on_arrotondaSlider_valueChanged(int valore)
+void PaginaPoligono::on_arrotondaSlider_valueChanged(int valore)
 {
     const qreal coefficiente = kBaseArrotondamento + valore / kPassiArrotondamento;
-    if (nienteSelezionato(m_scene)) {
-        if (m_defaultPolygon) {
-            m_defaultPolygon->setCoeffArrotondamento(coefficiente);
-            setWindowModified(true);
+    if (nienteSelezionato(scena())) {
+        if (w.m_defaultPolygon) {
+            w.m_defaultPolygon->setCoeffArrotondamento(coefficiente);
+            w.setWindowModified(true);
         }
         return;
     }
     bool cambiati = false;
-    const QList<CTipoSolSpezRec*> poligoni = poligoniSelezionati(m_scene);
+    const QList<CTipoSolSpezRec*> poligoni = poligoniSelezionati(scena());
     for (CTipoSolSpezRec* p : poligoni) {
         // Only a rounded outline has a coefficient to show.
         if (p->arrotonda()) {
@@ -207,50 +219,50 @@ void MainWindow::on_arrotondaSlider_valueChanged(int valore)
         }
         p->update3D();
     }
-    usaRenderOneFrame();
-    m_scene->update();
+    w.usaRenderOneFrame();
+    scena()->update();
     if (cambiati)
-        setWindowModified(true);
+        w.setWindowModified(true);
 }
 
-void MainWindow::on_checkBoxbordivisibili_clicked(bool visibili)
+void PaginaPoligono::on_checkBoxbordivisibili_clicked(bool visibili)
 {
-    m_scene->UpdateBordiVisibiliPoligono(visibili);
+    scena()->UpdateBordiVisibiliPoligono(visibili);
 }
 
-void MainWindow::on_checkBox_sfondoopacopol_clicked(bool opaco)
+void PaginaPoligono::on_checkBox_sfondoopacopol_clicked(bool opaco)
 {
-    suSelezionatiOModello<CTipoSolSpezRec>(m_scene, m_defaultPolygon, comePoligono,
+    suSelezionatiOModello<CTipoSolSpezRec>(scena(), w.m_defaultPolygon, comePoligono,
                                            [opaco](CTipoSolSpezRec* p) { p->setSfondoOpaco(opaco); });
 }
 
-void MainWindow::on_checkBox_visualizzapoligoni_clicked(bool visibili)
+void PaginaPoligono::on_checkBox_visualizzapoligoni_clicked(bool visibili)
 {
     // The rectangle page's box shows the same switch.
-    on_checkBox_visualizzapoligoni_2_clicked(visibili);
+    w.on_checkBox_visualizzapoligoni_2_clicked(visibili);
 }
 
-void MainWindow::on_comboBox_tipologia_currentIndexChanged(int indice)
+void PaginaPoligono::on_comboBox_tipologia_currentIndexChanged(int indice)
 {
     if (indice < 0)
         return;
-    suSelezionatiOModello<CTipoSolSpezRec>(m_scene, m_defaultPolygon, comePoligono,
+    suSelezionatiOModello<CTipoSolSpezRec>(scena(), w.m_defaultPolygon, comePoligono,
                                            [indice](CTipoSolSpezRec* p) { p->setTipologia(short(indice)); });
 }
 
-void MainWindow::on_toolButtonscorrimeno_clicked()
+void PaginaPoligono::on_toolButtonscorrimeno_clicked()
 {
-    m_scene->UpdateScorriVerticiSolaio(1);
+    scena()->UpdateScorriVerticiSolaio(1);
 }
 
-void MainWindow::on_toolButtonscorripiu_clicked()
+void PaginaPoligono::on_toolButtonscorripiu_clicked()
 {
-    m_scene->UpdateScorriVerticiSolaio(-1);
+    scena()->UpdateScorriVerticiSolaio(-1);
 }
 
-void MainWindow::on_pushButton_rigeneraMisure_clicked()
+void PaginaPoligono::on_pushButton_rigeneraMisure_clicked()
 {
-    for (CTipiElementi* elemento : std::as_const(m_list_currentSelection)) {
+    for (CTipiElementi* elemento : std::as_const(w.m_list_currentSelection)) {
         if (CTipoSolSpezRec* p = comePoligono(dynamic_cast<QGraphicsItem*>(elemento)))
             p->addLabels();
     }
@@ -258,21 +270,21 @@ void MainWindow::on_pushButton_rigeneraMisure_clicked()
 
 // ---- slab ----------------------------------------------------------------------------------------
 
-void MainWindow::mostraParteSolaio(int parte, int stato)
+void PaginaPoligono::mostraParteSolaio(int parte, int stato)
 {
     m_partiSolaioCambiate.clear();
     m_parteSolaioCambiata = parte;
     if (stato == Qt::PartiallyChecked)
         return;
     const bool visibile = stato != Qt::Unchecked;
-    if (m_statoSelezione == kNessuna) {
-        if (m_defaultPolygon) {
-            m_partiSolaioCambiate.append({m_defaultPolygon, m_defaultPolygon->parteVisibile(parte)});
-            m_defaultPolygon->setParteVisibile(parte, visibile);
+    if (w.m_statoSelezione == kNessuna) {
+        if (w.m_defaultPolygon) {
+            m_partiSolaioCambiate.append({w.m_defaultPolygon, w.m_defaultPolygon->parteVisibile(parte)});
+            w.m_defaultPolygon->setParteVisibile(parte, visibile);
         }
         return;
     }
-    for (CTipiElementi* elemento : std::as_const(m_list_currentSelection)) {
+    for (CTipiElementi* elemento : std::as_const(w.m_list_currentSelection)) {
         CTipoSolSpezRec* p = comePoligono(dynamic_cast<QGraphicsItem*>(elemento));
         // A flat polygon has no parts to show.
         if (!p || p->tipo3D() == dueDim || p->parteVisibile(parte) == visibile)
@@ -283,7 +295,7 @@ void MainWindow::mostraParteSolaio(int parte, int stato)
     }
 }
 
-void MainWindow::cliccaParteSolaio(int parte, bool visibile)
+void PaginaPoligono::cliccaParteSolaio(int parte, bool visibile)
 {
     if (m_parteSolaioCambiata == parte) {
         for (const ParteSolaioCambiata& cambio : std::as_const(m_partiSolaioCambiate)) {
@@ -293,93 +305,93 @@ void MainWindow::cliccaParteSolaio(int parte, bool visibile)
     }
     m_partiSolaioCambiate.clear();
     m_parteSolaioCambiata = -1;
-    m_scene->UpdateVediParteSolaio(parte, visibile);
+    scena()->UpdateVediParteSolaio(parte, visibile);
 }
 
-void MainWindow::updateSlabUp(int stato)
+void PaginaPoligono::updateSlabUp(int stato)
 {
     mostraParteSolaio(CTipoSolSpezRec::kParteSopra, stato);
 }
 
-void MainWindow::updateSlabMesh(int stato)
+void PaginaPoligono::updateSlabMesh(int stato)
 {
     mostraParteSolaio(CTipoSolSpezRec::kParteFianchi, stato);
 }
 
-void MainWindow::updateSlabDown(int stato)
+void PaginaPoligono::updateSlabDown(int stato)
 {
     mostraParteSolaio(CTipoSolSpezRec::kParteSotto, stato);
 }
 
-void MainWindow::on_checkBox_solaiosopra_clicked(bool visibile)
+void PaginaPoligono::on_checkBox_solaiosopra_clicked(bool visibile)
 {
     cliccaParteSolaio(CTipoSolSpezRec::kParteSopra, visibile);
 }
 
-void MainWindow::on_checkBox_solaiofianchi_clicked(bool visibile)
+void PaginaPoligono::on_checkBox_solaiofianchi_clicked(bool visibile)
 {
     cliccaParteSolaio(CTipoSolSpezRec::kParteFianchi, visibile);
 }
 
-void MainWindow::on_checkBox_solaiosotto_clicked(bool visibile)
+void PaginaPoligono::on_checkBox_solaiosotto_clicked(bool visibile)
 {
     cliccaParteSolaio(CTipoSolSpezRec::kParteSotto, visibile);
 }
 
-void MainWindow::cambiaMaterialeSolaio(int parte, int indice)
+void PaginaPoligono::cambiaMaterialeSolaio(int parte, int indice)
 {
-    if (indice < 0 || indice >= materiale.size())
+    if (indice < 0 || indice >= w.materiale.size())
         return;
-    m_scene->UpdateMeterialeSolaio(parte, materiale.at(indice));
-    usaRenderOneFrame();
+    scena()->UpdateMeterialeSolaio(parte, w.materiale.at(indice));
+    w.usaRenderOneFrame();
 }
 
-void MainWindow::on_comboBox_materialesolaiosopra_currentIndexChanged(int indice)
+void PaginaPoligono::on_comboBox_materialesolaiosopra_currentIndexChanged(int indice)
 {
     cambiaMaterialeSolaio(CTipoSolSpezRec::kParteSopra, indice);
 }
 
-void MainWindow::on_comboBox_materialesolaiofianchi_currentIndexChanged(int indice)
+void PaginaPoligono::on_comboBox_materialesolaiofianchi_currentIndexChanged(int indice)
 {
     cambiaMaterialeSolaio(CTipoSolSpezRec::kParteFianchi, indice);
 }
 
-void MainWindow::on_comboBox_solaiosotto_currentIndexChanged(int indice)
+void PaginaPoligono::on_comboBox_solaiosotto_currentIndexChanged(int indice)
 {
     cambiaMaterialeSolaio(CTipoSolSpezRec::kParteSotto, indice);
 }
 
-void MainWindow::on_checkBox_solaiosmussa_clicked(bool smussa)
+void PaginaPoligono::on_checkBox_solaiosmussa_clicked(bool smussa)
 {
-    m_scene->UpdateSmussa(smussa);
+    scena()->UpdateSmussa(smussa);
 }
 
-void MainWindow::on_checkBox_complaneritavertici_clicked(bool complanare)
+void PaginaPoligono::on_checkBox_complaneritavertici_clicked(bool complanare)
 {
-    m_scene->UpdateComplanareita(complanare);
+    scena()->UpdateComplanareita(complanare);
 }
 
-void MainWindow::on_comboBox_stratigrafiasolai_activated(int indice)
+void PaginaPoligono::on_comboBox_stratigrafiasolai_activated(int indice)
 {
     // Index 0 is "none", index k the table's entry k - 1.
-    CTipoStratigrafia* scelta = indice > 0 && indice <= stratigrafia.size() ? stratigrafia.at(indice - 1) : nullptr;
+    CTipoStratigrafia* scelta = indice > 0 && indice <= w.stratigrafia.size() ? w.stratigrafia.at(indice - 1) : nullptr;
     if (indice > 0 && !scelta) {
         qCWarning(logApp, "Polygon page: build-up %d is not in the table", indice);
         return;
     }
-    const QList<CTipoSolSpezRec*> poligoni = poligoniSelezionati(m_scene);
+    const QList<CTipoSolSpezRec*> poligoni = poligoniSelezionati(scena());
     if (poligoni.isEmpty()) {
-        if (m_defaultPolygon)
-            m_defaultPolygon->setStratigrafiaSolaio(scelta);
+        if (w.m_defaultPolygon)
+            w.m_defaultPolygon->setStratigrafiaSolaio(scelta);
     } else {
         for (CTipoSolSpezRec* p : poligoni)
             p->setStratigrafiaSolaio(scelta);
     }
-    setWindowModified(true);
+    w.setWindowModified(true);
     if (!scelta || scelta->spessoreTotale() <= 0)
         return;
     // The slabs take the build-up's thickness through the thickness field, undoably.
-    ui->lineEdit_spessoresolaio->setText(FormatLunghezza().formatReal(scelta->spessoreTotale()));
+    ui->lineEdit_spessoresolaio->setText(w.FormatLunghezza().formatReal(scelta->spessoreTotale()));
     ui->lineEdit_spessoresolaio->setModified(true);
     on_lineEdit_spessoresolaio_editingFinished();
 }

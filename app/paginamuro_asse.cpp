@@ -2,6 +2,8 @@
 // walls in place: each selected wall gives way to an edited copy, the walls that were
 // joined to it are fitted again without it, and the copy is joined with the walls it now
 // meets; all of it is one undo step.
+#include "app/paginamuro.h"
+
 #include "app/mainwindow.h"
 
 #include "app/campopannello.h"
@@ -44,11 +46,11 @@ bool sostituisciMuri(MainWindow& win, const QString& testo, const RifaiAsse& rif
 
 } // namespace
 
-void MainWindow::on_lineEdit_lunghezzamuro_editingFinished()
+void PaginaMuro::on_lineEdit_lunghezzamuro_editingFinished()
 {
     qreal lunghezza = 0;
     // A wall of no length has no direction to grow back along.
-    if (!campopannello::leggi(FormatLunghezza(), ui->lineEdit_lunghezzamuro, campopannello::kMisuraMinima,
+    if (!campopannello::leggi(w.FormatLunghezza(), ui->lineEdit_lunghezzamuro, campopannello::kMisuraMinima,
                               campopannello::kMassimo, lunghezza))
         return;
     const int estremo = ui->comboBox_estremodamodificare->currentIndex();
@@ -56,15 +58,15 @@ void MainWindow::on_lineEdit_lunghezzamuro_editingFinished()
         return AsseRifatto{lineaModificata::conLunghezza(asse, lunghezza, estremo),
                            lineaModificata::spostamentoInizio(asse.length(), lunghezza, estremo)};
     };
-    if (sostituisciMuri(*this, tr("Modifica lunghezza"), rifai, false))
+    if (sostituisciMuri(w, tr("Modifica lunghezza"), rifai, false))
         aggiornaPaginaMuro();
 }
 
-void MainWindow::on_lineEdit_angolomuro_editingFinished()
+void PaginaMuro::on_lineEdit_angolomuro_editingFinished()
 {
     qreal angolo = 0;
     // Only a changed angle turns the walls: passing through the field leaves them be.
-    if (!campopannello::leggi(FormatAngle(), ui->lineEdit_angolomuro, campopannello::kMinimo,
+    if (!campopannello::leggi(w.FormatAngle(), ui->lineEdit_angolomuro, campopannello::kMinimo,
                               campopannello::kMassimo, angolo))
         return;
     const int estremo = ui->comboBox_estremodamodificare->currentIndex();
@@ -72,6 +74,6 @@ void MainWindow::on_lineEdit_angolomuro_editingFinished()
         return AsseRifatto{lineaModificata::conAngolo(asse, angolo, estremo), 0};
     };
     // When end 2 moves, its new place does not split the wall it meets side-on.
-    if (sostituisciMuri(*this, tr("Modifica angolo"), rifai, estremo != lineaModificata::kMuoviEstremo1))
+    if (sostituisciMuri(w, tr("Modifica angolo"), rifai, estremo != lineaModificata::kMuoviEstremo1))
         aggiornaPaginaMuro();
 }
