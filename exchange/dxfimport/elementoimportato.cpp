@@ -1,5 +1,8 @@
 #include "exchange/dxfimport/elementoimportato.h"
 
+#include "core/utilitytavem.h"
+#include "elements/ctiposolspezrec.h"
+
 QPointF puntoScena(const OdGePoint3d& punto)
 {
     return QPointF(punto.x * g_coefUM, -punto.y * g_coefUM);
@@ -23,6 +26,11 @@ OdGePoint3d puntoDalPiano(const OdGePoint3d& ocsPoint, const OdGeVector3d& norma
     return mondo.transformBy(OdGeMatrix3d::planeToWorld(normal));
 }
 
+bool pianoCapovolto(const OdGeVector3d& normal)
+{
+    return normal.isEqualTo(-OdGeVector3d::kZAxis, OdGeTol(1e-9, 1e-9));
+}
+
 MainWindow* finestraImportazione(CTipiElementi* target)
 {
     return target ? target->myDocument() : nullptr;
@@ -31,4 +39,13 @@ MainWindow* finestraImportazione(CTipiElementi* target)
 QGraphicsItem* genitoreImportazione(CTipiElementi* target)
 {
     return target ? target->graphicsItem() : nullptr;
+}
+
+void solidoImportatoTreD(CTipoSolSpezRec* solido, const QColor& colore)
+{
+    solido->setTipo3D(treDim);
+    solido->setParteVisibile(CTipoSolSpezRec::kParteSopra, true);
+    solido->setParteVisibile(CTipoSolSpezRec::kParteFianchi, false);
+    solido->setParteVisibile(CTipoSolSpezRec::kParteSotto, false);
+    solido->setSolaioMat(CTipoSolSpezRec::kParteSopra, utility::addMaterialIfNotExist(solido->myDocument(), colore));
 }

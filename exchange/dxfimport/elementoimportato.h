@@ -13,6 +13,7 @@
 #include <QPen>
 #include <QPointF>
 
+class CTipoSolSpezRec;
 class OdDbEntity;
 
 // Degrees of the item rotation per radian of drawing angle: the sense turns round with y.
@@ -28,11 +29,18 @@ double rotazioneScena(double theta);
 // coordinates; the point itself for +Z. An entity mirrored to (0,0,−1) thus lands
 // where it is drawn.
 OdGePoint3d puntoDalPiano(const OdGePoint3d& ocsPoint, const OdGeVector3d& normal);
+// True for the normal (0,0,−1) that a mirror leaves: the plane seen from below, its x
+// axis the world's −x.
+bool pianoCapovolto(const OdGeVector3d& normal);
 
 // The window of the target container, the document of every element made under it.
 MainWindow* finestraImportazione(CTipiElementi* target);
 // The graphics item under which the elements of `target` go.
 QGraphicsItem* genitoreImportazione(CTipiElementi* target);
+
+// A polygon solid of the 3D model (a 3D polyline, a face, a 2D solid): only its top face
+// is shown, in the document material of `colore` (found or added).
+void solidoImportatoTreD(CTipoSolSpezRec* solido, const QColor& colore);
 
 // The last steps of every new element: grips, the entity's pen (colour, thickness
 // index, line type; BYBLOCK values from the block reference around it), selectable

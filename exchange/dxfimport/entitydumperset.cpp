@@ -11,6 +11,19 @@ EntityDumperSet::EntityDumperSet()
           L"OdDbRay", L"OdDbShape", L"OdDbSubDMesh", L"OdDbTable", L"OdDbTrace", L"OdDbViewport",
           L"OdDbWipeout", L"OdDbXline", L"OdDbEntity"})
         m_collegamenti.push_back({classe, &m_nessunElemento});
+
+    m_collegamenti.insert(m_collegamenti.end(),
+                          {{L"OdDbLine", &m_linea},
+                           {L"OdDbArc", &m_arco},
+                           {L"OdDbCircle", &m_cerchio},
+                           {L"OdDbEllipse", &m_ellisse},
+                           {L"OdDbPoint", &m_punto},
+                           {L"OdDbPolyline", &m_polilinea},
+                           {L"OdDb2dPolyline", &m_polilinea2d},
+                           {L"OdDb3dPolyline", &m_polilinea3d},
+                           {L"OdDbSpline", &m_spline},
+                           {L"OdDbFace", &m_faccia},
+                           {L"OdDbSolid", &m_solido}});
 }
 
 void EntityDumperSet::attachAll(OdRxClass* keyClass)
