@@ -39,6 +39,7 @@ DbDumper::DbDumper(Scene* scene, CTipoLucRec* layerCorrente, DialogReadWriteDxfD
     g_coefUM = coefUM;
     g_importaImmagini = importaImmagini;
     g_importaRiempimenti = importaRiempimenti;
+    g_entitaNonScomposte = 0;
 }
 
 DbDumper::~DbDumper()

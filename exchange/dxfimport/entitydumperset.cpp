@@ -24,6 +24,13 @@ EntityDumperSet::EntityDumperSet()
                            {L"OdDbSpline", &m_spline},
                            {L"OdDbFace", &m_faccia},
                            {L"OdDbSolid", &m_solido}});
+
+    m_collegamenti.push_back({L"OdDbHatch", &m_hatch});
+    m_collegamenti.push_back({L"OdDbPolyFaceMesh", &m_polyFaceMesh});
+    m_collegamenti.push_back({L"OdDbPolygonMesh", &m_polygonMesh});
+    m_collegamenti.push_back({L"OdDb3dSolid", &m_solido3d});
+    m_collegamenti.push_back({L"OdDbRegion", &m_regione});
+    m_collegamenti.push_back({L"OdDbProxyEntity", &m_proxy});
 }
 
 void EntityDumperSet::attachAll(OdRxClass* keyClass)

@@ -7,6 +7,9 @@
 #include "exchange/dxfimport/conversionecurve.h"
 #include "exchange/dxfimport/conversionefacce.h"
 #include "exchange/dxfimport/conversionepolilinee.h"
+#include "exchange/dxfimport/conversionemesh.h"
+#include "exchange/dxfimport/conversioneriempimenti.h"
+#include "exchange/dxfimport/conversionesolidiproxy.h"
 #include "exchange/dxfimport/oddbentity_dumper.h"
 #include "platform/drawingdb/odstaticrxobject.h"
 
@@ -49,6 +52,14 @@ private:
     OdStaticRxObject<OdDbSpline_Dumper> m_spline;
     OdStaticRxObject<OdDbFace_Dumper> m_faccia;
     OdStaticRxObject<OdDbSolid_Dumper> m_solido;
+
+    // Hatches, meshes, and the entities whose shape cannot be taken apart.
+    OdStaticRxObject<OdDbHatch_Dumper> m_hatch;
+    OdStaticRxObject<OdDbPolyFaceMesh_Dumper> m_polyFaceMesh;
+    OdStaticRxObject<OdDbPolygonMesh_Dumper> m_polygonMesh;
+    OdStaticRxObject<OdDb3dSolid_Dumper> m_solido3d;
+    OdStaticRxObject<OdDbRegion_Dumper> m_regione;
+    OdStaticRxObject<OdDbProxyEntity_Dumper> m_proxy;
 
     std::vector<Collegamento> m_collegamenti;
     std::vector<OdRxClass*> m_collegate;
