@@ -116,8 +116,11 @@ void convertPolyFaceMesh(OdDbEntity* entity, CTipiElementi* target)
 
     const QPen penna = pennaMeshImportata(sorgente.get(), window);
     // The mesh takes the colour of its last face; a face whose colour is BYBLOCK keeps
-    // the one before, and before any face the mesh has its pen's.
-    QColor colore = penna.color();
+    // the one before. Before any face the mesh has its own (its pen's when BYBLOCK), so
+    // that a mesh of BYBLOCK faces still has a colour and a material.
+    QColor colore = entityColorRgb(sorgente.get());
+    if (!colore.isValid())
+        colore = penna.color();
     for (const OdDbFaceRecordPtr& faccia : facce) {
         if (!aggiungiTriangoliFaccia(mesh, faccia.get())) {
             qCWarning(logScambio) << "Polyface mesh" << toQString(sorgente->handle().ascii())

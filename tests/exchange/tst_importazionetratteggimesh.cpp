@@ -164,6 +164,21 @@ private Q_SLOTS:
         }
     }
 
+    // With no bitmap fill in the table a solid hatch still gives its polygon, unfilled.
+    void solidHatchWithoutBitmapFills()
+    {
+        PrompterPagina prompter;
+        FinestraImportazione win;
+        qDeleteAll(win.bitmapFill);
+        win.bitmapFill.clear();
+        const QList<CTipoSolSpezRec*> trovati =
+            elementiDi<CTipoSolSpezRec>(win.importa(kTratteggi, true).value(QStringLiteral("Solido")));
+        QCOMPARE(trovati.size(), 1);
+        QCOMPARE(trovati.constFirst()->fill(), nullptr);
+        QCOMPARE(trovati.constFirst()->tipoFill(), int(undefined));
+        QCOMPARE(trovati.constFirst()->coloreArea(), QColor(255, 0, 0));
+    }
+
     // The island is a polygon of its own, made after the outer one and lying inside it.
     void islandIsItsOwnPolygon()
     {
@@ -246,8 +261,8 @@ private Q_SLOTS:
     // Face records give triangles of vertex indices counted from 0: a fourth corner a
     // second triangle, hidden edges nothing else. Records with fewer than three corners
     // or a corner beyond the vertices are left out. The mesh takes its last face's
-    // colour (white stays white), a BYBLOCK face keeping the one before, and a material
-    // of that colour.
+    // colour (white stays white), a BYBLOCK face keeping the one before (at first the
+    // mesh's own), and a material of that colour.
     void polyfaceMeshes_data()
     {
         QTest::addColumn<QString>("nome");
@@ -262,6 +277,7 @@ private Q_SLOTS:
         QTest::newRow("faulty records") << QStringLiteral("Difettose") << QList<QList<int>>{{0, 2, 3}}
                                         << QColor(0, 255, 0);
         QTest::newRow("BYBLOCK face") << QStringLiteral("PerBlocco") << due << QColor(255, 0, 0);
+        QTest::newRow("BYBLOCK faces only: the mesh's") << QStringLiteral("SoloBlocco") << due << QColor(Qt::white);
     }
     void polyfaceMeshes()
     {
