@@ -11,6 +11,9 @@ EntityDumperSet::EntityDumperSet()
           L"OdDbRay", L"OdDbShape", L"OdDbSubDMesh", L"OdDbTable", L"OdDbTrace", L"OdDbViewport",
           L"OdDbWipeout", L"OdDbXline", L"OdDbEntity"})
         m_collegamenti.push_back({classe, &m_nessunElemento});
+
+    m_collegamenti.push_back({L"OdDbBlockReference", &m_riferimentiBlocco});
+    m_collegamenti.push_back({L"OdDbRasterImage", &m_immagini});
 }
 
 void EntityDumperSet::attachAll(OdRxClass* keyClass)

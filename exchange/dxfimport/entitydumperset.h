@@ -4,6 +4,8 @@
 #ifndef ENTITYDUMPERSET_H
 #define ENTITYDUMPERSET_H
 
+#include "exchange/dxfimport/conversioneblocchi.h"
+#include "exchange/dxfimport/conversioneimmagini.h"
 #include "exchange/dxfimport/oddbentity_dumper.h"
 #include "platform/drawingdb/odstaticrxobject.h"
 
@@ -33,6 +35,9 @@ private:
     // that none of them reaches an ancestor's conversion that would make something (a
     // multiple insert is a block reference, the other dimensions are dimensions).
     OdStaticRxObject<OdDbEntity_Dumper> m_nessunElemento;
+    // Block references and raster images.
+    OdStaticRxObject<OdDbBlockReference_Dumper> m_riferimentiBlocco;
+    OdStaticRxObject<OdDbRasterImage_Dumper> m_immagini;
     std::vector<Collegamento> m_collegamenti;
     std::vector<OdRxClass*> m_collegate;
 };
