@@ -12,8 +12,21 @@ EntityDumperSet::EntityDumperSet()
           L"OdDbWipeout", L"OdDbXline", L"OdDbEntity"})
         m_collegamenti.push_back({classe, &m_nessunElemento});
 
-    m_collegamenti.push_back({L"OdDbBlockReference", &m_riferimentiBlocco});
-    m_collegamenti.push_back({L"OdDbRasterImage", &m_immagini});
+    m_collegamenti.insert(m_collegamenti.end(),
+                          {{L"OdDbLine", &m_linea},
+                           {L"OdDbArc", &m_arco},
+                           {L"OdDbCircle", &m_cerchio},
+                           {L"OdDbEllipse", &m_ellisse},
+                           {L"OdDbPoint", &m_punto},
+                           {L"OdDbPolyline", &m_polilinea},
+                           {L"OdDb2dPolyline", &m_polilinea2d},
+                           {L"OdDb3dPolyline", &m_polilinea3d},
+                           {L"OdDbSpline", &m_spline},
+                           {L"OdDbFace", &m_faccia},
+                           {L"OdDbSolid", &m_solido}});
+
+    m_collegamenti.insert(m_collegamenti.end(),
+                          {{L"OdDbBlockReference", &m_riferimentiBlocco}, {L"OdDbRasterImage", &m_immagini}});
 }
 
 void EntityDumperSet::attachAll(OdRxClass* keyClass)
