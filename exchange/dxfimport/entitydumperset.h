@@ -7,6 +7,8 @@
 #include "exchange/dxfimport/conversionecurve.h"
 #include "exchange/dxfimport/conversionefacce.h"
 #include "exchange/dxfimport/conversionepolilinee.h"
+#include "exchange/dxfimport/conversionequote.h"
+#include "exchange/dxfimport/conversionetesti.h"
 #include "exchange/dxfimport/oddbentity_dumper.h"
 #include "platform/drawingdb/odstaticrxobject.h"
 
@@ -50,6 +52,11 @@ private:
     OdStaticRxObject<OdDbFace_Dumper> m_faccia;
     OdStaticRxObject<OdDbSolid_Dumper> m_solido;
 
+    // Texts and dimensions.
+    OdStaticRxObject<OdDbText_Dumper> m_testo;
+    OdStaticRxObject<OdDbMText_Dumper> m_testoMultiplo;
+    OdStaticRxObject<OdDbAlignedDimension_Dumper> m_quotaAllineata;
+    OdStaticRxObject<OdDbRotatedDimension_Dumper> m_quotaRuotata;
     std::vector<Collegamento> m_collegamenti;
     std::vector<OdRxClass*> m_collegate;
 };
