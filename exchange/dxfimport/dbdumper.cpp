@@ -86,6 +86,7 @@ void DbDumper::dump(OdDbDatabase* pDb, int indent)
             visitUcsTable(pDb, indent);
             visitBlocks(pDb, indent);
             visitObject(pDb->getNamedObjectsDictionaryId(), OdString(L"Named Objects Dictionary"), indent);
+            ricostruisciElementi(m_dxfItem);
         } catch (...) {
             // Half a drawing is worse than none: the document goes back to how it was.
             rimuoviDxfItem();

@@ -29,6 +29,9 @@ EntityDumperSet::EntityDumperSet()
     m_collegamenti.push_back({L"OdDbMText", &m_testoMultiplo});
     m_collegamenti.push_back({L"OdDbAlignedDimension", &m_quotaAllineata});
     m_collegamenti.push_back({L"OdDbRotatedDimension", &m_quotaRuotata});
+
+    m_collegamenti.insert(m_collegamenti.end(),
+                          {{L"OdDbBlockReference", &m_riferimentiBlocco}, {L"OdDbRasterImage", &m_immagini}});
 }
 
 void EntityDumperSet::attachAll(OdRxClass* keyClass)

@@ -4,8 +4,10 @@
 #ifndef ENTITYDUMPERSET_H
 #define ENTITYDUMPERSET_H
 
+#include "exchange/dxfimport/conversioneblocchi.h"
 #include "exchange/dxfimport/conversionecurve.h"
 #include "exchange/dxfimport/conversionefacce.h"
+#include "exchange/dxfimport/conversioneimmagini.h"
 #include "exchange/dxfimport/conversionepolilinee.h"
 #include "exchange/dxfimport/conversionequote.h"
 #include "exchange/dxfimport/conversionetesti.h"
@@ -57,6 +59,11 @@ private:
     OdStaticRxObject<OdDbMText_Dumper> m_testoMultiplo;
     OdStaticRxObject<OdDbAlignedDimension_Dumper> m_quotaAllineata;
     OdStaticRxObject<OdDbRotatedDimension_Dumper> m_quotaRuotata;
+
+    // Block references and raster images.
+    OdStaticRxObject<OdDbBlockReference_Dumper> m_riferimentiBlocco;
+    OdStaticRxObject<OdDbRasterImage_Dumper> m_immagini;
+
     std::vector<Collegamento> m_collegamenti;
     std::vector<OdRxClass*> m_collegate;
 };
