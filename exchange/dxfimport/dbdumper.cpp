@@ -39,6 +39,11 @@ DbDumper::DbDumper(Scene* scene, CTipoLucRec* layerCorrente, DialogReadWriteDxfD
     g_coefUM = coefUM;
     g_importaImmagini = importaImmagini;
     g_importaRiempimenti = importaRiempimenti;
+    // Attribute values left by an earlier drawing would show up in this one's blocks.
+    g_valoriAttributi.removeAll();
+    g_tagAttributi.removeAll();
+    g_testiAttributi.removeAll();
+    g_visibilitaAttributi.removeAll();
 }
 
 DbDumper::~DbDumper()
