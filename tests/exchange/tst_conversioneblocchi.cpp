@@ -7,6 +7,7 @@
 #include "core/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
 #include "exchange/dxfimport/dbdumper.h"
 #include "platform/drawingdb/oddbblockreference.h"
 #include "tests/exchange/importazioneprova.h"
@@ -15,6 +16,7 @@
 #include "tests/testrunner.h"
 
 #include <QLabel>
+#include <QMap>
 #include <QProgressBar>
 #include <QTest>
 
@@ -145,6 +147,34 @@ private Q_SLOTS:
         QVERIFY2(prompter.avvisi.isEmpty(), qPrintable(prompter.avvisi.join('|')));
     }
 
+    // The reference's attributes show through the block's definitions, matched by tag:
+    // a shown one stands where its definition stands (not where the attribute was
+    // written), an invisible one shows nothing, a definition no attribute fills shows
+    // its tag.
+    void attributesShowAtTheirDefinitions()
+    {
+        PrompterPagina prompter;
+        FinestraPagina win;
+        importaInCentimetri(&win, "blocchi_attributi.dxf");
+
+        QVERIFY2(prompter.avvisi.isEmpty(), qPrintable(prompter.avvisi.join('|')));
+        const QList<CTipoObjRec*> oggetti = elementiDi<CTipoObjRec>(livelloImportato(win.piano, QStringLiteral("0")));
+        QCOMPARE(oggetti.size(), 1);
+        QMap<QString, QPointF> testi;
+        // The object's own measure labels are hidden texts: only what shows counts.
+        for (CTipoTxtRec* t : elementiDi<CTipoTxtRec>(oggetti.constFirst()))
+            if (t->isVisible())
+                testi.insert(t->toPlainText(), t->scenePos());
+        QCOMPARE(testi.keys().join(QLatin1Char('|')), QStringLiteral("Cucina|SENZA"));
+        // Definitions at (10, 5) and (10, 25) of the block placed at (100, 200).
+        QVERIFY2(std::abs(testi.value(QStringLiteral("Cucina")).x() - 110) < 1e-6,
+                 qPrintable(QString::number(testi.value(QStringLiteral("Cucina")).x())));
+        QVERIFY(std::abs(testi.value(QStringLiteral("SENZA")).x() - 110) < 1e-6);
+        QVERIFY(std::abs(testi.value(QStringLiteral("Cucina")).y() - testi.value(QStringLiteral("SENZA")).y() - 20)
+                < 1e-6);
+        QCOMPARE(elementiDi<CTipoSegRec>(oggetti.constFirst()).size(), 1);
+    }
+
     // Three references one inside the other become three objects one inside the other;
     // the rebuild reports every tenth child of the layer of 25.
     void nestedReferencesBecomeNestedObjects()
@@ -183,25 +213,30 @@ private Q_SLOTS:
 
     // A reference with a clipping boundary around part of its block brings the whole
     // block; a reference whose normal points down, as mirroring leaves it, lands where
-    // it is drawn.
+    // it is drawn, and so does one in a plane standing upright.
     void referencesLandWhereDrawn_data()
     {
         QTest::addColumn<QString>("disegno");
+        QTest::addColumn<QString>("livello");
         QTest::addColumn<QList<QLineF>>("linee");
-        QTest::newRow("clipped") << QStringLiteral("blocchi_ritagliato.dxf")
+        QTest::newRow("clipped") << QStringLiteral("blocchi_ritagliato.dxf") << QStringLiteral("0")
                                  << QList<QLineF>{QLineF(0, 0, 2, 0), QLineF(100, 0, 102, 0)};
-        QTest::newRow("mirrored") << QStringLiteral("blocchi_specchiato.dxf")
+        QTest::newRow("mirrored") << QStringLiteral("blocchi_specchiato.dxf") << QStringLiteral("0")
                                   << QList<QLineF>{QLineF(100, -50, 90, -50), QLineF(100, -50, 100, -55)};
+        // The block's y axis goes up: its second line stands on one point of the plan.
+        QTest::newRow("normal along x") << QStringLiteral("blocchi_specchiato.dxf") << QStringLiteral("Verticale")
+                                        << QList<QLineF>{QLineF(5, 0, 5, -10), QLineF(5, 0, 5, 0)};
     }
     void referencesLandWhereDrawn()
     {
         QFETCH(QString, disegno);
+        QFETCH(QString, livello);
         QFETCH(QList<QLineF>, linee);
         PrompterPagina prompter;
         FinestraPagina win;
         importaInCentimetri(&win, qPrintable(disegno));
 
-        const QList<CTipoObjRec*> oggetti = elementiDi<CTipoObjRec>(livelloImportato(win.piano, QStringLiteral("0")));
+        const QList<CTipoObjRec*> oggetti = elementiDi<CTipoObjRec>(livelloImportato(win.piano, livello));
         QCOMPARE(oggetti.size(), 1);
         const QList<CTipoSegRec*> segmenti = segmentiSotto(oggetti.constFirst());
         QCOMPARE(segmenti.size(), linee.size());
