@@ -8,6 +8,7 @@
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
 #include "exchange/dialogs/dialogdxfdwgoptions.h"
+#include "exchange/dxfimport/contestoimportazione.h"
 #include "exchange/dxfimport/dbdumper.h"
 #include "exchange/dxfimport/exprotocolextension.h"
 #include "exchange/dxfimport/toqstring.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QListView>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QStringListModel>
 
@@ -150,6 +152,9 @@ void importaDisegno(MainWindow* win, const QString& percorso)
         dumper.dump(pDb.get());
     }
     avanzamento.close();
+    if (g_entitaNonScomposte > 0)
+        utility::alertMessage(trImporta("Entità non importate (solidi 3D, regioni, proxy): %1")
+                                  .arg(g_entitaNonScomposte));
     win->aggiornaMenuMateriali();
 }
 
@@ -195,6 +200,9 @@ void ImportaDxfDwg(MainWindow* win, QString fileName)
     }
     win->setListdefaultPath(pathDxfDwgOpen, QFileInfo(fileName).absolutePath());
     win->m_counter = 0;
+    // Dimension conversions set the window's dimension mode as they go: the user's mode
+    // comes back however the import ends.
+    const QScopedValueRollback<tipoModoOperativo> modoQuote(win->modoOperativoQuote);
     try {
         importaDisegno(win, fileName);
     } catch (const OdError& errore) {

@@ -8,6 +8,7 @@
 #include "exchange/dxfimport/importadxfdwg.h"
 #include "platform/drawingdb/odrxclass.h"
 #include "scene/dxfgraphicsitem.h"
+#include "tests/exchange/importazionefile.h"
 #include "tests/form/paginaprova.h"
 #include "tests/testrunner.h"
 
@@ -29,6 +30,8 @@
 namespace tst_importadxfdwg {
 namespace {
 
+using tavemtest::RispostaOpzioni;
+
 const QString kFixtureR12 = QStringLiteral(TAVEM_FIXTURES_DIR "/dxf/pianta_r12.dxf");
 
 class PrompterImporta : public PrompterPagina
@@ -40,28 +43,6 @@ public:
         return QString();
     }
     QStringList richieste;
-};
-
-// Answers the options box once it is up: `risposta` reads it and closes it. Stops with
-// the test.
-class RispostaOpzioni
-{
-public:
-    explicit RispostaOpzioni(std::function<void(DialogDxfDwgOptions*)> risposta)
-        : m_risposta(std::move(risposta))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            if (auto* d = qobject_cast<DialogDxfDwgOptions*>(QApplication::activeModalWidget())) {
-                m_timer.stop();
-                m_risposta(d);
-            }
-        });
-        m_timer.start(10);
-    }
-
-private:
-    std::function<void(DialogDxfDwgOptions*)> m_risposta;
-    QTimer m_timer;
 };
 
 QByteArray contenutoDi(const QString& percorso)
@@ -150,13 +131,15 @@ private Q_SLOTS:
         QVERIFY2(prompter.avvisi.isEmpty(), qPrintable(prompter.avvisi.join('|')));
     }
 
-    // Accepted with no conversion for lines: the layout is empty and nothing stays.
+    // Accepted with only kinds that become nothing (a ray, an infinite line): the
+    // layout is empty and nothing stays.
     void acceptedWithNothingToConvert()
     {
         PrompterPagina prompter;
         FinestraPagina win;
         QTemporaryDir cartella;
-        const QString percorso = scrivi(cartella, QStringLiteral("PIANTA.DXF"), contenutoDi(kFixtureR12));
+        const QString percorso = scrivi(cartella, QStringLiteral("PIANTA.DXF"),
+                                        contenutoDi(QStringLiteral(TAVEM_FIXTURES_DIR "/dxf/nulla_da_convertire.dxf")));
         const RispostaOpzioni risposta([](DialogDxfDwgOptions* d) { d->accept(); });
 
         ImportaDxfDwg(&win, percorso);

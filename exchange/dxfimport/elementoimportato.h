@@ -1,0 +1,63 @@
+// What every conversion of a drawing entity shares: the drawing's points and angles
+// turned into the plan's (the scene's y axis points down), the plane of a planar entity
+// mapped to the world, and the finishing step of every element an import makes.
+#ifndef ELEMENTOIMPORTATO_H
+#define ELEMENTOIMPORTATO_H
+
+#include "core/ctipielementi.h"
+#include "exchange/dxfimport/contestoimportazione.h"
+#include "exchange/dxfimport/mappaturaentita.h"
+#include "platform/drawingdb/odge.h"
+
+#include <QGraphicsItem>
+#include <QPen>
+#include <QPointF>
+
+class CTipoSolSpezRec;
+class OdDbEntity;
+
+// Degrees of the item rotation per radian of drawing angle: the sense turns round with y.
+constexpr double kGradiRotazioneScena = -57.29577951308232;
+
+// (x·k, −y·k) with k = g_coefUM.
+QPointF puntoScena(const OdGePoint3d& punto);
+// A length or height of the drawing in program centimetres.
+double lunghezzaScena(double lunghezza);
+// A drawing angle (radians, counter-clockwise) as an item rotation in degrees.
+double rotazioneScena(double theta);
+// A point given in the plane of `normal` (the arbitrary-axis rule) in world
+// coordinates; the point itself for +Z. An entity mirrored to (0,0,−1) thus lands
+// where it is drawn.
+OdGePoint3d puntoDalPiano(const OdGePoint3d& ocsPoint, const OdGeVector3d& normal);
+// True for the normal (0,0,−1) that a mirror leaves: the plane seen from below, its x
+// axis the world's −x.
+bool pianoCapovolto(const OdGeVector3d& normal);
+
+// The window of the target container, the document of every element made under it.
+MainWindow* finestraImportazione(CTipiElementi* target);
+// The graphics item under which the elements of `target` go.
+QGraphicsItem* genitoreImportazione(CTipiElementi* target);
+
+// A polygon solid of the 3D model (a 3D polyline, a face, a 2D solid): only its top face
+// is shown, in the document material of `colore` (found or added).
+void solidoImportatoTreD(CTipoSolSpezRec* solido, const QColor& colore);
+
+// The last steps of every new element: grips, the entity's pen (colour, thickness
+// index, line type; BYBLOCK values from the block reference around it), selectable
+// and movable, stacked at the current entity's value. `Elemento` is the element class,
+// which has its own setPen, setPenSpessore and setTipoLineaInex.
+template <typename Elemento>
+void completaElementoImportato(Elemento* elemento, OdDbEntity* entita, CTipiElementi* target)
+{
+    MainWindow* finestra = finestraImportazione(target);
+    elemento->addHandles();
+    QPen penna;
+    setEntityPen(entita, penna, g_coloreBlocco);
+    elemento->setPen(penna);
+    elemento->setPenSpessore(entityLineWeightIndex(entita, g_spessoreBlocco, finestra));
+    elemento->setTipoLineaInex(entityLineTypeIndex(entita, g_tipoLineaBlocco));
+    elemento->setSelectableMovable();
+    elemento->setZValue(g_zValue);
+}
+
+#endif // ELEMENTOIMPORTATO_H

@@ -1,0 +1,91 @@
+// Importing a drawing file headless: the options box answered as a user would, and the
+// imported drawing's layers found again by name.
+#ifndef IMPORTAZIONEFILE_H
+#define IMPORTAZIONEFILE_H
+
+#include "app/mainwindow.h"
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "exchange/dialogs/dialogdxfdwgoptions.h"
+#include "exchange/dxfimport/importadxfdwg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsItem>
+#include <QList>
+#include <QTimer>
+
+#include <functional>
+
+namespace tavemtest {
+
+// Answers the options box once it is up: `risposta` reads it and closes it. Stops with
+// the test.
+class RispostaOpzioni
+{
+public:
+    explicit RispostaOpzioni(std::function<void(DialogDxfDwgOptions*)> risposta)
+        : m_risposta(std::move(risposta))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            if (auto* d = qobject_cast<DialogDxfDwgOptions*>(QApplication::activeModalWidget())) {
+                m_timer.stop();
+                m_risposta(d);
+            }
+        });
+        m_timer.start(10);
+    }
+
+private:
+    std::function<void(DialogDxfDwgOptions*)> m_risposta;
+    QTimer m_timer;
+};
+
+// Unit entries of the options box.
+constexpr int kUnitaMillimetri = 0;
+constexpr int kUnitaCentimetri = 1;
+
+// Imports the first layout of `percorso` in the unit `indiceUM`, left where the drawing
+// puts it (not moved into the sheet).
+inline void importaFile(MainWindow* win, const QString& percorso, int indiceUM)
+{
+    const RispostaOpzioni risposta([indiceUM](DialogDxfDwgOptions* d) {
+        d->findChild<QComboBox*>(QStringLiteral("comboBox_UM"))->setCurrentIndex(indiceUM);
+        d->findChild<QCheckBox*>(QStringLiteral("portadentro"))->setChecked(false);
+        d->accept();
+    });
+    ImportaDxfDwg(win, percorso);
+}
+
+// The imported drawing's layer of that name under `piano`, null when there is none.
+inline CTipoLucRec* livelloImportato(QGraphicsItem* piano, const QString& nome)
+{
+    for (QGraphicsItem* disegno : piano->childItems()) {
+        if (disegno->type() != tipoItem(TYPE_DXFGRAPHICITEM))
+            continue;
+        for (QGraphicsItem* figlio : disegno->childItems()) {
+            auto* livello = dynamic_cast<CTipoLucRec*>(figlio);
+            if (livello && livello->getNomeLuc() == nome)
+                return livello;
+        }
+    }
+    return nullptr;
+}
+
+// The elements of kind T directly under `contenitore`.
+template <class T>
+QList<T*> elementiDi(QGraphicsItem* contenitore)
+{
+    QList<T*> trovati;
+    if (!contenitore)
+        return trovati;
+    for (QGraphicsItem* figlio : contenitore->childItems())
+        if (auto* elemento = dynamic_cast<T*>(figlio))
+            trovati << elemento;
+    return trovati;
+}
+
+} // namespace tavemtest
+
+#endif // IMPORTAZIONEFILE_H
