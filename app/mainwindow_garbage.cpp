@@ -6,6 +6,7 @@
 #include "commands/itemguardato.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
+#include "core/indicescenasospeso.h"
 #include "core/registroitem.h"
 #include "core/ridisegnosospeso.h"
 #include "scene/graphicsview.h"
@@ -34,18 +35,8 @@ void MainWindow::emptyGarbage()
     const RidisegnoSospeso sospeso(m_view);
     // Many removals are cheaper without the index; it is rebuilt once afterwards, as a
     // scene without it would search every item at each paint and click.
-    const QGraphicsScene::ItemIndexMethod indice =
-        m_scene ? m_scene->itemIndexMethod() : QGraphicsScene::BspTreeIndex;
-    // The new index would choose its own depth: the scene's is kept.
-    const int profondita = m_scene ? m_scene->bspTreeDepth() : 0;
-    if (m_scene)
-        m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    const IndiceScenaSospeso senzaIndice(m_scene);
     svuotaGarbage(false);
-    if (m_scene) {
-        m_scene->setItemIndexMethod(indice);
-        if (indice == QGraphicsScene::BspTreeIndex)
-            m_scene->setBspTreeDepth(profondita);
-    }
 }
 
 void MainWindow::azzeraAnnulla()

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
+#include "core/indicescenasospeso.h"
 #include "core/ridisegnosospeso.h"
 #include "core/senzanotifiche.h"
 #include "core/utilitytavem.h"
@@ -65,6 +66,9 @@ void DbDumper::dump(OdDbDatabase* pDb, int indent)
     bool importato = false;
     {
         const RidisegnoSospeso sospeso(win);
+        // Every element made and then moved back by the final stage would otherwise leave
+        // the scene's index and come back, one by one; the index is built once at the end.
+        const IndiceScenaSospeso senzaIndice(m_scene);
         m_matrix.setToIdentity();
         const qreal zMassimoPrima = m_scene->zValueMassimo();
         try {
