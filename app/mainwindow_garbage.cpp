@@ -3,10 +3,10 @@
 // stack while it is still deleted, and then only here, after a save.
 #include "app/mainwindow.h"
 
+#include "commands/indicesospeso.h"
 #include "commands/itemguardato.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
-#include "core/indicescenasospeso.h"
 #include "core/registroitem.h"
 #include "core/ridisegnosospeso.h"
 #include "scene/graphicsview.h"
@@ -35,7 +35,7 @@ void MainWindow::emptyGarbage()
     const RidisegnoSospeso sospeso(m_view);
     // Many removals are cheaper without the index; it is rebuilt once afterwards, as a
     // scene without it would search every item at each paint and click.
-    const IndiceScenaSospeso senzaIndice(m_scene);
+    const IndiceSospeso senzaIndice(m_scene);
     svuotaGarbage(false);
 }
 

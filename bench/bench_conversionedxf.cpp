@@ -27,12 +27,6 @@
 
 namespace {
 
-class PrompterMutoConversioni : public Prompter
-{
-public:
-    void alert(const QString& message) override { avvisi << message; }
-    QStringList avvisi;
-};
 
 // The peak resident memory of this process (VmHWM) in megabytes; -1 when unknown.
 qint64 piccoMemoriaMb()
@@ -64,7 +58,7 @@ int main(int argc, char** argv)
     const int entita = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
     const int riferimenti = argc > 2 ? QByteArray(argv[2]).toInt() : 2000;
     QTextStream out(stdout);
-    PrompterMutoConversioni prompter;
+    PrompterMuto prompter;
     Prompter::install(&prompter);
 
     QTemporaryDir cartella;

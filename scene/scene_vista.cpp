@@ -2,8 +2,8 @@
 // rectangles follow the zoom or the rubber-band phase.
 #include "scene/scene.h"
 
+#include "commands/indicesospeso.h"
 #include "core/ctipielementi.h"
-#include "core/indicescenasospeso.h"
 #include "core/globaliunit.h"
 
 #include <QGraphicsView>
@@ -55,7 +55,7 @@ void Scene::preparaCambioLimiti()
     // that takes time growing with the square of a large drawing at every zoom step. Without
     // the index meanwhile, and with one index built afresh afterwards (lazily, at the next
     // paint or query, when the bounds have changed), it grows with the drawing.
-    const IndiceScenaSospeso senzaIndice(this);
+    const IndiceSospeso senzaIndice(this);
     const auto tutti = items();
     for (QGraphicsItem* item : tutti) {
         if (auto* elemento = dynamic_cast<CTipiElementi*>(item))

@@ -3,9 +3,9 @@
 #include "Dialog/dialogreadwritedxfdwg.h"
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
+#include "commands/indicesospeso.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
-#include "core/indicescenasospeso.h"
 #include "core/ridisegnosospeso.h"
 #include "core/senzanotifiche.h"
 #include "core/utilitytavem.h"
@@ -68,7 +68,7 @@ void DbDumper::dump(OdDbDatabase* pDb, int indent)
         const RidisegnoSospeso sospeso(win);
         // Every element made and then moved back by the final stage would otherwise leave
         // the scene's index and come back, one by one; the index is built once at the end.
-        const IndiceScenaSospeso senzaIndice(m_scene);
+        const IndiceSospeso senzaIndice(m_scene);
         m_matrix.setToIdentity();
         const qreal zMassimoPrima = m_scene->zValueMassimo();
         try {
