@@ -39,6 +39,16 @@ bool Prompter::question(const QString& text, const QString& informativeText)
     return box.exec() == QMessageBox::Yes;
 }
 
+bool Prompter::questionYesDefault(const QString& text, const QString& informativeText)
+{
+    QMessageBox box;
+    box.setText(text);
+    box.setInformativeText(informativeText);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 Prompter::SaveChoice Prompter::askSaveChanges(const QString& text, const QString& informativeText)
 {
     QMessageBox box;

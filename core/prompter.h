@@ -29,6 +29,9 @@ public:
     // Asks before something risky: a modal warning box with the text, the informative
     // text and the buttons Yes and No, No being the default. True only for Yes.
     virtual bool question(const QString& text, const QString& informativeText);
+    // Offers to go on: a modal box with the text, the informative text and the buttons
+    // Yes and No, Yes being the default. True only for Yes.
+    virtual bool questionYesDefault(const QString& text, const QString& informativeText);
 
     // The question before a modified document is closed: a modal box with the text, the
     // informative text and the buttons Save, Discard and Cancel, Save the default.

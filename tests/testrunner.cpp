@@ -32,6 +32,11 @@ public:
         qWarning().noquote() << "question declined:" << text;
         return false;
     }
+    bool questionYesDefault(const QString& text, const QString&) override
+    {
+        qWarning().noquote() << "question declined:" << text;
+        return false;
+    }
     SaveChoice askSaveChanges(const QString& text, const QString&) override
     {
         qWarning().noquote() << "save question cancelled:" << text;

@@ -40,6 +40,11 @@ DbDumper::DbDumper(Scene* scene, CTipoLucRec* layerCorrente, DialogReadWriteDxfD
     g_coefUM = coefUM;
     g_importaImmagini = importaImmagini;
     g_importaRiempimenti = importaRiempimenti;
+    // Attribute values left by an earlier drawing would show up in this one's blocks.
+    g_valoriAttributi.removeAll();
+    g_tagAttributi.removeAll();
+    g_testiAttributi.removeAll();
+    g_visibilitaAttributi.removeAll();
 }
 
 DbDumper::~DbDumper()
@@ -85,6 +90,7 @@ void DbDumper::dump(OdDbDatabase* pDb, int indent)
             visitUcsTable(pDb, indent);
             visitBlocks(pDb, indent);
             visitObject(pDb->getNamedObjectsDictionaryId(), OdString(L"Named Objects Dictionary"), indent);
+            ricostruisciElementi(m_dxfItem);
         } catch (...) {
             // Half a drawing is worse than none: the document goes back to how it was.
             rimuoviDxfItem();

@@ -20,6 +20,7 @@ class OdDbSymbolTableRecord;
 class OdDbAbstractViewTableRecord;
 class OdResBuf;
 class QCoreApplication;
+class QGraphicsItem;
 class Scene;
 
 class DbDumper
@@ -71,6 +72,13 @@ private:
     // After the walk: size, place and select the item; false when it held nothing.
     bool fasefinale();
     void rimuoviDxfItem();
+    // Every block container under the drawing's layers becomes an object group in its
+    // place, inner ones first; the containers go.
+    void ricostruisciElementi(DXFGraphicsItem* disegno);
+    // The containers and objects inside `gruppo`, each turned into an object under it.
+    void creaOggetti(QGraphicsItem* gruppo, bool clean);
+    // Progress label, then bar, then the event loop.
+    void avanzamentoOggetti(const QString& testo, int percentuale);
     void mostraAvanzamento(const QString& testo);
 
     CTipoLucRec* m_layerEntita = nullptr;

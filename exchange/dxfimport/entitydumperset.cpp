@@ -24,6 +24,14 @@ EntityDumperSet::EntityDumperSet()
                            {L"OdDbSpline", &m_spline},
                            {L"OdDbFace", &m_faccia},
                            {L"OdDbSolid", &m_solido}});
+    // Attributes and attribute definitions reach the text's conversion as texts.
+    m_collegamenti.push_back({L"OdDbText", &m_testo});
+    m_collegamenti.push_back({L"OdDbMText", &m_testoMultiplo});
+    m_collegamenti.push_back({L"OdDbAlignedDimension", &m_quotaAllineata});
+    m_collegamenti.push_back({L"OdDbRotatedDimension", &m_quotaRuotata});
+
+    m_collegamenti.insert(m_collegamenti.end(),
+                          {{L"OdDbBlockReference", &m_riferimentiBlocco}, {L"OdDbRasterImage", &m_immagini}});
 }
 
 void EntityDumperSet::attachAll(OdRxClass* keyClass)

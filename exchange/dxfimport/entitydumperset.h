@@ -4,9 +4,13 @@
 #ifndef ENTITYDUMPERSET_H
 #define ENTITYDUMPERSET_H
 
+#include "exchange/dxfimport/conversioneblocchi.h"
 #include "exchange/dxfimport/conversionecurve.h"
 #include "exchange/dxfimport/conversionefacce.h"
+#include "exchange/dxfimport/conversioneimmagini.h"
 #include "exchange/dxfimport/conversionepolilinee.h"
+#include "exchange/dxfimport/conversionequote.h"
+#include "exchange/dxfimport/conversionetesti.h"
 #include "exchange/dxfimport/oddbentity_dumper.h"
 #include "platform/drawingdb/odstaticrxobject.h"
 
@@ -49,6 +53,16 @@ private:
     OdStaticRxObject<OdDbSpline_Dumper> m_spline;
     OdStaticRxObject<OdDbFace_Dumper> m_faccia;
     OdStaticRxObject<OdDbSolid_Dumper> m_solido;
+
+    // Texts and dimensions.
+    OdStaticRxObject<OdDbText_Dumper> m_testo;
+    OdStaticRxObject<OdDbMText_Dumper> m_testoMultiplo;
+    OdStaticRxObject<OdDbAlignedDimension_Dumper> m_quotaAllineata;
+    OdStaticRxObject<OdDbRotatedDimension_Dumper> m_quotaRuotata;
+
+    // Block references and raster images.
+    OdStaticRxObject<OdDbBlockReference_Dumper> m_riferimentiBlocco;
+    OdStaticRxObject<OdDbRasterImage_Dumper> m_immagini;
 
     std::vector<Collegamento> m_collegamenti;
     std::vector<OdRxClass*> m_collegate;

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QListView>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QStringListModel>
 
@@ -195,6 +196,9 @@ void ImportaDxfDwg(MainWindow* win, QString fileName)
     }
     win->setListdefaultPath(pathDxfDwgOpen, QFileInfo(fileName).absolutePath());
     win->m_counter = 0;
+    // Dimension conversions set the window's dimension mode as they go: the user's mode
+    // comes back however the import ends.
+    const QScopedValueRollback<tipoModoOperativo> modoQuote(win->modoOperativoQuote);
     try {
         importaDisegno(win, fileName);
     } catch (const OdError& errore) {

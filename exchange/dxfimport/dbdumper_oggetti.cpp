@@ -1,0 +1,112 @@
+// The walker's last pass over the content: every block container, inner ones first,
+// becomes an object group in its place, so that each block reference of the drawing
+// is one object of the program.
+#include "exchange/dxfimport/dbdumper.h"
+
+#include "Dialog/dialogreadwritedxfdwg.h"
+#include "app/mainwindow.h"
+#include "core/categorielog.h"
+#include "core/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
+#include "scene/dxfgraphicsitem.h"
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QProgressBar>
+#include <QtDebug>
+
+namespace {
+
+// The label and bar of a layer move once every so many of its children.
+constexpr int kPassoAvanzamentoOggetti = 10;
+constexpr double kPercentualeOggetti = 100.0;
+
+QString trOggetti(const char* testo)
+{
+    return QCoreApplication::translate("DbDumper", testo);
+}
+
+QString nomeContenitore(const QGraphicsItem* item)
+{
+    if (const auto* luc = dynamic_cast<const CTipoLucRec*>(item))
+        return luc->getNomeLuc();
+    if (const auto* oggetto = dynamic_cast<const CTipoObjRec*>(item))
+        return oggetto->nomeOggetto();
+    return QString();
+}
+
+void eliminaContenitore(QGraphicsItem* contenitore)
+{
+    if (contenitore->scene())
+        contenitore->scene()->removeItem(contenitore);
+    delete contenitore;
+}
+
+} // namespace
+
+void DbDumper::avanzamentoOggetti(const QString& testo, int percentuale)
+{
+    if (m_progressDialog) {
+        m_progressDialog->setNameFile(testo);
+        m_progressDialog->progressBar()->setValue(percentuale);
+    }
+    QCoreApplication::processEvents();
+}
+
+void DbDumper::ricostruisciElementi(DXFGraphicsItem* disegno)
+{
+    MainWindow* win = mainWindow();
+    if (!disegno || !win)
+        return;
+    if (m_progressDialog)
+        m_progressDialog->progressBar()->setValue(0);
+    const QList<QGraphicsItem*> layer = disegno->childItems();
+    for (int b = 1; b <= layer.size(); ++b) {
+        QGraphicsItem* contenitoreLayer = layer.at(b - 1);
+        if (eDiTipo(contenitoreLayer, TYPE_PIANI)) {
+            const QList<QGraphicsItem*> figli = contenitoreLayer->childItems();
+            for (int d = 1; d <= figli.size(); ++d) {
+                if (d % kPassoAvanzamentoOggetti == 0) {
+                    const int n = int(contenitoreLayer->childItems().size());
+                    avanzamentoOggetti(trOggetti("Ricostruisco elementi: %1 di %2").arg(d).arg(n),
+                                       int(d * kPercentualeOggetti / n));
+                }
+                QGraphicsItem* gruppo = figli.at(d - 1);
+                if (!eDiTipo(gruppo, TYPE_PIANI))
+                    continue;
+                creaOggetti(gruppo, true);
+                if (CTipoObjRec* oggetto = win->createObjFromList(gruppo->childItems(), contenitoreLayer, true))
+                    oggetto->setSelectableMovable();
+                else
+                    qCDebug(logScambio) << "oggetto nullo";
+                qCDebug(logScambio) << "Numero oggetti:" << d << contenitoreLayer->childItems().size();
+                eliminaContenitore(gruppo);
+            }
+        }
+        const int n = int(disegno->childItems().size());
+        qCDebug(logScambio) << "Numero Layer:" << b << n;
+        if (m_progressDialog) {
+            m_progressDialog->progressBar()->setValue(int(b * kPercentualeOggetti / n));
+            m_progressDialog->setNameFile(trOggetti("Layer:%1 di %2").arg(b).arg(n));
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+void DbDumper::creaOggetti(QGraphicsItem* gruppo, bool clean)
+{
+    MainWindow* win = mainWindow();
+    const QList<QGraphicsItem*> figli = gruppo->childItems();
+    for (QGraphicsItem* figlio : figli) {
+        if (!eDiTipo(figlio, TYPE_PIANI) && !eDiTipo(figlio, TYPE_OGGETTI))
+            continue;
+        creaOggetti(figlio, clean);
+        qCDebug(logScambio) << "Crea oggetto:" << nomeContenitore(figlio) << "Parent:" << nomeContenitore(gruppo);
+        if (m_progressDialog)
+            m_progressDialog->setNameFile(trOggetti("Crea Oggetto:%1").arg(nomeContenitore(gruppo)));
+        QCoreApplication::processEvents();
+        if (win)
+            win->createObjFromList(figlio->childItems(), gruppo, clean);
+        eliminaContenitore(figlio);
+    }
+}
