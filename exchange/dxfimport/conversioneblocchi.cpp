@@ -4,6 +4,7 @@
 #include "core/ctipolucrec.h"
 #include "core/utilitytavem.h"
 #include "exchange/dxfimport/contestoimportazione.h"
+#include "exchange/dxfimport/elementoimportato.h"
 #include "exchange/dxfimport/toqstring.h"
 #include "platform/drawingdb/oddbblockreference.h"
 #include "platform/drawingdb/oddbblocktablerecord.h"
@@ -78,11 +79,17 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int indent, CTipiElemen
     OdSmartPtr<OdDbBlockTableRecord> blocco =
         OdDbBlockTableRecord::cast(riferimento->blockTableRecord().openObject(OdDb::kForRead).get());
     // Without its block the reference has neither a name nor content.
-    if (!blocco || !target || !target->graphicsItem()) {
+    if (!blocco || !genitoreImportazione(target)) {
         qCDebug(logScambio) << "block reference without its block";
         return;
     }
     const QString nomeBlocco = toQString(blocco->getName());
+    // The reader has already erased the references that close such a loop in a file.
+    if (!blocco->cutRepeats().empty()) {
+        OdSmartPtr<OdDbBlockTableRecord> ripetuto =
+            OdDbBlockTableRecord::cast(blocco->cutRepeats().front().openObject(OdDb::kForRead).get());
+        segnalaRipetizione(ripetuto ? toQString(ripetuto->getName()) : nomeBlocco);
+    }
     if (std::find(m_blocchiAperti.begin(), m_blocchiAperti.end(), blocco->objectId()) != m_blocchiAperti.end()) {
         segnalaRipetizione(nomeBlocco);
         return;
@@ -96,9 +103,9 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int indent, CTipiElemen
 
     impostaEreditati(riferimento.get());
 
-    auto* contenitore = new CTipoLucRec(target->graphicsItem());
+    auto* contenitore = new CTipoLucRec(genitoreImportazione(target));
     contenitore->setNomeLuc(nomeBlocco);
-    contenitore->setMyDocument(target->myDocument());
+    contenitore->setMyDocument(finestraImportazione(target));
     contenitore->setSelectableMovable();
     contenitore->setZValue(g_zValue);
 

@@ -4,6 +4,7 @@
 #include "core/utilitytavem.h"
 #include "elements/ctipopixmaprec.h"
 #include "exchange/dxfimport/contestoimportazione.h"
+#include "exchange/dxfimport/elementoimportato.h"
 #include "exchange/dxfimport/toqstring.h"
 #include "platform/drawingdb/oddbdatabase.h"
 #include "platform/drawingdb/oddbrasterimage.h"
@@ -103,7 +104,7 @@ void OdDbRasterImage_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target
         throw OdError(eNotThatKindOfClass);
     OdDbRasterImageDefPtr definizione =
         OdDbRasterImageDef::cast(immagine->imageDefId().openObject(OdDb::kForRead).get());
-    if (!definizione || !target || !target->graphicsItem())
+    if (!definizione || !genitoreImportazione(target))
         return;
     QString nomeImmagine = toQString(definizione->sourceFileName());
     nomeImmagine.replace(QLatin1Char('\\'), QDir::separator());
@@ -125,15 +126,14 @@ void OdDbRasterImage_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target
     u.transformBy(m_matrix);
     v.transformBy(m_matrix);
 
-    auto* elemento = new CTipoPixmapRec(pixmap, target->graphicsItem());
-    elemento->setMyDocument(target->myDocument());
-    const double lunghezzaU = std::hypot(u.x, u.y);
-    const double lunghezzaV = std::hypot(v.x, v.y);
-    QTransform trasformazione =
-        QTransform::fromScale(lunghezzaU / pixmap.width() * g_coefUM, lunghezzaV / pixmap.height() * g_coefUM);
-    trasformazione *= QTransform().rotate(-std::atan2(u.y, u.x) * kGradiPerRadiante);
+    auto* elemento = new CTipoPixmapRec(pixmap, genitoreImportazione(target));
+    elemento->setMyDocument(finestraImportazione(target));
+    QTransform trasformazione = QTransform::fromScale(lunghezzaScena(std::hypot(u.x, u.y)) / pixmap.width(),
+                                                      lunghezzaScena(std::hypot(v.x, v.y)) / pixmap.height());
+    trasformazione *= QTransform().rotate(rotazioneScena(std::atan2(u.y, u.x)));
     elemento->setTransform(trasformazione);
-    elemento->setPosNoSignal(QPointF((o.x + v.x) * g_coefUM, -(o.y + v.y) * g_coefUM));
+    // The pixmap's origin is its upper-left corner: the drawing's lower-left plus v.
+    elemento->setPosNoSignal(puntoScena(o + v));
     elemento->aggiornaPos();
     elemento->addHandles();
     elemento->addLabels();

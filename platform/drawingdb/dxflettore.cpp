@@ -500,6 +500,7 @@ void LettoreDxf::spezzaCicliBlocchi()
             if (s == 1 || depth > 256) {
                 qCWarning(logPiattaforma) << "DXF: a block reference that inserts its own block is left out";
                 reference->erase();
+                block->addCutRepeat(target);
             } else if (s == 0 && OdDbBlockTableRecord::cast(target.openObject().get())) {
                 visit(target, depth + 1);
             }

@@ -47,6 +47,10 @@ public:
     void setOrigin(const OdGePoint3d& origin) { m_origin = origin; }
     OdString comments() const { return m_comments; }
     void setComments(const OdString& text) { m_comments = text; }
+    // The blocks whose insertion in this record was erased because it led back into a
+    // block being inserted (a block inserting itself, directly or through others).
+    const std::vector<OdDbObjectId>& cutRepeats() const { return m_cutRepeats; }
+    void addCutRepeat(const OdDbObjectId& block) { m_cutRepeats.push_back(block); }
 
 private:
     OdDbBlockTableRecord() = default;
@@ -56,6 +60,7 @@ private:
     OdString m_pathName;
     OdGePoint3d m_origin;
     OdString m_comments;
+    std::vector<OdDbObjectId> m_cutRepeats;
 };
 using OdDbBlockTableRecordPtr = OdSmartPtr<OdDbBlockTableRecord>;
 
