@@ -11,3 +11,4 @@ OdArray<OdString> g_valoriAttributi;
 OdArray<OdString> g_tagAttributi;
 OdArray<OdString> g_testiAttributi;
 OdArray<bool> g_visibilitaAttributi;
+int g_entitaNonScomposte = 0;

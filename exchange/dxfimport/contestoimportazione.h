@@ -25,5 +25,8 @@ extern OdArray<OdString> g_valoriAttributi;
 extern OdArray<OdString> g_tagAttributi;
 extern OdArray<OdString> g_testiAttributi;
 extern OdArray<bool> g_visibilitaAttributi;
+// Entities whose shape this toolkit cannot take apart (3D solids, regions, proxies),
+// left out of the import; the walker sets it to 0 as an import starts.
+extern int g_entitaNonScomposte;
 
 #endif // CONTESTOIMPORTAZIONE_H

@@ -45,6 +45,7 @@ DbDumper::DbDumper(Scene* scene, CTipoLucRec* layerCorrente, DialogReadWriteDxfD
     g_tagAttributi.removeAll();
     g_testiAttributi.removeAll();
     g_visibilitaAttributi.removeAll();
+    g_entitaNonScomposte = 0;
 }
 
 DbDumper::~DbDumper()

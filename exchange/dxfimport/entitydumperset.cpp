@@ -32,6 +32,13 @@ EntityDumperSet::EntityDumperSet()
 
     m_collegamenti.insert(m_collegamenti.end(),
                           {{L"OdDbBlockReference", &m_riferimentiBlocco}, {L"OdDbRasterImage", &m_immagini}});
+
+    m_collegamenti.push_back({L"OdDbHatch", &m_hatch});
+    m_collegamenti.push_back({L"OdDbPolyFaceMesh", &m_polyFaceMesh});
+    m_collegamenti.push_back({L"OdDbPolygonMesh", &m_polygonMesh});
+    m_collegamenti.push_back({L"OdDb3dSolid", &m_solido3d});
+    m_collegamenti.push_back({L"OdDbRegion", &m_regione});
+    m_collegamenti.push_back({L"OdDbProxyEntity", &m_proxy});
 }
 
 void EntityDumperSet::attachAll(OdRxClass* keyClass)

@@ -11,6 +11,9 @@
 #include "exchange/dxfimport/conversionepolilinee.h"
 #include "exchange/dxfimport/conversionequote.h"
 #include "exchange/dxfimport/conversionetesti.h"
+#include "exchange/dxfimport/conversionemesh.h"
+#include "exchange/dxfimport/conversioneriempimenti.h"
+#include "exchange/dxfimport/conversionesolidiproxy.h"
 #include "exchange/dxfimport/oddbentity_dumper.h"
 #include "platform/drawingdb/odstaticrxobject.h"
 
@@ -63,6 +66,13 @@ private:
     // Block references and raster images.
     OdStaticRxObject<OdDbBlockReference_Dumper> m_riferimentiBlocco;
     OdStaticRxObject<OdDbRasterImage_Dumper> m_immagini;
+    // Hatches, meshes, and the entities whose shape cannot be taken apart.
+    OdStaticRxObject<OdDbHatch_Dumper> m_hatch;
+    OdStaticRxObject<OdDbPolyFaceMesh_Dumper> m_polyFaceMesh;
+    OdStaticRxObject<OdDbPolygonMesh_Dumper> m_polygonMesh;
+    OdStaticRxObject<OdDb3dSolid_Dumper> m_solido3d;
+    OdStaticRxObject<OdDbRegion_Dumper> m_regione;
+    OdStaticRxObject<OdDbProxyEntity_Dumper> m_proxy;
 
     std::vector<Collegamento> m_collegamenti;
     std::vector<OdRxClass*> m_collegate;

@@ -8,6 +8,7 @@
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
 #include "exchange/dialogs/dialogdxfdwgoptions.h"
+#include "exchange/dxfimport/contestoimportazione.h"
 #include "exchange/dxfimport/dbdumper.h"
 #include "exchange/dxfimport/exprotocolextension.h"
 #include "exchange/dxfimport/toqstring.h"
@@ -151,6 +152,9 @@ void importaDisegno(MainWindow* win, const QString& percorso)
         dumper.dump(pDb.get());
     }
     avanzamento.close();
+    if (g_entitaNonScomposte > 0)
+        utility::alertMessage(trImporta("Entità non importate (solidi 3D, regioni, proxy): %1")
+                                  .arg(g_entitaNonScomposte));
     win->aggiornaMenuMateriali();
 }
 

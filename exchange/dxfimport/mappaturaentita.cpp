@@ -207,3 +207,13 @@ int lineTypeIndexFromName(const OdString& name)
     }();
     return indici.value(toQString(name), 0);
 }
+
+QColor entityColorRgb(const OdDbEntity* entity)
+{
+    const OdCmEntityColor colore = entity->entityColor();
+    if (perLayer(colore))
+        return coloreLayer(entity);
+    if (perBlocco(colore))
+        return QColor();
+    return coloreEsplicito(colore);
+}

@@ -36,4 +36,8 @@ int entityLineTypeIndex(const OdDbEntity* entity, const OdString& inherited);
 // 0 (continuous) for a name it does not know.
 int lineTypeIndexFromName(const OdString& name);
 
+// The entity's own colour as the meshes take it: white stays white. A BYBLOCK colour
+// settles nothing and gives an invalid colour; the caller decides what it becomes.
+QColor entityColorRgb(const OdDbEntity* entity);
+
 #endif // MAPPATURAENTITA_H
