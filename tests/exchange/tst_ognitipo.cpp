@@ -40,7 +40,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("livello");
         for (const char* livello :
              {"linea", "arco", "cerchio", "ellisse", "punto", "polilinea_leggera", "polilinea_2d", "polilinea_3d",
-              "spline", "faccia_3d", "solido_2d"})
+              "spline", "testo", "testo_multiriga", "blocco", "quota", "tratteggio", "faccia_3d", "solido_2d",
+              "mesh_facce", "mesh_poligoni", "immagine"})
             QTest::newRow(livello) << QString::fromLatin1(livello);
     }
     void everyKindGivesItsElements()
