@@ -3,6 +3,7 @@
 // stack while it is still deleted, and then only here, after a save.
 #include "app/mainwindow.h"
 
+#include "commands/indicesospeso.h"
 #include "commands/itemguardato.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
@@ -34,18 +35,8 @@ void MainWindow::emptyGarbage()
     const RidisegnoSospeso sospeso(m_view);
     // Many removals are cheaper without the index; it is rebuilt once afterwards, as a
     // scene without it would search every item at each paint and click.
-    const QGraphicsScene::ItemIndexMethod indice =
-        m_scene ? m_scene->itemIndexMethod() : QGraphicsScene::BspTreeIndex;
-    // The new index would choose its own depth: the scene's is kept.
-    const int profondita = m_scene ? m_scene->bspTreeDepth() : 0;
-    if (m_scene)
-        m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    const IndiceSospeso senzaIndice(m_scene);
     svuotaGarbage(false);
-    if (m_scene) {
-        m_scene->setItemIndexMethod(indice);
-        if (indice == QGraphicsScene::BspTreeIndex)
-            m_scene->setBspTreeDepth(profondita);
-    }
 }
 
 void MainWindow::azzeraAnnulla()

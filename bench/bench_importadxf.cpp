@@ -21,18 +21,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-namespace {
-
-// The walk ends with "nothing converted": noted, not shown.
-class PrompterMuto : public Prompter
-{
-public:
-    void alert(const QString& message) override { avvisi << message; }
-    QStringList avvisi;
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,12 +1,13 @@
 // A large R2000 DXF drawing written in memory for the benchmarks: `count` entities,
-// lines, arcs, circles, lightweight polylines and texts in turn, over several layers
-// with their own colours and line types.
+// lines, arcs, circles, lightweight polylines and texts in turn (hatches too, and
+// `references` references to a small block, when asked), over several layers with
+// their own colours and line types.
 #ifndef DXFGENERATO_H
 #define DXFGENERATO_H
 
 #include <QByteArray>
 
-inline QByteArray dxfGenerato(int count, int layers = 8)
+inline QByteArray dxfGenerato(int count, int layers = 8, bool hatches = false, int references = 0)
 {
     QByteArray dxf;
     dxf.reserve(count * 120 + 4096);
@@ -44,13 +45,50 @@ inline QByteArray dxfGenerato(int count, int layers = 8)
     }
     pair(0, "ENDTAB");
     pair(0, "ENDSEC");
+    if (references > 0) {
+        // A piece of furniture: a square with a circle inside.
+        pair(0, "SECTION");
+        pair(2, "BLOCKS");
+        pair(0, "BLOCK");
+        pair(8, "0");
+        pair(2, "Arredo");
+        pair(70, "0");
+        real(10, 0);
+        real(20, 0);
+        for (int k = 0; k < 4; ++k) {
+            pair(0, "LINE");
+            pair(8, "0");
+            real(10, k == 1 || k == 2 ? 6 : 0);
+            real(20, k >= 2 ? 6 : 0);
+            real(11, k == 0 || k == 1 ? 6 : 0);
+            real(21, k == 1 || k == 2 ? 6 : 0);
+        }
+        pair(0, "CIRCLE");
+        pair(8, "0");
+        real(10, 3);
+        real(20, 3);
+        real(40, 2);
+        pair(0, "ENDBLK");
+        pair(8, "0");
+        pair(0, "ENDSEC");
+    }
     pair(0, "SECTION");
     pair(2, "ENTITIES");
+    const int kinds = hatches ? 6 : 5;
     for (int i = 0; i < count; ++i) {
         const double x = (i % 1000) * 10.0;
         const double y = (i / 1000) * 10.0;
         const QByteArray layer = "Livello" + QByteArray::number(i % layers);
-        switch (i % 5) {
+        if (i < references) {
+            pair(0, "INSERT");
+            pair(8, layer);
+            pair(2, "Arredo");
+            real(10, x);
+            real(20, y);
+            real(50, (i % 4) * 90.0);
+            continue;
+        }
+        switch (i % kinds) {
         case 0:
             pair(0, "LINE");
             pair(8, layer);
@@ -85,6 +123,26 @@ inline QByteArray dxfGenerato(int count, int layers = 8)
                 real(10, x + (k == 1 || k == 2 ? 6 : 0));
                 real(20, y + (k >= 2 ? 6 : 0));
             }
+            break;
+        case 5:
+            pair(0, "HATCH");
+            pair(8, layer);
+            pair(2, "SOLID");
+            pair(70, "1");
+            pair(71, "0");
+            pair(91, "1");
+            pair(92, "2");
+            pair(72, "0");
+            pair(73, "1");
+            pair(93, "4");
+            for (int k = 0; k < 4; ++k) {
+                real(10, x + (k == 1 || k == 2 ? 5 : 0));
+                real(20, y + (k >= 2 ? 5 : 0));
+            }
+            pair(97, "0");
+            pair(75, "0");
+            pair(76, "1");
+            pair(98, "0");
             break;
         default:
             pair(0, "TEXT");

@@ -2,6 +2,7 @@
 // rectangles follow the zoom or the rubber-band phase.
 #include "scene/scene.h"
 
+#include "commands/indicesospeso.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 
@@ -54,18 +55,12 @@ void Scene::preparaCambioLimiti()
     // that takes time growing with the square of a large drawing at every zoom step. Without
     // the index meanwhile, and with one index built afresh afterwards (lazily, at the next
     // paint or query, when the bounds have changed), it grows with the drawing.
-    const ItemIndexMethod indice = itemIndexMethod();
-    // The new index would choose its own depth: the scene's is kept.
-    const int profondita = bspTreeDepth();
-    setItemIndexMethod(NoIndex);
+    const IndiceSospeso senzaIndice(this);
     const auto tutti = items();
     for (QGraphicsItem* item : tutti) {
         if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
             elemento->preparaCambioLimiti();
     }
-    setItemIndexMethod(indice);
-    if (indice == BspTreeIndex)
-        setBspTreeDepth(profondita);
 }
 
 void Scene::setFaseTracRect(bool fase)

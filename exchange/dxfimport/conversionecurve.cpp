@@ -27,7 +27,7 @@ constexpr qreal kMezzoLatoPunto = 5;
 // A segment from p1 to p2 placed at p1, with the heights of its two ends.
 CTipoSegRec* segmentoImportato(const OdGePoint3d& p1, const OdGePoint3d& p2, CTipiElementi* target)
 {
-    auto* segmento = new CTipoSegRec(genitoreImportazione(target), nullptr);
+    auto* segmento = new CTipoSegRec(static_cast<QGraphicsItem*>(nullptr), nullptr);
     segmento->setMyDocument(finestraImportazione(target));
     const QPointF inizio = puntoScena(p1);
     segmento->setPosNoSignal(inizio);
@@ -56,8 +56,8 @@ void convertProxyLine(OdDbLine* line, OdDbEntity* proxy, CTipiElementi* target)
     if (line->thickness() != 0.0)
         return;
     CTipoSegRec* segmento = segmentoImportato(line->startPoint(), line->endPoint(), target);
-    segmento->addLabels();
     completaElementoImportato(segmento, proxy, target);
+    segmento->addLabels();
 }
 
 void OdDbArc_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
@@ -77,7 +77,7 @@ void OdDbArc_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
     const qreal a1 = fine * kGradiArco;
     const QPointF centro = puntoScena(arco->center());
 
-    auto* elemento = new CTipoArcoRec(genitoreImportazione(target), nullptr);
+    auto* elemento = new CTipoArcoRec(static_cast<QGraphicsItem*>(nullptr), nullptr);
     elemento->setMyDocument(finestraImportazione(target));
     elemento->setRadius(raggio);
     elemento->setAngoloIniziale(a0);
@@ -92,15 +92,15 @@ void OdDbArc_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
     percorso.arcTo(riquadro, a0, ampiezza);
     elemento->setPath(percorso);
     elemento->aggiornaPos();
-    elemento->addLabels();
     completaElementoImportato(elemento, entity, target);
+    elemento->addLabels();
 }
 
 void OdDbCircle_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
 {
     const OdDbCirclePtr cerchio(entity);
     const qreal r = lunghezzaScena(cerchio->radius());
-    auto* elemento = new CTipoEllisseRec(QRectF(-r, -r, 2 * r, 2 * r), genitoreImportazione(target));
+    auto* elemento = new CTipoEllisseRec(QRectF(-r, -r, 2 * r, 2 * r), nullptr);
     elemento->setMyDocument(finestraImportazione(target));
     elemento->setRadius1(r);
     elemento->setRadius2(r);
@@ -109,8 +109,8 @@ void OdDbCircle_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
     elemento->setPosNoSignal(elemento->getCenter());
     elemento->setCenter(QPointF(0, 0));
     elemento->aggiornaPos();
-    elemento->addLabels();
     completaElementoImportato(elemento, entity, target);
+    elemento->addLabels();
 }
 
 void OdDbEllipse_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
@@ -125,11 +125,11 @@ void OdDbEllipse_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
     for (const OdRxObjectPtr& pezzo : pezzi) {
         if (const OdDbLinePtr linea = OdDbLine::cast(pezzo.get())) {
             auto* segmento = new CTipoSegRec(QLineF(puntoScena(linea->startPoint()), puntoScena(linea->endPoint())),
-                                             genitoreImportazione(target), finestra);
+                                             nullptr, finestra);
             segmento->setMyDocument(finestra);
             completaElementoImportato(segmento, entity, target);
         } else if (const OdDb2dPolylinePtr polilinea = OdDb2dPolyline::cast(pezzo.get())) {
-            auto* solido = new CTipoSolSpezRec(genitoreImportazione(target), finestra);
+            auto* solido = new CTipoSolSpezRec(nullptr, finestra);
             solido->setMyDocument(finestra);
             QPolygonF poligono;
             if (polilinea->polyType() == OdDb::k2dSimplePoly) {
@@ -155,7 +155,7 @@ void OdDbPoint_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
     const OdDbPointPtr punto(entity);
     const OdGePoint3d posizione = punto->position();
     const QPointF p = puntoScena(posizione);
-    auto* marcatore = new MyPuntoGraphicItem(0, puntino, p, genitoreImportazione(target));
+    auto* marcatore = new MyPuntoGraphicItem(0, puntino, p, nullptr);
     marcatore->setPosNoSignal(p);
     marcatore->setRect(QRectF(-kMezzoLatoPunto, -kMezzoLatoPunto, 2 * kMezzoLatoPunto, 2 * kMezzoLatoPunto));
     marcatore->setQuotaELemento(lunghezzaScena(posizione.z));
@@ -165,6 +165,7 @@ void OdDbPoint_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
     setEntityPen(entity, penna, g_coloreBlocco);
     marcatore->setPen(penna);
     marcatore->setPenSpessore(1);
+    marcatore->setParentItem(genitoreImportazione(target));
     marcatore->setFlag(QGraphicsItem::ItemIsMovable, true);
     marcatore->setSelectableMovable();
 }

@@ -18,7 +18,7 @@ constexpr uint16_t kAngoliSolido[4] = {0, 1, 3, 2};
 CTipoSolSpezRec* quadrilateroImportato(const OdGePoint3d (&angoli)[4], OdDbEntity* entita, CTipiElementi* target,
                                        QColor& colore)
 {
-    auto* solido = new CTipoSolSpezRec(genitoreImportazione(target), finestraImportazione(target));
+    auto* solido = new CTipoSolSpezRec(nullptr, finestraImportazione(target));
     solido->setMyDocument(finestraImportazione(target));
     solido->setChiuso(true);
     QPolygonF poligono;
@@ -47,8 +47,8 @@ void convertFace(OdDbFace* face, CTipiElementi* target)
     CTipoSolSpezRec* solido = quadrilateroImportato(angoli, face, target, colore);
     solido->aggiornaPos();
     solido->createSelectionPolygon();
-    solido->addLabels();
     completaElementoImportato(solido, face, target);
+    solido->addLabels();
 }
 
 void OdDbFace_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
@@ -73,8 +73,8 @@ void convertSolid(OdDbSolid* solid, OdDbEntity* owner, CTipiElementi* target)
     solido->setColoreArea(colore);
     solido->aggiornaPos();
     solido->createSelectionPolygon();
-    solido->addLabels();
     completaElementoImportato(solido, solid, target);
+    solido->addLabels();
 }
 
 void OdDbSolid_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)

@@ -57,7 +57,7 @@ void OdDbPolyline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
     const PuntiPolilinea punti = puntiDaiParametri(polilinea.get(), !polilinea->isClosed());
     if (punti.poligono.size() < 2)
         return;
-    auto* solido = new CTipoSolSpezRec(punti.poligono, genitoreImportazione(target));
+    auto* solido = new CTipoSolSpezRec(punti.poligono, nullptr);
     solido->setMyDocument(finestraImportazione(target));
     solido->setAltezzeVertici(punti.altezze);
     solido->setChiuso(polilinea->isClosed());
@@ -69,7 +69,7 @@ void OdDbPolyline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
 void convert2dPolyline(OdDb2dPolyline* polyline, OdDbEntity* penEntity, CTipiElementi* target)
 {
     const PuntiPolilinea punti = puntiDaiParametri(polyline, true);
-    auto* solido = new CTipoSolSpezRec(punti.poligono, genitoreImportazione(target));
+    auto* solido = new CTipoSolSpezRec(punti.poligono, nullptr);
     // The polygon lies at height 0 whatever the polyline's elevation.
     solido->setAltezzeVertici(QList<qreal>(punti.poligono.size(), 0.0));
     solido->setChiuso(polyline->isClosed());
@@ -99,7 +99,7 @@ void convert3dPolyline(OdDb3dPolyline* polyline, CTipiElementi* target)
     }
     if (punti.poligono.size() < 3)
         return;
-    auto* solido = new CTipoSolSpezRec(genitoreImportazione(target), nullptr);
+    auto* solido = new CTipoSolSpezRec(static_cast<QGraphicsItem*>(nullptr), nullptr);
     solido->setMyDocument(finestraImportazione(target));
     QPen penna;
     setEntityPen(polyline, penna, g_coloreBlocco);
@@ -144,12 +144,12 @@ void OdDbSpline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
     }
     if (spline->getEndPoint(p) == eOk)
         punti.aggiungi(p);
-    auto* solido = new CTipoSolSpezRec(punti.poligono, genitoreImportazione(target));
+    auto* solido = new CTipoSolSpezRec(punti.poligono, nullptr);
     solido->setAltezzeVertici(QList<qreal>(punti.poligono.size(), 0.0));
     solido->setMyDocument(finestraImportazione(target));
     solido->setChiuso(spline->isClosed());
     solido->aggiornaPos();
     solido->createSelectionPolygon();
-    solido->addLabels();
     completaElementoImportato(solido, entity, target);
+    solido->addLabels();
 }

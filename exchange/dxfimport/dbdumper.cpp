@@ -3,6 +3,7 @@
 #include "Dialog/dialogreadwritedxfdwg.h"
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
+#include "commands/indicesospeso.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/ridisegnosospeso.h"
@@ -71,6 +72,9 @@ void DbDumper::dump(OdDbDatabase* pDb, int indent)
     bool importato = false;
     {
         const RidisegnoSospeso sospeso(win);
+        // Every element made and then moved back by the final stage would otherwise leave
+        // the scene's index and come back, one by one; the index is built once at the end.
+        const IndiceSospeso senzaIndice(m_scene);
         m_matrix.setToIdentity();
         const qreal zMassimoPrima = m_scene->zValueMassimo();
         try {

@@ -42,22 +42,27 @@ QGraphicsItem* genitoreImportazione(CTipiElementi* target);
 // is shown, in the document material of `colore` (found or added).
 void solidoImportatoTreD(CTipoSolSpezRec* solido, const QColor& colore);
 
-// The last steps of every new element: grips, the entity's pen (colour, thickness
-// index, line type; BYBLOCK values from the block reference around it), selectable
-// and movable, stacked at the current entity's value. `Elemento` is the element class,
-// which has its own setPen, setPenSpessore and setTipoLineaInex.
+// The last steps of every new element: the entity's pen (colour, thickness index, line
+// type; BYBLOCK values from the block reference around it), the current entity's
+// stacking value, the target's graphics item as parent, grips, selectable and movable.
+// `Elemento` is the element class, which has its own setPen, setPenSpessore and
+// setTipoLineaInex. Conversions make their elements without a parent and set geometry
+// and pen before it is given: every change to an item of the scene updates the scene's
+// index, which for a large drawing costs more than the conversion itself.
 template <typename Elemento>
 void completaElementoImportato(Elemento* elemento, OdDbEntity* entita, CTipiElementi* target)
 {
     MainWindow* finestra = finestraImportazione(target);
-    elemento->addHandles();
     QPen penna;
     setEntityPen(entita, penna, g_coloreBlocco);
     elemento->setPen(penna);
     elemento->setPenSpessore(entityLineWeightIndex(entita, g_spessoreBlocco, finestra));
     elemento->setTipoLineaInex(entityLineTypeIndex(entita, g_tipoLineaBlocco));
-    elemento->setSelectableMovable();
     elemento->setZValue(g_zValue);
+    if (!elemento->parentItem())
+        elemento->setParentItem(genitoreImportazione(target));
+    elemento->addHandles();
+    elemento->setSelectableMovable();
 }
 
 #endif // ELEMENTOIMPORTATO_H

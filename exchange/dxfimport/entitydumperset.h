@@ -8,12 +8,12 @@
 #include "exchange/dxfimport/conversionecurve.h"
 #include "exchange/dxfimport/conversionefacce.h"
 #include "exchange/dxfimport/conversioneimmagini.h"
-#include "exchange/dxfimport/conversionemesh.h"
 #include "exchange/dxfimport/conversionepolilinee.h"
 #include "exchange/dxfimport/conversionequote.h"
+#include "exchange/dxfimport/conversionetesti.h"
+#include "exchange/dxfimport/conversionemesh.h"
 #include "exchange/dxfimport/conversioneriempimenti.h"
 #include "exchange/dxfimport/conversionesolidiproxy.h"
-#include "exchange/dxfimport/conversionetesti.h"
 #include "exchange/dxfimport/oddbentity_dumper.h"
 #include "platform/drawingdb/odstaticrxobject.h"
 
@@ -66,7 +66,6 @@ private:
     // Block references and raster images.
     OdStaticRxObject<OdDbBlockReference_Dumper> m_riferimentiBlocco;
     OdStaticRxObject<OdDbRasterImage_Dumper> m_immagini;
-
     // Hatches, meshes, and the entities whose shape cannot be taken apart.
     OdStaticRxObject<OdDbHatch_Dumper> m_hatch;
     OdStaticRxObject<OdDbPolyFaceMesh_Dumper> m_polyFaceMesh;

@@ -47,15 +47,30 @@ constexpr int kUnitaMillimetri = 0;
 constexpr int kUnitaCentimetri = 1;
 
 // Imports the first layout of `percorso` in the unit `indiceUM`, left where the drawing
-// puts it (not moved into the sheet).
-inline void importaFile(MainWindow* win, const QString& percorso, int indiceUM)
+// puts it (not moved into the sheet), with or without its images and fills.
+inline void importaFile(MainWindow* win, const QString& percorso, int indiceUM, bool immagini = false,
+                        bool riempimenti = false)
 {
-    const RispostaOpzioni risposta([indiceUM](DialogDxfDwgOptions* d) {
+    const RispostaOpzioni risposta([=](DialogDxfDwgOptions* d) {
         d->findChild<QComboBox*>(QStringLiteral("comboBox_UM"))->setCurrentIndex(indiceUM);
         d->findChild<QCheckBox*>(QStringLiteral("portadentro"))->setChecked(false);
+        d->findChild<QCheckBox*>(QStringLiteral("checkBox_immagini"))->setChecked(immagini);
+        d->findChild<QCheckBox*>(QStringLiteral("checkBox_riempimenti"))->setChecked(riempimenti);
         d->accept();
     });
     ImportaDxfDwg(win, percorso);
+}
+
+// The elements (of any kind) under `contenitore`, at any depth: a block reference's
+// content stands in a group of its own.
+inline int elementiSotto(QGraphicsItem* contenitore)
+{
+    int n = 0;
+    if (!contenitore)
+        return n;
+    for (QGraphicsItem* figlio : contenitore->childItems())
+        n += (dynamic_cast<CTipiElementi*>(figlio) ? 1 : 0) + elementiSotto(figlio);
+    return n;
 }
 
 // The imported drawing's layer of that name under `piano`, null when there is none.

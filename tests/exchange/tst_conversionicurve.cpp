@@ -75,6 +75,15 @@ bool stesseAltezze(const QList<qreal>& a, const QList<qreal>& b)
     return true;
 }
 
+// A solid of the 3D model showing only its top face, in the material of its colour.
+bool soloFacciaSuperiore(CTipoSolSpezRec* s)
+{
+    return s->tipo3D() == treDim && s->parteVisibile(CTipoSolSpezRec::kParteSopra)
+           && !s->parteVisibile(CTipoSolSpezRec::kParteFianchi) && !s->parteVisibile(CTipoSolSpezRec::kParteSotto)
+           && s->solaioMat(CTipoSolSpezRec::kParteSopra)
+           && s->solaioMat(CTipoSolSpezRec::kParteSopra)->coloreMatRGB == s->pen().color();
+}
+
 // The one polygon solid of a layer, or null (the test fails) when there is not exactly one.
 CTipoSolSpezRec* soloPoligono(QGraphicsItem* piano, const QString& livello)
 {
@@ -279,33 +288,40 @@ private Q_SLOTS:
     // Polylines keep their vertices (a bulge gives its chord): a closed lightweight one
     // as many points as vertices, a closed 2D one its first point again at the end; the
     // lightweight one's elevation reaches its heights, the 2D one's does not; polylines
-    // of a mirrored plane land where they are drawn.
+    // of a mirrored plane land where they are drawn. A 3D polyline is a solid of the 3D
+    // model through its vertices, a B-spline one through its fit vertices only.
     void polylines_data()
     {
         QTest::addColumn<QString>("livello");
         QTest::addColumn<QPolygonF>("punti");
         QTest::addColumn<QList<qreal>>("altezze");
         QTest::addColumn<bool>("chiuso");
+        QTest::addColumn<bool>("treD");
         const QPolygonF quadrato{{0, 0}, {10, 0}, {10, -10}, {0, -10}};
         QTest::newRow("two vertices: open") << QStringLiteral("lw_due_vertici") << QPolygonF{{0, 0}, {10, 0}}
-                                            << QList<qreal>{0, 0} << false;
+                                            << QList<qreal>{0, 0} << false << false;
         QTest::newRow("closed light square: 4 points") << QStringLiteral("lw_quadrato") << quadrato
-                                                       << QList<qreal>{0, 0, 0, 0} << true;
+                                                       << QList<qreal>{0, 0, 0, 0} << true << false;
         QTest::newRow("closed 2D square: 5 points") << QStringLiteral("p2d_quadrato")
                                                     << QPolygonF(QPolygonF(quadrato) << QPointF(0, 0))
-                                                    << QList<qreal>{0, 0, 0, 0, 0} << true;
+                                                    << QList<qreal>{0, 0, 0, 0, 0} << true << false;
         QTest::newRow("bulge gives its chord") << QStringLiteral("lw_bulge") << QPolygonF{{0, 0}, {10, 0}}
-                                               << QList<qreal>{0, 0} << false;
+                                               << QList<qreal>{0, 0} << false << false;
         const QPolygonF angolo{{0, 0}, {10, 0}, {10, -10}};
         QTest::newRow("light elevation 300: heights 30") << QStringLiteral("lw_quota") << angolo
-                                                         << QList<qreal>{30, 30, 30} << false;
+                                                         << QList<qreal>{30, 30, 30} << false << false;
         QTest::newRow("2D elevation 300: heights 0") << QStringLiteral("p2d_quota") << angolo
-                                                     << QList<qreal>{0, 0, 0} << false;
+                                                     << QList<qreal>{0, 0, 0} << false << false;
         const QPolygonF specchiato{{-10, 0}, {-20, 0}, {-20, -5}};
         QTest::newRow("light, mirrored plane") << QStringLiteral("lw_specchiata") << specchiato
-                                               << QList<qreal>{0, 0, 0} << false;
+                                               << QList<qreal>{0, 0, 0} << false << false;
         QTest::newRow("2D, mirrored plane") << QStringLiteral("p2d_specchiata") << specchiato
-                                            << QList<qreal>{0, 0, 0} << false;
+                                            << QList<qreal>{0, 0, 0} << false << false;
+        QTest::newRow("3D") << QStringLiteral("p3d_triangolo") << QPolygonF{{0, 0}, {10, 0}, {10, -10}}
+                            << QList<qreal>{0, 1, 2} << true << true;
+        QTest::newRow("3D cubic keeps its fit vertices") << QStringLiteral("p3d_cubica")
+                                                         << QPolygonF{{1, 0}, {2, -0.5}, {3, 0}}
+                                                         << QList<qreal>{0.1, 0.2, 0.3} << false << true;
     }
     void polylines()
     {
@@ -313,12 +329,16 @@ private Q_SLOTS:
         QFETCH(QPolygonF, punti);
         QFETCH(QList<qreal>, altezze);
         QFETCH(bool, chiuso);
+        QFETCH(bool, treD);
         CTipoSolSpezRec* s = soloPoligono(m_mm->piano, livello);
         QVERIFY(s);
         QVERIFY2(stessiPunti(s->getScenePolygon(), punti), qPrintable(testo(s->getScenePolygon())));
         QVERIFY(stesseAltezze(s->mz, altezze));
         QCOMPARE(s->chiuso(), chiuso);
-        QCOMPARE(s->tipo3D(), dueDim);
+        if (treD)
+            QVERIFY(soloFacciaSuperiore(s));
+        else
+            QCOMPARE(s->tipo3D(), dueDim);
     }
 
     // Too few vertices make nothing.
@@ -334,39 +354,6 @@ private Q_SLOTS:
         CTipoLucRec* contenitore = livelloImportato(m_mm->piano, livello);
         QVERIFY(contenitore);
         QVERIFY(contenitore->childItems().isEmpty());
-    }
-
-    // A 3D polyline is a 3D polygon solid through its vertices, a B-spline one through
-    // its fit vertices only; only its top face shows, in the material of its colour.
-    void polylines3D_data()
-    {
-        QTest::addColumn<QString>("livello");
-        QTest::addColumn<QPolygonF>("punti");
-        QTest::addColumn<QList<qreal>>("altezze");
-        QTest::addColumn<bool>("chiuso");
-        QTest::newRow("simple") << QStringLiteral("p3d_triangolo") << QPolygonF{{0, 0}, {10, 0}, {10, -10}}
-                                << QList<qreal>{0, 1, 2} << true;
-        QTest::newRow("cubic keeps its fit vertices") << QStringLiteral("p3d_cubica")
-                                                      << QPolygonF{{1, 0}, {2, -0.5}, {3, 0}}
-                                                      << QList<qreal>{0.1, 0.2, 0.3} << false;
-    }
-    void polylines3D()
-    {
-        QFETCH(QString, livello);
-        QFETCH(QPolygonF, punti);
-        QFETCH(QList<qreal>, altezze);
-        QFETCH(bool, chiuso);
-        CTipoSolSpezRec* s = soloPoligono(m_mm->piano, livello);
-        QVERIFY(s);
-        QVERIFY2(stessiPunti(s->getScenePolygon(), punti), qPrintable(testo(s->getScenePolygon())));
-        QVERIFY(stesseAltezze(s->mz, altezze));
-        QCOMPARE(s->chiuso(), chiuso);
-        QCOMPARE(s->tipo3D(), treDim);
-        QVERIFY(s->parteVisibile(CTipoSolSpezRec::kParteSopra));
-        QVERIFY(!s->parteVisibile(CTipoSolSpezRec::kParteFianchi));
-        QVERIFY(!s->parteVisibile(CTipoSolSpezRec::kParteSotto));
-        QVERIFY(s->solaioMat(CTipoSolSpezRec::kParteSopra));
-        QCOMPARE(s->solaioMat(CTipoSolSpezRec::kParteSopra)->coloreMatRGB, s->pen().color());
     }
 
     // A spline of 4 control points over 0..1 is sampled every 1/40 between its end
@@ -418,10 +405,7 @@ private Q_SLOTS:
         QVERIFY2(stessiPunti(s->getScenePolygon(), punti), qPrintable(testo(s->getScenePolygon())));
         QVERIFY(stesseAltezze(s->mz, altezze));
         QVERIFY(s->chiuso());
-        QCOMPARE(s->tipo3D(), treDim);
-        QVERIFY(s->parteVisibile(CTipoSolSpezRec::kParteSopra));
-        QVERIFY(!s->parteVisibile(CTipoSolSpezRec::kParteFianchi));
-        QVERIFY(!s->parteVisibile(CTipoSolSpezRec::kParteSotto));
+        QVERIFY(soloFacciaSuperiore(s));
     }
 
     // Faces of one colour share one document material, a new colour adds one; a 2D

@@ -12,6 +12,7 @@
 #include "tests/exchange/importazioneprova.h"
 #include "tests/testrunner.h"
 
+#include <QHash>
 #include <QTest>
 
 #include <cmath>
@@ -230,6 +231,38 @@ private Q_SLOTS:
                 visti << t->toPlainText();
         QCOMPARE(visti, (QStringList{QStringLiteral("secondo"), QStringLiteral("D")}));
         QVERIFY(g_valoriAttributi.isEmpty());
+    }
+
+    // A reference's attribute shows its value at its definition's place, an invisible one
+    // nothing; a definition no attribute answers shows its tag.
+    void blockAttributesAtTheirDefinitions()
+    {
+        PrompterPagina prompter;
+        FinestraPagina win;
+        importaFixture(&win, "attributi.dxf", tavemtest::kUnitaCentimetri);
+        QVERIFY2(prompter.avvisi.isEmpty(), qPrintable(prompter.avvisi.join('|')));
+        CTipoLucRec* blocco = livelloImportato(win.piano, QStringLiteral("Blocco"));
+        QVERIFY(blocco);
+        QStringList visti;
+        QList<const QGraphicsItem*> sotto{blocco};
+        // Drawn at (1, 2) and (1, 10) in a block placed at (100, 50): the corners stand
+        // a line above the insertion points.
+        const QHash<QString, double> inserimentoY{{QStringLiteral("Cucina"), 52}, {QStringLiteral("SENZA"), 60}};
+        while (!sotto.isEmpty()) {
+            for (const QGraphicsItem* figlio : sotto.takeFirst()->childItems()) {
+                sotto << figlio;
+                // Labels are texts too.
+                const auto* t = dynamic_cast<const CTipoTxtRec*>(figlio);
+                if (!t || t->type() != tipoItem(TYPE_TEXT))
+                    continue;
+                visti << t->toPlainText();
+                const double y = -inserimentoY.value(t->toPlainText());
+                QVERIFY2(qAbs(t->scenePos().x() - 101) < kToll && t->scenePos().y() < y && t->scenePos().y() > y - 5,
+                         qPrintable(QStringLiteral("%1 %2").arg(t->scenePos().x()).arg(t->scenePos().y())));
+            }
+        }
+        visti.sort();
+        QCOMPARE(visti, (QStringList{QStringLiteral("Cucina"), QStringLiteral("SENZA")}));
     }
 
     void cleanupTestCase()

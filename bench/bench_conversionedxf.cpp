@@ -1,0 +1,104 @@
+// The drawing import with the conversions that make plan elements: a DXF of 100,000
+// entities (lines, arcs, circles, lightweight polylines, texts, hatches and 2,000
+// references to a small block) read into the drawing database and turned into
+// elements by the import walker, as the import command does after its options.
+// Prints the times, the elements made and the peak memory of the process. Arguments:
+// the number of entities, the number of block references.
+#include "app/mainwindow.h"
+#include "app/myservices.h"
+#include "bench/dxfgenerato.h"
+#include "bench/misurebench.h"
+#include "core/ctipolucrec.h"
+#include "core/prompter.h"
+#include "exchange/dxfimport/dbdumper.h"
+#include "exchange/dxfimport/exprotocolextension.h"
+#include "platform/drawingdb/oddbblocktablerecord.h"
+#include "platform/drawingdb/oddbdatabase.h"
+#include "scene/scene.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+
+// The peak resident memory of this process (VmHWM) in megabytes; -1 when unknown.
+qint64 piccoMemoriaMb()
+{
+    QFile stato(QStringLiteral("/proc/self/status"));
+    if (!stato.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("VmHWM:\\s*(\\d+) kB")).match(QString::fromLatin1(stato.readAll()));
+    return m.hasMatch() ? m.captured(1).toLongLong() / 1024 : -1;
+}
+
+int elementiSotto(QGraphicsItem* item)
+{
+    int n = 0;
+    for (QGraphicsItem* figlio : item->childItems())
+        n += 1 + elementiSotto(figlio);
+    return n;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    qInstallMessageHandler(silenzioso);
+    const int entita = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
+    const int riferimenti = argc > 2 ? QByteArray(argv[2]).toInt() : 2000;
+    QTextStream out(stdout);
+    PrompterMuto prompter;
+    Prompter::install(&prompter);
+
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("grande.dxf"));
+    {
+        QFile file(percorso);
+        if (!file.open(QIODevice::WriteOnly) || file.write(dxfGenerato(entita, 8, true, riferimenti)) < 0) {
+            out << "cannot write " << percorso << "\n";
+            return 1;
+        }
+    }
+    MainWindow win;
+    auto* piano = new CTipoLucRec;
+    piano->setMyDocument(&win);
+    win.getScene()->addItem(piano);
+    win.mainHdl.append(piano);
+    prompter.avvisi.clear();
+    const qint64 mbPrima = piccoMemoriaMb();
+
+    QElapsedTimer cronometro;
+    cronometro.start();
+    OdDbDatabasePtr db = g_svcs.readFile(OdString(percorso.toStdWString()), true, false, Oda::kShareDenyNo);
+    const qreal lettura = millisecondi(cronometro);
+    {
+        ExProtocolExtension estensione;
+        const ConversioniCollegate collegate(estensione);
+        DbDumper dumper(win.getScene(), win.currentLayer(), nullptr, qApp, percorso, 1.0,
+                        OdString(OdDbBlockTableRecord::modelSpaceStr()), false, false, true);
+        dumper.dump(db.get());
+    }
+    const qreal conversione = millisecondi(cronometro);
+    Prompter::install(nullptr);
+
+    out << "Entities: " << entita << " (" << riferimenti << " block references)\n"
+        << "Read into the database: " << ms(lettura) << "\n"
+        << "Turned into plan elements: " << ms(conversione) << "\n"
+        << "Read and converted: " << ms(lettura + conversione) << " (target under 2000 ms)\n"
+        << "Items under the floor: " << elementiSotto(win.currentLayer()) << "\n"
+        << "Peak memory (VmHWM): " << piccoMemoriaMb() << " MB, " << mbPrima
+        << " MB before the read (target under 1024 MB)\n"
+        << "Walker's message: " << prompter.avvisi.join(QStringLiteral(" | ")) << "\n";
+    return 0;
+}
