@@ -12,35 +12,13 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
+#include "scene/flagcostruzioneoggetto.h"
 #include "scene/scene.h"
 
 #include <QGraphicsItem>
 #include <QtDebug>
 
 namespace {
-
-// Raises a scene flag for the life of the guard: the elements measure their bare
-// geometry while an object is built, so the object's box is the geometric one.
-class FlagCostruzioneOggetto
-{
-public:
-    explicit FlagCostruzioneOggetto(Scene* scena)
-        : m_scena(scena)
-    {
-        if (m_scena)
-            m_scena->setStocreandoOggetto(true);
-    }
-    ~FlagCostruzioneOggetto()
-    {
-        if (m_scena)
-            m_scena->setStocreandoOggetto(false);
-    }
-    FlagCostruzioneOggetto(const FlagCostruzioneOggetto&) = delete;
-    FlagCostruzioneOggetto& operator=(const FlagCostruzioneOggetto&) = delete;
-
-private:
-    Scene* m_scena;
-};
 
 bool figlioDiInfisso(const QGraphicsItem* item)
 {

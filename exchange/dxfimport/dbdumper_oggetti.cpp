@@ -9,6 +9,7 @@
 #include "core/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "scene/dxfgraphicsitem.h"
+#include "scene/flagcostruzioneoggetto.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -60,6 +61,7 @@ void DbDumper::ricostruisciElementi(DXFGraphicsItem* disegno)
         return;
     if (m_progressDialog)
         m_progressDialog->progressBar()->setValue(0);
+    const FlagCostruzioneOggetto costruzione(win->getScene());
     const QList<QGraphicsItem*> layer = disegno->childItems();
     for (int b = 1; b <= layer.size(); ++b) {
         QGraphicsItem* contenitoreLayer = layer.at(b - 1);
