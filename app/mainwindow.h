@@ -1446,15 +1446,15 @@ public:
 public Q_SLOTS:
     // Ends the move: the listed items are movable again (locked elements excepted).
     void restoreMove();
+    // The 3D display of the selected imported drawings (mainwindow_visibilita3d.cpp).
+    void on_checkBox_DXF_3D_Visibility_stateChanged(int stato);
 
 public:
     // ---- Handlers of controls the form does not place yet --------------------------------
     // The further-parameters buttons of element pages not built yet and the image page's
     // rotation dial and field. Plain members until their controls exist, so that binding
     // by name meets no slot without its signal; each joins the slots with its control.
-    // The 3D display of the selected imported drawings, and the cloud points shown above
-    // and below the section (mainwindow_visibilita3d.cpp).
-    void on_checkBox_DXF_3D_Visibility_stateChanged(int stato);
+    // The cloud points shown above and below the section (mainwindow_visibilita3d.cpp).
     void on_checkBox_3dView_clicked(bool checked);
     void on_checkBox_3dView_sotto_clicked(bool checked);
 

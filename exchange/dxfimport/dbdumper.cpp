@@ -112,6 +112,8 @@ void DbDumper::dump(OdDbDatabase* pDb, int indent)
     win->selezionaTutto = true;
     m_dxfItem->setSelected(true);
     win->selezionaTutto = false;
+    // The window's selection list is what the page's commands act on, the 3D switch too.
+    win->verificaSelezione(false);
     win->on_actionZoom_su_selezione_triggered();
     win->ui->toolButton_Freccia->animateClick();
     win->ui->toolButton_dxf->setChecked(true);

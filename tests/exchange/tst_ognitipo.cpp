@@ -4,6 +4,8 @@
 #include "tests/form/paginaprova.h"
 #include "tests/testrunner.h"
 
+#include "scene/dxfgraphicsitem.h"
+
 #include <QTest>
 
 #include <memory>
@@ -27,6 +29,14 @@ private Q_SLOTS:
         m_win = std::make_unique<FinestraPagina>();
         tavemtest::importaFile(m_win.get(), kOgniTipo, tavemtest::kUnitaCentimetri, true, true);
         QVERIFY2(m_prompter->avvisi.isEmpty(), qPrintable(m_prompter->avvisi.join(QLatin1Char('|'))));
+    }
+
+    // The imported drawing is the window's selection, which its page's switches (the 3D
+    // display among them) act on.
+    void importedDrawingIsTheSelection()
+    {
+        QCOMPARE(m_win->m_list_currentSelection.size(), 1);
+        QVERIFY(dynamic_cast<DXFGraphicsItem*>(m_win->m_list_currentSelection.first()));
     }
 
     void cleanupTestCase()

@@ -6,9 +6,11 @@
 #include "tests/testrunner.h"
 #include "tests/view3d/vista3dprova.h"
 
+#include "app/formmainwindow.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/dxfgraphicsitem.h"
 
+#include <QCheckBox>
 #include <QtTest>
 
 namespace tst_ognitipo3d {
@@ -37,8 +39,11 @@ private slots:
         DXFGraphicsItem* disegno = disegnoDi(win.piano);
         QVERIFY(disegno);
 
-        win.m_list_currentSelection = {disegno};
-        win.on_checkBox_DXF_3D_Visibility_stateChanged(Qt::Checked);
+        // The page's switch, clicked as the user does, acts on the drawing the import
+        // left selected.
+        QCheckBox* in3D = win.ui->checkBox_DXF_3D_Visibility;
+        QVERIFY(!in3D->isChecked());
+        in3D->click();
         QVERIFY(disegno->visibility3D());
         for (const char* livello : {"faccia_3d", "solido_2d", "polilinea_3d"}) {
             const QList<CTipoSolSpezRec*> solidi =
@@ -46,8 +51,8 @@ private slots:
             QVERIFY2(solidi.size() == 1, livello);
             QVERIFY2(solidi.constFirst()->get3DOgreModel(), livello);
         }
-        win.on_checkBox_DXF_3D_Visibility_stateChanged(Qt::Unchecked);
-        win.m_list_currentSelection.clear();
+        in3D->click();
+        QVERIFY(!disegno->visibility3D());
     }
 };
 
