@@ -36,7 +36,7 @@ constexpr int kMarginiPagina = 2;
 
 constexpr int kPuntiTitolo = 14;
 constexpr int kPuntiPortaFinestra = 11;
-constexpr int kPuntiCampo = 9;
+constexpr int kPuntiCampoApertura = 9;
 constexpr int kPuntiMazzetta = 10;
 constexpr int kAltezzaCombo = 25;
 constexpr int kLatoFiguraMisura = 40;
@@ -168,7 +168,7 @@ QGroupBox* gruppoCampo(QWidget* parent, const char* nome, const char* nomeLayout
 {
     auto* g = widgetNominato<QGroupBox>(parent, nome);
     g->setMaximumHeight(kAltezzaMassimaLarghezzaDistanza);
-    g->setFont(fontPunti(kPuntiCampo));
+    g->setFont(fontPunti(kPuntiCampoApertura));
     layoutNominato<QVBoxLayout>(g, nomeLayout, 0, 0);
     return g;
 }
@@ -222,7 +222,7 @@ void MainWindow::creaPaginaApertura(QWidget* pagina)
     label_15 = figuraMisura(pagina, "label_15", ":/icone/FinestraFinestreH.png");
     auto* colonnaAltezza = colonna("verticalLayout_altezza_apertura");
     label_altezza_apertura = widgetNominato<QLabel>(pagina, "label_altezza_apertura");
-    lineEdit_altezza_apertura = campo(pagina, "lineEdit_altezza_apertura", kPuntiCampo);
+    lineEdit_altezza_apertura = campo(pagina, "lineEdit_altezza_apertura", kPuntiCampoApertura);
     colonnaAltezza->addWidget(label_altezza_apertura);
     colonnaAltezza->addWidget(lineEdit_altezza_apertura);
     rigaAltezza->addWidget(label_15);
@@ -233,7 +233,7 @@ void MainWindow::creaPaginaApertura(QWidget* pagina)
     label_16 = figuraMisura(pagina, "label_16", ":/icone/FinestraFinestreD.png");
     auto* colonnaSoglia = colonna("verticalLayout_soglia_apertura");
     label_soglia_apertura = widgetNominato<QLabel>(pagina, "label_soglia_apertura");
-    lineEdit_soglia_apertura = campo(pagina, "lineEdit_soglia_apertura", kPuntiCampo);
+    lineEdit_soglia_apertura = campo(pagina, "lineEdit_soglia_apertura", kPuntiCampoApertura);
     colonnaSoglia->addWidget(label_soglia_apertura);
     colonnaSoglia->addWidget(lineEdit_soglia_apertura);
     rigaSoglia->addWidget(label_16);
@@ -250,10 +250,10 @@ void MainWindow::creaPaginaApertura(QWidget* pagina)
 
     auto* rigaLarghezza = riga("horizontalLayout_larghezza_distanza");
     groupBox_larghezza = gruppoCampo(pagina, "groupBox_larghezza", "verticalLayout_groupBox_larghezza");
-    lineEdit_larghezza_apertura = campo(groupBox_larghezza, "lineEdit_larghezza_apertura", kPuntiCampo);
+    lineEdit_larghezza_apertura = campo(groupBox_larghezza, "lineEdit_larghezza_apertura", kPuntiCampoApertura);
     groupBox_larghezza->layout()->addWidget(lineEdit_larghezza_apertura);
     groupBox_distanza = gruppoCampo(pagina, "groupBox_distanza", "verticalLayout_groupBox_distanza");
-    lineEdit_distanza_estremo_1 = campo(groupBox_distanza, "lineEdit_distanza_estremo_1", kPuntiCampo);
+    lineEdit_distanza_estremo_1 = campo(groupBox_distanza, "lineEdit_distanza_estremo_1", kPuntiCampoApertura);
     groupBox_distanza->layout()->addWidget(lineEdit_distanza_estremo_1);
     rigaLarghezza->addWidget(groupBox_larghezza);
     rigaLarghezza->addWidget(groupBox_distanza);
@@ -269,7 +269,7 @@ void MainWindow::creaPaginaApertura(QWidget* pagina)
     colonnaFreccia->setContentsMargins(kMargineOrizzontaleFreccia, kMargineVerticaleFreccia, kMargineOrizzontaleFreccia,
                                        kMargineVerticaleFreccia);
     groupBox_51 = widgetNominato<QGroupBox>(groupBox_Apertura_Freccia, "groupBox_51");
-    groupBox_51->setFont(fontPunti(kPuntiCampo));
+    groupBox_51->setFont(fontPunti(kPuntiCampoApertura));
     auto* colonnaGeometria = layoutNominato<QVBoxLayout>(groupBox_51, "verticalLayout_groupBox_51",
                                                          kSpaziaturaGeometria, 0);
     comboBox_geometria_aperture = comboIcone(groupBox_51, "comboBox_geometria_aperture", kVociGeometria);
@@ -331,7 +331,7 @@ void MainWindow::creaScorrimentoApertura(QWidget* pagina)
     auto* contenuto = layoutNominato<QVBoxLayout>(scrollAreaWidgetContents, "verticalLayout_scrollAreaWidgetContents",
                                                   kSpaziaturaRiga, 0);
     label_62 = widgetNominato<QLabel>(scrollAreaWidgetContents, "label_62");
-    label_62->setFont(fontPunti(kPuntiCampo));
+    label_62->setFont(fontPunti(kPuntiCampoApertura));
     contenuto->addWidget(label_62);
     comboBox_tipo_aperture = comboIcone(scrollAreaWidgetContents, "comboBox_tipo_aperture", kVociTipoPianta);
     comboBox_tipo_aperture->setMaximumHeight(kAltezzaCombo);
@@ -361,7 +361,7 @@ void MainWindow::creaMazzetteApertura()
 {
     groupBox_mazzette = widgetNominato<QGroupBox>(scrollAreaWidgetContents, "groupBox_mazzette");
     groupBox_mazzette->setMinimumHeight(kAltezzaMinimaMazzette);
-    groupBox_mazzette->setFont(fontPunti(kPuntiCampo));
+    groupBox_mazzette->setFont(fontPunti(kPuntiCampoApertura));
     auto* colonnaMazzette = layoutNominato<QVBoxLayout>(groupBox_mazzette, "verticalLayout_groupBox_mazzette", 0,
                                                         kMarginiPagina);
     struct Mazzetta {
@@ -409,7 +409,7 @@ void MainWindow::creaMaterialiApertura(QWidget* pagina)
 {
     groupBox_11 = widgetNominato<QGroupBox>(pagina, "groupBox_11");
     groupBox_11->setMinimumHeight(kAltezzaMinimaMateriali);
-    groupBox_11->setFont(fontPunti(kPuntiCampo));
+    groupBox_11->setFont(fontPunti(kPuntiCampoApertura));
     auto* rigaMateriali = layoutNominato<QHBoxLayout>(groupBox_11, "horizontalLayout_groupBox_11", kSpaziaturaRiga,
                                                       kMarginiPagina);
 

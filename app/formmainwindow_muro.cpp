@@ -42,14 +42,14 @@ constexpr int kMarginiEstremo = 4;
 constexpr int kLarghezzaMinimaPaginaMuro = 161;
 constexpr int kAltezzaMinimaGruppo = 541;
 constexpr int kAltezzaMinimaLunghezza = 60;
-constexpr int kAltezzaMinimaStratigrafia = 40;
+constexpr int kAltezzaMinimaStratigrafiaMuro = 40;
 constexpr int kAltezzaMinimaEstremi = 300;
 constexpr int kAltezzaMassimaEstremi = 330;
 
 constexpr int kPuntiTitolo = 16;
-constexpr int kPuntiEtichetta = 11;
+constexpr int kPuntiEtichettaMuro = 11;
 constexpr int kPuntiEtichettaPiccola = 10;
-constexpr int kPuntiCampo = 12;
+constexpr int kPuntiCampoMuro = 12;
 constexpr int kAltezzaMassimaTitolo = 30;
 constexpr int kAltezzaMassimaSelezione = 20;
 constexpr int kAltezzaRiga = 22;
@@ -199,7 +199,7 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
     horizontalLayout_muro_tracciamento = riga("horizontalLayout_muro_tracciamento");
     label_spessoresolaio_9 = widgetNominato<QLabel>(groupBox_31, "label_spessoresolaio_9");
     label_spessoresolaio_9->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaRiga));
-    label_spessoresolaio_9->setFont(fontPunti(kPuntiEtichetta));
+    label_spessoresolaio_9->setFont(fontPunti(kPuntiEtichettaMuro));
     horizontalLayout_muro_tracciamento->addWidget(label_spessoresolaio_9);
     comboBox_tipoTracciamentoMuro = widgetNominato<QComboBox>(groupBox_31, "comboBox_tipoTracciamentoMuro");
     comboBox_tipoTracciamentoMuro->addItem(QIcon(QStringLiteral(":/icone/Superiore.png")), QString());
@@ -216,7 +216,7 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
     label_spessoresolaio_8 = widgetNominato<QLabel>(groupBox_31, "label_spessoresolaio_8");
     politica(label_spessoresolaio_8, QSizePolicy::Preferred, QSizePolicy::Preferred);
     label_spessoresolaio_8->setMinimumSize(QSize(0, kAltezzaRiga));
-    label_spessoresolaio_8->setFont(fontPunti(kPuntiEtichetta));
+    label_spessoresolaio_8->setFont(fontPunti(kPuntiEtichettaMuro));
     horizontalLayout_muro_bordi->addWidget(label_spessoresolaio_8);
     comboBox_spessoreMuro = widgetNominato<SpessoreLineaCombo>(groupBox_31, "comboBox_spessoreMuro");
     for (int i = 0; i < kVociSpessore; ++i)
@@ -235,7 +235,7 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
     label_spessoresolaio_3->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaSelezione));
     label_spessoresolaio_3->setFont(fontPunti(kPuntiEtichettaPiccola));
     horizontalLayout_muro_spessore->addWidget(label_spessoresolaio_3);
-    lineEdit_spessoreMuro = campo(groupBox_31, "lineEdit_spessoreMuro", fontPunti(kPuntiCampo));
+    lineEdit_spessoreMuro = campo(groupBox_31, "lineEdit_spessoreMuro", fontPunti(kPuntiCampoMuro));
     horizontalLayout_muro_spessore->addWidget(lineEdit_spessoreMuro);
     verticalLayout_groupBox_31->addLayout(horizontalLayout_muro_spessore);
 
@@ -252,9 +252,9 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
     verticalLayout_muro_lunghezza = new QVBoxLayout();
     verticalLayout_muro_lunghezza->setObjectName(QStringLiteral("verticalLayout_muro_lunghezza"));
     verticalLayout_muro_lunghezza->setSpacing(kSpaziaturaGruppo);
-    lineEdit_lunghezzamuro = campo(groupBox_37, "lineEdit_lunghezzamuro", fontPunti(kPuntiCampo));
+    lineEdit_lunghezzamuro = campo(groupBox_37, "lineEdit_lunghezzamuro", fontPunti(kPuntiCampoMuro));
     verticalLayout_muro_lunghezza->addWidget(lineEdit_lunghezzamuro);
-    lineEdit_angolomuro = campo(groupBox_37, "lineEdit_angolomuro", fontPunti(kPuntiCampo));
+    lineEdit_angolomuro = campo(groupBox_37, "lineEdit_angolomuro", fontPunti(kPuntiCampoMuro));
     verticalLayout_muro_lunghezza->addWidget(lineEdit_angolomuro);
     horizontalLayout_muro_lunghezza->addLayout(verticalLayout_muro_lunghezza);
     verticalLayout_groupBox_37->addLayout(horizontalLayout_muro_lunghezza);
@@ -270,7 +270,7 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
 
     // Layer build-up: filled at run time from the window's table.
     groupBox_stratigrafiamuro = widgetNominato<QGroupBox>(groupBox_31, "groupBox_stratigrafiamuro");
-    groupBox_stratigrafiamuro->setMinimumSize(QSize(0, kAltezzaMinimaStratigrafia));
+    groupBox_stratigrafiamuro->setMinimumSize(QSize(0, kAltezzaMinimaStratigrafiaMuro));
     verticalLayout_groupBox_stratigrafiamuro = colonna(groupBox_stratigrafiamuro,
                                                        "verticalLayout_groupBox_stratigrafiamuro", kSpaziaturaRiga,
                                                        kMarginiPagina);
@@ -286,7 +286,7 @@ void MainWindow::creaPaginaMuro(QWidget* pagina)
     politica(toolBox_estremi_muro, QSizePolicy::Expanding, QSizePolicy::Preferred);
     toolBox_estremi_muro->setMinimumSize(QSize(kLarghezzaMinimaPaginaMuro, kAltezzaMinimaEstremi));
     toolBox_estremi_muro->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaEstremi));
-    toolBox_estremi_muro->setFont(carattereSistema(kPuntiEtichetta));
+    toolBox_estremi_muro->setFont(carattereSistema(kPuntiEtichettaMuro));
     creaEstremoMuro1();
     creaEstremoMuro2();
     creaMaterialiMuro();
@@ -311,7 +311,7 @@ void MainWindow::creaEstremoMuro1()
     verticalLayout_page_estremo_1->setObjectName(QStringLiteral("verticalLayout_page_estremo_1"));
     verticalLayout_page_estremo_1->setSpacing(0);
     verticalLayout_page_estremo_1->setContentsMargins(kMargineStile, kMarginiEstremo, kMargineStile, kMarginiEstremo);
-    const QFont font = carattereSistema(kPuntiCampo);
+    const QFont font = carattereSistema(kPuntiCampoMuro);
     label_altezza_1 = etichettaEstremo(page_estremo_1, "label_altezza_1");
     lineEdit_altezzaMuro_1 = campo(page_estremo_1, "lineEdit_altezzaMuro_1", font);
     label_quota_1 = etichettaEstremo(page_estremo_1, "label_quota_1");
@@ -348,7 +348,7 @@ void MainWindow::creaEstremoMuro2()
     verticalLayout_page_estremo_2->setObjectName(QStringLiteral("verticalLayout_page_estremo_2"));
     verticalLayout_page_estremo_2->setSpacing(0);
     verticalLayout_page_estremo_2->setContentsMargins(kMargineStile, kMarginiEstremo, kMargineStile, kMarginiEstremo);
-    const QFont font = carattereSistema(kPuntiCampo);
+    const QFont font = carattereSistema(kPuntiCampoMuro);
     label_altezza_2 = etichettaEstremo(page_estremo_2, "label_altezza_2");
     lineEdit_altezzaMuro_2 = campo(page_estremo_2, "lineEdit_altezzaMuro_2", font);
     label_quota_2 = etichettaEstremo(page_estremo_2, "label_quota_2");

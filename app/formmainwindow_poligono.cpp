@@ -45,16 +45,16 @@ constexpr int kAltezzaMassimaSolaio = 300;
 constexpr int kAltezzaMassimaTetto = 100;
 constexpr int kAltezzaEtichettaSolaio = 20;
 constexpr int kAltezzaMaterialeSolaio = 40;
-constexpr int kAltezzaMinimaStratigrafia = 51;
+constexpr int kAltezzaMinimaStratigrafiaPoligono = 51;
 constexpr int kAltezzaMinimaComboStratigrafia = 24;
 constexpr int kVociVisibiliStratigrafia = 23;
 constexpr int kVociMassimeStratigrafia = 1000;
 constexpr int kLatoEtichettaVertici = 100;
 constexpr int kLatoMinimoNumeroVertici = 20;
 constexpr int kMassimoArrotondamento = 100;
-constexpr int kPuntiEtichetta = 10;
+constexpr int kPuntiEtichettaPoligono = 10;
 constexpr int kPuntiScorri = 11;
-constexpr int kPuntiCampo = 12;
+constexpr int kPuntiCampoPoligono = 12;
 const QSize kIconaChiuso(32, 32);
 const QSize kIconaAperto(32, 27);
 const QSize kSpaziatoreScorri(40, 20);
@@ -130,7 +130,7 @@ void MainWindow::creaPaginaPoligono(QWidget* pagina)
     arrotondamenti = widgetNominato<QGroupBox>(pagina, "arrotondamenti");
     arrotondamenti->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaArrotondamento));
     auto* arrotonda = layoutNominato<QVBoxLayout>(arrotondamenti, "verticalLayout_arrotondamenti", 0, kMarginiPoligono);
-    arrotondaCheckBox = conFont(widgetNominato<QCheckBox>(arrotondamenti, "arrotondaCheckBox"), kPuntiEtichetta);
+    arrotondaCheckBox = conFont(widgetNominato<QCheckBox>(arrotondamenti, "arrotondaCheckBox"), kPuntiEtichettaPoligono);
     arrotonda->addWidget(arrotondaCheckBox);
     arrotondaSlider = widgetNominato<QSlider>(arrotondamenti, "arrotondaSlider");
     arrotondaSlider->setOrientation(Qt::Horizontal);
@@ -140,7 +140,7 @@ void MainWindow::creaPaginaPoligono(QWidget* pagina)
     arrotonda->addWidget(arrotondaSlider);
     verticale->addWidget(arrotondamenti);
 
-    checkBoxbordivisibili = conFont(widgetNominato<QCheckBox>(pagina, "checkBoxbordivisibili"), kPuntiEtichetta);
+    checkBoxbordivisibili = conFont(widgetNominato<QCheckBox>(pagina, "checkBoxbordivisibili"), kPuntiEtichettaPoligono);
     checkBoxbordivisibili->setMinimumSize(QSize(0, kAltezzaMinimaBordi));
     verticale->addWidget(checkBoxbordivisibili);
     checkBox_sfondoopacopol = widgetNominato<QCheckBox>(pagina, "checkBox_sfondoopacopol");
@@ -228,11 +228,11 @@ QWidget* MainWindow::creaPaginaSolaio()
          "lineEdit_quotasolaio"},
     };
     for (const auto& riga : campi) {
-        QLabel* etichetta = conFont(widgetNominato<QLabel>(groupBox_Solaio, riga.nomeEtichetta), kPuntiEtichetta);
+        QLabel* etichetta = conFont(widgetNominato<QLabel>(groupBox_Solaio, riga.nomeEtichetta), kPuntiEtichettaPoligono);
         etichetta->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaEtichettaSolaio));
         this->*riga.etichetta = etichetta;
         solaio->addWidget(etichetta);
-        this->*riga.campo = conFont(widgetNominato<QLineEdit>(groupBox_Solaio, riga.nomeCampo), kPuntiCampo);
+        this->*riga.campo = conFont(widgetNominato<QLineEdit>(groupBox_Solaio, riga.nomeCampo), kPuntiCampoPoligono);
         solaio->addWidget(this->*riga.campo);
     }
 
@@ -254,19 +254,19 @@ QWidget* MainWindow::creaPaginaSolaio()
          "comboBox_solaiosotto"},
     };
     for (const auto& parte : parti) {
-        this->*parte.casella = conFont(widgetNominato<QCheckBox>(groupBox_Solaio, parte.nomeCasella), kPuntiEtichetta);
+        this->*parte.casella = conFont(widgetNominato<QCheckBox>(groupBox_Solaio, parte.nomeCasella), kPuntiEtichettaPoligono);
         solaio->addWidget(this->*parte.casella);
         MaterialiComboBox* materiale = widgetNominato<MaterialiComboBox>(groupBox_Solaio, parte.nomeMateriale);
         materiale->setMinimumSize(QSize(0, kAltezzaMaterialeSolaio));
         this->*parte.materiale = materiale;
         solaio->addWidget(materiale);
     }
-    checkBox_solaiosmussa = conFont(widgetNominato<QCheckBox>(groupBox_Solaio, "checkBox_solaiosmussa"), kPuntiEtichetta);
+    checkBox_solaiosmussa = conFont(widgetNominato<QCheckBox>(groupBox_Solaio, "checkBox_solaiosmussa"), kPuntiEtichettaPoligono);
     solaio->addWidget(checkBox_solaiosmussa);
     pagina->addWidget(groupBox_Solaio);
 
     groupBox_stratigrafiasolai = widgetNominato<QGroupBox>(page_Solaio, "groupBox_stratigrafiasolai");
-    groupBox_stratigrafiasolai->setMinimumSize(QSize(0, kAltezzaMinimaStratigrafia));
+    groupBox_stratigrafiasolai->setMinimumSize(QSize(0, kAltezzaMinimaStratigrafiaPoligono));
     groupBox_stratigrafiasolai->setAutoFillBackground(false);
     auto* stratigrafia = layoutNominato<QVBoxLayout>(groupBox_stratigrafiasolai,
                                                      "verticalLayout_groupBox_stratigrafiasolai", kSpaziaturaRigaPoligono);
@@ -292,22 +292,22 @@ QWidget* MainWindow::creaPaginaTetto()
         layoutNominato<QVBoxLayout>(groupBox_18, "verticalLayout_groupBox_18", kSpaziaturaRigaPoligono, kMarginiPoligono);
     auto* riga = layoutNominato<QHBoxLayout>(nullptr, "horizontalLayout_pendenza", kSpaziaturaRigaPoligono);
     auto* valore = layoutNominato<QVBoxLayout>(nullptr, "verticalLayout_pendenza", kSpaziaturaRigaPoligono);
-    label_55 = conFont(widgetNominato<QLabel>(groupBox_18, "label_55"), kPuntiEtichetta);
+    label_55 = conFont(widgetNominato<QLabel>(groupBox_18, "label_55"), kPuntiEtichettaPoligono);
     valore->addWidget(label_55);
-    lineEdit_solaiopendenza = conFont(widgetNominato<QLineEdit>(groupBox_18, "lineEdit_solaiopendenza"), kPuntiCampo);
+    lineEdit_solaiopendenza = conFont(widgetNominato<QLineEdit>(groupBox_18, "lineEdit_solaiopendenza"), kPuntiCampoPoligono);
     valore->addWidget(lineEdit_solaiopendenza);
     riga->addLayout(valore);
     // Neither unit is checked until a polygon fills the page; the two exclude each other.
     auto* unita = layoutNominato<QVBoxLayout>(nullptr, "verticalLayout_unitapendenza", kSpaziaturaRigaPoligono);
-    radioButtongradi = conFont(widgetNominato<QRadioButton>(groupBox_18, "radioButtongradi"), kPuntiEtichetta);
+    radioButtongradi = conFont(widgetNominato<QRadioButton>(groupBox_18, "radioButtongradi"), kPuntiEtichettaPoligono);
     unita->addWidget(radioButtongradi);
     radioButton_percentuale =
-        conFont(widgetNominato<QRadioButton>(groupBox_18, "radioButton_percentuale"), kPuntiEtichetta);
+        conFont(widgetNominato<QRadioButton>(groupBox_18, "radioButton_percentuale"), kPuntiEtichettaPoligono);
     unita->addWidget(radioButton_percentuale);
     riga->addLayout(unita);
     tetto->addLayout(riga);
     checkBox_complaneritavertici =
-        conFont(widgetNominato<QCheckBox>(groupBox_18, "checkBox_complaneritavertici"), kPuntiEtichetta);
+        conFont(widgetNominato<QCheckBox>(groupBox_18, "checkBox_complaneritavertici"), kPuntiEtichettaPoligono);
     tetto->addWidget(checkBox_complaneritavertici);
     pagina->addWidget(groupBox_18);
     pagina->addItem(spaziatoreVerticale());

@@ -3,6 +3,8 @@
 // group; and the walk that collects what the 3D model is built from.
 #include "app/mainwindow.h"
 
+#include "app/contooggetti.h"
+
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
@@ -90,14 +92,6 @@ void pulisciElemento(QGraphicsItem* item)
     }
 }
 
-int contaOggetti(const QGraphicsItem* pn)
-{
-    int n = 0;
-    for (const QGraphicsItem* figlio : pn->childItems())
-        n += eDiTipo(figlio, TYPE_OGGETTI) ? 1 : 0;
-    return n;
-}
-
 // Sets `item`'s transform to its own followed by `t` without geometry notifications,
 // so that nothing the element does on a move runs while it is re-based.
 void riportaTrasformazione(QGraphicsItem* item, const QTransform& t)
@@ -117,7 +111,7 @@ CTipoObjRec* MainWindow::createObjFromList(QList<QGraphicsItem*> itemsList, QGra
         return nullptr;
     FlagCostruzioneOggetto flag(m_scene);
     auto* oggetto = new CTipoObjRec(pn, this);
-    oggetto->setNomeOggetto(QStringLiteral("Obj_%1").arg(contaOggetti(pn) + 1));
+    oggetto->setNomeOggetto(QStringLiteral("Obj_%1").arg(contoOggetti::conIlNuovo(pn) + 1));
 
     const QList<QGraphicsItem*> daVisitare = itemsList;
     for (QGraphicsItem* item : daVisitare) {
@@ -183,7 +177,7 @@ CTipoObjRec* MainWindow::createNewObjFromList(QList<QGraphicsItem*> itemsList, Q
     auto* oggetto = new CTipoObjRec(pn, this);
     oggetto->addLabels();
     // Counted as the builder above counts: the new object is among the floor's objects.
-    oggetto->setObjectName(QStringLiteral("Obj_%1").arg(contaOggetti(pn) + 1));
+    oggetto->setObjectName(QStringLiteral("Obj_%1").arg(contoOggetti::conIlNuovo(pn) + 1));
     qCDebug(logElementi) << "objects from copies of" << utility::printList(itemsList);
 
     for (QGraphicsItem* item : std::as_const(itemsList)) {

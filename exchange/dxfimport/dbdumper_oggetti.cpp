@@ -4,6 +4,7 @@
 #include "exchange/dxfimport/dbdumper.h"
 
 #include "Dialog/dialogreadwritedxfdwg.h"
+#include "app/contooggetti.h"
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
@@ -62,14 +63,20 @@ void DbDumper::ricostruisciElementi(DXFGraphicsItem* disegno)
     if (m_progressDialog)
         m_progressDialog->progressBar()->setValue(0);
     const FlagCostruzioneOggetto costruzione(win->getScene());
+    const contoOggetti::ContiMantenuti conti;
     const QList<QGraphicsItem*> layer = disegno->childItems();
     for (int b = 1; b <= layer.size(); ++b) {
         QGraphicsItem* contenitoreLayer = layer.at(b - 1);
         if (eDiTipo(contenitoreLayer, TYPE_PIANI)) {
             const QList<QGraphicsItem*> figli = contenitoreLayer->childItems();
+            // The emptied groups leave the layer together at its end: a child taken out of
+            // the middle makes Qt number all the others again at the next addition. The
+            // layer's count is followed meanwhile: each group gives way to its object.
+            QList<QGraphicsItem*> svuotati;
+            int senzaOggetto = 0;
             for (int d = 1; d <= figli.size(); ++d) {
                 if (d % kPassoAvanzamentoOggetti == 0) {
-                    const int n = int(contenitoreLayer->childItems().size());
+                    const int n = int(figli.size()) - senzaOggetto;
                     avanzamentoOggetti(trOggetti("Ricostruisco elementi: %1 di %2").arg(d).arg(n),
                                        int(d * kPercentualeOggetti / n));
                 }
@@ -77,13 +84,18 @@ void DbDumper::ricostruisciElementi(DXFGraphicsItem* disegno)
                 if (!eDiTipo(gruppo, TYPE_PIANI))
                     continue;
                 creaOggetti(gruppo, true);
-                if (CTipoObjRec* oggetto = win->createObjFromList(gruppo->childItems(), contenitoreLayer, true))
+                if (CTipoObjRec* oggetto = win->createObjFromList(gruppo->childItems(), contenitoreLayer, true)) {
                     oggetto->setSelectableMovable();
-                else
+                } else {
                     qCDebug(logScambio) << "oggetto nullo";
-                qCDebug(logScambio) << "Numero oggetti:" << d << contenitoreLayer->childItems().size();
-                eliminaContenitore(gruppo);
+                    ++senzaOggetto;
+                }
+                qCDebug(logScambio) << "Numero oggetti:" << d << int(figli.size()) - senzaOggetto;
+                gruppo->setVisible(false);
+                svuotati.append(gruppo);
             }
+            for (QGraphicsItem* gruppo : std::as_const(svuotati))
+                eliminaContenitore(gruppo);
         }
         const int n = int(disegno->childItems().size());
         qCDebug(logScambio) << "Numero Layer:" << b << n;
