@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/myservices.h"
 #include "bench/dxfgenerato.h"
+#include "bench/importabench.h"
 #include "bench/misurebench.h"
 #include "core/ctipolucrec.h"
 #include "core/prompter.h"
@@ -63,18 +64,10 @@ int main(int argc, char** argv)
 
     QTemporaryDir cartella;
     const QString percorso = cartella.filePath(QStringLiteral("grande.dxf"));
-    {
-        QFile file(percorso);
-        if (!file.open(QIODevice::WriteOnly) || file.write(dxfGenerato(entita, 8, true, riferimenti)) < 0) {
-            out << "cannot write " << percorso << "\n";
-            return 1;
-        }
-    }
+    if (!scriviDisegnoBench(percorso, dxfGenerato(entita, 8, true, riferimenti), out))
+        return 1;
     MainWindow win;
-    auto* piano = new CTipoLucRec;
-    piano->setMyDocument(&win);
-    win.getScene()->addItem(piano);
-    win.mainHdl.append(piano);
+    pianoBench(win);
     prompter.avvisi.clear();
     const qint64 mbPrima = piccoMemoriaMb();
 

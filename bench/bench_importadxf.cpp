@@ -1,10 +1,12 @@
-// The drawing import without the conversions that make elements: a large R2000 DXF
-// read into the drawing database, then walked by the import walker (layers as
-// containers, every entity through its conversion, the final stage), as the import
-// command does after its options. An argument sets the number of entities.
+// The drawing import of a plain drawing: a large R2000 DXF of lines, arcs, circles,
+// light polylines and texts only, read into the drawing database, then walked by the
+// import walker (layers as containers, every entity through its conversion, the final
+// stage), as the import command does after its options. An argument sets the number
+// of entities. bench_conversionedxf adds hatches and block references.
 #include "app/mainwindow.h"
 #include "app/myservices.h"
 #include "bench/dxfgenerato.h"
+#include "bench/importabench.h"
 #include "bench/misurebench.h"
 #include "core/ctipolucrec.h"
 #include "core/prompter.h"
@@ -34,18 +36,10 @@ int main(int argc, char** argv)
 
     QTemporaryDir cartella;
     const QString percorso = cartella.filePath(QStringLiteral("grande.dxf"));
-    {
-        QFile file(percorso);
-        if (!file.open(QIODevice::WriteOnly) || file.write(dxfGenerato(entita)) < 0) {
-            out << "cannot write " << percorso << "\n";
-            return 1;
-        }
-    }
+    if (!scriviDisegnoBench(percorso, dxfGenerato(entita), out))
+        return 1;
     MainWindow win;
-    auto* piano = new CTipoLucRec;
-    piano->setMyDocument(&win);
-    win.getScene()->addItem(piano);
-    win.mainHdl.append(piano);
+    pianoBench(win);
     // What the window said while starting is not the walk's.
     prompter.avvisi.clear();
 
@@ -66,7 +60,7 @@ int main(int argc, char** argv)
     out << "Entities: " << entita << "\n"
         << "Read into the database: " << ms(lettura) << "\n"
         << "Walked by the import walker: " << ms(percorsoWalker) << "\n"
-        << "Read and walked: " << ms(lettura + percorsoWalker) << " (target under 1000 ms)\n"
+        << "Read and walked: " << ms(lettura + percorsoWalker) << "\n"
         << "Walker's message: " << prompter.avvisi.join(QStringLiteral(" | ")) << "\n";
     return 0;
 }
