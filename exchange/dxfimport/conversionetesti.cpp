@@ -16,8 +16,6 @@
 #include <QPen>
 #include <QTransform>
 
-#include <cmath>
-
 namespace {
 
 // Points per centimetre (72 / 2.54).

@@ -5,6 +5,7 @@
 #include "elements/ctipoquoterec.h"
 #include "exchange/dxfimport/conversionequote.h"
 #include "tests/exchange/fixtureimportate.h"
+#include "tests/exchange/importazioneprova.h"
 #include "tests/form/paginaprova.h"
 #include "tests/testrunner.h"
 
@@ -150,6 +151,29 @@ private Q_SLOTS:
     void userDimensionModeKept()
     {
         QCOMPARE(m_win->modoOperativoQuote, kOrizzontale);
+    }
+
+    // An import that fails after its dimensions gives the mode back too.
+    void userDimensionModeKeptWhenTheImportFails()
+    {
+        PrompterPagina prompter;
+        FinestraPagina win;
+        win.modoOperativoQuote = kVerticale;
+        OdStaticRxObject<tavemtest::ConversioneLinea> guasta;
+        guasta.erroreAllaChiamata = 1;
+        // The conversions are attached once the options box is up: the line's is
+        // replaced by one that fails, on the line drawn after every dimension.
+        const tavemtest::RispostaOpzioni risposta([&guasta](DialogDxfDwgOptions* d) {
+            OdDbLine::desc()->addX(OdDbEntity_Dumper::desc(), &guasta);
+            d->findChild<QComboBox*>(QStringLiteral("comboBox_UM"))->setCurrentIndex(kUnitaMetri);
+            d->accept();
+        });
+
+        ImportaDxfDwg(&win, QStringLiteral(TAVEM_FIXTURES_DIR "/dxf/quote.dxf"));
+
+        QCOMPARE(prompter.avvisi, QStringList{QStringLiteral("Dxf/Dwg Error:guasto di prova")});
+        QCOMPARE(guasta.chiamate, 1);
+        QCOMPARE(win.modoOperativoQuote, kVerticale);
     }
 
     void horizontalOrVertical_data()
