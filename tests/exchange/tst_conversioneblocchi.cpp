@@ -68,6 +68,21 @@ QList<CTipoSegRec*> segmentiSotto(QGraphicsItem* item)
     return trovati;
 }
 
+// The texts that show under `item`, however deep in objects (an object's measure
+// labels are hidden texts).
+QStringList testiVisibiliSotto(QGraphicsItem* item)
+{
+    QStringList testi;
+    if (!item)
+        return testi;
+    for (QGraphicsItem* figlio : item->childItems()) {
+        if (auto* t = dynamic_cast<CTipoTxtRec*>(figlio); t && t->isVisible())
+            testi << t->toPlainText();
+        testi += testiVisibiliSotto(figlio);
+    }
+    return testi;
+}
+
 // Layer items left anywhere below the drawing's layers.
 int contenitoriRimasti(QGraphicsItem* item)
 {
@@ -173,6 +188,19 @@ private Q_SLOTS:
         QVERIFY(std::abs(testi.value(QStringLiteral("Cucina")).y() - testi.value(QStringLiteral("SENZA")).y() - 20)
                 < 1e-6);
         QCOMPARE(elementiDi<CTipoSegRec>(oggetti.constFirst()).size(), 1);
+    }
+
+    // A nested reference has attributes of its own; the outer block's definition that
+    // follows it still takes the outer reference's value, not its tag.
+    void outerAttributesOutliveANestedReference()
+    {
+        PrompterPagina prompter;
+        FinestraPagina win;
+        importaInCentimetri(&win, "blocchi_attributi_annidati.dxf");
+
+        QStringList testi = testiVisibiliSotto(livelloImportato(win.piano, QStringLiteral("0")));
+        testi.sort();
+        QCOMPARE(testi, (QStringList{QStringLiteral("12 m2"), QStringLiteral("Interno")}));
     }
 
     // Three references one inside the other become three objects one inside the other;
