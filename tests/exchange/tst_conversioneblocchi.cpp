@@ -249,10 +249,10 @@ private Q_SLOTS:
         QTest::addColumn<QList<QLineF>>("linee");
         QTest::newRow("clipped") << QStringLiteral("blocchi_ritagliato.dxf") << QStringLiteral("0")
                                  << QList<QLineF>{QLineF(0, 0, 2, 0), QLineF(100, 0, 102, 0)};
-        QTest::newRow("mirrored") << QStringLiteral("blocchi_specchiato.dxf") << QStringLiteral("0")
+        QTest::newRow("mirrored") << QStringLiteral("blocchi_riflessi.dxf") << QStringLiteral("0")
                                   << QList<QLineF>{QLineF(100, -50, 90, -50), QLineF(100, -50, 100, -55)};
         // The block's y axis goes up: its second line stands on one point of the plan.
-        QTest::newRow("normal along x") << QStringLiteral("blocchi_specchiato.dxf") << QStringLiteral("Verticale")
+        QTest::newRow("normal along x") << QStringLiteral("blocchi_riflessi.dxf") << QStringLiteral("Verticale")
                                         << QList<QLineF>{QLineF(5, 0, 5, -10), QLineF(5, 0, 5, 0)};
     }
     void referencesLandWhereDrawn()
