@@ -5,20 +5,14 @@
 // Prints the times, the elements made and the peak memory of the process. Arguments:
 // the number of entities, the number of block references.
 #include "app/mainwindow.h"
-#include "app/myservices.h"
 #include "bench/dxfgenerato.h"
 #include "bench/importabench.h"
 #include "bench/misurebench.h"
 #include "core/ctipolucrec.h"
 #include "core/prompter.h"
-#include "exchange/dxfimport/dbdumper.h"
-#include "exchange/dxfimport/exprotocolextension.h"
-#include "platform/drawingdb/oddbblocktablerecord.h"
-#include "platform/drawingdb/oddbdatabase.h"
 #include "scene/scene.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsItem>
 #include <QRegularExpression>
@@ -71,18 +65,9 @@ int main(int argc, char** argv)
     prompter.avvisi.clear();
     const qint64 mbPrima = piccoMemoriaMb();
 
-    QElapsedTimer cronometro;
-    cronometro.start();
-    OdDbDatabasePtr db = g_svcs.readFile(OdString(percorso.toStdWString()), true, false, Oda::kShareDenyNo);
-    const qreal lettura = millisecondi(cronometro);
-    {
-        ExProtocolExtension estensione;
-        const ConversioniCollegate collegate(estensione);
-        DbDumper dumper(win.getScene(), win.currentLayer(), nullptr, qApp, percorso, 1.0,
-                        OdString(OdDbBlockTableRecord::modelSpaceStr()), false, false, true);
-        dumper.dump(db.get());
-    }
-    const qreal conversione = millisecondi(cronometro);
+    const TempiImportazione tempi = importaBench(win, percorso, false, true);
+    const qreal lettura = tempi.lettura;
+    const qreal conversione = tempi.percorso;
     Prompter::install(nullptr);
 
     out << "Entities: " << entita << " (" << riferimenti << " block references)\n"

@@ -4,20 +4,14 @@
 // stage), as the import command does after its options. An argument sets the number
 // of entities. bench_conversionedxf adds hatches and block references.
 #include "app/mainwindow.h"
-#include "app/myservices.h"
 #include "bench/dxfgenerato.h"
 #include "bench/importabench.h"
 #include "bench/misurebench.h"
 #include "core/ctipolucrec.h"
 #include "core/prompter.h"
-#include "exchange/dxfimport/dbdumper.h"
-#include "exchange/dxfimport/exprotocolextension.h"
-#include "platform/drawingdb/oddbblocktablerecord.h"
-#include "platform/drawingdb/oddbdatabase.h"
 #include "scene/scene.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -43,18 +37,9 @@ int main(int argc, char** argv)
     // What the window said while starting is not the walk's.
     prompter.avvisi.clear();
 
-    QElapsedTimer cronometro;
-    cronometro.start();
-    OdDbDatabasePtr db = g_svcs.readFile(OdString(percorso.toStdWString()), true, false, Oda::kShareDenyNo);
-    const qreal lettura = millisecondi(cronometro);
-    {
-        ExProtocolExtension estensione;
-        const ConversioniCollegate collegate(estensione);
-        DbDumper dumper(win.getScene(), win.currentLayer(), nullptr, qApp, percorso, 1.0,
-                        OdString(OdDbBlockTableRecord::modelSpaceStr()), true, false, false);
-        dumper.dump(db.get());
-    }
-    const qreal percorsoWalker = millisecondi(cronometro);
+    const TempiImportazione tempi = importaBench(win, percorso, true, false);
+    const qreal lettura = tempi.lettura;
+    const qreal percorsoWalker = tempi.percorso;
     Prompter::install(nullptr);
 
     out << "Entities: " << entita << "\n"
