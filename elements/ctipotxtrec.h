@@ -43,6 +43,9 @@ public:
     // base attributes and the window are not copied.
     CTipoTxtRec(CTipoTxtRec* altro, QGraphicsItem* parent);
     ~CTipoTxtRec() override;
+    // A plain text without a document until it needs one (editing, rich text, wrapping):
+    // what an import makes by the tens of thousands.
+    static CTipoTxtRec* testoPiano(const QString& testo, QGraphicsItem* parent, MainWindow* win);
 
     // ---- element operations ---------------------------------------------------------
     int type() const override { return tipoItem(TYPE_TEXT); }

@@ -88,6 +88,15 @@ CTipoTxtRec::CTipoTxtRec(QGraphicsItem* parent, MainWindow* win, Leggero)
     setMyDocument(win);
 }
 
+CTipoTxtRec* CTipoTxtRec::testoPiano(const QString& testo, QGraphicsItem* parent, MainWindow* win)
+{
+    auto* item = new CTipoTxtRec(parent, win, Leggero{});
+    // A user's text, unlike a label, shows its grips.
+    item->bordiVisibili = true;
+    item->setPlainText(testo);
+    return item;
+}
+
 void CTipoTxtRec::materializza()
 {
     if (!m_leggero)

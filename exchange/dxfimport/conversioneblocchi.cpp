@@ -108,6 +108,7 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int indent, CTipiElemen
     contenitore->setMyDocument(finestraImportazione(target));
     contenitore->setSelectableMovable();
     contenitore->setZValue(g_zValue);
+    segnaContenitoreBlocco(contenitore);
 
     const AttributiSalvati attributiEsterni;
     g_tagAttributi.clear();

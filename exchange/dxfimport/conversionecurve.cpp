@@ -57,7 +57,7 @@ void convertProxyLine(OdDbLine* line, OdDbEntity* proxy, CTipiElementi* target)
         return;
     CTipoSegRec* segmento = segmentoImportato(line->startPoint(), line->endPoint(), target);
     completaElementoImportato(segmento, proxy, target);
-    segmento->addLabels();
+    etichetteImportate(segmento, target);
 }
 
 void OdDbArc_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
@@ -93,7 +93,7 @@ void OdDbArc_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
     elemento->setPath(percorso);
     elemento->aggiornaPos();
     completaElementoImportato(elemento, entity, target);
-    elemento->addLabels();
+    etichetteImportate(elemento, target);
 }
 
 void OdDbCircle_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
@@ -107,10 +107,11 @@ void OdDbCircle_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
     // The item stands on the centre; its own centre stays at its origin.
     elemento->setCenter(puntoScena(cerchio->center()));
     elemento->setPosNoSignal(elemento->getCenter());
+    // Its rectangle and centre are already in place: what is left is the labels, made
+    // once below (none in a block).
     elemento->setCenter(QPointF(0, 0));
-    elemento->aggiornaPos();
     completaElementoImportato(elemento, entity, target);
-    elemento->addLabels();
+    etichetteImportate(elemento, target);
 }
 
 void OdDbEllipse_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)

@@ -48,7 +48,7 @@ void convertFace(OdDbFace* face, CTipiElementi* target)
     solido->aggiornaPos();
     solido->createSelectionPolygon();
     completaElementoImportato(solido, face, target);
-    solido->addLabels();
+    etichetteImportate(solido, target);
 }
 
 void OdDbFace_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
@@ -74,7 +74,7 @@ void convertSolid(OdDbSolid* solid, OdDbEntity* owner, CTipiElementi* target)
     solido->aggiornaPos();
     solido->createSelectionPolygon();
     completaElementoImportato(solido, solid, target);
-    solido->addLabels();
+    etichetteImportate(solido, target);
 }
 
 void OdDbSolid_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)

@@ -135,8 +135,9 @@ void OdDbRasterImage_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target
     // The pixmap's origin is its upper-left corner: the drawing's lower-left plus v.
     elemento->setPosNoSignal(puntoScena(o + v));
     elemento->aggiornaPos();
-    elemento->addHandles();
-    elemento->addLabels();
+    if (!dentroBlocco(target))
+        elemento->addHandles();
+    etichetteImportate(elemento, target);
     elemento->setSelectableMovable();
     elemento->setZValue(g_zValue);
 }

@@ -151,5 +151,5 @@ void OdDbSpline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
     solido->aggiornaPos();
     solido->createSelectionPolygon();
     completaElementoImportato(solido, entity, target);
-    solido->addLabels();
+    etichetteImportate(solido, target);
 }

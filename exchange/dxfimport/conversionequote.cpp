@@ -122,7 +122,8 @@ void quoteFromDimension(OdDbEntity* entity, CTipiElementi* target)
     if (const CTipoQuoteRec* modello = win ? win->m_defaultDimension : nullptr)
         stileQuotaDefault(quota, modello);
     quota->setMyDocument(win);
-    quota->addHandles();
+    if (!dentroBlocco(target))
+        quota->addHandles();
     quota->addLabels();
     quota->createSelectionPolygon();
     quota->setSelectableMovable();

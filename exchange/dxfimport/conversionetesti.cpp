@@ -58,9 +58,7 @@ void creaTestoImportato(const TestoImportato& dati, CTipiElementi* target)
 {
     MainWindow* win = finestraImportazione(target);
     const double scala = scalaNaturaleTesti(win);
-    auto* testo = new CTipoTxtRec(dati.testo, genitoreImportazione(target));
-    testo->setMyDocument(win);
-    testo->setTextInteractionFlags(Qt::NoTextInteraction);
+    CTipoTxtRec* testo = CTipoTxtRec::testoPiano(dati.testo, genitoreImportazione(target), win);
     testo->setFont(dati.carattere);
 
     const double puntiPerCm = kPuntiPerCentimetro / scala;

@@ -63,18 +63,29 @@ void DbDumper::mostraAvanzamento(const QString& testo)
 {
     if (m_progressDialog)
         m_progressDialog->setNameFile(testo);
+    elaboraEventi();
+}
+
+void DbDumper::elaboraEventi()
+{
+    if (m_scene)
+        m_scene->update();
     QCoreApplication::processEvents();
+    if (m_scene)
+        m_scene->update();
 }
 
 void DbDumper::dump(OdDbDatabase* pDb, int indent)
 {
     MainWindow* win = mainWindow();
     bool importato = false;
+    // Every element made and then moved back by the final stage would otherwise leave the
+    // scene's index and come back, one by one; the index is built once at the end, after
+    // the zoom onto the drawing, which tells every element of the scene once more.
+    const IndiceSospeso senzaIndice(m_scene);
     {
         const RidisegnoSospeso sospeso(win);
-        // Every element made and then moved back by the final stage would otherwise leave
-        // the scene's index and come back, one by one; the index is built once at the end.
-        const IndiceSospeso senzaIndice(m_scene);
+        m_scene->update();
         m_matrix.setToIdentity();
         const qreal zMassimoPrima = m_scene->zValueMassimo();
         try {
@@ -115,7 +126,9 @@ void DbDumper::dump(OdDbDatabase* pDb, int indent)
     // The window's selection list is what the page's commands act on, the 3D switch too.
     win->verificaSelezione(false);
     win->on_actionZoom_su_selezione_triggered();
-    win->ui->toolButton_Freccia->animateClick();
+    // A plain click: an animated one repaints the whole window there and then, before the
+    // import has even finished.
+    win->ui->toolButton_Freccia->click();
     win->ui->toolButton_dxf->setChecked(true);
     DXFGraphicsItem::fillUserFields(win);
     win->ui->stackedWidget->setCurrentIndex(kDWGDXFPanel);
@@ -160,7 +173,7 @@ bool DbDumper::fasefinale()
     for (QGraphicsItem* contenitore : layer) {
         if (!eDiTipo(contenitore, TYPE_PIANI))
             continue;
-        QCoreApplication::processEvents();
+        elaboraEventi();
         for (QGraphicsItem* elemento : contenitore->childItems())
             senzaNotifiche(elemento, [&] { elemento->moveBy(-spostamento.x(), -spostamento.y()); });
     }

@@ -80,6 +80,11 @@ private:
     // Progress label, then bar, then the event loop.
     void avanzamentoOggetti(const QString& testo, int percentuale);
     void mostraAvanzamento(const QString& testo);
+    // Lets the progress dialog repaint. The scene is told that all of it changed, before
+    // and after: otherwise it would work out, element by element, the area each new or
+    // moved element dirties, which costs more than the walk itself. The views are
+    // repainted whole afterwards anyway.
+    void elaboraEventi();
 
     CTipoLucRec* m_layerEntita = nullptr;
     Scene* m_scene;

@@ -80,7 +80,7 @@ void DbDumper::importaEntita(const OdDbObjectId& bloccoId, int indent)
     QProgressBar* barra = m_progressDialog ? m_progressDialog->progressBar() : nullptr;
     if (barra)
         barra->setValue(0);
-    QCoreApplication::processEvents();
+    elaboraEventi();
     const int n = entita.length();
     int ultimaPercentuale = 0;
     for (int i = 0; i < n; ++i) {
@@ -98,7 +98,7 @@ void DbDumper::importaEntita(const OdDbObjectId& bloccoId, int indent)
             ultimaPercentuale = percentuale;
             if (barra)
                 barra->setValue(percentuale);
-            QCoreApplication::processEvents();
+            elaboraEventi();
         }
         if (i % kPassoEtichettaEntita == 0)
             mostraAvanzamento(QStringLiteral("Entity:%1/%2").arg(i).arg(n));

@@ -52,7 +52,7 @@ void DbDumper::avanzamentoOggetti(const QString& testo, int percentuale)
         m_progressDialog->setNameFile(testo);
         m_progressDialog->progressBar()->setValue(percentuale);
     }
-    QCoreApplication::processEvents();
+    elaboraEventi();
 }
 
 void DbDumper::ricostruisciElementi(DXFGraphicsItem* disegno)
@@ -103,7 +103,7 @@ void DbDumper::ricostruisciElementi(DXFGraphicsItem* disegno)
             m_progressDialog->progressBar()->setValue(int(b * kPercentualeOggetti / n));
             m_progressDialog->setNameFile(trOggetti("Layer:%1 di %2").arg(b).arg(n));
         }
-        QCoreApplication::processEvents();
+        elaboraEventi();
     }
 }
 
@@ -118,7 +118,7 @@ void DbDumper::creaOggetti(QGraphicsItem* gruppo, bool clean)
         qCDebug(logScambio) << "Crea oggetto:" << nomeContenitore(figlio) << "Parent:" << nomeContenitore(gruppo);
         if (m_progressDialog)
             m_progressDialog->setNameFile(trOggetti("Crea Oggetto:%1").arg(nomeContenitore(gruppo)));
-        QCoreApplication::processEvents();
+        elaboraEventi();
         if (win)
             win->createObjFromList(figlio->childItems(), gruppo, clean);
         eliminaContenitore(figlio);

@@ -41,6 +41,22 @@ QGraphicsItem* genitoreImportazione(CTipiElementi* target)
     return target ? target->graphicsItem() : nullptr;
 }
 
+namespace {
+// Item data key of the mark on a block's container.
+constexpr int kChiaveContenitoreBlocco = 0x7B10;
+} // namespace
+
+void segnaContenitoreBlocco(QGraphicsItem* contenitore)
+{
+    contenitore->setData(kChiaveContenitoreBlocco, true);
+}
+
+bool dentroBlocco(CTipiElementi* target)
+{
+    const QGraphicsItem* item = genitoreImportazione(target);
+    return item && item->data(kChiaveContenitoreBlocco).toBool();
+}
+
 void solidoImportatoTreD(CTipoSolSpezRec* solido, const QColor& colore)
 {
     solido->setTipo3D(treDim);

@@ -37,6 +37,18 @@ bool pianoCapovolto(const OdGeVector3d& normal);
 MainWindow* finestraImportazione(CTipiElementi* target);
 // The graphics item under which the elements of `target` go.
 QGraphicsItem* genitoreImportazione(CTipiElementi* target);
+// Marks the container that receives the copies of a block reference.
+void segnaContenitoreBlocco(QGraphicsItem* contenitore);
+// Whether `target` receives the copies of a block reference. They become one object
+// group, which takes grips and measure labels off its members: they get none at all.
+bool dentroBlocco(CTipiElementi* target);
+// The measure labels of a new element, but in a block.
+template <typename Elemento>
+void etichetteImportate(Elemento* elemento, CTipiElementi* target)
+{
+    if (!dentroBlocco(target))
+        elemento->addLabels();
+}
 
 // A polygon solid of the 3D model (a 3D polyline, a face, a 2D solid): only its top face
 // is shown, in the document material of `colore` (found or added).
@@ -61,7 +73,8 @@ void completaElementoImportato(Elemento* elemento, OdDbEntity* entita, CTipiElem
     elemento->setZValue(g_zValue);
     if (!elemento->parentItem())
         elemento->setParentItem(genitoreImportazione(target));
-    elemento->addHandles();
+    if (!dentroBlocco(target))
+        elemento->addHandles();
     elemento->setSelectableMovable();
 }
 
