@@ -112,6 +112,27 @@ private Q_SLOTS:
         QCOMPARE(file.constFirst()->font().family(), QStringLiteral("serif.ttf"));
     }
 
+    // An imported text is made without a text document; the first edit gives it one with
+    // the same text, font and colour, and the rectangle it had.
+    void editingGivesTheTextItsDocument()
+    {
+        const QList<CTipoTxtRec*> testi = elementiLayer<CTipoTxtRec>(piano(), QStringLiteral("Arial"));
+        QCOMPARE(testi.size(), 1);
+        CTipoTxtRec* testo = testi.constFirst();
+        QVERIFY(testo->leggero());
+        const QString prima = testo->toPlainText();
+        const QFont carattere = testo->font();
+        const QRectF rettangolo = testo->boundingRect();
+        testo->setTextInteractionFlags(Qt::TextEditorInteraction);
+        QVERIFY(!testo->leggero());
+        QCOMPARE(testo->document()->toPlainText(), prima);
+        QCOMPARE(testo->font(), carattere);
+        QCOMPARE(testo->defaultTextColor(), QColor(Qt::black));
+        QVERIFY2(qAbs(testo->boundingRect().width() - rettangolo.width()) < 1.0,
+                 qPrintable(QStringLiteral("%1 %2").arg(testo->boundingRect().width()).arg(rettangolo.width())));
+        testo->setTextInteractionFlags(Qt::NoTextInteraction);
+    }
+
     // The point size follows the unit: the same height in metres is a hundred times taller.
     void sizeFollowsTheUnit()
     {
