@@ -223,7 +223,11 @@ QPolygonF CTipoArcoRec::contorno(int parti) const
 
 void CTipoArcoRec::calcolaAreaPerimetro()
 {
-    misure(mapToScene(contorno(kPartiMisure)), m_area, m_perimetro);
+    // An import makes tens of thousands of arcs: the outline is made only when the
+    // transform leaves no shortcut.
+    if (!misureArco(sceneTransform(), m_radius, m_angoloIniziale, m_angoloFinale, m_tipoArco == settore, kPartiMisure,
+                    m_area, m_perimetro))
+        misure(mapToScene(contorno(kPartiMisure)), m_area, m_perimetro);
 }
 
 // ---- bounds and painting -----------------------------------------------------------------------------

@@ -119,6 +119,47 @@ void misure(const QPolygonF& contorno, qreal& area, qreal& perimetro)
     utility::areaPerimetro(contorno, true, orario, baricentro, area, perimetro, lunghezza);
 }
 
+bool misureArco(const QTransform& t, qreal raggio, qreal gradiInizio, qreal gradiFine, bool conCentro, int parti,
+                qreal& area, qreal& perimetro)
+{
+    // A similarity: the linear part is a turn (m11 = m22, m12 = −m21) or a mirrored one
+    // (m11 = −m22, m12 = m21), times one scale.
+    constexpr qreal kTolleranzaSimilitudine = 1e-12;
+    const qreal norma = std::abs(t.m11()) + std::abs(t.m12()) + std::abs(t.m21()) + std::abs(t.m22());
+    const qreal tolleranza = kTolleranzaSimilitudine * norma;
+    const bool rotazione = std::abs(t.m11() - t.m22()) <= tolleranza && std::abs(t.m12() + t.m21()) <= tolleranza;
+    const bool specchio = std::abs(t.m11() + t.m22()) <= tolleranza && std::abs(t.m12() - t.m21()) <= tolleranza;
+    if (!t.isAffine() || !(rotazione || specchio))
+        return false;
+    const qreal scala = std::sqrt(std::abs(t.determinant()));
+
+    // The same sweep and steps as contornoArco.
+    parti = qMax(parti, kPartiMinimeArco);
+    qreal a = radianti(gradiInizio);
+    qreal b = radianti(gradiFine);
+    if (a < 0)
+        a += 2 * M_PI;
+    if (b < 0)
+        b += 2 * M_PI;
+    if (a > b)
+        b += 2 * M_PI;
+    const qreal apertura = b - a;
+    const qreal passo = apertura / (parti - 1);
+    const qreal r = std::abs(raggio);
+    const qreal corde = (parti - 1) * 2 * r * std::sin(passo / 2);
+    const qreal ventagli = (parti - 1) * r * r * std::sin(passo) / 2;
+    if (conCentro) {
+        // Centre, the arc's points, back to the centre.
+        perimetro = scala * (corde + 2 * r);
+        area = scala * scala * std::abs(ventagli);
+    } else {
+        // The arc's points closed by the chord from the last to the first.
+        perimetro = scala * (corde + 2 * r * std::abs(std::sin(apertura / 2)));
+        area = scala * scala * std::abs(ventagli - r * r * std::sin(apertura) / 2);
+    }
+    return true;
+}
+
 // ---- view, labels and children --------------------------------------------------------
 
 QTransform trasformaPrimaVista(const QGraphicsScene* scena)

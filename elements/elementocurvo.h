@@ -58,6 +58,11 @@ QPointF puntoAngolo(QPointF centro, qreal raggio, qreal gradi);
 qreal angoloPunto(QPointF centro, QPointF p);
 // Area and perimeter of a closed outline (scene coordinates).
 void misure(const QPolygonF& contorno, qreal& area, qreal& perimetro);
+// The measures of contornoArco(…, raggio, gradiInizio, gradiFine, conCentro, parti) mapped
+// by `t`, worked out from one chord instead of the outline. False, leaving them alone, when
+// `t` changes shapes (anything beyond turns, mirrors, moves and one scale).
+bool misureArco(const QTransform& t, qreal raggio, qreal gradiInizio, qreal gradiFine, bool conCentro, int parti,
+                qreal& area, qreal& perimetro);
 
 // ---- view, labels and children --------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // rule, bounds, grips, measures and labels, copies and the default arc, and painting.
 #include "core/ctipolucrec.h"
 #include "elements/ctipoarcorec.h"
+#include "elements/elementocurvo.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -438,6 +439,56 @@ private Q_SLOTS:
                 raggio = etichetta->toPlainText();
         }
         QCOMPARE(raggio, QStringLiteral("20.0"));
+    }
+
+    // The measures worked out from one chord are those of the outline (whose points are
+    // rounded a little), under every transform
+    // that keeps shapes; any other transform is left to the outline.
+    void chordMeasuresMatchTheOutline_data()
+    {
+        QTest::addColumn<qreal>("inizio");
+        QTest::addColumn<qreal>("fine");
+        QTest::addColumn<bool>("settore");
+        QTest::addColumn<QTransform>("trasformazione");
+        QTest::addColumn<bool>("scorciatoia");
+        const QTransform girata = QTransform().translate(30, -7).rotate(37).scale(2.5, 2.5);
+        const QTransform specchiata = QTransform().rotate(-20).scale(-1.5, 1.5);
+        QTest::newRow("half, plain") << 0.0 << 180.0 << false << QTransform() << true;
+        QTest::newRow("small, turned and scaled") << 10.0 << 40.0 << false << girata << true;
+        QTest::newRow("through zero, mirrored") << 300.0 << 60.0 << false << specchiata << true;
+        QTest::newRow("more than half") << 20.0 << 330.0 << false << girata << true;
+        QTest::newRow("sector") << 45.0 << 300.0 << true << girata << true;
+        QTest::newRow("sector mirrored") << 300.0 << 10.0 << true << specchiata << true;
+        QTest::newRow("no sweep") << 90.0 << 90.0 << false << girata << true;
+        QTest::newRow("stretched") << 0.0 << 120.0 << false << QTransform::fromScale(2, 1) << false;
+        QTest::newRow("sheared") << 0.0 << 120.0 << true << QTransform().shear(0.3, 0) << false;
+    }
+
+    void chordMeasuresMatchTheOutline()
+    {
+        QFETCH(qreal, inizio);
+        QFETCH(qreal, fine);
+        QFETCH(bool, settore);
+        QFETCH(QTransform, trasformazione);
+        QFETCH(bool, scorciatoia);
+        constexpr qreal kRaggio = 12;
+        const QPointF centro(3, -4);
+        qreal area = -1, perimetro = -1;
+        QCOMPARE(elementoCurvo::misureArco(trasformazione, kRaggio, inizio, fine, settore, elementoCurvo::kPartiMisure,
+                                           area, perimetro),
+                 scorciatoia);
+        if (!scorciatoia) {
+            QCOMPARE(area, -1.0);
+            return;
+        }
+        qreal areaContorno = 0, perimetroContorno = 0;
+        elementoCurvo::misure(trasformazione.map(elementoCurvo::contornoArco(centro, kRaggio, inizio, fine, settore,
+                                                                             elementoCurvo::kPartiMisure)),
+                              areaContorno, perimetroContorno);
+        QVERIFY2(std::abs(area - areaContorno) <= 1e-7 * (1 + areaContorno),
+                 qPrintable(QStringLiteral("%1 %2").arg(area, 0, 'g', 17).arg(areaContorno, 0, 'g', 17)));
+        QVERIFY2(std::abs(perimetro - perimetroContorno) <= 1e-7 * (1 + perimetroContorno),
+                 qPrintable(QStringLiteral("%1 %2").arg(perimetro, 0, 'g', 17).arg(perimetroContorno, 0, 'g', 17)));
     }
 
     // ---- copies and the default arc ------------------------------------------------------------
