@@ -442,8 +442,8 @@ private Q_SLOTS:
     }
 
     // The measures worked out from one chord are those of the outline (whose points are
-    // rounded a little), under every transform
-    // that keeps shapes; any other transform is left to the outline.
+    // rounded a little), under every transform that keeps shapes; any other transform is
+    // left to the outline.
     void chordMeasuresMatchTheOutline_data()
     {
         QTest::addColumn<qreal>("inizio");
