@@ -3,6 +3,7 @@
 #include "core/globaliunit.h"
 #include "platform/drawingdb/oderror.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -43,9 +44,15 @@ FlussoDxf::FlussoDxf(DL_Codes::version version, int precision)
 
 void FlussoDxf::codice(int gc) const
 {
+    // Right-aligned in three columns, as files of other programs have them.
     char buffer[16];
-    const int n = std::snprintf(buffer, sizeof buffer, "%3d\n", gc);
-    m_bytes.append(buffer, n);
+    char* end = std::to_chars(buffer + 3, buffer + sizeof buffer, gc).ptr;
+    const int digits = int(end - (buffer + 3));
+    char* start = buffer + 3;
+    for (int pad = 3 - digits; pad > 0; --pad)
+        *--start = ' ';
+    *end++ = '\n';
+    m_bytes.append(start, size_t(end - start));
 }
 
 void FlussoDxf::dxfReal(int gc, double value) const
@@ -54,8 +61,11 @@ void FlussoDxf::dxfReal(int gc, double value) const
         throw OdError(eInvalidInput, OdString((L"A value of group " + std::to_wstring(gc) +
                                                L" is not a number: the drawing cannot be written").c_str()));
     codice(gc);
-    char buffer[40];
-    int n = std::snprintf(buffer, sizeof buffer, "%.*g", m_precision, value == 0.0 ? 0.0 : value);
+    char buffer[48];
+    int n = int(std::to_chars(buffer, buffer + 40, value == 0.0 ? 0.0 : value, std::chars_format::general,
+                              m_precision)
+                    .ptr -
+                buffer);
     // Whole numbers keep a decimal point, as readers of reals expect.
     bool punto = false;
     for (int i = 0; i < n; ++i)
@@ -66,15 +76,20 @@ void FlussoDxf::dxfReal(int gc, double value) const
         buffer[n++] = '0';
     }
     buffer[n++] = '\n';
-    m_bytes.append(buffer, n);
+    m_bytes.append(buffer, size_t(n));
 }
 
 void FlussoDxf::dxfInt(int gc, int value) const
 {
     codice(gc);
+    // Six columns wide, right-aligned: a table's count is put back in place this way.
     char buffer[24];
-    const int n = std::snprintf(buffer, sizeof buffer, "%6d\n", value);
-    m_bytes.append(buffer, n);
+    char* end = std::to_chars(buffer + 6, buffer + sizeof buffer, value).ptr;
+    char* start = buffer + 6;
+    for (int pad = 6 - int(end - start); pad > 0; --pad)
+        *--start = ' ';
+    *end++ = '\n';
+    m_bytes.append(start, size_t(end - start));
 }
 
 void FlussoDxf::dxfHex(int gc, int value) const
@@ -87,21 +102,21 @@ void FlussoDxf::handle64(int gc, uint64_t handle) const
     codice(gc);
     char buffer[24];
     const int n = std::snprintf(buffer, sizeof buffer, "%llX\n", static_cast<unsigned long long>(handle));
-    m_bytes.append(buffer, n);
+    m_bytes.append(buffer, size_t(n));
 }
 
 void FlussoDxf::dxfString(int gc, const char* value) const
 {
     codice(gc);
     m_bytes.append(value);
-    m_bytes.append('\n');
+    m_bytes.push_back('\n');
 }
 
 void FlussoDxf::dxfString(int gc, const std::string& value) const
 {
     codice(gc);
-    m_bytes.append(value.data(), qsizetype(value.size()));
-    m_bytes.append('\n');
+    m_bytes.append(value);
+    m_bytes.push_back('\n');
 }
 
 void FlussoDxf::testo(int gc, const OdString& value) const

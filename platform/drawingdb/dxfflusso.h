@@ -11,8 +11,6 @@
 
 #include <dxflib/dl_writer_ascii.h>
 
-#include <QByteArray>
-
 #include <cstdint>
 #include <string>
 
@@ -35,8 +33,8 @@ public:
     void punto2d(int gc, double x, double y) const;
 
     bool r12() const { return version < DL_Codes::AC1012; }
-    // What was written; moved out once the file is complete.
-    QByteArray& bytes() const { return m_bytes; }
+    // What was written so far.
+    std::string& bytes() const { return m_bytes; }
 
     // The bytes of a text: Windows-1252, \U+XXXX for the rest, control characters as
     // caret codes; `paragrafi` writes line feeds as the paragraph code of multi-line text.
@@ -46,7 +44,7 @@ private:
     void codice(int gc) const;
 
     int m_precision;
-    mutable QByteArray m_bytes;
+    mutable std::string m_bytes;
 };
 
 #endif // DXFFLUSSO_H

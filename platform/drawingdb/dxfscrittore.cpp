@@ -31,6 +31,9 @@ const ClasseDxf kClassiImmagine[] = {
     {"IMAGEDEF_REACTOR", "AcDbRasterImageDefReactor", 1, false},
 };
 
+// What an entity takes in the file, about: a line of 2000 takes 156 bytes.
+const size_t kByteStimatiPerEntita = 160;
+
 bool versioneR12(OdDb::DwgVersion version)
 {
     return version == OdDb::vAC09 || version == OdDb::vAC12;
@@ -53,9 +56,18 @@ ScrittoreDxf::ScrittoreDxf(OdDbDatabase& db, OdDb::DwgVersion version, int preci
 {
 }
 
-QByteArray ScrittoreDxf::scrivi()
+void ScrittoreDxf::scrivi(QIODevice& out)
 {
     raccogliNomi();
+    // One allocation for the whole text: growing it step by step copies and touches
+    // the memory again and again, which dominated the time of large drawings.
+    size_t entities = 0;
+    OdDbSymbolTablePtr blocks = OdDbSymbolTable::cast(m_db.getBlockTableId().openObject().get());
+    for (OdDbSymbolTableIteratorPtr it = blocks ? blocks->newIterator() : OdDbSymbolTableIteratorPtr();
+         it && !it->done(); it->step())
+        if (OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::cast(it->getRecord().get()))
+            entities += size_t(block->numEntities());
+    m_out.bytes().reserve(16384 + entities * kByteStimatiPerEntita);
     if (!m_r12)
         scriviClassi();
     scriviTabelle();
@@ -75,9 +87,11 @@ QByteArray ScrittoreDxf::scrivi()
     // The header names the next free handle: it is known only now.
     FlussoDxf head(m_r12 ? DL_Codes::AC1009 : DL_Codes::AC1015, 16);
     scriviHeader(head);
-    QByteArray file = std::move(head.bytes());
-    file.append(m_out.bytes());
-    return file;
+    for (const std::string* part : {&head.bytes(), &m_out.bytes()})
+        if (!out.isWritable() || out.write(part->data(), qint64(part->size())) != qint64(part->size()))
+            throw OdError(eCantOpenFile, OdString((L"The DXF file could not be written: " +
+                                                   out.errorString().toStdWString())
+                                                      .c_str()));
 }
 
 void ScrittoreDxf::raccogliNomi()
@@ -228,7 +242,7 @@ void ScrittoreDxf::scriviTabella(const OdDbObjectId& tableId, const char* name, 
         // The count comes before the records: put the number actually written there.
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%6d", written);
-        m_out.bytes().replace(qsizetype(countAt + 4), 6, buffer);
+        m_out.bytes().replace(countAt + 4, 6, buffer);
     }
     m_out.tableEnd();
 }
@@ -496,11 +510,7 @@ int scriviDatabaseDxf(OdDbDatabase& db, QIODevice& out, OdDb::DwgVersion version
                                 L" cannot be written: only release 12 (AC1009) and 2000 (AC1015)")
                                    .c_str()));
     ScrittoreDxf scrittore(db, version, precision);
-    const QByteArray file = scrittore.scrivi();
-    if (!out.isWritable() || out.write(file) != file.size())
-        throw OdError(eCantOpenFile, OdString((L"The DXF file could not be written: " +
-                                               out.errorString().toStdWString())
-                                                  .c_str()));
+    scrittore.scrivi(out);
     return scrittore.tralasciate();
 }
 

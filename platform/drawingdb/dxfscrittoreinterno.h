@@ -10,6 +10,8 @@
 #include "platform/drawingdb/oddbdatabase.h"
 #include "platform/drawingdb/oddbentity.h"
 
+#include <QIODevice>
+
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,8 +25,9 @@ class ScrittoreDxf
 public:
     ScrittoreDxf(OdDbDatabase& db, OdDb::DwgVersion version, int precision);
 
-    // The whole file; raises OdError for what cannot be written.
-    QByteArray scrivi();
+    // Composes the whole file in memory, then hands it to `out`; raises OdError for
+    // what cannot be written before `out` receives a byte.
+    void scrivi(QIODevice& out);
     int tralasciate() const { return m_tralasciate; }
 
 private:

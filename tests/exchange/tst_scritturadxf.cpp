@@ -622,6 +622,51 @@ private Q_SLOTS:
             QCOMPARE(qs(oddbGetSummaryInfo(riletto.get())->getComments()), QStringLiteral("File was created by Tavem.Cad"));
     }
 
+    // Database defaults fill only what an entity lacks: the marker writers set colour,
+    // layer and line type first and keep them.
+    void databaseDefaultsKeepWhatWasSet_data()
+    {
+        QTest::addColumn<bool>("impostate");
+        QTest::addColumn<QString>("layer");
+        QTest::addColumn<qint64>("coloreVero");
+        QTest::addColumn<QString>("tipoLinea");
+        QTest::newRow("set before") << true << "Muri" << qint64(0xFF0000) << "CONTINUOUS";
+        QTest::newRow("nothing set") << false << "0" << qint64(-1) << "BYLAYER";
+    }
+    void databaseDefaultsKeepWhatWasSet()
+    {
+        QFETCH(bool, impostate);
+        QFETCH(QString, layer);
+        QFETCH(qint64, coloreVero);
+        QFETCH(QString, tipoLinea);
+        Disegno d;
+        OdDbHatchPtr hatch = OdDbHatch::createObject();
+        hatch->setPattern(OdDbHatch::kPreDefined, OdString(L"SOLID"));
+        if (impostate) {
+            OdCmColor red;
+            red.setRGB(255, 0, 0);
+            hatch->setColor(red);
+            hatch->setLayer(d.muri, false);
+            hatch->setLinetype(d.db->getLinetypeContinuousId());
+        }
+        hatch->setDatabaseDefaults(d.db.get());
+        OdDbBlockTableRecordPtr(d.db->getModelSpaceId().safeOpenObject(OdDb::kForWrite))->appendOdDbEntity(hatch.get());
+        OdGePoint2dArray vertices;
+        OdGeDoubleArray bulges;
+        for (const OdGePoint2d& p : {OdGePoint2d(0, 0), OdGePoint2d(1, 0), OdGePoint2d(0, 1)}) {
+            vertices.append(p);
+            bulges.append(0.0);
+        }
+        hatch->appendLoop(OdDbHatch::kExternal | OdDbHatch::kPolyline, vertices, bulges);
+
+        const LetturaEzdxf letta = tavemtest::leggiConEzdxf(scriviFile(d.db.get(), OdDb::vAC15, QStringLiteral("d.dxf")));
+        QVERIFY2(letta.letto && letta.erroriAudit == 0, qPrintable(letta.errore + letta.messaggiAudit.join('|')));
+        const EntitaEzdxf e = letta.entita.value(0);
+        QCOMPARE(e.layer, layer);
+        QCOMPARE(e.coloreVero, coloreVero);
+        QCOMPARE(e.tipoLinea.toUpper(), tipoLinea);
+    }
+
     // The audit finds references to nothing; with fixing on it repairs them so that the
     // drawing can be written, with fixing off it only counts them.
     void auditFixesWhatWouldNotBeWritten_data()
