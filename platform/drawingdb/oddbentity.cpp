@@ -1,7 +1,21 @@
 #include "platform/drawingdb/oddbentity.h"
 
 #include "core/globaliunit.h"
+#include "platform/drawingdb/oddbdatabase.h"
 #include "platform/drawingdb/oddbsymboltable.h"
+#include "platform/drawingdb/oderror.h"
+
+void OdDbEntity::setDatabaseDefaults(OdDbDatabase* database, bool doSubents)
+{
+    Q_UNUSED(doSubents)
+    OdDbDatabase* db = database ? database : this->database();
+    if (!db)
+        throw OdError(eInvalidInput, OdString(L"Database defaults asked for an entity outside any database"));
+    if (m_layerId.isNull())
+        m_layerId = db->getLayerZeroId();
+    if (m_linetypeId.isNull())
+        m_linetypeId = db->getLinetypeByLayerId();
+}
 
 void OdDbEntity::setColor(const OdCmColor& color, bool doSubents)
 {

@@ -46,6 +46,12 @@ public:
     // The block record the entity belongs to (its owner); null for explode copies.
     OdDbObjectId blockId() const { return ownerId(); }
 
+    // Gives the entity what it still lacks from `database` (its own database when null):
+    // layer "0" and the line type BYLAYER when it has none. What the caller has set
+    // stays: the writers set colour, layer and line type first and then ask for the
+    // defaults, and expect to keep what they set. Raises eInvalidInput without a database.
+    void setDatabaseDefaults(OdDbDatabase* database = nullptr, bool doSubents = false);
+
     // Takes the colour, layer, line type, lineweight and visibility of `other`.
     void setPropertiesFrom(const OdDbEntity* other, bool doSubents = true);
 

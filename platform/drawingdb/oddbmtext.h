@@ -62,6 +62,12 @@ public:
     void setWidth(double width) { m_width = width; }
     AttachmentPoint attachment() const { return m_attachment; }
     void setAttachment(AttachmentPoint attachment) { m_attachment = attachment; }
+    // How the text is placed about its location across and along; the attachment
+    // point is what files keep, these travel with the entity only.
+    OdDb::TextHorzMode horizontalMode() const { return m_horizontalMode; }
+    void setHorizontalMode(OdDb::TextHorzMode mode) { m_horizontalMode = mode; }
+    OdDb::TextVertMode verticalMode() const { return m_verticalMode; }
+    void setVerticalMode(OdDb::TextVertMode mode) { m_verticalMode = mode; }
     double lineSpacingFactor() const { return m_lineSpacingFactor; }
     void setLineSpacingFactor(double factor) { m_lineSpacingFactor = factor; }
     OdDbObjectId textStyle() const { return m_textStyle; }
@@ -87,6 +93,8 @@ private:
     double m_width = 0.0;
     AttachmentPoint m_attachment = kTopLeft;
     double m_lineSpacingFactor = 1.0;
+    OdDb::TextHorzMode m_horizontalMode = OdDb::kTextLeft;
+    OdDb::TextVertMode m_verticalMode = OdDb::kTextTop;
     OdDbObjectId m_textStyle;
     OdString m_contents;
 };
