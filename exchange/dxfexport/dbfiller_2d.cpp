@@ -12,7 +12,6 @@
 #include "platform/drawingdb/oddblayertablerecord.h"
 #include "platform/drawingdb/oddbothertablerecords.h"
 #include "platform/drawingdb/oddbtextstyletablerecord.h"
-#include "scene/flagcostruzioneoggetto.h"
 
 namespace {
 
@@ -113,9 +112,10 @@ void DbFiller::fillDatabase(OdDbDatabase* pDb, const QVector<layoutDXF>* listlay
 
     // The extents enclose what is written: each floor's elements where the fill puts
     // them (offset and scale of a placed floor included), in drawing units.
+    // The elements' outlines measure them without pen or pick margins; no scene-wide
+    // bounds switch is needed for that (flipping it readies every item's bounds).
     QRectF estensione;
     {
-        FlagCostruzioneOggetto misura(win->getScene());
         if (conLista) {
             for (const layoutDXF& voce : *listlayerExport) {
                 if (voce.indexLayer < 0 || voce.indexLayer >= win->mainHdl.size())
