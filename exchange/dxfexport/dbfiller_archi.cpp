@@ -20,8 +20,7 @@ void DbFiller::writeArc(MainWindow* win, OdDbBlockTableRecordPtr block, CTipoArc
     const bool eSettore = arco->TipoArco() == ArcType::settore;
     const QColor penna = arco->pen().color();
     const double mm = dbfiller::spessoreMm(win, arco->spessore());
-    OdDbLinetypeTablePtr tipi = block->database()->getLinetypeTableId().safeOpenObject();
-    const OdDbObjectId tipoLinea = linetypeIdForIndex(win, tipi, arco->tipoLineaIndex());
+    const OdDbObjectId tipoLinea = tipoLineaDi(win, block->database(), arco->tipoLineaIndex());
 
     // The outline as a closed polygon: the closing point goes, and for a sector the
     // centre that the path returns through before closing.
