@@ -9,7 +9,20 @@
 #include "platform/ifc/oddaimodel.h"
 #include "platform/ifc/oddaiobjectid.h"
 
+#include "platform/ifc/oddaiapplicationinstance.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+class CTipiElementi;
+class CTipoEllisseRec;
+class CTipoMeshRec;
+class CTipoMurRec;
+class CTipoRetRec;
+class CTipoSolSpezRec;
 class QWidget;
+struct tipoParteSpli;
 
 class IfcExporter
 {
@@ -22,6 +35,61 @@ public:
     IfcExporter& operator=(const IfcExporter&) = delete;
 
     // ---- the export's operations (command, entities, geometry, materials, elements)
+    // The whole command: the schema and the file asked, the building written. Every
+    // failure (a schema without a table, a toolkit error, a file that cannot be
+    // written) is shown here and leaves no file behind (ifcexporter_comando.cpp).
+    void exportIfc();
+    // Writes the building as a file of `schemaId` (1 IFC2X3, 2 IFC4, …) at `path`,
+    // naming the project after the file. Raises OdError on a schema without a table,
+    // on a toolkit error and on a failed write; the file is then left as it was.
+    void writeIfcFile(const QString& path, int schemaId);
+
+    // Entities and relationships; lengths arrive in metres (ifcexporter_entita.cpp).
+    OdDAIObjectId createCartesianPoint(const OdArray<double>& coordinates);
+    OdDAIObjectId createCartesianPoint2D(double x, double y);
+    OdDAIObjectId createCartesianPoint3D(double x, double y, double z);
+    OdDAIObjectId createDirection(const OdArray<double>& ratios);
+    // A null prefix writes no prefix at all.
+    OdDAIObjectId createSIUnit(const char* unitType, const char* prefix, const char* name);
+    // One relationship per call; the related entity gets a GlobalId when it has none
+    // and, like the relationship, the owner history when one is given. Gives the
+    // related entity's id.
+    OdDAIObjectId createRelAggregates(const OdDAIObjectId& relatingObject, const OdIfc::OdIfcInstancePtr& related,
+                                      const OdDAIObjectId& ownerHistory);
+    OdDAIObjectId createRelContained(const OdDAIObjectId& relatingStructure, const OdIfc::OdIfcInstancePtr& related,
+                                     const OdDAIObjectId& ownerHistory);
+    // The text before the first "|", the whole text without one.
+    static QString materialName(const QString& text);
+    // A plan point of the scene (cm; y grows southward) in the file's metres with y
+    // northward, so that the building is not mirrored; with a height, 3D.
+    OdDAIObjectId createPlanPoint(const QPointF& scene);
+    OdDAIObjectId createPlanPoint(const QPointF& scene, double heightCm);
+
+    // Geometry (ifcexporter_geometria.cpp). A faceted solid of the face parts (plan
+    // points and heights in cm), the product placed at `z` metres; the brep's id goes
+    // into `items`. Gives the "Body" representation, not yet appended.
+    OdIfc::OdIfcInstancePtr createFacetedBrep(OdDAIObjectIds& items, const OdDAIObjectId& contextId, double z,
+                                              const QList<tipoParteSpli>& parts,
+                                              const OdIfc::OdIfcInstancePtr& product);
+    // A wall of even height and base: its outline extruded upward, its axis, both in
+    // the product's shape; the product placed at the wall's base.
+    void createWallSweptSolid(const OdIfc::OdIfcInstancePtr& context, CTipoMurRec* wall,
+                              const OdIfc::OdIfcInstancePtr& product);
+
+    // One material, layer, layer set, usage and relationship for the objects
+    // (ifcexporter_materiali.cpp). `thickness` and `offset` in metres: the offset
+    // places the layer against the body's reference (a wall's axis, a slab's level).
+    void associateMaterial(const OdDAIObjectIds& relatedObjects, const char* direction, double thickness,
+                           const QString& name, double offset);
+
+    // One element of a floor as products of the current storey; `baseElevation` in
+    // cm, `counter` numbers the storey's products (ifcexporter_elementi.cpp).
+    void exportElement(CTipiElementi* element, const OdIfc::OdIfcInstancePtr& context,
+                       const OdDAIObjectId& contextId, double baseElevation, unsigned int* counter);
+    // The wall's openings as voids, with their doors and windows
+    // (ifcexporter_aperture.cpp).
+    void exportWallOpenings(const OdIfc::OdIfcInstancePtr& context, CTipoMurRec* wall, const OdDAIObjectId& wallId,
+                            const OdDAIObjectId& storey, const OdDAIObjectId& ownerHistory);
 
     // ---- state, in this order
     QWidget* owner;
@@ -33,6 +101,31 @@ public:
     double unitScale = 0.01;  // centimetres to metres
     OdDAIObjectId storeyId;
     OdDAIObjectId ownerHistoryId;
+
+private:
+    // The common steps of a product: the entity of the element's IFC class, its name
+    // from `pattern` and the counter, its GlobalId, its place in the storey. Null,
+    // with nothing written, when the schema has no such entity.
+    OdIfc::OdIfcInstancePtr createProduct(CTipiElementi* element, const char* pattern, unsigned int* counter);
+    // The product's shape of the appended representations.
+    void setProductShape(const OdIfc::OdIfcInstancePtr& product, const OdDAIObjectIds& representations);
+    // A "Body" shape of one faceted solid for the product.
+    void setFacetedBody(const OdIfc::OdIfcInstancePtr& product, const OdDAIObjectId& contextId, double zCm,
+                        const QList<tipoParteSpli>& parts);
+    void exportWall(CTipoMurRec* wall, const OdIfc::OdIfcInstancePtr& context, const OdDAIObjectId& contextId,
+                    double baseElevation, unsigned int* counter);
+    void exportPolygonSolid(CTipoSolSpezRec* polygon, const OdDAIObjectId& contextId, double baseElevation,
+                            unsigned int* counter);
+    void exportEllipseSolid(CTipoEllisseRec* ellipse, const OdDAIObjectId& contextId, double baseElevation,
+                            unsigned int* counter);
+    void exportRectangleSolid(CTipoRetRec* rectangle, const OdDAIObjectId& contextId, double baseElevation,
+                              unsigned int* counter);
+    void exportMesh(CTipoMeshRec* mesh, const OdDAIObjectId& contextId, double baseElevation, unsigned int* counter);
+    // Fills the model with the frame and every exported floor.
+    void fillModel(const QString& projectName);
 };
+
+// True when |x| is at most 1e-12.
+bool isNearlyZero(double x);
 
 #endif // IFCEXPORTER_H
