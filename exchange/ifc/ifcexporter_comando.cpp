@@ -16,6 +16,7 @@
 #include "platform/ifc/odifcfile.h"
 #include "platform/ifc/odifchostappservices.h"
 #include "platform/ifc/odifcinitialize.h"
+#include "view3d/facce3d.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -37,11 +38,16 @@ QString testoComando(const char* testo)
 
 // The run time is started for the export and ended with it, so that it never keeps
 // the export's services once they are gone.
+// The toolkit's caches are freed however the export ends.
 class AvvioRunTimeIfc
 {
 public:
     explicit AvvioRunTimeIfc(OdRxSystemServices* servizi) { odrxInitialize(servizi); }
-    ~AvvioRunTimeIfc() { odrxUninitialize(); }
+    ~AvvioRunTimeIfc()
+    {
+        odCleanUpStaticData();
+        odrxUninitialize();
+    }
     AvvioRunTimeIfc(const AvvioRunTimeIfc&) = delete;
     AvvioRunTimeIfc& operator=(const AvvioRunTimeIfc&) = delete;
 };
@@ -105,13 +111,11 @@ void IfcExporter::writeIfcFile(const QString& path, int schemaId)
     const OdResult scritto = aperto ? file->write(uscita) : eCantOpenFile;
     if (scritto != eOk || !uscita.commit()) {
         const QString perche = !aperto || scritto == eOk ? uscita.errorString() : file->lastError();
-        odCleanUpStaticData();
         throw OdError(eCantOpenFile, OdString(testoComando("Non posso scrivere il file %1: %2")
                                                   .arg(path, perche)
                                                   .toStdWString()
                                                   .c_str()));
     }
-    odCleanUpStaticData();
 }
 
 void IfcExporter::fillModel(const QString& projectName)
@@ -218,6 +222,9 @@ void IfcExporter::fillModel(const QString& projectName)
 
     if (!win)
         return;
+    // A solid is written whole whatever faces the 3D view hides: the mesh builder gives
+    // a sloped slab no faces while its switch is off.
+    const facce3d::InterruttoriForzati tutteLeFacce(win);
     for (int i = 0; i < win->mainHdl.size(); ++i) {
         CTipoLucRec* piano = win->mainHdl.at(i);
         const bool visibile = win->gPOF.visSoloPnAtt3D ? i == win->pnAtt : piano->getLcVis3D();
