@@ -17,6 +17,7 @@
 
 class CTipiElementi;
 class CTipoEllisseRec;
+class CTipoMateriale;
 class CTipoMeshRec;
 class CTipoMurRec;
 class CTipoRetRec;
@@ -103,6 +104,21 @@ public:
     OdDAIObjectId ownerHistoryId;
 
 private:
+    // Shape pieces the builders share (ifcexporter_geometria.cpp). A closed profile of
+    // plan points; a shape representation of one item, appended; the profile extruded
+    // from `z` (m) along `direction` by `depth` (m) as a "Body"/"SweptSolid"
+    // representation, appended; the product placed at height `z` (m), with the
+    // placement's axes given or left to their defaults.
+    OdIfc::OdIfcInstancePtr createClosedProfile(const OdDAIObjectIds& points);
+    OdDAIObjectId createRepresentation(const OdDAIObjectId& contextId, const char* identifier, const char* type,
+                                       const OdDAIObjectId& item);
+    OdDAIObjectId createExtrudedBody(const OdDAIObjectId& contextId, const OdIfc::OdIfcInstancePtr& profile,
+                                     const OdDAIObjectId& direction, double depth, double z);
+    // The wall's axis as a plan curve: its "Axis"/"Curve2D" representation, appended.
+    OdDAIObjectId createWallAxis(const OdDAIObjectId& contextId, CTipoMurRec* wall);
+    void setLocalPlacement(const OdIfc::OdIfcInstancePtr& product, double z,
+                           const OdDAIObjectId& axis = OdDAIObjectId(),
+                           const OdDAIObjectId& refDirection = OdDAIObjectId());
     // The common steps of a product: the entity of the element's IFC class, its name
     // from `pattern` and the counter, its GlobalId, its place in the storey. Null,
     // with nothing written, when the schema has no such entity.
@@ -116,10 +132,10 @@ private:
                     double baseElevation, unsigned int* counter);
     void exportPolygonSolid(CTipoSolSpezRec* polygon, const OdDAIObjectId& contextId, double baseElevation,
                             unsigned int* counter);
-    void exportEllipseSolid(CTipoEllisseRec* ellipse, const OdDAIObjectId& contextId, double baseElevation,
-                            unsigned int* counter);
-    void exportRectangleSolid(CTipoRetRec* rectangle, const OdDAIObjectId& contextId, double baseElevation,
-                              unsigned int* counter);
+    // A cone, cylinder, box or pyramid: its material rising from its base, its faces.
+    void exportPrimitiveSolid(CTipiElementi* element, CTipoMateriale* material, double heightCm,
+                              const QList<tipoParteSpli>& parts, const OdDAIObjectId& contextId,
+                              double baseElevation, unsigned int* counter);
     void exportMesh(CTipoMeshRec* mesh, const OdDAIObjectId& contextId, double baseElevation, unsigned int* counter);
     // Fills the model with the frame and every exported floor.
     void fillModel(const QString& projectName);

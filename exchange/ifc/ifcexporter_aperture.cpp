@@ -19,13 +19,6 @@ unsigned int g_numeroApertura = 0;
 // box stands this much out of each face of the wall.
 constexpr double kMezzoSpessoreInfisso = 1;
 
-OdDAIObjectIds elencoDiUno(const OdDAIObjectId& id)
-{
-    OdDAIObjectIds ids;
-    ids.push_back(id);
-    return ids;
-}
-
 }
 
 void IfcExporter::exportWallOpenings(const OdIfc::OdIfcInstancePtr& context, CTipoMurRec* wall,
@@ -45,38 +38,17 @@ void IfcExporter::exportWallOpenings(const OdIfc::OdIfcInstancePtr& context, CTi
         for (const QPointF& p : {a1, b1, b2, a2})
             punti.push_back(createPlanPoint(p));
         punti.push_back(punti.front());
-        OdIfc::OdIfcInstancePtr contorno = model->createEntityInstance("ifcpolyline");
-        contorno->putAttr("points", punti);
-        OdIfc::OdIfcInstancePtr area = model->createEntityInstance("ifcarbitraryclosedprofiledef");
-        area->putAttr("profiletype", OdRxValue::enumeration("AREA"));
-        area->putAttr("outercurve", model->appendEntityInstance(contorno));
-        return area;
+        return createClosedProfile(punti);
     };
     // The profile extruded upward from `z` (m) by the opening's height, as the product's
     // shape and placement.
     auto scatola = [this, &context](const OdIfc::OdIfcInstancePtr& prodotto, const OdIfc::OdIfcInstancePtr& area,
                                     CTipoAperturaRec* apertura, double z) {
-        OdIfc::OdIfcInstancePtr posizioneSolido = model->createEntityInstance("ifcaxis2placement3d");
-        posizioneSolido->putAttr("location", createCartesianPoint3D(0, 0, z));
-        posizioneSolido->putAttr("axis", dirZ);
-        posizioneSolido->putAttr("refdirection", dirX);
-        const OdDAIObjectId idPosizione = model->appendEntityInstance(posizioneSolido);
-        OdIfc::OdIfcInstancePtr solido = model->createEntityInstance("ifcextrudedareasolid");
-        solido->putAttr("sweptarea", model->appendEntityInstance(area));
-        solido->putAttr("extrudeddirection", dirZ);
-        solido->putAttr("depth", apertura->getAltezza() * unitScale);
-        solido->putAttr("position", idPosizione);
-        OdIfc::OdIfcInstancePtr corpo = model->createEntityInstance("ifcshaperepresentation");
-        corpo->putAttr("contextofitems", context->id());
-        corpo->putAttr("representationidentifier", "Body");
-        corpo->putAttr("representationtype", "SweptSolid");
-        corpo->putAttr("items", elencoDiUno(model->appendEntityInstance(solido)));
-        setProductShape(prodotto, elencoDiUno(model->appendEntityInstance(corpo)));
-        OdIfc::OdIfcInstancePtr posizione = model->createEntityInstance("ifcaxis2placement3d");
-        posizione->putAttr("location", createCartesianPoint3D(0, 0, 0));
-        OdIfc::OdIfcInstancePtr locale = model->createEntityInstance("ifclocalplacement");
-        locale->putAttr("relativeplacement", model->appendEntityInstance(posizione));
-        prodotto->putAttr("objectplacement", model->appendEntityInstance(locale));
+        OdDAIObjectIds rappresentazioni;
+        rappresentazioni.push_back(
+            createExtrudedBody(context->id(), area, dirZ, apertura->getAltezza() * unitScale, z));
+        setProductShape(prodotto, rappresentazioni);
+        setLocalPlacement(prodotto, 0);
     };
 
     for (CTipoAperturaRec* apertura : wall->getListOpening()) {

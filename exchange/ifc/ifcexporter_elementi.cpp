@@ -76,12 +76,22 @@ void IfcExporter::exportElement(CTipiElementi* element, const OdIfc::OdIfcInstan
             exportPolygonSolid(poligono, contextId, baseElevation, counter);
     } else if (tipo == tipoItem(TYPE_CIRCLE)) {
         auto* ellisse = static_cast<CTipoEllisseRec*>(element);
-        if (ellisse->tipo3D() == cono || ellisse->tipo3D() == cilindro)
-            exportEllipseSolid(ellisse, contextId, baseElevation, counter);
+        if (ellisse->tipo3D() == cono || ellisse->tipo3D() == cilindro) {
+            CSpliFace costruttore(kSpliPoligoni, false);
+            exportPrimitiveSolid(ellisse, ellisse->materiale(), ellisse->altezza(),
+                                 ellisse->tipo3D() == cono ? costruttore.splitCone(ellisse)
+                                                           : costruttore.splitCylinder(ellisse),
+                                 contextId, baseElevation, counter);
+        }
     } else if (tipo == tipoItem(TYPE_RECT)) {
         auto* rettangolo = static_cast<CTipoRetRec*>(element);
-        if (rettangolo->tipo3D() == piramide || rettangolo->tipo3D() == prisma)
-            exportRectangleSolid(rettangolo, contextId, baseElevation, counter);
+        if (rettangolo->tipo3D() == piramide || rettangolo->tipo3D() == prisma) {
+            CSpliFace costruttore(kSpliPoligoni, false);
+            exportPrimitiveSolid(rettangolo, rettangolo->materiale(), rettangolo->altezza(),
+                                 rettangolo->tipo3D() == piramide ? costruttore.splitPyramid(rettangolo)
+                                                                  : costruttore.splitCube(rettangolo),
+                                 contextId, baseElevation, counter);
+        }
     } else if (tipo == tipoItem(TYPE_MESH)) {
         exportMesh(static_cast<CTipoMeshRec*>(element), contextId, baseElevation, counter);
     } else if (tipo == tipoItem(TYPE_OGGETTI)) {
@@ -110,21 +120,9 @@ void IfcExporter::exportWall(CTipoMurRec* wall, const OdIfc::OdIfcInstancePtr& c
         OdIfc::OdIfcInstancePtr corpo =
             createFacetedBrep(items, contextId, baseElevation * unitScale, costruttore.splitWall(wall, false), prodotto);
         // The axis of a "Curve2D" representation is a plan curve: its ends in 2D.
-        OdDAIObjectIds estremi;
-        estremi.push_back(createPlanPoint(wall->getP1Scene()));
-        estremi.push_back(createPlanPoint(wall->getP2Scene()));
-        OdIfc::OdIfcInstancePtr asse = model->createEntityInstance("ifcpolyline");
-        asse->putAttr("points", estremi);
-        OdDAIObjectIds itemsAsse;
-        itemsAsse.push_back(model->appendEntityInstance(asse));
-        OdIfc::OdIfcInstancePtr formaAsse = model->createEntityInstance("ifcshaperepresentation");
-        formaAsse->putAttr("contextofitems", context->id());
-        formaAsse->putAttr("representationidentifier", "Axis");
-        formaAsse->putAttr("representationtype", "Curve2D");
-        formaAsse->putAttr("items", itemsAsse);
         OdDAIObjectIds rappresentazioni;
         rappresentazioni.push_back(model->appendEntityInstance(corpo));
-        rappresentazioni.push_back(model->appendEntityInstance(formaAsse));
+        rappresentazioni.push_back(createWallAxis(context->id(), wall));
         setProductShape(prodotto, rappresentazioni);
     }
     // IFC2X3's walls have no predefined type: the schema leaves it out there.

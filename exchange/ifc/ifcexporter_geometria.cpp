@@ -43,6 +43,67 @@ OdArray<double> terna(double x, double y, double z)
 
 }
 
+OdIfc::OdIfcInstancePtr IfcExporter::createClosedProfile(const OdDAIObjectIds& points)
+{
+    OdIfc::OdIfcInstancePtr contorno = model->createEntityInstance("ifcpolyline");
+    contorno->putAttr("points", points);
+    OdIfc::OdIfcInstancePtr profilo = model->createEntityInstance("ifcarbitraryclosedprofiledef");
+    profilo->putAttr("profiletype", OdRxValue::enumeration("AREA"));
+    profilo->putAttr("outercurve", model->appendEntityInstance(contorno));
+    return profilo;
+}
+
+OdDAIObjectId IfcExporter::createRepresentation(const OdDAIObjectId& contextId, const char* identifier,
+                                                const char* type, const OdDAIObjectId& item)
+{
+    OdIfc::OdIfcInstancePtr forma = model->createEntityInstance("ifcshaperepresentation");
+    forma->putAttr("contextofitems", contextId);
+    forma->putAttr("representationidentifier", identifier);
+    forma->putAttr("representationtype", type);
+    forma->putAttr("items", elenco(item));
+    return model->appendEntityInstance(forma);
+}
+
+OdDAIObjectId IfcExporter::createExtrudedBody(const OdDAIObjectId& contextId, const OdIfc::OdIfcInstancePtr& profile,
+                                              const OdDAIObjectId& direction, double depth, double z)
+{
+    OdIfc::OdIfcInstancePtr posizione = model->createEntityInstance("ifcaxis2placement3d");
+    posizione->putAttr("location", createCartesianPoint3D(0, 0, z));
+    posizione->putAttr("axis", dirZ);
+    posizione->putAttr("refdirection", dirX);
+    const OdDAIObjectId idPosizione = model->appendEntityInstance(posizione);
+    OdIfc::OdIfcInstancePtr solido = model->createEntityInstance("ifcextrudedareasolid");
+    solido->putAttr("sweptarea", model->appendEntityInstance(profile));
+    solido->putAttr("extrudeddirection", direction);
+    solido->putAttr("depth", depth);
+    solido->putAttr("position", idPosizione);
+    return createRepresentation(contextId, "Body", "SweptSolid", model->appendEntityInstance(solido));
+}
+
+OdDAIObjectId IfcExporter::createWallAxis(const OdDAIObjectId& contextId, CTipoMurRec* wall)
+{
+    OdDAIObjectIds estremi;
+    estremi.push_back(createPlanPoint(wall->getP1Scene()));
+    estremi.push_back(createPlanPoint(wall->getP2Scene()));
+    OdIfc::OdIfcInstancePtr asse = model->createEntityInstance("ifcpolyline");
+    asse->putAttr("points", estremi);
+    return createRepresentation(contextId, "Axis", "Curve2D", model->appendEntityInstance(asse));
+}
+
+void IfcExporter::setLocalPlacement(const OdIfc::OdIfcInstancePtr& product, double z, const OdDAIObjectId& axis,
+                                    const OdDAIObjectId& refDirection)
+{
+    OdIfc::OdIfcInstancePtr posizione = model->createEntityInstance("ifcaxis2placement3d");
+    posizione->putAttr("location", createCartesianPoint3D(0, 0, z));
+    if (!axis.isNull())
+        posizione->putAttr("axis", axis);
+    if (!refDirection.isNull())
+        posizione->putAttr("refdirection", refDirection);
+    OdIfc::OdIfcInstancePtr locale = model->createEntityInstance("ifclocalplacement");
+    locale->putAttr("relativeplacement", model->appendEntityInstance(posizione));
+    product->putAttr("objectplacement", model->appendEntityInstance(locale));
+}
+
 OdIfc::OdIfcInstancePtr IfcExporter::createFacetedBrep(OdDAIObjectIds& items, const OdDAIObjectId& contextId,
                                                        double z, const QList<tipoParteSpli>& parts,
                                                        const OdIfc::OdIfcInstancePtr& product)
@@ -80,14 +141,7 @@ OdIfc::OdIfcInstancePtr IfcExporter::createFacetedBrep(OdDAIObjectIds& items, co
     forma->putAttr("items", items);
 
     const OdDAIObjectId asse = createDirection(terna(0, 0, 1));
-    const OdDAIObjectId riferimento = createDirection(terna(1, 0, 0));
-    OdIfc::OdIfcInstancePtr posizione = model->createEntityInstance("ifcaxis2placement3d");
-    posizione->putAttr("location", createCartesianPoint3D(0, 0, z));
-    posizione->putAttr("axis", asse);
-    posizione->putAttr("refdirection", riferimento);
-    OdIfc::OdIfcInstancePtr locale = model->createEntityInstance("ifclocalplacement");
-    locale->putAttr("relativeplacement", model->appendEntityInstance(posizione));
-    product->putAttr("objectplacement", model->appendEntityInstance(locale));
+    setLocalPlacement(product, z, asse, createDirection(terna(1, 0, 0)));
     return forma;
 }
 
@@ -97,50 +151,15 @@ void IfcExporter::createWallSweptSolid(const OdIfc::OdIfcInstancePtr& context, C
     OdDAIObjectIds punti;
     for (const QPointF& p : contornoMuroScena(wall))
         punti.push_back(createPlanPoint(p));
-    OdIfc::OdIfcInstancePtr contorno = model->createEntityInstance("ifcpolyline");
-    contorno->putAttr("points", punti);
-    OdIfc::OdIfcInstancePtr profilo = model->createEntityInstance("ifcarbitraryclosedprofiledef");
-    profilo->putAttr("profiletype", OdRxValue::enumeration("AREA"));
-    profilo->putAttr("outercurve", model->appendEntityInstance(contorno));
-
-    OdDAIObjectIds estremi;
-    estremi.push_back(createPlanPoint(wall->getP1Scene()));
-    estremi.push_back(createPlanPoint(wall->getP2Scene()));
-    OdIfc::OdIfcInstancePtr asse = model->createEntityInstance("ifcpolyline");
-    asse->putAttr("points", estremi);
-    OdIfc::OdIfcInstancePtr formaAsse = model->createEntityInstance("ifcshaperepresentation");
-    formaAsse->putAttr("contextofitems", context->id());
-    formaAsse->putAttr("representationidentifier", "Axis");
-    formaAsse->putAttr("representationtype", "Curve2D");
-    formaAsse->putAttr("items", elenco(model->appendEntityInstance(asse)));
-
-    OdIfc::OdIfcInstancePtr posizioneSolido = model->createEntityInstance("ifcaxis2placement3d");
-    posizioneSolido->putAttr("location", createCartesianPoint3D(0, 0, 0));
-    posizioneSolido->putAttr("axis", dirZ);
-    posizioneSolido->putAttr("refdirection", dirX);
-    OdIfc::OdIfcInstancePtr solido = model->createEntityInstance("ifcextrudedareasolid");
-    solido->putAttr("sweptarea", model->appendEntityInstance(profilo));
-    solido->putAttr("extrudeddirection", dirZ);
-    solido->putAttr("depth", (wall->altezP(1) + wall->altezP(0)) * unitScale * 0.5);
-    solido->putAttr("position", model->appendEntityInstance(posizioneSolido));
-    OdIfc::OdIfcInstancePtr corpo = model->createEntityInstance("ifcshaperepresentation");
-    corpo->putAttr("contextofitems", context->id());
-    corpo->putAttr("representationidentifier", "Body");
-    corpo->putAttr("representationtype", "SweptSolid");
-    corpo->putAttr("items", elenco(model->appendEntityInstance(solido)));
-
+    const double altezza = (wall->altezP(1) + wall->altezP(0)) * unitScale * 0.5;
     OdDAIObjectIds rappresentazioni;
-    rappresentazioni.push_back(model->appendEntityInstance(corpo));
-    rappresentazioni.push_back(model->appendEntityInstance(formaAsse));
+    rappresentazioni.push_back(createExtrudedBody(context->id(), createClosedProfile(punti), dirZ, altezza, 0));
+    rappresentazioni.push_back(createWallAxis(context->id(), wall));
     setProductShape(product, rappresentazioni);
 
     // The outline is in the scene's own place: the placement carries only the height
     // of the wall's base, the floor's elevation included.
     CTipoLucRec* piano = wall->getLayer();
     const double base = (piano ? piano->getQuotaLuc() : 0.0) + wall->getAbsoluteQuota(0);
-    OdIfc::OdIfcInstancePtr posizione = model->createEntityInstance("ifcaxis2placement3d");
-    posizione->putAttr("location", createCartesianPoint3D(0, 0, base * unitScale));
-    OdIfc::OdIfcInstancePtr locale = model->createEntityInstance("ifclocalplacement");
-    locale->putAttr("relativeplacement", model->appendEntityInstance(posizione));
-    product->putAttr("objectplacement", model->appendEntityInstance(locale));
+    setLocalPlacement(product, base * unitScale);
 }

@@ -61,72 +61,29 @@ void IfcExporter::exportPolygonSolid(CTipoSolSpezRec* polygon, const OdDAIObject
         OdDAIObjectIds punti;
         for (const QPointF& p : polygon->getScenePolygon())
             punti.push_back(createPlanPoint(p));
-        OdIfc::OdIfcInstancePtr contorno = model->createEntityInstance("ifcpolyline");
-        contorno->putAttr("points", punti);
-        OdIfc::OdIfcInstancePtr profilo = model->createEntityInstance("ifcarbitraryclosedprofiledef");
-        profilo->putAttr("profiletype", OdRxValue::enumeration("AREA"));
-        profilo->putAttr("outercurve", model->appendEntityInstance(contorno));
-        OdIfc::OdIfcInstancePtr posizioneSolido = model->createEntityInstance("ifcaxis2placement3d");
-        posizioneSolido->putAttr("location", createCartesianPoint3D(0, 0, 0));
-        posizioneSolido->putAttr("axis", dirZ);
-        posizioneSolido->putAttr("refdirection", dirX);
-        OdIfc::OdIfcInstancePtr solido = model->createEntityInstance("ifcextrudedareasolid");
-        solido->putAttr("sweptarea", model->appendEntityInstance(profilo));
-        solido->putAttr("extrudeddirection", dirNegZ);
-        solido->putAttr("depth", spessore);
-        solido->putAttr("position", model->appendEntityInstance(posizioneSolido));
-        OdDAIObjectIds items;
-        items.push_back(model->appendEntityInstance(solido));
-        OdIfc::OdIfcInstancePtr corpo = model->createEntityInstance("ifcshaperepresentation");
-        corpo->putAttr("contextofitems", contextId);
-        corpo->putAttr("representationidentifier", "Body");
-        corpo->putAttr("representationtype", "SweptSolid");
-        corpo->putAttr("items", items);
         OdDAIObjectIds rappresentazioni;
-        rappresentazioni.push_back(model->appendEntityInstance(corpo));
+        rappresentazioni.push_back(createExtrudedBody(contextId, createClosedProfile(punti), dirNegZ, spessore, 0));
         setProductShape(prodotto, rappresentazioni);
-
-        OdIfc::OdIfcInstancePtr posizione = model->createEntityInstance("ifcaxis2placement3d");
-        posizione->putAttr("location", createCartesianPoint3D(0, 0, polygon->calcolaQuota() * unitScale));
-        OdIfc::OdIfcInstancePtr locale = model->createEntityInstance("ifclocalplacement");
-        locale->putAttr("relativeplacement", model->appendEntityInstance(posizione));
-        prodotto->putAttr("objectplacement", model->appendEntityInstance(locale));
+        setLocalPlacement(prodotto, polygon->calcolaQuota() * unitScale);
     }
     if (const char* tipo = tipoSolaio(testoCategoria(polygon)))
         prodotto->putAttr("predefinedtype", OdRxValue::enumeration(tipo));
 }
 
-void IfcExporter::exportEllipseSolid(CTipoEllisseRec* ellipse, const OdDAIObjectId& contextId, double baseElevation,
-                                     unsigned int* counter)
+void IfcExporter::exportPrimitiveSolid(CTipiElementi* element, CTipoMateriale* material, double heightCm,
+                                       const QList<tipoParteSpli>& parts, const OdDAIObjectId& contextId,
+                                       double baseElevation, unsigned int* counter)
 {
-    OdIfc::OdIfcInstancePtr prodotto = createProduct(ellipse, "slab_%1", counter);
+    OdIfc::OdIfcInstancePtr prodotto = createProduct(element, "slab_%1", counter);
     if (prodotto.isNull())
         return;
     OdDAIObjectIds correlati;
     correlati.push_back(prodotto->id());
     // The solid rises from its base: so does its layer.
-    associateMaterial(correlati, "AXIS3", ellipse->altezza() * unitScale, nomeMaterialeIfc(ellipse->materiale()), 0);
-    CSpliFace costruttore(kSpliPoligoni, false);
-    // The builder's parts stand at their own levels above the floor, the cylinder's
-    // as the cone's.
-    setFacetedBody(prodotto, contextId, baseElevation,
-                   ellipse->tipo3D() == cono ? costruttore.splitCone(ellipse) : costruttore.splitCylinder(ellipse));
-}
-
-void IfcExporter::exportRectangleSolid(CTipoRetRec* rectangle, const OdDAIObjectId& contextId, double baseElevation,
-                                       unsigned int* counter)
-{
-    OdIfc::OdIfcInstancePtr prodotto = createProduct(rectangle, "slab_%1", counter);
-    if (prodotto.isNull())
-        return;
-    OdDAIObjectIds correlati;
-    correlati.push_back(prodotto->id());
-    associateMaterial(correlati, "AXIS3", rectangle->altezza() * unitScale, nomeMaterialeIfc(rectangle->materiale()),
-                      0);
-    CSpliFace costruttore(kSpliPoligoni, false);
-    setFacetedBody(prodotto, contextId, baseElevation,
-                   rectangle->tipo3D() == piramide ? costruttore.splitPyramid(rectangle)
-                                                   : costruttore.splitCube(rectangle));
+    associateMaterial(correlati, "AXIS3", heightCm * unitScale, nomeMaterialeIfc(material), 0);
+    // The builder's parts stand at their own levels above the floor, a cylinder's as
+    // every other's.
+    setFacetedBody(prodotto, contextId, baseElevation, parts);
 }
 
 void IfcExporter::exportMesh(CTipoMeshRec* mesh, const OdDAIObjectId& contextId, double baseElevation,
