@@ -14,7 +14,7 @@
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "platform/ifc/oddaiguid.h"
-#include "view3d/cspliface.h"
+#include "exchange/ifc/facceifc.h"
 
 #include <cmath>
 
@@ -77,7 +77,7 @@ void IfcExporter::exportElement(CTipiElementi* element, const OdIfc::OdIfcInstan
     } else if (tipo == tipoItem(TYPE_CIRCLE)) {
         auto* ellisse = static_cast<CTipoEllisseRec*>(element);
         if (ellisse->tipo3D() == cono || ellisse->tipo3D() == cilindro) {
-            CSpliFace costruttore(kSpliPoligoni, false);
+            CSpliFace costruttore(kModoFacceIfc, false);
             exportPrimitiveSolid(ellisse, ellisse->materiale(), ellisse->altezza(),
                                  ellisse->tipo3D() == cono ? costruttore.splitCone(ellisse)
                                                            : costruttore.splitCylinder(ellisse),
@@ -86,7 +86,7 @@ void IfcExporter::exportElement(CTipiElementi* element, const OdIfc::OdIfcInstan
     } else if (tipo == tipoItem(TYPE_RECT)) {
         auto* rettangolo = static_cast<CTipoRetRec*>(element);
         if (rettangolo->tipo3D() == piramide || rettangolo->tipo3D() == prisma) {
-            CSpliFace costruttore(kSpliPoligoni, false);
+            CSpliFace costruttore(kModoFacceIfc, false);
             exportPrimitiveSolid(rettangolo, rettangolo->materiale(), rettangolo->altezza(),
                                  rettangolo->tipo3D() == piramide ? costruttore.splitPyramid(rettangolo)
                                                                   : costruttore.splitCube(rettangolo),
@@ -115,7 +115,7 @@ void IfcExporter::exportWall(CTipoMurRec* wall, const OdIfc::OdIfcInstancePtr& c
     if (uniforme) {
         createWallSweptSolid(context, wall, prodotto);
     } else {
-        CSpliFace costruttore(kSpliPoligoni, false);
+        CSpliFace costruttore(kModoFacceIfc, false);
         OdDAIObjectIds items;
         OdIfc::OdIfcInstancePtr corpo =
             createFacetedBrep(items, contextId, baseElevation * unitScale, costruttore.splitWall(wall, false), prodotto);

@@ -74,12 +74,13 @@ OdDAIObjectId IfcExporter::createCartesianPoint3D(double x, double y, double z)
 
 OdDAIObjectId IfcExporter::createPlanPoint(const QPointF& scene)
 {
-    return createCartesianPoint2D(scene.x() * unitScale, -scene.y() * unitScale);
+    // 0 - y rather than -y: a point on the axis is written 0., not -0.
+    return createCartesianPoint2D(scene.x() * unitScale, 0.0 - scene.y() * unitScale);
 }
 
 OdDAIObjectId IfcExporter::createPlanPoint(const QPointF& scene, double heightCm)
 {
-    return createCartesianPoint3D(scene.x() * unitScale, -scene.y() * unitScale, heightCm * unitScale);
+    return createCartesianPoint3D(scene.x() * unitScale, 0.0 - scene.y() * unitScale, heightCm * unitScale);
 }
 
 OdDAIObjectId IfcExporter::createDirection(const OdArray<double>& ratios)

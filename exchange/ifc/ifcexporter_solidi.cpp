@@ -8,7 +8,7 @@
 #include "elements/ctipomeshrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
-#include "view3d/cspliface.h"
+#include "exchange/ifc/facceifc.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void IfcExporter::exportPolygonSolid(CTipoSolSpezRec* polygon, const OdDAIObject
     associateMaterial(correlati, "AXIS3", spessore, nomeMaterialeIfc(polygon->solaioMat(0)), -spessore);
 
     if (polygon->pendenzaSol() > 0 || isNearlyZero(polygon->spessoreSolaio())) {
-        CSpliFace costruttore(kSpliPoligoni, false);
+        CSpliFace costruttore(kModoFacceIfc, false);
         setFacetedBody(prodotto, contextId, baseElevation, costruttore.splitSlab(polygon));
     } else {
         OdDAIObjectIds punti;
@@ -92,6 +92,6 @@ void IfcExporter::exportMesh(CTipoMeshRec* mesh, const OdDAIObjectId& contextId,
     OdIfc::OdIfcInstancePtr prodotto = createProduct(mesh, "mesh_%1", counter);
     if (prodotto.isNull())
         return;
-    CSpliFace costruttore(kSpliPoligoni, false);
+    CSpliFace costruttore(kModoFacceIfc, false);
     setFacetedBody(prodotto, contextId, baseElevation, costruttore.splitMesh(mesh));
 }

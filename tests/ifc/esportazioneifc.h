@@ -117,14 +117,15 @@ public:
         return e;
     }
 
-    // A closed tetrahedron of triangles: base corners at height 0, apex at 100.
+    // A closed tetrahedron of triangles turned outward: base corners at height 0, apex
+    // at 100.
     CTipoMeshRec* tetraedro(QGraphicsItem* padre = nullptr)
     {
         auto* m = new CTipoMeshRec(padre ? padre : piano, this, CTipoMeshRec::kTriMesh);
         m->m_tipoMesh = CTipoMeshRec::kTriMesh;
         m->vertici = {QPointF(0, 0), QPointF(100, 0), QPointF(0, 100), QPointF(0, 0)};
         m->ztry = {0, 0, 0, 100};
-        const int facce[4][3] = {{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {2, 0, 3}};
+        const int facce[4][3] = {{0, 1, 2}, {0, 3, 1}, {1, 3, 2}, {2, 3, 0}};
         for (const auto& f : facce) {
             auto* t = new TipoTryMesh;
             for (int j = 0; j < 3; ++j)

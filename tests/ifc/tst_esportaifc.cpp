@@ -119,6 +119,8 @@ private Q_SLOTS:
         PrompterIfc prompter;
         prompter.file = cartella.filePath(QStringLiteral("house.old.ifc"));
         FinestraIfc win;
+        // What the window said while it started is not the export's.
+        prompter.avvisi.clear();
         win.muro(QPointF(0, 0), QPointF(500, 0));
         esportaDalMenu(win, bottone);
 
@@ -166,6 +168,8 @@ private Q_SLOTS:
         const QString percorso = cartella.filePath(QStringLiteral("casa.ifc"));
         prompter.file = daFile ? percorso : QString();
         FinestraIfc win;
+        // What the window said while it started is not the export's.
+        prompter.avvisi.clear();
         win.muro(QPointF(0, 0), QPointF(500, 0));
         esportaDalMenu(win, bottone);
         QVERIFY(!QFile::exists(percorso));
@@ -187,6 +191,8 @@ private Q_SLOTS:
         PrompterIfc prompter;
         prompter.file = cartella.filePath(QStringLiteral("manca/casa.ifc"));
         FinestraIfc win;
+        // What the window said while it started is not the export's.
+        prompter.avvisi.clear();
         win.muro(QPointF(0, 0), QPointF(500, 0));
         esportaDalMenu(win, QStringLiteral("radioButton_version2"));
         QCOMPARE(prompter.avvisi.size(), 1);
