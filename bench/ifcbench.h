@@ -19,9 +19,9 @@ namespace ifcBench {
 
 constexpr qreal kLatoSolaio = 400;
 constexpr qreal kSpessoreSolaio = 20;
-// About 28 MB of IFC4: five times the export benchmark's building.
-constexpr int kMuriGrande = 10000;
-constexpr int kSolaiGrande = 2500;
+// About 28 MB of IFC4: 2.7 times the export benchmark's building.
+constexpr int kMuriGrande = 5400;
+constexpr int kSolaiGrande = 1350;
 
 // `muri` walls with two shown windows each and `solai` flat square slabs on a new
 // floor of `win`.
