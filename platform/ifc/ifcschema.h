@@ -8,6 +8,7 @@
 
 #include "core/globaliunit.h"
 
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -77,13 +78,15 @@ public:
     const IfcTypeDef* findType(const char* name) const;
     const std::vector<const IfcEntityDef*>& entities() const { return m_entityList; }
 
-    // Builds a schema from its table text; throws OdError naming the line at fault.
-    IfcSchemaDef(IfcSchema id, const char* name, const char* table);
+    // Builds a schema from its table texts, read as one; throws OdError naming the
+    // line at fault.
+    IfcSchemaDef(IfcSchema id, const char* name, std::initializer_list<const char*> tables);
     IfcSchemaDef(const IfcSchemaDef&) = delete;
     IfcSchemaDef& operator=(const IfcSchemaDef&) = delete;
     ~IfcSchemaDef();
 
 private:
+    void libera();
     IfcTypeDef* typeNamed(const std::string& name);
     const IfcTypeDef* parseTypeExpression(const std::string& text, int line);
 
@@ -95,7 +98,8 @@ private:
     std::vector<IfcTypeDef*> m_anonymousTypes;                   // lists
 };
 
-// The table texts, one per schema.
+// The table texts: the types both schemas share, then one per schema.
+extern const char* const kIfcSharedTypesTable;
 extern const char* const kIfc2x3Table;
 extern const char* const kIfc4Table;
 

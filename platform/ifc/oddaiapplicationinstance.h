@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace OdDAI {
 
@@ -59,18 +58,24 @@ public:
     bool testAttr(const char* name) const { return !getAttr(name).isUnset(); }
 
     // Values by position, as the file lists them (typed and untyped instances alike).
-    int attributeCount() const { return int(m_values.size()); }
+    int attributeCount() const { return m_count; }
     const OdRxValue& attributeAt(int index) const;
 
-    // For the model and the reader.
-    ApplicationInstance(Model* model, const OdIfc::IfcEntityDef* entity);
-    ApplicationInstance(Model* model, std::string untypedName);
+    // For the model and the reader. An instance and its values are one allocation
+    // (a file holds hundreds of thousands): `values` (may be null) are moved in, and a
+    // typed instance gets at least its entity's attributes, derived ones marked.
+    static ApplicationInstancePtr create(Model* model, const OdIfc::IfcEntityDef* entity, std::string untypedName,
+                                         OdRxValue* values, int count);
+    OdRxValue* values() { return reinterpret_cast<OdRxValue*>(this + 1); }
     void setHandle(std::uint64_t handle) { m_handle = handle; }
-    std::vector<OdRxValue>& values() { return m_values; }
     bool isAppended() const { return m_appended; }
     void markAppended() { m_appended = true; }
+    void detachFromModel() { m_model = nullptr; }
 
 private:
+    ApplicationInstance(Model* model, const OdIfc::IfcEntityDef* entity, std::string untypedName, int count);
+    ~ApplicationInstance() override = default;
+    const OdRxValue* valori() const { return reinterpret_cast<const OdRxValue*>(this + 1); }
     bool setValue(int index, const OdRxValue& value);
 
     long m_refs = 0;
@@ -78,8 +83,8 @@ private:
     const OdIfc::IfcEntityDef* m_entity;
     std::string m_untypedName;
     std::uint64_t m_handle = 0;
+    int m_count = 0;
     bool m_appended = false;
-    std::vector<OdRxValue> m_values;
 };
 
 using ApplicationInstancePtr = OdSmartPtr<ApplicationInstance>;

@@ -54,6 +54,10 @@ private:
     long m_refs = 0;
     const OdIfc::IfcSchemaDef* m_schema;
     std::vector<ApplicationInstancePtr> m_instances;
+    // Numbers are mostly dense (1, 2, 3…): those find their instance by position, the
+    // rare far-off ones through the map.
+    ApplicationInstance* byHandle(std::uint64_t handle) const;
+    std::vector<ApplicationInstance*> m_byHandleDense;
     std::unordered_map<std::uint64_t, ApplicationInstance*> m_byHandle;
     std::uint64_t m_nextHandle = 1;
 };

@@ -108,15 +108,17 @@ public:
     OdRxValue* mutableItems();
     static OdRxValue listOf(OdRxValue* items, int count);  // moves the items in
 
-private:
+    // The block that shared texts and lists live in (for this file's helpers).
     struct Shared;
+
+private:
     void setText(Kind kind, const char* data, std::size_t size);
     void dispose();
 
     Kind m_kind = kUnset;
     bool m_unresolved = false;
     union {
-        long long m_integer;
+        long long m_integer = 0;
         double m_real;
         bool m_boolean;
         OdDAI::Logical m_logical;
