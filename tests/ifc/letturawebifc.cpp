@@ -12,6 +12,8 @@ namespace {
 
 // Reading a large model takes web-ifc a few seconds; a hung node must not hang the test.
 constexpr int kAttesaWebIfcMs = 120000;
+// The script's result follows this mark: web-ifc writes its own complaints to the same output.
+constexpr char kSegnoRisultato[] = "@@letturawebifc@@";
 
 QString cartellaWebIfc() { return QStringLiteral(TAVEM_WEBIFC_DIR); }
 QString scriptWebIfc() { return QStringLiteral(TAVEM_WEBIFC_SCRIPT); }
@@ -66,8 +68,15 @@ LetturaWebIfc leggiConWebIfc(const QString& file)
         lettura.errore = QString::fromUtf8(node.readAllStandardError()).trimmed();
         return lettura;
     }
+    const QByteArray uscita = node.readAllStandardOutput();
+    const int segno = uscita.lastIndexOf(kSegnoRisultato);
+    if (segno < 0) {
+        lettura.errore = QStringLiteral("web-ifc gave no result for %1").arg(file);
+        return lettura;
+    }
     QJsonParseError errore;
-    const QJsonObject radice = QJsonDocument::fromJson(node.readAllStandardOutput(), &errore).object();
+    const QJsonObject radice =
+        QJsonDocument::fromJson(uscita.mid(segno + int(qstrlen(kSegnoRisultato))), &errore).object();
     if (errore.error != QJsonParseError::NoError) {
         lettura.errore = errore.errorString();
         return lettura;

@@ -6,6 +6,8 @@
 const fs = require('fs');
 const path = require('path');
 
+const kSegno = '@@letturawebifc@@';
+
 async function main() {
     const [cartella, file] = process.argv.slice(2);
     const WebIFC = require(path.join(cartella, 'node_modules', 'web-ifc', 'web-ifc-api-node.js'));
@@ -77,7 +79,8 @@ async function main() {
             risultato.prodotti.push({ id: mesh.expressID, tipo: tipoDi.get(mesh.expressID), min, max, triangoli });
     });
     api.CloseModel(modello);
-    process.stdout.write(JSON.stringify(risultato));
+    // web-ifc writes its own complaints to the same output: the result follows a mark.
+    process.stdout.write('\n' + kSegno + JSON.stringify(risultato) + '\n');
 }
 
 main().catch((e) => {
