@@ -1607,6 +1607,9 @@ public Q_SLOTS:
     void on_actionDxf_Dwg_Import_triggered();
     // The view fits the selected items' united bounds (mainwindow_zoom.cpp).
     void on_actionZoom_su_selezione_triggered();
+    // ---- IFC export (mainwindow_esportaifc.cpp) -----------------------------------------
+    // "Disegno in formato IFC...": asks for a schema and a file and writes the building.
+    void on_actionDisegno_in_formato_IFC_triggered();
 
 public:
     // ---- Remembered folders (mainwindow_cartellericordate.cpp) -------------------------

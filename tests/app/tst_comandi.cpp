@@ -258,6 +258,8 @@ const QHash<QString, const char*>& esclusi()
          "shows only the active floor: on a fresh drawing nothing changes visibly"},
         {QStringLiteral("actionAbilita_tutti_gli_elementi"),
          "makes every item selectable and movable: nothing to see on a fresh drawing"},
+        {QStringLiteral("actionDisegno_in_formato_IFC"),
+         "asks the schema in a dialog of its own; TestEsportaIfc walks the menu path"},
         {QStringLiteral("actionOpen"), kIrraggiungibile},
         {QStringLiteral("actionIntersezione_coppia_di_elementi"), kIrraggiungibile},
         {QStringLiteral("action0"), kIrraggiungibile},

@@ -1,0 +1,11 @@
+#include "exchange/ifc/ifcexporter.h"
+
+IfcExporter::IfcExporter(QWidget* owner)
+    : owner(owner)
+{
+}
+
+IfcExporter::~IfcExporter()
+{
+    model.release();
+}
