@@ -136,7 +136,7 @@ void ScrittoreDxf::scriviHeader(FlussoDxf& out) const
 {
     OdDbDatabaseSummaryInfoPtr info = oddbGetSummaryInfo(&m_db);
     // Release 12 keeps no summary: the comments travel as comment lines.
-    const std::wstring& commenti = info->getComments().str();
+    const std::wstring commenti = info->getComments().str();
     size_t inizio = 0;
     while (!commenti.empty() && inizio <= commenti.size()) {
         const size_t fine = std::min(commenti.find(L'\n', inizio), commenti.size());

@@ -54,7 +54,8 @@ void ScrittoreDxf::inizioEntita(const char* type, const OdDbEntity* entity, uint
     }
     if (m_paperSpaceCorrente)
         m_out.dxfInt(67, 1);
-    m_out.dxfString(8, nomeRecord(m_layers, entity->layerId(), m_layerZero, L"layer", entity));
+    const OdDbObjectId layer = entity->layerId().isNull() ? m_layerVertici : entity->layerId();
+    m_out.dxfString(8, nomeRecord(m_layers, layer, m_layerZero, L"layer", entity));
     const std::string& linetype = nomeRecord(m_linetypes, entity->linetypeId(), m_byLayer, L"line type", entity);
     if (linetype != m_byLayer && !(m_r12 && linetype == "ByLayer"))
         m_out.dxfString(6, linetype);
@@ -231,6 +232,7 @@ bool ScrittoreDxf::scriviEntita2d(const OdDbEntity* entity)
         if (pline->polyType() == OdDb::k2dQuadSplinePoly || pline->polyType() == OdDb::k2dCubicSplinePoly)
             m_out.dxfInt(75, pline->polyType() == OdDb::k2dQuadSplinePoly ? 5 : 6);
         normale(pline->normal());
+        m_layerVertici = entity->layerId();
         for (OdDbObjectIteratorPtr it = pline->vertexIterator(); !it->done(); it->step()) {
             OdDbEntityPtr e = it->entity();
             const OdDb2dVertex* vertex = OdDb2dVertex::cast(e.get()).get();
@@ -251,6 +253,7 @@ bool ScrittoreDxf::scriviEntita2d(const OdDbEntity* entity)
             const int flags[] = {0, 16, 8, 1};
             m_out.dxfInt(70, flags[std::max(0, std::min(3, int(vertex->vertexType())))]);
         }
+        m_layerVertici = OdDbObjectId();
         scriviSeqend(entity);
         return true;
     }

@@ -39,6 +39,13 @@ bool ScrittoreDxf::scriviEntita3d(const OdDbEntity* entity)
         return true;
     }
     const uint64_t owner = uint64_t(entity->getDbHandle());
+    // Vertices without a layer of their own are written on their polyline's.
+    struct LayerVertici
+    {
+        OdDbObjectId& slot;
+        ~LayerVertici() { slot = OdDbObjectId(); }
+    } layerVertici{m_layerVertici};
+    m_layerVertici = entity->layerId();
     auto vertice = [&](const OdDbEntity* vertex, const char* subclass, const OdGePoint3d& p, int flags) {
         inizioEntita("VERTEX", vertex, uint64_t(vertex->getDbHandle()), owner, "AcDbVertex");
         if (!m_r12)

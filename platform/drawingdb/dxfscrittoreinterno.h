@@ -77,6 +77,8 @@ public:
     int m_tralasciate = 0;
     uint64_t m_ownerCorrente = 0;
     bool m_paperSpaceCorrente = false;
+    // While the vertices of a polyline are written: its layer, for vertices without one.
+    OdDbObjectId m_layerVertici;
 
     std::unordered_map<const OdDbStub*, std::string> m_layers, m_linetypes, m_styles, m_blocks;
     const std::string m_layerZero = "0";

@@ -22,6 +22,7 @@ struct OdDbStub
 };
 
 class OdDbDatabase;
+class OdDbAuditInfo;
 class QIODevice;
 using OdDbDatabasePtr = OdSmartPtr<OdDbDatabase>;
 
@@ -138,6 +139,10 @@ public:
                        int precision = 16);
     // How many entities the last writeFile left out because the version cannot hold them.
     int entitiesLeftOut() const { return m_entitiesLeftOut; }
+
+    // Checks the references of entities, layers and image definitions; fixes them
+    // when `info` asks to (see OdDbAuditInfo).
+    void auditDatabase(OdDbAuditInfo* info);
 
     // Makes whatever of the default objects is missing: tables, layer "0", the three
     // line types, "Standard", the spaces, the named objects dictionary and a layout for

@@ -23,7 +23,7 @@ def commenti(doc, path):
                     return value
     except Exception:
         pass
-    righe = [c for c in dxfcomments.from_file(path)]
+    righe = [c.value if hasattr(c, "value") else str(c) for c in dxfcomments.from_file(path)]
     return "\n".join(righe)
 
 
@@ -54,7 +54,7 @@ def geometria(e):
     elif t in ("3DFACE", "SOLID", "TRACE"):
         g = {"vertices": [vec(e.dxf.get(k)) for k in ("vtx0", "vtx1", "vtx2", "vtx3")]}
         if t == "3DFACE":
-            g["invisible_edges"] = e.dxf.invisible
+            g["invisible_edges"] = e.dxf.get("invisible", 0)
     elif t == "TEXT":
         g = {"text": e.dxf.text, "insert": vec(e.dxf.insert), "height": e.dxf.height,
              "rotation": e.dxf.rotation, "style": e.dxf.style,
@@ -81,7 +81,9 @@ def geometria(e):
         if definizione is not None:
             g["filename"] = definizione.dxf.filename
             g["def_size"] = vec(definizione.dxf.image_size)
-            g["reactors"] = len(e.get_reactors())
+            # The image's reactor object, and whether the definition lists it.
+            reattore = e.doc.entitydb.get(e.dxf.get("image_def_reactor_handle", ""))
+            g["reactors"] = 1 if reattore is not None and reattore.dxf.handle in definizione.get_reactors() else 0
     elif t == "INSERT":
         g = {"name": e.dxf.name, "insert": vec(e.dxf.insert)}
     return g
@@ -118,7 +120,7 @@ def main():
     out["audit_messages"] = [str(m.message) for m in auditor.errors]
     out["audit_fixes"] = len(auditor.fixes)
     out["fix_messages"] = [str(m.message) for m in auditor.fixes]
-    out["layers"] = [{"name": l.dxf.name, "color": l.dxf.color, "linetype": l.dxf.linetype,
+    out["layers"] = [{"name": l.dxf.name, "color": abs(l.dxf.color), "linetype": l.dxf.linetype,
                       "off": l.is_off()} for l in doc.layers]
     out["linetypes"] = [tipolinea(lt) for lt in doc.linetypes]
     out["header"] = {n: valore(doc.header.get(n)) for n in variabili}

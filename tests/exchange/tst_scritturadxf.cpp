@@ -7,6 +7,7 @@
 #include "tests/testrunner.h"
 
 #include "platform/drawingdb/oddbarc.h"
+#include "platform/drawingdb/oddbauditinfo.h"
 #include "platform/drawingdb/oddbblocktablerecord.h"
 #include "platform/drawingdb/oddbdictionary.h"
 #include "platform/drawingdb/oddbface.h"
@@ -73,14 +74,6 @@ struct Versione
     const char* acadver;
 };
 const Versione kVersioni[] = {{"R12", OdDb::vAC12, "AC1009"}, {"2000", OdDb::vAC15, "AC1015"}};
-
-QByteArray scrivi(OdDbDatabase* db, OdDb::DwgVersion versione)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    db->writeFile(buffer, OdDb::kDxf, versione, true, 16);
-    return buffer.data();
-}
 
 QJsonArray vettore(double x, double y, double z)
 {
@@ -485,6 +478,7 @@ private Q_SLOTS:
         QVERIFY2(letta.letto, qPrintable(letta.errore));
         QCOMPARE(letta.versione, QString::fromLatin1(v.acadver));
         QVERIFY2(letta.erroriAudit == 0, qPrintable(letta.messaggiAudit.join(QLatin1Char('|'))));
+        QVERIFY2(letta.correzioniAudit == 0, qPrintable(letta.messaggiCorrezioni.join(QLatin1Char('|'))));
         if (!tipo) {
             QVERIFY(letta.entita.isEmpty());
             return;
@@ -520,7 +514,7 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("veroAtteso");
         QTest::addColumn<int>("spessoreAtteso");
         QTest::newRow("true red 2000") << 1 << 255 << 0 << 0 << -1 << 1 << qint64(0xFF0000) << 25;
-        QTest::newRow("true grey 2000") << 1 << 192 << 192 << 192 << -1 << 254 << qint64(0xC0C0C0) << 25;
+        QTest::newRow("true grey 2000") << 1 << 192 << 192 << 192 << -1 << 9 << qint64(0xC0C0C0) << 25;
         QTest::newRow("index 7 2000") << 1 << 0 << 0 << 0 << 7 << 7 << qint64(-1) << 25;
         QTest::newRow("true red R12") << 0 << 255 << 0 << 0 << -1 << 1 << qint64(-1) << -1;
         QTest::newRow("index 7 R12") << 0 << 0 << 0 << 0 << 7 << 7 << qint64(-1) << -1;
@@ -626,6 +620,62 @@ private Q_SLOTS:
         QCOMPARE(letto->dashLengthAt(1), -25.0);
         if (versione == 1)
             QCOMPARE(qs(oddbGetSummaryInfo(riletto.get())->getComments()), QStringLiteral("File was created by Tavem.Cad"));
+    }
+
+    // The audit finds references to nothing; with fixing on it repairs them so that the
+    // drawing can be written, with fixing off it only counts them.
+    void auditFixesWhatWouldNotBeWritten_data()
+    {
+        QTest::addColumn<bool>("correggi");
+        QTest::newRow("fixing") << true;
+        QTest::newRow("counting only") << false;
+    }
+    void auditFixesWhatWouldNotBeWritten()
+    {
+        QFETCH(bool, correggi);
+        Disegno d;
+        OdDbLinetypeTablePtr linetypes = d.db->getLinetypeTableId().safeOpenObject(OdDb::kForWrite);
+        OdSmartPtr<OdDbLinetypeTableRecord> dashed = OdDbLinetypeTableRecord::createObject();
+        dashed->setName(OdString(L"Tratteggio"));
+        const OdDbObjectId dashedId = linetypes->add(dashed.get());
+        OdDbLayerTablePtr layers = d.db->getLayerTableId().safeOpenObject(OdDb::kForWrite);
+        OdSmartPtr<OdDbLayerTableRecord> senzaTipo = OdDbLayerTableRecord::createObject();
+        senzaTipo->setName(OdString(L"SenzaTipo"));
+        const OdDbObjectId senzaTipoId = layers->add(senzaTipo.get());
+
+        OdDbLinePtr line = OdDbLine::createObject();
+        d.aggiungi(line);
+        line->setLinetype(dashedId);
+        OdDbRasterImageDefPtr definition = OdDbRasterImageDef::createObject();
+        definition->setSourceFileName(OdString(L"a.png"));
+        definition->setSize(OdGeVector2d(2, 2));
+        const OdDbObjectId definitionId = d.db->addOdDbObject(definition.get());
+        OdDbRasterImagePtr image = OdDbRasterImage::createObject();
+        image->setImageDefId(definitionId);
+        image->setImageSize(OdGeVector2d(2, 2));
+        d.aggiungi(image);
+        OdDbLayerTableRecordPtr(d.muri.safeOpenObject(OdDb::kForWrite))->erase();
+        dashed->erase();
+
+        OdDbAuditInfo info;
+        info.setFixErrors(correggi);
+        d.db->auditDatabase(&info);
+        // Two entities on the erased layer, the line's erased line type, the layer
+        // without one and the image definition outside the dictionary.
+        QCOMPARE(info.numErrors(), 5);
+        QCOMPARE(info.numFixes(), correggi ? 5 : 0);
+        QCOMPARE(line->layerId() == d.db->getLayerZeroId(), correggi);
+        QCOMPARE(line->linetypeId() == d.db->getLinetypeContinuousId(), correggi);
+        QCOMPARE(OdDbLayerTableRecordPtr(senzaTipoId.safeOpenObject())->linetypeObjectId() ==
+                     d.db->getLinetypeContinuousId(),
+                 correggi);
+        QCOMPARE(OdDbRasterImageDef::imageDictionary(d.db.get()).isNull(), !correggi);
+        if (!correggi)
+            return;
+        const LetturaEzdxf letta = tavemtest::leggiConEzdxf(scriviFile(d.db.get(), OdDb::vAC15, QStringLiteral("rev.dxf")));
+        QVERIFY2(letta.letto && letta.erroriAudit == 0, qPrintable(letta.errore + letta.messaggiAudit.join('|')));
+        QCOMPARE(letta.entita.size(), 2);
+        QCOMPARE(letta.entita[0].layer, QStringLiteral("0"));
     }
 
     // What cannot be written whole raises, and the device receives nothing.
