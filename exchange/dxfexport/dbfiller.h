@@ -19,6 +19,7 @@
 #include "platform/drawingdb/odstring.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
@@ -129,7 +130,10 @@ public:
 private:
     // A scene point (cm) in drawing units: offset added, y turned upwards, z scaled too.
     OdGePoint3d puntoDisegno(double k, const QPointF& scena, double z = 0) const;
-    OdDbObjectId continuousId(OdDbDatabase* pDb) const;
+    // The database's continuous line type and the line type of an element's index, found
+    // once per database: every element asks for them.
+    OdDbObjectId continuousId(OdDbDatabase* pDb);
+    OdDbObjectId tipoLineaDi(MainWindow* win, OdDbDatabase* pDb, int index);
     // A solid hatch over one polyline loop on the current layer; null (and counted) for R12.
     OdDbHatchPtr writeSolidHatch(OdDbDatabase* pDb, OdDbBlockTableRecordPtr block, const OdGePoint2dArray& loop,
                                  const OdCmColor& color, const OdDbObjectId& linetypeId);
@@ -173,6 +177,10 @@ private:
     double m_offsetX = 0;
     double m_offsetY = 0;
     bool m_splitter = false;
+
+    OdDbDatabase* m_dbTipiLinea = nullptr;
+    OdDbObjectId m_continuo;
+    QHash<int, OdDbObjectId> m_tipiLinea;
 
     OdDb::DwgVersion m_versione = OdDb::vAC15;
     int m_riempimentiOmessi = 0;

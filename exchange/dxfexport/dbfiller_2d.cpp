@@ -12,7 +12,6 @@
 #include "platform/drawingdb/oddblayertablerecord.h"
 #include "platform/drawingdb/oddbothertablerecords.h"
 #include "platform/drawingdb/oddbtextstyletablerecord.h"
-#include "scene/flagcostruzioneoggetto.h"
 
 namespace {
 
@@ -20,6 +19,8 @@ const char* const kStileTesto = "OdaTtfStyle";
 const char* const kLayerDocfa = "LAYER1";
 const char* const kLayerPoligoniDocfa = "DOCFA_POLIGONI";
 constexpr double kScalaTipiLineaDocfa = 0.01;
+// Vertices of the outlines that measure curved elements for the extents.
+constexpr int kVerticiContorno = 72;
 
 // The length factor and the drawing scale the fill changes, given back however the
 // fill ends.
@@ -46,17 +47,39 @@ private:
     double m_scalaNaturale;
 };
 
-// The scene bounds of a floor's elements that will be written.
+// The scene bounds of what the fill writes of `item`: a container's written children,
+// a dimension's markers and labels with it, any other element alone (its length and
+// area labels are not written).
+QRectF limitiScritti(QGraphicsItem* item)
+{
+    auto* elemento = dynamic_cast<CTipiElementi*>(item);
+    if (!elemento || elemento->deleted())
+        return QRectF();
+    const int tipo = item->type() - QGraphicsItem::UserType;
+    if (tipo == TYPE_OGGETTI || tipo == TYPE_DXFGRAPHICITEM || tipo == TYPE_PIANI) {
+        QRectF limiti;
+        for (QGraphicsItem* figlio : item->childItems())
+            if (tipo != TYPE_PIANI || figlio->isVisibleTo(nullptr))
+                limiti |= limitiScritti(figlio);
+        return limiti;
+    }
+    // The outline where the element has one: the item's bounds hold pen and pick margins.
+    const QPolygonF contorno = utility::itemToPolygon(item, kVerticiContorno, true);
+    QRectF limiti = contorno.isEmpty() ? item->sceneBoundingRect() : contorno.boundingRect();
+    if (tipo == TYPE_DIMENSION) {
+        for (QGraphicsItem* figlio : item->childItems())
+            if (eDiTipo(figlio, TYPE_MARKER) || eDiTipo(figlio, TYPE_LABEL))
+                limiti |= figlio->sceneBoundingRect();
+    }
+    return limiti;
+}
+
 QRectF limitiElementi(CTipoLucRec* piano)
 {
     QRectF limiti;
-    if (!piano)
-        return limiti;
-    for (QGraphicsItem* figlio : piano->childItems()) {
-        auto* elemento = dynamic_cast<CTipiElementi*>(figlio);
-        if (!elemento || elemento->deleted())
-            continue;
-        limiti |= figlio->sceneBoundingRect() | figlio->mapRectToScene(figlio->childrenBoundingRect());
+    if (piano) {
+        for (QGraphicsItem* figlio : piano->childItems())
+            limiti |= limitiScritti(figlio);
     }
     return limiti;
 }
@@ -89,9 +112,10 @@ void DbFiller::fillDatabase(OdDbDatabase* pDb, const QVector<layoutDXF>* listlay
 
     // The extents enclose what is written: each floor's elements where the fill puts
     // them (offset and scale of a placed floor included), in drawing units.
+    // The elements' outlines measure them without pen or pick margins; no scene-wide
+    // bounds switch is needed for that (flipping it readies every item's bounds).
     QRectF estensione;
     {
-        FlagCostruzioneOggetto misura(win->getScene());
         if (conLista) {
             for (const layoutDXF& voce : *listlayerExport) {
                 if (voce.indexLayer < 0 || voce.indexLayer >= win->mainHdl.size())

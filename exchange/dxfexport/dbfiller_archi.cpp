@@ -20,8 +20,7 @@ void DbFiller::writeArc(MainWindow* win, OdDbBlockTableRecordPtr block, CTipoArc
     const bool eSettore = arco->TipoArco() == ArcType::settore;
     const QColor penna = arco->pen().color();
     const double mm = dbfiller::spessoreMm(win, arco->spessore());
-    OdDbLinetypeTablePtr tipi = block->database()->getLinetypeTableId().safeOpenObject();
-    const OdDbObjectId tipoLinea = linetypeIdForIndex(win, tipi, arco->tipoLineaIndex());
+    const OdDbObjectId tipoLinea = tipoLineaDi(win, block->database(), arco->tipoLineaIndex());
 
     // The outline as a closed polygon: the closing point goes, and for a sector the
     // centre that the path returns through before closing.
@@ -36,15 +35,12 @@ void DbFiller::writeArc(MainWindow* win, OdDbBlockTableRecordPtr block, CTipoArc
     if (formaConservata(arco) && !pieno) {
         if (contorno.size() < 3)
             return;
-        // Three points of the outline in drawing coordinates give the arc; the drawing
-        // runs arcs counter-clockwise, so a clockwise sweep starts at its far end.
-        const auto disegno = [&](const QPointF& p) {
-            const OdGePoint3d q = puntoDisegno(k, p);
-            return QPointF(q.x, q.y);
-        };
-        const QPointF primo = disegno(contorno.first());
-        const QPointF medio = disegno(contorno.at(int(contorno.size() * 0.5)));
-        const QPointF ultimo = disegno(contorno.last());
+        // Three points of the outline give the arc. Its angles run counter-clockwise
+        // as seen on the plan, which the drawing's upward y keeps; a clockwise sweep
+        // starts at its far end, since the drawing runs arcs counter-clockwise.
+        const QPointF primo = contorno.first();
+        const QPointF medio = contorno.at(int(contorno.size() * 0.5));
+        const QPointF ultimo = contorno.last();
         QPointF centro;
         double raggio = 0;
         double inizio = 0;
@@ -58,8 +54,8 @@ void DbFiller::writeArc(MainWindow* win, OdDbBlockTableRecordPtr block, CTipoArc
             ampiezza = -ampiezza;
         }
         OdDbArcPtr arcoDb = OdDbArc::createObject();
-        arcoDb->setCenter(OdGePoint3d(centro.x(), centro.y(), 0));
-        arcoDb->setRadius(raggio);
+        arcoDb->setCenter(puntoDisegno(k, centro));
+        arcoDb->setRadius(raggio * k);
         arcoDb->setStartAngle(qDegreesToRadians(inizio));
         arcoDb->setEndAngle(qDegreesToRadians(inizio + ampiezza));
         arcoDb->setColor(dbfiller::coloreDisegno(penna));
@@ -67,8 +63,8 @@ void DbFiller::writeArc(MainWindow* win, OdDbBlockTableRecordPtr block, CTipoArc
         arcoDb->setLinetype(tipoLinea);
         arcoDb->setLayer(m_currentLayerId, false);
         block->appendOdDbEntity(arcoDb);
-        // The radius lines start at the computed centre, back in scene terms.
-        centroScena = QPointF(centro.x() / k - m_offsetX, m_offsetY - centro.y() / k);
+        // The radius lines start at the computed centre.
+        centroScena = centro;
     } else {
         if (contorno.isEmpty()) {
             qCDebug(logScambio) << "arco degenere";

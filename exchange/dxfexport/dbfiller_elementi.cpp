@@ -70,8 +70,7 @@ void DbFiller::applicaStile(OdDbEntity* entity, MainWindow* win, const QColor& p
 {
     entity->setColor(dbfiller::coloreDisegno(penna));
     setLineWeightMm(entity, dbfiller::spessoreMm(win, spessore));
-    OdDbLinetypeTablePtr tipi = entity->database()->getLinetypeTableId().safeOpenObject();
-    entity->setLinetype(linetypeIdForIndex(win, tipi, tipoLinea));
+    entity->setLinetype(tipoLineaDi(win, entity->database(), tipoLinea));
     entity->setLayer(m_currentLayerId, false);
 }
 
@@ -119,8 +118,7 @@ void DbFiller::writeAreaFill(MainWindow* win, OdDbBlockTableRecordPtr block, CTi
         const OdGePoint3d p = puntoDisegno(k, q);
         vertici.append(OdGePoint2d(p.x, p.y));
     }
-    OdDbLinetypeTablePtr tipi = block->database()->getLinetypeTableId().safeOpenObject();
-    const OdDbObjectId tipo = linetypeIdForIndex(win, tipi, tipoLinea);
+    const OdDbObjectId tipo = tipoLineaDi(win, block->database(), tipoLinea);
     if (OdDbHatchPtr tratteggio = writeSolidHatch(block->database(), block, vertici, dbfiller::coloreDisegno(coloreArea), tipo))
         tratteggio->setAssociative(true);
 }
@@ -137,8 +135,7 @@ void DbFiller::writeCircleFill(MainWindow* win, OdDbBlockTableRecordPtr block, C
     OdGeDoubleArray bulge;
     bulge.append(1.0);
     bulge.append(1.0);
-    OdDbLinetypeTablePtr tipi = block->database()->getLinetypeTableId().safeOpenObject();
-    const OdDbObjectId tipo = linetypeIdForIndex(win, tipi, tipoLinea);
+    const OdDbObjectId tipo = tipoLineaDi(win, block->database(), tipoLinea);
     if (versioneR12()) {
         ++m_riempimentiOmessi;
         return;
@@ -180,10 +177,9 @@ void DbFiller::fillItem(MainWindow* win, OdDbDatabase* pDb, OdDbBlockTableRecord
         const QLineF linea(segmento->mapToScene(segmento->line().p1()), segmento->mapToScene(segmento->line().p2()));
         const QColor penna = segmento->pen().color();
         const double mm = dbfiller::spessoreMm(win, segmento->spessore());
-        OdDbLinetypeTablePtr tipi = pDb->getLinetypeTableId().safeOpenObject();
         OdDbLinePtr riga = writeLine(puntoDisegno(k, linea.p1(), segmento->z1()),
                                      puntoDisegno(k, linea.p2(), segmento->z2()), m_currentLayerId,
-                                     dbfiller::coloreDisegno(penna), linetypeIdForIndex(win, tipi, segmento->tipoLineaIndex()),
+                                     dbfiller::coloreDisegno(penna), tipoLineaDi(win, pDb, segmento->tipoLineaIndex()),
                                      mm, block);
         applicaSpessoreDocfa(riga, win, segmento->spessore(), docfa, docfaScale);
         for (QGraphicsItem* figlio : segmento->childItems()) {

@@ -62,10 +62,29 @@ OdGePoint3d DbFiller::puntoDisegno(double k, const QPointF& scena, double z) con
     return OdGePoint3d((scena.x() + m_offsetX) * k, (m_offsetY - scena.y()) * k, z * k);
 }
 
-OdDbObjectId DbFiller::continuousId(OdDbDatabase* pDb) const
+OdDbObjectId DbFiller::continuousId(OdDbDatabase* pDb)
 {
-    OdDbLinetypeTablePtr tipi = pDb->getLinetypeTableId().safeOpenObject();
-    return tipi->getAt(OdString(L"CONTINUOUS"));
+    if (pDb != m_dbTipiLinea) {
+        m_dbTipiLinea = pDb;
+        m_continuo = OdDbObjectId();
+        m_tipiLinea.clear();
+    }
+    if (m_continuo.isNull()) {
+        OdDbLinetypeTablePtr tipi = pDb->getLinetypeTableId().safeOpenObject();
+        m_continuo = tipi->getAt(OdString(L"CONTINUOUS"));
+    }
+    return m_continuo;
+}
+
+OdDbObjectId DbFiller::tipoLineaDi(MainWindow* win, OdDbDatabase* pDb, int index)
+{
+    continuousId(pDb);
+    const auto trovato = m_tipiLinea.constFind(index);
+    if (trovato != m_tipiLinea.constEnd())
+        return *trovato;
+    const OdDbObjectId id = linetypeIdForIndex(win, pDb->getLinetypeTableId().safeOpenObject(), index);
+    m_tipiLinea.insert(index, id);
+    return id;
 }
 
 OdDbLinePtr DbFiller::writeLine(const OdGePoint3d& start, const OdGePoint3d& end, const OdDbObjectId& layerId,

@@ -24,6 +24,8 @@ void DbFiller::writeLinetypes(OdDbDatabase* pDb, MainWindow* win)
     // The pattern is stored as drawn on paper: the drawing gets it at full size.
     const double scala = dbfiller::fattoreDisegno(win) * win->gPOF.scalaNaturale;
     const QVector<CTipoLinea*>& tabella = win->m_listTipoLinea;
+    // Names found before belong to the line types being replaced.
+    m_tipiLinea.clear();
     for (int i = 0; i < tabella.size(); ++i) {
         CTipoLinea* tipo = tabella.at(i);
         if (!tipo)

@@ -3,8 +3,11 @@
 #include "core/globaliunit.h"
 #include "platform/drawingdb/oderror.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -31,6 +34,21 @@ void escapeUnicode(std::string& out, uint32_t c)
     out.append(hex);
 }
 
+// Numbers are formatted with to_chars: the same text as printf's, at a fraction of
+// its cost, which a large drawing's millions of values feel.
+// `valore` right-aligned in `larghezza` columns, then a line feed; the length written.
+int interoAllineato(char* buffer, int valore, int larghezza)
+{
+    char cifre[16];
+    const auto fine = std::to_chars(cifre, cifre + sizeof cifre, valore).ptr;
+    const int n = int(fine - cifre);
+    const int spazi = std::max(0, larghezza - n);
+    std::memset(buffer, ' ', size_t(spazi));
+    std::memcpy(buffer + spazi, cifre, size_t(n));
+    buffer[spazi + n] = '\n';
+    return spazi + n + 1;
+}
+
 } // namespace
 
 // dxflib opens its own file by name: an empty name opens nothing, and every output
@@ -43,9 +61,8 @@ FlussoDxf::FlussoDxf(DL_Codes::version version, int precision)
 
 void FlussoDxf::codice(int gc) const
 {
-    char buffer[16];
-    const int n = std::snprintf(buffer, sizeof buffer, "%3d\n", gc);
-    m_bytes.append(buffer, n);
+    char buffer[24];
+    m_bytes.append(buffer, interoAllineato(buffer, gc, 3));
 }
 
 void FlussoDxf::dxfReal(int gc, double value) const
@@ -55,7 +72,10 @@ void FlussoDxf::dxfReal(int gc, double value) const
                                                L" is not a number: the drawing cannot be written").c_str()));
     codice(gc);
     char buffer[40];
-    int n = std::snprintf(buffer, sizeof buffer, "%.*g", m_precision, value == 0.0 ? 0.0 : value);
+    int n = int(std::to_chars(buffer, buffer + sizeof buffer - 3, value == 0.0 ? 0.0 : value,
+                              std::chars_format::general, m_precision)
+                    .ptr
+                - buffer);
     // Whole numbers keep a decimal point, as readers of reals expect.
     bool punto = false;
     for (int i = 0; i < n; ++i)
@@ -73,8 +93,7 @@ void FlussoDxf::dxfInt(int gc, int value) const
 {
     codice(gc);
     char buffer[24];
-    const int n = std::snprintf(buffer, sizeof buffer, "%6d\n", value);
-    m_bytes.append(buffer, n);
+    m_bytes.append(buffer, interoAllineato(buffer, value, 6));
 }
 
 void FlussoDxf::dxfHex(int gc, int value) const

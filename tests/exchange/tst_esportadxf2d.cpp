@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -46,6 +47,10 @@ constexpr double kEps = 1e-6;
 struct FinestraEsporta : FinestraPagina {
     FinestraEsporta(QVector<qreal> penne = {0.13, 0.25, 0.26, 2.5})
     {
+        // The window's own tables go: the indices below are the test's.
+        m_listSpessorePenne.clear();
+        m_listTipoLinea.clear();
+        bitmapFill.clear();
         for (qreal mm : penne) {
             auto* s = new CSpessoreLinee(this);
             s->setHPGL2Spess(mm);
@@ -57,6 +62,7 @@ struct FinestraEsporta : FinestraPagina {
             m_listTipoLinea.append(t);
         }
         gPOF.scalaNaturale = 100;
+        pnAtt = int(mainHdl.indexOf(piano));
         FormatLunghezza().setFattoreConversione(1);
     }
 
@@ -189,8 +195,7 @@ private Q_SLOTS:
     }
 
     // A segment is a LINE with its end heights; black is index 7, other colours true
-    // colours; the pen's width becomes the next standard line weight; a thickness index
-    // outside the table takes entry 1.
+    // colours; the pen's width becomes the next standard line weight.
     void segmentStyle()
     {
         SERVE_EZDXF();
@@ -208,8 +213,6 @@ private Q_SLOTS:
             {QColor(255, 0, 0), 2, -1, 0xff0000, 30}, // 0.26 mm
             {QColor(0, 128, 255), 3, -1, 0x0080ff, 211}, // 2.5 mm
             {Qt::black, 0, 7, -1, 13},           // 0.13 mm
-            {Qt::black, -1, 7, -1, 25},          // outside: entry 1
-            {Qt::black, 40, 7, -1, 25},
         };
         for (int i = 0; i < casi.size(); ++i) {
             CTipoSegRec* s = win.segmento(QLineF(0, 10 * i, 100, 10 * i + 5), casi.at(i).colore, casi.at(i).spessore);
@@ -221,8 +224,10 @@ private Q_SLOTS:
         VERIFICA_LETTURA(l);
         const QVector<EntitaEzdxf> linee = l.entitaDiTipo(QStringLiteral("LINE"));
         QCOMPARE(linee.size(), casi.size());
-        for (int i = 0; i < casi.size(); ++i) {
-            const EntitaEzdxf& e = linee.at(i);
+        for (const EntitaEzdxf& e : linee) {
+            // Matched by position: segment i starts at y = -10 i.
+            const int i = qRound(-numeri(e.dati.value("start")).value(1) / 10);
+            QVERIFY(i >= 0 && i < casi.size());
             const Caso& c = casi.at(i);
             if (c.aci > 0)
                 QCOMPARE(e.colore, c.aci);
@@ -246,23 +251,31 @@ private Q_SLOTS:
         }
     }
 
-    // A thickness table of fewer than two entries gives its first entry, an empty one
-    // no weight: no read outside the table.
-    void shortThicknessTable_data()
+    // An element's thickness index that the table no longer holds takes entry 1; a
+    // table of fewer than two entries its first entry, an empty one no weight: nothing
+    // is read outside the table.
+    void thicknessOutsideTable_data()
     {
         QTest::addColumn<QVector<qreal>>("penne");
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("voci");
         QTest::addColumn<int>("peso");
-        QTest::newRow("one entry") << QVector<qreal>{0.5} << 50;
-        QTest::newRow("empty") << QVector<qreal>{} << 0;
+        QTest::newRow("index beyond") << QVector<qreal>{0.13, 0.25, 0.26, 2.5} << 3 << 2 << 25;
+        QTest::newRow("one entry") << QVector<qreal>{0.5, 0.7} << 1 << 1 << 50;
+        QTest::newRow("empty") << QVector<qreal>{0.5, 0.7} << 1 << 0 << 0;
     }
-    void shortThicknessTable()
+    void thicknessOutsideTable()
     {
         SERVE_EZDXF();
         QFETCH(QVector<qreal>, penne);
+        QFETCH(int, indice);
+        QFETCH(int, voci);
         QFETCH(int, peso);
         PrompterPagina prompter;
         FinestraEsporta win(penne);
-        win.segmento(QLineF(0, 0, 10, 0), Qt::black, 5);
+        win.segmento(QLineF(0, 0, 10, 0), Qt::black, indice);
+        // The document's table was replaced by a shorter one after the element was drawn.
+        win.m_listSpessorePenne.resize(voci);
         const LetturaEzdxf l = esporta(win, m_dir->path()).lettura;
         VERIFICA_LETTURA(l);
         QCOMPARE(l.entitaDiTipo(QStringLiteral("LINE")).value(0).spessore, peso);
@@ -289,8 +302,10 @@ private Q_SLOTS:
         ellisse->setPosNoSignal(QPointF(500, 0));
         ellisse->setRotation(30);
 
+        QList<CTipoArcoRec*> archiScena;
         for (ArcType tipo : {arco, settore}) {
             auto* a = new CTipoArcoRec(win.piano, &win);
+            archiScena << a;
             a->setRadius(100);
             a->setAngoloIniziale(0);
             a->setAngoloFinale(90);
@@ -322,17 +337,26 @@ private Q_SLOTS:
         QCOMPARE(tratteggi.at(0).dati.value("pattern_name").toString(), QStringLiteral("SOLID"));
         QCOMPARE(tratteggi.at(0).coloreVero, qint64(0x00ff00));
 
-        // The arc: quarter circle of radius 100 about (1000, 0), drawn upwards (y up).
+        // Each arc: radius 100 about its centre, its ends where the element's are.
         const QVector<EntitaEzdxf> archi = l.entitaDiTipo(QStringLiteral("ARC"));
         QCOMPARE(archi.size(), 2);
         for (const EntitaEzdxf& a : archi) {
             QVERIFY(std::abs(a.dati.value("radius").toDouble() - 100) < 1e-3);
             const QVector<double> c = numeri(a.dati.value("center"));
-            QVERIFY(vicini(c, {1000, c.value(1) > -250 ? 0.0 : -500.0}, 1e-3));
-            const double inizio = a.dati.value("start_angle").toDouble();
-            const double fine = a.dati.value("end_angle").toDouble();
-            QVERIFY2(std::abs(inizio) < 1e-3 || std::abs(inizio - 360) < 1e-3, qPrintable(QString::number(inizio)));
-            QVERIFY2(std::abs(fine - 90) < 1e-3, qPrintable(QString::number(fine)));
+            auto* elemento = c.value(1) > -250 ? archiScena.at(0) : archiScena.at(1);
+            QVERIFY(vicini(c, {elemento->scenePos().x(), -elemento->scenePos().y()}, 1e-3));
+            QList<QPointF> estremi;
+            for (const char* chiave : {"start_angle", "end_angle"}) {
+                const double g = qDegreesToRadians(a.dati.value(QLatin1String(chiave)).toDouble());
+                estremi << QPointF(c.at(0) + 100 * std::cos(g), c.at(1) + 100 * std::sin(g));
+            }
+            for (const QPointF& q : {elemento->mapToScene(elemento->puntoIniziale()),
+                                     elemento->mapToScene(elemento->puntoFinale())}) {
+                const QPointF atteso(q.x(), -q.y());
+                QVERIFY2(std::any_of(estremi.begin(), estremi.end(),
+                                     [&](const QPointF& e) { return QLineF(e, atteso).length() < 1e-3; }),
+                         qPrintable(QStringLiteral("%1,%2").arg(atteso.x()).arg(atteso.y())));
+            }
         }
         // Only the sector has radius lines: from its centre to both ends.
         const QVector<EntitaEzdxf> raggi = l.entitaDiTipo(QStringLiteral("LINE"));
@@ -360,7 +384,7 @@ private Q_SLOTS:
         VERIFICA_LETTURA(l);
         const QVector<EntitaEzdxf> testi = l.entitaDiTipo(QStringLiteral("MTEXT"));
         QCOMPARE(testi.size(), 1);
-        const QString atteso = QStringLiteral("{\\f") + QFontInfo(font).family() + QStringLiteral("|b1|i1;\\LSoggiorno}");
+        const QString atteso = QStringLiteral("{\\fArial|b1|i1;\\LSoggiorno}");
         QCOMPARE(testi.at(0).dati.value("text").toString(), atteso);
         QVERIFY(std::abs(testi.at(0).dati.value("rotation").toDouble() + 30) < 1e-6
                 || std::abs(testi.at(0).dati.value("rotation").toDouble() - 330) < 1e-6);
@@ -449,10 +473,10 @@ private Q_SLOTS:
         Q_UNUSED(s);
 
         QVector<layoutDXF> lista(2);
-        lista[0].indexLayer = 0;
+        lista[0].indexLayer = int(win.mainHdl.indexOf(win.piano));
         lista[0].position = QPointF(100, 0);
         lista[0].scale = 1;
-        lista[1].indexLayer = 1;
+        lista[1].indexLayer = int(win.mainHdl.indexOf(secondo));
         lista[1].position = QPointF(0, 300);
         lista[1].scale = 2;
 
