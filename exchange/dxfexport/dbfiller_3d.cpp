@@ -73,7 +73,8 @@ void DbFiller::fillItem3D(QGraphicsItem* item, OdDbDatabase* pDb, CTipoLucRec* f
     } else if (kind == tipoItem(TYPE_WALL)) {
         writeWall3D(element, pDb, floor);
         auto* wall = dynamic_cast<CTipoMurRec*>(item);
-        for (CTipoAperturaRec* opening : wall->getListOpening()) {
+        const QVector<CTipoAperturaRec*> openings = wall ? wall->getListOpening() : QVector<CTipoAperturaRec*>();
+        for (CTipoAperturaRec* opening : openings) {
             if (!opening || opening->deleted())
                 continue;
             for (QGraphicsItem* child : opening->childItems()) {
@@ -95,9 +96,9 @@ void DbFiller::fillItem3D(QGraphicsItem* item, OdDbDatabase* pDb, CTipoLucRec* f
             writeCone3D(element, pDb, floor);
     } else if (kind == tipoItem(TYPE_MESH)) {
         auto* mesh = dynamic_cast<CTipoMeshRec*>(item);
-        if (mesh->m_tipoMesh == CTipoMeshRec::kGridMesh)
+        if (mesh && mesh->m_tipoMesh == CTipoMeshRec::kGridMesh)
             writeGridMesh3D(mesh, pDb);
-        else if (mesh->m_tipoMesh == CTipoMeshRec::kTriMesh)
+        else if (mesh && mesh->m_tipoMesh == CTipoMeshRec::kTriMesh)
             writeTriMesh3D(mesh, pDb);
     }
 }

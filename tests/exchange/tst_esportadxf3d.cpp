@@ -1,8 +1,8 @@
 // The 3D model written to DXF: floors filled into a fresh database by the filler's 3D
-// entry (or handed to one writer), written as R2000 and read back by ezdxf, which must
-// audit the file clean. Faces as closed 3D polylines or 3D faces, coordinates in the
-// length unit, material colours, grid and triangle meshes (and those too large for the
-// format), the floors' layers and unique names.
+// entry (or handed to one writer), written as R2000 and read back by ezdxf, whose audit
+// must find nothing to report or fix. Faces as closed 3D polylines or 3D faces,
+// coordinates in the length unit, material colours, grid and triangle meshes (and those
+// too large for the format), the floors' layers and unique names.
 #include "app/myservices.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
@@ -179,21 +179,23 @@ struct Esportazione {
 
     void riempi(MainWindow& win) { filler.fillDatabase3D(db.get(), &win, percorso); }
 
-    LetturaEzdxf scriviELeggi()
+    LetturaEzdxf scriviELeggi(OdDb::DwgVersion versione = OdDb::vAC15)
     {
         QFile file(percorso);
         if (!file.open(QIODevice::WriteOnly))
             return {};
-        db->writeFile(file, OdDb::kDxf, OdDb::vAC15);
+        db->writeFile(file, OdDb::kDxf, versione);
         file.close();
         return tavemtest::leggiConEzdxf(percorso);
     }
 };
 
-#define LEGGI_PULITO(lettura, esportazione)                                                 \
-    const LetturaEzdxf lettura = (esportazione).scriviELeggi();                            \
+#define LEGGI_PULITO_VERSIONE(lettura, esportazione, versione)                              \
+    const LetturaEzdxf lettura = (esportazione).scriviELeggi(versione);                    \
     QVERIFY2(lettura.letto, qPrintable(lettura.errore));                                   \
-    QVERIFY2(lettura.erroriAudit == 0, qPrintable(lettura.messaggiAudit.join(QLatin1Char('\n'))))
+    QVERIFY2(lettura.erroriAudit == 0, qPrintable(lettura.messaggiAudit.join(QLatin1Char('\n'))));   \
+    QVERIFY2(lettura.correzioniAudit == 0, qPrintable(lettura.messaggiCorrezioni.join(QLatin1Char('\n'))))
+#define LEGGI_PULITO(lettura, esportazione) LEGGI_PULITO_VERSIONE(lettura, esportazione, OdDb::vAC15)
 
 class TestEsportaDxf3D : public QObject
 {
@@ -207,7 +209,8 @@ private Q_SLOTS:
     }
 
     // "Poligoni 3D" writes each face part as a closed 3D polyline with the part's
-    // vertices, "Facce" as 3D faces; a pyramid's sides are triangles, its base a quad.
+    // vertices, "Facce" as 3D faces, in either release; a pyramid's sides are triangles,
+    // its base a quad.
     void formeDelleFacce_data()
     {
         QTest::addColumn<int>("solido");
@@ -215,10 +218,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QList<int>>("verticiPerEntita");
 
-        QTest::newRow("box, 3D polygons") << int(prisma) << false << "POLYLINE" << QList<int>{4, 4, 4, 4, 4, 4};
-        QTest::newRow("box, faces") << int(prisma) << true << "3DFACE" << QList<int>{4, 4, 4, 4, 4, 4};
-        QTest::newRow("pyramid, 3D polygons") << int(piramide) << false << "POLYLINE" << QList<int>{3, 3, 3, 3, 4};
-        QTest::newRow("pyramid, faces") << int(piramide) << true << "3DFACE" << QList<int>{3, 3, 3, 3, 4};
+        QTest::addColumn<int>("versione");
+        for (const auto& [versione, nome] : {std::pair{OdDb::vAC09, "R12"}, std::pair{OdDb::vAC15, "R2000"}}) {
+            QTest::addRow("%s, box, 3D polygons", nome)
+                << int(prisma) << false << "POLYLINE" << QList<int>{4, 4, 4, 4, 4, 4} << int(versione);
+            QTest::addRow("%s, box, faces", nome)
+                << int(prisma) << true << "3DFACE" << QList<int>{4, 4, 4, 4, 4, 4} << int(versione);
+            QTest::addRow("%s, pyramid, 3D polygons", nome)
+                << int(piramide) << false << "POLYLINE" << QList<int>{3, 3, 3, 3, 4} << int(versione);
+            QTest::addRow("%s, pyramid, faces", nome)
+                << int(piramide) << true << "3DFACE" << QList<int>{3, 3, 3, 3, 4} << int(versione);
+        }
     }
     void formeDelleFacce()
     {
@@ -226,13 +236,15 @@ private Q_SLOTS:
         QFETCH(bool, facce);
         QFETCH(QString, tipo);
         QFETCH(QList<int>, verticiPerEntita);
+        QFETCH(int, versione);
         FinestraEsportazione win;
         win.solido(QRectF(0, 0, 200, 100), tipoSolido(solido), 0, 50);
         Esportazione esportazione(facce);
         esportazione.riempi(win);
 
-        LEGGI_PULITO(lettura, esportazione);
+        LEGGI_PULITO_VERSIONE(lettura, esportazione, OdDb::DwgVersion(versione));
 
+        QCOMPARE(lettura.versione, QLatin1String(versione == OdDb::vAC09 ? "AC1009" : "AC1015"));
         QCOMPARE(lettura.entita.size(), verticiPerEntita.size());
         QList<int> contati;
         for (const EntitaEzdxf& e : lettura.entita) {
