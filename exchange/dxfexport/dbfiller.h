@@ -1,0 +1,126 @@
+// The export filler: writes the program's floors into a fresh drawing database, as the
+// 2D plan (line types, a text style, one layer per floor, each element as lines,
+// polylines, arcs, hatches, texts and images) or as the 3D model (one layer per floor
+// shown in 3D, each element's faces as 3D faces or closed 3D polylines). One filler, one
+// export; the command writes the database to the file afterwards.
+#ifndef DBFILLER_H
+#define DBFILLER_H
+
+#include "core/globalrecords.h"
+#include "platform/drawingdb/odcmcolor.h"
+#include "platform/drawingdb/oddb.h"
+#include "platform/drawingdb/oddbblocktablerecord.h"
+#include "platform/drawingdb/oddbline.h"
+#include "platform/drawingdb/oddbobjectid.h"
+#include "platform/drawingdb/oddbsymboltable.h"
+#include "platform/drawingdb/odge.h"
+#include "platform/drawingdb/odstring.h"
+
+#include <QColor>
+#include <QString>
+#include <QTransform>
+#include <QVector>
+
+class CTipiElementi;
+class CTipoLucRec;
+class CTipoMeshRec;
+class CTipoMurRec;
+class MainWindow;
+class MyMarkerGraphicItem;
+class MyPuntoGraphicItem;
+class OdDbDatabase;
+class OdDbEntity;
+class QGraphicsItem;
+class QGraphicsTextItem;
+struct tipoParteSpli;
+
+class DbFiller
+{
+public:
+    DbFiller() = default;
+
+    // ---- 2D -----------------------------------------------------------------------------
+    // The 2D entry: the placed floors of `listlayerExport`, the DOCFA floor `layerDocfa`
+    // when `docfa` is set, or else the current floor. `fileName` places the exported
+    // images beside the drawing, `ext` is their format ("png" or "jpg").
+    void fillDatabase(OdDbDatabase* pDb, const QVector<layoutDXF>* listlayerExport, MainWindow* win,
+                      QString fileName, bool docfa, CTipoLucRec* layerDocfa, QString ext);
+    // One element of a floor into `block` (groups and nested floors recurse).
+    void fillItem(MainWindow* win, OdDbDatabase* pDb, OdDbBlockTableRecordPtr block, QGraphicsItem* item,
+                  QString fileName, QString ext, bool docfa, float docfaScale);
+    // The height of one text line in scene units: ascent plus descent under the item's
+    // scene transform; 0 for a null item.
+    static qreal textHeightInScene(QGraphicsTextItem* item);
+
+    // The version the database will be written as. R12 knows no multi-line text, fill or
+    // raster image: texts go out one TEXT per line, fills and images are left out and
+    // counted.
+    void setVersione(OdDb::DwgVersion versione) { m_versione = versione; }
+    OdDb::DwgVersion versione() const { return m_versione; }
+    bool versioneR12() const { return m_versione != OdDb::kDHL_Unknown && m_versione <= OdDb::vAC09; }
+    int riempimentiOmessi() const { return m_riempimentiOmessi; }
+    int immaginiOmesse() const { return m_immaginiOmesse; }
+
+    // Line types and layers.
+    void writeLinetypes(OdDbDatabase* pDb, MainWindow* win);
+    OdDbObjectId writeLayer(OdDbDatabase* pDb, const QString& name, int colorIndex, const QString& linetypeName);
+    // Index 0 is the database's "CONTINUOUS"; an index outside the table too.
+    OdDbObjectId linetypeIdForIndex(MainWindow* win, OdDbLinetypeTablePtr table, int index);
+
+    // 2D writers. Points handed to writeLine are already in drawing units.
+    OdDbLinePtr writeLine(const OdGePoint3d& start, const OdGePoint3d& end, const OdDbObjectId& layerId,
+                          const OdCmColor& color, const OdDbObjectId& linetypeId, double thicknessMm,
+                          OdDbBlockTableRecordPtr block);
+    static void setLineWeightMm(OdDbEntity* entity, double mm);
+    // Markers get their position in scene centimetres with the offset already applied
+    // (x + offset x, y − offset y), the angle in degrees.
+    void writeMarker(MainWindow* win, OdDbDatabase* pDb, OdDbBlockTableRecordPtr block, MyMarkerGraphicItem* marker,
+                     double x, double y, double angle, const QColor& color, double thicknessMm);
+    void writeCrossMarker(MainWindow* win, OdDbDatabase* pDb, OdDbBlockTableRecordPtr block,
+                          MyMarkerGraphicItem* marker, double x, double y, double angle, const QColor& color,
+                          double thicknessMm);
+    // The plan drawing of a stair or mesh, and of a wall, as lines.
+    void writePlanLines(MainWindow* win, OdDbDatabase* pDb, OdDbBlockTableRecordPtr block, CTipiElementi* element);
+    void writeWallLines(MainWindow* win, OdDbDatabase* pDb, OdDbBlockTableRecordPtr block, CTipoMurRec* wall);
+    // A survey point at (x + offset x, offset y − y) in scene centimetres.
+    void writePoint(MainWindow* win, OdDbDatabase* pDb, OdDbBlockTableRecordPtr block, MyPuntoGraphicItem* point,
+                    double x, double y, double height);
+    void writeText(MainWindow* win, OdDbDatabase* pDb, OdDbBlockTableRecordPtr block, QGraphicsTextItem* item,
+                   const QTransform& transform, bool useTextStyle);
+
+    // ---- 3D -----------------------------------------------------------------------------
+    // Split faces: 3D faces ("Facce") rather than closed 3D polylines ("Poligoni 3D").
+    void setSplitter(bool splitter) { m_splitter = splitter; }
+    // The 3D entry: one layer per floor shown in 3D; `fileName` is not used.
+    void fillDatabase3D(OdDbDatabase* pDb, MainWindow* win, QString fileName);
+    void fillItem3D(QGraphicsItem* item, OdDbDatabase* pDb, CTipoLucRec* floor);
+    // One face part of three or four points as a 3D face.
+    void addFace(const tipoParteSpli& face, CTipoLucRec* floor, MainWindow* win, OdDbDatabase* pDb);
+    // `name`, or the first "name_1", "name_2" … that `table` does not hold.
+    static OdString uniqueName(const QString& name, OdDbSymbolTable* table);
+
+    void write3dPolylineFace(const tipoParteSpli& face, OdDbDatabase* pDb, MainWindow* win, double floorElevation);
+    void writeCylinder3D(CTipiElementi* element, OdDbDatabase* pDb, CTipoLucRec* floor);
+    void writeCone3D(CTipiElementi* element, OdDbDatabase* pDb, CTipoLucRec* floor);
+    void writeBox3D(CTipiElementi* element, OdDbDatabase* pDb, CTipoLucRec* floor);
+    void writePyramid3D(CTipiElementi* element, OdDbDatabase* pDb, CTipoLucRec* floor);
+    void writeWall3D(CTipiElementi* element, OdDbDatabase* pDb, CTipoLucRec* floor);
+    void writeStair3D(CTipiElementi* element, OdDbDatabase* pDb, CTipoLucRec* floor);
+    void writeSlab3D(CTipiElementi* element, OdDbDatabase* pDb, CTipoLucRec* floor);
+    void writeGridMesh3D(CTipoMeshRec* mesh, OdDbDatabase* pDb);
+    void writeTriMesh3D(CTipoMeshRec* mesh, OdDbDatabase* pDb);
+
+private:
+    OdDbObjectId m_currentLayerId;
+    OdDbObjectId m_docfaPolygonLayerId;
+    OdDbObjectId m_textStyleId;
+    double m_offsetX = 0;
+    double m_offsetY = 0;
+    bool m_splitter = false;
+
+    OdDb::DwgVersion m_versione = OdDb::vAC15;
+    int m_riempimentiOmessi = 0;
+    int m_immaginiOmesse = 0;
+};
+
+#endif // DBFILLER_H
