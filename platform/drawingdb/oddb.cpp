@@ -11,7 +11,7 @@ struct VersioneAcad
 };
 
 const VersioneAcad kVersioniAcad[] = {
-    {OdDb::vAC09, L"AC1009"}, {OdDb::vAC12, L"AC1012"}, {OdDb::vAC14, L"AC1014"}, {OdDb::vAC15, L"AC1015"},
+    {OdDb::vAC09, L"AC1009"}, {OdDb::vAC12, L"AC1012"}, {OdDb::vAC13, L"AC1013"}, {OdDb::vAC14, L"AC1014"}, {OdDb::vAC15, L"AC1015"},
     {OdDb::vAC18, L"AC1018"}, {OdDb::vAC21, L"AC1021"}, {OdDb::vAC24, L"AC1024"}, {OdDb::vAC27, L"AC1027"},
     {OdDb::vAC32, L"AC1032"},
 };

@@ -36,6 +36,7 @@ enum DwgVersion {
     kDHL_Unknown = 0,
     vAC09 = 16,    // AC1009, release 11 and 12
     vAC12 = 17,    // AC1012
+    vAC13 = 19,    // AC1013
     vAC14 = 21,    // AC1014
     vAC15 = 23,    // AC1015, 2000
     vAC18 = 25,    // AC1018, 2004

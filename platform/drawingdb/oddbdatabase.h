@@ -21,6 +21,7 @@ struct OdDbStub
 };
 
 class OdDbDatabase;
+class QIODevice;
 using OdDbDatabasePtr = OdSmartPtr<OdDbDatabase>;
 
 class OdDbDatabase : public OdRxObject
@@ -75,6 +76,9 @@ public:
     void setLWDEFAULT(OdDb::LineWeight weight) { m_lwdefault = weight; }
     OdDb::MeasurementValue getMEASUREMENT() const { return m_measurement; }
     void setMEASUREMENT(OdDb::MeasurementValue value) { m_measurement = value; }
+    // Global line-type scale ($LTSCALE).
+    double getLTSCALE() const { return m_ltscale; }
+    void setLTSCALE(double scale) { m_ltscale = scale; }
     int getINSUNITS() const { return m_insunits; }
     void setINSUNITS(int units) { m_insunits = units; }
     OdString getDWGCODEPAGE() const { return m_codepage; }
@@ -105,6 +109,21 @@ public:
     void setNamedObjectsDictionaryId(const OdDbObjectId& dictionary) { m_namedObjects = dictionary; }
     void setSpaceIds(const OdDbObjectId& modelSpace, const OdDbObjectId& paperSpace);
 
+    // Writes the database as an ASCII DXF file to `out`: release 12 (vAC09, or vAC12 as
+    // the version choice "ACAD12" names it) or 2000 (vAC15), reals with `precision`
+    // significant digits. The tables, the blocks with model and paper space and, from
+    // 2000 on, the objects. What release 12 cannot hold (hatches, images) is left out
+    // and counted (entitiesLeftOut). Raises OdError, before anything is written when
+    // it can, for another save type or version and for what cannot be written whole
+    // (a dangling record id, a mesh beyond the format's counts, a coordinate that is
+    // no number); the caller writes through a QSaveFile and does not commit then.
+    // A DXF file carries no preview: the thumbnail flag is accepted and has no effect.
+    OdResult writeFile(QIODevice& out, OdDb::SaveType type, OdDb::DwgVersion version, int precision = 16);
+    OdResult writeFile(QIODevice& out, OdDb::SaveType type, OdDb::DwgVersion version, bool saveThumbnail,
+                       int precision = 16);
+    // How many entities the last writeFile left out because the version cannot hold them.
+    int entitiesLeftOut() const { return m_entitiesLeftOut; }
+
     // Makes whatever of the default objects is missing: tables, layer "0", the three
     // line types, "Standard", the spaces, the named objects dictionary and a layout for
     // each space ("Model" tab 0, "Layout1" tab 1).
@@ -133,6 +152,13 @@ private:
     OdString m_codepage = OdString(L"ANSI_1252");
     double m_tdcreate = 0.0;
     double m_tdupdate = 0.0;
+    int m_entitiesLeftOut = 0;
+    double m_ltscale = 1.0;
 };
+
+// Code pages a database can be given for its texts.
+enum OdCodePageId { CP_UNDEFINED = 0, CP_ANSI_1252 = 30 };
+// Sets $DWGCODEPAGE; raises eInvalidInput for a code page without a name here.
+void odDbSetDWGCODEPAGE(OdDbDatabase* database, OdCodePageId codePage);
 
 #endif // ODDBDATABASE_H

@@ -27,14 +27,14 @@ OdResult OdDbPolyFaceMeshVertex::transformBy(const OdGeMatrix3d& transform)
     return eOk;
 }
 
-int16_t OdDbFaceRecord::getVertexAt(int faceIndex) const
+int OdDbFaceRecord::getVertexAt(int faceIndex) const
 {
     if (faceIndex < 0 || faceIndex > 3)
         throw OdError_InvalidIndex();
     return m_vertices[faceIndex];
 }
 
-void OdDbFaceRecord::setVertexAt(int faceIndex, int16_t vertexIndex)
+void OdDbFaceRecord::setVertexAt(int faceIndex, int vertexIndex)
 {
     if (faceIndex < 0 || faceIndex > 3)
         throw OdError_InvalidIndex();
@@ -64,18 +64,18 @@ void OdDbPolygonMesh::addedToDatabase(OdDbDatabase* database)
     addVerticesToDatabase(database, objectId());
 }
 
-int16_t OdDbPolyFaceMesh::numVertices() const
+int OdDbPolyFaceMesh::numVertices() const
 {
-    int16_t count = 0;
+    int count = 0;
     for (const OdDbEntityPtr& vertex : ownedVertices())
         if (OdDbPolyFaceMeshVertex::cast(vertex.get()))
             ++count;
     return count;
 }
 
-int16_t OdDbPolyFaceMesh::numFaces() const
+int OdDbPolyFaceMesh::numFaces() const
 {
-    int16_t count = 0;
+    int count = 0;
     for (const OdDbEntityPtr& vertex : ownedVertices())
         if (OdDbFaceRecord::cast(vertex.get()))
             ++count;

@@ -15,10 +15,12 @@ public:
 
     OdDb::PolyMeshType polyMeshType() const { return m_type; }
     void setPolyMeshType(OdDb::PolyMeshType type) { m_type = type; }
-    int16_t mSize() const { return m_mSize; }
-    void setMSize(int16_t size) { m_mSize = size; }
-    int16_t nSize() const { return m_nSize; }
-    void setNSize(int16_t size) { m_nSize = size; }
+    // Rows and columns of vertices. A DXF file holds at most 32767 of each: the writer
+    // refuses a larger mesh rather than cut its count short.
+    int mSize() const { return m_mSize; }
+    void setMSize(int size) { m_mSize = size; }
+    int nSize() const { return m_nSize; }
+    void setNSize(int size) { m_nSize = size; }
     bool isMClosed() const { return m_mClosed; }
     bool isNClosed() const { return m_nClosed; }
     void makeMClosed() { m_mClosed = true; }
@@ -34,8 +36,8 @@ private:
     OdDbPolygonMesh(const OdDbPolygonMesh& other) = default;
 
     OdDb::PolyMeshType m_type = OdDb::kSimpleMesh;
-    int16_t m_mSize = 0;
-    int16_t m_nSize = 0;
+    int m_mSize = 0;
+    int m_nSize = 0;
     bool m_mClosed = false;
     bool m_nClosed = false;
 };
@@ -47,8 +49,8 @@ class OdDbPolyFaceMesh : public OdDbEntity, public OdDbVertexOwner
 public:
     OdDbPolyFaceMesh() = default;
 
-    int16_t numVertices() const;
-    int16_t numFaces() const;
+    int numVertices() const;
+    int numFaces() const;
     OdDbObjectId appendVertex(OdDbPolyFaceMeshVertex* vertex);
     OdDbObjectId appendFaceRecord(OdDbFaceRecord* face);
 

@@ -2,6 +2,33 @@
 #include "platform/drawingdb/oddbbody.h"
 #include "platform/drawingdb/oddbotherentities.h"
 #include "platform/drawingdb/oddbrasterimage.h"
+#include "platform/drawingdb/oddbdatabase.h"
+#include "platform/drawingdb/oddbdictionary.h"
+#include "platform/drawingdb/oderror.h"
+
+namespace {
+const OdChar* const kDizionarioImmagini = L"ACAD_IMAGE_DICT";
+}
+
+OdDbObjectId OdDbRasterImageDef::imageDictionary(OdDbDatabase* database)
+{
+    OdDbDictionaryPtr names =
+        database ? OdDbDictionary::cast(database->getNamedObjectsDictionaryId().openObject().get()) : OdDbDictionaryPtr();
+    return names ? names->getAt(OdString(kDizionarioImmagini)) : OdDbObjectId();
+}
+
+OdDbObjectId OdDbRasterImageDef::createImageDictionary(OdDbDatabase* database)
+{
+    const OdDbObjectId found = imageDictionary(database);
+    if (!found.isNull())
+        return found;
+    OdDbDictionaryPtr names =
+        database ? OdDbDictionary::cast(database->getNamedObjectsDictionaryId().openObject().get()) : OdDbDictionaryPtr();
+    if (!names)
+        throw OdError(eNullObjectId, OdString(L"The database has no named objects dictionary"));
+    OdSmartPtr<OdDbDictionary> images = OdDbDictionary::createObject();
+    return names->setAt(OdString(kDizionarioImmagini), images.get());
+}
 
 void OdDbRasterImage::getOrientation(OdGePoint3d& origin, OdGeVector3d& u, OdGeVector3d& v) const
 {

@@ -13,6 +13,11 @@ class OdDbRasterImageDef : public OdDbObject
 public:
     OdDbRasterImageDef() = default;
 
+    // The dictionary "ACAD_IMAGE_DICT" of the named objects dictionary, where image
+    // definitions live; made when missing. imageDictionary gives null when it is.
+    static OdDbObjectId createImageDictionary(OdDbDatabase* database);
+    static OdDbObjectId imageDictionary(OdDbDatabase* database);
+
     // The file name as the drawing stores it (relative or absolute, any separator).
     OdString sourceFileName() const { return m_sourceFileName; }
     void setSourceFileName(const OdString& name) { m_sourceFileName = name; }

@@ -115,15 +115,15 @@ public:
     OdDbFaceRecord() = default;
 
     // Raise OdError_InvalidIndex outside 0..3.
-    int16_t getVertexAt(int faceIndex) const;
-    void setVertexAt(int faceIndex, int16_t vertexIndex);
+    int getVertexAt(int faceIndex) const;
+    void setVertexAt(int faceIndex, int vertexIndex);
     bool isEdgeVisibleAt(int faceIndex) const { return getVertexAt(faceIndex) > 0; }
     OdResult transformBy(const OdGeMatrix3d& transform) override;
 
 private:
     OdDbFaceRecord(const OdDbFaceRecord& other) = default;
 
-    int16_t m_vertices[4] = {0, 0, 0, 0};
+    int m_vertices[4] = {0, 0, 0, 0};
 };
 using OdDbFaceRecordPtr = OdSmartPtr<OdDbFaceRecord>;
 
