@@ -6,25 +6,34 @@
 #ifndef DBFILLER_H
 #define DBFILLER_H
 
-#include "core/globalrecords.h"
+#include "core/globaliunit.h"
 #include "platform/drawingdb/odcmcolor.h"
 #include "platform/drawingdb/oddb.h"
 #include "platform/drawingdb/oddbblocktablerecord.h"
+#include "platform/drawingdb/oddbhatch.h"
 #include "platform/drawingdb/oddbline.h"
 #include "platform/drawingdb/oddbobjectid.h"
+#include "platform/drawingdb/oddbpolyline.h"
 #include "platform/drawingdb/oddbsymboltable.h"
 #include "platform/drawingdb/odge.h"
 #include "platform/drawingdb/odstring.h"
 
 #include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
 #include <QString>
 #include <QTransform>
 #include <QVector>
 
 class CTipiElementi;
+class CTipoArcoRec;
 class CTipoLucRec;
 class CTipoMeshRec;
 class CTipoMurRec;
+class CTipoPixmapRec;
+class CTipoQuoteRec;
 class MainWindow;
 class MyMarkerGraphicItem;
 class MyPuntoGraphicItem;
@@ -32,6 +41,7 @@ class OdDbDatabase;
 class OdDbEntity;
 class QGraphicsItem;
 class QGraphicsTextItem;
+class QLineFEx;
 struct tipoParteSpli;
 
 class DbFiller
@@ -51,13 +61,16 @@ public:
     // The height of one text line in scene units: ascent plus descent under the item's
     // scene transform; 0 for a null item.
     static qreal textHeightInScene(QGraphicsTextItem* item);
+    // What an exported image's file name adds to the drawing's base name:
+    // "_TVMC_0x" and the element's identity in 16 hex digits, then "." and `ext`.
+    static QString suffissoImmagine(const QGraphicsItem* item, const QString& ext);
 
     // The version the database will be written as. R12 knows no multi-line text, fill or
     // raster image: texts go out one TEXT per line, fills and images are left out and
     // counted.
     void setVersione(OdDb::DwgVersion versione) { m_versione = versione; }
     OdDb::DwgVersion versione() const { return m_versione; }
-    bool versioneR12() const { return m_versione != OdDb::kDHL_Unknown && m_versione <= OdDb::vAC09; }
+    bool versioneR12() const { return m_versione != OdDb::kDHL_Unknown && m_versione <= OdDb::vAC12; }
     int riempimentiOmessi() const { return m_riempimentiOmessi; }
     int immaginiOmesse() const { return m_immaginiOmesse; }
 
@@ -111,6 +124,46 @@ public:
     void writeTriMesh3D(CTipoMeshRec* mesh, OdDbDatabase* pDb);
 
 private:
+    // A scene point (cm) in drawing units: offset added, y turned upwards, z scaled too.
+    OdGePoint3d puntoDisegno(double k, const QPointF& scena, double z = 0) const;
+    OdDbObjectId continuousId(OdDbDatabase* pDb) const;
+    // A solid hatch over one polyline loop on the current layer; null (and counted) for R12.
+    OdDbHatchPtr writeSolidHatch(OdDbDatabase* pDb, OdDbBlockTableRecordPtr block, const OdGePoint2dArray& loop,
+                                 const OdCmColor& color, const OdDbObjectId& linetypeId);
+    // Scene lines, each in its own colour, continuous.
+    void writeLinesOf(MainWindow* win, OdDbDatabase* pDb, OdDbBlockTableRecordPtr block, const QList<QLineFEx>& linee,
+                      double thicknessMm);
+    // A multi-line text, or one TEXT per line for R12; a height of 0 keeps the default.
+    void writeLabel(OdDbBlockTableRecordPtr block, const QString& contents, const OdGePoint3d& location,
+                    double rotation, double height, int attachment, const OdCmColor& color,
+                    const OdDbObjectId& textStyleId);
+
+    // Element output (dbfiller_elementi.cpp, dbfiller_archi.cpp, dbfiller_immagini.cpp).
+    // True when the item's own transform has no rotation, shear or uneven scale.
+    static bool formaConservata(const QGraphicsItem* item);
+    // Colour, line weight and line type of the element's pen, on the current layer.
+    void applicaStile(OdDbEntity* entity, MainWindow* win, const QColor& penna, int spessore, int tipoLinea);
+    void applicaSpessoreDocfa(OdDbEntity* entity, MainWindow* win, int spessore, bool docfa, float docfaScale);
+    OdDbPolylinePtr writePolyline(MainWindow* win, OdDbBlockTableRecordPtr block, const QPolygonF& scena, bool chiusa);
+    // The solid area fill an element carries: the first bitmap fill of the table.
+    static bool haRiempimento(MainWindow* win, CTipiElementi* elemento);
+    void writeAreaFill(MainWindow* win, OdDbBlockTableRecordPtr block, CTipiElementi* elemento,
+                       const QColor& coloreArea, int tipoLinea, const QPolygonF& scena);
+    void writeCircleFill(MainWindow* win, OdDbBlockTableRecordPtr block, CTipiElementi* elemento,
+                         const QColor& coloreArea, int tipoLinea, const OdGePoint3d& centro, double raggio);
+    void writeDocfaPolygon(OdDbBlockTableRecordPtr block, MainWindow* win, const QPolygonF& scena, int tipologia);
+    void writeDimension(MainWindow* win, OdDbDatabase* pDb, OdDbBlockTableRecordPtr block, CTipoQuoteRec* quota,
+                        bool docfa);
+    void writeArc(MainWindow* win, OdDbBlockTableRecordPtr block, CTipoArcoRec* arco);
+    void writeImage(MainWindow* win, OdDbBlockTableRecordPtr block, CTipoPixmapRec* immagine,
+                    const QString& fileName, const QString& ext);
+
+    // Set-up (dbfiller_2d.cpp).
+    // A scene rectangle in drawing units, with the current offset.
+    QRectF limitiDisegno(const QRectF& scena, double k) const;
+    void writeTextStyle(OdDbDatabase* pDb);
+    void zoomExtents(OdDbDatabase* pDb, const QRectF& estensione);
+
     OdDbObjectId m_currentLayerId;
     OdDbObjectId m_docfaPolygonLayerId;
     OdDbObjectId m_textStyleId;

@@ -152,6 +152,14 @@ void ScrittoreDxf::scriviHeader(FlussoDxf& out) const
     out.punto(10, 0.0, 0.0, 0.0);
     out.dxfString(9, "$LTSCALE");
     out.dxfReal(40, m_db.getLTSCALE());
+    if (m_db.extentsSet()) {
+        const OdGePoint3d minimo = m_db.getEXTMIN();
+        const OdGePoint3d massimo = m_db.getEXTMAX();
+        out.dxfString(9, "$EXTMIN");
+        out.punto(10, minimo.x, minimo.y, minimo.z);
+        out.dxfString(9, "$EXTMAX");
+        out.punto(10, massimo.x, massimo.y, massimo.z);
+    }
     if (m_db.getTDCREATE() > 0.0) {
         out.dxfString(9, "$TDCREATE");
         out.dxfReal(40, m_db.getTDCREATE());

@@ -8,6 +8,7 @@
 
 #include "core/globaliunit.h"
 #include "platform/drawingdb/oddbobject.h"
+#include "platform/drawingdb/odge.h"
 
 #include <memory>
 #include <unordered_map>
@@ -79,6 +80,20 @@ public:
     // Global line-type scale ($LTSCALE).
     double getLTSCALE() const { return m_ltscale; }
     void setLTSCALE(double scale) { m_ltscale = scale; }
+    // Drawing extents ($EXTMIN, $EXTMAX); written only once they have been set.
+    OdGePoint3d getEXTMIN() const { return m_extmin; }
+    void setEXTMIN(const OdGePoint3d& point)
+    {
+        m_extmin = point;
+        m_extentsSet = true;
+    }
+    OdGePoint3d getEXTMAX() const { return m_extmax; }
+    void setEXTMAX(const OdGePoint3d& point)
+    {
+        m_extmax = point;
+        m_extentsSet = true;
+    }
+    bool extentsSet() const { return m_extentsSet; }
     int getINSUNITS() const { return m_insunits; }
     void setINSUNITS(int units) { m_insunits = units; }
     OdString getDWGCODEPAGE() const { return m_codepage; }
@@ -154,6 +169,9 @@ private:
     double m_tdupdate = 0.0;
     int m_entitiesLeftOut = 0;
     double m_ltscale = 1.0;
+    OdGePoint3d m_extmin;
+    OdGePoint3d m_extmax;
+    bool m_extentsSet = false;
 };
 
 // Code pages a database can be given for its texts.
