@@ -27,6 +27,9 @@
 #include <QTransform>
 #include <QVector>
 
+#include <functional>
+
+class CSpliFace;
 class CTipiElementi;
 class CTipoArcoRec;
 class CTipoLucRec;
@@ -174,6 +177,27 @@ private:
     OdDb::DwgVersion m_versione = OdDb::vAC15;
     int m_riempimentiOmessi = 0;
     int m_immaginiOmesse = 0;
+
+    // ---- 3D faces and meshes: the shared face writing -----------------------------------
+public:
+    // A part of any vertex count as 3D faces: fewer than three vertices write nothing,
+    // three or four one face (addFace), more its triangles.
+    void write3dFace(const tipoParteSpli& face, OdDbDatabase* pDb, MainWindow* win, CTipoLucRec* floor);
+
+private:
+    // Which parts of the builder a solid writer hands on as faces when split faces is on.
+    enum class PartiFacce {
+        kTutte,          // every part, larger ones as triangles
+        kTreOQuattroLati // only parts of three or four vertices (boxes and pyramids)
+    };
+    // The builder's parts of one element: split faces off, every part as a closed 3D
+    // polyline; on, the parts that `rule` keeps as 3D faces.
+    using EntrataBuilder = std::function<QList<tipoParteSpli>&(CSpliFace&)>;
+    void writeSolid3D(CTipiElementi* element, PartiFacce rule, const EntrataBuilder& entry, OdDbDatabase* pDb,
+                      CTipoLucRec* floor);
+    // One 3D face of three or four corners already in drawing units; a triangle repeats
+    // its third corner with the fourth edge invisible.
+    void append3dFace(OdDbDatabase* pDb, const OdGePoint3d* corners, int count, const OdCmColor& color);
 };
 
 #endif // DBFILLER_H

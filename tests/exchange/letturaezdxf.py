@@ -54,7 +54,7 @@ def geometria(e):
     elif t in ("3DFACE", "SOLID", "TRACE"):
         g = {"vertices": [vec(e.dxf.get(k)) for k in ("vtx0", "vtx1", "vtx2", "vtx3")]}
         if t == "3DFACE":
-            g["invisible_edges"] = e.dxf.invisible_edge
+            g["invisible_edges"] = e.dxf.invisible
     elif t == "TEXT":
         g = {"text": e.dxf.text, "insert": vec(e.dxf.insert), "height": e.dxf.height,
              "rotation": e.dxf.rotation, "style": e.dxf.style,
