@@ -3,6 +3,7 @@
 #ifndef ESPORTADXFDWG_H
 #define ESPORTADXFDWG_H
 
+#include "core/globaliunit.h"
 #include "core/globalrecords.h"
 
 #include <QVector>

@@ -23,7 +23,8 @@ def commenti(doc, path):
                     return value
     except Exception:
         pass
-    righe = [c for c in dxfcomments.from_file(path)]
+    # The comment lines come as tags: their values are the text.
+    righe = [c.value if hasattr(c, "value") else str(c) for c in dxfcomments.from_file(path)]
     return "\n".join(righe)
 
 
