@@ -37,7 +37,9 @@
 #include "core/formatter.h"
 #include "core/globaliunit.h"
 #include "core/tipiogre.h"
+#include "platform/drawingdb/odsmartptr.h"
 
+class OdDbDatabase;
 class QDockWidget;
 class QGraphicsView;
 class QImage;
@@ -1610,6 +1612,20 @@ public Q_SLOTS:
     // ---- IFC export (mainwindow_esportaifc.cpp) -----------------------------------------
     // "Disegno in formato IFC...": asks for a schema and a file and writes the building.
     void on_actionDisegno_in_formato_IFC_triggered();
+
+public Q_SLOTS:
+    // ---- Drawing export (mainwindow_esportadisegno.cpp) --------------------------------
+    // "Dxf/Dwg/Dwf ...": the active floor as a 2D drawing.
+    void on_actionDxf_Dwg_triggered();
+    // "Modello 3D in Formato Dwg/Dxf ...": the floors shown in 3D as a 3D model.
+    void on_actionModello_3D_triggered();
+    // "Per DOCFA ...": a framed copy of the active floor as a cadastral DOCFA drawing.
+    void on_actionDOCFA_triggered();
+
+public:
+    // The database of the last drawing export, kept until the next export replaces it.
+    // The window's construction and destruction see the whole class (mainwindow_costruzione.cpp).
+    OdSmartPtr<OdDbDatabase> m_pDb;
 
 public:
     // ---- Remembered folders (mainwindow_cartellericordate.cpp) -------------------------

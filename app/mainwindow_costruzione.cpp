@@ -16,6 +16,7 @@
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
+#include "platform/drawingdb/oddbdatabase.h"
 #include "scene/graphicsview.h"
 #include "scene/myarcgraphicitem.h"
 #include "scene/scene.h"

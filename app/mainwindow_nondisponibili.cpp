@@ -20,7 +20,7 @@ namespace {
 QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     // Archivio and Esporta
     &Ui::MainWindow::actionImporta_vecchia_versione, &Ui::MainWindow::actionInformazioni,
-    &Ui::MainWindow::actionStampa, &Ui::MainWindow::actionModello_3D,
+    &Ui::MainWindow::actionStampa,
     &Ui::MainWindow::actionMOdello_3D_in_Formato_obj_artlantis,
     // Modifica, Sposta and Elabora con offset
     &Ui::MainWindow::actionSelezione_parametrica,
@@ -47,7 +47,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionPosizione_standard,
     // Piani, Esporta piano attivo and Importa
     &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPianoEsportaImmagine,
-    &Ui::MainWindow::actionDxf_Dwg, &Ui::MainWindow::actionDOCFA, &Ui::MainWindow::actionImmagine,
+    &Ui::MainWindow::actionImmagine,
     &Ui::MainWindow::actionPDF, &Ui::MainWindow::actionConverti_PDF,
     &Ui::MainWindow::actionIFC, &Ui::MainWindow::actionModell_3D, &Ui::MainWindow::actionXYZ,
     &Ui::MainWindow::actionNuvola_di_Punti,

@@ -8,6 +8,7 @@
 #include "core/globaliunit.h"
 #include "exchange/dialogs/dialogdxfdwgoptions.h"
 #include "exchange/dxfimport/importadxfdwg.h"
+#include "tests/exchange/rispostadialogo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,25 +23,7 @@ namespace tavemtest {
 
 // Answers the options box once it is up: `risposta` reads it and closes it. Stops with
 // the test.
-class RispostaOpzioni
-{
-public:
-    explicit RispostaOpzioni(std::function<void(DialogDxfDwgOptions*)> risposta)
-        : m_risposta(std::move(risposta))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            if (auto* d = qobject_cast<DialogDxfDwgOptions*>(QApplication::activeModalWidget())) {
-                m_timer.stop();
-                m_risposta(d);
-            }
-        });
-        m_timer.start(10);
-    }
-
-private:
-    std::function<void(DialogDxfDwgOptions*)> m_risposta;
-    QTimer m_timer;
-};
+using RispostaOpzioni = RispostaDialogo<DialogDxfDwgOptions>;
 
 // Unit entries of the options box.
 constexpr int kUnitaMillimetri = 0;

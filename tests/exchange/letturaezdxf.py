@@ -23,6 +23,7 @@ def commenti(doc, path):
                     return value
     except Exception:
         pass
+    # The comment lines come as tags: their values are the text.
     righe = [c.value if hasattr(c, "value") else str(c) for c in dxfcomments.from_file(path)]
     return "\n".join(righe)
 
