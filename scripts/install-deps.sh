@@ -23,6 +23,8 @@ PACKAGES=(
   ffmpeg fonts-liberation2 fonts-dejavu
   # test helpers: a display for GL tests, and the programs that check our output files
   xvfb xauth python3-ezdxf assimp-utils poppler-utils python3-pil
+  # IFC files are checked by the npm package web-ifc run by node
+  nodejs
 )
 
 missing=()
@@ -32,13 +34,34 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
+# Some builds of nodejs bring their own npm and conflict with Debian's: ask for it only
+# when the command is missing.
+if ! command -v npm >/dev/null; then missing+=(npm); fi
+
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: all ${#PACKAGES[@]} packages present"
-  exit 0
+else
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  echo "install-deps: installing ${#missing[@]} missing package(s): ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-echo "install-deps: installing ${#missing[@]} missing package(s): ${missing[*]}"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The IFC checker lives in the build tree, where the tests look for it. Without the
+# registry the IFC checks are skipped with a message; the build does not depend on it.
+WEBIFC_VERSION=0.0.78
+root="$(cd "$(dirname "$0")/.." && pwd)"
+webifc="${TAVEM_BUILD_DIR:-$root/build}/webifc"
+installed="$(node -p "require('$webifc/node_modules/web-ifc/package.json').version" 2>/dev/null || true)"
+if [ "$installed" = "$WEBIFC_VERSION" ]; then
+  echo "install-deps: web-ifc $WEBIFC_VERSION present"
+else
+  mkdir -p "$webifc"
+  if timeout 300 npm install --prefix "$webifc" --no-audit --no-fund --no-save --loglevel=error \
+      "web-ifc@$WEBIFC_VERSION"; then
+    echo "install-deps: web-ifc $WEBIFC_VERSION installed in $webifc"
+  else
+    echo "install-deps: web-ifc could not be installed: the IFC checks will be skipped"
+  fi
+fi
