@@ -16,6 +16,7 @@
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
+#include "exchange/ifc/importifc.h"
 #include "platform/drawingdb/oddbdatabase.h"
 #include "scene/graphicsview.h"
 #include "scene/myarcgraphicitem.h"
@@ -232,6 +233,8 @@ MainWindow::MainWindow(QWidget* parent)
     // 16. The tracing menu (actionReaction) waits for its slot; the slab part boxes are
     // bound by the polygon page.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::quitMyApp);
+    // "IFC ..." of the Importa menu.
+    connect(ui->actionIFC, &QAction::triggered, this, [this] { importIFC(this); });
     connect(m_scene->timer(), &QTimer::timeout, m_view, &GraphicsView::upDateScroll);
     connect(undoStack, &QUndoStack::undoTextChanged, this, &MainWindow::updateUndoMenu);
     connect(undoStack, &QUndoStack::redoTextChanged, this, &MainWindow::updateRedoMenu);
@@ -445,7 +448,11 @@ void MainWindow::quit()
 
 void MainWindow::quitMyApp()
 {
-    // The drawing toolkit, and the IFC toolkit when it was used.
+    // The drawing toolkit, then the IFC toolkit when an import started it.
     g_svcs.uninit();
+    if (m_needDestroyIFC) {
+        deinitializeIFC();
+        m_needDestroyIFC = false;
+    }
     saveListdefaultPath(percorsoCartelleUsate(), m_listdefaultPath);
 }

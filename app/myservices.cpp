@@ -67,10 +67,6 @@ void MyServices::uninit()
         odUninitialize();
         m_toolkitAvviato = false;
     }
-    // The IFC toolkit is not part of this build, so nothing started it and there is
-    // nothing to shut down when m_needDestroyIFC is set.
-    if (m_main && m_main->m_needDestroyIFC)
-        qCWarning(logApp, "MyServices::uninit: no IFC toolkit to shut down");
     qCDebug(logApp) << "bye bye cruel word :(°°°°";
 }
 

@@ -33,15 +33,16 @@ void OdGiConveyorGeometryDumper::polygonOut(int numPoints, const OdGePoint3d* ve
     }
     if (!m_meshCorrente)
         return;
-    // The model's y points north, the plan's south: y changes sign, and the corners turn
-    // the other way so that the face still looks outward.
+    // The model's y points north, the plan's south: y changes sign. The corners keep
+    // their order: the 3D view takes a plan point (x, y) at height h as (x, h, y), so the
+    // model's frame reaches it turned, not mirrored, and a face looks outward as it did.
     QPointF p[3];
     qreal z[3];
     for (int k = 0; k < 3; ++k) {
         p[k] = QPointF(vertexList[k].x * kCentimetriPerMetro, -vertexList[k].y * kCentimetriPerMetro);
         z[k] = vertexList[k].z * kCentimetriPerMetro;
     }
-    CTipoMeshRec::addTriangle(m_meshCorrente, p[0], p[2], p[1], z[0], z[2], z[1], p[0], p[2], p[1], false);
+    CTipoMeshRec::addTriangle(m_meshCorrente, p[0], p[1], p[2], z[0], z[1], z[2], p[0], p[1], p[2], false);
 }
 
 void OdGiConveyorGeometryDumper::completaMesh(CTipoMeshRec* mesh)

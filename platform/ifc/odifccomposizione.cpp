@@ -337,23 +337,10 @@ std::vector<int> indiciPn(const Istanza* item, int posizione)
     return pn;
 }
 
-std::vector<OdGePoint3d> coordinate(const Istanza* lista)
-{
-    std::vector<OdGePoint3d> punti;
-    const OdRxValue& elenco = attributo(lista, 0);
-    punti.reserve(std::size_t(std::max(0, elenco.listSize())));
-    for (int k = 0; k < elenco.listSize(); ++k) {
-        const OdRxValue& c = elenco.at(k);
-        const int n = c.listSize();
-        punti.emplace_back(n > 0 ? reale(c.at(0)) : 0.0, n > 1 ? reale(c.at(1)) : 0.0, n > 2 ? reale(c.at(2)) : 0.0);
-    }
-    return punti;
-}
-
 ShellIfc LettoreItem::insiemeTriangoli(const Istanza* item)
 {
     ShellIfc out;
-    out.vertici = coordinate(riferimento(item, 0));
+    out.vertici = listaPunti(riferimento(item, 0));
     const std::vector<int> pn = indiciPn(item, 4);
     const OdRxValue& triangoli = attributo(item, 3);
     out.facce.reserve(std::size_t(std::max(0, triangoli.listSize())) * 4);
@@ -371,7 +358,7 @@ ShellIfc LettoreItem::insiemeTriangoli(const Istanza* item)
 ShellIfc LettoreItem::insiemePoligoni(const Istanza* item)
 {
     ShellIfc out;
-    out.vertici = coordinate(riferimento(item, 0));
+    out.vertici = listaPunti(riferimento(item, 0));
     const std::vector<int> pn = indiciPn(item, 3);
     for (const Istanza* faccia : riferimenti(item, 2)) {
         const std::size_t inizio = out.facce.size();

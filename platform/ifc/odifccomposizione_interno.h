@@ -41,6 +41,8 @@ std::string testo(const Istanza* i, int posizione);
 // Instances of a list attribute, nulls skipped.
 std::vector<const Istanza*> riferimenti(const Istanza* i, int posizione);
 OdGePoint3d punto(const Istanza* cartesianPoint);
+// The points of an IfcCartesianPointList2D or 3D.
+std::vector<OdGePoint3d> listaPunti(const Istanza* lista);
 // A direction normalised; `predefinita` when missing or null.
 OdGeVector3d direzione(const Istanza* direction, const OdGeVector3d& predefinita);
 // The matrix of an IfcAxis2Placement3D or 2D; identity for null.

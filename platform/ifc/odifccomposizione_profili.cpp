@@ -66,19 +66,6 @@ std::vector<int> indiciSegmento(const OdRxValue& segmento)
     return indici;
 }
 
-std::vector<OdGePoint3d> listaPunti(const Istanza* lista)
-{
-    std::vector<OdGePoint3d> punti;
-    const OdRxValue& coordinate = attributo(lista, 0);
-    punti.reserve(std::size_t(std::max(0, coordinate.listSize())));
-    for (int k = 0; k < coordinate.listSize(); ++k) {
-        const OdRxValue& c = coordinate.at(k);
-        const int n = c.listSize();
-        punti.emplace_back(n > 0 ? reale(c.at(0)) : 0.0, n > 1 ? reale(c.at(1)) : 0.0, n > 2 ? reale(c.at(2)) : 0.0);
-    }
-    return punti;
-}
-
 bool puntiPolicurva(const Istanza* curva, Anello& punti)
 {
     const std::vector<OdGePoint3d> tutti = listaPunti(riferimento(curva, 0));
@@ -134,6 +121,19 @@ double areaConSegno(const Anello& anello)
 }
 
 } // namespace
+
+std::vector<OdGePoint3d> listaPunti(const Istanza* lista)
+{
+    std::vector<OdGePoint3d> punti;
+    const OdRxValue& coordinate = attributo(lista, 0);
+    punti.reserve(std::size_t(std::max(0, coordinate.listSize())));
+    for (int k = 0; k < coordinate.listSize(); ++k) {
+        const OdRxValue& c = coordinate.at(k);
+        const int n = c.listSize();
+        punti.emplace_back(n > 0 ? reale(c.at(0)) : 0.0, n > 1 ? reale(c.at(1)) : 0.0, n > 2 ? reale(c.at(2)) : 0.0);
+    }
+    return punti;
+}
 
 bool puntiCurva(const Istanza* curva, Anello& punti, std::string& nonLetto)
 {

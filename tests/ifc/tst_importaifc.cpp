@@ -108,19 +108,19 @@ QString testo(const Limiti& l)
         .arg(l.xMin).arg(l.xMax).arg(l.yMin).arg(l.yMax).arg(l.zMin).arg(l.zMax);
 }
 
-// The corners of a triangle in the plan's coordinates (x, y, height).
+// The corners of a triangle in the 3D view's frame, where a plan point (x, y) at height
+// h is (x, h, y).
 std::array<std::array<double, 3>, 3> angoli(const CTipoMeshRec* mesh, const TipoTryMesh* t)
 {
     std::array<std::array<double, 3>, 3> a{};
     for (int k = 0; k < 3; ++k) {
         const int i = t->pointIndices[k];
         const QPointF p = mesh->mapToParent(mesh->vertici.at(i));
-        a[std::size_t(k)] = {p.x(), p.y(), mesh->ztry.at(i)};
+        a[std::size_t(k)] = {p.x(), mesh->ztry.at(i), p.y()};
     }
     return a;
 }
 
-// Enclosed volume with the faces' turning sense: positive when every face looks outward.
 double volumeConSegno(const CTipoMeshRec* mesh)
 {
     double v = 0;
@@ -200,6 +200,7 @@ private Q_SLOTS:
         PrompterIfc prompter;
         prompter.file = file;
         FinestraIfc win;
+        prompter.avvisi.clear();
         const QColor coloreUtente(12, 34, 56);
         win.coloreAttuale = coloreUtente;
         win.findChild<QAction*>(QStringLiteral("actionIFC"))->trigger();
@@ -247,6 +248,7 @@ private Q_SLOTS:
         PrompterIfc prompter;
         prompter.file = file;
         FinestraIfc win;
+        prompter.avvisi.clear();
         importIFC(&win);
         const QList<CTipoMeshRec*> meshes = win.meshes();
         QVERIFY(mesh < meshes.size());
@@ -263,6 +265,7 @@ private Q_SLOTS:
         PrompterIfc prompter;
         prompter.file = fixture("brep_ifc2x3.ifc");
         FinestraIfc win;
+        prompter.avvisi.clear();
         const int materialiPrima = int(win.materiale.size());
         importIFC(&win);
         const QList<CTipoMeshRec*> meshes = win.meshes();
@@ -281,6 +284,7 @@ private Q_SLOTS:
         PrompterIfc prompter;
         prompter.file = fixture("brep_ifc2x3.ifc");
         FinestraIfc win;
+        prompter.avvisi.clear();
         const int vociPrima = win.undoStack->count();
         importIFC(&win);
         QCOMPARE(win.undoStack->count(), vociPrima + 1);
@@ -298,6 +302,7 @@ private Q_SLOTS:
         PrompterIfc prompter;
         prompter.file = fixture("varie_ifc4.ifc");
         FinestraIfc win;
+        prompter.avvisi.clear();
         importIFC(&win);
         QCOMPARE(prompter.avvisi,
                  QStringList{QStringLiteral(
@@ -308,6 +313,7 @@ private Q_SLOTS:
     {
         PrompterIfc prompter;
         FinestraIfc win;
+        prompter.avvisi.clear();
         const int vociPrima = win.undoStack->count();
         importIFC(&win);
         QCOMPARE(prompter.richieste.size(), 1);
@@ -336,6 +342,7 @@ private Q_SLOTS:
         prompter.file = scrivi(cartella, "guasto.ifc", byte);
         QVERIFY(!prompter.file.isEmpty());
         FinestraIfc win;
+        prompter.avvisi.clear();
         const QColor coloreUtente(1, 2, 3);
         win.coloreAttuale = coloreUtente;
         importIFC(&win);
@@ -371,6 +378,7 @@ private Q_SLOTS:
         PrompterIfc prompter;
         prompter.file = file;
         FinestraIfc win;
+        prompter.avvisi.clear();
         importIFC(&win);
         Limiti nostri{1e300, -1e300, 1e300, -1e300, 1e300, -1e300};
         for (const CTipoMeshRec* m : win.meshes()) {
