@@ -1612,6 +1612,8 @@ public Q_SLOTS:
     // ---- IFC export (mainwindow_esportaifc.cpp) -----------------------------------------
     // "Disegno in formato IFC...": asks for a schema and a file and writes the building.
     void on_actionDisegno_in_formato_IFC_triggered();
+    // "IFC ...": reads an IFC file's bodies as meshes on the current floor.
+    void on_actionIFC_triggered();
 
 public Q_SLOTS:
     // ---- Drawing export (mainwindow_esportadisegno.cpp) --------------------------------

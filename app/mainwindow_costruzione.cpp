@@ -233,8 +233,6 @@ MainWindow::MainWindow(QWidget* parent)
     // 16. The tracing menu (actionReaction) waits for its slot; the slab part boxes are
     // bound by the polygon page.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::quitMyApp);
-    // "IFC ..." of the Importa menu.
-    connect(ui->actionIFC, &QAction::triggered, this, [this] { importIFC(this); });
     connect(m_scene->timer(), &QTimer::timeout, m_view, &GraphicsView::upDateScroll);
     connect(undoStack, &QUndoStack::undoTextChanged, this, &MainWindow::updateUndoMenu);
     connect(undoStack, &QUndoStack::redoTextChanged, this, &MainWindow::updateRedoMenu);
