@@ -64,18 +64,27 @@ QPolygonF contornoEllisse(QPointF centro, qreal rx, qreal ry, int parti)
     return contorno;
 }
 
-QPolygonF contornoArco(QPointF centro, qreal raggio, qreal gradiInizio, qreal gradiFine, bool conCentro,
-                       int parti)
+namespace {
+// The ends of an arc in radians, the start in [0, 2π) and the end after it.
+void estremiArco(qreal gradiInizio, qreal gradiFine, qreal& a, qreal& b)
 {
-    parti = qMax(parti, kPartiMinimeArco);
-    qreal a = radianti(gradiInizio);
-    qreal b = radianti(gradiFine);
+    a = radianti(gradiInizio);
+    b = radianti(gradiFine);
     if (a < 0)
         a += 2 * M_PI;
     if (b < 0)
         b += 2 * M_PI;
     if (a > b)
         b += 2 * M_PI;
+}
+} // namespace
+
+QPolygonF contornoArco(QPointF centro, qreal raggio, qreal gradiInizio, qreal gradiFine, bool conCentro,
+                       int parti)
+{
+    parti = qMax(parti, kPartiMinimeArco);
+    qreal a = 0, b = 0;
+    estremiArco(gradiInizio, gradiFine, a, b);
     QPolygonF contorno;
     contorno.reserve(parti + 1);
     if (conCentro)
@@ -135,14 +144,8 @@ bool misureArco(const QTransform& t, qreal raggio, qreal gradiInizio, qreal grad
 
     // The same sweep and steps as contornoArco.
     parti = qMax(parti, kPartiMinimeArco);
-    qreal a = radianti(gradiInizio);
-    qreal b = radianti(gradiFine);
-    if (a < 0)
-        a += 2 * M_PI;
-    if (b < 0)
-        b += 2 * M_PI;
-    if (a > b)
-        b += 2 * M_PI;
+    qreal a = 0, b = 0;
+    estremiArco(gradiInizio, gradiFine, a, b);
     const qreal apertura = b - a;
     const qreal passo = apertura / (parti - 1);
     const qreal r = std::abs(raggio);
