@@ -18,6 +18,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "exchange/dxfexport/dbfiller_comune.h"
+#include "exchange/dxfexport/rettangolodocfa.h"
 #include "platform/drawingdb/oddbarc.h"
 #include "platform/drawingdb/oddbdatabase.h"
 #include "platform/drawingdb/oddbpolyline.h"
@@ -41,8 +42,6 @@ constexpr int kPesoContorno = 13;
 constexpr int kPesoDocfa = 5;
 // Relative tolerance within which a transform counts as unrotated and evenly scaled.
 constexpr double kTolleranzaForma = 1e-12;
-// The DOCFA sheet frame keeps black whatever its pen.
-const char* const kNomeCorniceDocfa = "Docfa_Ret";
 
 // The palette index of each DOCFA category 1 to 8.
 int coloreCategoriaDocfa(int tipologia)
@@ -239,7 +238,8 @@ void DbFiller::fillItem(MainWindow* win, OdDbDatabase* pDb, OdDbBlockTableRecord
         }
         OdDbPolylinePtr polilinea = writePolyline(win, block, scena, true);
         applicaStile(polilinea, win, rettangolo->pen().color(), rettangolo->spessore(), rettangolo->tipoLineaIndex());
-        if (rettangolo->objectName() == QLatin1String(kNomeCorniceDocfa))
+        // The DOCFA sheet frame keeps black whatever its pen.
+        if (rettangolo->objectName() == nomeRettangoloDocfa())
             polilinea->setColorIndex(dbfiller::kIndiceNero);
         else
             applicaSpessoreDocfa(polilinea, win, rettangolo->spessore(), docfa, docfaScale);
