@@ -35,6 +35,7 @@ class CSpessoreLinee;
 class QPainter;
 class QBitmap;
 class QPixmap;
+class QPicture;
 class CTipoLuceRec;
 class CTipoLucRec;
 class CTipoMeshRec;
@@ -298,6 +299,17 @@ public:
     // scale (denominator) and the resolution in dots per inch, in place, unrounded. A
     // scale of 0 gives a size of 0 rather than an infinite one.
     static void calculateDimImage(qreal res, qreal scale, qreal& h, qreal& w);
+
+    // -----------------------------------------------------------------------
+    // Capture of drawing elements (utilitytavem_registrazione.cpp)
+
+    // The vector recording of a floor (or any item) for the print layouts: the item,
+    // and the floor its background index shows one step below it, recorded from a
+    // scene of their own over the area of what prints, widened by 5 on every side.
+    // Hidden items, items below 0.05 opacity and drawn elements not to be printed stay
+    // out. Both floors go back where they were with the flags they had; the print
+    // scale is left at 1. A missing item or scene gives an empty recording.
+    static QPicture pictureFromObject(QGraphicsItem* obj, Scene* scena, const qreal scalaX, const qreal scalaY);
 
     // -----------------------------------------------------------------------
     // What the 3D view asks of the toolbox (utilitytavem_3d.cpp)
