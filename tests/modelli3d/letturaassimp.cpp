@@ -1,14 +1,12 @@
 #include "tests/modelli3d/letturaassimp.h"
 
-#include <QProcess>
+#include "tests/mesh/objdump.h"
+
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace tavemtest {
 
 namespace {
-constexpr int kAttesaInfoMs = 60000;
-
 int contoDi(const QString& uscita, const QString& voce)
 {
     const QRegularExpression re(QStringLiteral("^%1:\\s+(\\d+)").arg(voce), QRegularExpression::MultilineOption);
@@ -47,17 +45,11 @@ QStringList nomiDellaSezione(const QString& uscita, const QString& sezione, bool
 
 InfoModello leggiModello(const QString& percorso)
 {
+    const objdump::InfoAssimp letto = objdump::leggiConAssimp(percorso);
     InfoModello info;
-    const QString programma = QStandardPaths::findExecutable(QStringLiteral("assimp"));
-    if (programma.isEmpty())
-        return info;
-    info.disponibile = true;
-    QProcess processo;
-    processo.start(programma, {QStringLiteral("info"), percorso});
-    if (!processo.waitForFinished(kAttesaInfoMs))
-        return info;
-    info.uscita = QString::fromLocal8Bit(processo.readAllStandardOutput());
-    info.letto = processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0;
+    info.disponibile = letto.disponibile;
+    info.letto = letto.letto;
+    info.uscita = letto.uscita;
     info.mesh = contoDi(info.uscita, QStringLiteral("Meshes"));
     info.materiali = contoDi(info.uscita, QStringLiteral("Materials"));
     info.nomiMateriali = nomiDellaSezione(info.uscita, QStringLiteral("Named Materials:"), true);
