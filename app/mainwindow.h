@@ -1624,6 +1624,12 @@ public Q_SLOTS:
     // "Per DOCFA ...": a framed copy of the active floor as a cadastral DOCFA drawing.
     void on_actionDOCFA_triggered();
 
+public Q_SLOTS:
+    // ---- 3D models (mainwindow_modelli3d.cpp) ------------------------------------------
+    // "Modello 3D Formati vari (Artlantis) ...": the floors shown in 3D written as a model
+    // in a format of the model-exchange library.
+    void on_actionMOdello_3D_in_Formato_obj_artlantis_triggered();
+
 public:
     // The database of the last drawing export, kept until the next export replaces it.
     // The window's construction and destruction see the whole class (mainwindow_costruzione.cpp).

@@ -21,7 +21,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     // Archivio and Esporta
     &Ui::MainWindow::actionImporta_vecchia_versione, &Ui::MainWindow::actionInformazioni,
     &Ui::MainWindow::actionStampa,
-    &Ui::MainWindow::actionMOdello_3D_in_Formato_obj_artlantis,
     // Modifica, Sposta and Elabora con offset
     &Ui::MainWindow::actionSelezione_parametrica,
     &Ui::MainWindow::actionImmagine_da_selezione, &Ui::MainWindow::actionImmagine_da_Cloud,

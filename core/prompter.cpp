@@ -84,6 +84,22 @@ QString Prompter::saveFileName(const QString& caption, const QString& folder, co
     return dialogo.selectedFiles().value(0);
 }
 
+QString Prompter::saveFileNameFormats(QWidget* parent, const QString& caption, const QString& folder,
+                                      const QStringList& filters, QString& selectedFilter,
+                                      const QString& defaultSuffix)
+{
+    QFileDialog dialogo(parent, caption, folder);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setNameFilters(filters);
+    if (!selectedFilter.isEmpty())
+        dialogo.selectNameFilter(selectedFilter);
+    dialogo.setDefaultSuffix(defaultSuffix);
+    if (dialogo.exec() != QDialog::Accepted)
+        return QString();
+    selectedFilter = dialogo.selectedNameFilter();
+    return dialogo.selectedFiles().value(0);
+}
+
 QString Prompter::suffissoDelFiltro(const QString& filter)
 {
     static const QRegularExpression kPrimoSuffisso(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));

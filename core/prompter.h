@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -47,6 +48,12 @@ public:
     // The first suffix a filter such as "Documenti (*.tvmc)" lists, without its dot;
     // empty when it lists none.
     static QString suffissoDelFiltro(const QString& filter);
+    // The save chooser over several formats, over `parent`: `filters` listed in order,
+    // `selectedFilter` shown first and, on return, the one chosen; a name typed without a
+    // suffix takes `defaultSuffix` whatever the filter. Empty when the user cancels.
+    virtual QString saveFileNameFormats(QWidget* parent, const QString& caption, const QString& folder,
+                                        const QStringList& filters, QString& selectedFilter,
+                                        const QString& defaultSuffix);
     // A folder has no file filter: only folders are offered.
     virtual QString existingDirectory(const QString& caption, const QString& folder);
 

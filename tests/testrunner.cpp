@@ -45,6 +45,11 @@ public:
     QString openFileName(const QString&, const QString&, const QString&) override { return QString(); }
     QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
     QString existingDirectory(const QString&, const QString&) override { return QString(); }
+    QString saveFileNameFormats(QWidget*, const QString&, const QString&, const QStringList&, QString&,
+                                const QString&) override
+    {
+        return QString();
+    }
     void aboutQt(QWidget*) override { qWarning() << "about Qt box not shown"; }
     QColor chooseColor(const QColor&, QWidget*) override
     {
