@@ -1624,6 +1624,11 @@ public Q_SLOTS:
     // "Per DOCFA ...": a framed copy of the active floor as a cadastral DOCFA drawing.
     void on_actionDOCFA_triggered();
 
+public Q_SLOTS:
+    // ---- 3D-model import (mainwindow_modelli3d.cpp) -----------------------------------
+    // "Modello 3D ...": reads a 3D model's meshes onto the current floor.
+    void on_actionModell_3D_triggered();
+
 public:
     // The database of the last drawing export, kept until the next export replaces it.
     // The window's construction and destruction see the whole class (mainwindow_costruzione.cpp).
