@@ -1626,9 +1626,11 @@ public Q_SLOTS:
 
 public Q_SLOTS:
     // ---- 3D models (mainwindow_modelli3d.cpp) ------------------------------------------
-    // "Modello 3D Formati vari (Artlantis) ...": the floors shown in 3D written as a model
+    // "Modello 3D Formati vari ...": the floors shown in 3D written as a model
     // in a format of the model-exchange library.
     void on_actionMOdello_3D_in_Formato_obj_artlantis_triggered();
+    // "Modello 3D ...": reads a 3D model's meshes onto the current floor.
+    void on_actionModell_3D_triggered();
 
 public:
     // The database of the last drawing export, kept until the next export replaces it.

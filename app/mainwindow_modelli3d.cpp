@@ -1,10 +1,16 @@
-// The 3D-model commands: the model export of the Esporta menu.
+// The 3D-model commands of the Esporta and Importa menus.
 #include "app/mainwindow.h"
 
 #include "exchange/modelli3d/cexportassimp3d.h"
+#include "exchange/modelli3d/import3dmodel.h"
 
 void MainWindow::on_actionMOdello_3D_in_Formato_obj_artlantis_triggered()
 {
     CExportAssimp3D esportatore(this);
     esportatore.exportModel();
+}
+
+void MainWindow::on_actionModell_3D_triggered()
+{
+    import3DModel(this);
 }

@@ -48,7 +48,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPianoEsportaImmagine,
     &Ui::MainWindow::actionImmagine,
     &Ui::MainWindow::actionPDF, &Ui::MainWindow::actionConverti_PDF,
-    &Ui::MainWindow::actionModell_3D, &Ui::MainWindow::actionXYZ,
+    &Ui::MainWindow::actionXYZ,
     &Ui::MainWindow::actionNuvola_di_Punti,
     // Parametri
     &Ui::MainWindow::actionCategoria, &Ui::MainWindow::actioninsieme, &Ui::MainWindow::actionCilindro,

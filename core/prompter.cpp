@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace {
@@ -47,6 +48,21 @@ bool Prompter::questionYesDefault(const QString& text, const QString& informativ
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+Prompter::SearchChoice Prompter::askSearchElsewhere(const QString& text, const QString& informativeText,
+                                                    const QString& neverText)
+{
+    QMessageBox box;
+    box.setText(text);
+    box.setInformativeText(informativeText);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    const QAbstractButton* mai = box.addButton(neverText, QMessageBox::ApplyRole);
+    const int risposta = box.exec();
+    if (box.clickedButton() == mai)
+        return SearchChoice::Never;
+    return risposta == QMessageBox::Yes ? SearchChoice::Yes : SearchChoice::No;
 }
 
 Prompter::SaveChoice Prompter::askSaveChanges(const QString& text, const QString& informativeText)

@@ -34,6 +34,13 @@ public:
     // Yes and No, Yes being the default. True only for Yes.
     virtual bool questionYesDefault(const QString& text, const QString& informativeText);
 
+    // Offers to look for a missing file elsewhere: a modal box with the text, the
+    // informative text, the buttons Yes (the default) and No, and a third button
+    // `neverText` by which the user declines this search and the ones like it to come.
+    enum class SearchChoice { Yes, No, Never };
+    virtual SearchChoice askSearchElsewhere(const QString& text, const QString& informativeText,
+                                            const QString& neverText);
+
     // The question before a modified document is closed: a modal box with the text, the
     // informative text and the buttons Save, Discard and Cancel, Save the default.
     enum class SaveChoice { Save, Discard, Cancel };
