@@ -277,6 +277,29 @@ public:
     static bool creaTrasparenzaImmegine(QImage& immagine, QColor coloreTrasparente, int tolleranza);
 
     // -----------------------------------------------------------------------
+    // Pixel operations of the picture dialogs (utilitytavem_pixel.cpp). A picture
+    // that is not 32 bits a pixel is first turned into ARGB32: reading it as 32-bit
+    // words would run past its rows.
+
+    // Every pixel's red, green and blue become (c - 128) x contrastFactor + 128,
+    // truncated and bounded to 0..255; every pixel becomes opaque. A null image is
+    // left alone.
+    static void adjustContrast(QImage& image, qreal contrastFactor);
+    // A copy in which every pixel's HSL lightness is raised by the offset and bounded to
+    // 0..255, hue and saturation kept, alpha 255. A null image gives a null image.
+    static QImage changeBrightness(const QImage& image, int brightnessOffset);
+    // Fills the fully transparent pixels with the colour (its own alpha included). A
+    // picture without alpha channel is left alone.
+    static void coloraTrasparenzaImmegine(QImage& immagine, QColor coloreTrasparente);
+    // Makes fully transparent every opaque pixel of exactly the colour's red, green and
+    // blue; the others keep their alpha. The picture ends up with an alpha channel.
+    static void setTransparentColor(QImage& image, QColor color);
+    // Turns a size in centimetres of the model into pixels of a print at the drawing
+    // scale (denominator) and the resolution in dots per inch, in place, unrounded. A
+    // scale of 0 gives a size of 0 rather than an infinite one.
+    static void calculateDimImage(qreal res, qreal scale, qreal& h, qreal& w);
+
+    // -----------------------------------------------------------------------
     // What the 3D view asks of the toolbox (utilitytavem_3d.cpp)
 
     // The aim point of a light: center + 100 x the unit vector (cos g cos t, sin g,
