@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <poppler-qt6.h>
+#include <poppler/qt6/poppler-qt6.h>
 
 #include <climits>
 #include <cmath>
@@ -111,7 +111,11 @@ QImage OdPdf2ImageConverter::convertPdf(const OdPdf2ImageConversionParams& param
     }
     const std::unique_ptr<Poppler::Page> pagina = m_document->page(m_activePage - 1);
     m_document->setPaperColor(QColor::fromRgba(params.bg_color));
-    QImage immagine = pagina ? pagina->renderToImage(params.dpi, params.dpi) : QImage();
+    // The slice is given whole, so that a part pixel at the page's edge is kept as
+    // pdftoppm keeps it.
+    QImage immagine =
+        pagina ? pagina->renderToImage(params.dpi, params.dpi, 0, 0, dimensioni.width(), dimensioni.height())
+               : QImage();
     if (immagine.isNull()) {
         m_lastError = trConvertitore("la memoria non basta per un'immagine di %1 × %2 punti")
                           .arg(dimensioni.width())

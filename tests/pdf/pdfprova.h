@@ -4,6 +4,7 @@
 #define PDFPROVA_H
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QList>
 #include <QMarginsF>
@@ -53,6 +54,21 @@ public:
         }
         pittore.end();
         return p;
+    }
+
+    // Two pages: A4 upright, then a wide strip.
+    QString dueFogli() const
+    {
+        return scrivi(QStringLiteral("due fogli.pdf"), {kPaginaA4, kPaginaOrizzontale});
+    }
+
+    // A file named as a PDF that holds a line of text.
+    QString nonPdf(const QString& nome) const
+    {
+        QFile file(percorso(nome));
+        if (!file.open(QIODevice::WriteOnly) || file.write("non sono un PDF\n") <= 0)
+            return QString();
+        return file.fileName();
     }
 
     // A copy of `sorgente` locked by a password, written by Ghostscript; empty when

@@ -5,14 +5,11 @@
 #include "tests/pdf/pdfprova.h"
 #include "tests/testrunner.h"
 
-#include <QFile>
 #include <QTest>
 
 namespace tst_convertpdftoraster {
 namespace {
 
-using tavemtest::kPaginaA4;
-using tavemtest::kPaginaOrizzontale;
 using tavemtest::PdfProva;
 
 class TestConvertPdfToRaster : public QObject
@@ -23,7 +20,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_file.valida());
-        m_dueFogli = m_file.scrivi(QStringLiteral("due fogli.pdf"), {kPaginaA4, kPaginaOrizzontale});
+        m_dueFogli = m_file.dueFogli();
         QVERIFY(!m_dueFogli.isEmpty());
     }
 
@@ -94,10 +91,7 @@ private Q_SLOTS:
         QFETCH(QString, nome);
         QFETCH(int, dpi);
         QFETCH(QString, motivo);
-        QFile testo(m_file.percorso(QStringLiteral("testo.pdf")));
-        QVERIFY(testo.open(QIODevice::WriteOnly));
-        testo.write("non sono un PDF\n");
-        testo.close();
+        QVERIFY(!m_file.nonPdf(QStringLiteral("testo.pdf")).isEmpty());
         QString detto;
         const QImage immagine = convertPdfToRaster(m_file.percorso(nome), 1, OdUInt16(dpi), &detto);
         QVERIFY(immagine.isNull());
