@@ -7,17 +7,16 @@
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "core/ridisegnosospeso.h"
 #include "core/utilitytavem.h"
 #include "document/cserialize.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipopixmaprec.h"
 #include "exchange/dxfimport/importadxfdwg.h"
+#include "exchange/pdf/paginapdfimmagine.h"
 #include "scene/graphicsview.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGraphicsSceneDragDropEvent>
 #include <QImage>
 #include <QList>
@@ -189,7 +188,7 @@ void Scene::dropEvent(QGraphicsSceneDragDropEvent* event)
             } else if (finisceCon(percorso, finaliDisegno())) {
                 ImportaDxfDwg(win, percorso);
             } else if (percorso.endsWith(QStringLiteral(".pdf"), Qt::CaseSensitive)) {
-                nonDisponibile::comando(tr("Importa PDF come immagine (%1)").arg(QFileInfo(percorso).fileName()));
+                inserisciPaginaPdf(win, percorso, event->scenePos(), true);
             } else {
                 const QImage sorgente(percorso);
                 if (sorgente.isNull()) {

@@ -9,6 +9,8 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiporetrec.h"
+#include "exchange/dialogs/dialogimportpdf.h"
+#include "tests/exchange/rispostadialogo.h"
 #include "tests/scene/disegnoprova.h"
 #include "tests/testrunner.h"
 #include "tests/view3d/vista3dprova.h"
@@ -183,11 +185,6 @@ const QByteArray kTestoDxf = QByteArrayLiteral("0\nSECTION\n2\nENTITIES\n0\nENDS
 constexpr int kPuntiPerMetro300 = 11811;
 constexpr int kPuntiPerMetro100 = 3937;
 
-QString nonDisponibile(const QString& nome)
-{
-    return QStringLiteral("Funzione non ancora disponibile: %1").arg(nome);
-}
-
 QString immagineIlleggibile(const QString& percorso)
 {
     return QStringLiteral("Il file %1 non è un'immagine leggibile: i file rilasciati dopo di esso non sono "
@@ -225,6 +222,9 @@ enum Contenuto { kPng, kDxf, kOggetto };
 
 // The start of what the drawing import says of a file it cannot read.
 const QString kErroreDisegno = QStringLiteral("Dxf/Dwg Error:");
+// The start of what the PDF page import says of a file it cannot read (its options are
+// accepted as they open).
+const QString kErrorePdf = QStringLiteral("Non posso importare la pagina 1 del PDF");
 
 class TestRilascio : public QObject
 {
@@ -246,9 +246,7 @@ private Q_SLOTS:
             QTest::newRow(nome) << QString::fromLatin1(nome) << int(kPng) << kErroreDisegno << 1 << true;
         QTest::newRow("pianta.Dxf") << QStringLiteral("pianta.Dxf") << int(kDxf) << QStringLiteral("%1") << 0
                                     << false;
-        QTest::newRow("tavola.pdf") << QStringLiteral("tavola.pdf") << int(kPng)
-                                    << nonDisponibile(QStringLiteral("Importa PDF come immagine (tavola.pdf)")) << 1
-                                    << true;
+        QTest::newRow("tavola.pdf") << QStringLiteral("tavola.pdf") << int(kPng) << kErrorePdf << 1 << true;
         QTest::newRow("foto.PDF is a picture") << QStringLiteral("foto.PDF") << int(kPng) << QString() << 2 << true;
         QTest::newRow("arredo.TVMO") << QStringLiteral("arredo.TVMO") << int(kOggetto) << QStringLiteral("%1") << 0
                                      << false;
@@ -275,12 +273,13 @@ private Q_SLOTS:
             QVERIFY(QFile::rename(percorso, file.percorso(nome)));
         const QString foto = file.immagine(QStringLiteral("foto.png"), kPuntiPerMetro100);
         FinestraRilascio win;
+        tavemtest::RispostaDialogo<DialogImportPdf> opzioniPdf([](DialogImportPdf* d) { d->accept(); });
 
         QCOMPARE(win.rilasciaFile({file.percorso(nome), foto}), accettato);
 
-        if (avviso == kErroreDisegno) {
+        if (avviso == kErroreDisegno || avviso == kErrorePdf) {
             QCOMPARE(prompter.messaggi.size(), 1);
-            QVERIFY2(prompter.messaggi.constFirst().startsWith(kErroreDisegno), qPrintable(prompter.messaggi.constFirst()));
+            QVERIFY2(prompter.messaggi.constFirst().startsWith(avviso), qPrintable(prompter.messaggi.constFirst()));
             prompter.messaggi.clear();
             avviso.clear();
         }
