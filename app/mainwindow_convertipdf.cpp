@@ -12,6 +12,7 @@
 #include "exchange/dxfimport/dbdumper.h"
 #include "exchange/dxfimport/exprotocolextension.h"
 #include "exchange/dxfimport/toqstring.h"
+#include "exchange/pdf/risultatoimportpdf.h"
 #include "platform/drawingdb/oddbblocktablerecord.h"
 #include "platform/drawingdb/oddbdatabase.h"
 #include "platform/drawingdb/oderror.h"
@@ -37,29 +38,6 @@ constexpr float kRadiantiPerGrado = 0.017453292f;
 QString trPdf(const char* testo)
 {
     return QCoreApplication::translate("MainWindow", testo);
-}
-
-// The text of each of the importer's result codes; a code it does not publish is
-// shown by its number, so that nothing fails in silence.
-QString testoRisultatoPdf(int codice)
-{
-    static const char* const kTesti[] = {
-        "Success",
-        "The import process failed.",
-        "The import process failed because of an incorrect password.",
-        "The import process failed because of an incorrect input .pdf file.",
-        "The import process failed because of an incorrect destination database object.",
-        "The import process failed because of an encrypted input .pdf file.",
-        "The import process failed because of an invalid page number of the input .pdf file.",
-        "The import process failed because of an error during the image file saving (the possible reason is an "
-        "invalid directory for saving).",
-        "The import process failed because no objects were imported.",
-        "The import process failed because of an error during the embedded font file saving (the possible reason "
-        "is an invalid directory for saving)",
-    };
-    if (codice >= 0 && codice < int(std::size(kTesti)))
-        return QString::fromLatin1(kTesti[codice]);
-    return trPdf("The import process failed with the unknown result code %1.").arg(codice);
 }
 
 QString filtroPdf()
@@ -149,7 +127,7 @@ void convertiPdf(MainWindow* win, const QString& percorso)
     impostaProprieta(*importatore, db, percorso, opzioni, cartellaImmagini.isValid() ? cartellaImmagini.path() : QString());
     const int risultato = importatore->import();
     if (risultato != OdPdfImport::kSuccess) {
-        utility::alertMessage(trPdf("PdfImportResult: %1").arg(testoRisultatoPdf(risultato)));
+        utility::alertMessage(trPdf("PdfImportResult: %1").arg(testoRisultatoImportPdf(risultato)));
         return;
     }
 

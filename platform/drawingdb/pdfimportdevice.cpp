@@ -221,6 +221,7 @@ void PdfImportDevice::aggiungi(OdDbEntity* entita, const GfxRGB& colore, double 
 
 void PdfImportDevice::stroke(GfxState* state)
 {
+    scriviTesto();
     if (!m_opzioni.vettori)
         return;
     const GfxRGB colore = coloreTratto(state);
@@ -293,6 +294,7 @@ void PdfImportDevice::eoFill(GfxState* state)
 // over the outer loop by their order.
 void PdfImportDevice::riempi(GfxState* state)
 {
+    scriviTesto();
     if (!m_opzioni.riempimenti)
         return;
     const GfxRGB colore = coloreRiempimento(state);
@@ -354,6 +356,7 @@ GfxRGB coloreMedio(GfxUnivariateShading* sfumatura)
 
 void PdfImportDevice::areaSfumata(GfxState* state, GfxUnivariateShading* sfumatura)
 {
+    scriviTesto();
     if (!m_opzioni.sfumature)
         return;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;

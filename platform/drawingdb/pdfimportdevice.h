@@ -65,7 +65,7 @@ public:
     bool radialShadedFill(GfxState* state, GfxRadialShading* shading, double sMin, double sMax) override;
 
     void beginString(GfxState* state, const GooString* s) override;
-    void endString(GfxState* state) override;
+    void endPage() override;
     void drawChar(GfxState* state, double x, double y, double dx, double dy, double originX, double originY,
                   CharCode code, int nBytes, const Unicode* u, int uLen) override;
 
@@ -82,8 +82,8 @@ private:
     void riempi(GfxState* state);
     void areaSfumata(GfxState* state, GfxUnivariateShading* sfumatura);
     void aggiungi(OdDbEntity* entita, const GfxRGB& colore, double spessorePunti);
-    void scriviSottoPercorso(const GfxState* state, const GfxRGB& colore, const double* punti, const bool* curve,
-                             int n, bool chiuso);
+    // Writes the text gathered so far, if any.
+    void scriviTesto();
 
     OdDbDatabase* m_db;
     OdDbBlockTableRecordPtr m_spazioModello;
@@ -97,13 +97,16 @@ private:
     int m_immagini = 0;
     bool m_erroreImmagini = false;
 
-    // The text shown by one string operation, written at its end.
+    // The text being gathered: producers often show a word glyph by glyph, so strings
+    // that go on where the last one ended, in the same size, turn and colour, are one
+    // text.
     QString m_testo;
     OdGePoint3d m_inizioTesto;
-    double m_altezzaTesto = 0;
-    double m_rotazioneTesto = 0;
+    QPointF m_fineTestoPagina;
+    double m_corpoPunti = 0;
+    double m_direzioneTesto = 0;
     GfxRGB m_coloreTesto{};
-    bool m_testoVisibile = false;
+    bool m_stringaVisibile = false;
 };
 
 #endif // PDFIMPORTDEVICE_H

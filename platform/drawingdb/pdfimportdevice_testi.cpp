@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLineF>
 
 #include <cmath>
 #include <memory>
@@ -24,43 +25,68 @@ constexpr qint64 kPixelImmagineMassimi = 100'000'000;
 // Render mode 3 draws nothing (7 only clips): scanned pages hide their recognised text
 // this way.
 constexpr int kModoTestoInvisibile = 3;
+// A string goes on the text before it when it starts less than this many bodies from
+// where that one ended, and a gap wider than a fraction of a body is a space.
+constexpr double kDistaccoParola = 0.6;
+constexpr double kDistaccoSpazio = 0.15;
+constexpr double kTolleranzaCorpo = 0.01;
+constexpr double kTolleranzaDirezione = 1e-3;
 
 } // namespace
 
 void PdfImportDevice::beginString(GfxState* state, const GooString*)
 {
-    m_testo.clear();
-    m_testoVisibile = m_opzioni.testi && (state->getRender() & kModoTestoInvisibile) != kModoTestoInvisibile;
+    m_stringaVisibile = m_opzioni.testi && (state->getRender() & kModoTestoInvisibile) != kModoTestoInvisibile;
 }
 
-void PdfImportDevice::drawChar(GfxState* state, double x, double y, double, double, double, double, CharCode,
+void PdfImportDevice::drawChar(GfxState* state, double x, double y, double dx, double dy, double, double, CharCode,
                                int, const Unicode* u, int uLen)
 {
-    if (!m_testoVisibile || !u || uLen <= 0)
+    if (!m_stringaVisibile || !u || uLen <= 0)
         return;
-    if (m_testo.isEmpty()) {
-        m_inizioTesto = utenteInDisegno(state, x, y);
-        m_altezzaTesto = state->getTransformedFontSize() * m_fattore;
-        double m11 = 1, m12 = 0, m21 = 0, m22 = 1;
-        state->getFontTransMat(&m11, &m12, &m21, &m22);
-        m_rotazioneTesto = std::atan2(m12, m11) + m_opzioni.rotazione;
-        state->getFillRGB(&m_coloreTesto);
+    QPointF inizio;
+    state->transform(x, y, &inizio.rx(), &inizio.ry());
+    const double corpo = state->getTransformedFontSize();
+    double m11 = 1, m12 = 0, m21 = 0, m22 = 1;
+    state->getFontTransMat(&m11, &m12, &m21, &m22);
+    const double direzione = std::atan2(m12, m11);
+    GfxRGB colore{};
+    state->getFillRGB(&colore);
+    const double distacco = QLineF(m_fineTestoPagina, inizio).length();
+    const bool prosegue = !m_testo.isEmpty() && std::abs(corpo - m_corpoPunti) <= kTolleranzaCorpo * m_corpoPunti
+                          && std::abs(direzione - m_direzioneTesto) < kTolleranzaDirezione
+                          && colore.r == m_coloreTesto.r && colore.g == m_coloreTesto.g && colore.b == m_coloreTesto.b
+                          && distacco < kDistaccoParola * corpo;
+    if (!prosegue) {
+        scriviTesto();
+        m_inizioTesto = inDisegno(inizio.x(), inizio.y());
+        m_corpoPunti = corpo;
+        m_direzioneTesto = direzione;
+        m_coloreTesto = colore;
+    } else if (distacco > kDistaccoSpazio * corpo && !m_testo.endsWith(QLatin1Char(' '))) {
+        m_testo += QLatin1Char(' ');
     }
     m_testo += QString::fromUcs4(reinterpret_cast<const char32_t*>(u), uLen);
+    state->transform(x + dx, y + dy, &m_fineTestoPagina.rx(), &m_fineTestoPagina.ry());
 }
 
-void PdfImportDevice::endString(GfxState*)
+void PdfImportDevice::scriviTesto()
 {
-    const QString testo = m_testo;
+    const QString testo = m_testo.trimmed();
     m_testo.clear();
-    if (!m_testoVisibile || testo.trimmed().isEmpty())
+    if (testo.isEmpty())
         return;
     OdDbTextPtr entita = OdDbText::createObject();
     entita->setPosition(m_inizioTesto);
-    entita->setHeight(m_altezzaTesto);
-    entita->setRotation(m_rotazioneTesto);
+    entita->setHeight(m_corpoPunti * m_fattore);
+    entita->setRotation(m_direzioneTesto + m_opzioni.rotazione);
     entita->setTextString(OdString(testo.toStdWString()));
     aggiungi(entita.get(), m_coloreTesto, -1);
+}
+
+void PdfImportDevice::endPage()
+{
+    scriviTesto();
 }
 
 void PdfImportDevice::drawImage(GfxState* state, Object* ref, Stream* str, int width, int height,
@@ -75,6 +101,7 @@ void PdfImportDevice::drawImage(GfxState* state, Object* ref, Stream* str, int w
         return QRectF(QPointF(*std::min_element(x, x + 4), *std::min_element(y, y + 4)),
                       QPointF(*std::max_element(x, x + 4), *std::max_element(y, y + 4)));
     }();
+    scriviTesto();
     const bool troppoGrande = qint64(width) * height > kPixelImmagineMassimi;
     if (troppoGrande)
         qCWarning(logPiattaforma) << "PDF picture of" << width << "x" << height << "pixels left out";
