@@ -1616,6 +1616,12 @@ public Q_SLOTS:
     void on_actionIFC_triggered();
 
 public Q_SLOTS:
+    // ---- PDF conversion (mainwindow_convertipdf.cpp) -----------------------------------
+    // "Converti PDF ...": one page's vectors, fills, texts and pictures as an imported
+    // drawing on the current floor.
+    void on_actionConverti_PDF_triggered();
+
+public Q_SLOTS:
     // ---- Drawing export (mainwindow_esportadisegno.cpp) --------------------------------
     // "Dxf/Dwg/Dwf ...": the active floor as a 2D drawing.
     void on_actionDxf_Dwg_triggered();

@@ -47,7 +47,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     // Piani, Esporta piano attivo and Importa
     &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPianoEsportaImmagine,
     &Ui::MainWindow::actionImmagine,
-    &Ui::MainWindow::actionPDF, &Ui::MainWindow::actionConverti_PDF,
+    &Ui::MainWindow::actionPDF,
     &Ui::MainWindow::actionXYZ,
     &Ui::MainWindow::actionNuvola_di_Punti,
     // Parametri

@@ -27,6 +27,7 @@
 #include "platform/drawingdb/oddbtext.h"
 #include "platform/drawingdb/oddbtextstyletablerecord.h"
 #include "platform/drawingdb/oddbxrecord.h"
+#include "platform/drawingdb/pdfimport.h"
 
 
 namespace {
@@ -135,6 +136,12 @@ const ClasseDb kClassiDb[] = {
     CLASSE_DB(OdDbShape, OdDbPlacedEntity),
     CLASSE_DB(OdDbFcf, OdDbPlacedEntity),
     CLASSE_DB(OdDbArcAlignedText, OdDbPlacedEntity),
+    // The modules of the dynamic linker and what they hand out.
+    CLASSE_RADICE(OdRxModule),
+    CLASSE_DB(OdPdfImportModule, OdRxModule),
+    CLASSE_RADICE(OdPdfImport),
+    CLASSE_RADICE(OdRxDictionary),
+    CLASSE_RADICE(OdRxVariantValue),
 };
 
 #undef CLASSE_DB

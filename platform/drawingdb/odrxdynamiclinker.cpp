@@ -2,12 +2,31 @@
 
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
+#include "platform/drawingdb/pdfimport.h"
 
 #include <QFileInfo>
 #include <QString>
 
+namespace {
+
+struct ModuloDisponibile
+{
+    const wchar_t* nome;
+    OdRxModulePtr (*crea)();
+};
+
+const ModuloDisponibile kModuliDisponibili[] = {
+    {L"TD_PdfImport", &odCreatePdfImportModule},
+};
+
+} // namespace
+
 OdRxModulePtr OdRxDynamicLinker::loadModule(const OdString& moduleName, bool silent)
 {
+    for (const ModuloDisponibile& modulo : kModuliDisponibili) {
+        if (moduleName == OdString(modulo.nome))
+            return modulo.crea();
+    }
     if (!silent)
         qCWarning(logPiattaforma) << "Toolkit module not available in this build:"
                                   << QString::fromStdWString(moduleName.c_str());

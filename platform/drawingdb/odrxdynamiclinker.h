@@ -1,15 +1,18 @@
-// Modules of the toolkit loaded by name. This build has none: field evaluation,
-// solid history, dynamic blocks and the DWF importer and exporter are not part of it,
-// so every module answers null and its caller takes the path for a missing module.
+// Modules of the toolkit loaded by name. This build has the PDF import ("TD_PdfImport")
+// only: field evaluation, solid history, dynamic blocks and the DWF importer and
+// exporter are not part of it, so those answer null and their callers take the path for
+// a missing module.
 #ifndef ODRXDYNAMICLINKER_H
 #define ODRXDYNAMICLINKER_H
 
 #include "core/globaliunit.h"
+#include "platform/drawingdb/oddbclass.h"
 #include "platform/drawingdb/odsmartptr.h"
 #include "platform/drawingdb/odstring.h"
 
 class OdRxModule : public OdRxObject
 {
+    ODDB_RX_CLASS(OdRxModule)
 public:
     virtual OdString moduleName() const = 0;
 };
@@ -18,7 +21,8 @@ using OdRxModulePtr = OdSmartPtr<OdRxModule>;
 class OdRxDynamicLinker
 {
 public:
-    // The module of that name; null when it cannot be loaded (always, in this build).
+    // The module of that name, a new object at every load; null when this build has no
+    // such module.
     // A loud load writes the failure to the log.
     OdRxModulePtr loadModule(const OdString& moduleName, bool silent = true);
 };
