@@ -23,8 +23,8 @@ namespace {
 constexpr double kByteMega = 1048576;
 constexpr int kBitPerByte = 8;
 constexpr int kByteElaborazione = 4;
-constexpr qreal kRisoluzioneMinima = 1;
-constexpr qreal kRisoluzioneMassima = 10000;
+constexpr qreal kRisoluzioneMinimaRicampiona = 1;
+constexpr qreal kRisoluzioneMassimaRicampiona = 10000;
 // The depth of each entry of the depth list; the last keeps the picture's own.
 constexpr int kBitBiancoNero = 1;
 constexpr int kBitGrigi = 8;
@@ -143,8 +143,8 @@ void DialogRicampionaImmagine::on_lineEdit_risoluzione_textChanged(const QString
     if (!m_win)
         return;
     qreal valore = 0;
-    m_valido = m_win->FormatCoefficienti().lineEditToReal(ui->lineEdit_risoluzione, kRisoluzioneMinima,
-                                                          kRisoluzioneMassima, valore);
+    m_valido = m_win->FormatCoefficienti().lineEditToReal(ui->lineEdit_risoluzione, kRisoluzioneMinimaRicampiona,
+                                                          kRisoluzioneMassimaRicampiona, valore);
     if (!m_valido)
         return;
     m_risoluzioneModificata = valore;

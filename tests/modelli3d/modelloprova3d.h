@@ -5,6 +5,7 @@
 #define MODELLOPROVA3D_H
 
 #include "core/ctipolucrec.h"
+#include "core/ctipomateriale.h"
 #include "elements/ctipomeshrec.h"
 #include "exchange/dialogs/dialogimport3dmodel.h"
 #include "tests/exchange/rispostadialogo.h"
@@ -57,6 +58,13 @@ public:
 class FinestraModello3D : public FinestraPagina
 {
 public:
+    // An empty window still has the base material a document's table starts with.
+    FinestraModello3D()
+    {
+        if (materiale.isEmpty())
+            materiale.append(new CTipoMateriale(this));
+    }
+
     QList<CTipoMeshRec*> meshes() const
     {
         QList<CTipoMeshRec*> trovate;

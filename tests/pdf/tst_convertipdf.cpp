@@ -196,14 +196,15 @@ private Q_SLOTS:
     // current floor; the pictures' folder is gone afterwards.
     void pageContentBecomesElements()
     {
-        QTemporaryDir temporanei;
-        const QByteArray tmpPrima = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(temporanei.path()));
         PrompterPdf prompter;
         FinestraPagina win;
         PdfProva file;
         const QString pdf = file.percorso(QStringLiteral("pagina.pdf"));
         QVERIFY(scriviPdfVettoriale(pdf, {kPaginaCompleta}));
+        // Only the command writes into this temporary location.
+        QTemporaryDir temporanei;
+        const QByteArray tmpPrima = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporanei.path()));
 
         converti(win, prompter, pdf);
         qputenv("TMPDIR", tmpPrima);
