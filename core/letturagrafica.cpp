@@ -22,6 +22,21 @@ constexpr qint64 kByteConteggio = 4;
 constexpr qint64 kByteTratto = 8;
 constexpr qint64 kByteCodaPenna = 8 + 1;
 
+// A brush: style byte and colour; a gradient then has its type, spread, coordinate and
+// interpolation modes (an int each) before the count of its stops (position and colour).
+constexpr qint64 kOffsetConteggioStop = 1 + kByteColore + 4 * 4;
+constexpr qint64 kByteStop = 8 + kByteColore;
+
+bool stilePennelloValido(int stile)
+{
+    return (stile >= Qt::NoBrush && stile <= Qt::ConicalGradientPattern) || stile == Qt::TexturePattern;
+}
+
+bool stileGradiente(int stile)
+{
+    return stile >= Qt::LinearGradientPattern && stile <= Qt::ConicalGradientPattern;
+}
+
 // A painter path: element count, then per element its kind and two coordinates, then
 // the start of the current subpath and the fill rule.
 constexpr qint64 kByteElementoPercorso = 4 + 8 + 8;
@@ -97,6 +112,44 @@ bool leggiPenna(QDataStream& in, QPen& penna)
     if (in.status() != QDataStream::Ok)
         return false;
     penna = letta;
+    return true;
+}
+
+bool leggiPennello(QDataStream& in, QBrush& pennello)
+{
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (in.device()) {
+        const QByteArray stile = in.device()->peek(1);
+        if (stile.isEmpty()) {
+            letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: truncated brush"));
+            return false;
+        }
+        const int valore = quint8(stile.at(0));
+        if (!stilePennelloValido(valore)) {
+            letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: brush with unknown style %1").arg(valore));
+            return false;
+        }
+        if (stileGradiente(valore)) {
+            const QByteArray testa = in.device()->peek(kOffsetConteggioStop + kByteConteggio);
+            if (testa.size() < kOffsetConteggioStop + kByteConteggio) {
+                letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: truncated gradient"));
+                return false;
+            }
+            const qint64 stop = leggiIntero(in, testa.constData() + kOffsetConteggioStop);
+            const qint64 dopo = byteRimasti(in) - testa.size();
+            if (stop > dopo / kByteStop) {
+                letturaFlusso::segnalaDanno(
+                    in, QStringLiteral("Damaged record: gradient with %1 stops beyond the end of the data").arg(stop));
+                return false;
+            }
+        }
+    }
+    QBrush letto;
+    in >> letto;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    pennello = letto;
     return true;
 }
 
