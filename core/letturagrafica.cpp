@@ -53,6 +53,39 @@ qint64 byteRimasti(const QDataStream& in)
     return in.device() ? in.device()->bytesAvailable() : 0;
 }
 
+// A font, at the stream versions this program writes: its family and style names, a
+// block of fixed size, then the list of families, last. The block's size is the
+// stream's own: the size of a font with empty names, less the three counts.
+constexpr quint32 kStringaNulla = 0xffffffff;
+
+qint64 bloccoFissoCarattere(const QDataStream& in)
+{
+    QByteArray campione;
+    QDataStream out(&campione, QIODevice::WriteOnly);
+    out.setVersion(in.version());
+    out.setByteOrder(in.byteOrder());
+    QFont vuoto;
+    vuoto.setFamilies({});
+    vuoto.setFamily(QString());
+    vuoto.setStyleName(QString());
+    out << vuoto;
+    return campione.size() - 3 * kByteConteggio;
+}
+
+// The bytes a stored string takes from `posizione` of `dati`, its count included; -1
+// when its count is not all there or its text runs past `disponibili`.
+qint64 byteStringa(const QDataStream& in, const QByteArray& dati, qint64 posizione, qint64 disponibili)
+{
+    if (posizione + kByteConteggio > dati.size())
+        return -1;
+    const quint32 lunghezza = leggiIntero(in, dati.constData() + posizione);
+    if (lunghezza == kStringaNulla)
+        return kByteConteggio;
+    if (lunghezza % 2 != 0 || posizione + kByteConteggio + qint64(lunghezza) > disponibili)
+        return -1;
+    return kByteConteggio + qint64(lunghezza);
+}
+
 // The element kinds of a path form a valid sequence: a move first, and each curve
 // followed by exactly its two control points.
 bool sequenzaValida(const QDataStream& in, const QByteArray& dati, qint64 elementi)
@@ -150,6 +183,49 @@ bool leggiPennello(QDataStream& in, QBrush& pennello)
     if (in.status() != QDataStream::Ok)
         return false;
     pennello = letto;
+    return true;
+}
+
+bool leggiCarattere(QDataStream& in, QFont& carattere)
+{
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (in.device()) {
+        const qint64 disponibili = byteRimasti(in);
+        const auto danno = [&in] {
+            letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: font with names beyond the end of the data"));
+            return false;
+        };
+        // The names are checked on the bytes themselves, peeked as far as they reach.
+        QByteArray dati = in.device()->peek(qMin<qint64>(disponibili, 2 * kByteConteggio));
+        const qint64 famiglia = byteStringa(in, dati, 0, disponibili);
+        if (famiglia < 0)
+            return danno();
+        dati = in.device()->peek(qMin<qint64>(disponibili, famiglia + kByteConteggio));
+        const qint64 stile = byteStringa(in, dati, famiglia, disponibili);
+        if (stile < 0)
+            return danno();
+        qint64 posizione = famiglia + stile + bloccoFissoCarattere(in);
+        dati = in.device()->peek(qMin<qint64>(disponibili, posizione + kByteConteggio));
+        if (posizione + kByteConteggio > dati.size())
+            return danno();
+        const qint64 famiglie = leggiIntero(in, dati.constData() + posizione);
+        posizione += kByteConteggio;
+        if (famiglie > (disponibili - posizione) / kByteConteggio)
+            return danno();
+        for (qint64 i = 0; i < famiglie; ++i) {
+            dati = in.device()->peek(qMin<qint64>(disponibili, posizione + kByteConteggio));
+            const qint64 nome = byteStringa(in, dati, posizione, disponibili);
+            if (nome < 0)
+                return danno();
+            posizione += nome;
+        }
+    }
+    QFont letto;
+    in >> letto;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    carattere = letto;
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QBrush>
 #include <QDataStream>
+#include <QFont>
 #include <QPainterPath>
 #include <QPen>
 
@@ -27,6 +28,11 @@ bool leggiPenna(QDataStream& in, QPen& penna);
 // stream damaged and leaves `pennello` untouched (Qt's reader would keep the unknown
 // style, or reserve room for every announced stop).
 bool leggiPennello(QDataStream& in, QBrush& pennello);
+
+// Reads a font whose names (family, style, the list of families) each fit in the
+// bytes left; otherwise marks the stream damaged and leaves `carattere` untouched (Qt's
+// reader makes room for a name's announced length before reading it).
+bool leggiCarattere(QDataStream& in, QFont& carattere);
 
 // Reads a painter path whose element count fits in the bytes left and whose elements
 // form a valid path (a move first, each curve followed by its two control points, the

@@ -22,7 +22,8 @@ cmake --build "$dir" --target "fuzz_$lettore" fuzz_semi --parallel "${TAVEM_JOBS
 
 # Leaks of the platform's libraries at exit are theirs (fontconfig, D-Bus, GLib).
 export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:${LSAN_OPTIONS:-}"
-export ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS:-}"
+# A small quarantine: recycling a large one takes long enough to pass for a hang.
+export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=16:${ASAN_OPTIONS:-}"
 corpus="$dir/corpus/$lettore"
 mkdir -p "$corpus" "$dir/crash/$lettore"
 if [ -z "$(ls -A "$corpus")" ]; then
