@@ -4,6 +4,7 @@
 #include "core/ctipostrato.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
+#include "core/letturagrafica.h"
 #include "core/streamcheck.h"
 
 #include <QDataStream>
@@ -37,8 +38,7 @@ void CTipoStratigrafia::deserialize(QDataStream& in)
         || !streamcheck::leggiConteggio(in, CtipoStrato::kByteMinimi, count, "layers"))
         return;
     QBrush nuovoBrush;
-    in >> nuovoBrush;
-    if (in.status() != QDataStream::Ok)
+    if (!letturaGrafica::leggiPennello(in, nuovoBrush))
         return;
 
     // Without a window the build-up keeps its layers itself.

@@ -22,6 +22,21 @@ constexpr qint64 kByteConteggio = 4;
 constexpr qint64 kByteTratto = 8;
 constexpr qint64 kByteCodaPenna = 8 + 1;
 
+// A brush: style byte and colour; a gradient then has its type, spread, coordinate and
+// interpolation modes (an int each) before the count of its stops (position and colour).
+constexpr qint64 kOffsetConteggioStop = 1 + kByteColore + 4 * 4;
+constexpr qint64 kByteStop = 8 + kByteColore;
+
+bool stilePennelloValido(int stile)
+{
+    return (stile >= Qt::NoBrush && stile <= Qt::ConicalGradientPattern) || stile == Qt::TexturePattern;
+}
+
+bool stileGradiente(int stile)
+{
+    return stile >= Qt::LinearGradientPattern && stile <= Qt::ConicalGradientPattern;
+}
+
 // A painter path: element count, then per element its kind and two coordinates, then
 // the start of the current subpath and the fill rule.
 constexpr qint64 kByteElementoPercorso = 4 + 8 + 8;
@@ -36,6 +51,39 @@ quint32 leggiIntero(const QDataStream& in, const char* dati)
 qint64 byteRimasti(const QDataStream& in)
 {
     return in.device() ? in.device()->bytesAvailable() : 0;
+}
+
+// A font, at the stream versions this program writes: its family and style names, a
+// block of fixed size, then the list of families, last. The block's size is the
+// stream's own: the size of a font with empty names, less the three counts.
+constexpr quint32 kStringaNulla = 0xffffffff;
+
+qint64 bloccoFissoCarattere(const QDataStream& in)
+{
+    QByteArray campione;
+    QDataStream out(&campione, QIODevice::WriteOnly);
+    out.setVersion(in.version());
+    out.setByteOrder(in.byteOrder());
+    QFont vuoto;
+    vuoto.setFamilies({});
+    vuoto.setFamily(QString());
+    vuoto.setStyleName(QString());
+    out << vuoto;
+    return campione.size() - 3 * kByteConteggio;
+}
+
+// The bytes a stored string takes from `posizione` of `dati`, its count included; -1
+// when its count is not all there or its text runs past `disponibili`.
+qint64 byteStringa(const QDataStream& in, const QByteArray& dati, qint64 posizione, qint64 disponibili)
+{
+    if (posizione + kByteConteggio > dati.size())
+        return -1;
+    const quint32 lunghezza = leggiIntero(in, dati.constData() + posizione);
+    if (lunghezza == kStringaNulla)
+        return kByteConteggio;
+    if (lunghezza % 2 != 0 || posizione + kByteConteggio + qint64(lunghezza) > disponibili)
+        return -1;
+    return kByteConteggio + qint64(lunghezza);
 }
 
 // The element kinds of a path form a valid sequence: a move first, and each curve
@@ -97,6 +145,87 @@ bool leggiPenna(QDataStream& in, QPen& penna)
     if (in.status() != QDataStream::Ok)
         return false;
     penna = letta;
+    return true;
+}
+
+bool leggiPennello(QDataStream& in, QBrush& pennello)
+{
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (in.device()) {
+        const QByteArray stile = in.device()->peek(1);
+        if (stile.isEmpty()) {
+            letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: truncated brush"));
+            return false;
+        }
+        const int valore = quint8(stile.at(0));
+        if (!stilePennelloValido(valore)) {
+            letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: brush with unknown style %1").arg(valore));
+            return false;
+        }
+        if (stileGradiente(valore)) {
+            const QByteArray testa = in.device()->peek(kOffsetConteggioStop + kByteConteggio);
+            if (testa.size() < kOffsetConteggioStop + kByteConteggio) {
+                letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: truncated gradient"));
+                return false;
+            }
+            const qint64 stop = leggiIntero(in, testa.constData() + kOffsetConteggioStop);
+            const qint64 dopo = byteRimasti(in) - testa.size();
+            if (stop > dopo / kByteStop) {
+                letturaFlusso::segnalaDanno(
+                    in, QStringLiteral("Damaged record: gradient with %1 stops beyond the end of the data").arg(stop));
+                return false;
+            }
+        }
+    }
+    QBrush letto;
+    in >> letto;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    pennello = letto;
+    return true;
+}
+
+bool leggiCarattere(QDataStream& in, QFont& carattere)
+{
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (in.device()) {
+        const qint64 disponibili = byteRimasti(in);
+        const auto danno = [&in] {
+            letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: font with names beyond the end of the data"));
+            return false;
+        };
+        // The names are checked on the bytes themselves, peeked as far as they reach.
+        QByteArray dati = in.device()->peek(qMin<qint64>(disponibili, 2 * kByteConteggio));
+        const qint64 famiglia = byteStringa(in, dati, 0, disponibili);
+        if (famiglia < 0)
+            return danno();
+        dati = in.device()->peek(qMin<qint64>(disponibili, famiglia + kByteConteggio));
+        const qint64 stile = byteStringa(in, dati, famiglia, disponibili);
+        if (stile < 0)
+            return danno();
+        qint64 posizione = famiglia + stile + bloccoFissoCarattere(in);
+        dati = in.device()->peek(qMin<qint64>(disponibili, posizione + kByteConteggio));
+        if (posizione + kByteConteggio > dati.size())
+            return danno();
+        const qint64 famiglie = leggiIntero(in, dati.constData() + posizione);
+        posizione += kByteConteggio;
+        if (famiglie > (disponibili - posizione) / kByteConteggio)
+            return danno();
+        for (qint64 i = 0; i < famiglie; ++i) {
+            dati = in.device()->peek(qMin<qint64>(disponibili, posizione + kByteConteggio));
+            const qint64 nome = byteStringa(in, dati, posizione, disponibili);
+            if (nome < 0)
+                return danno();
+            posizione += nome;
+        }
+    }
+    QFont letto;
+    in >> letto;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    carattere = letto;
     return true;
 }
 

@@ -293,7 +293,9 @@ QGraphicsItem* leggiTesto(QDataStream& in)
     QColor colore;
     if (!letturaFlusso::leggiStringa(in, html))
         return nullptr;
-    in >> rotazione >> scala >> posizione >> carattere >> trasformazione >> opacita >> colore;
+    in >> rotazione >> scala >> posizione;
+    letturaGrafica::leggiCarattere(in, carattere);
+    in >> trasformazione >> opacita >> colore;
     if (in.status() != QDataStream::Ok)
         return nullptr;
     auto* item = new QGraphicsTextItem;
@@ -327,7 +329,8 @@ QGraphicsItem* leggiTestoSemplice(QDataStream& in)
     in >> posizione;
     if (!letturaGrafica::leggiPenna(in, penna))
         return nullptr;
-    in >> carattere >> origine >> rotazione;
+    letturaGrafica::leggiCarattere(in, carattere);
+    in >> origine >> rotazione;
     if (!leggiPennello(in, pennello))
         return nullptr;
     in >> trasformazione;

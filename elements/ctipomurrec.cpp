@@ -27,7 +27,7 @@ CTipoMurRec::CTipoMurRec(QGraphicsItem* parent, MainWindow* win)
     : QGraphicsLineItem(parent)
     , CTipiElementi(nullptr)
 {
-    QPen penna(QColor(Qt::black));
+    QPen penna{QColor(Qt::black)};
     penna.setCapStyle(Qt::RoundCap);
     penna.setJoinStyle(Qt::MiterJoin);
     penna.setWidth(kLarghezzaPennaDefault);

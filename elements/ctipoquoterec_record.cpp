@@ -8,6 +8,7 @@
 #include "core/categorielog.h"
 #include "core/letturaflusso.h"
 #include "core/streamcheck.h"
+#include "core/letturagrafica.h"
 #include "elements/elementicomuni.h"
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
@@ -60,7 +61,8 @@ void CTipoQuoteRec::deserialize(QDataStream& in)
     QFont carattere;
     double distanza = 0, trattini = 0, angolo = 0;
     qint32 marker = 0, quanteEtichette = 0, quantiMarker = 0;
-    in >> carattere >> distanza >> trattini >> angolo >> marker >> quanteEtichette >> quantiMarker;
+    letturaGrafica::leggiCarattere(in, carattere);
+    in >> distanza >> trattini >> angolo >> marker >> quanteEtichette >> quantiMarker;
     if (dannoQuota(in, "its own fields"))
         return;
     if (!MyMarkerGraphicItem::tipoValido(marker)) {

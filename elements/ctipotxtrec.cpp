@@ -7,6 +7,7 @@
 #include "core/nonstampato.h"
 #include "core/selezioneaccantonata.h"
 #include "core/utilitytavem.h"
+#include "core/letturagrafica.h"
 #include "elements/documentotestosicuro.h"
 #include "elements/statotestoleggero.h"
 #include "scene/labelgraphics.h"
@@ -181,7 +182,9 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     QColor area, colore;
     QRectF rettangolo;
     qint32 allineamento = 0;
-    in >> rotazione >> scala >> posizione >> carattere >> trasformazione >> sfondo >> area >> opacita;
+    in >> rotazione >> scala >> posizione;
+    letturaGrafica::leggiCarattere(in, carattere);
+    in >> trasformazione >> sfondo >> area >> opacita;
     in >> colore >> z >> dimFix >> sfondo >> rettangolo >> larghezza >> allineamento;
     const int serie = myDocument() ? myDocument()->fileVersion() : serieDocumento;
     const bool opacitaFinale = serie > kSerieSenzaOpacitaFinale;

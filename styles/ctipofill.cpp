@@ -1,6 +1,7 @@
 #include "styles/ctipofill.h"
 
 #include "app/mainwindow.h"
+#include "core/letturagrafica.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
 #include "styles/ctipodiagonalefill.h"
@@ -59,7 +60,9 @@ void CTipoFill::deserialize(QDataStream& in)
     in >> formato;
     if (!letturaFlusso::leggiStringa(in, nome))
         return;
-    in >> letto >> stile;
+    if (!letturaGrafica::leggiPennello(in, letto))
+        return;
+    in >> stile;
     if (in.status() != QDataStream::Ok)
         return;
     if (!stileValido(stile)) {

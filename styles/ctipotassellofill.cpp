@@ -1,6 +1,7 @@
 #include "styles/ctipotassellofill.h"
 
 #include "app/mainwindow.h"
+#include "core/letturagrafica.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -52,7 +53,9 @@ void CTipoTasselloFill::deserialize(QDataStream& in)
     QImage immagine;
     QBrush pennello;
     if (in.status() == QDataStream::Ok)
-        in >> iniX >> iniY >> passoX >> passoY >> defX >> defY >> scala >> angoloLetto >> immagine >> pennello;
+        in >> iniX >> iniY >> passoX >> passoY >> defX >> defY >> scala >> angoloLetto >> immagine;
+    if (in.status() == QDataStream::Ok)
+        letturaGrafica::leggiPennello(in, pennello);
     if (in.status() != QDataStream::Ok) {
         qCWarning(logStili).noquote()
             << QStringLiteral("Tile fill \"%1\" could not be read: damaged record").arg(nomeFill())

@@ -14,7 +14,7 @@ namespace {
 
 const OdRxValue& valoreAssente()
 {
-    static const OdRxValue assente;
+    static const OdRxValue assente{};
     return assente;
 }
 

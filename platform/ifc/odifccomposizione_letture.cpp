@@ -81,7 +81,7 @@ const std::unordered_map<std::string, Tipo>& tipiNoti()
 
 const OdRxValue& valoreNullo()
 {
-    static const OdRxValue nullo;
+    static const OdRxValue nullo{};
     return nullo;
 }
 

@@ -62,7 +62,7 @@ struct TipizzatoCondiviso : OdRxValue::Shared
 
 const OdRxValue& valoreNullo()
 {
-    static const OdRxValue nullo;
+    static const OdRxValue nullo{};
     return nullo;
 }
 

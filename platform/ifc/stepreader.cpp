@@ -37,7 +37,7 @@ std::vector<OdRxValue> parametriIntestazione(StepTokenizer& in)
 
 const OdRxValue& parametro(const std::vector<OdRxValue>& params, std::size_t i)
 {
-    static const OdRxValue assente;
+    static const OdRxValue assente{};
     return i < params.size() ? params[i] : assente;
 }
 

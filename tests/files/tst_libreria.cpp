@@ -10,6 +10,7 @@
 #include "tests/testrunner.h"
 #include "tests/testsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -270,6 +271,33 @@ private slots:
         QVERIFY(!CSerialize::loadLayer(percorso, win.getScene()));
         QVERIFY(!CSerialize::loadLibraryObject(percorso, win.getScene()));
         QCOMPARE(prompter.messaggi, QStringList({messaggio, messaggio}));
+        QCOMPARE(impronta(win), prima);
+    }
+
+    // Damaged files that fuzzing found: each is refused with one message and the
+    // document as it was.
+    void fuzzFindingsRefused_data()
+    {
+        QTest::addColumn<QString>("percorso");
+        QTest::addColumn<bool>("oggetto");
+        for (const bool oggetto : {false, true}) {
+            const QString cartella = fixturePath(oggetto ? QStringLiteral("fuzz/oggetto") : QStringLiteral("fuzz/piano"));
+            for (const QString& nome : QDir(cartella).entryList(QDir::Files))
+                QTest::newRow(qPrintable(nome)) << QDir(cartella).filePath(nome) << oggetto;
+        }
+    }
+    void fuzzFindingsRefused()
+    {
+        QFETCH(QString, percorso);
+        QFETCH(bool, oggetto);
+        PrompterRegistra prompter;
+        FinestraLibreria win;
+        win.nuovoPiano(QStringLiteral("Terra"));
+        const QList<QVariant> prima = impronta(win);
+        QGraphicsItem* letto = oggetto ? CSerialize::loadLibraryObject(percorso, win.getScene())
+                                       : CSerialize::loadLayer(percorso, win.getScene());
+        QVERIFY(!letto);
+        QCOMPARE(prompter.messaggi.size(), 1);
         QCOMPARE(impronta(win), prima);
     }
 

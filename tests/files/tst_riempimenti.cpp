@@ -286,6 +286,37 @@ private Q_SLOTS:
         QVERIFY(Stato(w) == prima);
     }
 
+    // A brush whose style byte names no style, or whose gradient announces more stops
+    // than the record holds, is damage: the fill keeps what it had.
+    void damagedBrushRefused_data()
+    {
+        QTest::addColumn<QBrush>("pennello");
+        QTest::addColumn<int>("scostamento");
+        QTest::addColumn<QByteArray>("sostituto");
+        QLinearGradient gradiente(0, 0, 10, 0);
+        gradiente.setColorAt(0, Qt::red);
+        gradiente.setColorAt(1, Qt::blue);
+        // The brush starts after the record's format, the name's length and "B1".
+        QTest::newRow("unknown style") << QBrush(Qt::black, Qt::Dense3Pattern) << 0 << QByteArray(1, char(64));
+        QTest::newRow("gradient stops beyond the data")
+            << QBrush(gradiente) << 1 + 11 + 16 << QByteArray::fromHex("7fffffff");
+    }
+    void damagedBrushRefused()
+    {
+        QFETCH(QBrush, pennello);
+        QFETCH(int, scostamento);
+        QFETCH(QByteArray, sostituto);
+        MainWindow w;
+        CTipoFillBitmap* sorgente = bitmapFill(w, QStringLiteral("B1"), Qt::SolidPattern);
+        sorgente->setFillBrush(pennello);
+        QByteArray bytes = writeBytes([&](QDataStream& s) { sorgente->serialize(s); });
+        bytes.replace(4 + 4 + 4 + scostamento, sostituto.size(), sostituto);
+        CTipoFillBitmap* letto = bitmapFill(w, QStringLiteral("mio"), Qt::VerPattern);
+        QCOMPARE(readBytes(bytes, [&](QDataStream& s) { letto->deserialize(s); }), QDataStream::ReadCorruptData);
+        QCOMPARE(letto->nomeFill(), QStringLiteral("mio"));
+        QCOMPARE(letto->fillBrush().style(), Qt::VerPattern);
+    }
+
     // 52 built-in bitmap fills, all black: the solid fill, 39 distinct patterns, 12 styles.
     void builtInPatternFills()
     {

@@ -1,0 +1,23 @@
+# Checks kept out of the default build and of CI.
+#
+# TAVEM_SANITIZE: everything (program, tests, benchmarks) under AddressSanitizer and
+# UndefinedBehaviorSanitizer; undefined behaviour stops the process like a memory error,
+# so a test that meets it fails.
+# TAVEM_FUZZ: coverage-guided fuzzing of the file readers with libFuzzer (clang only).
+# The whole library is instrumented for coverage and both sanitizers, and fuzz/ builds
+# one harness per reader.
+option(TAVEM_SANITIZE "Build everything under AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TAVEM_FUZZ "Build the libFuzzer harnesses of the file readers (clang)" OFF)
+
+if(TAVEM_SANITIZE OR TAVEM_FUZZ)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(TAVEM_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TAVEM_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

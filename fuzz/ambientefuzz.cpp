@@ -1,0 +1,120 @@
+#include "fuzz/ambientefuzz.h"
+
+#include "app/mainwindow.h"
+#include "core/cartellaprogramma.h"
+#include "core/ctipolucrec.h"
+#include "document/cserialize.h"
+#include "core/prompter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+// Every message is dropped and every question declined: a box no one closes would stop
+// the run, and thousands of inputs a second would flood the log.
+class PrompterMuto : public Prompter
+{
+public:
+    void alert(const QString&) override {}
+    void alertWithDetail(const QString&, const QString&) override {}
+    bool question(const QString&, const QString&) override { return false; }
+    bool questionYesDefault(const QString&, const QString&) override { return false; }
+    SaveChoice askSaveChanges(const QString&, const QString&) override { return SaveChoice::Cancel; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return daAprire; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    QString existingDirectory(const QString&, const QString&) override { return QString(); }
+    void aboutQt(QWidget*) override {}
+    QColor chooseColor(const QColor&, QWidget*) override { return QColor(); }
+    std::optional<QFont> chooseFont(const QFont&, QWidget*, const QString&) override { return std::nullopt; }
+
+    QString daAprire;
+};
+
+PrompterMuto s_muto;
+QTemporaryDir* s_casa = nullptr;
+QApplication* s_app = nullptr;
+MainWindow* s_finestra = nullptr;
+
+} // namespace
+
+namespace ambienteFuzz {
+
+void avvia(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    s_casa = new QTemporaryDir;
+    if (!s_casa->isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder for the harness\n");
+        std::exit(2);
+    }
+    // Settings and program folders of the harness's own: a run never reads or
+    // overwrites the user's.
+    qputenv("HOME", QFile::encodeName(s_casa->path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(s_casa->filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(s_casa->filePath(QStringLiteral("config"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(s_casa->filePath(QStringLiteral("cache"))));
+    s_app = new QApplication(*argc, *argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QDir().mkpath(s_casa->filePath(QStringLiteral("programma")));
+    cartellaProgramma::imposta(s_casa->filePath(QStringLiteral("programma")));
+    QDir().mkpath(s_casa->filePath(QStringLiteral("ingressi")));
+    if (!qEnvironmentVariableIsSet("TAVEM_FUZZ_LOG"))
+        QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
+    MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
+    Prompter::installFallback(&s_muto);
+    // Made now, so that the first input is not charged with the window's start.
+    finestra();
+}
+
+MainWindow* finestra()
+{
+    if (!s_finestra)
+        s_finestra = new MainWindow;
+    return s_finestra;
+}
+
+QString scriviFile(const uint8_t* data, size_t size, const QString& nome)
+{
+    const QString percorso = s_casa->filePath(QStringLiteral("ingressi/") + nome);
+    QFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size)) {
+        std::fprintf(stderr, "cannot write the input file %s\n", qPrintable(percorso));
+        std::abort();
+    }
+    return percorso;
+}
+
+void impostaFileDaAprire(const QString& percorso)
+{
+    s_muto.daAprire = percorso;
+}
+
+void svuotaPiani()
+{
+    for (CTipoLucRec* piano : std::as_const(finestra()->mainHdl)) {
+        if (!piano)
+            continue;
+        const QList<QGraphicsItem*> figli = piano->childItems();
+        for (QGraphicsItem* figlio : figli)
+            CSerialize::scartaItem(figlio);
+    }
+    smaltisciEventi();
+}
+
+void smaltisciEventi()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+}

@@ -1,0 +1,24 @@
+// The clipboard record read by a paste: its styles merged and its elements built on the
+// active floor, or nothing changed.
+#include "app/mainwindow.h"
+#include "document/cserialize.h"
+#include "document/recordappunti.h"
+#include "elements/ctipoaperturarec.h"
+#include "fuzz/ambientefuzz.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    ambienteFuzz::avvia(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    recordAppunti::Lettura lettura;
+    if (recordAppunti::leggi(ambienteFuzz::byte(data, size), ambienteFuzz::finestra(), lettura)) {
+        for (recordAppunti::Voce& voce : lettura.voci)
+            CSerialize::scartaItem(dynamic_cast<QGraphicsItem*>(voce.elemento));
+    }
+    ambienteFuzz::svuotaPiani();
+    return 0;
+}
