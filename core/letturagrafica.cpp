@@ -4,6 +4,7 @@
 #include "core/letturaflusso.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QIODevice>
 #include <QString>
 #include <QtEndian>
@@ -58,7 +59,7 @@ qint64 byteRimasti(const QDataStream& in)
 // stream's own: the size of a font with empty names, less the three counts.
 constexpr quint32 kStringaNulla = 0xffffffff;
 
-qint64 bloccoFissoCarattere(const QDataStream& in)
+qint64 misuraBloccoFissoCarattere(const QDataStream& in)
 {
     QByteArray campione;
     QDataStream out(&campione, QIODevice::WriteOnly);
@@ -70,6 +71,17 @@ qint64 bloccoFissoCarattere(const QDataStream& in)
     vuoto.setStyleName(QString());
     out << vuoto;
     return campione.size() - 3 * kByteConteggio;
+}
+
+// Measured once per stream version and byte order: a document reads a font per text.
+qint64 bloccoFissoCarattere(const QDataStream& in)
+{
+    static QHash<quint64, qint64> misure;
+    const quint64 chiave = (quint64(in.version()) << 1) | quint64(in.byteOrder() == QDataStream::LittleEndian);
+    auto trovata = misure.constFind(chiave);
+    if (trovata == misure.constEnd())
+        trovata = misure.insert(chiave, misuraBloccoFissoCarattere(in));
+    return trovata.value();
 }
 
 // The bytes a stored string takes from `posizione` of `dati`, its count included; -1
