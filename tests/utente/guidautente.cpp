@@ -1,0 +1,270 @@
+#include "tests/utente/guidautente.h"
+
+#include "app/formmainwindow.h"
+#include "scene/graphicsview.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace tavemtest {
+
+namespace {
+
+constexpr int kPassiTrascinamento = 10;
+// How long a dialog the test waits for may take to show before the wait is given up.
+constexpr int kAttesaDialogoMs = 10000;
+constexpr int kIntervalloDialogoMs = 20;
+
+QString unisci(const QString& testo, const QString& informativo)
+{
+    return informativo.isEmpty() ? testo : testo + QLatin1Char('\n') + informativo;
+}
+
+QString prossimo(QStringList& coda) { return coda.isEmpty() ? QString() : coda.takeFirst(); }
+
+void inviaMouse(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton tasto, Qt::MouseButtons premuti,
+                Qt::KeyboardModifiers modificatori)
+{
+    QMouseEvent e(tipo, QPointF(p), QPointF(w->mapToGlobal(p)), tasto, premuti, modificatori);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+void PrompterUtente::alert(const QString& message) { messaggi << message; }
+
+void PrompterUtente::alertWithDetail(const QString& text, const QString& informativeText)
+{
+    messaggi << unisci(text, informativeText);
+}
+
+bool PrompterUtente::question(const QString& text, const QString& informativeText)
+{
+    messaggi << unisci(text, informativeText);
+    return rispostaDomande;
+}
+
+bool PrompterUtente::questionYesDefault(const QString& text, const QString& informativeText)
+{
+    messaggi << unisci(text, informativeText);
+    return rispostaDomande;
+}
+
+Prompter::SearchChoice PrompterUtente::askSearchElsewhere(const QString& text, const QString& informativeText,
+                                                          const QString&)
+{
+    messaggi << unisci(text, informativeText);
+    return SearchChoice::No;
+}
+
+Prompter::SaveChoice PrompterUtente::askSaveChanges(const QString& text, const QString& informativeText)
+{
+    messaggi << unisci(text, informativeText);
+    return sceltaChiusura;
+}
+
+QString PrompterUtente::openFileName(const QString&, const QString&, const QString&)
+{
+    return prossimo(fileDaAprire);
+}
+
+QString PrompterUtente::saveFileName(const QString&, const QString&, const QString&)
+{
+    return prossimo(fileDaSalvare);
+}
+
+QString PrompterUtente::saveFileNameFormats(QWidget*, const QString&, const QString&, const QStringList& filters,
+                                            QString& selectedFilter, const QString&)
+{
+    const QString percorso = prossimo(fileDaSalvare);
+    // The filter that lists the answer's suffix is the one the user picked.
+    const QString suffisso = QFileInfo(percorso).suffix();
+    for (const QString& filtro : filters)
+        if (!suffisso.isEmpty() && suffissoDelFiltro(filtro).compare(suffisso, Qt::CaseInsensitive) == 0)
+            selectedFilter = filtro;
+    return percorso;
+}
+
+QString PrompterUtente::existingDirectory(const QString&, const QString&) { return prossimo(cartelle); }
+
+ProvaUtente::ProvaUtente() = default;
+ProvaUtente::~ProvaUtente() = default;
+
+QGraphicsView* ProvaUtente::pianta() const { return m_finestra->ui->graphicsViewPrincipale; }
+
+QWidget* ProvaUtente::vista() const { return pianta()->viewport(); }
+
+QPoint ProvaUtente::inVista(QPointF scena) const { return pianta()->mapFromScene(scena); }
+
+bool ProvaUtente::premi(const char* nomeOggetto)
+{
+    if (auto* bottone = m_finestra->findChild<QAbstractButton*>(QLatin1String(nomeOggetto))) {
+        if (!bottone->isEnabled()) {
+            qWarning("the button %s is disabled", nomeOggetto);
+            return false;
+        }
+        bottone->click();
+        smaltisci();
+        return true;
+    }
+    if (auto* azione = m_finestra->findChild<QAction*>(QLatin1String(nomeOggetto))) {
+        if (!azione->isEnabled()) {
+            qWarning("the action %s is disabled", nomeOggetto);
+            return false;
+        }
+        azione->trigger();
+        smaltisci();
+        return true;
+    }
+    qWarning("the window has no button or action named %s", nomeOggetto);
+    return false;
+}
+
+void ProvaUtente::clicca(QPointF scena, Qt::KeyboardModifiers modificatori, Qt::MouseButton tasto)
+{
+    const QPoint p = inVista(scena);
+    inviaMouse(vista(), QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, modificatori);
+    inviaMouse(vista(), QEvent::MouseButtonPress, p, tasto, tasto, modificatori);
+    inviaMouse(vista(), QEvent::MouseButtonRelease, p, tasto, Qt::NoButton, modificatori);
+    smaltisci();
+}
+
+void ProvaUtente::doppioClic(QPointF scena)
+{
+    const QPoint p = inVista(scena);
+    clicca(scena);
+    inviaMouse(vista(), QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    inviaMouse(vista(), QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    smaltisci();
+}
+
+void ProvaUtente::muovi(QPointF scena)
+{
+    inviaMouse(vista(), QEvent::MouseMove, inVista(scena), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    smaltisci(0);
+}
+
+void ProvaUtente::trascina(QPointF da, QPointF a, Qt::KeyboardModifiers modificatori)
+{
+    const QPoint p0 = inVista(da);
+    const QPoint p1 = inVista(a);
+    inviaMouse(vista(), QEvent::MouseMove, p0, Qt::NoButton, Qt::NoButton, modificatori);
+    inviaMouse(vista(), QEvent::MouseButtonPress, p0, Qt::LeftButton, Qt::LeftButton, modificatori);
+    for (int i = 1; i <= kPassiTrascinamento; ++i)
+        inviaMouse(vista(), QEvent::MouseMove, p0 + (p1 - p0) * i / kPassiTrascinamento, Qt::NoButton,
+                   Qt::LeftButton, modificatori);
+    inviaMouse(vista(), QEvent::MouseButtonRelease, p1, Qt::LeftButton, Qt::NoButton, modificatori);
+    smaltisci();
+}
+
+void ProvaUtente::tasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori)
+{
+    QTest::keyClick(vista(), tasto, modificatori);
+    smaltisci();
+}
+
+bool ProvaUtente::digita(const char* nomeOggetto, const QString& testo)
+{
+    QLineEdit* campo = m_finestra->findChild<QLineEdit*>(QLatin1String(nomeOggetto));
+    if (!campo)
+        if (auto* spin = m_finestra->findChild<QAbstractSpinBox*>(QLatin1String(nomeOggetto)))
+            campo = spin->findChild<QLineEdit*>();
+    if (!campo) {
+        qWarning("the window has no field named %s", nomeOggetto);
+        return false;
+    }
+    campo->setFocus();
+    campo->selectAll();
+    QTest::keyClicks(campo, testo);
+    QTest::keyClick(campo, Qt::Key_Return);
+    smaltisci();
+    return true;
+}
+
+void ProvaUtente::alProssimoDialogo(std::function<void(QDialog*)> rispondi)
+{
+    auto* orologio = new QTimer(this);
+    auto tempo = std::make_shared<QElapsedTimer>();
+    tempo->start();
+    QObject::connect(orologio, &QTimer::timeout, this, [orologio, tempo, rispondi = std::move(rispondi)]() {
+        if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            orologio->stop();
+            orologio->deleteLater();
+            rispondi(dialogo);
+        } else if (tempo->elapsed() > kAttesaDialogoMs) {
+            qWarning("no dialog showed within %d ms", kAttesaDialogoMs);
+            orologio->stop();
+            orologio->deleteLater();
+        }
+    });
+    orologio->start(kIntervalloDialogoMs);
+}
+
+void ProvaUtente::smaltisci(int millisecondi)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(millisecondi);
+}
+
+QString ProvaUtente::schermata(const QString& nome) const
+{
+    const QString cartella = QDir::current().filePath(QStringLiteral("schermate"));
+    QDir().mkpath(cartella);
+    const QString file = QDir(cartella).filePath(nome + QStringLiteral(".png"));
+    // The display's own pixels: a grab of the widgets would leave the 3D dock black.
+    const QRect r = m_finestra->frameGeometry();
+    m_finestra->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(file);
+    return file;
+}
+
+void ProvaUtente::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X display with OpenGL (run the gl label under xvfb-run)");
+    QVERIFY(m_cartella.isValid());
+    QApplication::setQuitOnLastWindowClosed(false);
+    Prompter::install(&m_prompter);
+    MainWindow::setAvvioFinestre(MainWindow::Avvio::Completo);
+    m_finestra = std::make_unique<MainWindow>();
+    m_finestra->resize(1400, 900);
+    m_finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_finestra.get()));
+    m_finestra->activateWindow();
+    smaltisci(200);
+    preparaClasse();
+}
+
+void ProvaUtente::cleanupTestCase()
+{
+    if (m_finestra)
+        m_finestra->setWindowModified(false);
+    m_finestra.reset();
+    Prompter::install(nullptr);
+}
+
+void ProvaUtente::cleanup()
+{
+    if (!m_finestra)
+        return;
+    chiudiFunzione();
+    if (QTest::currentTestFailed())
+        qWarning("screenshot of the failure: %s",
+                 qPrintable(schermata(QStringLiteral("%1_%2")
+                                          .arg(QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1),
+                                               QLatin1String(QTest::currentTestFunction())))));
+}
+
+} // namespace tavemtest

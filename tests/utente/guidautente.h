@@ -1,0 +1,120 @@
+// What the user-path tests share: a prompter that answers file choosers and questions the
+// way the test says and keeps every message shown, and a session over the program's
+// real main window that presses its buttons and menu entries by object name, sends the
+// mouse to the plan's viewport at scene points, types into fields, answers the next
+// modal dialog and keeps a screenshot of the window when a test function fails.
+#ifndef GUIDAUTENTE_H
+#define GUIDAUTENTE_H
+
+#include "app/mainwindow.h"
+#include "core/prompter.h"
+
+#include <QDialog>
+#include <QObject>
+#include <QPointF>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class QGraphicsView;
+
+namespace tavemtest {
+
+class PrompterUtente : public Prompter
+{
+public:
+    // Paths the next file choosers answer, first in first out; an empty queue cancels.
+    QStringList fileDaAprire;
+    QStringList fileDaSalvare;
+    QStringList cartelle;
+    // Every message shown (alerts, questions), text and informative text joined by a
+    // new line, in order.
+    QStringList messaggi;
+    bool rispostaDomande = true;
+    SaveChoice sceltaChiusura = SaveChoice::Discard;
+
+    void alert(const QString& message) override;
+    void alertWithDetail(const QString& text, const QString& informativeText) override;
+    bool question(const QString& text, const QString& informativeText) override;
+    bool questionYesDefault(const QString& text, const QString& informativeText) override;
+    SearchChoice askSearchElsewhere(const QString& text, const QString& informativeText,
+                                    const QString& neverText) override;
+    SaveChoice askSaveChanges(const QString& text, const QString& informativeText) override;
+    QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFileNameFormats(QWidget* parent, const QString& caption, const QString& folder,
+                                const QStringList& filters, QString& selectedFilter,
+                                const QString& defaultSuffix) override;
+    QString existingDirectory(const QString& caption, const QString& folder) override;
+};
+
+// The base of every user-path test class: the program's main window as it starts for a
+// user (settings read, first floors made, 3D dock open), shown on the display, made once
+// for the class. A test function that fails leaves "<Class>_<function>.png" in the
+// test's output folder. Its slots are the Qt Test hooks: a derived class must not
+// declare slots of the same names, and does its own work in the virtual hooks.
+class ProvaUtente : public QObject
+{
+    Q_OBJECT
+
+public:
+    ProvaUtente();
+    ~ProvaUtente() override;
+
+    // Null before initTestCase and where the display has no OpenGL (the class skips).
+    MainWindow& finestra() const { return *m_finestra; }
+    PrompterUtente& prompter() { return m_prompter; }
+    QGraphicsView* pianta() const;
+    QWidget* vista() const;
+    // A folder of the test's own for the files it saves and opens.
+    QString percorso(const QString& nome) const { return m_cartella.filePath(nome); }
+
+    // Where a scene point falls in the plan's viewport (the view's transform applied).
+    QPoint inVista(QPointF scena) const;
+    // Presses the button, or triggers the action, of that object name in the window;
+    // false (with a warning) when the window has none or it is disabled.
+    bool premi(const char* nomeOggetto);
+    // A press and release at a scene point of the plan.
+    void clicca(QPointF scena, Qt::KeyboardModifiers modificatori = Qt::NoModifier,
+                Qt::MouseButton tasto = Qt::LeftButton);
+    void doppioClic(QPointF scena);
+    // A move of the pointer over the plan with no button held.
+    void muovi(QPointF scena);
+    // Press at `da`, moves on the way, release at `a`, as the hand drags.
+    void trascina(QPointF da, QPointF a, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
+    // A key to the plan (Escape ends a tool, Delete deletes).
+    void tasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
+    // Replaces the text of the line edit or spin box of that object name and presses
+    // Return in it; false when there is none.
+    bool digita(const char* nomeOggetto, const QString& testo);
+    // Runs `rispondi` on the next modal dialog as soon as it shows (its exec() has
+    // started); the callback accepts or rejects it. Call before the action that opens it.
+    void alProssimoDialogo(std::function<void(QDialog*)> rispondi);
+    // Lets queued events, timers and deferred deletes run.
+    static void smaltisci(int millisecondi = 50);
+    // The window's picture, saved as "<nome>.png" in the test's output folder; returns
+    // the path written.
+    QString schermata(const QString& nome) const;
+
+protected Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+protected:
+    // After the window shows, before the first test function.
+    virtual void preparaClasse() {}
+    // After each test function, before the screenshot of a failure is taken.
+    virtual void chiudiFunzione() {}
+
+private:
+    PrompterUtente m_prompter;
+    QTemporaryDir m_cartella;
+    std::unique_ptr<MainWindow> m_finestra;
+};
+
+} // namespace tavemtest
+
+#endif // GUIDAUTENTE_H
