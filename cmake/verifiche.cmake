@@ -10,9 +10,16 @@ option(TAVEM_SANITIZE "Build everything under AddressSanitizer and UndefinedBeha
 option(TAVEM_FUZZ "Build the libFuzzer harnesses of the file readers (clang)" OFF)
 
 if(TAVEM_SANITIZE OR TAVEM_FUZZ)
+  # Qt's own inline array code copies zero bytes from a null pointer: that one check
+  # stays recoverable, so the suppression file can name Qt's header, and halt_on_error
+  # still stops at any other place that meets it.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
-    -fno-omit-frame-pointer)
+    -fsanitize-recover=nonnull-attribute -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # What the tests run with: the libraries' own reports left out.
+  set(TAVEM_SANITIZER_ENV
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${CMAKE_CURRENT_LIST_DIR}/ubsan.supp"
+    "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
 endif()
 
 if(TAVEM_FUZZ)

@@ -45,7 +45,9 @@ class MyFormatter
 {
 public:
     // Stored by the unit settings file and used as combo-box indexes: keep the values.
-    enum UnitOfMeasure {
+    // A fixed underlying type: a settings file may hold a value outside the list, which
+    // is kept and shown as it is.
+    enum UnitOfMeasure : int {
         KUMutente = 0, // the user's own unit: the owner sets the factor
         kmillimetri = 1,
         kcentimetri = 2,
@@ -55,7 +57,7 @@ public:
         kpiedi = 6,    // decimal feet
         kpiediFraz = 7 // feet and fractional inches
     };
-    enum UnitOfAngles { ksessadecimali = 0, kcentesimali = 1 };
+    enum UnitOfAngles : int { ksessadecimali = 0, kcentesimali = 1 };
 
     // Centimetres with 2 decimals, no width, no range; the decimal separator of output
     // is the system locale's, read here once.

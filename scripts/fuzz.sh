@@ -3,7 +3,7 @@
 # sanitizers in build-fuzz/ (or $TAVEM_FUZZ_DIR), gathers its starting inputs (the test
 # fixtures, and files written by the program's own writers) and runs it.
 #   scripts/fuzz.sh <reader> [libFuzzer options...]
-# Readers: dxf ifc documento piano oggetto appunti impostazioni immagine
+# Readers: dxf ifc documento piano oggetto appunti impostazioni immagine modello3d
 # The inputs found so far stay in <dir>/corpus/<reader>; a crash, leak or hang is
 # written to <dir>/crash/<reader>/ and stops the run. Example:
 #   scripts/fuzz.sh documento -max_total_time=1800 -timeout=1 -jobs=2
@@ -21,7 +21,9 @@ fi
 cmake --build "$dir" --target "fuzz_$lettore" fuzz_semi --parallel "${TAVEM_JOBS:-$(nproc)}"
 
 # Leaks of the platform's libraries at exit are theirs (fontconfig, D-Bus, GLib).
-export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:${LSAN_OPTIONS:-}"
+export LSAN_OPTIONS="suppressions=$root/cmake/lsan.supp:${LSAN_OPTIONS:-}"
+# Undefined behaviour in Qt's own headers is Qt's too; anywhere else it stops the run.
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$root/cmake/ubsan.supp:${UBSAN_OPTIONS:-}"
 # A small quarantine: recycling a large one takes long enough to pass for a hang.
 export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=16:${ASAN_OPTIONS:-}"
 corpus="$dir/corpus/$lettore"

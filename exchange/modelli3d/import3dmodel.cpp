@@ -260,15 +260,25 @@ bool import3DModel(MainWindow* win)
         return false;
     win->setListdefaultPath(path3dModelOpen, QFileInfo(file).absolutePath());
 
-    DialogImport3DModel opzioni;
-    if (opzioni.exec() != QDialog::Accepted)
+    DialogImport3DModel dialogo;
+    if (dialogo.exec() != QDialog::Accepted)
         return false;
-    const bool smussa = opzioni.getSmussaBordi();
+    OpzioniImportModello3D opzioni;
+    opzioni.scala = dialogo.getFatConv();
+    opzioni.asseVerticale = dialogo.getAsseVerticale();
+    opzioni.ottimizza = dialogo.getOttimizza();
+    opzioni.smussa = dialogo.getSmussaBordi();
+    return importaModello3D(win, file, opzioni);
+}
 
+bool importaModello3D(MainWindow* win, const QString& file, const OpzioniImportModello3D& opzioni)
+{
+    if (!win)
+        return false;
     Assimp::Importer importer;
     importer.SetPropertyInteger(AI_CONFIG_PP_SLM_VERTEX_LIMIT, kLimiteSplitMesh);
     importer.SetPropertyInteger(AI_CONFIG_PP_SLM_TRIANGLE_LIMIT, kLimiteSplitMesh);
-    const unsigned passi = kPassiLettura | (opzioni.getOttimizza() ? aiProcess_OptimizeMeshes : 0u);
+    const unsigned passi = kPassiLettura | (opzioni.ottimizza ? aiProcess_OptimizeMeshes : 0u);
     const aiScene* scena = nullptr;
     try {
         scena = importer.ReadFile(file.toUtf8().constData(), passi);
@@ -280,8 +290,8 @@ bool import3DModel(MainWindow* win)
         utility::alertMessage(QString::fromUtf8(importer.GetErrorString()));
         return false;
     }
-    recursive_render(scena, scena->mRootNode, aiMatrix4x4(), win, opzioni.getFatConv(), opzioni.getAsseVerticale(),
-                     file, smussa);
+    recursive_render(scena, scena->mRootNode, aiMatrix4x4(), win, opzioni.scala, opzioni.asseVerticale, file,
+                     opzioni.smussa);
     win->aggiornaMenuMateriali();
     return true;
 }

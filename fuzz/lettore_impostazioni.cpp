@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "core/globaliunit.h"
 #include "fuzz/ambientefuzz.h"
+#include "fuzz/lettorifuzz.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,16 +40,10 @@ constexpr size_t kQuantiFile = sizeof(kFile) / sizeof(kFile[0]);
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    ambienteFuzz::avvia(argc, argv);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void lettoriFuzz::impostazioni(const uint8_t* data, size_t size)
 {
     if (size == 0)
-        return 0;
+        return;
     MainWindow* win = ambienteFuzz::finestra();
     const FileImpostazioni& scelto = kFile[data[0] % kQuantiFile];
     const QString nome = QString::fromLatin1(scelto.nome);
@@ -65,5 +60,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
          QDir(QFileInfo(percorso).absolutePath()).entryList({QStringLiteral("*.damaged*")}, QDir::Files))
         QFile::remove(QFileInfo(percorso).absolutePath() + QLatin1Char('/') + accantonato);
     ambienteFuzz::smaltisciEventi();
-    return 0;
 }

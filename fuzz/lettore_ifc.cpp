@@ -3,17 +3,11 @@
 #include "app/mainwindow.h"
 #include "exchange/ifc/importifc.h"
 #include "fuzz/ambientefuzz.h"
+#include "fuzz/lettorifuzz.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    ambienteFuzz::avvia(argc, argv);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void lettoriFuzz::ifc(const uint8_t* data, size_t size)
 {
     ambienteFuzz::impostaFileDaAprire(ambienteFuzz::scriviFile(data, size, QStringLiteral("fuzz.ifc")));
     importIFC(ambienteFuzz::finestra());
     ambienteFuzz::svuotaPiani();
-    return 0;
 }

@@ -5,14 +5,9 @@
 #include "document/recordappunti.h"
 #include "elements/ctipoaperturarec.h"
 #include "fuzz/ambientefuzz.h"
+#include "fuzz/lettorifuzz.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    ambienteFuzz::avvia(argc, argv);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void lettoriFuzz::appunti(const uint8_t* data, size_t size)
 {
     recordAppunti::Lettura lettura;
     if (recordAppunti::leggi(ambienteFuzz::byte(data, size), ambienteFuzz::finestra(), lettura)) {
@@ -20,5 +15,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             CSerialize::scartaItem(dynamic_cast<QGraphicsItem*>(voce.elemento));
     }
     ambienteFuzz::svuotaPiani();
-    return 0;
 }

@@ -3,14 +3,9 @@
 #include "core/ctipolucrec.h"
 #include "document/cserialize.h"
 #include "fuzz/ambientefuzz.h"
+#include "fuzz/lettorifuzz.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    ambienteFuzz::avvia(argc, argv);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void lettoriFuzz::piano(const uint8_t* data, size_t size)
 {
     MainWindow* win = ambienteFuzz::finestra();
     const QString percorso = ambienteFuzz::scriviFile(data, size, QStringLiteral("fuzz.tvml"));
@@ -23,5 +18,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     win->pnAtt = 0;
     ambienteFuzz::smaltisciEventi();
-    return 0;
 }

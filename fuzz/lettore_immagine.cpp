@@ -6,18 +6,13 @@
 #include "core/globaliunit.h"
 #include "elements/ctipopixmaprec.h"
 #include "fuzz/ambientefuzz.h"
+#include "fuzz/lettorifuzz.h"
 
 #include <QDataStream>
 
 #include <memory>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    ambienteFuzz::avvia(argc, argv);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void lettoriFuzz::immagine(const uint8_t* data, size_t size)
 {
     MainWindow* win = ambienteFuzz::finestra();
     const QByteArray dati = ambienteFuzz::byte(data, size);
@@ -28,5 +23,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     immagine->deserialize(in);
     immagine.reset();
     ambienteFuzz::smaltisciEventi();
-    return 0;
 }
