@@ -7,6 +7,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "tests/utente/guidautente.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsItem>
 
@@ -72,6 +73,11 @@ Stanza disegnaStanza(ProvaUtente& utente)
     utente.tasto(Qt::Key_Escape);
 
     utente.premi("toolButton_Aperture");
+    // A door or a window shows its glass only when asked; without it the opening is a
+    // bare hole, written out as a void with no door or window in it.
+    if (auto* vetro = utente.finestra().findChild<QCheckBox*>(QStringLiteral("checkBox_Apertura_visibile"));
+        vetro && !vetro->isChecked())
+        utente.premi("checkBox_Apertura_visibile");
     scegliVoce(utente, "comboBox_porta_fin", kVocePorta);
     utente.trascina(kInizioPorta, kFinePorta);
     scegliVoce(utente, "comboBox_porta_fin", kVoceFinestra);

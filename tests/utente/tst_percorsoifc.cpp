@@ -1,6 +1,6 @@
 // A room drawn with the palette's tools goes out as IFC through the export menu, an
 // outside reader (web-ifc) finds the walls with their voids, the door and the window,
-// and the floor menu's import brings the bodies back into a new document where they were.
+// and the floor menu's import brings the bodies back onto the emptied floor where they were.
 #include "core/ctipolucrec.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomeshrec.h"
@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTest>
 
 namespace tst_percorsoifc {
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void theExportWritesTheFile()
     {
         m_file = percorso(QStringLiteral("stanza.ifc"));
+        prompter().messaggi.clear();
         prompter().fileDaSalvare << m_file;
         alProssimoDialogo([](QDialog* d) {
             auto* bottoni = d->findChild<QDialogButtonBox*>();
@@ -135,12 +137,14 @@ private Q_SLOTS:
         }
     }
 
-    // A new document, then the floor menu's import: each body comes back as a mesh where
-    // its element was.
-    void theImportBringsTheRoomBackIntoANewDocument()
+    // The floor emptied (a new document opens in another instance of the program, out
+    // of this session's reach), then the floor menu's import: each body comes back as a
+    // mesh where its element was.
+    void theImportBringsTheRoomBackIntoAnEmptyFloor()
     {
-        QVERIFY(premi("actionNuovo_Disegno"));
-        QVERIFY(tavemtest::meshDel(finestra().currentLayer()).isEmpty());
+        QVERIFY(premi("actionSeleziona_piano_attivo"));
+        QVERIFY(premi("actionCancella"));
+        QCOMPARE(elementiVivi(), 0);
         prompter().messaggi.clear();
         prompter().fileDaAprire << m_file;
         QVERIFY(premi("actionIFC"));
@@ -167,6 +171,15 @@ private Q_SLOTS:
     }
 
 private:
+    int elementiVivi() const
+    {
+        int n = 0;
+        for (QGraphicsItem* item : finestra().currentLayer()->childItems())
+            if (auto* e = dynamic_cast<CTipiElementi*>(item); e && !e->deleted())
+                ++n;
+        return n;
+    }
+
     QList<Ingombro> m_muri;
     Ingombro m_muroDellaPorta;
     Ingombro m_muroDellaFinestra;
