@@ -12,7 +12,8 @@
 namespace tst_percorsomodello3d {
 namespace {
 
-// One mesh per wall, one for the slab.
+// One mesh per wall, one for the slab. The model's one node lists them all: read with
+// the tool's default post-processing, glTF's meshes of one material become one.
 constexpr int kMeshStanza = 4 + 1;
 
 class TestPercorsoModello3D : public tavemtest::ProvaUtente
@@ -46,7 +47,7 @@ private Q_SLOTS:
         QCOMPARE(prompter().messaggi, QStringList());
         QVERIFY(QFileInfo(file).size() > 0);
 
-        const tavemtest::InfoModello info = tavemtest::leggiModello(file);
+        const tavemtest::InfoModello info = tavemtest::leggiModello(file, true);
         if (!info.disponibile)
             QSKIP("assimp (assimp-utils) is not installed: the model cannot be read back");
         QVERIFY2(info.letto, qPrintable(info.uscita));
