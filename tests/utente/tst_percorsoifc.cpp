@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -63,6 +64,12 @@ private Q_SLOTS:
         m_porta = tavemtest::ingombroDi(stanza.porta);
         m_finestra = tavemtest::ingombroDi(stanza.finestra);
         m_solaio = tavemtest::ingombroDi(stanza.solaio);
+
+        // The polygon page still shown says the slab's vertex count in words not cut off.
+        auto* etichetta = finestra().findChild<QLabel*>(QStringLiteral("label_78"));
+        QVERIFY(etichetta && etichetta->isVisible());
+        QVERIFY2(etichetta->width() >= etichetta->fontMetrics().horizontalAdvance(etichetta->text()),
+                 qPrintable(etichetta->text()));
     }
 
     // The schema dialog answered with its first choice (IFC4), the file chooser by the prompter.
