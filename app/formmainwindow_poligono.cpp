@@ -375,6 +375,8 @@ void MainWindow::traduciPaginaPoligono()
     radioButton_percentuale->setText(traduci(QT_TRANSLATE_NOOP("MainWindow", "%")));
     checkBox_complaneritavertici->setText(traduci(QT_TRANSLATE_NOOP("MainWindow", "Complanarità")));
     label_78->setText(traduci(QT_TRANSLATE_NOOP("MainWindow", "Numero vertici:")));
+    // The form's 100 pixels cut the text off in wider fonts and longer translations.
+    label_78->setMaximumWidth(qMax(kLatoEtichettaVertici, label_78->sizeHint().width()));
     numeroVertici->setText(traduci(QT_TRANSLATE_NOOP("MainWindow", "0")));
     pushButton_rigeneraMisure->setText(traduci(QT_TRANSLATE_NOOP("MainWindow", "Rigenera misure")));
 }

@@ -12,6 +12,7 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -29,6 +30,21 @@ QString filtroFormato(const aiExportFormatDesc* formato)
 {
     return QStringLiteral("%1 (*.%2)")
         .arg(QString::fromUtf8(formato->description), QString::fromUtf8(formato->fileExtension));
+}
+
+// A name typed with another format's suffix names the format to write: the first
+// listed with that suffix, rather than OBJ text under a ".gltf" name that no reader
+// takes. The chooser's own suffix (added to a bare name whatever the format) and an
+// unknown one keep the chosen format.
+QString filtroDelNome(const QStringList& filtri, const QString& scelto, const QString& suffisso)
+{
+    if (suffisso.isEmpty() || suffisso.compare(kSuffissoModello, Qt::CaseInsensitive) == 0
+        || Prompter::suffissoDelFiltro(scelto).compare(suffisso, Qt::CaseInsensitive) == 0)
+        return scelto;
+    for (const QString& filtro : filtri)
+        if (Prompter::suffissoDelFiltro(filtro).compare(suffisso, Qt::CaseInsensitive) == 0)
+            return filtro;
+    return scelto;
 }
 } // namespace
 
@@ -68,6 +84,7 @@ void CExportAssimp3D::exportModel()
         filtri, scelto, kSuffissoModello);
     if (percorso.isEmpty())
         return;
+    scelto = filtroDelNome(filtri, scelto, QFileInfo(percorso).suffix());
     m_exportPath = percorso;
     for (size_t i = 0; i < numeroFormati; ++i) {
         const aiExportFormatDesc* formato = esportatore.GetExportFormatDescription(i);

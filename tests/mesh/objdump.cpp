@@ -66,7 +66,7 @@ bool scriviObj(const QList<tipoParteSpli>& parti, const QString& percorso, QStri
     return true;
 }
 
-InfoAssimp leggiConAssimp(const QString& percorso)
+InfoAssimp leggiConAssimp(const QString& percorso, bool grezzo)
 {
     InfoAssimp info;
     const QString programma = QStandardPaths::findExecutable(QStringLiteral("assimp"));
@@ -74,7 +74,10 @@ InfoAssimp leggiConAssimp(const QString& percorso)
         return info;
     info.disponibile = true;
     QProcess processo;
-    processo.start(programma, {QStringLiteral("info"), percorso});
+    QStringList argomenti = {QStringLiteral("info"), percorso};
+    if (grezzo)
+        argomenti << QStringLiteral("--raw");
+    processo.start(programma, argomenti);
     if (!processo.waitForFinished(kAttesaAssimpMs))
         return info;
     info.uscita = QString::fromLocal8Bit(processo.readAllStandardOutput());

@@ -21,8 +21,9 @@ struct InfoAssimp {
     QString uscita;
 };
 
-// What `assimp info` says of the file.
-InfoAssimp leggiConAssimp(const QString& percorso);
+// What `assimp info` says of the file; `grezzo` reads it as written, without the
+// tool's default post-processing (which joins the meshes of one node and material).
+InfoAssimp leggiConAssimp(const QString& percorso, bool grezzo = false);
 
 }
 

@@ -43,9 +43,9 @@ QStringList nomiDellaSezione(const QString& uscita, const QString& sezione, bool
 }
 } // namespace
 
-InfoModello leggiModello(const QString& percorso)
+InfoModello leggiModello(const QString& percorso, bool grezzo)
 {
-    const objdump::InfoAssimp letto = objdump::leggiConAssimp(percorso);
+    const objdump::InfoAssimp letto = objdump::leggiConAssimp(percorso, grezzo);
     InfoModello info;
     info.disponibile = letto.disponibile;
     info.letto = letto.letto;

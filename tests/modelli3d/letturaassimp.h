@@ -21,7 +21,8 @@ struct InfoModello {
     QString uscita;
 };
 
-InfoModello leggiModello(const QString& percorso);
+// `grezzo`: as written, without the tool's default post-processing.
+InfoModello leggiModello(const QString& percorso, bool grezzo = false);
 
 } // namespace tavemtest
 

@@ -162,6 +162,45 @@ private Q_SLOTS:
         QVERIFY2(inizioFile(scritto).startsWith(inizio), inizioFile(scritto).constData());
     }
 
+    void aTypedSuffixNamesTheFormat_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("inizio");
+        QTest::newRow("glTF 2, first of its suffix") << QStringLiteral("casa.gltf") << QByteArray("{");
+        QTest::newRow("text STL, first of its suffix") << QStringLiteral("casa.stl") << QByteArray("solid");
+        QTest::newRow("unknown suffix keeps obj") << QStringLiteral("casa.xyz")
+                                                  << QByteArray("# File produced by Open Asset Import Library");
+    }
+
+    // A name typed with a format's suffix, the filter left as shown, is written in that
+    // format: OBJ text under a ".gltf" name is a file no reader takes.
+    void aTypedSuffixNamesTheFormat()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, inizio);
+        QTemporaryDir cartella;
+        PrompterModello prompter;
+        FinestraIfc win;
+        win.muro(QPointF(0, 0), QPointF(400, 0));
+        tavemtest::RispostaDialogo<QFileDialog> risposta([&](QFileDialog* d) {
+            auto* campo = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(campo);
+            campo->setText(cartella.filePath(nome));
+            QTest::keyClick(campo, Qt::Key_Return);
+        });
+        win.findChild<QAction*>(QStringLiteral("actionMOdello_3D_in_Formato_obj_artlantis"))->trigger();
+
+        QCOMPARE(risposta.risposte, 1);
+        QCOMPARE(prompter.avvisi, QStringList());
+        const QString scritto = cartella.filePath(nome);
+        QVERIFY2(inizioFile(scritto).startsWith(inizio), inizioFile(scritto).constData());
+        if (nome.endsWith(QLatin1String(".gltf"))) {
+            const InfoModello info = letto(scritto);
+            if (info.disponibile)
+                QVERIFY2(info.letto, qPrintable(info.uscita));
+        }
+    }
+
     void readBackByTheLibrary_data()
     {
         QTest::addColumn<int>("materialiMuri"); // 0 none, 1 one for both, 2 one each

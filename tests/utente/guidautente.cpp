@@ -90,11 +90,15 @@ QString PrompterUtente::saveFileNameFormats(QWidget*, const QString&, const QStr
                                             QString& selectedFilter, const QString&)
 {
     const QString percorso = prossimo(fileDaSalvare);
-    // The filter that lists the answer's suffix is the one the user picked.
+    // The first filter that lists the answer's suffix is the one the user picked: where
+    // several formats share a suffix (glTF 2 and 1, text and binary STL) the chooser lists
+    // the current one first.
     const QString suffisso = QFileInfo(percorso).suffix();
     for (const QString& filtro : filters)
-        if (!suffisso.isEmpty() && suffissoDelFiltro(filtro).compare(suffisso, Qt::CaseInsensitive) == 0)
+        if (!suffisso.isEmpty() && suffissoDelFiltro(filtro).compare(suffisso, Qt::CaseInsensitive) == 0) {
             selectedFilter = filtro;
+            break;
+        }
     return percorso;
 }
 
