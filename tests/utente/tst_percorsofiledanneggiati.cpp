@@ -16,7 +16,7 @@
 namespace tst_percorsofiledanneggiati {
 namespace {
 
-// Two walls, drawn as two drags.
+// Two walls, drawn as two drags (the tool keeps the drag on a face of the wall).
 const QLineF kMuri[] = {QLineF(0, 0, 500, 0), QLineF(500, 0, 500, 300)};
 // What is cut off the end of the saved document: inside its last block.
 constexpr qint64 kByteTagliati = 16;
@@ -78,7 +78,8 @@ private Q_SLOTS:
         for (const QLineF& muro : kMuri)
             trascina(muro.p1(), muro.p2());
         tasto(Qt::Key_Escape);
-        QCOMPARE(muri().size(), 2);
+        const QList<QLineF> disegnati = muri();
+        QCOMPARE(disegnati.size(), 2);
         const QString intero = percorso(QStringLiteral("intero.tvmc"));
         prompter().fileDaSalvare << intero;
         QVERIFY(premi("actionSalva_Disegno"));
@@ -103,7 +104,7 @@ private Q_SLOTS:
         QVERIFY2(messaggio.contains(danneggiato) && messaggio.contains(QLatin1String("impostazioni di stampa")),
                  qPrintable(messaggio));
         QVERIFY2(!messaggio.contains(QLatin1Char('%')), qPrintable(messaggio));
-        QCOMPARE(muri(), QList<QLineF>(std::begin(kMuri), std::end(kMuri)));
+        QCOMPARE(muri(), disegnati);
         // What is on screen is not the file: saving it asks for a new name and the
         // damaged file stays as it is.
         QVERIFY(finestra().isWindowModified());
