@@ -22,11 +22,9 @@
 #include <QGraphicsView>
 #include <QFileInfo>
 #include <QImage>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
-#include <QUndoStack>
 #include <QWindow>
 
 #include <algorithm>
