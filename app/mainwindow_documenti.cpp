@@ -18,6 +18,7 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "view3d/dockwidget3dwin.h"
+#include "view3d/luceavvio.h"
 #include "view3d/ogre3dwin.h"
 
 #include <QAction>
@@ -32,6 +33,7 @@
 #include <QStringList>
 #include <QtDebug>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -148,7 +150,10 @@ bool MainWindow::openDocument(const QString path)
 bool MainWindow::documentoInUso() const
 {
     for (const CTipoLucRec* piano : mainHdl) {
-        if (piano && !piano->deleted() && !piano->deletedLuc() && !piano->childItems().isEmpty())
+        if (!piano || piano->deleted() || piano->deletedLuc())
+            continue;
+        const QList<QGraphicsItem*> figli = piano->childItems();
+        if (std::any_of(figli.cbegin(), figli.cend(), [](const QGraphicsItem* f) { return !luceAvvio::e(f); }))
             return true;
     }
     return isWindowModified();

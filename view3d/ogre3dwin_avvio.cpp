@@ -3,6 +3,7 @@
 // materials, lights, per-pixel lighting), the first model build with the camera the
 // working environment kept, and the small controls the main window uses.
 #include "view3d/ogre3dwin.h"
+#include "view3d/luceavvio.h"
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
@@ -236,6 +237,7 @@ void Ogre3DWin::postInit()
             if (!win->gPOE.luceDirezionaleDefault)
                 luceDefault->setIntensita(0);
             luceDefault->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+            luceAvvio::segna(luceDefault);
         } else {
             qCDebug(logVista3d, "Ogre3DWin: no default light (no default light element or no current floor)");
         }

@@ -242,13 +242,29 @@ void ProvaUtente::initTestCase()
     QApplication::setQuitOnLastWindowClosed(false);
     Prompter::install(&m_prompter);
     MainWindow::setAvvioFinestre(MainWindow::Avvio::Completo);
+    QVERIFY(apriFinestra());
+    preparaClasse();
+}
+
+bool ProvaUtente::apriFinestra()
+{
     m_finestra = std::make_unique<MainWindow>();
     m_finestra->resize(1400, 900);
     m_finestra->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_finestra.get()));
+    if (!QTest::qWaitForWindowExposed(m_finestra.get()))
+        return false;
     m_finestra->activateWindow();
     smaltisci(200);
-    preparaClasse();
+    return true;
+}
+
+bool ProvaUtente::riavvia()
+{
+    if (m_finestra)
+        m_finestra->setWindowModified(false);
+    m_finestra.reset();
+    smaltisci();
+    return apriFinestra();
 }
 
 void ProvaUtente::cleanupTestCase()

@@ -97,6 +97,9 @@ public:
     // The window's picture, saved as "<nome>.png" in the test's output folder; returns
     // the path written.
     QString schermata(const QString& nome) const;
+    // The program started again, as after the user closed it: the window that was there
+    // goes and a new one is made as the program starts; false when it could not show.
+    bool riavvia();
 
 protected Q_SLOTS:
     void initTestCase();
@@ -110,6 +113,8 @@ protected:
     virtual void chiudiFunzione() {}
 
 private:
+    bool apriFinestra();
+
     PrompterUtente m_prompter;
     QTemporaryDir m_cartella;
     std::unique_ptr<MainWindow> m_finestra;
