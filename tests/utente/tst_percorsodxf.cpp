@@ -64,7 +64,8 @@ QStringList testiSotto(const QGraphicsItem* contenitore)
     QStringList testi;
     for (const QGraphicsItem* figlio : contenitore->childItems()) {
         // Measure labels are texts too, but no element of their own.
-        if (const auto* testo = dynamic_cast<const CTipoTxtRec*>(figlio); testo && figlio->type() == tipoItem(TYPE_TEXT))
+        const auto* testo = dynamic_cast<const CTipoTxtRec*>(figlio);
+        if (testo && figlio->type() == tipoItem(TYPE_TEXT))
             testi << testo->toPlainText();
         testi << testiSotto(figlio);
     }
@@ -181,7 +182,8 @@ private Q_SLOTS:
                  QStringList({QStringLiteral("arco"), QStringLiteral("luce"), QStringLiteral("oggetto"),
                               QStringLiteral("poligono"), QStringLiteral("quota"), QStringLiteral("segmento"),
                               QStringLiteral("segmento"), QStringLiteral("testo")}));
-        QCOMPARE(testiSotto(finestra().currentLayer()), QStringList({QStringLiteral("Pranzo"), QStringLiteral("Soggiorno")}));
+        QCOMPARE(testiSotto(finestra().currentLayer()),
+                 QStringList({QStringLiteral("Pranzo"), QStringLiteral("Soggiorno")}));
         schermata(QStringLiteral("percorsodxf_separato"));
     }
 
