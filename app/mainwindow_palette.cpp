@@ -264,8 +264,6 @@ void MainWindow::on_toolButton_dxf_clicked()
     ui->stackedWidget_Funzioni->setCurrentIndex(kFunzioniVuota);
     ui->stackedWidget->setCurrentIndex(kDWGDXFPanel);
     currentPanel = kDWGDXFPanel;
-    // Imported drawings cannot be read yet, so there is nothing to manage.
-    nonDisponibile::strumento(this, nonDisponibile::nomeDaTesto(ui->toolButton_dxf->toolTip()));
 }
 
 void MainWindow::on_toolButton_cloud_clicked()

@@ -22,6 +22,8 @@ DXFGraphicsItem::DXFGraphicsItem(QGraphicsItem* parent)
 {
     setFlag(ItemHasNoContents, false);
     setOpacity(1);
+    // The imported elements would take a press meant for the drawing (sceneEventFilter).
+    setFiltersChildEvents(true);
 }
 
 DXFGraphicsItem::~DXFGraphicsItem()

@@ -68,6 +68,10 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    // With the drawings' kind chosen in the palette, the mouse on any element of the
+    // drawing picks and drags the drawing itself: the element would take the press and
+    // refuse the selection, leaving nothing selected.
+    bool sceneEventFilter(QGraphicsItem* watched, QEvent* event) override;
 
 private:
     // Rebuilds the transform from the base transform and position: origin, pivot,

@@ -65,6 +65,31 @@ void DXFGraphicsItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
     QGraphicsRectItem::hoverMoveEvent(event);
 }
 
+bool DXFGraphicsItem::sceneEventFilter(QGraphicsItem* watched, QEvent* event)
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->ui || !win->ui->toolButton_dxf || !win->ui->toolButton_dxf->isChecked())
+        return CTipoLucRec::sceneEventFilter(watched, event);
+    // The event's scene positions are all the drawing's handlers read.
+    auto* mouse = static_cast<QGraphicsSceneMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMousePress:
+        mousePressEvent(mouse);
+        return true;
+    case QEvent::GraphicsSceneMouseMove:
+        mouseMoveEvent(mouse);
+        return true;
+    case QEvent::GraphicsSceneMouseRelease:
+        mouseReleaseEvent(mouse);
+        return true;
+    case QEvent::GraphicsSceneMouseDoubleClick:
+        // A double click on an element must not open that element's editing.
+        return true;
+    default:
+        return CTipoLucRec::sceneEventFilter(watched, event);
+    }
+}
+
 void DXFGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();

@@ -8,6 +8,7 @@
 #include "editing/utilitaediting.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/ctipotxtrec.h"
 #include "exchange/dxfexport/dbfiller_comune.h"
 #include "platform/drawingdb/oddbarc.h"
 #include "platform/drawingdb/oddbdatabase.h"
@@ -29,6 +30,17 @@
 #include <cmath>
 
 namespace {
+
+// A plan text that was never edited has no document: it keeps its text, font, colour
+// and margin itself, and the text item's own accessors would read an empty document.
+// These read whichever holds them.
+const CTipoTxtRec* testoDiPianta(const QGraphicsTextItem* item) { return dynamic_cast<const CTipoTxtRec*>(item); }
+
+QFont carattereDi(const QGraphicsTextItem* item)
+{
+    const CTipoTxtRec* piano = testoDiPianta(item);
+    return piano ? piano->font() : item->font();
+}
 
 // The standard line weights in hundredths of a millimetre; above the last one, 211.
 constexpr std::array<int, 23> kPesiLinea = {0,  5,  9,  13, 15, 18,  20,  25,  30,  35,  40, 50,
@@ -393,24 +405,30 @@ void DbFiller::writeText(MainWindow* win, OdDbDatabase* pDb, OdDbBlockTableRecor
                          const QTransform& transform, bool useTextStyle)
 {
     Q_UNUSED(pDb);
-    if (!item || item->toPlainText().isEmpty())
+    if (!item)
+        return;
+    const CTipoTxtRec* piano = testoDiPianta(item);
+    const bool leggero = piano && piano->leggero();
+    if ((leggero ? piano->toPlainText() : item->toPlainText()).isEmpty())
         return;
     const double k = dbfiller::fattoreDisegno(win);
-    const QString righe = splitByLines(item->document()).join(QLatin1Char('\n'));
+    // A light text never wraps: its lines are its own.
+    const QString righe =
+        leggero ? piano->toPlainText() : splitByLines(item->document()).join(QLatin1Char('\n'));
     const double theta = qRadiansToDegrees(std::atan2(transform.m12(), transform.m11()));
     const double rotazione = -qDegreesToRadians(item->rotation() + theta);
 
     QString contenuto = righe;
     // Inline font codes carry the family and style; R12's single-line texts can't.
     if (!useTextStyle && !versioneR12()) {
-        const QFont font = item->font();
+        const QFont font = carattereDi(item);
         contenuto = QStringLiteral("{\\f") + font.family() + (font.weight() > 500 ? QStringLiteral("|b1") : QStringLiteral("|b0"))
             + (font.style() != QFont::StyleNormal ? QStringLiteral("|i1") : QStringLiteral("|i0")) + QLatin1Char(';')
             + (font.underline() ? QStringLiteral("\\L") : QString()) + righe + QLatin1Char('}');
     }
 
-    const qreal margine = item->document()->documentMargin();
-    const qreal discesa = QFontMetricsF(item->font()).descent();
+    const qreal margine = leggero ? piano->margineDocumento() : item->document()->documentMargin();
+    const qreal discesa = QFontMetricsF(carattereDi(item)).descent();
     const QRectF riquadro = item->boundingRect().adjusted(margine, margine, -margine, -(margine + discesa));
     const QPolygonF angoli = item->mapToScene(riquadro);
     const OdGePoint3d posizione = puntoDisegno(k, angoli.isEmpty() ? item->scenePos() : angoli.first());
@@ -423,14 +441,15 @@ void DbFiller::writeText(MainWindow* win, OdDbDatabase* pDb, OdDbBlockTableRecor
         qCDebug(logScambio) << "testo errato" << item->toPlainText();
 
     writeLabel(block, contenuto, posizione, rotazione, altezza, OdDbMText::kTopLeft,
-               dbfiller::coloreDisegno(item->defaultTextColor()), useTextStyle ? m_textStyleId : OdDbObjectId());
+               dbfiller::coloreDisegno(piano ? piano->defaultTextColor() : item->defaultTextColor()),
+               useTextStyle ? m_textStyleId : OdDbObjectId());
 }
 
 qreal DbFiller::textHeightInScene(QGraphicsTextItem* item)
 {
     if (!item)
         return 0;
-    const QFontMetricsF metriche(item->font());
+    const QFontMetricsF metriche(carattereDi(item));
     const QTransform t = item->sceneTransform();
     return QLineF(t.map(QPointF(0, 0)), t.map(QPointF(0, metriche.ascent() + metriche.descent()))).length();
 }

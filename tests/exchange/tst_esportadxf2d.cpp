@@ -365,13 +365,24 @@ private Q_SLOTS:
             QVERIFY(vicini(numeri(r.dati.value("start")), {1000, -500}, 1e-3));
     }
 
+    void text_data()
+    {
+        QTest::addColumn<bool>("leggero");
+        QTest::newRow("edited text") << false;
+        // A text read or imported and never edited has no document of its own.
+        QTest::newRow("light text") << true;
+    }
+
     // A bold italic underlined text carries its font codes, turned against the item.
     void text()
     {
+        QFETCH(bool, leggero);
         SERVE_EZDXF();
         PrompterPagina prompter;
         FinestraEsporta win;
-        auto* testo = new CTipoTxtRec(QStringLiteral("Soggiorno"), win.piano);
+        auto* testo = leggero ? CTipoTxtRec::testoPiano(QStringLiteral("Soggiorno"), win.piano, &win)
+                              : new CTipoTxtRec(QStringLiteral("Soggiorno"), win.piano);
+        QCOMPARE(testo->leggero(), leggero);
         QFont font(QStringLiteral("Arial"), 12);
         font.setBold(true);
         font.setItalic(true);

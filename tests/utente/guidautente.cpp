@@ -200,11 +200,17 @@ bool ProvaUtente::digita(const char* nomeOggetto, const QString& testo)
 
 void ProvaUtente::alProssimoDialogo(std::function<void(QDialog*)> rispondi)
 {
+    alProssimoDialogo(QDialog::staticMetaObject, std::move(rispondi));
+}
+
+void ProvaUtente::alProssimoDialogo(const QMetaObject& classe, std::function<void(QDialog*)> rispondi)
+{
     auto* orologio = new QTimer(this);
     auto tempo = std::make_shared<QElapsedTimer>();
     tempo->start();
-    QObject::connect(orologio, &QTimer::timeout, this, [orologio, tempo, rispondi = std::move(rispondi)]() {
-        if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    QObject::connect(orologio, &QTimer::timeout, this, [&classe, orologio, tempo, rispondi = std::move(rispondi)]() {
+        auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialogo && classe.cast(dialogo)) {
             orologio->stop();
             orologio->deleteLater();
             rispondi(dialogo);

@@ -92,6 +92,9 @@ public:
     // Runs `rispondi` on the next modal dialog as soon as it shows (its exec() has
     // started); the callback accepts or rejects it. Call before the action that opens it.
     void alProssimoDialogo(std::function<void(QDialog*)> rispondi);
+    // The same for the next modal dialog of class `classe` (or derived): others on the
+    // way, such as a progress box, are left to run.
+    void alProssimoDialogo(const QMetaObject& classe, std::function<void(QDialog*)> rispondi);
     // Lets queued events, timers and deferred deletes run.
     static void smaltisci(int millisecondi = 50);
     // The window's picture, saved as "<nome>.png" in the test's output folder; returns
