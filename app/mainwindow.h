@@ -527,6 +527,9 @@ public:
     bool currentStateId(QGraphicsItem* item) const;
     // Widens the properties panel again when the splitter has squeezed it.
     void controlloLarghezzaPannello();
+    // Fills the shown page of the properties panel again from the selection (or the
+    // default element): after an undo or redo changed what the page shows.
+    void aggiornaPannelloCorrente();
 
     // ---- Wall pieces (mainwindow_spezzoni.cpp) ----------------------------------------------
     // One wall copied from the default wall from `pDaCm` to `pACm` (scene cm) on the active

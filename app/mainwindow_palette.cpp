@@ -148,6 +148,11 @@ void riempiPannelloCorrente(MainWindow& win)
 
 } // namespace
 
+void MainWindow::aggiornaPannelloCorrente()
+{
+    riempiPannelloCorrente(*this);
+}
+
 void MainWindow::on_toolButton_Testo_clicked()
 {
     scegliTipo(*this, kStrumentoTesto);

@@ -213,8 +213,11 @@ QGraphicsItem* ComandoStile::itemDi(const ElaboratedItems* record)
 
 void ComandoStile::segnaModificato()
 {
-    if (win)
-        win->setWindowModified(true);
+    if (!win)
+        return;
+    win->setWindowModified(true);
+    // An undo or redo leaves the panel showing the style just replaced otherwise.
+    win->aggiornaPannelloCorrente();
 }
 
 void ComandoStile::ridisegna()

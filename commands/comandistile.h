@@ -45,6 +45,7 @@ protected:
     void addRecords(const QList<QGraphicsItem*>& list, const Registra& registra);
     // The live item of a record, null once freed.
     static QGraphicsItem* itemDi(const ElaboratedItems* record);
+    // Marks the document modified and fills the properties panel again.
     void segnaModificato();
     void ridisegna();
 

@@ -6,6 +6,7 @@
 #include "core/categorielog.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
+#include "core/selezioneaccantonata.h"
 #include "core/tastiera.h"
 #include "core/utilitytavem.h"
 #include "elements/campipannello.h"
@@ -14,8 +15,8 @@
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
+#include "styles/colorbutton.h"
 #include "styles/ctipofill.h"
-#include "core/selezioneaccantonata.h"
 
 #include <QBrush>
 #include <QCheckBox>
@@ -539,5 +540,10 @@ void CTipoArcoRec::fillUserFields(MainWindow* win)
         ui->checkBox_bordovisibileArco->setChecked(dati.mostrato->bordiVisibili);
         ui->checkBox_sfondoopacoarco->setChecked(dati.mostrato->sfondoOpaco());
         campiPannello::altriParametri(win, *dati.mostrato);
+        // The line style the panel's Lines tab shows is the element's own.
+        campiPannello::indice(win, "tipilinea", dati.mostrato->tipoLineaIndex());
+        campiPannello::indice(win, "spessori", dati.mostrato->spessore());
+        if (auto* linea = campiPannello::campo<ColorButton>(win, "sceltaColore"))
+            linea->setColor(dati.mostrato->pen().color());
     }
 }

@@ -9,6 +9,7 @@
 #include "core/ctipolucrec.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
+#include "core/selezioneaccantonata.h"
 #include "core/utilitytavem.h"
 #include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
@@ -17,10 +18,10 @@
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
+#include "styles/colorbutton.h"
 #include "styles/ctipofill.h"
 #include "styles/materialicombobox.h"
 #include "view3d/ogre3dwin.h"
-#include "core/selezioneaccantonata.h"
 
 #include <QBrush>
 #include <QCheckBox>
@@ -774,4 +775,9 @@ void CTipoEllisseRec::fillUserFields(MainWindow* win)
     ui->comboBoxMaterialeC->setCurrentIndex(dati.indiceMateriale);
     ui->comboBox->setCurrentIndex(dati.voceTipo3D);
     campiPannello::altriParametri(win, *r);
+    // The line style the panel's Lines tab shows is the element's own.
+    campiPannello::indice(win, "tipilinea", r->tipoLineaIndex());
+    campiPannello::indice(win, "spessori", r->spessore());
+    if (auto* linea = campiPannello::campo<ColorButton>(win, "sceltaColore"))
+        linea->setColor(r->pen().color());
 }

@@ -10,6 +10,7 @@
 #include "core/indicistile.h"
 #include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
+#include "styles/colorbutton.h"
 #include "styles/materialicombobox.h"
 
 #include <QCheckBox>
@@ -83,4 +84,9 @@ void CTipoRetRec::fillUserFields(MainWindow* win)
     ui->checkBox_sfondoopacorett->setChecked(r->sfondoOpaco());
     ui->comboBox_tipologia_rettangoli->setCurrentIndex(r->getTipologia());
     campiPannello::altriParametri(win, *r);
+    // The line style the panel's Lines tab shows is the element's own.
+    campiPannello::indice(win, "tipilinea", r->tipoLineaIndex());
+    campiPannello::indice(win, "spessori", r->spessore());
+    if (auto* linea = campiPannello::campo<ColorButton>(win, "sceltaColore"))
+        linea->setColor(r->pen().color());
 }

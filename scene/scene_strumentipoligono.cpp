@@ -396,6 +396,8 @@ void Scene::muoviPosizioneQuota(QPointF puntatore, bool fine)
     if (!fine)
         return;
     setMode(kDrawDimension);
+    // Placed, the dimension is an element like the others: the selection tool picks it.
+    dimensionToDraw->setSelectableMovable();
     if (m_mainWin && m_mainWin->gPOG.selUltimoElem)
         dimensionToDraw->selectItem();
     CTipoQuoteRec::fillUserFields(m_mainWin);

@@ -119,6 +119,7 @@ private Q_SLOTS:
         QCOMPARE(win.scena()->sceneMode, kDrawDimension);
         QVERIFY(!win.scena()->dimensionToDraw);
         QVERIFY(quota->isVisible());
+        QVERIFY(quota->flags() & QGraphicsItem::ItemIsSelectable);
     }
 
     // Escape in the positioning takes the dimension's entry back before freeing it:

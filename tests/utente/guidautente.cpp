@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -286,11 +287,14 @@ void ProvaUtente::cleanup()
     if (!m_finestra)
         return;
     chiudiFunzione();
-    if (QTest::currentTestFailed())
-        qWarning("screenshot of the failure: %s",
-                 qPrintable(schermata(QStringLiteral("%1_%2")
-                                          .arg(QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1),
-                                               QLatin1String(QTest::currentTestFunction())))));
+    if (!QTest::currentTestFailed())
+        return;
+    QString nome = QStringLiteral("%1_%2").arg(QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1),
+                                                QLatin1String(QTest::currentTestFunction()));
+    // Each row of a table keeps its own picture; the tag is made fit for a file name.
+    if (const char* riga = QTest::currentDataTag())
+        nome += QLatin1Char('_') + QString::fromUtf8(riga).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+    qWarning("screenshot of the failure: %s", qPrintable(schermata(nome)));
 }
 
 } // namespace tavemtest

@@ -52,8 +52,8 @@ public:
 
 // The base of every user-path test class: the program's main window as it starts for a
 // user (settings read, first floors made, 3D dock open), shown on the display, made once
-// for the class. A test function that fails leaves "<Class>_<function>.png" in the
-// test's output folder. Its slots are the Qt Test hooks: a derived class must not
+// for the class. A test function that fails leaves "<Class>_<function>.png" (a table's
+// row "<Class>_<function>_<row>.png") in the test's output folder. Its slots are the Qt Test hooks: a derived class must not
 // declare slots of the same names, and does its own work in the virtual hooks.
 class ProvaUtente : public QObject
 {
