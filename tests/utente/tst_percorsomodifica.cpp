@@ -106,16 +106,17 @@ class TestPercorsoModifica : public tavemtest::ProvaUtente
     }
 
     // The room's walls stand where `atteso` takes the axes they had before, one wall for
-    // each (a wall may give way to an equal copy, and run either way).
+    // each (a wall may give way to an equal copy); `versoLibero` lets a wall run either
+    // way, which a room mirrored onto its own place needs not to pass unchanged.
     template <class F>
-    void confrontaStanza(const QList<Asse>& prima, F atteso)
+    void confrontaStanza(const QList<Asse>& prima, F atteso, bool versoLibero = true)
     {
         const QList<Asse> dopo = assi(stanza());
         QCOMPARE(dopo.size(), prima.size());
         for (const Asse& a : prima) {
             const QPointF q1 = atteso(a.p1), q2 = atteso(a.p2);
             const bool trovato = std::any_of(dopo.begin(), dopo.end(), [&](const Asse& d) {
-                return (vicini(d.p1, q1) && vicini(d.p2, q2)) || (vicini(d.p1, q2) && vicini(d.p2, q1));
+                return (vicini(d.p1, q1) && vicini(d.p2, q2)) || (versoLibero && vicini(d.p1, q2) && vicini(d.p2, q1));
             });
             QString muri;
             for (const Asse& d : dopo)
@@ -202,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(premi("toolButton_specchioverticale"));
         // About the room's own middle: each wall takes its mirror image's place.
         const qreal asse = sinistra + destra;
-        confrontaStanza(prima, [&](QPointF p) { return QPointF(asse - p.x(), p.y()); });
+        confrontaStanza(prima, [&](QPointF p) { return QPointF(asse - p.x(), p.y()); }, false);
     }
 
     void copyAndPasteMakeASecondRoomOverTheFirst()
@@ -275,11 +276,16 @@ private Q_SLOTS:
             if (!esistenti.contains(m))
                 nuovi << m;
         QVERIFY2(nuovi.size() > 3, qPrintable(QString::number(nuovi.size())));
-        int sugliAssi = 0;
+        // The arc touches both axes as far from their corner: the two walls left on them
+        // stop at the same distance from it.
+        QList<qreal> daSpigolo;
         for (CTipoMurRec* m : std::as_const(nuovi))
             for (const QLineF& asse : {asse0, asse1})
-                sugliAssi += sullaRetta(m->getP1Scene(), asse) && sullaRetta(m->getP2Scene(), asse);
-        QCOMPARE(sugliAssi, 2);
+                if (sullaRetta(m->getP1Scene(), asse) && sullaRetta(m->getP2Scene(), asse))
+                    daSpigolo << std::min(QLineF(m->getP1Scene(), spigolo).length(), QLineF(m->getP2Scene(), spigolo).length());
+        QCOMPARE(daSpigolo.size(), 2);
+        QVERIFY2(std::abs(daSpigolo[0] - daSpigolo[1]) < 1e-6 && daSpigolo[0] > 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(daSpigolo[0]).arg(daSpigolo[1])));
     }
 
     void joinAndCutBringsTwoWallsToTheirCommonCorner()
