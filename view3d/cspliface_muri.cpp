@@ -240,13 +240,12 @@ void CSpliFace::Muro(CTipoMurRec* muro, bool localCoordinates, bool withTopAndBo
         return;
     }
 
-    // A wall without thickness is a sheet: its front face alone. A mirrored wall keeps its
-    // half thicknesses negative: it is no sheet, and must not lose them here.
+    // A wall without thickness is a sheet: its front face alone.
     const bool visSinistra = muro->getVis_Left();
     const bool visDestra = muro->getVis_Right();
     const bool visSopra = muro->getVis_up();
     const bool visSotto = muro->getVis_down();
-    const bool foglio = qFuzzyIsNull(muro->spessP(0)) && qFuzzyIsNull(muro->spessP(1));
+    const bool foglio = muro->spessP(0) <= 0 && muro->spessP(1) <= 0;
     if (foglio) {
         muro->setVis_Left(false);
         muro->setVis_Right(false);

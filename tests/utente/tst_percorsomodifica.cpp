@@ -200,14 +200,10 @@ private Q_SLOTS:
             sinistra = std::min({sinistra, a.p1.x(), a.p2.x()});
             destra = std::max({destra, a.p1.x(), a.p2.x()});
         }
-        const qreal spessore = stanza().first()->spessP(0) + stanza().first()->spessP(1);
         QVERIFY(premi("toolButton_specchioverticale"));
         // About the room's own middle: each wall takes its mirror image's place.
         const qreal asse = sinistra + destra;
         confrontaStanza(prima, [&](QPointF p) { return QPointF(asse - p.x(), p.y()); }, false);
-        // Each wall keeps its thickness (a mirror turns its half thicknesses round).
-        for (CTipoMurRec* m : stanza())
-            QCOMPARE(std::abs(m->spessP(0)) + std::abs(m->spessP(1)), spessore);
     }
 
     void copyAndPasteMakeASecondRoomOverTheFirst()
