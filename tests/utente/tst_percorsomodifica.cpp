@@ -200,10 +200,16 @@ private Q_SLOTS:
             sinistra = std::min({sinistra, a.p1.x(), a.p2.x()});
             destra = std::max({destra, a.p1.x(), a.p2.x()});
         }
+        const qreal spessore = stanza().first()->spessP(0) + stanza().first()->spessP(1);
         QVERIFY(premi("toolButton_specchioverticale"));
         // About the room's own middle: each wall takes its mirror image's place.
         const qreal asse = sinistra + destra;
         confrontaStanza(prima, [&](QPointF p) { return QPointF(asse - p.x(), p.y()); }, false);
+        // Each wall keeps its thickness. Fails today: the mirror leaves the half
+        // thicknesses negative and the 3D build then takes the wall for a sheet and sets
+        // them to zero (the panel shows 0.0, the 3D box is drawn inside out).
+        for (CTipoMurRec* m : stanza())
+            QCOMPARE(std::abs(m->spessP(0)) + std::abs(m->spessP(1)), spessore);
     }
 
     void copyAndPasteMakeASecondRoomOverTheFirst()
