@@ -769,6 +769,12 @@ private:
     bool rilascioFallback(QGraphicsSceneMouseEvent* event);
     void codaRilascio(QGraphicsSceneMouseEvent* event);
     void liberaCopieMuri();
+    // The element the pointer drags when a press on the selection moves it, or null.
+    QGraphicsItem* elementoTrascinato() const;
+    // Where a drag of the selection brings the pressed point: the pointer snapped as
+    // while drawing, the dragged elements themselves never snapped to; when only the
+    // grid catches it, a whole number of grid steps from the press.
+    QPointF puntoTrascinato(QGraphicsItem* trascinato, QPointF puntatore);
     // Ends the open move macro; with `scarta` its entry leaves the stack.
     void chiudiMacroMovimento(bool scarta);
     // Drawing segments, walls and openings (scene_disegno.cpp). Each release answers

@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "scene/camerahandle.h"
+#include "scene/geometriaaggancio.h"
 #include "view3d/cameraitem.h"
 #include "commands/movecommand.h"
 #include "core/categorielog.h"
@@ -333,6 +334,7 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     }
 
     TipoSelezione tipo = kNulla;
+    QGraphicsItem* trascinato = disegno ? nullptr : elementoTrascinato();
     if (disegno) {
         mcurrentPos = aggiustaPunto(morigPoint, event->scenePos(), tipo, nullptr);
         if (modoDueClick(sceneMode))
@@ -363,6 +365,8 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             muoviPoligono();
         else if (sceneMode == kMisure_1 || sceneMode == kMisure_2)
             muoviMisura(event->scenePos(), mod & Qt::AltModifier);
+    } else if (trascinato) {
+        mcurrentPos = puntoTrascinato(trascinato, event->scenePos());
     } else if (sceneMode == kSelectObject || sceneMode == kSetOrigin
                || traModi(sceneMode, kSetClickMouseRotation, kSetClickMouseRototrasla_4) || sceneMode == kSetTrim
                || sceneMode == kMakeHole || traModi(sceneMode, kSecchielloClick, kSecchielloEntrambi)) {
@@ -387,7 +391,9 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             setFaseTracRect(selectionArea().boundingRect() != m_rectSel);
             if (m_faseTracRect)
                 win->selezioneSenzaClick = !(mod & Qt::AltModifier);
-            event->setScenePos(mcurrentPos);
+            // Qt moves the selection by the way from the raw press: the point taken at
+            // the press (snapped there) must land on the snapped pointer.
+            event->setScenePos(trascinato ? mclickedPoint + (mcurrentPos - morigPoint) : mcurrentPos);
         }
     }
     if (m_faseTracRect && (event->buttons() & Qt::LeftButton) && ((mod & Qt::AltModifier) || win->m_includiIntersecati)) {
@@ -410,6 +416,33 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     }
     if (!disegno)
         QGraphicsScene::mouseMoveEvent(event);
+}
+
+QGraphicsItem* Scene::elementoTrascinato() const
+{
+    if (!m_undoEndMuoviElementi)
+        return nullptr;
+    // A grip reshapes its element and snaps on its own; a label is no element.
+    QGraphicsItem* presa = mouseGrabberItem();
+    if (!presa || !presa->isSelected() || eDiTipo(presa, TYPE_HANDLE) || eDiTipo(presa, TYPE_LABEL)
+        || !dynamic_cast<CTipiElementi*>(presa))
+        return nullptr;
+    return presa;
+}
+
+QPointF Scene::puntoTrascinato(QGraphicsItem* trascinato, QPointF puntatore)
+{
+    TipoSelezione tipo = kNulla;
+    // With the dragged element as the one being edited the whole selection stays out of
+    // the search; no vertex index, so no wall's attachment is touched.
+    constexpr int kNessunVertice = -1;
+    const QPointF punto = aggiustaPunto(morigPoint, puntatore, tipo, trascinato, kNessunVertice);
+    const tipoPOG& opzioni = m_mainWin->gPOG;
+    if (!opzioni.grigliaAttiva || punto != geometriaAggancio::arrotondaGriglia(puntatore, opzioni.grigliaPassoX))
+        return punto;
+    // Nothing but the grid caught the pointer: the selection moves by whole steps, so
+    // what stood on the grid stays on it and what stood off it keeps its offset.
+    return morigPoint + geometriaAggancio::arrotondaGriglia(puntatore - morigPoint, opzioni.grigliaPassoX);
 }
 
 // ---- release --------------------------------------------------------------------------------
@@ -456,7 +489,10 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         itemFromSnap = nullptr;
 
     TipoSelezione tipo = kNulla;
-    mcurrentPos = aggiustaPunto(morigPoint, event->scenePos(), tipo, nullptr);
+    if (QGraphicsItem* trascinato = win->modoDisegno ? nullptr : elementoTrascinato())
+        mcurrentPos = puntoTrascinato(trascinato, event->scenePos());
+    else
+        mcurrentPos = aggiustaPunto(morigPoint, event->scenePos(), tipo, nullptr);
     if (murToDraw && !murToDraw->agganciaAsse(0) && !murToDraw->agganciaAsse(1))
         aggiustaPunto(morigPoint, event->scenePos(), tipo, nullptr, murToDraw->currentIndex());
     setFaseTracRect(false);

@@ -1,0 +1,321 @@
+// A user's editing path: a room of four walls drawn with the wall tool, taken with a
+// selection window, dragged by 100 cm on the grid, turned by 90 degrees through the
+// rotation dialog, mirrored, copied and pasted as a second room; then two segments that
+// meet joined into one line, two walls that do not meet filleted, and two walls that do
+// not meet brought to their common corner.
+#include "app/formmainwindow.h"
+#include "core/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/scene.h"
+#include "tests/testrunner.h"
+#include "tests/utente/guidautente.h"
+
+#include <QDialog>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tst_percorsomodifica {
+namespace {
+
+// Scene points, away from the origin's axes (a point near them snaps onto the axis
+// rather than the grid) and inside the plan's viewport at the window's size.
+const QRectF kStanza(QPointF(-600, -400), QPointF(-200, -100));
+constexpr qreal kSpostamento = 100;
+constexpr qreal kTolleranza = 1e-6;
+
+template <class T>
+QList<T*> elementi(MainWindow& w)
+{
+    QList<T*> lista;
+    for (QGraphicsItem* item : w.currentLayer()->childItems())
+        if (auto* e = dynamic_cast<T*>(item); e && !e->deleted())
+            lista << e;
+    return lista;
+}
+
+struct Asse
+{
+    QPointF p1, p2;
+};
+
+QList<Asse> assi(const QList<CTipoMurRec*>& muri)
+{
+    QList<Asse> lista;
+    for (CTipoMurRec* m : muri)
+        lista.append({m->getP1Scene(), m->getP2Scene()});
+    return lista;
+}
+
+bool vicini(QPointF a, QPointF b, qreal tolleranza = kTolleranza)
+{
+    return QLineF(a, b).length() < tolleranza;
+}
+
+// `p` lies on the infinite line through `retta`.
+bool sullaRetta(QPointF p, const QLineF& retta)
+{
+    const QLineF normale = retta.normalVector().unitVector();
+    return std::abs(normale.dx() * (p.x() - retta.x1()) + normale.dy() * (p.y() - retta.y1())) < 1e-6;
+}
+
+QString testo(QPointF p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 4).arg(p.y(), 0, 'f', 4);
+}
+
+class TestPercorsoModifica : public tavemtest::ProvaUtente
+{
+    Q_OBJECT
+
+    // The room's walls: those of the floor until the paste makes a second room.
+    QList<CTipoMurRec*> stanza() { return elementi<CTipoMurRec>(finestra()); }
+
+    // Press, hold a moment as a hand does (a quicker move only opens a selection
+    // window), then move to `a` and release.
+    void trascinaTenendo(QPointF da, QPointF a)
+    {
+        constexpr int kPassi = 10;
+        constexpr int kAttesaPresaMs = 250;
+        const QPoint p0 = inVista(da), p1 = inVista(a);
+        QTest::mouseMove(vista(), p0);
+        QTest::mousePress(vista(), Qt::LeftButton, {}, p0);
+        QTest::qWait(kAttesaPresaMs);
+        for (int i = 1; i <= kPassi; ++i) {
+            QTest::mouseMove(vista(), p0 + (p1 - p0) * i / kPassi);
+            smaltisci(10);
+        }
+        QTest::mouseRelease(vista(), Qt::LeftButton, {}, p1);
+        smaltisci();
+    }
+
+    // The selection tool, then a window dragged over `area` from corner to corner.
+    void selezionaConFinestra(const QRectF& area)
+    {
+        QVERIFY(premi("toolButton_Freccia"));
+        trascina(area.topLeft(), area.bottomRight());
+    }
+
+    // The room's walls stand where `atteso` takes the axes they had before, one wall for
+    // each (a wall may give way to an equal copy); `versoLibero` lets a wall run either
+    // way, which a room mirrored onto its own place needs not to pass unchanged.
+    template <class F>
+    void confrontaStanza(const QList<Asse>& prima, F atteso, bool versoLibero = true)
+    {
+        const QList<Asse> dopo = assi(stanza());
+        QCOMPARE(dopo.size(), prima.size());
+        for (const Asse& a : prima) {
+            const QPointF q1 = atteso(a.p1), q2 = atteso(a.p2);
+            const bool trovato = std::any_of(dopo.begin(), dopo.end(), [&](const Asse& d) {
+                return (vicini(d.p1, q1) && vicini(d.p2, q2)) || (versoLibero && vicini(d.p1, q2) && vicini(d.p2, q1));
+            });
+            QString muri;
+            for (const Asse& d : dopo)
+                muri += QStringLiteral(" %1-%2").arg(testo(d.p1), testo(d.p2));
+            QVERIFY2(trovato, qPrintable(QStringLiteral("no wall on %1-%2; walls:%3").arg(testo(q1), testo(q2), muri)));
+        }
+    }
+
+    // Back to drawing, two walls dragged with the wall tool, the tool ended, both window-selected.
+    QList<CTipoMurRec*> dueMuri(QLineF a, QLineF b, const QRectF& finestraSelezione)
+    {
+        const QList<CTipoMurRec*> prima = elementi<CTipoMurRec>(finestra());
+        premi("toolButton_Disegna");
+        premi("toolButton_Muri");
+        trascina(a.p1(), a.p2());
+        tasto(Qt::Key_Escape);
+        trascina(b.p1(), b.p2());
+        tasto(Qt::Key_Escape);
+        selezionaConFinestra(finestraSelezione);
+        QList<CTipoMurRec*> nuovi;
+        for (CTipoMurRec* m : elementi<CTipoMurRec>(finestra()))
+            if (!prima.contains(m))
+                nuovi << m;
+        return nuovi;
+    }
+
+private Q_SLOTS:
+    void aRoomIsFourWallsDraggedCornerToCorner()
+    {
+        QVERIFY(premi("toolButton_Muri"));
+        const QPointF angoli[] = {kStanza.topLeft(), kStanza.topRight(), kStanza.bottomRight(), kStanza.bottomLeft()};
+        for (int i = 0; i < 4; ++i)
+            trascina(angoli[i], angoli[(i + 1) % 4]);
+        tasto(Qt::Key_Escape);
+        const QList<CTipoMurRec*> muri = elementi<CTipoMurRec>(finestra());
+        QCOMPARE(muri.size(), 4);
+    }
+
+    void aWindowAroundTheRoomSelectsItsWalls()
+    {
+        selezionaConFinestra(kStanza.adjusted(-100, -100, 100, 100));
+        for (CTipoMurRec* m : stanza())
+            QVERIFY(m->isSelected());
+    }
+
+    void draggedOnTheGridTheRoomMovesByExactly100Cm()
+    {
+        if (!finestra().ui->toolButton_Agg_griglia->isChecked())
+            QVERIFY(premi("toolButton_Agg_griglia"));
+        QVERIFY(finestra().gPOG.grigliaAttiva);
+        const QList<Asse> prima = assi(stanza());
+        // Taken at the middle of the first wall's axis, dropped 100 cm to the right.
+        const QPointF presa = (prima[0].p1 + prima[0].p2) / 2;
+        trascinaTenendo(presa, presa + QPointF(kSpostamento, 0));
+        confrontaStanza(prima, [](QPointF p) { return p + QPointF(kSpostamento, 0); });
+        for (CTipoMurRec* m : stanza())
+            QVERIFY(m->isSelected());
+    }
+
+    void theRotationDialogTurnsTheRoomBy90DegreesAboutAClickedCentre()
+    {
+        const QList<Asse> prima = assi(stanza());
+        const QPointF centro = kStanza.center() + QPointF(kSpostamento, 0);
+        alProssimoDialogo([](QDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("lineEdit_angolo"))->setText(QStringLiteral("90"));
+            d->findChild<QRadioButton*>(QStringLiteral("radioButton_click_mouse"))->setChecked(true);
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_ruota"))->click();
+        });
+        QVERIFY(premi("actionRuota"));
+        clicca(centro);
+        // Counter-clockwise on the screen, whose y runs down.
+        const QTransform rotazione = QTransform().translate(centro.x(), centro.y()).rotate(-90).translate(-centro.x(), -centro.y());
+        confrontaStanza(prima, [&](QPointF p) { return rotazione.map(p); });
+    }
+
+    void theMirrorButtonFlipsTheRoomLeftToRight()
+    {
+        const QList<Asse> prima = assi(stanza());
+        qreal sinistra = prima[0].p1.x(), destra = sinistra;
+        for (const Asse& a : prima) {
+            sinistra = std::min({sinistra, a.p1.x(), a.p2.x()});
+            destra = std::max({destra, a.p1.x(), a.p2.x()});
+        }
+        const qreal spessore = stanza().first()->spessP(0) + stanza().first()->spessP(1);
+        QVERIFY(premi("toolButton_specchioverticale"));
+        // About the room's own middle: each wall takes its mirror image's place.
+        const qreal asse = sinistra + destra;
+        confrontaStanza(prima, [&](QPointF p) { return QPointF(asse - p.x(), p.y()); }, false);
+        // Each wall keeps its thickness. Fails today: the mirror leaves the half
+        // thicknesses negative and the 3D build then takes the wall for a sheet and sets
+        // them to zero (the panel shows 0.0, the 3D box is drawn inside out).
+        for (CTipoMurRec* m : stanza())
+            QCOMPARE(std::abs(m->spessP(0)) + std::abs(m->spessP(1)), spessore);
+    }
+
+    void copyAndPasteMakeASecondRoomOverTheFirst()
+    {
+        const QList<CTipoMurRec*> prima = stanza();
+        const QList<Asse> originali = assi(prima);
+        QVERIFY(premi("actionCopia"));
+        QVERIFY(premi("actionIncolla"));
+        QList<CTipoMurRec*> copie;
+        for (CTipoMurRec* m : elementi<CTipoMurRec>(finestra()))
+            if (!prima.contains(m))
+                copie << m;
+        QCOMPARE(copie.size(), 4);
+        // The paste lands where the walls were copied, and is what stays selected.
+        for (const Asse& a : originali) {
+            const bool trovato = std::any_of(copie.begin(), copie.end(), [&](CTipoMurRec* c) {
+                return vicini(c->getP1Scene(), a.p1) && vicini(c->getP2Scene(), a.p2) && c->isSelected();
+            });
+            QVERIFY2(trovato, qPrintable(QStringLiteral("no pasted wall on %1-%2").arg(testo(a.p1), testo(a.p2))));
+        }
+        for (CTipoMurRec* m : prima)
+            QVERIFY(!m->isSelected());
+    }
+
+    void twoSegmentsThatMeetAreJoinedIntoOneLine()
+    {
+        const QPointF a(100, -700), b(400, -700), c(400, -500);
+        QVERIFY(premi("toolButton_Disegna"));
+        QVERIFY(premi("toolButton_Linea"));
+        trascina(a, b);
+        tasto(Qt::Key_Escape);
+        trascina(b, c);
+        tasto(Qt::Key_Escape);
+        const QList<CTipoSegRec*> segmenti = elementi<CTipoSegRec>(finestra());
+        QCOMPARE(segmenti.size(), 2);
+        // The second segment starts on the first's end and runs square to it; its own end
+        // is where the hand let go along that direction.
+        QVERIFY(vicini(segmenti[1]->getP1Scene(), b) || vicini(segmenti[1]->getP2Scene(), b));
+        const QPointF fine = vicini(segmenti[1]->getP1Scene(), b) ? segmenti[1]->getP2Scene() : segmenti[1]->getP1Scene();
+        selezionaConFinestra(QRectF(QPointF(50, -750), QPointF(450, -450)));
+        QVERIFY(premi("actionCongiungi_segmenti_contigui"));
+        QCOMPARE(elementi<CTipoSegRec>(finestra()).size(), 0);
+        const QList<CTipoSolSpezRec*> linee = elementi<CTipoSolSpezRec>(finestra());
+        QCOMPARE(linee.size(), 1);
+        QVERIFY(!linee[0]->chiuso());
+        QPolygonF vertici = linee[0]->getScenePolygon();
+        if (vicini(vertici.first(), fine))
+            std::reverse(vertici.begin(), vertici.end());
+        QCOMPARE(vertici.size(), 3);
+        QVERIFY2(vicini(vertici[0], a) && vicini(vertici[1], b) && vicini(vertici[2], fine),
+                 qPrintable(testo(vertici[0]) + testo(vertici[1]) + testo(vertici[2])));
+    }
+
+    void twoWallsThatDoNotMeetAreFilletedWithAnArcOfWalls()
+    {
+        const QList<CTipoMurRec*> esistenti = elementi<CTipoMurRec>(finestra());
+        const QList<CTipoMurRec*> due = dueMuri(QLineF(-900, -900, -700, -900), QLineF(-600, -800, -600, -600),
+                                                QRectF(QPointF(-950, -950), QPointF(-550, -550)));
+        QCOMPARE(due.size(), 2);
+        const QLineF asse0(due[0]->getP1Scene(), due[0]->getP2Scene()), asse1(due[1]->getP1Scene(), due[1]->getP2Scene());
+        QPointF spigolo;
+        QCOMPARE(asse0.intersects(asse1, &spigolo), QLineF::UnboundedIntersection);
+        prompter().messaggi.clear();
+        QVERIFY(premi("toolButton_raccorda"));
+        QVERIFY2(prompter().messaggi.isEmpty(), qPrintable(prompter().messaggi.join(QLatin1Char('\n'))));
+        // Both walls stay on their axes, one shortened to the arc's tangent point; the arc
+        // between them is a chain of short walls, end to end.
+        QList<CTipoMurRec*> nuovi;
+        for (CTipoMurRec* m : elementi<CTipoMurRec>(finestra()))
+            if (!esistenti.contains(m))
+                nuovi << m;
+        QVERIFY2(nuovi.size() > 3, qPrintable(QString::number(nuovi.size())));
+        // The arc touches both axes as far from their corner: the two walls left on them
+        // stop at the same distance from it.
+        QList<qreal> daSpigolo;
+        for (CTipoMurRec* m : std::as_const(nuovi))
+            for (const QLineF& asse : {asse0, asse1})
+                if (sullaRetta(m->getP1Scene(), asse) && sullaRetta(m->getP2Scene(), asse))
+                    daSpigolo << std::min(QLineF(m->getP1Scene(), spigolo).length(), QLineF(m->getP2Scene(), spigolo).length());
+        QCOMPARE(daSpigolo.size(), 2);
+        QVERIFY2(std::abs(daSpigolo[0] - daSpigolo[1]) < 1e-6 && daSpigolo[0] > 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(daSpigolo[0]).arg(daSpigolo[1])));
+    }
+
+    void joinAndCutBringsTwoWallsToTheirCommonCorner()
+    {
+        const QList<CTipoMurRec*> due = dueMuri(QLineF(-900, 200, -700, 200), QLineF(-600, 300, -600, 500),
+                                                QRectF(QPointF(-950, 150), QPointF(-550, 550)));
+        QCOMPARE(due.size(), 2);
+        QPointF spigolo;
+        QLineF(due[0]->getP1Scene(), due[0]->getP2Scene())
+            .intersects(QLineF(due[1]->getP1Scene(), due[1]->getP2Scene()), &spigolo);
+        QVERIFY(premi("toolButton_CongiungiTaglia"));
+        QList<CTipoMurRec*> muri;
+        for (CTipoMurRec* m : elementi<CTipoMurRec>(finestra()))
+            if (m->isSelected())
+                muri << m;
+        QCOMPARE(muri.size(), 2);
+        for (CTipoMurRec* m : std::as_const(muri))
+            QVERIFY2(vicini(m->getP1Scene(), spigolo) || vicini(m->getP2Scene(), spigolo),
+                     qPrintable(testo(m->getP1Scene()) + testo(m->getP2Scene()) + QStringLiteral(" corner ") + testo(spigolo)));
+    }
+};
+
+TAVEM_TEST(TestPercorsoModifica)
+} // namespace
+} // namespace tst_percorsomodifica
+
+#include "tst_percorsomodifica.moc"
