@@ -29,6 +29,15 @@ public:
     bool question(const QString&, const QString&) override { return false; }
     bool questionYesDefault(const QString&, const QString&) override { return false; }
     SaveChoice askSaveChanges(const QString&, const QString&) override { return SaveChoice::Cancel; }
+    SearchChoice askSearchElsewhere(const QString&, const QString&, const QString&) override
+    {
+        return SearchChoice::No;
+    }
+    QString saveFileNameFormats(QWidget*, const QString&, const QString&, const QStringList&, QString&,
+                                const QString&) override
+    {
+        return QString();
+    }
     QString openFileName(const QString&, const QString&, const QString&) override { return daAprire; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
     QString existingDirectory(const QString&, const QString&) override { return QString(); }

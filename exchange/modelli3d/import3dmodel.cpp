@@ -7,6 +7,7 @@
 #include "core/utilitytavem.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/tipotrymesh.h"
+#include "exchange/modelli3d/controllomodello3d.h"
 #include "exchange/dialogs/dialogimport3dmodel.h"
 
 #include <QCoreApplication>
@@ -275,6 +276,11 @@ bool importaModello3D(MainWindow* win, const QString& file, const OpzioniImportM
 {
     if (!win)
         return false;
+    const QString difetto = difettoModello3D(file);
+    if (!difetto.isEmpty()) {
+        utility::alertMessage(difetto);
+        return false;
+    }
     Assimp::Importer importer;
     importer.SetPropertyInteger(AI_CONFIG_PP_SLM_VERTEX_LIMIT, kLimiteSplitMesh);
     importer.SetPropertyInteger(AI_CONFIG_PP_SLM_TRIANGLE_LIMIT, kLimiteSplitMesh);

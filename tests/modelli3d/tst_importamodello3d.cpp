@@ -13,6 +13,7 @@
 #include "exchange/modelli3d/import3dmodel.h"
 #include "tests/modelli3d/modelloprova3d.h"
 #include "tests/testrunner.h"
+#include "tests/testsupport.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -517,6 +518,15 @@ private Q_SLOTS:
         QTest::newRow("empty") << QStringLiteral("vuoto.obj") << QByteArray();
         QTest::newRow("unknown kind") << QStringLiteral("strano.xyz123") << QByteArray("what is this\n");
         QTest::newRow("broken COLLADA") << QStringLiteral("rotto.dae") << contenuto(nodiAnnidati()).left(400);
+        // PLY headers the model library would read forever: refused before it reads them.
+        QFile trovato(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/intestazione_senza_fine.ply")));
+        QVERIFY(trovato.open(QIODevice::ReadOnly));
+        QTest::newRow("PLY: end_header run into the data") << QStringLiteral("fuzz.ply") << trovato.readAll();
+        const QByteArray testa("ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\n");
+        QTest::newRow("PLY: no end_header") << QStringLiteral("senza.ply") << testa + "1\n";
+        QTest::newRow("PLY: end_header in a comment") << QStringLiteral("commento.ply")
+                                                      << "ply\ncomment end_header\n" + testa.mid(4) + "1\n";
+        QTest::newRow("PLY content under another name") << QStringLiteral("travestito.xyz123") << testa + "end_headerX";
     }
 
     void fileIlleggibileDettoSenzaAggiungere()
@@ -542,6 +552,27 @@ private Q_SLOTS:
         QVERIFY(win.meshes().isEmpty());
         QCOMPARE(int(win.materiale.size()), materialiPrima);
         QVERIFY(!win.isWindowModified());
+    }
+
+    void plyIntegroImportato()
+    {
+        // The header check lets a sound PLY through, its last header line ended by CR LF.
+        QTemporaryDir cartella;
+        PrompterModello3D prompter;
+        FinestraModello3D win;
+        prompter.avvisi.clear();
+        prompter.file = scriviModello(cartella, QStringLiteral("triangolo.ply"),
+                                      "ply\r\nformat ascii 1.0\r\nelement vertex 3\r\nproperty float x\r\n"
+                                      "property float y\r\nproperty float z\r\nelement face 1\r\n"
+                                      "property list uchar int vertex_indices\r\nend_header\r\n"
+                                      "0 0 0\r\n1 0 0\r\n0 1 0\r\n3 0 1 2\r\n");
+        bool importato = false;
+        {
+            const RispostaOpzioni3D risposta(OpzioniModello3D{});
+            importato = import3DModel(&win);
+        }
+        QVERIFY2(importato, qPrintable(prompter.avvisi.join(QLatin1Char('\n'))));
+        QCOMPARE(win.meshes().size(), 1);
     }
 
     void annullareNonFaNulla_data()
