@@ -4,11 +4,12 @@
 // fuzzer makes them. Prints the inputs per second of each reader, which must reach
 // 2,000: a slower one points at work done for every byte (or every input) that a large
 // file will feel. Built without the fuzzer's instrumentation, which costs a few times
-// more under the sanitizers.
+// more under the sanitizers. An argument names the one reader to time.
 #include "fuzz/ambientefuzz.h"
 #include "fuzz/lettorifuzz.h"
 #include "fuzz/semifuzz.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -70,10 +71,14 @@ int main(int argc, char** argv)
         return 1;
     }
     const QDir fixture(QStringLiteral(TAVEM_FIXTURES_DIR));
+    const QStringList argomenti = QCoreApplication::arguments();
+    const QString solo = argomenti.size() > 1 ? argomenti.at(1) : QString();
     QTextStream out(stdout);
     bool tuttiVeloci = true;
     for (const lettoriFuzz::Lettore& lettore : lettoriFuzz::tutti()) {
         const QString nome = QString::fromLatin1(lettore.nome);
+        if (!solo.isEmpty() && nome != solo)
+            continue;
         const QDir sorgente = nome == QLatin1String("dxf") || nome == QLatin1String("ifc")
                                   ? QDir(fixture.filePath(nome))
                                   : QDir(radice.filePath(nome));
