@@ -360,6 +360,15 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // A focused field that goes with the window still reports its edit as finished: its
+    // handlers would run on a window half gone (its form already freed).
+    const QList<QWidget*> campi = findChildren<QWidget*>();
+    for (QWidget* campo : campi)
+        campo->blockSignals(true);
+    // A command still being gathered (a dial held, a step not yet recorded) was never
+    // pushed: it is the window's own.
+    delete changeUndoAction;
+    changeUndoAction = nullptr;
     // Commands hand their deleted elements over while the scene is whole.
     chiudiAnnulla();
     // The saved views stand in no scene: they are the window's alone.

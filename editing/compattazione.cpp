@@ -80,7 +80,11 @@ private:
         const qreal n = std::floor(c / m_lato);
         return static_cast<qint64>(std::clamp<qreal>(n, -kCellaMassima, kCellaMassima));
     }
-    static qint64 chiave(qint64 cx, qint64 cy) { return (cx << 32) ^ (cy & 0xffffffffLL); }
+    // Shifted as unsigned: a negative cell index has no defined left shift.
+    static qint64 chiave(qint64 cx, qint64 cy)
+    {
+        return qint64((quint64(cx) << 32) ^ (quint64(cy) & 0xffffffffULL));
+    }
 
     // A cell is a chain through m_voci, newest first: one allocation a cell at most.
     void aggiungi(qint64 k, int indice)

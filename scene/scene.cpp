@@ -4,6 +4,7 @@
 #include "core/ctipielementi.h"
 #include "scene/mymarkergraphicitem.h"
 
+#include <QGraphicsRectItem>
 #include <QGraphicsLineItem>
 #include <QPainter>
 #include <QPen>
@@ -44,6 +45,10 @@ Scene::Scene(MainWindow* parent)
 Scene::~Scene()
 {
     delete m_timer;
+    // The window rectangle is kept between uses out of the scene, which then does not
+    // delete it with its items.
+    if (m_zoomRectItem && m_zoomRectItem->scene() != this)
+        delete m_zoomRectItem;
 }
 
 void Scene::createAxes()
