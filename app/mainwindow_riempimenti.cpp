@@ -30,8 +30,8 @@ constexpr qint64 kByteMinimiFill = 2 * streamcheck::kByteInt32 + streamcheck::kB
 constexpr int kPrimoRetino = 2;
 constexpr int kUltimoRetino = 40;
 
-// A fill made here and not kept, with what it made for itself (a tile fill deletes
-// its own drawing).
+// A fill made here and not kept, with what it made for itself: a tile's drawing is
+// no one else's.
 template <typename T>
 void scartaFill(T* fill)
 {
@@ -44,6 +44,14 @@ void scartaFill(CTipoDiagonaleFill* fill)
 {
     if (fill)
         qDeleteAll(fill->diag);
+    delete fill;
+}
+
+template <>
+void scartaFill(CTipoTasselloFill* fill)
+{
+    if (fill)
+        delete fill->oggetto;
     delete fill;
 }
 

@@ -17,11 +17,6 @@ CTipoTasselloFill::CTipoTasselloFill(QObject* parent)
 {
 }
 
-CTipoTasselloFill::~CTipoTasselloFill()
-{
-    delete oggetto;
-}
-
 void CTipoTasselloFill::serialize(QDataStream& out)
 {
     CTipoFill::serialize(out);
@@ -68,7 +63,6 @@ void CTipoTasselloFill::deserialize(QDataStream& in)
         delete disegno;
         return;
     }
-    delete oggetto;
     oggetto = disegno;
     offsetIniX = iniX;
     offsetIniY = iniY;

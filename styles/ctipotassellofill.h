@@ -17,7 +17,6 @@ class CTipoTasselloFill : public CTipoFill
 
 public:
     explicit CTipoTasselloFill(QObject* parent);
-    ~CTipoTasselloFill() override;
 
     int tipo() const override { return tassello; }
     // The record embeds the drawing's own group record. The drawing is read on the current
@@ -26,7 +25,7 @@ public:
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
 
-    // The object whose drawing is the tile; outside the scene, owned by the fill.
+    // The object whose drawing is the tile; outside the scene, not owned by the fill.
     CTipoObjRec* oggetto = nullptr;
     qreal offsetIniX = 0;       // initial offset of the pattern, cm
     qreal offsetIniY = 0;
