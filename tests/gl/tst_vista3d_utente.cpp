@@ -9,6 +9,7 @@
 #include "core/prompter.h"
 #include "elements/ctipomurrec.h"
 #include "scene/graphicsview.h"
+#include "tests/gl/dock3d.h"
 #include "tests/testrunner.h"
 #include "view3d/cameraitem.h"
 #include "view3d/ogre3dwin.h"
@@ -86,21 +87,9 @@ class TestVista3DUtente : public QObject
     QWindow* host() const { return m_finestra->mainOgre3D(); }
 
     // The dock's picture as the display shows it.
-    QImage schermata() const
-    {
-        const QPoint origine = host()->mapToGlobal(QPoint(0, 0));
-        return host()->screen()->grabWindow(0, origine.x(), origine.y(), host()->width(), host()->height()).toImage();
-    }
+    QImage schermata() const { return tavemtest::immagineDock(host()); }
 
-    // Where a plan point at a height falls in the dock, by the camera of the last frame.
-    QPoint proietta(QPointF pianta, double quota) const
-    {
-        Ogre::Camera* cam = m_ogreApp->sceneManager()->getCamera("myCam");
-        const Ogre::Vector3 p = cam->getProjectionMatrix()
-                                * (cam->getViewMatrix() * Ogre::Vector3(Ogre::Real(pianta.x()), Ogre::Real(quota),
-                                                                        Ogre::Real(pianta.y())));
-        return QPoint(int((p.x + 1) / 2 * host()->width()), int((1 - p.y) / 2 * host()->height()));
-    }
+    QPoint proietta(QPointF pianta, double quota) const { return tavemtest::proiettaNelDock(host(), pianta, quota); }
 
     QRgb sfondo() const { return QColor::fromRgb(m_finestra->gPOG.coloreSfondo3D).rgb(); }
 

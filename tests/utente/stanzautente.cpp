@@ -52,8 +52,8 @@ double quotaPiano(const CTipiElementi* e)
 bool scegliVoce(ProvaUtente& utente, const char* nomeOggetto, int indice)
 {
     auto* combo = utente.finestra().findChild<QComboBox*>(QLatin1String(nomeOggetto));
-    if (!combo || indice < 0 || indice >= combo->count()) {
-        qWarning("the window has no combo box %s with an entry %d", nomeOggetto, indice);
+    if (!combo || !combo->isEnabled() || indice < 0 || indice >= combo->count()) {
+        qWarning("the window has no enabled combo box %s with an entry %d", nomeOggetto, indice);
         return false;
     }
     combo->setCurrentIndex(indice);

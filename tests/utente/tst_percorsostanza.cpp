@@ -8,8 +8,10 @@
 #include "core/globaliunit.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
+#include "tests/gl/dock3d.h"
 #include "tests/testrunner.h"
 #include "tests/utente/guidautente.h"
+#include "tests/utente/stanzautente.h"
 #include "view3d/ogre3dwin.h"
 
 #include <OgreCamera.h>
@@ -191,35 +193,11 @@ class TestPercorsoStanza : public tavemtest::ProvaUtente
         return QStringLiteral("%1,%2 -> %3,%4").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2());
     }
 
-    // Picks an item of a combo of the window as the user does from its list.
-    bool scegli(const char* nomeCombo, int voce)
-    {
-        auto* combo = finestra().findChild<QComboBox*>(QLatin1String(nomeCombo));
-        if (!combo || !combo->isEnabled())
-            return false;
-        combo->setCurrentIndex(voce);
-        emit combo->activated(voce);
-        smaltisci();
-        return true;
-    }
-
     QWindow* host() const { return finestra().mainOgre3D(); }
 
-    QImage immagine3D() const
-    {
-        const QPoint origine = host()->mapToGlobal(QPoint(0, 0));
-        return host()->screen()->grabWindow(0, origine.x(), origine.y(), host()->width(), host()->height()).toImage();
-    }
+    QImage immagine3D() const { return tavemtest::immagineDock(host()); }
 
-    // Where a plan point at a height falls in the dock, by the camera of the last frame.
-    QPoint proietta(QPointF pianta, double quota) const
-    {
-        Ogre::Camera* cam = m_ogreApp->sceneManager()->getCamera("myCam");
-        const Ogre::Vector3 p = cam->getProjectionMatrix()
-                                * (cam->getViewMatrix() * Ogre::Vector3(Ogre::Real(pianta.x()), Ogre::Real(quota),
-                                                                        Ogre::Real(pianta.y())));
-        return QPoint(int((p.x + 1) / 2 * host()->width()), int((1 - p.y) / 2 * host()->height()));
-    }
+    QPoint proietta(QPointF pianta, double quota) const { return tavemtest::proiettaNelDock(host(), pianta, quota); }
 
     // Every wall is drawn in the dock where it projects: not the sky's colour there.
     bool muriInVista(QString& perche) const
@@ -282,7 +260,7 @@ private Q_SLOTS:
         QVERIFY(premi("toolButton_Muri"));
         // With nothing selected the panel's thickness is the one new walls take.
         QVERIFY(digita("lineEdit_spessoreMuro", QString::number(kSpessoreMuro)));
-        QVERIFY(scegli("comboBox_tipoTracciamentoMuro", kTracciamentoAsse));
+        QVERIFY(scegliVoce(*this, "comboBox_tipoTracciamentoMuro", kTracciamentoAsse));
         for (int i = 0; i < kNumeroMuri; ++i)
             trascina(kAngoli[i], kAngoli[(i + 1) % kNumeroMuri]);
         tasto(Qt::Key_Escape);
@@ -303,12 +281,12 @@ private Q_SLOTS:
     void aDoorAndAWindowGoOnTwoWalls()
     {
         QVERIFY(premi("toolButton_Aperture"));
-        QVERIFY(scegli("comboBox_porta_fin", kVocePorta));
+        QVERIFY(scegliVoce(*this, "comboBox_porta_fin", kVocePorta));
         trascina(kPortaDa, kPortaA);
         // The opening just placed is selected: the combo would change it, not the next.
         tasto(Qt::Key_Escape);
         QVERIFY(premi("toolButton_Aperture"));
-        QVERIFY(scegli("comboBox_porta_fin", kVoceFinestra));
+        QVERIFY(scegliVoce(*this, "comboBox_porta_fin", kVoceFinestra));
         trascina(kFinestraDa, kFinestraA);
         tasto(Qt::Key_Escape);
 
@@ -370,7 +348,7 @@ private Q_SLOTS:
         verifica3D();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(scegli("comboBox_vista", kVistaAutocentra));
+        QVERIFY(scegliVoce(*this, "comboBox_vista", kVistaAutocentra));
         QString perche;
         QTRY_VERIFY2_WITH_TIMEOUT(muriInVista(perche), qPrintable(perche), kAttesaVistaMs);
     }
