@@ -127,12 +127,12 @@ public:
     static QString elementoNonLeggibile() { return s_elementoNonLeggibile; }
     static void azzeraElementoNonLeggibile() { s_elementoNonLeggibile.clear(); }
 
-private:
-    // leggiDocumento's read, with the plan's repaints off; what the user is to be told
-    // goes into `messaggio`.
+    // leggiDocumento's read, with the plan's repaints off and without the box that shows
+    // which document is opening; what the user is to be told goes into `messaggio`.
     static EsitoLettura leggiFileDocumento(const QString& path, MainWindow* win, CTipoLucRec*& ultimoPiano,
                                           QString& messaggio);
 
+private:
     static int s_serieFileLetto;
     static QString s_elementoNonLeggibile;
 };

@@ -122,6 +122,10 @@ void svuotaPiani()
 
 void smaltisciEventi()
 {
+    // Nobody looks at the harness's window: shown by a reader (the document reader
+    // shows it), it would be painted for every input, at more cost than most reads.
+    if (s_finestra && s_finestra->isVisible())
+        s_finestra->hide();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }

@@ -1,5 +1,7 @@
 // The document reader: a file that replaces the open document, is refused with the
-// document left as it was, or is kept up to where it is damaged.
+// document left as it was, or is kept up to where it is damaged. The read itself,
+// without the box that tells the user which document is opening: shown and painted for
+// every input, it cost more than most reads.
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
 #include "document/cserialize.h"
@@ -10,6 +12,7 @@ void lettoriFuzz::documento(const uint8_t* data, size_t size)
 {
     const QString percorso = ambienteFuzz::scriviFile(data, size, QStringLiteral("fuzz.tvmc"));
     CTipoLucRec* ultimo = nullptr;
-    CSerialize::leggiDocumento(percorso, ambienteFuzz::finestra()->getScene(), ultimo);
+    QString messaggio;
+    CSerialize::leggiFileDocumento(percorso, ambienteFuzz::finestra(), ultimo, messaggio);
     ambienteFuzz::smaltisciEventi();
 }
