@@ -123,13 +123,14 @@ bool leggiMateriali(QDataStream& in, MainWindow* win, ContatoreNomi contatore, Q
 {
     qint32 n = 0;
     in >> n;
-    if (!ok(in)
-        || !streamcheck::conteggioPlausibile(in, qMax(0, n - kPrimoMateriale), kByteMinimiMateriale, "materials"))
+    if (!ok(in))
         return false;
     if (n < 0) {
         letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: %1 materials").arg(n));
         return false;
     }
+    if (!streamcheck::conteggioPlausibile(in, qMax(0, n - kPrimoMateriale), kByteMinimiMateriale, "materials"))
+        return false;
     win->indiceMateriali = {kNessunMateriale};
     QVector<CTipoMateriale*>& tabella = win->materiale;
     int conflitti = 0;

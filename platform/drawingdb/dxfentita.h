@@ -9,6 +9,7 @@
 #include "platform/drawingdb/dxfgruppi.h"
 #include "platform/drawingdb/oddbdatabase.h"
 #include "platform/drawingdb/oddbentity.h"
+#include "platform/drawingdb/oddblinetypetablerecord.h"
 #include "platform/drawingdb/oddbsymboltable.h"
 
 #include <functional>
@@ -16,7 +17,6 @@
 #include <unordered_map>
 #include <vector>
 
-class OdDbLinetypeTableRecord;
 
 struct DxfContesto
 {
@@ -27,7 +27,9 @@ struct DxfContesto
 
     struct RinvioStile
     {
-        OdDbLinetypeTableRecord* linetype;
+        // Held until the links are made: a line type the table refused (a name met
+        // twice) goes only then.
+        OdDbLinetypeTableRecordPtr linetype;
         int dash;
         uint64_t handle;
     };

@@ -229,7 +229,7 @@ void LettoreDxf::leggiRecordTabella(const DxfRecord& record, std::string_view ta
                 linetype->setShapeNumberAt(dash, int(integer));
             } else if (pair.code == 340) {
                 const DxfRecord one{{}, {pair}, {}, 0};
-                m_ctx.rinviiStileTratto.push_back({linetype.get(), dash, one.handle(340)});
+                m_ctx.rinviiStileTratto.push_back({linetype, dash, one.handle(340)});
             } else if (pair.code == 46 && dxfNumero(pair.value, real)) {
                 linetype->setShapeScaleAt(dash, real);
             } else if (pair.code == 50 && dxfNumero(pair.value, real)) {

@@ -3,6 +3,7 @@
 #include "core/globaliunit.h"
 #include "platform/drawingdb/oddbblockreference.h"
 #include "platform/drawingdb/oddbblocktablerecord.h"
+#include "platform/drawingdb/dxflettore.h"
 #include "platform/drawingdb/oddbarc.h"
 #include "platform/drawingdb/oddbdictionary.h"
 #include "platform/drawingdb/oddbhatch.h"
@@ -17,7 +18,10 @@
 #include "platform/drawingdb/oddbxrecord.h"
 #include "tests/drawingdb/toolkitprova.h"
 #include "tests/testrunner.h"
+#include "tests/testsupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -432,6 +436,23 @@ private Q_SLOTS:
             OdDbBlockTableRecordPtr block = table->getAt(OdString(it.key().toStdWString()), OdDb::kForRead);
             QVERIFY2(block, qPrintable(it.key()));
             QCOMPARE(block->numEntities(), it.value().toInt());
+        }
+    }
+
+    void fuzzFindingsReadOrRefused()
+    {
+        // Inputs the fuzzer found faults with (run under the sanitizers to see them):
+        // each is read whole or refused with the toolkit's error.
+        const QDir cartella(tavemtest::fixturePath(QStringLiteral("fuzz/dxf")));
+        const QStringList nomi = cartella.entryList(QDir::Files);
+        QVERIFY(!nomi.isEmpty());
+        for (const QString& nome : nomi) {
+            QFile file(cartella.filePath(nome));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(nome));
+            try {
+                leggiDatabaseDxf(file.readAll(), OdString(nome.toStdWString()));
+            } catch (const OdError&) {
+            }
         }
     }
 
