@@ -1,5 +1,6 @@
-// The 3D dock as the user sees it: its picture read back from the display, and where a
-// plan point at a height falls in it by the camera of the last frame.
+// The 3D dock as the user sees it: its picture read back from the display, where a plan
+// point at a height falls in it by the camera of the last frame, and colours compared
+// with the tolerance a display's read-back needs.
 #ifndef DOCK3D_H
 #define DOCK3D_H
 
@@ -8,6 +9,7 @@
 #include <OgreCamera.h>
 #include <OgreSceneManager.h>
 
+#include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
@@ -15,7 +17,16 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cstdlib>
+
 namespace tavemtest {
+
+// Two colours of the screen that differ by at most `tolleranza` in each channel.
+inline bool coloriVicini(QRgb a, QRgb b, int tolleranza)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolleranza && std::abs(qGreen(a) - qGreen(b)) <= tolleranza
+           && std::abs(qBlue(a) - qBlue(b)) <= tolleranza;
+}
 
 inline QImage immagineDock(const QWindow* host)
 {

@@ -52,11 +52,7 @@ public:
     void alert(const QString&) override {}
 };
 
-bool coloreVicino(QRgb a, QRgb b)
-{
-    return std::abs(qRed(a) - qRed(b)) <= kTolleranzaColore && std::abs(qGreen(a) - qGreen(b)) <= kTolleranzaColore
-           && std::abs(qBlue(a) - qBlue(b)) <= kTolleranzaColore;
-}
+bool coloreVicino(QRgb a, QRgb b) { return tavemtest::coloriVicini(a, b, kTolleranzaColore); }
 
 int luminosita(QRgb c) { return (qRed(c) + qGreen(c) + qBlue(c)) / 3; }
 

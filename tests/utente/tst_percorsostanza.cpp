@@ -96,11 +96,7 @@ char* toString(const Apertura& a)
                                .arg(a.muro).arg(a.distanza).arg(a.larghezza));
 }
 
-bool coloreVicino(QRgb a, QRgb b)
-{
-    return std::abs(qRed(a) - qRed(b)) <= kTolleranzaColore && std::abs(qGreen(a) - qGreen(b)) <= kTolleranzaColore
-           && std::abs(qBlue(a) - qBlue(b)) <= kTolleranzaColore;
-}
+bool coloreVicino(QRgb a, QRgb b) { return tavemtest::coloriVicini(a, b, kTolleranzaColore); }
 
 size_t vertici(const Ogre::Entity* entita)
 {
