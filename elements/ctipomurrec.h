@@ -329,6 +329,9 @@ public:
     // Scales the lines about `centro` in plan (a negative factor mirrors them and the half
     // thicknesses follow sx), the openings' spans with them, then the elevations by sz.
     void deforma(QPointF centro, Ogre::Vector3 centroNuvola, qreal sx, qreal sy, qreal sz) override;
+    // The same wall drawn from its other end: the faces stay where they are, the end lines
+    // and every per-end value change ends. Openings are left to the caller.
+    void invertiVersoMantenendoFacce();
     // deforma by -1 on the chosen axes, then joined again on its own floor.
     void inverti(QPointF centro, Ogre::Vector3 centroNuvola, bool invX, bool invY) override;
     // Shift, rotation and uniform scale applied to the lines (trasformaMuro).

@@ -18,6 +18,7 @@
 #include <QUndoStack>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 // Moves smaller than this are rounding noise of the editing commands.
@@ -136,19 +137,25 @@ void CTipoMurRec::deforma(QPointF centro, Ogre::Vector3, qreal sx, qreal sy, qre
     for (const CTipoAperturaRec* apertura : aperture)
         campate.append(mappaLinea(t, apertura->getAxeScene()));
 
-    const QLineF asse = posaLineeTrasformate(t);
-    // A negative factor turns the half thicknesses negative: a later centred rebuild then
-    // puts the front face where the mirrored front face already lies.
-    m_spessP[0] *= sx;
-    m_spessP[1] *= sx;
+    posaLineeTrasformate(t);
+    // The thickness follows the x factor; it never turns negative, as a wall with a negative
+    // thickness would be taken for a sheet by the 3D model and lose it for good.
+    m_spessP[0] *= std::abs(sx);
+    m_spessP[1] *= std::abs(sx);
+    // A reflection leaves the front face on the left of the axis: the wall then runs the
+    // other way, its faces staying where the reflection put them.
+    if (sx * sy < 0)
+        invertiVersoMantenendoFacce();
 
-    // Each opening is placed from where its start went; its width is the length of its
-    // moved span, so a mirror does not make it negative.
+    // Each opening covers the moved span; its width is the span's length, so a mirror does
+    // not make it negative.
+    const QLineF asse = getAxeScene();
     for (int i = 0; i < aperture.size(); ++i) {
         CTipoAperturaRec* apertura = aperture.at(i);
         const QLineF& campata = campate.at(i);
         apertura->setLarghezza(campata.length());
-        apertura->setDist_abs_extr_1(QLineF(asse.p1(), campata.p1()).length());
+        apertura->setDist_abs_extr_1(qMin(QLineF(asse.p1(), campata.p1()).length(),
+                                          QLineF(asse.p1(), campata.p2()).length()));
         apertura->updateHandles();
         apertura->updateLabels();
     }
@@ -160,6 +167,33 @@ void CTipoMurRec::deforma(QPointF centro, Ogre::Vector3, qreal sx, qreal sy, qre
     if (m_stratigrafia)
         creaPolSolai();
     update3D();
+}
+
+void CTipoMurRec::invertiVersoMantenendoFacce()
+{
+    const QLineF asse = getAxeScene();
+    const QLineF front = getFrontScene();
+    const QLineF back = getBackScene();
+    const QLineF left = getLeftScene();
+    const QLineF right = getRightScene();
+    const auto rovescia = [this](const QLineF& l) { return inLocale(QLineF(l.p2(), l.p1())); };
+    preparaCambioContorno();
+    posizionaInScena(asse.p2());
+    setLine(inLocale(QLineF(asse.p2(), asse.p1())));
+    // Each face keeps its name and runs the other way; the end lines change ends.
+    m_front = rovescia(front);
+    m_back = rovescia(back);
+    m_right = rovescia(left);
+    m_left = rovescia(right);
+    std::swap(m_vis_Right, m_vis_Left);
+    std::swap(m_spessP[0], m_spessP[1]);
+    std::swap(m_altezP[0], m_altezP[1]);
+    std::swap(m_quotaP[0], m_quotaP[1]);
+    std::swap(m_agganciaAsse[0], m_agganciaAsse[1]);
+    std::swap(m_ptAggancia[0], m_ptAggancia[1]);
+    std::swap(m_distMaxInters[0], m_distMaxInters[1]);
+    std::swap(m_offsetApertura[0], m_offsetApertura[1]);
+    std::swap(distMaxAggancio[0], distMaxAggancio[1]);
 }
 
 void CTipoMurRec::inverti(QPointF centro, Ogre::Vector3 centroNuvola, bool invX, bool invY)

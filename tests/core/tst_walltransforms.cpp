@@ -134,29 +134,63 @@ private Q_SLOTS:
         QVERIFY(vicini(b->getAxeScene().p1(), QPointF(100, 0)));
     }
 
-    // A mirror about the midpoint keeps the faces where they were; the axis runs the other
-    // way and an opening keeps the stretch of wall it covered.
-    void deformaMirrorsInPlace()
+    // A reflection puts the faces where it takes them and the wall then runs the other way,
+    // so its front stays on the right of the axis and its thickness positive: a centred
+    // rebuild (and the 3D model) keep both. An opening keeps the stretch of wall it covered.
+    void deformaReflectsAndKeepsThickness_data()
     {
+        QTest::addColumn<QPointF>("centro");
+        QTest::addColumn<qreal>("sx");
+        QTest::addColumn<qreal>("sy");
+        QTest::addColumn<QLineF>("asse");
+        QTest::addColumn<qreal>("mezzo");
+        QTest::addColumn<qreal>("distanza");
+        QTest::addColumn<qreal>("larghezza");
+        QTest::newRow("mirror in x about the midpoint")
+            << QPointF(50, 0) << -1.0 << 1.0 << QLineF(0, 0, 100, 0) << kMezzo << 60.0 << 30.0;
+        QTest::newRow("mirror in y") << QPointF(50, 0) << 1.0 << -1.0 << QLineF(100, 0, 0, 0) << kMezzo
+                                     << 60.0 << 30.0;
+        QTest::newRow("mirror and scale in x") << QPointF(0, 0) << -2.0 << 1.0 << QLineF(-200, 0, 0, 0)
+                                               << 2 * kMezzo << 120.0 << 60.0;
+        QTest::newRow("half turn") << QPointF(50, 0) << -1.0 << -1.0 << QLineF(100, 0, 0, 0) << kMezzo
+                                   << 10.0 << 30.0;
+    }
+    void deformaReflectsAndKeepsThickness()
+    {
+        QFETCH(QPointF, centro);
+        QFETCH(qreal, sx);
+        QFETCH(qreal, sy);
+        QFETCH(QLineF, asse);
+        QFETCH(qreal, mezzo);
+        QFETCH(qreal, distanza);
+        QFETCH(qreal, larghezza);
         FinestraTrasformazioni win;
         CTipoMurRec* m = win.muro(QLineF(0, 0, 100, 0));
+        m->setQuotaP1(10);
         CTipoAperturaRec* a = win.apertura(m, 10, 30);
-        const QLineF front = m->getFrontScene();
-        const QLineF back = m->getBackScene();
-        m->deforma(QPointF(50, 0), Ogre::Vector3(), -1, 1, 1);
-        QVERIFY2(lineeVicine(m->getAxeScene(), QLineF(100, 0, 0, 0)), testo(m->getAxeScene()));
-        QCOMPARE(m->getFrontScene().y1(), front.y1());
-        QCOMPARE(m->getBackScene().y1(), back.y1());
-        QCOMPARE(m->spessP(0), -kMezzo);
-        // The centred rebuild keeps the front face on the side where it lies.
+        QTransform t;
+        t.translate(centro.x(), centro.y());
+        t.scale(sx, sy);
+        t.translate(-centro.x(), -centro.y());
+        const QLineF front = QLineF(t.map(m->getFrontScene().p1()), t.map(m->getFrontScene().p2()));
+        const int lato = latoFront(m);
+        m->deforma(centro, Ogre::Vector3(), sx, sy, 1);
+        QVERIFY2(lineeVicine(m->getAxeScene(), asse), testo(m->getAxeScene()));
+        QCOMPARE(m->spessP(0), mezzo);
+        QCOMPARE(m->spessP(1), mezzo);
+        QCOMPARE(latoFront(m), lato);
+        const bool rovesciata = sx * sy < 0;
+        QCOMPARE(m->quotaP(rovesciata ? 1 : 0), 10.0);
+        // Same face, running from the new end 2 to the new end 1; a centred rebuild keeps it
+        // there (on its side only, when the x factor has changed the thickness).
+        const QLineF attesa = rovesciata ? QLineF(front.p2(), front.p1()) : front;
+        QVERIFY2(lineeVicine(m->getFrontScene(), attesa), testo(m->getFrontScene()));
         m->refreshSelectionPolygon(-1);
-        QCOMPARE(m->getFrontScene().y1(), front.y1());
-        // It covered x 10..40; mirrored, x 60..90: 10 to 40 from the new start at x 100,
-        // and its width stays positive.
-        QCOMPARE(a->dist_abs_extr_1(), 10.0);
-        QCOMPARE(a->larghezza(), 30.0);
-        QVERIFY(vicini(a->getAxeScene().p1(), QPointF(90, 0)));
-        QVERIFY(vicini(a->getAxeScene().p2(), QPointF(60, 0)));
+        QCOMPARE(latoFront(m), lato);
+        if (std::abs(sx) == 1)
+            QVERIFY2(lineeVicine(m->getFrontScene(), attesa), testo(m->getFrontScene()));
+        QCOMPARE(a->dist_abs_extr_1(), distanza);
+        QCOMPARE(a->larghezza(), larghezza);
     }
 
     void elaboraParalleloIgnoresDirection_data()

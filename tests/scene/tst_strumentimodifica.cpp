@@ -31,11 +31,6 @@ constexpr qint64 kDopoGuardiaMs = 500;
 // Long enough for an animated button click to land.
 constexpr int kDopoClickAnimato = 300;
 
-QString nonDisponibile(const char* nome)
-{
-    return QStringLiteral("Funzione non ancora disponibile: ") + QLatin1String(nome);
-}
-
 // A plan in selection mode whose clock only moves when told, so that a drag passes the
 // selection move's guard.
 class Pianta : public FinestraTrasforma

@@ -105,18 +105,23 @@ class TestPercorsoModifica : public tavemtest::ProvaUtente
         trascina(area.topLeft(), area.bottomRight());
     }
 
+    // Which way a wall runs after an edit: either, or the other way than its image, as a
+    // mirrored wall does to keep its front face in front (which also keeps a room
+    // mirrored onto its own place from passing unchanged).
+    enum class Verso { qualsiasi, rovesciato };
+
     // The room's walls stand where `atteso` takes the axes they had before, one wall for
-    // each (a wall may give way to an equal copy); `versoLibero` lets a wall run either
-    // way, which a room mirrored onto its own place needs not to pass unchanged.
+    // each (a wall may give way to an equal copy).
     template <class F>
-    void confrontaStanza(const QList<Asse>& prima, F atteso, bool versoLibero = true)
+    void confrontaStanza(const QList<Asse>& prima, F atteso, Verso verso = Verso::qualsiasi)
     {
         const QList<Asse> dopo = assi(stanza());
         QCOMPARE(dopo.size(), prima.size());
         for (const Asse& a : prima) {
             const QPointF q1 = atteso(a.p1), q2 = atteso(a.p2);
             const bool trovato = std::any_of(dopo.begin(), dopo.end(), [&](const Asse& d) {
-                return (vicini(d.p1, q1) && vicini(d.p2, q2)) || (versoLibero && vicini(d.p1, q2) && vicini(d.p2, q1));
+                return (verso == Verso::qualsiasi && vicini(d.p1, q1) && vicini(d.p2, q2))
+                    || (vicini(d.p1, q2) && vicini(d.p2, q1));
             });
             QString muri;
             for (const Asse& d : dopo)
@@ -204,13 +209,11 @@ private Q_SLOTS:
         QVERIFY(premi("toolButton_specchioverticale"));
         // About the room's own middle: each wall takes its mirror image's place.
         const qreal asse = sinistra + destra;
-        confrontaStanza(prima, [&](QPointF p) { return QPointF(asse - p.x(), p.y()); }, false);
-        // Each wall keeps its thickness.
+        confrontaStanza(prima, [&](QPointF p) { return QPointF(asse - p.x(), p.y()); }, Verso::rovesciato);
+        // Each wall keeps its thickness, after the 3D model too has been rebuilt.
         for (CTipoMurRec* m : stanza()) {
-            QEXPECT_FAIL("", "the mirror leaves the half thicknesses negative and the 3D build then takes "
-                             "the wall for a sheet and sets them to zero; mend pending (wall ends to swap)",
-                         Abort);
-            QCOMPARE(std::abs(m->spessP(0)) + std::abs(m->spessP(1)), spessore);
+            QVERIFY(m->spessP(0) > 0 && m->spessP(1) > 0);
+            QCOMPARE(m->spessP(0) + m->spessP(1), spessore);
         }
     }
 
