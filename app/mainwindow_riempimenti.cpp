@@ -47,14 +47,6 @@ void scartaFill(CTipoDiagonaleFill* fill)
     delete fill;
 }
 
-template <>
-void scartaFill(CTipoTasselloFill* fill)
-{
-    if (fill)
-        delete fill->oggetto;
-    delete fill;
-}
-
 // One table as the stream carries it: the window's table, its index list for floor
 // files and objects, and the fills read until they replace or join the table.
 template <typename T>

@@ -313,11 +313,11 @@ void PaginaMuro::on_comboBox_materialeMuroEstremi_currentIndexChanged(int indice
     cambiaMaterialeMuro(4, indice);
 }
 
-void PaginaMuro::cambiaVisibilitaMuro(void (CTipoMurRec::*setter)(bool), bool visibile)
+void PaginaMuro::cambiaVisibilitaMuro(void (*imposta)(CTipoMurRec&, bool), bool visibile)
 {
     if (!selezioneMuriAttiva()) {
         if (w.m_defaultWall) {
-            (w.m_defaultWall->*setter)(visibile);
+            imposta(*w.m_defaultWall, visibile);
             w.setWindowModified(true);
         }
         return;
@@ -325,7 +325,7 @@ void PaginaMuro::cambiaVisibilitaMuro(void (CTipoMurRec::*setter)(bool), bool vi
     // Elements of other kinds in the selection are left alone.
     const QList<CTipoMurRec*> muri = muriSelezionati(scena());
     for (CTipoMurRec* muro : muri) {
-        (muro->*setter)(visibile);
+        imposta(*muro, visibile);
         muro->update();
         muro->update3D();
     }
@@ -336,32 +336,32 @@ void PaginaMuro::cambiaVisibilitaMuro(void (CTipoMurRec::*setter)(bool), bool vi
 
 void PaginaMuro::on_checkBox_vis_esterno_clicked(bool visibile)
 {
-    cambiaVisibilitaMuro(&CTipoMurRec::setVis_Back, visibile);
+    cambiaVisibilitaMuro([](CTipoMurRec& muro, bool v) { muro.setVis_Back(v); }, visibile);
 }
 
 void PaginaMuro::on_checkBox_vis_sopra_clicked(bool visibile)
 {
-    cambiaVisibilitaMuro(&CTipoMurRec::setVis_up, visibile);
+    cambiaVisibilitaMuro([](CTipoMurRec& muro, bool v) { muro.setVis_up(v); }, visibile);
 }
 
 void PaginaMuro::on_checkBox_vis_interno_clicked(bool visibile)
 {
-    cambiaVisibilitaMuro(&CTipoMurRec::setVis_Front, visibile);
+    cambiaVisibilitaMuro([](CTipoMurRec& muro, bool v) { muro.setVis_Front(v); }, visibile);
 }
 
 void PaginaMuro::on_checkBox_vis_sotto_clicked(bool visibile)
 {
-    cambiaVisibilitaMuro(&CTipoMurRec::setVis_down, visibile);
+    cambiaVisibilitaMuro([](CTipoMurRec& muro, bool v) { muro.setVis_down(v); }, visibile);
 }
 
 void PaginaMuro::on_checkBox_vis_ext1_clicked(bool visibile)
 {
-    cambiaVisibilitaMuro(&CTipoMurRec::setVis_Right, visibile);
+    cambiaVisibilitaMuro([](CTipoMurRec& muro, bool v) { muro.setVis_Right(v); }, visibile);
 }
 
 void PaginaMuro::on_checkBox_vis_ext2_clicked(bool visibile)
 {
-    cambiaVisibilitaMuro(&CTipoMurRec::setVis_Left, visibile);
+    cambiaVisibilitaMuro([](CTipoMurRec& muro, bool v) { muro.setVis_Left(v); }, visibile);
 }
 
 void PaginaMuro::on_comboBox_stratigrafiamuro_activated(int indice)

@@ -64,7 +64,8 @@ private:
     // Material `indice` of the table to face slot `slot` of the selected walls (the
     // default wall with none selected), undoably.
     void cambiaMaterialeMuro(int slot, int indice);
-    void cambiaVisibilitaMuro(void (CTipoMurRec::*setter)(bool), bool visibile);
+    // One face's visibility of the selected walls (the default wall with none selected).
+    void cambiaVisibilitaMuro(void (*imposta)(CTipoMurRec&, bool), bool visibile);
 };
 
 #endif // PAGINAMURO_H

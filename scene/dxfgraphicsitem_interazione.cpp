@@ -70,17 +70,18 @@ bool DXFGraphicsItem::sceneEventFilter(QGraphicsItem* watched, QEvent* event)
     MainWindow* win = myDocument();
     if (!win || !win->ui || !win->ui->toolButton_dxf || !win->ui->toolButton_dxf->isChecked())
         return CTipoLucRec::sceneEventFilter(watched, event);
-    // The event's scene positions are all the drawing's handlers read.
-    auto* mouse = static_cast<QGraphicsSceneMouseEvent*>(event);
+    // The event's scene positions are all the drawing's handlers read; the cast is made
+    // only once the type says it is a mouse event.
+    const auto mouse = [event] { return static_cast<QGraphicsSceneMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::GraphicsSceneMousePress:
-        mousePressEvent(mouse);
+        mousePressEvent(mouse());
         return true;
     case QEvent::GraphicsSceneMouseMove:
-        mouseMoveEvent(mouse);
+        mouseMoveEvent(mouse());
         return true;
     case QEvent::GraphicsSceneMouseRelease:
-        mouseReleaseEvent(mouse);
+        mouseReleaseEvent(mouse());
         return true;
     case QEvent::GraphicsSceneMouseDoubleClick:
         // A double click on an element must not open that element's editing.

@@ -17,6 +17,11 @@ CTipoTasselloFill::CTipoTasselloFill(QObject* parent)
 {
 }
 
+CTipoTasselloFill::~CTipoTasselloFill()
+{
+    delete oggetto;
+}
+
 void CTipoTasselloFill::serialize(QDataStream& out)
 {
     CTipoFill::serialize(out);
@@ -63,6 +68,7 @@ void CTipoTasselloFill::deserialize(QDataStream& in)
         delete disegno;
         return;
     }
+    delete oggetto;
     oggetto = disegno;
     offsetIniX = iniX;
     offsetIniY = iniY;

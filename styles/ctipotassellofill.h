@@ -17,6 +17,7 @@ class CTipoTasselloFill : public CTipoFill
 
 public:
     explicit CTipoTasselloFill(QObject* parent);
+    ~CTipoTasselloFill() override;
 
     int tipo() const override { return tassello; }
     // The record embeds the drawing's own group record. The drawing is read on the current
@@ -25,7 +26,7 @@ public:
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
 
-    // The object whose drawing is the tile; outside the scene, not owned by the fill.
+    // The object whose drawing is the tile; outside the scene, owned by the fill.
     CTipoObjRec* oggetto = nullptr;
     qreal offsetIniX = 0;       // initial offset of the pattern, cm
     qreal offsetIniY = 0;

@@ -31,6 +31,10 @@ OdDAI::ModelPtr OdStepFile::getModel(OdDAI::SdaiAccessMode mode) const
     return m_model;
 }
 
+namespace {
+constexpr qint64 kMappaDa = qint64(1) << 20;
+}
+
 OdResult OdStepFile::readFile(const OdString& path)
 {
     const QString percorso = QString::fromStdWString(path.str());
@@ -41,9 +45,10 @@ OdResult OdStepFile::readFile(const OdString& path)
                                    .arg(percorso, percorso.isEmpty() ? QStringLiteral("no file given") : file.errorString())
                                    .toStdWString()));
     }
-    // A mapped file is read in place; where mapping is refused the bytes are copied.
+    // A large file is read in place, mapped; a small one is copied, which costs less than
+    // a mapping's set-up and tear-down. Where mapping is refused the bytes are copied too.
     const qint64 size = file.size();
-    if (size > 0) {
+    if (size >= kMappaDa) {
         if (const uchar* mapped = file.map(0, size))
             return readData(reinterpret_cast<const char*>(mapped), std::size_t(size), QFileInfo(percorso).fileName());
     }

@@ -768,8 +768,6 @@ private Q_SLOTS:
                           letto->serialize(o);
                       }),
                       bytes);
-        delete letto->oggetto;
-        delete disegno;
     }
 
     void tileWithoutDrawingStaysReadable()
@@ -781,7 +779,6 @@ private Q_SLOTS:
         QCOMPARE(readBytes(bytes, [&](QDataStream& in) { letto.deserialize(in); }), QDataStream::Ok);
         QVERIFY(letto.oggetto);
         QVERIFY(letto.oggetto->childItems().isEmpty());
-        delete letto.oggetto;
 
         CTipoTasselloFill danneggiato(&win);
         QTest::ignoreMessage(QtWarningMsg, kAvvisoQualsiasi);
@@ -795,17 +792,19 @@ private Q_SLOTS:
     {
         FinestraGruppi win;
         CTipoTasselloFill a(&win), b(&win);
-        CTipoObjRec da(nullptr, &win), db(nullptr, &win);
-        segmento(&da, QLineF(0, 0, 10, 0));
-        segmento(&db, QLineF(0, 0, 10, 0));
-        da.setBoundingRect(QRectF(0, 0, 10, 1));
-        db.setBoundingRect(QRectF(0, 0, 10 + 1e-14, 1));
-        a.oggetto = &da;
-        b.oggetto = &db;
+        auto* da = new CTipoObjRec(nullptr, &win);
+        auto* db = new CTipoObjRec(nullptr, &win);
+        segmento(da, QLineF(0, 0, 10, 0));
+        segmento(db, QLineF(0, 0, 10, 0));
+        da->setBoundingRect(QRectF(0, 0, 10, 1));
+        db->setBoundingRect(QRectF(0, 0, 10 + 1e-14, 1));
+        a.oggetto = da;
+        b.oggetto = db;
         QVERIFY(a == b);
-        segmento(&db, QLineF(0, 0, 1, 0));
+        segmento(db, QLineF(0, 0, 1, 0));
         QVERIFY(!(a == b));
         b.oggetto = nullptr;
+        delete db;
         QVERIFY(!(a == b));
     }
 

@@ -585,7 +585,7 @@ private slots:
         oggetto->setQuotaELemento(kQuotaOggetto);
         CTipoMeshRec* m = trimesh(win, true);
         m->setParentItem(oggetto);
-        Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual("prova.mesh", Ogre::RGN_DEFAULT);
+        Ogre::MeshPtr mesh = meshManualeCaricata("prova.mesh");
         win.vista->addTrimeshFaces(m, mesh, true, kOffset);
         QCOMPARE(int(mesh->getNumSubMeshes()), 1);
         QCOMPARE(mesh->getBounds().getMinimum().y, float(kQuotaPiano + kQuotaOggetto + kMeshQuota + kOffset));

@@ -56,7 +56,7 @@ const QList<QVector<int>> kUnTriangolo = {{0, 1, 2}};
 
 Ogre::MeshPtr meshVuota(const char* nome)
 {
-    return Ogre::MeshManager::getSingleton().createManual(nome, Ogre::RGN_DEFAULT);
+    return meshManualeCaricata(nome);
 }
 
 std::vector<Vertice> vertici(const Ogre::VertexData* dati)

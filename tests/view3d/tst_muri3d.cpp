@@ -134,8 +134,7 @@ QStringList doppi(const QStringList& nomi)
 
 Ogre::MeshPtr meshVuota(const QString& nome)
 {
-    return Ogre::MeshManager::getSingleton().createManual(nome.toStdString(),
-                                                          Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+    return meshManualeCaricata(nome.toStdString());
 }
 
 // Object meshes still known to the engine.

@@ -8,9 +8,20 @@
 #include "tests/mesh/finestramesh.h"
 #include "view3d/ogre3dwin.h"
 
+#include <OgreMeshManager.h>
 #include <QWindow>
 
 #include <memory>
+#include <string>
+
+// An empty mesh for a builder to fill, marked loaded at once: only a loaded mesh frees
+// its submeshes when it goes, as the program's meshes are once an entity shows them.
+inline Ogre::MeshPtr meshManualeCaricata(const std::string& nome)
+{
+    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(nome, Ogre::RGN_DEFAULT);
+    mesh->load();
+    return mesh;
+}
 
 // The 3D view of a main window on the engine without a window, set as the program's
 // one view while it lives. Declare it as a member of the test window: it goes before
