@@ -94,7 +94,6 @@ int main(int argc, char** argv)
         while (cronometro.elapsed() < kDurataMs) {
             const QByteArray& ingresso = lista.at(int(letti % lista.size()));
             lettore.leggi(reinterpret_cast<const uint8_t*>(ingresso.constData()), size_t(ingresso.size()));
-            ambienteFuzz::dopoIngresso();
             ++letti;
         }
         const double alSecondo = letti * 1000.0 / double(cronometro.elapsed());

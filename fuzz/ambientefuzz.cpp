@@ -48,9 +48,6 @@ public:
     QString daAprire;
 };
 
-// Long enough for a new window's start to cost little per input.
-constexpr int kIngressiPerFinestra = 10000;
-
 PrompterMuto s_muto;
 QTemporaryDir* s_casa = nullptr;
 QApplication* s_app = nullptr;
@@ -92,17 +89,6 @@ MainWindow* finestra()
     if (!s_finestra)
         s_finestra = new MainWindow;
     return s_finestra;
-}
-
-void dopoIngresso()
-{
-    static int letti = 0;
-    if (++letti % kIngressiPerFinestra != 0)
-        return;
-    delete s_finestra;
-    s_finestra = nullptr;
-    smaltisciEventi();
-    finestra();
 }
 
 QString scriviFile(const uint8_t* data, size_t size, const QString& nome)

@@ -32,10 +32,6 @@ void impostaFileDaAprire(const QString& percorso);
 // Frees every child of the window's floors: what an import added goes before the next
 // input, so that a run neither grows nor slows.
 void svuotaPiani();
-// Counts an input; every so many, the window gives way to a new one. The readers replace
-// the window's tables but keep the records they drop (elements may still show them), so
-// a window that read thousands of inputs would slow every later one.
-void dopoIngresso();
 // Lets posted events (deferred deletions above all) run, so that what a reader left
 // behind goes before the next input.
 void smaltisciEventi();

@@ -11,6 +11,5 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     lettoriFuzz::TAVEM_LETTORE(data, size);
-    ambienteFuzz::dopoIngresso();
     return 0;
 }

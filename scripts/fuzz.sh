@@ -6,7 +6,7 @@
 # Readers: dxf ifc documento piano oggetto appunti impostazioni immagine modello3d
 # The inputs found so far stay in <dir>/corpus/<reader>; a crash, leak or hang is
 # written to <dir>/crash/<reader>/ and stops the run. Example:
-#   scripts/fuzz.sh documento -max_total_time=1800 -timeout=1 -jobs=2
+#   scripts/fuzz.sh documento -fork=2 -max_total_time=1800 -timeout=1
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${TAVEM_FUZZ_DIR:-$root/build-fuzz}"
