@@ -30,6 +30,20 @@ QLineF mappaLinea(const QTransform& t, const QLineF& l)
 {
     return QLineF(t.map(l.p1()), t.map(l.p2()));
 }
+
+// A wall's axis and outline lines in scene coordinates, read before they are rewritten.
+struct LineeInScena
+{
+    explicit LineeInScena(const CTipoMurRec& muro)
+        : asse(muro.getAxeScene())
+        , front(muro.getFrontScene())
+        , back(muro.getBackScene())
+        , left(muro.getLeftScene())
+        , right(muro.getRightScene())
+    {
+    }
+    QLineF asse, front, back, left, right;
+};
 }
 
 QLineF CTipoMurRec::inLocale(const QLineF& scena) const
@@ -44,11 +58,12 @@ void CTipoMurRec::posizionaInScena(QPointF scena)
 
 QLineF CTipoMurRec::posaLineeTrasformate(const QTransform& t)
 {
-    const QLineF asse = mappaLinea(t, getAxeScene());
-    const QLineF front = mappaLinea(t, getFrontScene());
-    const QLineF back = mappaLinea(t, getBackScene());
-    const QLineF left = mappaLinea(t, getLeftScene());
-    const QLineF right = mappaLinea(t, getRightScene());
+    const LineeInScena prima(*this);
+    const QLineF asse = mappaLinea(t, prima.asse);
+    const QLineF front = mappaLinea(t, prima.front);
+    const QLineF back = mappaLinea(t, prima.back);
+    const QLineF left = mappaLinea(t, prima.left);
+    const QLineF right = mappaLinea(t, prima.right);
     preparaCambioContorno();
     posizionaInScena(asse.p1());
     // The lines keep their names, so the front face stays on the front side of the axis.
@@ -98,11 +113,7 @@ void CTipoMurRec::ruota(QPointF centro, qreal angolo, bool inPlace, bool combina
 
 void CTipoMurRec::assorbiTrasformazione()
 {
-    const QLineF asse = getAxeScene();
-    const QLineF front = getFrontScene();
-    const QLineF back = getBackScene();
-    const QLineF left = getLeftScene();
-    const QLineF right = getRightScene();
+    const auto [asse, front, back, left, right] = LineeInScena(*this);
     preparaCambioContorno();
     setTransform(QTransform());
     setLine(inLocale(asse));
@@ -171,11 +182,7 @@ void CTipoMurRec::deforma(QPointF centro, Ogre::Vector3, qreal sx, qreal sy, qre
 
 void CTipoMurRec::invertiVersoMantenendoFacce()
 {
-    const QLineF asse = getAxeScene();
-    const QLineF front = getFrontScene();
-    const QLineF back = getBackScene();
-    const QLineF left = getLeftScene();
-    const QLineF right = getRightScene();
+    const auto [asse, front, back, left, right] = LineeInScena(*this);
     const auto rovescia = [this](const QLineF& l) { return inLocale(QLineF(l.p2(), l.p1())); };
     preparaCambioContorno();
     posizionaInScena(asse.p2());

@@ -16,6 +16,10 @@
 #include <cstdio>
 #include <memory>
 
+#ifdef TAVEM_DRIVER_GL
+#include <dlfcn.h>
+#endif
+
 namespace tavemtest {
 // Answers for a test that installed no prompter of its own: a box that no one can
 // close would stop the test, so messages are only logged and questions declined.
@@ -95,6 +99,13 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", QFile::encodeName(casa.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral("config"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(casa.filePath(QStringLiteral("cache"))));
+#ifdef TAVEM_DRIVER_GL
+    // The software GL driver is unloaded when the display closes, and what it allocated
+    // then reads as leaked to the leak checker at exit, with no library to name: kept
+    // loaded, its data still holds it.
+    for (const char* libreria : {"libGLX_mesa.so.0", TAVEM_DRIVER_GL})
+        dlopen(libreria, RTLD_NOW | RTLD_NODELETE);
+#endif
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QDir().mkpath(casa.filePath(QStringLiteral("programma")));
