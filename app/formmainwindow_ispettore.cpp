@@ -69,8 +69,9 @@ constexpr int kLatoIconaBlocco = 30;
 constexpr int kSpaziaturaBlocco = 1;
 
 const QRect kGeometriaCoordinate(0, 0, 241, 81);
-const QRect kGeometriaEtichettaTrasparenza(270, 60, 81, 20);
-const QRect kGeometriaTrasparenza(350, 60, 221, 22);
+// Wide enough for "Trasparenza" at its 11 points; the slider gives up the difference.
+const QRect kGeometriaEtichettaTrasparenza(270, 60, 92, 20);
+const QRect kGeometriaTrasparenza(362, 60, 209, 22);
 const QRect kGeometriaAgganci(590, 0, 121, 81);
 const QRect kGeometriaRotazione(720, 0, 71, 81);
 const QRect kGeometriaRapidi(790, 0, 81, 81);
