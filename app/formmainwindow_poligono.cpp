@@ -263,6 +263,9 @@ QWidget* MainWindow::creaPaginaSolaio()
     }
     checkBox_solaiosmussa = conFont(widgetNominato<QCheckBox>(groupBox_Solaio, "checkBox_solaiosmussa"), kPuntiEtichettaPoligono);
     solaio->addWidget(checkBox_solaiosmussa);
+    // The cap never squeezes the rows below what they need: squeezed, the switches were
+    // drawn over the material buttons.
+    groupBox_Solaio->setMaximumHeight(qMax(kAltezzaMassimaSolaio, solaio->minimumSize().height()));
     pagina->addWidget(groupBox_Solaio);
 
     groupBox_stratigrafiasolai = widgetNominato<QGroupBox>(page_Solaio, "groupBox_stratigrafiasolai");
