@@ -18,7 +18,9 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTAVEM_FUZZ=ON -DTAVEM_TESTS=OFF
 fi
-cmake --build "$dir" --target "fuzz_$lettore" fuzz_semi --parallel "${TAVEM_JOBS:-$(nproc)}"
+# Several readers started together build one after another, not over each other.
+mkdir -p "$dir"
+flock "$dir/.costruzione.lock" cmake --build "$dir" --target "fuzz_$lettore" fuzz_semi --parallel "${TAVEM_JOBS:-$(nproc)}"
 
 # Leaks of the platform's libraries at exit are theirs (fontconfig, D-Bus, GLib).
 export LSAN_OPTIONS="suppressions=$root/cmake/lsan.supp:${LSAN_OPTIONS:-}"
