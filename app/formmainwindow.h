@@ -54,6 +54,8 @@ class QTabWidget;
 class ColorButton;
 class QClickSlider;
 class QDial;
+class QGraphicsView;
+class QProgressBar;
 class QRadioButton;
 class QListWidget;
 class QSlider;
@@ -600,6 +602,17 @@ public:
     QToolButton* toolButton_seleziona3D = nullptr;
     QRadioButton* radioButton_Orbital = nullptr;
     QRadioButton* radioButton_Personal = nullptr;
+    // The hidden-line part: its view holds the place of the vector view until that is built.
+    QWidget* widgetVRContainer = nullptr;
+    QGraphicsView* graphicsView = nullptr;
+    QProgressBar* progressBar_vr = nullptr;
+    QFrame* frame_paletteVR = nullptr;
+    QComboBox* comboBox_remove_hidden = nullptr;
+    QToolButton* toolButton_RefreshVR = nullptr;
+    QToolButton* toolButton_Section = nullptr;
+    QComboBox* comboBox_Sez_Prosp = nullptr;
+    QComboBox* comboBox_copyVrToPlane = nullptr;
+    QToolButton* toolButton_opzioni = nullptr;
 
     // ---- Circle page (formmainwindow_cerchio.cpp) -------------------------------------
     QComboBox* comboBox = nullptr;
@@ -1228,6 +1241,8 @@ private:
     void traduciGeometria();
     void creaPaletteTipi(QMainWindow* finestra);
     void creaVista3D(QMainWindow* finestra);
+    // The hidden-line part under the 3D part of the dock's splitter.
+    void creaVistaVettoriale();
     // The camera page's controls, and their texts (nothing while the page is not built).
     void creaPaginaCamera(QWidget* pagina);
     void traduciPaginaCamera();

@@ -1,7 +1,9 @@
 // The 3D dock of the main-window form: the camera strip (views, projection, field angle,
 // section plane, turning about the observed point), the place of the 3D view and its
-// tool bar, in a splitter that the hidden-line view will share once it is built. The
-// window's slots are bound by name; the main window puts the 3D view into widget3D.
+// tool bar above the hidden-line view with its progress bar and option strip, the two
+// parts in one splitter. The window's slots are bound by name; the main window puts the
+// 3D view into widget3D. A plain view holds the hidden-line view's place until that view
+// is built.
 #include "app/formmainwindow.h"
 #include "app/widgetnominati.h"
 
@@ -15,10 +17,12 @@
 #include <QDial>
 #include <QFont>
 #include <QFrame>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLocale>
 #include <QMainWindow>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSize>
@@ -30,6 +34,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <initializer_list>
 #include <iterator>
 
 namespace {
@@ -70,10 +75,31 @@ const QSize kIconaRendering(15, 15);
 const QSize kLatoSeleziona3D(25, 25);
 const QSize kIconaSeleziona3D(22, 22);
 constexpr int kSpazioRadioDock = 20;
+// The hidden-line part.
+constexpr int kAvanzamentoInizialeVR = 24;
+constexpr int kAltezzaMinimaStrisciaVR = 22;
+constexpr int kAltezzaMassimaStrisciaVR = 30;
+const QSize kLatoPulsanteVR(22, 22);
+const QSize kIconaRigeneraVR(22, 22);
+constexpr int kLarghezzaMassimaCopiaVR = 100;
 
 const char kContestoDock[] = "MainWindow";
 const char* const kTipiProiezioneDock[] = {QT_TRANSLATE_NOOP("MainWindow", "Prospettiva"),
                                            QT_TRANSLATE_NOOP("MainWindow", "Assonometria")};
+const char* const kTipiVettoriale[] = {QT_TRANSLATE_NOOP("MainWindow", "Wireframe"),
+                                      QT_TRANSLATE_NOOP("MainWindow", "Facce nascoste"),
+                                      QT_TRANSLATE_NOOP("MainWindow", "Facce unificate")};
+const char* const kSezioneProspetto[] = {QT_TRANSLATE_NOOP("MainWindow", "Sez/Prosp."),
+                                         QT_TRANSLATE_NOOP("MainWindow", "Solo Sez.")};
+const char* const kCopieVettoriale[] = {QT_TRANSLATE_NOOP("MainWindow", "Copia"), QT_TRANSLATE_NOOP("MainWindow", "Linee"),
+                                        QT_TRANSLATE_NOOP("MainWindow", "Ibrida")};
+
+// Names the items of `combo` by index.
+void traduciVoci(QComboBox* combo, const char* const* testi, int quanti)
+{
+    for (int i = 0; i < quanti && i < combo->count(); ++i)
+        combo->setItemText(i, QCoreApplication::translate("MainWindow", testi[i]));
+}
 
 QString traduciDock(const char* testo)
 {
@@ -247,7 +273,69 @@ void MainWindow::creaVista3D(QMainWindow*)
     colonna3D->addWidget(toolbar3D);
 
     splitter_3D->addWidget(widget3DContainer);
+    creaVistaVettoriale();
+    splitter_3D->addWidget(widgetVRContainer);
     verticalLayout_dockWidgetVector3d->addWidget(splitter_3D);
+}
+
+void MainWindow::creaVistaVettoriale()
+{
+    widgetVRContainer = widgetNominato<QWidget>(splitter_3D, "widgetVRContainer");
+    widgetVRContainer->setMinimumSize(0, 0);
+    auto* colonnaVR = new QVBoxLayout(widgetVRContainer);
+    colonnaVR->setSpacing(0);
+    colonnaVR->setContentsMargins(kMargineLato3D, kMargineLato3D, kMargineLato3D, 0);
+
+    graphicsView = widgetNominato<QGraphicsView>(widgetVRContainer, "graphicsView");
+    graphicsView->setMinimumSize(0, 0);
+    graphicsView->setMouseTracking(true);
+    graphicsView->setFrameShape(QFrame::NoFrame);
+    graphicsView->setFrameShadow(QFrame::Plain);
+    graphicsView->setLineWidth(1);
+    colonnaVR->addWidget(graphicsView);
+
+    progressBar_vr = widgetNominato<QProgressBar>(widgetVRContainer, "progressBar_vr");
+    progressBar_vr->setValue(kAvanzamentoInizialeVR);
+    progressBar_vr->setTextVisible(false);
+    colonnaVR->addWidget(progressBar_vr);
+
+    frame_paletteVR = widgetNominato<QFrame>(widgetVRContainer, "frame_paletteVR");
+    frame_paletteVR->setFrameShape(QFrame::StyledPanel);
+    frame_paletteVR->setFrameShadow(QFrame::Raised);
+    frame_paletteVR->setMinimumHeight(kAltezzaMinimaStrisciaVR);
+    frame_paletteVR->setMaximumHeight(kAltezzaMassimaStrisciaVR);
+    auto* rigaVR = new QHBoxLayout(frame_paletteVR);
+    rigaVR->setSpacing(2);
+    rigaVR->setContentsMargins(1, 2, 1, 1);
+
+    comboBox_remove_hidden = widgetNominato<QComboBox>(frame_paletteVR, "comboBox_remove_hidden");
+    comboBox_remove_hidden->setFont(fontPunti(kPuntiComboDock));
+    for (std::size_t i = 0; i < std::size(kTipiVettoriale); ++i)
+        comboBox_remove_hidden->addItem(QString());
+    toolButton_RefreshVR = pulsanteBarra(frame_paletteVR, "toolButton_RefreshVR", ":/icone/refresh.png", kIconaRigeneraVR);
+    toolButton_RefreshVR->setMaximumSize(kLatoPulsanteVR);
+    toolButton_Section = pulsanteBarra(frame_paletteVR, "toolButton_Section", nullptr, QSize());
+    toolButton_Section->setMaximumSize(kLatoPulsanteVR);
+    comboBox_Sez_Prosp = widgetNominato<QComboBox>(frame_paletteVR, "comboBox_Sez_Prosp");
+    comboBox_Sez_Prosp->setFont(fontPunti(kPuntiComboDock));
+    comboBox_Sez_Prosp->setMaximumHeight(kLatoPulsanteVR.height());
+    for (std::size_t i = 0; i < std::size(kSezioneProspetto); ++i)
+        comboBox_Sez_Prosp->addItem(QString());
+    comboBox_copyVrToPlane = widgetNominato<QComboBox>(frame_paletteVR, "comboBox_copyVrToPlane");
+    QFont arial(QStringLiteral("Arial"), kPuntiComboDock);
+    arial.setBold(false);
+    comboBox_copyVrToPlane->setFont(arial);
+    comboBox_copyVrToPlane->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    comboBox_copyVrToPlane->setMaximumWidth(kLarghezzaMassimaCopiaVR);
+    for (std::size_t i = 0; i < std::size(kCopieVettoriale); ++i)
+        comboBox_copyVrToPlane->addItem(QString());
+    toolButton_opzioni = pulsanteBarra(frame_paletteVR, "toolButton_opzioni", nullptr, QSize());
+    toolButton_opzioni->setMinimumSize(0, 0);
+    toolButton_opzioni->setMaximumHeight(kLatoPulsanteVR.height());
+    for (QWidget* w : std::initializer_list<QWidget*>{comboBox_remove_hidden, toolButton_RefreshVR, toolButton_Section,
+                                                      comboBox_Sez_Prosp, comboBox_copyVrToPlane, toolButton_opzioni})
+        rigaVR->addWidget(w);
+    colonnaVR->addWidget(frame_paletteVR);
 }
 
 void MainWindow::traduciVista3D()
@@ -287,6 +375,21 @@ void MainWindow::traduciVista3D()
     radioButton_Personal->setText(traduciDock(QT_TRANSLATE_NOOP("MainWindow", "Soggettiva")));
     radioButton_Personal->setToolTip(
         traduciDock(QT_TRANSLATE_NOOP("MainWindow", "Tipo di navigazione soggettiva all'interno del progetto")));
+
+    traduciVoci(comboBox_remove_hidden, kTipiVettoriale, int(std::size(kTipiVettoriale)));
+    comboBox_remove_hidden->setToolTip(traduciDock(QT_TRANSLATE_NOOP("MainWindow", "Tipo di rendering vettoriale")));
+    toolButton_RefreshVR->setText(traduciDock(QT_TRANSLATE_NOOP("MainWindow", "R")));
+    toolButton_RefreshVR->setToolTip(traduciDock(QT_TRANSLATE_NOOP("MainWindow", "Genera rendering vettoriale")));
+    toolButton_Section->setText(traduciDock(QT_TRANSLATE_NOOP("MainWindow", "S")));
+    toolButton_Section->setToolTip(traduciDock(QT_TRANSLATE_NOOP("MainWindow", "Sezione con linea selezionata")));
+    traduciVoci(comboBox_Sez_Prosp, kSezioneProspetto, int(std::size(kSezioneProspetto)));
+    comboBox_Sez_Prosp->setToolTip(
+        traduciDock(QT_TRANSLATE_NOOP("MainWindow", "Scelta tra sezione e sezione e prospetto")));
+    traduciVoci(comboBox_copyVrToPlane, kCopieVettoriale, int(std::size(kCopieVettoriale)));
+    comboBox_copyVrToPlane->setToolTip(
+        traduciDock(QT_TRANSLATE_NOOP("MainWindow", "Copia sul piano attuale il disegno vettoriale o ibrido")));
+    toolButton_opzioni->setText(traduciDock(QT_TRANSLATE_NOOP("MainWindow", "Opzioni")));
+    toolButton_opzioni->setToolTip(traduciDock(QT_TRANSLATE_NOOP("MainWindow", "Opzioni ")));
 }
 
 } // namespace Ui

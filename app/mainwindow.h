@@ -1641,6 +1641,27 @@ public Q_SLOTS:
     // "Modello 3D ...": reads a 3D model's meshes onto the current floor.
     void on_actionModell_3D_triggered();
 
+    // ---- Tool and view commands (mainwindow_comandistrumenti.cpp, mainwindow_vistavettoriale.cpp)
+    // The selected segment's or wall's angle becomes the drafting machine's user angle.
+    void on_actionAcquisisci_angolo_triggered();
+    // The Parametri menu's solids: the kind's tool, then the solid on the kind's page.
+    void on_actionCilindro_triggered();
+    void on_actionCono_triggered();
+    void on_actionParallelepipedo_triggered();
+    void on_actionPiramide_triggered();
+    // The standard layout on the primary screen: see posizioneStandard.
+    void on_actionPosizione_standard_triggered();
+    // The hidden-line view's strip: not available until that view is built.
+    void on_toolButton_RefreshVR_clicked();
+    void on_toolButton_Section_clicked();
+    void on_comboBox_copyVrToPlane_activated(int indice);
+    void on_toolButton_opzioni_clicked();
+public:
+    // Docks and the main tool bar back in the window, which goes to the top left corner
+    // as wide as `disponibile` and as high as it less the room the system keeps off the
+    // full `schermo` once more.
+    void posizioneStandard(const QRect& schermo, const QRect& disponibile);
+
 public:
     // The database of the last drawing export, kept until the next export replaces it.
     // The window's construction and destruction see the whole class (mainwindow_costruzione.cpp).

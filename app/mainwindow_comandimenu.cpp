@@ -84,7 +84,7 @@ void MainWindow::on_actionSenza_maniglie_triggered(bool checked)
 // Each entry clicks its kind's button as the user would, with the button's animation;
 // the kind's own handler then sets the tool and tells when it does not draw yet. The
 // entries that would also pick a variant on the kind's page (slabs, roofs, doors,
-// windows, solids) wait for those pages and say so.
+// windows) wait for those pages and say so; the solids are in mainwindow_comandistrumenti.cpp.
 
 void MainWindow::on_actionSegmenti_triggered()
 {

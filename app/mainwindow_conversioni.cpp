@@ -2,6 +2,8 @@
 // the hole tool armed with the selected shapes.
 #include "app/mainwindow.h"
 
+#include "core/utilitytavem.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 
 void MainWindow::on_actionSepara_in_segmenti_triggered()
@@ -20,7 +22,16 @@ void MainWindow::on_actionFori_triggered()
 {
     if (!m_scene)
         return;
+    // A mixed selection may hold a shape among other elements: the tool keeps the shapes.
+    const TipoSelezioneMultipla stato = verificaSelezione(false);
+    if (stato != kMista && stato != kSolspez && stato != kOvale && stato != kRect) {
+        utility::alertMessage(tr("Non vi sono elementi selezionati per la foratura. Seleziona almeno un solaio, "
+                                 "un tetto, un poligono, un cerchio o un rettangolo"));
+        return;
+    }
     m_scene->setForatura();
+    if (m_view)
+        m_view->setToolTip(tr("Clicca su immagine o bordo poligono"));
     m_scene->previousMode = m_scene->sceneMode;
     m_scene->sceneMode = kMakeHole;
 }

@@ -24,7 +24,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     // Modifica, Sposta and Elabora con offset
     &Ui::MainWindow::actionSelezione_parametrica,
     &Ui::MainWindow::actionImmagine_da_selezione, &Ui::MainWindow::actionImmagine_da_Cloud,
-    &Ui::MainWindow::actionAcquisisci_angolo,
     // Opzioni with its submenus
     &Ui::MainWindow::actionScelta_Colori, &Ui::MainWindow::actionMateriali,
     &Ui::MainWindow::action_cambiamateriale, &Ui::MainWindow::actionTipi_di_linea,
@@ -43,7 +42,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionParametri_Piante,
     &Ui::MainWindow::actionImposta_Scala, &Ui::MainWindow::actionScala_Auromatica,
     &Ui::MainWindow::actionPiccola,
-    &Ui::MainWindow::actionPosizione_standard,
     // Piani, Esporta piano attivo and Importa
     &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPianoEsportaImmagine,
     &Ui::MainWindow::actionImmagine,
@@ -51,9 +49,9 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionXYZ,
     &Ui::MainWindow::actionNuvola_di_Punti,
     // Parametri
-    &Ui::MainWindow::actionCategoria, &Ui::MainWindow::actioninsieme, &Ui::MainWindow::actionCilindro,
-    &Ui::MainWindow::actionCono, &Ui::MainWindow::actionFinestre, &Ui::MainWindow::actionParallelepipedo,
-    &Ui::MainWindow::actionPiramide, &Ui::MainWindow::actionPorte, &Ui::MainWindow::actionSolai,
+    &Ui::MainWindow::actionCategoria, &Ui::MainWindow::actioninsieme,
+    &Ui::MainWindow::actionFinestre,
+    &Ui::MainWindow::actionPorte, &Ui::MainWindow::actionSolai,
     &Ui::MainWindow::actionTetti,
     &Ui::MainWindow::actionPreferenze_secchiello,
     // Modella

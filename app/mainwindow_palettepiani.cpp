@@ -4,6 +4,7 @@
 
 #include "app/formmainwindow.h"
 #include "app/tipolayout.h"
+#include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/nondisponibile.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -31,7 +33,10 @@ bool suUnFoglio(const QVector<TipoLayout*>& fogli, const CTipoLucRec* piano)
         if (!foglio || foglio->deleted)
             continue;
         for (const TipoLayoutPiano* posto : foglio->layoutPiano) {
-            if (posto && posto->piano == piano)
+            if (!posto || !posto->piano)
+                continue;
+            qCDebug(logApp).noquote() << "Piano" << piano->getNomeLuc() << "su foglio:" << posto->piano->getNomeLuc();
+            if (posto->piano == piano)
                 return true;
         }
     }
@@ -124,7 +129,9 @@ QMenu* MainWindow::menuPiani()
 
 void MainWindow::on_toolButton_piani_clicked()
 {
-    QMenu* menu = menuPiani();
+    // Gone as soon as it closes: a menu left for later would stay a child of the button
+    // until the event loop came round, one more at every click.
+    QPointer<QMenu> menu = menuPiani();
     menu->exec(ui->toolButton_pnAtt->mapToGlobal(ui->toolButton_pnAtt->pos()));
-    menu->deleteLater();
+    delete menu;
 }

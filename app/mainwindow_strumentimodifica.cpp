@@ -128,6 +128,8 @@ void MainWindow::on_actionStrumento_misura_triggered()
         m_scene->setMode(kMisure_1);
         if (m_view)
             m_view->setCursor(m_scene->distanza_1());
+        // The drawing shows the viewport's cursor, which the last tool set.
+        m_scene->impostaCursore(m_scene->distanza_1());
     } else {
         if (m_scene->label_Measure())
             m_scene->label_Measure()->hide();

@@ -202,6 +202,9 @@ const QHash<QString, const char*>& esclusi()
         {QStringLiteral("actionCopia_disegno"), "clipboard: with nothing selected it rightly does nothing; TestAppunti"},
         {QStringLiteral("actionTaglia"), "clipboard: with nothing selected it rightly does nothing; TestAppunti"},
         {QStringLiteral("actionIncolla"), "clipboard: with nothing on it it rightly adds nothing; TestAppunti"},
+        {QStringLiteral("actionAcquisisci_angolo"),
+         "takes the angle of the selected segment or wall: with nothing selected it rightly does nothing; "
+         "TestComandiStrumenti"},
         {QStringLiteral("actionCentra_vista_3D_su_elemento"),
          "aims the 3D view: without one, or without a selected element, it has nothing to aim; TestCamera3D aims it"},
         {QStringLiteral("action1"), "the recent-documents placeholder: its entries open documents on disk"},

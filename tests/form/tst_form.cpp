@@ -198,11 +198,7 @@ private Q_SLOTS:
     void focusChainAndStartPagesByName()
     {
         QMainWindow finestra;
-        // Widgets of pages the form does not build yet, named as the start pages name them.
-        auto* dati = new QComboBox(&finestra);
-        dati->setObjectName(QStringLiteral("comboBox_copyVrToPlane"));
-        dati->addItems({"a", "b", "c"});
-        dati->setCurrentIndex(2);
+        // A widget of a page the form does not build yet, named as the start pages name it.
         auto* senzaPagine = new QWidget(&finestra);
         senzaPagine->setObjectName(QStringLiteral("tabWidget_2"));
 
@@ -213,7 +209,7 @@ private Q_SLOTS:
             QCOMPARE(AvvisiRaccolti::avvisi().filter(QStringLiteral("tabWidget_2 cannot show entry 0")).size(), 1);
         }
         QCOMPARE(ui.stackedWidget_Funzioni->currentIndex(), 1);
-        QCOMPARE(dati->currentIndex(), 0);
+        QCOMPARE(ui.comboBox_copyVrToPlane->currentIndex(), 0);
         QCOMPARE(ui.comboBoxWeight->currentIndex(), 3);
         QCOMPARE(ui.stretchcomboBox->currentIndex(), 4);
 
