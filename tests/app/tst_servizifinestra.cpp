@@ -1,15 +1,28 @@
 // The main window's own services: how the active floor is shown, the reminder to save,
 // the tracing menu of the drafting-angle button, the window layout and top-bar switches,
-// and a removed material cleared from every element.
+// a removed material cleared from every element, and the defaults block read back
+// unchanged.
+#include "app/bloccodefault.h"
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
+#include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
 #include "core/globaliunit.h"
 #include "core/prompter.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
+#include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "scene/mypuntographicitem.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "tests/testrunner.h"
@@ -17,6 +30,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QActionGroup>
+#include <QDataStream>
 #include <QFileInfo>
 #include <QGraphicsLineItem>
 #include <QLabel>
@@ -487,10 +501,107 @@ private Q_SLOTS:
     }
 };
 
+QByteArray scriviDefault(MainWindow& win)
+{
+    QByteArray dati;
+    QDataStream out(&dati, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    win.serializeDefault(out);
+    return dati;
+}
+
+void leggiDefault(MainWindow& win, const QByteArray& dati)
+{
+    QDataStream in(dati);
+    in.setVersion(QDataStream::Qt_5_15);
+    win.deserializeDefault(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+}
+
+// Where two blocks part, for the failure message.
+QByteArray dovePartono(const QByteArray& a, const QByteArray& b)
+{
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a.at(i) == b.at(i))
+        ++i;
+    return QByteArray("sizes ") + QByteArray::number(a.size()) + ' ' + QByteArray::number(b.size())
+           + ", first difference at byte " + QByteArray::number(i);
+}
+
+class TestBloccoDefaultRiletto : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // Written, read and written again, by the window that wrote it and by a window just
+    // started, as the defaults file is at the next start.
+    void writtenReadAndWrittenAgainIsTheSame()
+    {
+        MainWindow win;
+        // Templates that took geometry from an element keep only its style.
+        win.m_defaultPolygon->setPolygon(QPolygonF({{0, 0}, {100, 0}, {100, 50}}));
+        win.m_defaultPolygon->mz = {1, 2, 3};
+        win.m_defaultPolygon->m_listCountour = {3};
+        const QByteArray primo = scriviDefault(win);
+        leggiDefault(win, primo);
+        const QByteArray secondo = scriviDefault(win);
+        QVERIFY2(secondo == primo, dovePartono(primo, secondo).constData());
+        leggiDefault(win, secondo);
+        QVERIFY2(scriviDefault(win) == secondo, "a second round changes the block");
+
+        MainWindow nuova;
+        leggiDefault(nuova, primo);
+        const QByteArray terzo = scriviDefault(nuova);
+        QVERIFY2(terzo == primo, dovePartono(primo, terzo).constData());
+    }
+
+    void theStairTemplateKeepsItsWidthAndTread()
+    {
+        MainWindow win;
+        CTipoScalaRec* scala = win.m_defaultStair;
+        scala->largScal = 140;
+        scala->pedata = 31;
+        leggiDefault(win, scriviDefault(win));
+        QCOMPARE(scala->largScal, 140.0);
+        QVERIFY(qAbs(scala->pedata - 31) < 1e-9);
+    }
+
+    // Earlier versions wrote the stair template with an empty plan rectangle, from which
+    // the stair's reader takes width and tread: the window's own stay.
+    void aBlockWithoutTheStairsRectangleKeepsTheWindowsStair()
+    {
+        MainWindow scrittrice;
+        QCOMPARE(scrittrice.m_defaultStair->rect(), QRectF());
+        QByteArray dati;
+        {
+            QDataStream out(&dati, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_5_15);
+            out << qint32(serieDocumento);
+            CTipiElementi* const sagome[] = {
+                scrittrice.m_defaultPolygon, scrittrice.m_defaultText,    scrittrice.m_defaultDimension,
+                scrittrice.m_defaultSegment, scrittrice.m_defaultCircle,  scrittrice.m_defaultArcPat,
+                scrittrice.m_defaultArcPat,  scrittrice.m_defaultRect,    scrittrice.m_defaultStair,
+                scrittrice.m_defaultLight,   scrittrice.m_defaultPunto,   scrittrice.m_defaultOpening,
+                scrittrice.m_defaultMesh,    scrittrice.m_defaultWall};
+            for (CTipiElementi* sagoma : sagome)
+                sagoma->serialize(out);
+            BloccoDefault::scriviImpostazioni(out, &scrittrice);
+        }
+        MainWindow win;
+        const double larghezza = win.m_defaultStair->largScal;
+        const double pedata = win.m_defaultStair->pedata;
+        QVERIFY(larghezza > 0 && pedata > 0);
+        leggiDefault(win, dati);
+        QCOMPARE(win.m_defaultStair->largScal, larghezza);
+        QVERIFY(qAbs(win.m_defaultStair->pedata - pedata) < 1e-9);
+    }
+};
+
 TAVEM_TEST(TestPianoAttivo)
 TAVEM_TEST(TestSalvataggioAutomatico)
 TAVEM_TEST(TestMenuTracciamento)
 TAVEM_TEST(TestServiziFinestra)
+TAVEM_TEST(TestBloccoDefaultRiletto)
 
 } // namespace
 } // namespace tst_servizifinestra
