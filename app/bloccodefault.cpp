@@ -31,7 +31,9 @@
 
 #include <QAction>
 #include <QDataStream>
+#include <QAbstractGraphicsShapeItem>
 #include <QGraphicsLineItem>
+#include <QPen>
 #include <QSplitter>
 #include <QtDebug>
 
@@ -144,6 +146,59 @@ void sostituisciAssenti(QList<QString>& lista)
         lista.append(MainWindow::tr(kVoceAssente));
 }
 
+// A template stands for the style and sizes of new elements: it has no geometry, no frame
+// and no place in a scene's stacking, and its pens are cosmetic as every element read
+// gets them. Templates are written in this form and given it again once read, so that a
+// block written, read and written again is the same.
+void riduciASagoma(CTipiElementi* elemento)
+{
+    QGraphicsItem* item = elemento ? elemento->graphicsItem() : nullptr;
+    if (!item)
+        return;
+    item->setZValue(0);
+    auto cosmetica = [](QPen penna) {
+        penna.setCosmetic(true);
+        return penna;
+    };
+    if (auto* forma = dynamic_cast<QAbstractGraphicsShapeItem*>(item))
+        forma->setPen(cosmetica(forma->pen()));
+    else if (auto* linea = dynamic_cast<QGraphicsLineItem*>(item))
+        linea->setPen(cosmetica(linea->pen()));
+
+    if (auto* quota = dynamic_cast<CTipoQuoteRec*>(elemento)) {
+        quota->setPolygon(QPolygonF());
+        quota->mz.clear();
+    } else if (auto* poligono = dynamic_cast<CTipoSolSpezRec*>(elemento)) {
+        poligono->setPolygon(QPolygonF());
+        poligono->mz.clear();
+        poligono->m_listCountour.clear();
+        poligono->vertexList.clear();
+    } else if (auto* segmento = dynamic_cast<CTipoSegRec*>(elemento)) {
+        segmento->setLine(QLineF());
+    } else if (auto* apertura = dynamic_cast<CTipoAperturaRec*>(elemento)) {
+        // New openings never take the template's frame.
+        delete apertura->infisso();
+        apertura->setInfisso(nullptr);
+    } else if (auto* mesh = dynamic_cast<CTipoMeshRec*>(elemento)) {
+        qDeleteAll(mesh->triMesh);
+        mesh->triMesh.clear();
+        qDeleteAll(mesh->m_rigaGrid);
+        mesh->m_rigaGrid.clear();
+        mesh->vertici.clear();
+        mesh->ztry.clear();
+        mesh->uv.clear();
+        mesh->vertexList.clear();
+        mesh->createClipRegion();
+    } else if (auto* scala = dynamic_cast<CTipoScalaRec*>(elemento)) {
+        // The stair's reader takes the width and the tread from the plan rectangle: the
+        // rectangle is the one the fields make.
+        QRectF r = scala->rect();
+        r.setWidth(scala->pianerottoloIniziale + scala->pianerottolo + scala->numPedate * scala->pedata);
+        r.setHeight(scala->largScal);
+        scala->setRect(r);
+    }
+}
+
 void segnalaSagomaMancante(QDataStream& stream, const VoceSagoma& sagoma, bool scrittura)
 {
     const QString motivo = sagoma.attuale
@@ -194,6 +249,7 @@ void BloccoDefault::scriviElementi(QDataStream& out, MainWindow* win)
             segnalaSagomaMancante(out, sagoma, true);
             return;
         }
+        riduciASagoma(elemento);
         elemento->serialize(out);
         if (out.status() != QDataStream::Ok)
             return;
@@ -205,6 +261,10 @@ void BloccoDefault::scriviImpostazioni(QDataStream& out, MainWindow* win)
     out << qint32(win->gPOG.coloreSfondoRGB) << win->gPOF.passoFreccia << win->gPOG.grigliaPassoX
         << win->gPOG.grigliaPassoY << win->gPOG.grigliaVisibile << win->gPOG.areaLavoro << win->gPOG.grigliaVisibile
         << qint32(win->posizionePannelloElementi);
+    // The parameter writer puts first the real list it holds, which its own last list and
+    // every read leave as the point size alone: so it is here too, and a block written,
+    // read and written again is the same.
+    win->gPOE.listaReal = {win->gPOE.dimensionePunti};
     CSerialize::scriviParametri(out, win);
     if (out.status() != QDataStream::Ok)
         return;
@@ -255,33 +315,17 @@ bool BloccoDefault::leggiElementi(QDataStream& in)
 
 void BloccoDefault::preparaElementiLetti()
 {
-    // Templates keep style and sizes, never geometry.
-    if (auto* poligono = static_cast<CTipoSolSpezRec*>(m_elementi[kPoligono])) {
-        poligono->setPolygon(QPolygonF());
-        poligono->mz.clear();
-        poligono->m_listCountour.clear();
-        poligono->vertexList.clear();
+    // A stair template written without its plan rectangle (by earlier versions) has lost
+    // its width and tread to the reader: the window's own stand in for them.
+    auto* scala = static_cast<CTipoScalaRec*>(m_elementi[kScala]);
+    if (scala && m_win->m_defaultStair) {
+        if (scala->rect().height() <= 0)
+            scala->largScal = m_win->m_defaultStair->largScal;
+        if (scala->rect().width() <= 0)
+            scala->pedata = m_win->m_defaultStair->pedata;
     }
-    if (auto* quota = static_cast<CTipoQuoteRec*>(m_elementi[kQuota])) {
-        quota->setPolygon(QPolygonF());
-        quota->mz.clear();
-    }
-    if (auto* apertura = static_cast<CTipoAperturaRec*>(m_elementi[kApertura])) {
-        // New openings never take the template's frame.
-        delete apertura->infisso();
-        apertura->setInfisso(nullptr);
-    }
-    if (auto* mesh = static_cast<CTipoMeshRec*>(m_elementi[kMesh])) {
-        qDeleteAll(mesh->triMesh);
-        mesh->triMesh.clear();
-        qDeleteAll(mesh->m_rigaGrid);
-        mesh->m_rigaGrid.clear();
-        mesh->vertici.clear();
-        mesh->ztry.clear();
-        mesh->uv.clear();
-        mesh->vertexList.clear();
-        mesh->createClipRegion();
-    }
+    for (CTipiElementi* elemento : m_elementi)
+        riduciASagoma(elemento);
 }
 
 bool BloccoDefault::leggiImpostazioni(QDataStream& in, int formato)
@@ -363,9 +407,13 @@ void BloccoDefault::applicaElementi()
     for (int i = 0; i < kNumSagome; ++i) {
         CTipiElementi* letto = m_elementi[i];
         CTipiElementi* attuale = letto && kSagome[i].attuale ? kSagome[i].attuale(m_win) : nullptr;
-        // The window's template stays the same object: commands and panels hold it.
-        if (attuale)
+        // The window's template stays the same object: commands and panels hold it. A copy
+        // may pass through the element's reader, which gives it a place in the scene's
+        // stacking again.
+        if (attuale) {
             attuale->clone(letto);
+            riduciASagoma(attuale);
+        }
     }
 }
 

@@ -52,6 +52,7 @@ class QLineEdit;
 class QToolButton;
 class QMenu;
 class QAction;
+class QActionGroup;
 class QContextMenuEvent;
 class QCloseEvent;
 class QEvent;
@@ -225,8 +226,10 @@ public:
     bool usaRenderOneFrame();
     // True when the item may still be used: live and of a known kind (mainwindow_vista3d_validita.cpp).
     bool myGraphicsItemValid(QGraphicsItem* item) const;
-    // Counts one user operation (mainwindow_disegno.cpp).
-    void incrementaOperazioni();
+    // Counts one user operation; on a modified document past the operation limit (or
+    // `fromTime`, the timer's call) asks whether to save, and answers whether it asked
+    // (mainwindow_salvataggioautomatico.cpp).
+    bool incrementaOperazioni(bool fromTime = false);
 
     // The plan's camera item: the live one, which the camera command swaps.
     cameraItem* camera() const { return mycamera; }
@@ -1764,6 +1767,47 @@ private:
     int m_serieDocumentoLetto = 0;
     // Tells, for each item of m_garbageCollector, whether it is still alive.
     QHash<QGraphicsItem*, QPointer<QObject>> m_guardieGarbage;
+
+    // ---- Autosave reminder, tracing menu and window services ---------------------------
+    // (mainwindow_salvataggioautomatico.cpp, mainwindow_tecnigrafo.cpp, mainwindow_servizi.cpp)
+public:
+    // The autosave interval in minutes; a running timer keeps its interval until re-armed.
+    int minuteSave() const { return m_minuteSave; }
+    void setMinuteSave(int minuti) { m_minuteSave = minuti; }
+    // A non-zero `minute` runs the reminder every minuteSave() minutes while autosave is
+    // on and the interval is above 0; otherwise the reminder stops.
+    void setTimerSave(int minute);
+    // The tracing menu from angoliPreferiti: "Libero", one entry per angle, "Scegli...".
+    void aggiornaMenuAngoliTecnigrafo();
+    // The view actions of the top bar ticked from the parameter records.
+    void initTopBar();
+    // Repaints the whole plan, every layer.
+    void invalidateScene();
+    // The keyboard goes back to the plan view.
+    void setFocusKeyboard();
+    // Every reference to `mat` in the scene's elements (deleted ones too: undo brings them
+    // back) and in the templates becomes "no material"; nothing is freed.
+    void testMaterialAllEntities(CTipoMateriale* mat);
+    // Elevation and rotation of the point clouds chosen; false when there is none to change.
+    bool updateQuotaCloud(qreal quota);
+    bool updateRotazioneCloud(qreal angolo, int tipoRotazione);
+public Q_SLOTS:
+    // A choice of the tracing menu: the free angle, a favourite angle or another one.
+    void actionReaction(QAction* action);
+    // The panels and the dock and window layout of statoFinestre and statoGeometria;
+    // the first call from a document load is the last one that acts.
+    void setupWindows(bool daLoad = false);
+protected:
+    void timerEvent(QTimerEvent* event) override;
+private:
+    // Stops the reminder, asks, saves on Save; either way the count starts again and the
+    // reminder is re-armed.
+    void chiediSalvataggioAutomatico();
+    // Starts the reminder anew while autosave is on and the interval is above 0 (a zero
+    // interval would fire without pause); stops it otherwise.
+    void riarmaTimerSalvataggio();
+    // The tracing menu's entries belong to it; each refill frees the previous one.
+    QActionGroup* m_gruppoTracciamento = nullptr;
 };
 
 // The printer's settings as a document record (mainwindow_stampante.cpp). A damaged

@@ -294,6 +294,7 @@ void MainWindow::initGlobal()
     angoliPreferiti.clear();
     for (qreal angolo : kAngoliTecnigrafo)
         angoliPreferiti.append(angolo);
+    aggiornaMenuAngoliTecnigrafo();
 
     // Coordinates offset from the origin; a fixed-width status bar.
     if (ui && ui->actionOffset_Coordinate)

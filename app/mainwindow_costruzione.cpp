@@ -230,9 +230,9 @@ MainWindow::MainWindow(QWidget* parent)
     // 15.
     scalavidNaturale = m_pixelCm / gPOF.scalaNaturale;
 
-    // 16. The tracing menu (actionReaction) waits for its slot; the slab part boxes are
-    // bound by the polygon page.
+    // 16. The slab part boxes are bound by the polygon page.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::quitMyApp);
+    connect(ui->menuTracciamento, &QMenu::triggered, this, &MainWindow::actionReaction);
     connect(m_scene->timer(), &QTimer::timeout, m_view, &GraphicsView::upDateScroll);
     connect(undoStack, &QUndoStack::undoTextChanged, this, &MainWindow::updateUndoMenu);
     connect(undoStack, &QUndoStack::redoTextChanged, this, &MainWindow::updateRedoMenu);
@@ -265,10 +265,12 @@ MainWindow::MainWindow(QWidget* parent)
         tecnigrafo->setMainWindow(this);
     }
 
-    // 21. initTopBar waits for the top tool bar's switches.
+    // 21.
     m_isEscapePressed = false;
-    if (avvioCompleto)
+    if (avvioCompleto) {
         initInspector();
+        initTopBar();
+    }
 
     // 22–24. The camera's colours and heights; the background of the hidden-line view
     // waits for VectorScene.
@@ -334,8 +336,7 @@ MainWindow::MainWindow(QWidget* parent)
     setVisible(true);
 
     // 35. Autosave.
-    if (m_minuteSave > 0 && m_salvataggioAutomatico)
-        m_timerSave.start(utility::minutiToMillisecondi(m_minuteSave), this);
+    riarmaTimerSalvataggio();
 
     // 36. The 3D view, where the platform gives a window to draw into; test windows
     // that check single elements go without it.

@@ -97,6 +97,8 @@ bool MainWindow::loadFile(const QString& path)
     if (m_ogreApp)
         aggiornaModello3D();
     aggiungiFileRecente(path);
+    // The layout the document was saved with.
+    setupWindows(true);
     if (ui && ui->actionVista_tridimensionale && ui->dockWidget_Window3D)
         ui->actionVista_tridimensionale->setChecked(ui->dockWidget_Window3D->isVisible());
     return true;
@@ -199,6 +201,7 @@ void MainWindow::on_actionApri_triggered()
         return;
     utility::addPreferredUrl(urls, cartellaDocumento(file));
     initInspector();
+    initTopBar();
 }
 
 void MainWindow::on_actionEsempi_triggered()
@@ -212,8 +215,10 @@ void MainWindow::on_actionEsempi_triggered()
         return;
     }
     // Saving writes back to the example's own path.
-    if (openDocument(file))
+    if (openDocument(file)) {
         initInspector();
+        initTopBar();
+    }
 }
 
 // ---- saving -----------------------------------------------------------------------------------
@@ -344,6 +349,7 @@ void MainWindow::menuRecentiSlot(QAction* action)
     }
     utility::addPreferredUrl(urls, cartellaDocumento(path));
     initInspector();
+    initTopBar();
 }
 
 // ---- floors on the sheets -------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "exchange/dxfexport/esportadxfdwg.h"
 #include "exchange/dxfexport/rettangolodocfa.h"
 #include "print/dialogdocfa.h"
+#include "scene/scene.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QScopeGuard>
 #include <QTime>
 #include <QWidget>
 #include <QtDebug>
@@ -57,6 +58,8 @@ void MainWindow::startOgre3D()
 {
     if (m_ogreApp)
         return;
+    // The saved layout is the window's, with or without a 3D view.
+    const auto ripristinaFinestre = qScopeGuard([this] { setupWindows(false); });
     if (!piattaformaConFinestraNativa()) {
         qCInfo(logApp).noquote() << "No 3D view: the platform" << QGuiApplication::platformName()
                                  << "gives the 3D engine no window to draw into";
@@ -121,7 +124,6 @@ void MainWindow::startOgre3D()
     }
 
     hidePointViewOgre();
-    // Restoring the saved dock layout (setupWindows) waits for the window-layout settings.
 }
 
 void MainWindow::aggiornaModello3D()

@@ -83,6 +83,16 @@ Prompter::SaveChoice Prompter::askSaveChanges(const QString& text, const QString
     }
 }
 
+bool Prompter::askSave(const QString& text, const QString& informativeText)
+{
+    QMessageBox box;
+    box.setText(text);
+    box.setInformativeText(informativeText);
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    return box.exec() == QMessageBox::Save;
+}
+
 QString Prompter::openFileName(const QString& caption, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(nullptr, caption, folder, filter);

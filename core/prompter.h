@@ -46,6 +46,10 @@ public:
     enum class SaveChoice { Save, Discard, Cancel };
     virtual SaveChoice askSaveChanges(const QString& text, const QString& informativeText);
 
+    // The reminder to save: a modal box with the text, the informative text and the
+    // buttons Save and Cancel, Save the default. True only for Save.
+    virtual bool askSave(const QString& text, const QString& informativeText);
+
     // File choosers: the chosen path, or an empty string when the user cancels. The save
     // chooser gives a name typed without a suffix the first one its filter lists.
     virtual QString openFileName(const QString& caption, const QString& folder,

@@ -29,6 +29,7 @@ public:
     bool question(const QString&, const QString&) override { return false; }
     bool questionYesDefault(const QString&, const QString&) override { return false; }
     SaveChoice askSaveChanges(const QString&, const QString&) override { return SaveChoice::Cancel; }
+    bool askSave(const QString&, const QString&) override { return false; }
     SearchChoice askSearchElsewhere(const QString&, const QString&, const QString&) override
     {
         return SearchChoice::No;

@@ -46,6 +46,11 @@ public:
         qWarning().noquote() << "save question cancelled:" << text;
         return SaveChoice::Cancel;
     }
+    bool askSave(const QString& text, const QString&) override
+    {
+        qWarning().noquote() << "save reminder cancelled:" << text;
+        return false;
+    }
     QString openFileName(const QString&, const QString&, const QString&) override { return QString(); }
     QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
     QString existingDirectory(const QString&, const QString&) override { return QString(); }

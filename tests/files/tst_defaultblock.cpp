@@ -255,6 +255,8 @@ private Q_SLOTS:
         impostaFinestra(w);
         MainWindow gemella;
         impostaFinestra(gemella);
+        // The block writes the parameters with the point size alone as their first real list.
+        gemella.gPOE.listaReal = {gemella.gPOE.dimensionePunti};
         Impostazioni atteso;
         atteso.stato = gemella.saveState(0);
         atteso.geometria = gemella.saveGeometry();

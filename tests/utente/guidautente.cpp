@@ -77,6 +77,12 @@ Prompter::SaveChoice PrompterUtente::askSaveChanges(const QString& text, const Q
     return sceltaChiusura;
 }
 
+bool PrompterUtente::askSave(const QString& text, const QString& informativeText)
+{
+    messaggi << unisci(text, informativeText);
+    return false;
+}
+
 QString PrompterUtente::openFileName(const QString&, const QString&, const QString&)
 {
     return prossimo(fileDaAprire);

@@ -42,6 +42,8 @@ public:
     SearchChoice askSearchElsewhere(const QString& text, const QString& informativeText,
                                     const QString& neverText) override;
     SaveChoice askSaveChanges(const QString& text, const QString& informativeText) override;
+    // The reminder to save is declined: a path's saves are its own steps.
+    bool askSave(const QString& text, const QString& informativeText) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileNameFormats(QWidget* parent, const QString& caption, const QString& folder,
