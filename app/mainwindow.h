@@ -1677,6 +1677,32 @@ public:
     // Stores `folder` under `index`; an index outside the list stores nothing.
     void setListdefaultPath(int index, const QString& folder);
 
+    // ---- Command launchers, picture placement, online help and Test-menu entries ----------
+public:
+    // Asks for a picture (a PDF page with `openpdf`, or whenever the file is a PDF) and
+    // places it on the active floor at its real size for the chosen reference scale, as
+    // one undo entry (mainwindow_apriimmagine.cpp).
+    void apriImmaginePDF(bool openpdf);
+    // The picture at `puntiPerCm` dots per centimetre (the import dialog's fallback when it
+    // states none) drawn at 1:`scala`: a new image element on the active floor, its
+    // top-left corner on the origin marker, selected, in one undo entry. Null, with
+    // nothing added, without a floor, a picture or a positive scale.
+    CTipoPixmapRec* posaImmagine(const QImage& immagine, qreal puntiPerCm, qreal scala);
+    // Opens the online guide whose address the link file keeps under "link_help"; only
+    // web addresses are opened, and every failure goes to the log (mainwindow_guidaonline.cpp).
+    void apriHelpOnline();
+public Q_SLOTS:
+    void on_actionImmagine_triggered();
+    void on_actionPDF_triggered();
+    void on_actionGuida_Tavem_Cad_triggered();
+    // "Ricampiona immagine": the resampling dialog for the one selected image (mainwindow_lanciatori.cpp).
+    void on_actionRicampiona_immagine_triggered();
+    // Test menu (mainwindow_comanditest.cpp): "Empty GC" closes an open undo macro and
+    // disposes of the deleted elements; "Ricarica preferenze da Disco" reads the user's
+    // defaults file again through the guarded reader and says how it went.
+    void on_actionAction_provvisoria_triggered();
+    void on_actionTest_1_triggered();
+
 protected:
     // A right click on the frame, tool bars or docks opens no menu.
     void contextMenuEvent(QContextMenuEvent* event) override;

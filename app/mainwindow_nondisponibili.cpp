@@ -34,7 +34,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     // Elabora with its submenus
     &Ui::MainWindow::actionGenera_Stato_Sovrapposto,
     &Ui::MainWindow::actionGenera_computoi, &Ui::MainWindow::actionVerifica_RAI,
-    &Ui::MainWindow::actionRicampiona_immagine,
     &Ui::MainWindow::actionIsoipse,
     // Vista
     &Ui::MainWindow::actionVista_tridimensionale, &Ui::MainWindow::actionRendring_avanzato,
@@ -44,8 +43,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionPiccola,
     // Piani, Esporta piano attivo and Importa
     &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPianoEsportaImmagine,
-    &Ui::MainWindow::actionImmagine,
-    &Ui::MainWindow::actionPDF,
     &Ui::MainWindow::actionXYZ,
     &Ui::MainWindow::actionNuvola_di_Punti,
     // Parametri
@@ -61,14 +58,14 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionSuperRailing, &Ui::MainWindow::actionCloud_isoispe,
     &Ui::MainWindow::actionSuperficie_da_Cloud,
     // Aiuto
-    &Ui::MainWindow::actionGuida_Tavem_Cad, &Ui::MainWindow::actionTavem_Cad,
+    &Ui::MainWindow::actionTavem_Cad,
     &Ui::MainWindow::actionAggiornamento_veloce,
     // Test
-    &Ui::MainWindow::actionTest_1, &Ui::MainWindow::actionTest_picture,
+    &Ui::MainWindow::actionTest_picture,
     &Ui::MainWindow::actionTest_Anteprima_Stampa, &Ui::MainWindow::actionTest_Speed,
     &Ui::MainWindow::actionProva_action, &Ui::MainWindow::actionOgre3D,
     &Ui::MainWindow::actionShow_Pgre3D_boxes,
-    &Ui::MainWindow::actionSetMinimumRendedSize_1, &Ui::MainWindow::actionAction_provvisoria,
+    &Ui::MainWindow::actionSetMinimumRendedSize_1,
     &Ui::MainWindow::actionMovie, &Ui::MainWindow::actionRaster_vettoriale,
     &Ui::MainWindow::actionProva_AI,
     &Ui::MainWindow::actionTest_AI_Image, &Ui::MainWindow::actionChiave_AI,

@@ -29,6 +29,11 @@ void Prompter::alertWithDetail(const QString& text, const QString& informativeTe
     box.exec();
 }
 
+void Prompter::information(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::information(parent, title, text);
+}
+
 bool Prompter::question(const QString& text, const QString& informativeText)
 {
     QMessageBox box;

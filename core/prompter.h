@@ -27,6 +27,9 @@ public:
     // button: tells why an entry was refused.
     virtual void alertWithDetail(const QString& text, const QString& informativeText);
 
+    // An information box over `parent` with its own title and the single OK button.
+    virtual void information(QWidget* parent, const QString& title, const QString& text);
+
     // Asks before something risky: a modal warning box with the text, the informative
     // text and the buttons Yes and No, No being the default. True only for Yes.
     virtual bool question(const QString& text, const QString& informativeText);

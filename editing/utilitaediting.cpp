@@ -1,9 +1,9 @@
 #include "editing/utilitaediting.h"
 
 #include "app/mainwindow.h"
+#include "core/cartellaprogramma.h"
 #include "core/globaliunit.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -16,7 +16,7 @@ QString getDirectoryFromFilePath(const QString& filePath)
 
 QString getConfigPath()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QStringLiteral(EXTERNAL_PATH);
+    return cartellaProgramma::file(QStringLiteral(EXTERNAL_PATH));
 }
 
 void showCloudPoints(MainWindow* win, bool visS, bool visD)

@@ -26,6 +26,7 @@ class PrompterMuto : public Prompter
 public:
     void alert(const QString&) override {}
     void alertWithDetail(const QString&, const QString&) override {}
+    void information(QWidget*, const QString&, const QString&) override {}
     bool question(const QString&, const QString&) override { return false; }
     bool questionYesDefault(const QString&, const QString&) override { return false; }
     SaveChoice askSaveChanges(const QString&, const QString&) override { return SaveChoice::Cancel; }

@@ -31,6 +31,10 @@ public:
     {
         qWarning().noquote() << "alert:" << text << informativeText;
     }
+    void information(QWidget*, const QString& title, const QString& text) override
+    {
+        qWarning().noquote() << "information:" << title << text;
+    }
     bool question(const QString& text, const QString&) override
     {
         qWarning().noquote() << "question declined:" << text;

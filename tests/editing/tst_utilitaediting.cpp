@@ -1,5 +1,6 @@
 // The small helpers of the editing commands: the folder of a file path, the link file's
 // path, the cloud-section switches and the display lines of a laid-out text.
+#include "core/cartellaprogramma.h"
 #include "editing/utilitaediting.h"
 #include "tests/editing/finestratrasforma.h"
 #include "tests/testrunner.h"
@@ -34,9 +35,15 @@ private Q_SLOTS:
         QCOMPARE(getDirectoryFromFilePath(percorso), cartella);
     }
 
+    // Beside the executable, unless the program folder was set elsewhere (as the tests do).
     void linkFileLiesBesideTheProgram()
     {
-        QCOMPARE(getConfigPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/linkUpdate.json"));
+        const QString provvisoria = cartellaProgramma::percorso();
+        QCOMPARE(getConfigPath(), provvisoria + QStringLiteral("/linkUpdate.json"));
+        cartellaProgramma::imposta(QString());
+        const QString eseguibile = getConfigPath();
+        cartellaProgramma::imposta(provvisoria);
+        QCOMPARE(eseguibile, QCoreApplication::applicationDirPath() + QStringLiteral("/linkUpdate.json"));
     }
 
     // Both switches land in the window, each on its own.

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDial>
 #include <QImage>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -354,10 +356,36 @@ private slots:
             QCOMPARE(alfa(*f, 10, 10), 255);
     }
 
+    // The page's "Ricampiona" opens the resampling dialog on the selected image, as the
+    // menu entry does; cancelled, the picture stays as it was.
+    void resampleOpensItsDialog()
+    {
+        PrompterPagina prompter;
+        FinestraImmagini win;
+        prompter.avvisi.clear(); // what the window said at start
+        CTipoPixmapRec* p = win.immagine();
+        p->setSelected(true);
+        CTipoPixmapRec::fillUserFields(&win);
+        const QPixmap prima = p->pixmap();
+        QString aperto;
+        QTimer guardia;
+        QObject::connect(&guardia, &QTimer::timeout, &guardia, [&] {
+            if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                aperto = QString::fromLatin1(dialogo->metaObject()->className());
+                dialogo->reject();
+            }
+        });
+        guardia.start(10);
+        win.w<QPushButton>("pushButton_ricampiona")->click();
+        QCOMPARE(aperto, QStringLiteral("DialogRicampionaImmagine"));
+        QCOMPARE(prompter.avvisi, QStringList());
+        QCOMPARE(win.undoStack->count(), 0);
+        QCOMPARE(p->pixmap().toImage(), prima.toImage());
+    }
+
     void imageCommandsNotYetBuiltSaySo_data()
     {
         QTest::addColumn<QByteArray>("pulsante");
-        QTest::newRow("resample") << QByteArray("pushButton_ricampiona");
         QTest::newRow("brightness and contrast") << QByteArray("pushButton_luminositacontrasto");
     }
 
