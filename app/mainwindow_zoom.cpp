@@ -106,6 +106,12 @@ void MainWindow::on_actionFitAll_triggered()
     // Nothing to fit to: the zoom stays as it was.
     if (limiti.width() <= 0 || limiti.height() <= 0)
         return;
+    // A drawing without width or height (a lone point) is only centred: the view would
+    // drop its zoom and then find no scale to fit it.
+    if (disegno.isEmpty()) {
+        m_view->centerOn(disegno.center());
+        return;
+    }
     m_view->fitInView(disegno, Qt::KeepAspectRatio);
     m_view->updateScala();
 }

@@ -100,6 +100,12 @@ int main(int argc, char** argv)
         QApplication::processEvents();
     }
     const QRectF disegno = win.m_view->mapToScene(win.m_view->viewport()->rect()).boundingRect();
+    // What follows the command: the index taken up again and the whole drawing painted.
+    win.m_view->scale(3, 3);
+    win.ui->actionFitAll->trigger();
+    cronometro.start();
+    win.m_view->viewport()->repaint();
+    const qreal pitturaMs = millisecondi(cronometro);
 
     Figure sceltaPiano;
     for (int i = 0; i < kRipetizioni; ++i) {
@@ -123,6 +129,7 @@ int main(int argc, char** argv)
     out << "  fit all: " << fit.testo() << " (target " << kTargetMs << " ms)\n";
     out << "  chooseLayer: " << sceltaPiano.testo() << " (target " << kTargetMs << " ms)\n";
     out << "  floor button: " << pulsantePiano.testo() << " (target " << kTargetMs << " ms)\n";
+    out << "  first paint after fit all (no target): " << ms(pitturaMs) << "\n";
     // The fit must have shown the drawing, not the working area alone.
     const bool mostrato = disegno.contains(QPointF(kPasso * kColonne / 2, kPasso * kElementiPerPiano / kColonne / 2));
     win.setWindowModified(false);
