@@ -27,7 +27,6 @@
 #include <QToolButton>
 #include <QUndoStack>
 
-#include <functional>
 #include <memory>
 
 namespace tst_comandivista {
@@ -119,6 +118,8 @@ private Q_SLOTS:
         Finestra f;
         const QRectF lavoro = f.w().gPOG.areaLavoro;
         QVERIFY(lavoro.width() > 0 && lavoro.height() > 0);
+        for (const CTipoLucRec* piano : std::as_const(f.w().mainHdl))
+            QVERIFY2(piano->childItems().isEmpty(), "the start leaves the floors empty");
         // Far from the working area first.
         f.vista()->scale(40, 40);
         f.vista()->centerOn(lavoro.bottomRight() * 3);
