@@ -1664,6 +1664,36 @@ public:
     // as wide as `disponibile` and as high as it less the room the system keeps off the
     // full `schermo` once more.
     void posizioneStandard(const QRect& schermo, const QRect& disponibile);
+public Q_SLOTS:
+    // ---- View, display and tool-shortcut commands (mainwindow_zoom.cpp, mainwindow_finestra3d.cpp,
+    // mainwindow_visualizzazione.cpp, mainwindow_comandimenu.cpp) -----------------------------
+    // Zoom by 2 and by 0.5, so that one undoes the other exactly.
+    void on_actionZoomPiu_triggered();
+    void on_actionZoomMeno_triggered();
+    // The view shows every visible element of the visible floors (the working area when
+    // there is none) and scrolls over the working area and the drawing, 10 % beyond.
+    void on_actionFitAll_triggered();
+    void on_actionScala_Auromatica_triggered();
+    void on_actionCentra_qui_triggered();
+    // The 3D dock shown (with the camera page) or hidden; the action follows the dock.
+    void on_actionVista_tridimensionale_triggered(bool checked);
+    void on_actionShow_Pgre3D_boxes_triggered();
+    void on_actionmostraAssi_triggered(bool checked);
+    void on_actionSetMinimumRendedSize_1_triggered();
+    void on_actionPiccola_triggered();
+    // "Clean": the terminators that no segment owns are deleted.
+    void on_actionOgre3D_triggered();
+    // The Parametri entries that click a palette kind and then choose its variant.
+    void on_actionSolai_triggered();
+    void on_actionTetti_triggered();
+    void on_actionPorte_triggered();
+    void on_actionFinestre_triggered();
+    // The bucket tool by the preference, with nothing selected.
+    void on_actionEsegui_Secchiello_triggered();
+public:
+    // "Vista tridimensionale" checked exactly when the 3D dock is shown, or will be when
+    // the window shows.
+    void allineaComandoVista3D();
 
 public:
     // The database of the last drawing export, kept until the next export replaces it.

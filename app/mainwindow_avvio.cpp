@@ -262,10 +262,7 @@ void MainWindow::initGlobal()
     // The working environment.
     qCDebug(logApp) << "Leggi  Default";
     leggiDefault();
-    if (ui && ui->actionVista_tridimensionale) {
-        const QWidget* dock3D = figlio<QWidget>(this, "dockWidget_Window3D");
-        ui->actionVista_tridimensionale->setChecked(dock3D && dock3D->isVisible());
-    }
+    allineaComandoVista3D();
 
     // Sun.
     qCDebug(logApp) << "Leggi  Parametri Sole Default";

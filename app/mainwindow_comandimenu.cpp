@@ -3,6 +3,8 @@
 // that choose a kind of the drawing-tool palette.
 #include "app/mainwindow.h"
 
+#include "app/cliccaescegli.h"
+
 #include "Dialog/dialogspessori.h"
 #include "app/formmainwindow.h"
 #include "commands/sbloccacommand.h"
@@ -11,7 +13,9 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QGraphicsLineItem>
 #include <QToolButton>
 #include <QUndoStack>
@@ -83,8 +87,40 @@ void MainWindow::on_actionSenza_maniglie_triggered(bool checked)
 // ---- the Parametri menu: kinds of the palette ---------------------------------------------
 // Each entry clicks its kind's button as the user would, with the button's animation;
 // the kind's own handler then sets the tool and tells when it does not draw yet. The
-// entries that would also pick a variant on the kind's page (slabs, roofs, doors,
-// windows) wait for those pages and say so; the solids are in mainwindow_comandistrumenti.cpp.
+// entries naming a variant choose it on the kind's page once the click has filled it
+// (the page shows the selection's or the default element's variant until then).
+
+namespace {
+
+// Entries of the kinds' combos that the menu chooses. Moved by the program, a combo's own
+// slot applies the variant to the selected elements of the kind, or to the default one.
+constexpr int kParametriCerchioPiano = 0;
+constexpr int kParametriRettangoloPiano = 0;
+constexpr int kParametriPoligono = 0;
+constexpr int kParametriSolaio = 1;
+constexpr int kParametriTetto = 2;
+constexpr int kParametriPorta = 0;
+constexpr int kParametriFinestra = 1;
+
+void scegliTipoPoligono(MainWindow& win, int indice)
+{
+    cliccaEScegli(win.ui->toolButton_Poligoni, &win, [&win, indice] {
+        // The polygon page's combo only shows the kind when moved by the program: the
+        // kind itself changes as the user's choice in the combo changes it.
+        const bool cambia = win.ui->comboBox_Poligono->currentIndex() != indice;
+        win.ui->comboBox_Poligono->setCurrentIndex(indice);
+        if (cambia && win.getScene())
+            win.getScene()->updateTipo2D3DPoligono(indice);
+    });
+}
+
+void scegliTipoApertura(MainWindow& win, int indice)
+{
+    cliccaEScegli(win.ui->toolButton_Aperture, &win,
+                  [&win, indice] { win.ui->comboBox_porta_fin->setCurrentIndex(indice); });
+}
+
+} // namespace
 
 void MainWindow::on_actionSegmenti_triggered()
 {
@@ -98,19 +134,39 @@ void MainWindow::on_actionArchi_triggered()
 
 void MainWindow::on_actionCerrchi_triggered()
 {
-    // The plain circle is the first entry of the circle page's kinds, the one a new
-    // circle takes while the page is not there to choose another.
-    ui->toolButton_Cerchi->animateClick();
+    // The flat circle, not a cylinder or a cone.
+    cliccaEScegli(ui->toolButton_Cerchi, this, [this] { ui->comboBox->setCurrentIndex(kParametriCerchioPiano); });
 }
 
 void MainWindow::on_actionRettangoli_triggered()
 {
-    ui->toolButton_Rettangolo->animateClick();
+    cliccaEScegli(ui->toolButton_Rettangolo, this,
+                  [this] { ui->comboBoxRettangolo->setCurrentIndex(kParametriRettangoloPiano); });
 }
 
 void MainWindow::on_actionSpezzate_triggered()
 {
-    ui->toolButton_Poligoni->animateClick();
+    scegliTipoPoligono(*this, kParametriPoligono);
+}
+
+void MainWindow::on_actionSolai_triggered()
+{
+    scegliTipoPoligono(*this, kParametriSolaio);
+}
+
+void MainWindow::on_actionTetti_triggered()
+{
+    scegliTipoPoligono(*this, kParametriTetto);
+}
+
+void MainWindow::on_actionPorte_triggered()
+{
+    scegliTipoApertura(*this, kParametriPorta);
+}
+
+void MainWindow::on_actionFinestre_triggered()
+{
+    scegliTipoApertura(*this, kParametriFinestra);
 }
 
 void MainWindow::on_actionTesti_triggered()
@@ -164,4 +220,14 @@ void MainWindow::on_actionMarker_triggered()
 {
     // The point tool is chosen at once, without the button's animation.
     on_toolButton_Marker_clicked();
+}
+
+void MainWindow::on_actionEsegui_Secchiello_triggered()
+{
+    // The tool as the bucket button's menu chooses it, by the preference.
+    on_toolButton_secchiello_triggered(ui->actionEsegui_Secchiello);
+    if (!m_scene)
+        return;
+    m_scene->clearSelection();
+    m_scene->setSecchielloCursor();
 }

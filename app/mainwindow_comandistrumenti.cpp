@@ -2,6 +2,8 @@
 // primitive solids of the Parametri menu and the standard layout of the window.
 #include "app/mainwindow.h"
 
+#include "app/cliccaescegli.h"
+
 #include "app/formmainwindow.h"
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
@@ -67,26 +69,22 @@ void MainWindow::on_actionAcquisisci_angolo_triggered()
 // kind's page; with nothing selected the page's combo sets the kind of the next element.
 void MainWindow::on_actionCilindro_triggered()
 {
-    ui->toolButton_Cerchi->animateClick();
-    ui->comboBox->setCurrentIndex(kVoceCilindro);
+    cliccaEScegli(ui->toolButton_Cerchi, this, [this] { ui->comboBox->setCurrentIndex(kVoceCilindro); });
 }
 
 void MainWindow::on_actionCono_triggered()
 {
-    ui->toolButton_Cerchi->animateClick();
-    ui->comboBox->setCurrentIndex(kVoceCono);
+    cliccaEScegli(ui->toolButton_Cerchi, this, [this] { ui->comboBox->setCurrentIndex(kVoceCono); });
 }
 
 void MainWindow::on_actionParallelepipedo_triggered()
 {
-    ui->toolButton_Rettangolo->animateClick();
-    ui->comboBoxRettangolo->setCurrentIndex(kVoceParallelepipedo);
+    cliccaEScegli(ui->toolButton_Rettangolo, this, [this] { ui->comboBoxRettangolo->setCurrentIndex(kVoceParallelepipedo); });
 }
 
 void MainWindow::on_actionPiramide_triggered()
 {
-    ui->toolButton_Rettangolo->animateClick();
-    ui->comboBoxRettangolo->setCurrentIndex(kVocePiramide);
+    cliccaEScegli(ui->toolButton_Rettangolo, this, [this] { ui->comboBoxRettangolo->setCurrentIndex(kVocePiramide); });
 }
 
 void MainWindow::on_actionPosizione_standard_triggered()

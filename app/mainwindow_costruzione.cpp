@@ -329,6 +329,7 @@ MainWindow::MainWindow(QWidget* parent)
     // 33. First run: the 3D dock shows and the window fills the screen.
     if (!m_esisteDefault) {
         ui->dockWidget_Window3D->show();
+        allineaComandoVista3D();
         on_actionMassimizza_triggered();
     }
 

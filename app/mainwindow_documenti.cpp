@@ -38,8 +38,6 @@
 
 namespace {
 
-// The view shows the work area with a tenth of its size around it.
-constexpr qreal kMargineVista = 0.1;
 // The suffix a document's name takes when it is given without one.
 const QString kSuffissoDocumento = QStringLiteral("tvmc");
 
@@ -99,8 +97,7 @@ bool MainWindow::loadFile(const QString& path)
     aggiungiFileRecente(path);
     // The layout the document was saved with.
     setupWindows(true);
-    if (ui && ui->actionVista_tridimensionale && ui->dockWidget_Window3D)
-        ui->actionVista_tridimensionale->setChecked(ui->dockWidget_Window3D->isVisible());
+    allineaComandoVista3D();
     return true;
 }
 
@@ -109,11 +106,8 @@ void MainWindow::impostaAreaLavoro()
     const QRectF area = gPOG.areaLavoro;
     if (m_scene)
         m_scene->setSceneRect(area);
-    if (m_view) {
-        const qreal dx = area.width() * kMargineVista;
-        const qreal dy = area.height() * kMargineVista;
-        m_view->setSceneRect(area.adjusted(-dx, -dy, dx, dy));
-    }
+    if (m_view)
+        m_view->setSceneRect(GraphicsView::areaScorrimento(area));
 }
 
 QString MainWindow::percorsoSenzaNome()

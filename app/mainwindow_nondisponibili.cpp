@@ -36,20 +36,16 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionGenera_computoi, &Ui::MainWindow::actionVerifica_RAI,
     &Ui::MainWindow::actionIsoipse,
     // Vista
-    &Ui::MainWindow::actionVista_tridimensionale, &Ui::MainWindow::actionRendring_avanzato,
+    &Ui::MainWindow::actionRendring_avanzato,
     &Ui::MainWindow::actionParametri_3D, &Ui::MainWindow::actionSegui_percorso,
     &Ui::MainWindow::actionParametri_Piante,
-    &Ui::MainWindow::actionImposta_Scala, &Ui::MainWindow::actionScala_Auromatica,
-    &Ui::MainWindow::actionPiccola,
+    &Ui::MainWindow::actionImposta_Scala,
     // Piani, Esporta piano attivo and Importa
     &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPianoEsportaImmagine,
     &Ui::MainWindow::actionXYZ,
     &Ui::MainWindow::actionNuvola_di_Punti,
     // Parametri
     &Ui::MainWindow::actionCategoria, &Ui::MainWindow::actioninsieme,
-    &Ui::MainWindow::actionFinestre,
-    &Ui::MainWindow::actionPorte, &Ui::MainWindow::actionSolai,
-    &Ui::MainWindow::actionTetti,
     &Ui::MainWindow::actionPreferenze_secchiello,
     // Modella
     &Ui::MainWindow::actionSuperRot, &Ui::MainWindow::actionSuperPipe, &Ui::MainWindow::actionSuper2Dto3D,
@@ -63,18 +59,11 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     // Test
     &Ui::MainWindow::actionTest_picture,
     &Ui::MainWindow::actionTest_Anteprima_Stampa, &Ui::MainWindow::actionTest_Speed,
-    &Ui::MainWindow::actionProva_action, &Ui::MainWindow::actionOgre3D,
-    &Ui::MainWindow::actionShow_Pgre3D_boxes,
-    &Ui::MainWindow::actionSetMinimumRendedSize_1,
+    &Ui::MainWindow::actionProva_action,
     &Ui::MainWindow::actionMovie, &Ui::MainWindow::actionRaster_vettoriale,
     &Ui::MainWindow::actionProva_AI,
     &Ui::MainWindow::actionTest_AI_Image, &Ui::MainWindow::actionChiave_AI,
     &Ui::MainWindow::actionElabora_Immagine_AI,
-    // the main toolbar
-    &Ui::MainWindow::actionFitAll, &Ui::MainWindow::actionZoomPiu,
-    &Ui::MainWindow::actionZoomMeno, &Ui::MainWindow::actionmostraAssi,
-    // the plan's context menu and the selection lasso
-    &Ui::MainWindow::actionCentra_qui,
 };
 
 // The slots by which the form's binding serves an action.

@@ -47,6 +47,14 @@ public:
     void inquadra(const QRectF& area);
     // The share of the viewport left free on each side by inquadra().
     static constexpr qreal kMargineInquadratura = 0.05;
+    // The view scrolls this share of `area`'s size beyond it on every side.
+    static constexpr qreal kMargineScorrimento = 0.1;
+    static QRectF areaScorrimento(const QRectF& area)
+    {
+        const qreal dx = area.width() * kMargineScorrimento;
+        const qreal dy = area.height() * kMargineScorrimento;
+        return area.adjusted(-dx, -dy, dx, dy);
+    }
 
     // The context menu's actions for the current selection, separators as null. An
     // action the main window does not have is left out.

@@ -11,8 +11,6 @@
 
 namespace {
 
-// The view scrolls this far beyond the work area on every side.
-constexpr qreal kMargineAreaLavoro = 0.1;
 constexpr qreal kOpacitaRiquadroZoom = 0.1;
 
 } // namespace
@@ -67,8 +65,7 @@ bool Scene::rilasciaRiquadroVista(QPointF rilascio)
         win->gPOG.areaLavoro = lavoro;
         setSceneRect(lavoro);
         if (vista)
-            vista->setSceneRect(lavoro.adjusted(-kMargineAreaLavoro * lavoro.width(), -kMargineAreaLavoro * lavoro.height(),
-                                                kMargineAreaLavoro * lavoro.width(), kMargineAreaLavoro * lavoro.height()));
+            vista->setSceneRect(GraphicsView::areaScorrimento(lavoro));
     }
     if (m_zoomRectItem->scene() == this)
         removeItem(m_zoomRectItem);

@@ -2,7 +2,6 @@
 // rectangles follow the zoom or the rubber-band phase.
 #include "scene/scene.h"
 
-#include "commands/indicesospeso.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 
@@ -13,6 +12,8 @@ namespace {
 // Pointer distance from the view's border (pixels) at which auto-scroll starts.
 constexpr int kMargineScroll = 15;
 constexpr int kPeriodoScrollMs = 50;
+// Asked with no order, the scene's index gives its items as it holds them, unsorted.
+constexpr auto kOrdineDellIndice = Qt::SortOrder(-1);
 }
 
 void Scene::checkScroll(QPointF scenePos)
@@ -51,12 +52,19 @@ void Scene::preparaCambioZoom()
 
 void Scene::preparaCambioLimiti()
 {
-    // Every element is told, each told item leaving the index and coming back: one by one
-    // that takes time growing with the square of a large drawing at every zoom step. Without
-    // the index meanwhile, and with one index built afresh afterwards (lazily, at the next
-    // paint or query, when the bounds have changed), it grows with the drawing.
-    const IndiceSospeso senzaIndice(this);
-    const auto tutti = items();
+    // Every element is told, and an element still in the index leaves it when told: one
+    // by one that takes time growing with the square of a large drawing at every zoom
+    // step. The index is emptied first, every item waiting to go back in at once (lazily,
+    // at the next paint or query); told then, an element has nothing to leave. Emptying
+    // it through its depth keeps the items in their list as they are, and the list is
+    // walked in that order: a change of index method, or the usual list, would sort them
+    // all by stacking order first.
+    if (itemIndexMethod() == QGraphicsScene::BspTreeIndex) {
+        const int profondita = bspTreeDepth();
+        setBspTreeDepth(profondita + 1);
+        setBspTreeDepth(profondita);
+    }
+    const auto tutti = items(kOrdineDellIndice);
     for (QGraphicsItem* item : tutti) {
         if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
             elemento->preparaCambioLimiti();

@@ -14,6 +14,7 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "tests/testrunner.h"
+#include "view3d/dockwidget3dwin.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -169,7 +170,8 @@ QString statoVisibile(MainWindow& w)
         QString::number(w.m_includiIntersecati), QString::number(w.m_senzaManiglie),
         QString::number(w.pnAtt), QString::number(int(w.windowState())),
         QString::number(w.gPOG.offsetAttivo), QString::number(w.gPOF.elaboraParallelo),
-        QString::number(w.gPOX.origineLocale),
+        QString::number(w.gPOX.origineLocale), QString::number(w.gPOG.origVisibile),
+        QString::number(w.ui->dockWidget_Window3D->isVisible()), QString::number(s->minimumRenderSize()),
         QString::number(w.width()), QString::number(w.height()), QString::number(w.isWindowModified()),
         QString::number(QFile::exists(fileImpostazioni::percorsoUtente(QStringLiteral(DEFAULT_SAVE)))),
         // The plan's zoom and where it looks.
@@ -213,6 +215,8 @@ const QHash<QString, const char*>& esclusi()
         {QStringLiteral("actionSopra"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
         {QStringLiteral("actionSotto"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
         {QStringLiteral("actionZoom_su_selezione"), "zoom on the selection: with nothing selected it rightly does nothing; TestDbDumper"},
+        {QStringLiteral("actionShow_Pgre3D_boxes"),
+         "switches the 3D view's boxes: without a 3D view it rightly does nothing; TestComandiVista"},
         {QStringLiteral("actionAggiungi_vertice"),
          "with no grip selected it rightly does nothing and adds no entry; TestAggiungiVertici"},
         {QStringLiteral("actionSepara_in_segmenti"),
@@ -299,6 +303,13 @@ void prepara(MainWindow& w, const QString& nome)
         w.showNormal();
     } else if (nome == QLatin1String("actionNormale")) {
         w.showMinimized();
+    } else if (nome == QLatin1String("actionFitAll") || nome == QLatin1String("actionScala_Auromatica")) {
+        w.m_view->scale(3, 3);
+    } else if (nome == QLatin1String("actionCentra_qui")) {
+        w.m_view->scale(3, 3);
+        w.getScene()->setCurrentPos(w.m_view->mapToScene(w.m_view->viewport()->rect().bottomRight()));
+    } else if (nome == QLatin1String("actionSetMinimumRendedSize_1")) {
+        w.getScene()->setMinimumRenderSize(0);
     }
     // A notice repeated word for word must be seen again.
     w.statusBar()->clearMessage();
@@ -424,9 +435,9 @@ private Q_SLOTS:
             << "actionUnit_di_misura" << "Funzione non ancora disponibile: Unità di misura";
         QTest::newRow("Piani > Piani") << "actionPiani" << "Funzione non ancora disponibile: Piani";
         QTest::newRow("Modella > SpiralStair") << "actionSpiralStair" << "Funzione non ancora disponibile: SpiralStair";
-        QTest::newRow("toolbar, checkable")
-            << "actionmostraAssi" << "Funzione non ancora disponibile: Mostra Assi cartesiani";
-        QTest::newRow("toolbar, no text") << "actionFitAll" << "Funzione non ancora disponibile: Scala automatica";
+        QTest::newRow("Vista > Posizione standard iniziale")
+            << "actionPosizione_standard" << "Funzione non ancora disponibile: Posizione standard iniziale";
+        QTest::newRow("Test > Test Server") << "actionMovie" << "Funzione non ancora disponibile: Test Server";
         QTest::newRow("submenu") << "actionIsoipse"
                                  << "Funzione non ancora disponibile: Generazioni automatiche > Stacca infisso";
     }

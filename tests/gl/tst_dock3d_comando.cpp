@@ -1,0 +1,128 @@
+// The 3D dock closed from its title bar and shown again by "Vista tridimensionale", as
+// the user does it: the command follows the dock, and once shown again the 3D view
+// draws new frames into it by itself, read back from the display. Needs a display with
+// OpenGL (label gl).
+#include "app/formmainwindow.h"
+#include "app/mainwindow.h"
+#include "core/globaliunit.h"
+#include "core/prompter.h"
+#include "tests/gl/dock3d.h"
+#include "tests/testrunner.h"
+#include "view3d/ogre3dwin.h"
+
+#include <OgreRenderTargetListener.h>
+#include <OgreRenderWindow.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QDockWidget>
+#include <QStackedWidget>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace tst_dock3d_comando {
+namespace {
+
+constexpr int kAttesaMassimaMs = 2000;
+constexpr int kTolleranzaColore = 8;
+const QColor kSfondoDopo(200, 60, 90);
+
+class PrompterMuto : public Prompter
+{
+public:
+    void alert(const QString& message) override { avvisi << message; }
+    QStringList avvisi;
+};
+
+// Counts the frames the render window draws, whoever asks for them.
+class ContaFotogrammi : public Ogre::RenderTargetListener
+{
+public:
+    void postRenderTargetUpdate(const Ogre::RenderTargetEvent&) override { ++fotogrammi; }
+    int fotogrammi = 0;
+};
+
+class TestDock3DComando : public QObject
+{
+    Q_OBJECT
+
+    PrompterMuto m_prompter;
+    std::unique_ptr<MainWindow> m_finestra;
+
+    QWindow* host() const { return m_finestra->mainOgre3D(); }
+
+    bool sfondoSulloSchermo(const QColor& colore) const
+    {
+        const QImage immagine = tavemtest::immagineDock(host());
+        return !immagine.isNull()
+               && tavemtest::coloriVicini(immagine.pixel(2, 2), colore.rgb(), kTolleranzaColore)
+               && tavemtest::coloriVicini(immagine.pixel(immagine.width() / 2, immagine.height() / 2), colore.rgb(),
+                                          kTolleranzaColore);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X display with OpenGL (run the gl label under xvfb-run)");
+        QApplication::setQuitOnLastWindowClosed(false);
+        Prompter::install(&m_prompter);
+        MainWindow::setAvvioFinestre(MainWindow::Avvio::Completo);
+        m_finestra = std::make_unique<MainWindow>();
+        m_finestra->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_finestra.get()));
+        QVERIFY(m_ogreApp);
+        QVERIFY(QTest::qWaitForWindowExposed(host()));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_finestra)
+            m_finestra->setWindowModified(false);
+        m_finestra.reset();
+        MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
+        Prompter::install(nullptr);
+    }
+
+    void closedAndShownAgainTheViewStillDraws()
+    {
+        MainWindow& w = *m_finestra;
+        QDockWidget* dock = w.ui->dockWidget_Window3D;
+        QAction* comando = w.ui->actionVista_tridimensionale;
+        QVERIFY(dock->isVisible());
+        QVERIFY(comando->isChecked());
+
+        QVERIFY(!dock->close());
+        QVERIFY(!dock->isVisible());
+        QVERIFY(!comando->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(!host()->isExposed(), kAttesaMassimaMs);
+
+        comando->trigger();
+        QVERIFY(dock->isVisible());
+        QVERIFY(comando->isChecked());
+        QCOMPARE(w.ui->stackedWidget->currentIndex(), kCameraoPanel);
+        QCOMPARE(w.ui->stackedWidget_Palette_1->currentIndex(), 1);
+        QVERIFY(QTest::qWaitForWindowExposed(host()));
+
+        // A change of the picture after the dock came back: the view draws it on its own.
+        ContaFotogrammi conta;
+        Ogre::RenderWindow* finestraRender = m_ogreApp->getRenderWindow();
+        finestraRender->addListener(&conta);
+        m_ogreApp->setColorBackground3D(kSfondoDopo);
+        m_ogreApp->modelloCambiato();
+        QTRY_VERIFY_WITH_TIMEOUT(conta.fotogrammi > 0, kAttesaMassimaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(sfondoSulloSchermo(kSfondoDopo), kAttesaMassimaMs);
+        finestraRender->removeListener(&conta);
+        QVERIFY(m_prompter.avvisi.filter(QStringLiteral("3D")).isEmpty());
+    }
+};
+
+TAVEM_TEST(TestDock3DComando)
+
+} // namespace
+} // namespace tst_dock3d_comando
+
+#include "tst_dock3d_comando.moc"
