@@ -435,8 +435,8 @@ private Q_SLOTS:
             << "actionUnit_di_misura" << "Funzione non ancora disponibile: Unità di misura";
         QTest::newRow("Piani > Piani") << "actionPiani" << "Funzione non ancora disponibile: Piani";
         QTest::newRow("Modella > SpiralStair") << "actionSpiralStair" << "Funzione non ancora disponibile: SpiralStair";
-        QTest::newRow("Vista > Posizione standard iniziale")
-            << "actionPosizione_standard" << "Funzione non ancora disponibile: Posizione standard iniziale";
+        QTest::newRow("Vista > Imposta Scala")
+            << "actionImposta_Scala" << "Funzione non ancora disponibile: Imposta Scala";
         QTest::newRow("Test > Test Server") << "actionMovie" << "Funzione non ancora disponibile: Test Server";
         QTest::newRow("submenu") << "actionIsoipse"
                                  << "Funzione non ancora disponibile: Generazioni automatiche > Stacca infisso";

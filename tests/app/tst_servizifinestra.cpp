@@ -29,6 +29,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QDockWidget>
 #include <QActionGroup>
 #include <QDataStream>
 #include <QFileInfo>
