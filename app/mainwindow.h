@@ -1707,8 +1707,8 @@ public:
     // Stores `folder` under `index`; an index outside the list stores nothing.
     void setListdefaultPath(int index, const QString& folder);
 
-    // ---- Command launchers, picture placement, online help and Test-menu entries ----------
 public:
+    // ---- Command launchers, picture placement, online help and Test-menu entries ----------
     // Asks for a picture (a PDF page with `openpdf`, or whenever the file is a PDF) and
     // places it on the active floor at its real size for the chosen reference scale, as
     // one undo entry (mainwindow_apriimmagine.cpp).
@@ -1722,10 +1722,13 @@ public:
     // web addresses are opened, and every failure goes to the log (mainwindow_guidaonline.cpp).
     void apriHelpOnline();
 public Q_SLOTS:
+    // "Immagine ..." and "PDF ...": apriImmaginePDF for a picture, for a PDF page.
     void on_actionImmagine_triggered();
     void on_actionPDF_triggered();
+    // "Guida Tavem.Cad": apriHelpOnline.
     void on_actionGuida_Tavem_Cad_triggered();
-    // "Ricampiona immagine": the resampling dialog for the one selected image (mainwindow_lanciatori.cpp).
+    // "Ricampiona immagine": the resampling dialog for the one selected image
+    // (mainwindow_lanciatori.cpp).
     void on_actionRicampiona_immagine_triggered();
     // Test menu (mainwindow_comanditest.cpp): "Empty GC" closes an open undo macro and
     // disposes of the deleted elements; "Ricarica preferenze da Disco" reads the user's
