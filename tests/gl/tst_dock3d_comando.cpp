@@ -7,6 +7,7 @@
 #include "core/globaliunit.h"
 #include "core/prompter.h"
 #include "tests/gl/dock3d.h"
+#include "tests/gl/avviocompleto.h"
 #include "tests/testrunner.h"
 #include "view3d/ogre3dwin.h"
 
@@ -30,13 +31,6 @@ constexpr int kAttesaMassimaMs = 2000;
 constexpr int kTolleranzaColore = 8;
 const QColor kSfondoDopo(200, 60, 90);
 
-class PrompterMuto : public Prompter
-{
-public:
-    void alert(const QString& message) override { avvisi << message; }
-    QStringList avvisi;
-};
-
 // Counts the frames the render window draws, whoever asks for them.
 class ContaFotogrammi : public Ogre::RenderTargetListener
 {
@@ -49,7 +43,7 @@ class TestDock3DComando : public QObject
 {
     Q_OBJECT
 
-    PrompterMuto m_prompter;
+    tavemtest::PrompterAvvisi m_prompter;
     std::unique_ptr<MainWindow> m_finestra;
 
     QWindow* host() const { return m_finestra->mainOgre3D(); }
@@ -68,23 +62,13 @@ private Q_SLOTS:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X display with OpenGL (run the gl label under xvfb-run)");
-        QApplication::setQuitOnLastWindowClosed(false);
-        Prompter::install(&m_prompter);
-        MainWindow::setAvvioFinestre(MainWindow::Avvio::Completo);
-        m_finestra = std::make_unique<MainWindow>();
-        m_finestra->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_finestra.get()));
-        QVERIFY(m_ogreApp);
-        QVERIFY(QTest::qWaitForWindowExposed(host()));
+        const QString errore = tavemtest::avviaFinestraCompleta(m_finestra, m_prompter);
+        QVERIFY2(errore.isEmpty(), qPrintable(errore));
     }
 
     void cleanupTestCase()
     {
-        if (m_finestra)
-            m_finestra->setWindowModified(false);
-        m_finestra.reset();
-        MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
-        Prompter::install(nullptr);
+        tavemtest::chiudiFinestraCompleta(m_finestra);
     }
 
     void closedAndShownAgainTheViewStillDraws()

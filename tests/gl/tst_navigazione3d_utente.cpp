@@ -11,6 +11,7 @@
 #include "core/prompter.h"
 #include "elements/ctipomurrec.h"
 #include "scene/graphicsview.h"
+#include "tests/gl/avviocompleto.h"
 #include "tests/testrunner.h"
 #include "view3d/cameraitem.h"
 #include "view3d/mycameraman.h"
@@ -46,12 +47,6 @@ constexpr int kAttesaSenzaPassiMs = 400;
 constexpr int kOffsetSu = 40;
 constexpr float kTolleranza = 1e-2f;
 
-class PrompterMuto : public Prompter
-{
-public:
-    void alert(const QString&) override {}
-};
-
 template <class Destinazione>
 void inviaMouse(Destinazione* d, QEvent::Type tipo, QPoint p, QPoint globale, Qt::MouseButton tasto,
                 Qt::MouseButtons premuti)
@@ -76,7 +71,7 @@ class TestNavigazione3DUtente : public QObject
 {
     Q_OBJECT
 
-    PrompterMuto m_prompter;
+    tavemtest::PrompterAvvisi m_prompter;
     std::unique_ptr<MainWindow> m_finestra;
     CTipoMurRec* m_muro = nullptr;
 
@@ -107,14 +102,8 @@ private Q_SLOTS:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X display with OpenGL (run the gl label under xvfb-run)");
-        QApplication::setQuitOnLastWindowClosed(false);
-        Prompter::install(&m_prompter);
-        MainWindow::setAvvioFinestre(MainWindow::Avvio::Completo);
-        m_finestra = std::make_unique<MainWindow>();
-        m_finestra->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_finestra.get()));
-        QVERIFY(m_ogreApp);
-        QVERIFY(QTest::qWaitForWindowExposed(host()));
+        const QString errore = tavemtest::avviaFinestraCompleta(m_finestra, m_prompter);
+        QVERIFY2(errore.isEmpty(), qPrintable(errore));
 
         // A wall drawn on the plan, for the view to show.
         MainWindow& w = *m_finestra;
@@ -152,11 +141,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        if (m_finestra)
-            m_finestra->setWindowModified(false);
-        m_finestra.reset();
-        MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
-        Prompter::install(nullptr);
+        tavemtest::chiudiFinestraCompleta(m_finestra);
     }
 
     void aHeldButtonKeepsTheCameraMovingFrameByFrameUntilTheRelease()

@@ -6,6 +6,7 @@
 #include "core/globaliunit.h"
 #include "core/prompter.h"
 #include "tests/gl/fotogramma.h"
+#include "tests/gl/avviocompleto.h"
 #include "tests/testrunner.h"
 #include "view3d/dockwidget3dwin.h"
 #include "view3d/ogre3dwin.h"
@@ -33,13 +34,6 @@ namespace {
 
 constexpr float kTolleranzaColore = 0.03f;
 const QColor kSfondoProva(51, 102, 204);
-
-class PrompterAvvisi : public Prompter
-{
-public:
-    void alert(const QString& message) override { avvisi << message; }
-    QStringList avvisi;
-};
 
 bool coloreVicino(const Ogre::ColourValue& a, const QColor& b)
 {
@@ -70,7 +64,7 @@ class TestVista3DAvvio : public QObject
 {
     Q_OBJECT
 
-    PrompterAvvisi m_prompter;
+    tavemtest::PrompterAvvisi m_prompter;
     std::unique_ptr<MainWindow> m_finestra;
 
 private Q_SLOTS:
@@ -78,20 +72,15 @@ private Q_SLOTS:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X display with OpenGL (run the gl label under xvfb-run)");
-        QApplication::setQuitOnLastWindowClosed(false);
-        Prompter::install(&m_prompter);
-        MainWindow::setAvvioFinestre(MainWindow::Avvio::Completo);
-        m_finestra = std::make_unique<MainWindow>();
-        QVERIFY(m_ogreApp);
-        QVERIFY(QTest::qWaitForWindowExposed(m_finestra->mainOgre3D()));
+        // Not shown: the dock's view comes on the display by itself.
+        const QString errore = tavemtest::avviaFinestraCompleta(m_finestra, m_prompter, false);
+        QVERIFY2(errore.isEmpty(), qPrintable(errore));
     }
 
     void cleanupTestCase()
     {
-        m_finestra.reset();
+        tavemtest::chiudiFinestraCompleta(m_finestra);
         QVERIFY2(!m_ogreApp, "the view goes with its main window");
-        MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
-        Prompter::install(nullptr);
     }
 
     void startsInsideTheDock()

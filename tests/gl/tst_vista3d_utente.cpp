@@ -10,6 +10,7 @@
 #include "elements/ctipomurrec.h"
 #include "scene/graphicsview.h"
 #include "tests/gl/dock3d.h"
+#include "tests/gl/avviocompleto.h"
 #include "tests/testrunner.h"
 #include "view3d/cameraitem.h"
 #include "view3d/ogre3dwin.h"
@@ -46,12 +47,6 @@ constexpr double kMetaAltezzaMuro = 150;
 // "Autocentra" in the view combo.
 constexpr int kVistaAutocentra = 7;
 
-class PrompterMuto : public Prompter
-{
-public:
-    void alert(const QString&) override {}
-};
-
 bool coloreVicino(QRgb a, QRgb b) { return tavemtest::coloriVicini(a, b, kTolleranzaColore); }
 
 int luminosita(QRgb c) { return (qRed(c) + qGreen(c) + qBlue(c)) / 3; }
@@ -76,7 +71,7 @@ class TestVista3DUtente : public QObject
 {
     Q_OBJECT
 
-    PrompterMuto m_prompter;
+    tavemtest::PrompterAvvisi m_prompter;
     std::unique_ptr<MainWindow> m_finestra;
     QList<CTipoMurRec*> m_muri;
 
@@ -116,14 +111,8 @@ private Q_SLOTS:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X display with OpenGL (run the gl label under xvfb-run)");
-        QApplication::setQuitOnLastWindowClosed(false);
-        Prompter::install(&m_prompter);
-        MainWindow::setAvvioFinestre(MainWindow::Avvio::Completo);
-        m_finestra = std::make_unique<MainWindow>();
-        m_finestra->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_finestra.get()));
-        QVERIFY(m_ogreApp);
-        QVERIFY(QTest::qWaitForWindowExposed(host()));
+        const QString errore = tavemtest::avviaFinestraCompleta(m_finestra, m_prompter);
+        QVERIFY2(errore.isEmpty(), qPrintable(errore));
         // The engine's context takes the buffers of the window's visual: one without
         // depth draws every face over the nearer ones.
         QVERIFY(host()->format().depthBufferSize() >= 24);
@@ -132,11 +121,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        if (m_finestra)
-            m_finestra->setWindowModified(false);
-        m_finestra.reset();
-        MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
-        Prompter::install(nullptr);
+        tavemtest::chiudiFinestraCompleta(m_finestra);
     }
 
     void wallsDrawnOnThePlanShowInTheDock()
