@@ -14,6 +14,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 #include "view3d/cameraitem.h"
 #include "view3d/dockwidget3dwin.h"
@@ -41,21 +42,7 @@ namespace tst_comandistrumenti {
 namespace {
 
 // Keeps every box the window shows.
-class PrompterProva : public Prompter
-{
-public:
-    PrompterProva() { Prompter::install(this); }
-    ~PrompterProva() override { Prompter::install(nullptr); }
-    void alert(const QString& message) override { avvisi << message; }
-    void alertWithDetail(const QString& text, const QString&) override { avvisi << text; }
-    bool question(const QString&, const QString&) override { return false; }
-    SaveChoice askSaveChanges(const QString&, const QString&) override { return SaveChoice::Cancel; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    QString existingDirectory(const QString&, const QString&) override { return QString(); }
-
-    QStringList avvisi;
-};
+using tavemtest::PrompterProva;
 
 constexpr qreal kLunghezza = 400;
 

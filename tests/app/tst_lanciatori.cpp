@@ -1,5 +1,6 @@
 // The commands that launch a dialog, place a picture or a PDF page, open the online guide,
 // or serve the Test menu, chosen from the real main window as the user chooses them.
+#include "Dialog/dialogspessori.h"
 #include "app/fileimpostazioni.h"
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
@@ -8,7 +9,6 @@
 #include "core/globaliunit.h"
 #include "core/nondisponibile.h"
 #include "core/prompter.h"
-#include "Dialog/dialogspessori.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiposolspezrec.h"
 #include "exchange/dialogs/dialogimportimage.h"
@@ -19,6 +19,7 @@
 #include "scene/scene.h"
 #include "tests/exchange/rispostadialogo.h"
 #include "tests/pdf/pdfprova.h"
+#include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 
 #include <QAction>
@@ -51,20 +52,14 @@ using tavemtest::RispostaDialogo;
 
 // Records what the window tells the user and answers the file choosers with the paths
 // the test sets.
-class PrompterLanciatori : public Prompter
+class PrompterLanciatori : public tavemtest::PrompterProva
 {
 public:
-    PrompterLanciatori() { Prompter::install(this); }
-    ~PrompterLanciatori() override { Prompter::install(nullptr); }
-    void alert(const QString& message) override { avvisi << message; }
-    void alertWithDetail(const QString& text, const QString&) override { avvisi << text; }
     void information(QWidget* parent, const QString& title, const QString& text) override
     {
         informazioni << title + QStringLiteral(": ") + text;
         genitoreInformazione = parent;
     }
-    bool question(const QString&, const QString&) override { return false; }
-    SaveChoice askSaveChanges(const QString&, const QString&) override { return SaveChoice::Cancel; }
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override
     {
         richieste << caption;
@@ -73,9 +68,7 @@ public:
         return daAprire;
     }
     QString saveFileName(const QString&, const QString&, const QString&) override { return daSalvare; }
-    QString existingDirectory(const QString&, const QString&) override { return QString(); }
 
-    QStringList avvisi;
     QStringList informazioni;
     QWidget* genitoreInformazione = nullptr;
     QStringList richieste;

@@ -13,6 +13,7 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
+#include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 
 #include <QApplication>
@@ -35,21 +36,11 @@
 namespace tst_luci {
 namespace {
 
-class PrompterLuci : public Prompter
+class PrompterLuci : public tavemtest::PrompterProva
 {
 public:
-    PrompterLuci() { Prompter::install(this); }
-    ~PrompterLuci() override { Prompter::install(nullptr); }
-    void alert(const QString& message) override { avvisi << message; }
-    void alertWithDetail(const QString& text, const QString&) override { avvisi << text; }
-    bool question(const QString&, const QString&) override { return false; }
-    SaveChoice askSaveChanges(const QString&, const QString&) override { return SaveChoice::Cancel; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    QString existingDirectory(const QString&, const QString&) override { return QString(); }
     QColor chooseColor(const QColor&, QWidget*) override { return colore; }
 
-    QStringList avvisi;
     QColor colore; // invalid: the user cancels
 };
 

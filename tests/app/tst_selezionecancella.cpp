@@ -13,6 +13,7 @@
 #include "scene/graphicsview.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
+#include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 
 #include <QAction>
@@ -36,24 +37,15 @@ namespace tst_selezionecancella {
 namespace {
 
 // Answers every question as a user who cancels, and keeps what the window says.
-class PrompterProva : public Prompter
+class PrompterProva : public tavemtest::PrompterProva
 {
 public:
-    PrompterProva() { Prompter::install(this); }
-    ~PrompterProva() override { Prompter::install(nullptr); }
-    void alert(const QString& message) override { avvisi << message; }
-    void alertWithDetail(const QString& text, const QString&) override { avvisi << text; }
-    bool question(const QString&, const QString&) override { return false; }
     SaveChoice askSaveChanges(const QString& text, const QString&) override
     {
         domande << text;
         return SaveChoice::Cancel;
     }
-    QString openFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    QString existingDirectory(const QString&, const QString&) override { return QString(); }
 
-    QStringList avvisi;
     QStringList domande;
 };
 

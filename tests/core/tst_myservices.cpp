@@ -1,14 +1,15 @@
 // The drawing toolkit's host services: the progress arithmetic that decides when the
 // bar moves, the meter driving the progress box, and a start-up that goes on when the
 // toolkit cannot be initialised.
-#include "core/globaliunit.h"
+#include "Dialog/dialogreadwritedxfdwg.h"
 #include "app/misuratoreavanzamento.h"
 #include "app/myservices.h"
+#include "core/globaliunit.h"
 #include "core/prompter.h"
-#include "Dialog/dialogreadwritedxfdwg.h"
 #include "platform/drawingdb/oderror.h"
 #include "platform/drawingdb/odinitialize.h"
 #include "platform/drawingdb/odrxobject.h"
+#include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 
 #include <QLabel>
@@ -22,14 +23,7 @@
 namespace tst_myservices {
 namespace {
 
-class PrompterAvvisi : public Prompter
-{
-public:
-    PrompterAvvisi() { Prompter::install(this); }
-    ~PrompterAvvisi() override { Prompter::install(nullptr); }
-    void alert(const QString& message) override { avvisi << message; }
-    QStringList avvisi;
-};
+using PrompterAvvisi = tavemtest::PrompterProva;
 
 void avvioFallito(OdRxSystemServices*)
 {

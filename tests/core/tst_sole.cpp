@@ -5,6 +5,7 @@
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipolucerec.h"
+#include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 
 #include <QTest>
@@ -15,14 +16,7 @@
 namespace tst_sole {
 namespace {
 
-class PrompterAvvisi : public Prompter
-{
-public:
-    PrompterAvvisi() { Prompter::install(this); }
-    ~PrompterAvvisi() override { Prompter::install(nullptr); }
-    void alert(const QString& message) override { avvisi << message; }
-    QStringList avvisi;
-};
+using PrompterAvvisi = tavemtest::PrompterProva;
 
 struct Sito {
     qreal latitudine; // degrees, as the window keeps it

@@ -11,6 +11,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/rigagridqobject.h"
 #include "scene/scene.h"
+#include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 
 #include <QRegularExpression>
@@ -21,14 +22,7 @@
 namespace tst_tubaggio {
 namespace {
 
-class PrompterTubaggio : public Prompter
-{
-public:
-    PrompterTubaggio() { Prompter::install(this); }
-    ~PrompterTubaggio() override { Prompter::install(nullptr); }
-    void alert(const QString& message) override { avvisi << message; }
-    QStringList avvisi;
-};
+using PrompterTubaggio = tavemtest::PrompterProva;
 
 class FinestraTubaggio : public MainWindow
 {

@@ -6,24 +6,16 @@
 
 #include "app/mainwindow.h"
 #include "core/prompter.h"
+#include "tests/prompterprova.h"
 #include "view3d/ogre3dwin.h"
 
 #include <QApplication>
-#include <QStringList>
 #include <QTest>
 #include <QWindow>
 
 #include <memory>
 
 namespace tavemtest {
-
-// Keeps the program's alerts instead of showing them.
-class PrompterAvvisi : public Prompter
-{
-public:
-    void alert(const QString& message) override { avvisi << message; }
-    QStringList avvisi;
-};
 
 // Starts the window with `prompter` answering for it; `mostra` shows it first, as a user
 // sees it. Returns what went wrong, empty once the 3D view is on the display.

@@ -6,8 +6,8 @@
 #include "app/mainwindow.h"
 #include "core/globaliunit.h"
 #include "core/prompter.h"
-#include "tests/gl/dock3d.h"
 #include "tests/gl/avviocompleto.h"
+#include "tests/gl/dock3d.h"
 #include "tests/testrunner.h"
 #include "view3d/ogre3dwin.h"
 
@@ -43,7 +43,7 @@ class TestDock3DComando : public QObject
 {
     Q_OBJECT
 
-    tavemtest::PrompterAvvisi m_prompter;
+    tavemtest::PrompterProva m_prompter;
     std::unique_ptr<MainWindow> m_finestra;
 
     QWindow* host() const { return m_finestra->mainOgre3D(); }

@@ -71,7 +71,7 @@ class TestNavigazione3DUtente : public QObject
 {
     Q_OBJECT
 
-    tavemtest::PrompterAvvisi m_prompter;
+    tavemtest::PrompterProva m_prompter;
     std::unique_ptr<MainWindow> m_finestra;
     CTipoMurRec* m_muro = nullptr;
 

@@ -5,8 +5,8 @@
 #include "app/mainwindow.h"
 #include "core/globaliunit.h"
 #include "core/prompter.h"
-#include "tests/gl/fotogramma.h"
 #include "tests/gl/avviocompleto.h"
+#include "tests/gl/fotogramma.h"
 #include "tests/testrunner.h"
 #include "view3d/dockwidget3dwin.h"
 #include "view3d/ogre3dwin.h"
@@ -64,7 +64,7 @@ class TestVista3DAvvio : public QObject
 {
     Q_OBJECT
 
-    tavemtest::PrompterAvvisi m_prompter;
+    tavemtest::PrompterProva m_prompter;
     std::unique_ptr<MainWindow> m_finestra;
 
 private Q_SLOTS:

@@ -9,8 +9,8 @@
 #include "core/prompter.h"
 #include "elements/ctipomurrec.h"
 #include "scene/graphicsview.h"
-#include "tests/gl/dock3d.h"
 #include "tests/gl/avviocompleto.h"
+#include "tests/gl/dock3d.h"
 #include "tests/testrunner.h"
 #include "view3d/cameraitem.h"
 #include "view3d/ogre3dwin.h"
@@ -71,7 +71,7 @@ class TestVista3DUtente : public QObject
 {
     Q_OBJECT
 
-    tavemtest::PrompterAvvisi m_prompter;
+    tavemtest::PrompterProva m_prompter;
     std::unique_ptr<MainWindow> m_finestra;
     QList<CTipoMurRec*> m_muri;
 

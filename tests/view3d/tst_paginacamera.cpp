@@ -5,6 +5,7 @@
 #include "core/prompter.h"
 #include "scene/camerahandle.h"
 #include "styles/qclickslider.h"
+#include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 #include "tests/view3d/finestracamera.h"
 
@@ -18,15 +19,7 @@
 namespace tst_paginacamera {
 namespace {
 
-class PrompterAvvisi : public Prompter
-{
-public:
-    PrompterAvvisi() { Prompter::install(this); }
-    ~PrompterAvvisi() override { Prompter::install(nullptr); }
-    void alert(const QString& message) override { avvisi << message; }
-    void alertWithDetail(const QString& text, const QString&) override { avvisi << text; }
-    QStringList avvisi;
-};
+using PrompterAvvisi = tavemtest::PrompterProva;
 
 // Types the text over the field's and presses Return.
 void scrivi(QLineEdit* campo, const QString& testo)
