@@ -530,9 +530,9 @@ public:
     bool currentStateId(QGraphicsItem* item) const;
     // Widens the properties panel again when the splitter has squeezed it.
     void controlloLarghezzaPannello();
-    // Fills the shown page of the properties panel again from the selection (or the
-    // default element): after an undo or redo changed what the page shows.
-    void aggiornaPannelloCorrente();
+    // Fills the properties page of the element kind whose tool button is active again:
+    // after an undo or redo changed what the page shows, or back in drawing mode.
+    void refreshPanel();
 
     // ---- Wall pieces (mainwindow_spezzoni.cpp) ----------------------------------------------
     // One wall copied from the default wall from `pDaCm` to `pACm` (scene cm) on the active

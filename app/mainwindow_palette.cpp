@@ -148,7 +148,7 @@ void riempiPannelloCorrente(MainWindow& win)
 
 } // namespace
 
-void MainWindow::aggiornaPannelloCorrente()
+void MainWindow::refreshPanel()
 {
     riempiPannelloCorrente(*this);
 }
@@ -292,7 +292,7 @@ void MainWindow::on_toolButton_Disegna_clicked()
     ui->stackedWidget_Funzioni->setVisible(false);
     ui->stackedWidget_Palette_1->setVisible(true);
     m_statoSelezione = kNessuna;
-    riempiPannelloCorrente(*this);
+    refreshPanel();
 }
 
 void MainWindow::on_toolButton_Freccia_clicked()

@@ -217,7 +217,7 @@ void ComandoStile::segnaModificato()
         return;
     win->setWindowModified(true);
     // An undo or redo leaves the panel showing the style just replaced otherwise.
-    win->aggiornaPannelloCorrente();
+    win->refreshPanel();
 }
 
 void ComandoStile::ridisegna()
