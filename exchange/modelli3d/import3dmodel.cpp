@@ -30,9 +30,11 @@ namespace {
 
 // The splitting step must never split: one model mesh makes one element.
 constexpr int kLimiteSplitMesh = INT_MAX - 1;
-constexpr unsigned kPassiLettura = aiProcess_RemoveComponent | aiProcess_Triangulate
-    | aiProcess_JoinIdenticalVertices | aiProcess_FindDegenerates | aiProcess_FindInvalidData
-    | aiProcess_OptimizeGraph | aiProcess_SplitLargeMeshes;
+// The library checks what a reader built before any other step works on it: a damaged
+// file can leave a scene with dangling indices that those steps would follow.
+constexpr unsigned kPassiLettura = aiProcess_ValidateDataStructure | aiProcess_RemoveComponent
+    | aiProcess_Triangulate | aiProcess_JoinIdenticalVertices | aiProcess_FindDegenerates
+    | aiProcess_FindInvalidData | aiProcess_OptimizeGraph | aiProcess_SplitLargeMeshes;
 // Where addMaterialIfNotExist reads the texture's file name from.
 const QString kChiaveNomeTextureModello = QStringLiteral("nametex");
 constexpr double kMassimoComponente = 255.0;

@@ -527,6 +527,9 @@ private Q_SLOTS:
         QTest::newRow("PLY: end_header in a comment") << QStringLiteral("commento.ply")
                                                       << "ply\ncomment end_header\n" + testa.mid(4) + "1\n";
         QTest::newRow("PLY content under another name") << QStringLiteral("travestito.xyz123") << testa + "end_headerX";
+        QFile gltf(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/gltf_binario_troncato.gltf")));
+        QVERIFY(gltf.open(QIODevice::ReadOnly));
+        QTest::newRow("glTF: broken scene") << QStringLiteral("fuzz.gltf") << gltf.readAll();
     }
 
     void fileIlleggibileDettoSenzaAggiungere()
