@@ -10,11 +10,22 @@
 
 const QString DialogPrompt::kAnimazione = QStringLiteral(":tavemcad26prompt.gif");
 
+// The animation is compiled into the static library, where nothing else would pull it in.
+static void caricaAnimazione()
+{
+    static bool caricata = false;
+    if (!caricata) {
+        Q_INIT_RESOURCE(avvio);
+        caricata = true;
+    }
+}
+
 DialogPrompt::DialogPrompt(QWidget* parent, const QString& animazione)
     : QDialog(parent)
     , ui(new Ui::DialogPrompt)
 {
     ui->setupUi(this);
+    caricaAnimazione();
     auto* filmato = new QMovie(animazione, QByteArray());
     if (!filmato->isValid()) {
         qCWarning(logApp) << "start prompt:" << filmato->lastErrorString();

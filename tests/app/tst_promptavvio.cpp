@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QMovie>
 #include <QPointer>
@@ -70,8 +71,15 @@ private Q_SLOTS:
         QCOMPARE(filmato->state(), QMovie::Running);
         QCOMPARE(filmato->frameCount(), 56);
         QCOMPARE(filmato->frameRect().size(), QSize(808, 332));
-        QCOMPARE(filmato->nextFrameDelay(), 100);
         QCOMPARE(filmato->loopCount(), -1);
+        // Every frame shows for 100 ms.
+        QImageReader lettore(DialogPrompt::kAnimazione);
+        int letti = 0;
+        while (!lettore.read().isNull()) {
+            ++letti;
+            QCOMPARE(lettore.nextImageDelay(), 100);
+        }
+        QCOMPARE(letti, 56);
 
         QTest::mouseClick(prompt, Qt::LeftButton);
         QVERIFY(!prompt || !prompt->isVisible());
