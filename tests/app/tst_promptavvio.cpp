@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -113,13 +114,26 @@ private Q_SLOTS:
         QVERIFY(finestra.findChildren<DialogPrompt*>().isEmpty());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
-        // A still picture has no last frame to wait for beyond its first.
+        // A still picture tells no frame count: there is no last frame to wait for.
         const QString fermo = cartella.filePath(QStringLiteral("fermo.png"));
         QImage immagine(40, 20, QImage::Format_RGB32);
         immagine.fill(Qt::white);
         QVERIFY(immagine.save(fermo));
         QPointer<DialogPrompt> prompt = promptAvvio::mostra(&finestra, 1, false, fermo);
         QTRY_VERIFY_WITH_TIMEOUT(prompt.isNull(), 2000);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        // An animation cut short ends before the frame it announced as its last.
+        QFile intero(DialogPrompt::kAnimazione);
+        QVERIFY(intero.open(QIODevice::ReadOnly));
+        const QString tronca = cartella.filePath(QStringLiteral("tronca.gif"));
+        QFile parte(tronca);
+        QVERIFY(parte.open(QIODevice::WriteOnly));
+        parte.write(intero.readAll().left(intero.size() / 3));
+        parte.close();
+        prompt = promptAvvio::mostra(&finestra, 1, false, tronca);
+        QVERIFY(prompt);
+        QTRY_VERIFY_WITH_TIMEOUT(prompt.isNull(), 10000);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 };
