@@ -1736,6 +1736,11 @@ public Q_SLOTS:
     void on_actionAction_provvisoria_triggered();
     void on_actionTest_1_triggered();
 
+public Q_SLOTS:
+    // "Tavem.Cad" of the Aiuto menu: the About box, modal over the window
+    // (mainwindow_informazioni.cpp).
+    void on_actionTavem_Cad_triggered();
+
 protected:
     // A right click on the frame, tool bars or docks opens no menu.
     void contextMenuEvent(QContextMenuEvent* event) override;

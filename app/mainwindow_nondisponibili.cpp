@@ -54,7 +54,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionSuperRailing, &Ui::MainWindow::actionCloud_isoispe,
     &Ui::MainWindow::actionSuperficie_da_Cloud,
     // Aiuto
-    &Ui::MainWindow::actionTavem_Cad,
     &Ui::MainWindow::actionAggiornamento_veloce,
     // Test
     &Ui::MainWindow::actionTest_picture,

@@ -21,6 +21,9 @@ constexpr qint32 kFormatoStampante = 123;
 // Sheets of more points than this (about 35 m a side) are taken for damage.
 constexpr qint32 kPuntiMassimi = 100000;
 constexpr qint32 kRisoluzioneMassima = 100000;
+// A document asks for at most this many copies: a damaged count must not start a
+// printer on thousands of sheets.
+constexpr qint32 kCopieMassime = 999;
 
 bool nellIntervallo(qint32 valore, int minimo, int massimo)
 {
@@ -123,7 +126,7 @@ QDataStream& operator>>(QDataStream& s, QPrinter& printer)
     printer.setPageSize(QPageSize(punti.toSize(), QString(), QPageSize::FuzzyMatch));
     printer.setCollateCopies(p.fascicola != 0);
     printer.setColorMode(QPrinter::ColorMode(p.colore));
-    printer.setCopyCount(p.copie);
+    printer.setCopyCount(qBound(1, p.copie, kCopieMassime));
     printer.setCreator(p.creatore);
     printer.setDocName(p.documento);
     printer.setDuplex(QPrinter::DuplexMode(p.fronteRetro));
@@ -133,11 +136,11 @@ QDataStream& operator>>(QDataStream& s, QPrinter& printer)
     layout.setOrientation(QPageLayout::Orientation(p.orientamento));
     printer.setPageLayout(layout);
     printer.setPageOrientation(QPageLayout::Orientation(p.orientamento));
-    printer.setOutputFileName(p.fileUscita);
+    // Where the output goes and which program prints are the user's choice on this
+    // system, not the document's: both are read past and left as they are.
     printer.setOutputFormat(QPrinter::OutputFormat(p.formatoUscita));
     printer.setPageOrder(QPrinter::PageOrder(p.ordinePagine));
     printer.setPaperSource(QPrinter::PaperSource(p.alimentazione));
-    printer.setPrintProgram(p.programma);
     printer.setPrintRange(QPrinter::PrintRange(p.intervallo));
     printer.setPrinterName(p.nomeDefinitivo);
     printer.setResolution(p.risoluzione);

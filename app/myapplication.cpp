@@ -2,6 +2,7 @@
 
 #include "app/avvioprogramma.h"
 #include "app/mainwindow.h"
+#include "app/promptavvio.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 
@@ -36,8 +37,10 @@ MyApplication::MyApplication(int& argc, char** argv)
         m_MainWindow = new MainWindow();
         m_MainWindow->show();
     }
-    // The animated start prompt (shown with no arguments and no pending update) waits
-    // for its dialog, DialogPrompt.
+    // The animated greeting of a start without a document; it deletes itself when it
+    // closes.
+    if (m_MainWindow)
+        promptAvvio::mostra(m_MainWindow, argc, m_MainWindow->getNeedLaunchUpdater());
 }
 
 MyApplication::~MyApplication() = default;

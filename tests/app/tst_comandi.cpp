@@ -430,7 +430,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("azione");
         QTest::addColumn<QString>("avviso");
         QTest::newRow("Archivio > Info") << "actionInformazioni" << "Funzione non ancora disponibile: Info";
-        QTest::newRow("Aiuto > Tavem.Cad") << "actionTavem_Cad" << "Funzione non ancora disponibile: Tavem.Cad";
         QTest::newRow("Opzioni > Unità di misura")
             << "actionUnit_di_misura" << "Funzione non ancora disponibile: Unità di misura";
         QTest::newRow("Piani > Piani") << "actionPiani" << "Funzione non ancora disponibile: Piani";

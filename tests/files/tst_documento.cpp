@@ -630,7 +630,8 @@ private slots:
         bool tutto = false;
         QCOMPARE(readBytes(atteso, [&](QDataStream& in) { in >> letta; }, &tutto), QDataStream::Ok);
         QVERIFY(tutto);
-        QCOMPARE(letta.outputFileName(), QStringLiteral("/tmp/tavola.pdf"));
+        // Where the output goes stays this system's choice.
+        QVERIFY(letta.outputFileName().isEmpty());
         QCOMPARE(letta.pageLayout().pageSize().id(), QPageSize::A3);
         QCOMPARE(letta.pageLayout().orientation(), QPageLayout::Landscape);
         QCOMPARE(letta.copyCount(), 2);
