@@ -134,6 +134,7 @@ private Q_SLOTS:
     {
         Banco b;
         b.win.gPOF.hlPorVis = true;
+        b.win.gPOF.hlFinVis = false;
         b.win.gPOE.dsPorFinVis = true;
         b.win.m_stampaStratigrafia = false;
         b.apri();
@@ -149,9 +150,11 @@ private Q_SLOTS:
     void okStoresTheFields()
     {
         Banco b;
+        b.win.gPOF.bdFinVis = false;
+        b.apri();
         b.scala()->setText(QStringLiteral("2*100"));
         b.altezza()->setText(QStringLiteral("150"));
-        QTest::mouseClick(b.w<QCheckBox>("checkBox_bdFinVis"), Qt::LeftButton);
+        b.w<QCheckBox>("checkBox_bdFinVis")->click();
         b.premi(QDialogButtonBox::Ok);
         QCOMPARE(b.dialogo->result(), int(QDialog::Accepted));
         QCOMPARE(b.win.m_scalaVediStratigrafia, 200.0);
@@ -175,16 +178,17 @@ private Q_SLOTS:
         QFETCH(QString, altezza);
         QFETCH(QString, scala);
         Banco b;
+        const bool linee = b.win.gPOF.bdPorteVis;
         QSignalSpy chiuso(b.dialogo.get(), &QDialog::finished);
         b.altezza()->setText(altezza);
         b.scala()->setText(scala);
-        QTest::mouseClick(b.w<QCheckBox>("checkBox_bdPorteVis"), Qt::LeftButton);
+        b.w<QCheckBox>("checkBox_bdPorteVis")->click();
         b.premi(QDialogButtonBox::Ok);
         QCOMPARE(chiuso.count(), 0);
         QCOMPARE(b.prompter.avvisi.size(), 1);
         QCOMPARE(b.win.gPOE.hMaxMurBassi, 120.0);
         QCOMPARE(b.win.m_scalaVediStratigrafia, 500.0);
-        QVERIFY(!b.win.gPOF.bdPorteVis);
+        QCOMPARE(b.win.gPOF.bdPorteVis, linee);
     }
 
     // The build-up group follows the wall page's; hidden, its values go back unchanged.
@@ -201,7 +205,9 @@ private Q_SLOTS:
         QVERIFY(!b.win.m_vediStratigrafia);
     }
 
-    // Ok rebuilds the labels of the doors of every floor, Cancel none.
+    // Ok rebuilds the labels of the doors of every floor, also with no switch changed;
+    // Cancel rebuilds none. The measures are switched on behind the doors' back, so
+    // only a rebuild shows them.
     void okRebuildsTheLabelsOfEveryFloor()
     {
         Banco b;
@@ -209,14 +215,14 @@ private Q_SLOTS:
         CTipoAperturaRec* primo = b.porta(b.win.mainHdl.at(0));
         CTipoAperturaRec* secondo = b.porta(b.win.mainHdl.at(1));
         QVERIFY(testiEtichette(primo).isEmpty());
+        b.win.gPOF.hlPorVis = true;
 
-        QTest::mouseClick(b.w<QCheckBox>("checkBox_larghezzaaltezzaporte"), Qt::LeftButton);
+        b.apri();
         b.premi(QDialogButtonBox::Cancel);
         QVERIFY(testiEtichette(primo).isEmpty());
         QVERIFY(testiEtichette(secondo).isEmpty());
 
         b.apri();
-        QTest::mouseClick(b.w<QCheckBox>("checkBox_larghezzaaltezzaporte"), Qt::LeftButton);
         b.premi(QDialogButtonBox::Ok);
         QCOMPARE(testiEtichette(primo).size(), 2);
         QCOMPARE(testiEtichette(secondo).size(), 2);

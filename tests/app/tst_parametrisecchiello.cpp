@@ -98,10 +98,10 @@ private Q_SLOTS:
     void switchingModeShowsOrHidesTheRadius()
     {
         Banco b(kSecchielloRettangoloNum, 250);
-        QTest::mouseClick(b.radio("radioButton_entrambi"), Qt::LeftButton);
+        b.radio("radioButton_entrambi")->click();
         QVERIFY(!b.raggio()->isHidden());
         QCOMPARE(b.raggio()->text(), b.win.FormatLunghezza().formatReal(250));
-        QTest::mouseClick(b.radio("radioButton_rettangoloinclusione"), Qt::LeftButton);
+        b.radio("radioButton_rettangoloinclusione")->click();
         QVERIFY(b.raggio()->isHidden());
     }
 
@@ -110,11 +110,11 @@ private Q_SLOTS:
         Banco b;
         QCheckBox* poligono = b.spunta("checkBox_generapoligono");
         QCheckBox* solaio = b.spunta("checkBox_generasolaio");
-        QTest::mouseClick(poligono, Qt::LeftButton);
-        QTest::mouseClick(solaio, Qt::LeftButton);
+        poligono->click();
+        solaio->click();
         QVERIFY(solaio->isChecked());
         QVERIFY(!poligono->isChecked());
-        QTest::mouseClick(poligono, Qt::LeftButton);
+        poligono->click();
         QVERIFY(poligono->isChecked());
         QVERIFY(!solaio->isChecked());
     }
@@ -122,9 +122,9 @@ private Q_SLOTS:
     void okStoresWhatTheDialogShows()
     {
         Banco b;
-        QTest::mouseClick(b.radio("radioButton_entrambi"), Qt::LeftButton);
+        b.radio("radioButton_entrambi")->click();
         b.raggio()->setText(QStringLiteral("2*150"));
-        QTest::mouseClick(b.spunta("checkBox_generasolaio"), Qt::LeftButton);
+        b.spunta("checkBox_generasolaio")->click();
         b.premi(QDialogButtonBox::Ok);
         QCOMPARE(b.dialogo->result(), int(QDialog::Accepted));
         QCOMPARE(b.win.gPOF.modoSecchiello, int(kSecchielloEntrambiNum));
@@ -151,8 +151,8 @@ private Q_SLOTS:
         QSignalSpy chiuso(b.dialogo.get(), &QDialog::finished);
         b.raggio()->setText(testo);
         if (rettangolo)
-            QTest::mouseClick(b.radio("radioButton_rettangoloinclusione"), Qt::LeftButton);
-        QTest::mouseClick(b.spunta("checkBox_generapoligono"), Qt::LeftButton);
+            b.radio("radioButton_rettangoloinclusione")->click();
+        b.spunta("checkBox_generapoligono")->click();
         b.premi(QDialogButtonBox::Ok);
         QCOMPARE(chiuso.count(), 0);
         QVERIFY(b.prompter.avvisi.contains(QStringLiteral("Errore nel raggio. I dati non sono stati modificati")));
@@ -165,8 +165,8 @@ private Q_SLOTS:
     void cancelStoresNothing()
     {
         Banco b;
-        QTest::mouseClick(b.radio("radioButton_rettangoloinclusione"), Qt::LeftButton);
-        QTest::mouseClick(b.spunta("checkBox_generapoligono"), Qt::LeftButton);
+        b.radio("radioButton_rettangoloinclusione")->click();
+        b.spunta("checkBox_generapoligono")->click();
         b.premi(QDialogButtonBox::Cancel);
         QCOMPARE(b.dialogo->result(), int(QDialog::Rejected));
         QCOMPARE(b.win.gPOF.modoSecchiello, int(kSecchielloClickNum));
@@ -181,8 +181,7 @@ private Q_SLOTS:
         prompter.avvisi.clear();
         tavemtest::RispostaDialogo<DialogParametriSecchiello> risposta([&win](DialogParametriSecchiello* d) {
             QCOMPARE(d->parentWidget(), &win);
-            QTest::mouseClick(d->findChild<QRadioButton*>(QStringLiteral("radioButton_rettangoloinclusione")),
-                              Qt::LeftButton);
+            d->findChild<QRadioButton*>(QStringLiteral("radioButton_rettangoloinclusione"))->click();
             auto* box = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
             QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });

@@ -195,12 +195,14 @@ private Q_SLOTS:
     void cancelChangesNothing()
     {
         Banco b;
+        const int modo = b.win.modoOperativo;
         b.scrivi(QStringLiteral("120"));
         b.premi("aggiungi");
         b.premi(QDialogButtonBox::Cancel);
         QCOMPARE(b.dialogo->result(), int(QDialog::Rejected));
         QCOMPARE(b.win.angoliPreferiti, (QVector<qreal>{0, 30, 45}));
-        QCOMPARE(int(b.win.modoOperativo), int(modoPassivo));
+        QCOMPARE(int(b.win.modoOperativo), modo);
+        QCOMPARE(b.win.gPOF.angoloTecnigrafoUtente, 0.0);
     }
 
     // The settings file: a 32-bit count, then each angle as a double.
@@ -297,6 +299,7 @@ private Q_SLOTS:
         togliFileAngoli();
         tavemtest::PrompterProva prompter;
         MainWindow win;
+        prompter.avvisi.clear();
         win.angoliPreferiti = {0, 30, 45};
         win.aggiornaMenuAngoliTecnigrafo();
         win.ui->menuTracciamento->actions().at(2)->trigger();
@@ -321,6 +324,7 @@ private Q_SLOTS:
         togliFileAngoli();
         tavemtest::PrompterProva prompter;
         MainWindow win;
+        prompter.avvisi.clear();
         win.angoliPreferiti = {0, 30, 45};
         win.aggiornaMenuAngoliTecnigrafo();
         tavemtest::RispostaDialogo<DialogSceltaAngolo> risposta([](DialogSceltaAngolo* d) {
@@ -344,6 +348,7 @@ private Q_SLOTS:
         togliFileAngoli();
         tavemtest::PrompterProva prompter;
         MainWindow win;
+        prompter.avvisi.clear();
         win.angoliPreferiti = {0, 30, 45};
         win.aggiornaMenuAngoliTecnigrafo();
         win.ui->menuTracciamento->actions().at(2)->trigger();
