@@ -11,8 +11,6 @@
 
 #include <QDataStream>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QtDebug>
 
