@@ -38,7 +38,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     // Vista
     &Ui::MainWindow::actionRendring_avanzato,
     &Ui::MainWindow::actionParametri_3D, &Ui::MainWindow::actionSegui_percorso,
-    &Ui::MainWindow::actionParametri_Piante,
     &Ui::MainWindow::actionImposta_Scala,
     // Piani, Esporta piano attivo and Importa
     &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPianoEsportaImmagine,
@@ -46,7 +45,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionNuvola_di_Punti,
     // Parametri
     &Ui::MainWindow::actionCategoria, &Ui::MainWindow::actioninsieme,
-    &Ui::MainWindow::actionPreferenze_secchiello,
     // Modella
     &Ui::MainWindow::actionSuperRot, &Ui::MainWindow::actionSuperPipe, &Ui::MainWindow::actionSuper2Dto3D,
     &Ui::MainWindow::actionFloorAndRoof, &Ui::MainWindow::actionSpiralStair, &Ui::MainWindow::actionRoofTiles,

@@ -2,10 +2,10 @@
 // the choice of another one, and what choosing an entry does to the tracing mode.
 #include "app/mainwindow.h"
 
+#include "Dialog/dialogsceltaangolo.h"
 #include "app/formmainwindow.h"
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "scene/scene.h"
 #include "styles/pushtecnigrafo.h"
 
@@ -19,6 +19,8 @@ namespace {
 // angoliPreferiti plus one.
 constexpr int kVoceLibera = 0;
 constexpr int kVoceScegli = -1;
+// angoloAttuale of an angle chosen in the dialog rather than from the list.
+constexpr int kAngoloScelto = -1;
 // An angle this close to 0 traces orthogonally.
 constexpr qreal kAngoloNullo = 1e-12;
 }
@@ -53,11 +55,28 @@ void MainWindow::actionReaction(QAction* action)
         return;
     const int voce = action->data().toInt();
     if (voce == kVoceScegli) {
-        // The dialog that asks for any other angle is not part of this version yet.
-        nonDisponibile::comando(action);
-        return;
-    }
-    if (voce < 1) {
+        // The dialog may rebuild this menu: `action` is not to be used after it.
+        DialogSceltaAngolo dialogo(this);
+        if (dialogo.exec() != QDialog::Accepted)
+            return;
+        QMenu* menu = ui ? ui->menuTracciamento : nullptr;
+        const QList<QAction*> voci = menu ? menu->actions() : QList<QAction*>();
+        if (angoloAttuale >= 0 && angoloAttuale < voci.size()) {
+            voci.at(angoloAttuale)->setChecked(true);
+            menu->setActiveAction(voci.at(angoloAttuale));
+        }
+        const qreal angolo = dialogo.angolo();
+        if (qAbs(angolo) <= kAngoloNullo) {
+            modoOperativo = modoSegmentoLibero;
+            angoloAttuale = 0;
+            gPOF.angoloTecnigrafoUtente = 0;
+            qCDebug(logApp) << "Tracciamento libero" << menu;
+        } else {
+            angoloAttuale = kAngoloScelto;
+            modoOperativo = modoSegObliquo;
+            gPOF.angoloTecnigrafoUtente = angolo;
+        }
+    } else if (voce < 1) {
         modoOperativo = modoSegmentoLibero;
         angoloAttuale = 0;
         gPOF.angoloTecnigrafoUtente = 0;

@@ -373,22 +373,6 @@ private Q_SLOTS:
         QCOMPARE(win.getScene()->getAxisMouseY()->rotation(), -angolo);
     }
 
-    void chooseIsNotAvailableAndChangesNothing()
-    {
-        PrompterServizi prompter;
-        MainWindow win;
-        win.angoliPreferiti = {0, 30, 45};
-        win.aggiornaMenuAngoliTecnigrafo();
-        win.ui->menuTracciamento->actions().at(2)->trigger();
-        prompter.avvisi.clear();
-        win.ui->menuTracciamento->actions().last()->trigger();
-        QCOMPARE(prompter.avvisi.size(), 1);
-        QVERIFY(prompter.avvisi.first().contains(QStringLiteral("Scegli")));
-        QCOMPARE(int(win.modoOperativo), int(modoSegObliquo));
-        QCOMPARE(win.gPOF.angoloTecnigrafoUtente, 30.0);
-        QCOMPARE(win.angoloAttuale, 2);
-    }
-
     void theStartingWindowListsTheBuiltInAngles()
     {
         MainWindow win;
