@@ -124,8 +124,9 @@ QLineEdit* DialogPreference::primoCampoErrato() const
         ui->lineEdit_altezzaarea,      ui->lineEdit_centrodisegnox, ui->lineEdit_centrodisegnoy,
         ui->lineEdit_passotraslazione,
     };
+    // A field switched off cannot be put right, and OK does not read it.
     for (QLineEdit* campo : ordine) {
-        if (m_campiErrati.contains(campo))
+        if (campo->isEnabled() && m_campiErrati.contains(campo))
             return campo;
     }
     return nullptr;

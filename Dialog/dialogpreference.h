@@ -58,7 +58,7 @@ private:
     void leggiCoordinata(QLineEdit* campo, qreal& copia);
     // Records whether `campo` last held a valid value.
     void segnaCampo(QLineEdit* campo, bool valido);
-    // The first field, in the form's order, whose last check failed; null when none.
+    // The first enabled field, in the form's order, whose last check failed; null when none.
     QLineEdit* primoCampoErrato() const;
     void applica();
 

@@ -329,17 +329,26 @@ private Q_SLOTS:
         QVERIFY(!w.m_timerSave.isActive());
     }
 
+    // Switched off, the autosave fields cannot be put right, so a wrong one no longer
+    // holds OK back.
     void autosaveOffDisablesItsFields()
     {
         Finestra f;
         MainWindow& w = f.w();
         w.setSalvataggioAutomatico(false);
         DialogPreference d(&w);
+        auto* attivo = figlio<QCheckBox>(&d, "checkBox_attivasalvataggioautomatico");
         QVERIFY(!campo(&d, "lineEdit_numerooperazioni")->isEnabled());
         QVERIFY(!campo(&d, "lineEdit_tempo")->isEnabled());
-        figlio<QCheckBox>(&d, "checkBox_attivasalvataggioautomatico")->setChecked(true);
+        attivo->setChecked(true);
         QVERIFY(campo(&d, "lineEdit_numerooperazioni")->isEnabled());
         QVERIFY(campo(&d, "lineEdit_tempo")->isEnabled());
+
+        scrivi(campo(&d, "lineEdit_tempo"), QStringLiteral("x"));
+        attivo->setChecked(false);
+        premi(&d, QDialogButtonBox::Ok);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(!w.salvataggioAutomatico());
     }
 
     // A cancelled chooser keeps the folder there was; a chosen one is stored at OK.
