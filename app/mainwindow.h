@@ -1707,6 +1707,14 @@ public:
     // Stores `folder` under `index`; an index outside the list stores nothing.
     void setListdefaultPath(int index, const QString& folder);
 
+    // ---- Preferences (mainwindow_preferenze.cpp) -------------------------------------------
+    // The properties panel and the drawing view in the central splitter, the panel on the
+    // side posizionePannelloElementi names (0: left).
+    void disponiPannelloElementi();
+public Q_SLOTS:
+    // "Preferenze Tavem.Cad...": the preferences dialog; accepted, the panel takes its side.
+    void on_actionPreferenze_triggered();
+
 public:
     // ---- Command launchers, picture placement, online help and Test-menu entries ----------
     // Asks for a picture (a PDF page with `openpdf`, or whenever the file is a PDF) and

@@ -331,11 +331,7 @@ void MainWindow::initGlobal()
         m_view->updateScala();
 
     // Side panel and drawing, in the user's order.
-    if (ui && ui->splitter && ui->parametri && ui->graphicsViewPrincipale) {
-        const bool pannelloPrima = posizionePannelloElementi == 0;
-        ui->splitter->addWidget(pannelloPrima ? ui->parametri : static_cast<QWidget*>(ui->graphicsViewPrincipale));
-        ui->splitter->addWidget(pannelloPrima ? static_cast<QWidget*>(ui->graphicsViewPrincipale) : ui->parametri);
-    }
+    disponiPannelloElementi();
 
     // The status bar, left to right.
     QStatusBar* barra = statusBar();

@@ -98,6 +98,16 @@ bool Prompter::askSave(const QString& text, const QString& informativeText)
     return box.exec() == QMessageBox::Save;
 }
 
+bool Prompter::confirm(const QString& text, const QString& informativeText)
+{
+    QMessageBox box;
+    box.setText(text);
+    box.setInformativeText(informativeText);
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
 QString Prompter::openFileName(const QString& caption, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(nullptr, caption, folder, filter);

@@ -53,6 +53,10 @@ public:
     // buttons Save and Cancel, Save the default. True only for Save.
     virtual bool askSave(const QString& text, const QString& informativeText);
 
+    // Before a step that cannot be taken back: a modal box with the text, the informative
+    // text and the buttons OK and Cancel, Cancel being the default. True only for OK.
+    virtual bool confirm(const QString& text, const QString& informativeText);
+
     // File choosers: the chosen path, or an empty string when the user cancels. The save
     // chooser gives a name typed without a suffix the first one its filter lists.
     virtual QString openFileName(const QString& caption, const QString& folder,

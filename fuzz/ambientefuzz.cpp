@@ -31,6 +31,7 @@ public:
     bool questionYesDefault(const QString&, const QString&) override { return false; }
     SaveChoice askSaveChanges(const QString&, const QString&) override { return SaveChoice::Cancel; }
     bool askSave(const QString&, const QString&) override { return false; }
+    bool confirm(const QString&, const QString&) override { return false; }
     SearchChoice askSearchElsewhere(const QString&, const QString&, const QString&) override
     {
         return SearchChoice::No;

@@ -20,6 +20,7 @@ public:
     void alert(const QString& message) override { avvisi << message; }
     void alertWithDetail(const QString& text, const QString&) override { avvisi << text; }
     bool question(const QString&, const QString&) override { return false; }
+    bool confirm(const QString&, const QString&) override { return false; }
     SaveChoice askSaveChanges(const QString&, const QString&) override { return SaveChoice::Cancel; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }

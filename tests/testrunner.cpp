@@ -55,6 +55,11 @@ public:
         qWarning().noquote() << "save reminder cancelled:" << text;
         return false;
     }
+    bool confirm(const QString& text, const QString& informativeText) override
+    {
+        qWarning().noquote() << "confirmation cancelled:" << text << informativeText;
+        return false;
+    }
     QString openFileName(const QString&, const QString&, const QString&) override { return QString(); }
     QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
     QString existingDirectory(const QString&, const QString&) override { return QString(); }

@@ -528,7 +528,7 @@ private Q_SLOTS:
                                  "actionMateriali", "actionUnit_di_misura", "actionPiani", "actionGenera_computoi",
                                  "actionStampa", "actionRaster_vettoriale", "actionStrati", "actionStratigrafie",
                                  "actionParametri_3D", "actionNuvola_di_Punti",
-                                 "actionPreferenze", "actionImporta_vecchia_versione", "actionVerifica_RAI",
+                                 "actionImporta_vecchia_versione", "actionVerifica_RAI",
                                  "actionProva_AI", "actionAggiornamento_veloce"})
             QTest::newRow(nome) << QByteArray(nome);
     }
