@@ -1,7 +1,6 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
-#include "app/mainwindow_parametripiantesecchiello.h"
 #include "app/paginaluce.h"
 #include "app/paginamuro.h"
 #include "app/paginapoligono.h"
@@ -22,7 +21,6 @@ void MainWindow::costruisciForm()
     ui = new Ui::MainWindow;
     ui->setupUi(this);
     collegaComandiNonDisponibili();
-    lanciatoriParametri::collega(*this);
     collegaInspector();
     m_paginaLuce = new PaginaLuce(*this);
     m_paginaMuro = new PaginaMuro(*this);

@@ -1748,6 +1748,10 @@ public Q_SLOTS:
     // "Tavem.Cad" of the Aiuto menu: the About box, modal over the window
     // (mainwindow_informazioni.cpp).
     void on_actionTavem_Cad_triggered();
+    // "Parametri Piante ..." and "Preferenze secchiello": their dialogs, modal over the
+    // window, which apply what the user confirms (mainwindow_parametripiantesecchiello.cpp).
+    void on_actionParametri_Piante_triggered();
+    void on_actionPreferenze_secchiello_triggered();
 
 protected:
     // A right click on the frame, tool bars or docks opens no menu.
