@@ -10,6 +10,20 @@
 namespace {
 Prompter* g_installedPrompter = nullptr;
 Prompter* g_fallbackPrompter = nullptr;
+
+// A modal box with the text, the informative text and `pulsanti`, `predefinito` the
+// default; the button the user pressed (or the escape button when the box was closed).
+int scelta(const QString& text, const QString& informativeText, QMessageBox::StandardButtons pulsanti,
+           QMessageBox::StandardButton predefinito, QMessageBox::Icon icona = QMessageBox::NoIcon)
+{
+    QMessageBox box;
+    box.setText(text);
+    box.setInformativeText(informativeText);
+    box.setIcon(icona);
+    box.setStandardButtons(pulsanti);
+    box.setDefaultButton(predefinito);
+    return box.exec();
+}
 }
 
 void Prompter::alert(const QString& message)
@@ -36,23 +50,13 @@ void Prompter::information(QWidget* parent, const QString& title, const QString&
 
 bool Prompter::question(const QString& text, const QString& informativeText)
 {
-    QMessageBox box;
-    box.setText(text);
-    box.setInformativeText(informativeText);
-    box.setIcon(QMessageBox::Warning);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return scelta(text, informativeText, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::Warning)
+           == QMessageBox::Yes;
 }
 
 bool Prompter::questionYesDefault(const QString& text, const QString& informativeText)
 {
-    QMessageBox box;
-    box.setText(text);
-    box.setInformativeText(informativeText);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return scelta(text, informativeText, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 Prompter::SearchChoice Prompter::askSearchElsewhere(const QString& text, const QString& informativeText,
@@ -72,12 +76,8 @@ Prompter::SearchChoice Prompter::askSearchElsewhere(const QString& text, const Q
 
 Prompter::SaveChoice Prompter::askSaveChanges(const QString& text, const QString& informativeText)
 {
-    QMessageBox box;
-    box.setText(text);
-    box.setInformativeText(informativeText);
-    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
+    switch (scelta(text, informativeText, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                   QMessageBox::Save)) {
     case QMessageBox::Save:
         return SaveChoice::Save;
     case QMessageBox::Discard:
@@ -90,22 +90,12 @@ Prompter::SaveChoice Prompter::askSaveChanges(const QString& text, const QString
 
 bool Prompter::askSave(const QString& text, const QString& informativeText)
 {
-    QMessageBox box;
-    box.setText(text);
-    box.setInformativeText(informativeText);
-    box.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Save);
-    return box.exec() == QMessageBox::Save;
+    return scelta(text, informativeText, QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save) == QMessageBox::Save;
 }
 
 bool Prompter::confirm(const QString& text, const QString& informativeText)
 {
-    QMessageBox box;
-    box.setText(text);
-    box.setInformativeText(informativeText);
-    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok;
+    return scelta(text, informativeText, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 QString Prompter::openFileName(const QString& caption, const QString& folder, const QString& filter)

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "core/globaliunit.h"
 #include "tests/exchange/rispostadialogo.h"
+#include "tests/finestraprova.h"
 #include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 
@@ -20,22 +21,7 @@
 namespace tst_informazioni {
 namespace {
 
-struct Finestra {
-    Finestra()
-    {
-        win = std::make_unique<MainWindow>();
-        // What the start tells (settings files it lacks) is not the About box's.
-        prompter.avvisi.clear();
-    }
-    ~Finestra()
-    {
-        win->setWindowModified(false);
-        win.reset();
-    }
-
-    tavemtest::PrompterProva prompter;
-    std::unique_ptr<MainWindow> win;
-};
+using Finestra = tavemtest::FinestraProva<>;
 
 QString testo(const QDialog& d, const char* nome)
 {

@@ -19,6 +19,7 @@
 #include "scene/scene.h"
 #include "tests/exchange/rispostadialogo.h"
 #include "tests/pdf/pdfprova.h"
+#include "tests/finestraprova.h"
 #include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 
@@ -78,25 +79,7 @@ public:
     QString daSalvare;
 };
 
-// The main window as the program builds it, with a prompter of the test's.
-struct Finestra {
-    Finestra()
-    {
-        win = std::make_unique<MainWindow>();
-        // What the start tells (no stratigraphy file in the test's program folder) is not
-        // the commands'.
-        prompter.avvisi.clear();
-    }
-    ~Finestra()
-    {
-        win->setWindowModified(false);
-        win.reset();
-    }
-    MainWindow& w() { return *win; }
-
-    PrompterLanciatori prompter;
-    std::unique_ptr<MainWindow> win;
-};
+using Finestra = tavemtest::FinestraProva<PrompterLanciatori>;
 
 QAction* azione(MainWindow& w, const char* nome)
 {

@@ -10,6 +10,7 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "tests/exchange/rispostadialogo.h"
+#include "tests/finestraprova.h"
 #include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 
@@ -55,18 +56,7 @@ public:
     QString cartellaScelta;
 };
 
-struct Finestra {
-    Finestra()
-        : win(std::make_unique<MainWindow>())
-    {
-        prompter.avvisi.clear();
-    }
-    ~Finestra() { win->setWindowModified(false); }
-    MainWindow& w() { return *win; }
-
-    PrompterPreferenze prompter;
-    std::unique_ptr<MainWindow> win;
-};
+using Finestra = tavemtest::FinestraProva<PrompterPreferenze>;
 
 template <class W>
 W* figlio(QWidget* d, const char* nome)
