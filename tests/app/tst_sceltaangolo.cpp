@@ -38,6 +38,23 @@ void togliFileAngoli()
     QDir(percorsoAngoli()).removeRecursively();
 }
 
+// The main window started without a settings file, its tracing menu listing the
+// favourites 0, 30 and 45; what the start told is forgotten.
+struct FinestraAngoli {
+    FinestraAngoli()
+    {
+        prompter.avvisi.clear();
+        win.angoliPreferiti = {0, 30, 45};
+        win.aggiornaMenuAngoliTecnigrafo();
+    }
+    // Removed before the window starts, which reads it.
+    struct SenzaFile {
+        SenzaFile() { togliFileAngoli(); }
+    } senzaFile;
+    tavemtest::PrompterProva prompter;
+    MainWindow win;
+};
+
 // A window with the favourites 0, 30 and 45, no settings file, and the dialog over it.
 struct Banco {
     Banco()
@@ -296,12 +313,9 @@ private Q_SLOTS:
         QFETCH(int, modo);
         QFETCH(qreal, angolo);
         QFETCH(int, angoloAttuale);
-        togliFileAngoli();
-        tavemtest::PrompterProva prompter;
-        MainWindow win;
-        prompter.avvisi.clear();
-        win.angoliPreferiti = {0, 30, 45};
-        win.aggiornaMenuAngoliTecnigrafo();
+        FinestraAngoli finestra;
+        MainWindow& win = finestra.win;
+        tavemtest::PrompterProva& prompter = finestra.prompter;
         win.ui->menuTracciamento->actions().at(2)->trigger();
         tavemtest::RispostaDialogo<DialogSceltaAngolo> risposta([&scritto](DialogSceltaAngolo* d) {
             d->findChild<QLineEdit*>(QStringLiteral("nomeAngolo"))->setText(scritto);
@@ -321,12 +335,9 @@ private Q_SLOTS:
     // An edited list rebuilds the menu while its own entry is being served.
     void anEditedListRebuildsTheMenuFromItsOwnEntry()
     {
-        togliFileAngoli();
-        tavemtest::PrompterProva prompter;
-        MainWindow win;
-        prompter.avvisi.clear();
-        win.angoliPreferiti = {0, 30, 45};
-        win.aggiornaMenuAngoliTecnigrafo();
+        FinestraAngoli finestra;
+        MainWindow& win = finestra.win;
+        tavemtest::PrompterProva& prompter = finestra.prompter;
         tavemtest::RispostaDialogo<DialogSceltaAngolo> risposta([](DialogSceltaAngolo* d) {
             d->findChild<QLineEdit*>(QStringLiteral("nomeAngolo"))->setText(QStringLiteral("15"));
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("aggiungi")), Qt::LeftButton);
@@ -345,12 +356,9 @@ private Q_SLOTS:
 
     void cancelledChangesNothing()
     {
-        togliFileAngoli();
-        tavemtest::PrompterProva prompter;
-        MainWindow win;
-        prompter.avvisi.clear();
-        win.angoliPreferiti = {0, 30, 45};
-        win.aggiornaMenuAngoliTecnigrafo();
+        FinestraAngoli finestra;
+        MainWindow& win = finestra.win;
+        tavemtest::PrompterProva& prompter = finestra.prompter;
         win.ui->menuTracciamento->actions().at(2)->trigger();
         tavemtest::RispostaDialogo<DialogSceltaAngolo> risposta([](DialogSceltaAngolo* d) {
             d->findChild<QLineEdit*>(QStringLiteral("nomeAngolo"))->setText(QStringLiteral("12"));
