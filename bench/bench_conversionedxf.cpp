@@ -8,6 +8,7 @@
 #include "bench/dxfgenerato.h"
 #include "bench/importabench.h"
 #include "bench/misurebench.h"
+#include "bench/vistabench.h"
 #include "core/ctipolucrec.h"
 #include "core/prompter.h"
 #include "scene/scene.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
     if (!scriviDisegnoBench(percorso, dxfGenerato(entita, 8, true, riferimenti), out))
         return 1;
     MainWindow win;
+    mostraConVistaDesktop(win);
     pianoBench(win);
     prompter.avvisi.clear();
     const qint64 mbPrima = piccoMemoriaMb();

@@ -10,6 +10,7 @@
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "bench/finestradocumento.h"
+#include "bench/vistabench.h"
 #include "bench/misurebench.h"
 #include "core/ctipolucrec.h"
 #include "document/cserialize.h"
@@ -167,10 +168,8 @@ int main(int argc, char** argv)
     const qint64 mbPrima = megabyteResidenti();
 
     auto win = std::make_unique<FinestraBench>();
-    win->show();
+    mostraConVistaDesktop(*win, QSize(kLarghezzaVista, kAltezzaVista));
     GraphicsView* vista = win->m_view;
-    // The window grows by what its docks and bars take, so that the plan gets its size.
-    win->resize(win->size() + QSize(kLarghezzaVista, kAltezzaVista) - vista->viewport()->size());
     // The work area travels in the defaults block, which is a stand-in here: the area a
     // drawing of this size is drawn in (the scene's index covers it) is set by hand.
     const qreal lato = std::ceil(std::sqrt(qreal(elementiPerPiano / kCiclo))) * kLatoStanza;

@@ -7,6 +7,7 @@
 #include "bench/dxfgenerato.h"
 #include "bench/importabench.h"
 #include "bench/misurebench.h"
+#include "bench/vistabench.h"
 #include "core/ctipolucrec.h"
 #include "core/prompter.h"
 #include "scene/scene.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     if (!scriviDisegnoBench(percorso, dxfGenerato(entita), out))
         return 1;
     MainWindow win;
+    mostraConVistaDesktop(win);
     pianoBench(win);
     // What the window said while starting is not the walk's.
     prompter.avvisi.clear();
