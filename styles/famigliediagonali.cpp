@@ -11,6 +11,8 @@
 #include <QPen>
 #include <QtMath>
 
+#include <cmath>
+
 namespace famiglieDiagonali {
 
 namespace {
@@ -32,27 +34,31 @@ qreal larghezzaPenna(const MainWindow* win, int spessore, Larghezza modo)
            / CSpessoreLinee::kPixelCmRiferimento;
 }
 
-}
-
-QVector<qreal> trattiniPenna(const QVector<qreal>& trattiniCm, qreal pixelPerCm, qreal larghezzaPenna,
-                             qreal& periodo)
+// A line type's dashes (centimetres) as the dashes of a pen `larghezza` pixels wide,
+// since Qt counts dashes in pen widths; `periodo` gets the length in pixels after which
+// they repeat. A pattern of odd length goes through twice, as a pen needs; a length counts
+// by its size, as the drawing's own fills take it.
+QVector<qreal> trattiniPenna(const QVector<qreal>& trattiniCm, qreal pixelPerCm, qreal larghezza, qreal& periodo)
 {
     periodo = 0;
     QVector<qreal> trattini;
     trattini.reserve(trattiniCm.size() * 2);
     for (qreal cm : trattiniCm) {
-        trattini << cm * pixelPerCm;
-        periodo += cm * pixelPerCm;
+        const qreal pixel = std::isfinite(cm) ? std::abs(cm) * pixelPerCm : 0;
+        trattini << pixel;
+        periodo += pixel;
     }
     if (trattini.size() % 2 != 0) {
         trattini << trattini;
         periodo *= 2;
     }
     // A zero-width pen is a one-pixel one to Qt.
-    const qreal unita = larghezzaPenna > 0 ? larghezzaPenna : 1.0;
+    const qreal unita = larghezza > 0 ? larghezza : 1.0;
     for (qreal& t : trattini)
         t /= unita;
     return trattini;
+}
+
 }
 
 void disegna(QPainter& painter, const QPolygonF& poligono, const CTipoDiagonaleFill& fill, const MainWindow* win,

@@ -29,12 +29,6 @@ struct Scale {
     Larghezza larghezza = Larghezza::Indice;
 };
 
-// A line type's dashes (centimetres) as pen dashes of a pen `larghezzaPenna` pixels wide
-// (Qt counts dashes in pen widths), and in `periodo` the length in pixels after which
-// the dashes repeat. A pattern of odd length goes through twice, as a pen needs.
-QVector<qreal> trattiniPenna(const QVector<qreal>& trattiniCm, qreal pixelPerCm, qreal larghezzaPenna,
-                             qreal& periodo);
-
 // Draws every family of `fill` into `poligono`, starting from the painter's pen (caps,
 // joins) and leaving the painter's pen as it found it. Line types and thicknesses are
 // read from `win`; without one, or for an index past its tables, a family is drawn solid
