@@ -3,61 +3,14 @@
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
-#include "core/utilitytavem.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofill.h"
 #include "styles/campionestile.h"
-#include "styles/ctipolinea.h"
-#include "styles/ctipotratteggiodiagonale.h"
+#include "styles/famigliediagonali.h"
 #include "styles/fillpainter.h"
 
 #include <QPainter>
 #include <QPen>
-#include <QPolygonF>
-#include <QtMath>
-
-namespace {
-
-// The swatch's line families are drawn at a fixed 110 dots per inch, whatever the
-// screen, so the button looks the same everywhere.
-constexpr qreal kPuntiPerCmFissi = 110 / 2.54;
-
-QPolygonF angoli(const QRectF& r)
-{
-    return QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
-}
-
-// Each family of a diagonal-lines fill with its spacing, shift and dashes at `scala`
-// pixels per centimetre; the pen is as wide as the family's thickness index.
-void disegnaFamiglie(QPainter& painter, const QPolygonF& poligono, CTipoDiagonaleFill* fill, qreal scala)
-{
-    auto* win = qobject_cast<MainWindow*>(fill->parent());
-    for (CTipoTratteggioDiagonale* famiglia : fill->diag) {
-        if (!famiglia)
-            continue;
-        QVector<qreal> trattini;
-        if (win && famiglia->m_listTipoLinea >= 0 && famiglia->m_listTipoLinea < win->m_listTipoLinea.size()
-            && win->m_listTipoLinea.at(famiglia->m_listTipoLinea)) {
-            trattini = *win->m_listTipoLinea.at(famiglia->m_listTipoLinea)->dashPattern();
-        }
-        qreal periodo = 0;
-        for (qreal& t : trattini) {
-            t *= scala;
-            periodo += t;
-        }
-        QPen penna(famiglia->colore, famiglia->spessore);
-        if (!trattini.isEmpty()) {
-            if (trattini.size() % 2 != 0)
-                trattini << trattini;
-            penna.setDashPattern(trattini);
-        }
-        painter.setPen(penna);
-        utility::Hatch_Poligon(painter, poligono, famiglia->passo * scala, famiglia->offSet * scala, periodo,
-                               qDegreesToRadians(famiglia->angolo));
-    }
-}
-
-} // namespace
 
 FillButton::FillButton(QWidget* parent) : QPushButton(parent), mparent(parent) {}
 
@@ -103,10 +56,17 @@ void FillButton::paintEvent(QPaintEvent*)
         painter.fillRect(campione, mfill->fillBrush());
         break;
     case diagonali:
-        disegnaFamiglie(painter, angoli(campione), static_cast<CTipoDiagonaleFill*>(mfill), kPuntiPerCmFissi);
+        // At a fixed resolution, so the button looks the same on every screen; the pen is
+        // as wide as each family's thickness index.
+        if (const auto* diagonale = qobject_cast<const CTipoDiagonaleFill*>(mfill)) {
+            using namespace famiglieDiagonali;
+            disegna(painter, angoli(campione), *diagonale, qobject_cast<MainWindow*>(mfill->parent()),
+                    {kPuntiPerCmFissi, kPuntiPerCmFissi, Larghezza::Indice});
+        }
         break;
     case autocad:
-        TracciaCampDiagPolyScalabile(&painter, angoli(campione), mfill, qobject_cast<MainWindow*>(mfill->parent()));
+        TracciaCampDiagPolyScalabile(&painter, famiglieDiagonali::angoli(campione), mfill,
+                                     qobject_cast<MainWindow*>(mfill->parent()));
         break;
     default:
         break;

@@ -1,13 +1,12 @@
 #include "styles/righedelegati.h"
 
 #include "app/temascuro.h"
+#include "core/risoluzioneschermo.h"
 #include "styles/disegnoterminatori.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
-#include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -32,8 +31,7 @@ QColor coloreCampione()
 
 qreal dpcmSchermo()
 {
-    const QScreen* schermo = QGuiApplication::primaryScreen();
-    return schermo ? schermo->physicalDotsPerInch() / kCmPerPollice : 0;
+    return risoluzioneSchermo::dpcm();
 }
 
 QVector<qreal> trattiniInPixel(const QVector<qreal>& trattiniCm, qreal pixelPerCm)
