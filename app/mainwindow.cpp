@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/comandotipilinea.h"
 #include "app/formmainwindow.h"
 #include "app/paginaluce.h"
 #include "app/paginamuro.h"
@@ -21,6 +22,7 @@ void MainWindow::costruisciForm()
     ui = new Ui::MainWindow;
     ui->setupUi(this);
     collegaComandiNonDisponibili();
+    comandotipilinea::collega(*this);
     collegaInspector();
     m_paginaLuce = new PaginaLuce(*this);
     m_paginaMuro = new PaginaMuro(*this);
