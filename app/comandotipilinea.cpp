@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -20,8 +21,15 @@ int tratteggioCorrente(const MainWindow& win)
 void apriEditor(MainWindow& win)
 {
     DialogTipiLinea editor(&win);
-    if (editor.exec() == QDialog::Accepted)
-        win.aggiornaMenuTipiLinea();
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    // The refill leaves the combo on row 0: the current type stays shown where it still is.
+    const int corrente = tratteggioCorrente(win);
+    win.aggiornaMenuTipiLinea();
+    if (win.ui && win.ui->tipilinea && corrente < win.ui->tipilinea->count()) {
+        const QSignalBlocker blocco(win.ui->tipilinea);
+        win.ui->tipilinea->setCurrentIndex(corrente);
+    }
 }
 
 void collega(MainWindow& win)

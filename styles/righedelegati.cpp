@@ -30,10 +30,21 @@ QColor coloreCampione()
     return DARK_MODE_ENABLED ? QColor(Qt::lightGray) : QColor(Qt::black);
 }
 
+namespace {
+qreal dpiSchermoImposti = 0;
+} // namespace
+
 qreal dpcmSchermo()
 {
+    if (dpiSchermoImposti > 0)
+        return dpiSchermoImposti / kCmPerPollice;
     const QScreen* schermo = QGuiApplication::primaryScreen();
     return schermo ? schermo->physicalDotsPerInch() / kCmPerPollice : 0;
+}
+
+void impostaDpiSchermo(qreal dpi)
+{
+    dpiSchermoImposti = dpi;
 }
 
 QVector<qreal> trattiniInPixel(const QVector<qreal>& trattiniCm, qreal pixelPerCm)

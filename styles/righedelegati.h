@@ -33,6 +33,9 @@ QColor coloreCampione();
 
 // Dots per centimetre of the primary screen's physical resolution (0 without a screen).
 qreal dpcmSchermo();
+// Makes `dpi` stand for the screen's physical dots per inch in dpcmSchermo(), so that
+// samples can be measured on any display; 0 gives the screen's own back.
+void impostaDpiSchermo(qreal dpi);
 
 // A dash pattern in centimetres as pen dashes at `pixelPerCm`. A pattern of odd length is
 // not a pen's: going through it twice draws the same line with an even count.

@@ -7,6 +7,7 @@
 #include "core/formatter.h"
 #include "core/globaliunit.h"
 #include "styles/combotipolineadelegate.h"
+#include "styles/tipolineacombo.h"
 #include "styles/ctipolinea.h"
 #include "styles/widgettipolinea.h"
 #include "tests/exchange/rispostadialogo.h"
@@ -318,7 +319,7 @@ private slots:
     }
 
     // The Opzioni command opens the editor; accepted, the window's combo lists the new
-    // table, cancelled, it keeps the old one.
+    // table on the same row, cancelled, it keeps the old one.
     void commandOpensTheEditorAndRefillsTheCombo()
     {
         Finestra f;
@@ -337,6 +338,8 @@ private slots:
         QCOMPARE(w.ui->tipilinea->count(), prima + 1);
         QCOMPARE(w.ui->tipilinea->itemData(prima, Qt::UserRole).value<void*>(),
                  static_cast<void*>(w.m_listTipoLinea.at(prima)));
+        // The combo still shows the type it showed.
+        QCOMPARE(w.ui->tipilinea->currentIndex(), 3);
         {
             tavemtest::RispostaDialogo<DialogTipiLinea> risposta([](DialogTipiLinea* d) {
                 d->findChild<QPushButton*>(QStringLiteral("aggiungi"))->click();

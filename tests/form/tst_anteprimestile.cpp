@@ -40,9 +40,10 @@ namespace {
 
 constexpr qreal kPixelPerCm96 = 96 / 2.54;
 
+// Drawn, against the white or light grey under the samples.
 bool scuro(const QColor& c)
 {
-    return c.lightness() < 128;
+    return c.lightness() < 200;
 }
 
 // The starts of the dark runs along row `y` from `da` to `a`, and their lengths.
@@ -121,11 +122,13 @@ class TestAnteprimeStile : public QObject
     Q_OBJECT
 
 private slots:
+    // Every length below is at a physical resolution of 96 dots per inch.
     void initTestCase()
     {
-        // Every length below is at the screen's physical resolution of 96 dots per inch.
+        righeDelegati::impostaDpiSchermo(96);
         QCOMPARE(righeDelegati::dpcmSchermo(), kPixelPerCm96);
     }
+    void cleanupTestCase() { righeDelegati::impostaDpiSchermo(0); }
 
     // (0.5, 0.25) cm: dashes of 18.9 and gaps of 9.4 pixels, a period of 28.3, in the
     // closed combo, in its pop-up rows and in the editor's preview at width 3; a pen
@@ -268,7 +271,14 @@ private slots:
         tavolozza.setColor(QPalette::Highlight, QColor(200, 0, 200));
         combo.setPalette(tavolozza);
         const QImage selezionata = rigaDipinta(delegato, combo, 0, QStyle::State_Selected | QStyle::State_Enabled);
-        QCOMPARE(selezionata.pixelColor(60, 3), QColor(200, 0, 200));
+        // The style fills the text's box with the highlight; the sample stays beside it.
+        bool evidenziata = false;
+        for (int y = 0; y < selezionata.height() && !evidenziata; ++y) {
+            for (int x = 0; x < selezionata.width() && !evidenziata; ++x)
+                evidenziata = selezionata.pixelColor(x, y) == QColor(200, 0, 200);
+        }
+        QVERIFY(evidenziata);
+        QVERIFY(scuro(selezionata.pixelColor(60, 15)));
 
         const QScopedValueRollback<bool> scuroAttivo(DARK_MODE_ENABLED, true);
         const QImage grigia = rigaDipinta(delegato, combo, 0);
@@ -409,9 +419,15 @@ private slots:
         anteprima.resize(300, 80);
         anteprima.setStrati(&strati);
         const QImage immagine = dipinto(anteprima);
-        const Tratti separatore = trattiLungo(immagine, 22, 0, 300);
-        QVERIFY2(separatore.inizi.size() > 2, "the separator is not dashed");
-        QCOMPARE(immagine.pixelColor(separatore.inizi.at(1), 22), QColor(255, 0, 0));
+        // The hairline between the layers lies on the edge of rows 21 and 22.
+        int riga = 21;
+        if (trattiLungo(immagine, 22, 0, 300).inizi.size() > trattiLungo(immagine, 21, 0, 300).inizi.size())
+            riga = 22;
+        const Tratti separatore = trattiLungo(immagine, riga, 0, 300);
+        QVERIFY2(separatore.inizi.size() > 10, "the separator is not dashed");
+        QCOMPARE(immagine.pixelColor(separatore.inizi.at(5), riga), QColor(255, 0, 0));
+        // The bottom of the stack too.
+        QVERIFY(trattiLungo(immagine, 30, 0, 300).inizi.size() > 5);
     }
 
     // The texture's image tiled from its offset: one tile without repeats, rows or
