@@ -1,6 +1,5 @@
 #include "app/mainwindow.h"
 
-#include "app/comandosceltacolori.h"
 #include "app/formmainwindow.h"
 #include "app/paginaluce.h"
 #include "app/paginamuro.h"
@@ -22,7 +21,6 @@ void MainWindow::costruisciForm()
     ui = new Ui::MainWindow;
     ui->setupUi(this);
     collegaComandiNonDisponibili();
-    comandoSceltaColori::collega(*this);
     collegaInspector();
     m_paginaLuce = new PaginaLuce(*this);
     m_paginaMuro = new PaginaMuro(*this);

@@ -424,6 +424,8 @@ public:
     void aggiornaMenuColoriAree();
     void aggiornaMenuSpessori();
     void aggiornaMenuTipiLinea();
+    // The line type the style inspector's combo shows; 0 without one (mainwindow_tipilinea.cpp).
+    int tratteggioCorrente() const;
     void aggiornaMenuMateriali();
     void aggiornaMenuStratigrafie();
     // After a document, floor or object was read: colours, line types, thicknesses and
@@ -1752,6 +1754,11 @@ public Q_SLOTS:
     // window, which apply what the user confirms (mainwindow_parametripiantesecchiello.cpp).
     void on_actionParametri_Piante_triggered();
     void on_actionPreferenze_secchiello_triggered();
+    // "Scelta Colori ..." and "Tipi di linea ..." of the Opzioni menu: the colour table and
+    // the line-type editor, modal over the window (mainwindow_sceltacolori.cpp,
+    // mainwindow_tipilinea.cpp).
+    void on_actionScelta_Colori_triggered();
+    void on_actionTipi_di_linea_triggered();
 
 protected:
     // A right click on the frame, tool bars or docks opens no menu.

@@ -26,7 +26,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionImmagine_da_selezione, &Ui::MainWindow::actionImmagine_da_Cloud,
     // Opzioni with its submenus
     &Ui::MainWindow::actionMateriali,
-    &Ui::MainWindow::action_cambiamateriale, &Ui::MainWindow::actionTipi_di_linea,
+    &Ui::MainWindow::action_cambiamateriale,
     &Ui::MainWindow::actionRiempimenti, &Ui::MainWindow::actionUnit_di_misura, &Ui::MainWindow::actionStrati,
     &Ui::MainWindow::actionStratigrafie,
     &Ui::MainWindow::actionGenera_luce_solare, &Ui::MainWindow::actionAnimazione_sole,

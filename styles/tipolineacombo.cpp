@@ -5,16 +5,12 @@
 #include "styles/righedelegati.h"
 #include "styles/svuotatestirighe.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
-#include <QScreen>
 
 TipoLineaCombo::TipoLineaCombo(QWidget* parent)
-    : QComboBox(parent), m_baseColor(palette().color(QPalette::WindowText))
+    : QComboBox(parent), m_baseColor(palette().color(QPalette::WindowText)), m_dpcm(righeDelegati::dpcmSchermo())
 {
-    if (const QScreen* schermo = QGuiApplication::primaryScreen())
-        m_dpcm = schermo->physicalDotsPerInch() / kCmPerPollice;
 }
 
 void TipoLineaCombo::paintEvent(QPaintEvent* e)

@@ -1,0 +1,14 @@
+#include "Dialog/dialogsceltacolori.h"
+#include "app/formmainwindow.h"
+#include "app/mainwindow.h"
+#include "styles/colorbutton.h"
+
+void MainWindow::on_actionScelta_Colori_triggered()
+{
+    DialogSceltaColori dialogo(coloreAttuale, this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    coloreAttuale = dialogo.choosedColor();
+    // The line-colour button shows the current colour.
+    ui->sceltaColore->setColor(coloreAttuale);
+}
