@@ -315,7 +315,6 @@ private Q_SLOTS:
         QFETCH(int, angoloAttuale);
         FinestraAngoli finestra;
         MainWindow& win = finestra.win;
-        tavemtest::PrompterProva& prompter = finestra.prompter;
         win.ui->menuTracciamento->actions().at(2)->trigger();
         tavemtest::RispostaDialogo<DialogSceltaAngolo> risposta([&scritto](DialogSceltaAngolo* d) {
             d->findChild<QLineEdit*>(QStringLiteral("nomeAngolo"))->setText(scritto);
