@@ -2,6 +2,7 @@
 #include "core/categorielog.h"
 #include "ui_dialogspessori.h"
 
+#include "Dialog/cellarifiutata.h"
 #include "app/mainwindow.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
@@ -179,14 +180,7 @@ void DialogSpessori::on_tableWidget_itemPressed(QTableWidgetItem* item)
 
 void DialogSpessori::tornaACellaErrata()
 {
-    QTableWidget* tabella = ui->tableWidget;
-    QTableWidgetItem* item = tabella->item(merrorRow, merrorColumn);
-    if (!item)
-        return;
-    // Going back must not check the cell being left as if the user had moved.
-    const QSignalBlocker blocco(tabella);
-    tabella->setCurrentCell(merrorRow, merrorColumn, QItemSelectionModel::Select | QItemSelectionModel::Current);
-    tabella->editItem(item);
+    cellaRifiutata::torna(ui->tableWidget, merrorRow, merrorColumn);
 }
 
 bool DialogSpessori::accetta()

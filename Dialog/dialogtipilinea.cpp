@@ -1,6 +1,7 @@
 #include "Dialog/dialogtipilinea.h"
 #include "ui_dialogtipilinea.h"
 
+#include "Dialog/cellarifiutata.h"
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
 #include "core/formatter.h"
@@ -232,14 +233,7 @@ void DialogTipiLinea::on_tableWidget_itemPressed(QTableWidgetItem* item)
 
 void DialogTipiLinea::tornaACellaErrata()
 {
-    QTableWidget* tabella = ui->tableWidget;
-    QTableWidgetItem* item = tabella->item(merrorRow, merrorColumn);
-    if (!item)
-        return;
-    // Going back must not check the cell being left as if the user had moved.
-    const QSignalBlocker blocco(tabella);
-    tabella->setCurrentCell(merrorRow, merrorColumn, QItemSelectionModel::Select | QItemSelectionModel::Current);
-    tabella->editItem(item);
+    cellaRifiutata::torna(ui->tableWidget, merrorRow, merrorColumn);
 }
 
 bool DialogTipiLinea::leggiGriglia(QVector<qreal>& valori)

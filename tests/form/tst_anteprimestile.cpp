@@ -24,6 +24,7 @@
 #include "styles/widgetstratigrafia.h"
 #include "styles/widgettipolinea.h"
 #include "tests/finestraprova.h"
+#include "tests/form/rigadipinta.h"
 #include "tests/testrunner.h"
 
 #include <QBrush>
@@ -87,20 +88,7 @@ QImage dipinto(QWidget& w)
     return immagine;
 }
 
-// A row of `delegato` painted alone on white.
-QImage rigaDipinta(QAbstractItemDelegate& delegato, QComboBox& combo, int riga, QStyle::State stato = {})
-{
-    QImage immagine(120, 30, QImage::Format_RGB32);
-    immagine.fill(Qt::white);
-    QPainter painter(&immagine);
-    QStyleOptionViewItem opzione;
-    opzione.rect = immagine.rect();
-    opzione.state = stato;
-    opzione.palette = combo.palette();
-    opzione.font = combo.font();
-    delegato.paint(&painter, opzione, combo.model()->index(riga, 0));
-    return immagine;
-}
+using tavemtest::rigaDipinta;
 
 struct TabellaTipi {
     TabellaTipi()

@@ -36,6 +36,7 @@
 #include "styles/texturebutton.h"
 #include "styles/tipolineacombo.h"
 #include "tests/form/paginaprova.h"
+#include "tests/form/rigadipinta.h"
 #include "tests/testrunner.h"
 
 #include <QBrush>
@@ -74,20 +75,7 @@ QVector<int> spessoriModelli(FinestraStili& win)
 
 enum Modello { kSegmento, kMuro, kPoligono, kCerchio, kArco, kQuota, kRettangolo, kPunto, kNessuno };
 
-// A row of `delegato` painted alone on white.
-QImage rigaDipinta(QAbstractItemDelegate& delegato, QComboBox& combo, int riga, QStyle::State stato = {})
-{
-    QImage immagine(120, 30, QImage::Format_RGB32);
-    immagine.fill(Qt::white);
-    QPainter painter(&immagine);
-    QStyleOptionViewItem opzione;
-    opzione.rect = immagine.rect();
-    opzione.state = stato;
-    opzione.palette = combo.palette();
-    opzione.font = combo.font();
-    delegato.paint(&painter, opzione, combo.model()->index(riga, 0));
-    return immagine;
-}
+using tavemtest::rigaDipinta;
 
 template <typename D>
 int quantiDelegati(const QObject* padrone)
