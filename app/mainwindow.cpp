@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "Dialog/dialogriempimenti.h"
 #include "app/formmainwindow.h"
 #include "app/paginaluce.h"
 #include "app/paginamuro.h"
@@ -9,6 +10,7 @@
 #include "scene/scene.h"
 #include "styles/fillbutton.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QWindow>
 
@@ -21,6 +23,7 @@ void MainWindow::costruisciForm()
     ui = new Ui::MainWindow;
     ui->setupUi(this);
     collegaComandiNonDisponibili();
+    connect(ui->actionRiempimenti, &QAction::triggered, this, [this] { DialogRiempimenti::apri(this); });
     collegaInspector();
     m_paginaLuce = new PaginaLuce(*this);
     m_paginaMuro = new PaginaMuro(*this);
