@@ -10,6 +10,8 @@
 #include <QDialog>
 
 class QAbstractButton;
+class QBrush;
+class QSizeF;
 class QComboBox;
 class QLineEdit;
 class QTableWidgetItem;
@@ -63,6 +65,7 @@ public:
     CTipoDiagonaleFill* diagonaleCorrente() const { return diagonaleAttuale; }
     bool inputValido() const { return minputOK; }
     CTipoHatchRecFill* hatchCorrente() const { return hatchAttuale; }
+    CTipoFillImage* immagineCorrente() const { return imageAttuale; }
 
 public Q_SLOTS:
     void on_buttonBox_clicked(QAbstractButton* button);
@@ -119,7 +122,31 @@ public Q_SLOTS:
     void on_modificaHatch_clicked();
     void on_removeHatch_clicked();
 
+    // Image page (dialogriempimenti_immagini.cpp).
+    void on_importaImmagini_clicked();
+    void on_comboImmagini_currentIndexChanged(int index);
+    void on_angoloimmagine_editingFinished();
+    void on_dialAngoloImmagine_valueChanged(int value);
+    void on_largezzaimmagine_editingFinished();
+    void on_altezzaimmagine_editingFinished();
+    void on_zoompiuImmagini_clicked();
+    void on_zoommenoImmagini_clicked();
+    void on_piubitImmagini_clicked();
+    void on_modificaImmagini_clicked();
+    void on_menoImmagini_clicked();
+
 private:
+    // The image files' filter of the bitmap and image pages: every format the reader knows.
+    static QString filtroImmagini();
+    // The natural size of a brush's texture: its pixels at the screen's resolution, at
+    // the natural scale.
+    QSizeF dimensioniNaturali(const QBrush& brush) const;
+    // The image page's size fields from the working brush's pattern size.
+    void mostraDimensioniImmagine();
+    // The working image brush turned by `angolo` degrees with its scales kept.
+    void ruotaImmagine(qreal angolo);
+    // The working image brush scaled on both axes by `fattore`.
+    void zoomImmagine(qreal fattore);
     // initDialog, page by page (dialogriempimenti_init.cpp).
     void initBitmap();
     void initImmagini();

@@ -20,15 +20,15 @@ namespace {
 // Each zoom step doubles or halves the pattern's area.
 const qreal kPassoZoom = M_SQRT2;
 
-QString filtroImmagini()
+} // namespace
+
+QString DialogRiempimenti::filtroImmagini()
 {
     QString formati;
     for (const QByteArray& formato : QImageReader::supportedImageFormats())
         formati += QStringLiteral("*.") + QString::fromLatin1(formato) + QLatin1Char(' ');
     return QStringLiteral("All files (*.*);;Images (") + formati + QLatin1Char(')');
 }
-
-} // namespace
 
 void DialogRiempimenti::on_comboBitMap_currentIndexChanged(int index)
 {

@@ -1,8 +1,9 @@
 // The fill editor's pages: the bitmap pattern's zoom, loading, add, modify and remove,
 // the gradient's kind, angle, colours and positions, the diagonal families' table, and
-// the hatch page with its ".pat" files.
+// the hatch page with its ".pat" files, and the image page's sizes and angle.
 #include "Dialog/dialogriempimenti.h"
 #include "app/mainwindow.h"
+#include "core/risoluzioneschermo.h"
 #include "styles/colorbutton.h"
 #include "styles/ctipofill.h"
 #include "styles/ctipodiagonalefill.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QtMath>
 
 namespace tst_editorriempimenti_pagine {
 namespace {
@@ -636,10 +639,136 @@ private Q_SLOTS:
     }
 };
 
+// A texture brush of a `larghezza` × `altezza` image turned by `angolo` degrees.
+CTipoFillImage* immagine(MainWindow& w, const QString& nome, qreal angolo, int larghezza = 40, int altezza = 20)
+{
+    QImage pixel(larghezza, altezza, QImage::Format_RGB32);
+    pixel.fill(Qt::green);
+    QBrush brush;
+    brush.setTexture(QPixmap::fromImage(pixel));
+    brush.setTransform(QTransform().rotate(angolo));
+    auto* fill = new CTipoFillImage(&w);
+    fill->setNomeFill(nome);
+    fill->setFillBrush(brush);
+    return fill;
+}
+
+qreal angoloDi(const QBrush& brush)
+{
+    return qRadiansToDegrees(qAtan2(brush.transform().m12(), brush.transform().m11()));
+}
+
+class TestPaginaImmagini : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // 40 dots a centimetre at the natural scale 100 make the page's sizes.
+    void init() { risoluzioneSchermo::imposta(40 * 2.54); }
+    void cleanup() { risoluzioneSchermo::imposta(0); }
+
+    // An image 400 pixels wide shows 1000 cm; "+" shows the pattern's own width, 400 ×
+    // √2; typing 2000 scales x by 2 and keeps y; a file that is no image tells so.
+    void importedImageSizes()
+    {
+        Finestra f;
+        MainWindow& w = f.w();
+        w.gPOF.scalaNaturale = 100;
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("foto.png"));
+        QImage pixel(400, 200, QImage::Format_RGB32);
+        pixel.fill(Qt::red);
+        QVERIFY(pixel.save(percorso));
+        f.prompter.daAprire = percorso;
+        DialogRiempimenti d(&w);
+        auto* larghezza = figlio<QLineEdit>(d, "largezzaimmagine");
+        clic(d, "importaImmagini");
+        QCOMPARE(larghezza->text(), w.FormatLunghezza().formatReal(1000));
+        QCOMPARE(figlio<QLineEdit>(d, "altezzaimmagine")->text(), w.FormatLunghezza().formatReal(500));
+        QCOMPARE(figlio<QLineEdit>(d, "nomeImmagini")->text(), QStringLiteral("foto.png"));
+        QCOMPARE(d.immagineCorrente()->nomeFill(), percorso);
+        QVERIFY(d.immagineCorrente()->fillBrush().transform().isIdentity());
+        QCOMPARE(d.immagineCorrente()->fillBrush().textureImage().size(), QSize(400, 200));
+
+        clic(d, "zoompiuImmagini");
+        QCOMPARE(larghezza->text(), w.FormatLunghezza().formatReal(400 * M_SQRT2));
+        qreal mostrata = 0;
+        QVERIFY(w.FormatLunghezza().stringToReal(larghezza->text(), mostrata, false));
+        QVERIFY2(qAbs(mostrata - 565.69) < 0.1, qPrintable(larghezza->text()));
+
+        clic(d, "importaImmagini");
+        larghezza->setText(QStringLiteral("2000"));
+        QMetaObject::invokeMethod(larghezza, "editingFinished");
+        QVERIFY(transformUguali(d.immagineCorrente()->fillBrush().transform(), QTransform::fromScale(2, 1)));
+
+        f.prompter.daAprire = cartella.filePath(QStringLiteral("niente.png"));
+        clic(d, "importaImmagini");
+        QCOMPARE(f.prompter.informazioni.size(), 1);
+        QVERIFY(transformUguali(d.immagineCorrente()->fillBrush().transform(), QTransform::fromScale(2, 1)));
+    }
+
+    // Choosing an entry turned 45.5° while the dial shows another value ends at 45, the
+    // dial's whole degrees; with the dial already at 45 it keeps 45.5.
+    void choosingAnEntrySetsTheDial()
+    {
+        Finestra f;
+        MainWindow& w = f.w();
+        w.bitmapImage = {immagine(w, QStringLiteral("Zero"), 0), immagine(w, QStringLiteral("Obliqua"), 45.5),
+                         immagine(w, QStringLiteral("Quarantacinque"), 45)};
+        DialogRiempimenti d(&w);
+        auto* lista = figlio<QComboBox>(d, "comboImmagini");
+        lista->setCurrentIndex(1);
+        QCOMPARE(figlio<QDial>(d, "dialAngoloImmagine")->value(), 45);
+        QVERIFY(qAbs(angoloDi(d.immagineCorrente()->fillBrush()) - 45) < 1e-9);
+        lista->setCurrentIndex(2);
+        lista->setCurrentIndex(1);
+        QVERIFY(qAbs(angoloDi(d.immagineCorrente()->fillBrush()) - 45.5) < 1e-9);
+
+        // A typed angle turns the brush and keeps its scale.
+        auto* angolo = figlio<QLineEdit>(d, "angoloimmagine");
+        angolo->setText(QStringLiteral("30"));
+        QMetaObject::invokeMethod(angolo, "editingFinished");
+        QVERIFY(qAbs(angoloDi(d.immagineCorrente()->fillBrush()) - 30) < 1e-9);
+        QCOMPARE(figlio<QDial>(d, "dialAngoloImmagine")->value(), 30);
+    }
+
+    // Without an image typed sizes are ignored; add, modify and remove keep the list
+    // and the table in step.
+    void sizesWithoutImageAndTable()
+    {
+        Finestra f;
+        MainWindow& w = f.w();
+        w.bitmapImage.clear();
+        DialogRiempimenti d(&w);
+        auto* larghezza = figlio<QLineEdit>(d, "largezzaimmagine");
+        larghezza->setText(QStringLiteral("100"));
+        QMetaObject::invokeMethod(larghezza, "editingFinished");
+        QVERIFY(d.immagineCorrente()->fillBrush().transform().isIdentity());
+
+        w.bitmapImage = {immagine(w, QStringLiteral("A"), 0), immagine(w, QStringLiteral("B"), 10)};
+        d.initDialog();
+        auto* lista = figlio<QComboBox>(d, "comboImmagini");
+        CTipoFillImage* primo = w.bitmapImage.first();
+        clic(d, "zoompiuImmagini");
+        figlio<QLineEdit>(d, "nomeImmagini")->setText(QStringLiteral("Nuovo"));
+        clic(d, "modificaImmagini");
+        QCOMPARE(primo->nomeFill(), QStringLiteral("Nuovo"));
+        QCOMPARE(primo->fillBrush(), d.immagineCorrente()->fillBrush());
+        QCOMPARE(lista->itemText(0), QStringLiteral("A"));
+        clic(d, "piubitImmagini");
+        QCOMPARE(w.bitmapImage.size(), 3);
+        QCOMPARE(lista->currentIndex(), 2);
+        lista->setCurrentIndex(0);
+        clic(d, "menoImmagini");
+        QCOMPARE(w.bitmapImage.size(), 2);
+        QCOMPARE(figlio<QLineEdit>(d, "nomeImmagini")->text(), QStringLiteral("B"));
+    }
+};
+
 TAVEM_TEST(TestPaginaBitmap)
 TAVEM_TEST(TestPaginaGradiente)
 TAVEM_TEST(TestPaginaDiagonali)
 TAVEM_TEST(TestPaginaHatch)
+TAVEM_TEST(TestPaginaImmagini)
 
 } // namespace
 } // namespace tst_editorriempimenti_pagine
