@@ -96,12 +96,9 @@ void DialogRiempimenti::scartaTasselloAttuale()
 {
     if (!tasselloAttuale)
         return;
-    // The working tile shares its drawing with the entry it was taken from, which
-    // keeps it.
-    for (CTipoTasselloFill* fill : std::as_const(win->tasselloFill)) {
-        if (fill && fill->oggetto == tasselloAttuale->oggetto)
-            tasselloAttuale->oggetto = nullptr;
-    }
+    // The working tile's drawing is an entry's, which may have left the table (restore,
+    // remove) and still be painted by elements: it is never freed with the working tile.
+    tasselloAttuale->oggetto = nullptr;
     delete tasselloAttuale;
     tasselloAttuale = nullptr;
 }

@@ -59,7 +59,6 @@ public:
     void accept() override;
 
     MainWindow* finestra() const { return win; }
-    Ui::DialogRiempimenti* form() const { return ui; }
     CTipoFillBitmap* bitmapCorrente() const { return bitMapAttuale; }
     CTipoGradienteFill* gradienteCorrente() const { return gradienteAttuale; }
     CTipoDiagonaleFill* diagonaleCorrente() const { return diagonaleAttuale; }

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "core/cartellaprogramma.h"
 #include "core/globaliunit.h"
+#include "elements/ctipoobjrec.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofill.h"
 #include "styles/ctipogradientefill.h"
@@ -21,6 +22,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsTextItem>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -361,6 +364,29 @@ private Q_SLOTS:
                  qPrintable(f.prompter.avvisi.first()));
         // The file stays for the user to look at.
         QCOMPARE(leggiFile(nelleImpostazioni(kNelLinguaggio)), bytes);
+    }
+
+    // The working tile shares its drawing with the entry it was taken from: once the
+    // table has dropped that entry (here by a restore), closing the editor leaves the
+    // drawing to the record, which elements may still paint with.
+    void closingLeavesTheTileDrawing()
+    {
+        Finestra f;
+        MainWindow& w = f.w();
+        auto* tassello = new CTipoTasselloFill(&w);
+        tassello->oggetto = new CTipoObjRec(nullptr, &w);
+        auto* figlioDisegno = new QGraphicsTextItem(QStringLiteral("tile"), tassello->oggetto);
+        const QPointer<QGraphicsTextItem> sentinella(figlioDisegno);
+        w.tasselloFill = {tassello};
+        scriviFile(nelleImpostazioni(kNelLinguaggio), fileDefault(w, serieDocumento, {QStringLiteral("Uno")}, {}));
+        {
+            DialogRiempimenti d(&w);
+            QVERIFY(d.leggiParametriDefault());
+            QVERIFY(w.tasselloFill.isEmpty());
+        }
+        QVERIFY(sentinella);
+        QCOMPARE(tassello->oggetto, figlioDisegno->parentItem());
+        delete tassello;
     }
 
     // The import adds every record after the table's entries, hatch group third: a
