@@ -65,6 +65,7 @@ public:
     bool inputValido() const { return minputOK; }
     CTipoHatchRecFill* hatchCorrente() const { return hatchAttuale; }
     CTipoFillImage* immagineCorrente() const { return imageAttuale; }
+    CTipoTasselloFill* tasselloCorrente() const { return tasselloAttuale; }
 
 public Q_SLOTS:
     void on_buttonBox_clicked(QAbstractButton* button);
@@ -133,6 +134,12 @@ public Q_SLOTS:
     void on_piubitImmagini_clicked();
     void on_modificaImmagini_clicked();
     void on_menoImmagini_clicked();
+
+    // Tile page (dialogriempimenti_tasselli.cpp): tile files. A damaged or foreign file
+    // is refused with a message and adds nothing; the window's read version is put back.
+    void on_leggitassello_clicked();
+    // Writes the working tile; a failed write says so and leaves the file that was there.
+    void on_salvatassello_clicked();
 
 private:
     // The image files' filter of the bitmap and image pages: every format the reader knows.

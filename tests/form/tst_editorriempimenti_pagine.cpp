@@ -1,19 +1,22 @@
 // The fill editor's pages: the bitmap pattern's zoom, loading, add, modify and remove,
 // the gradient's kind, angle, colours and positions, the diagonal families' table, and
-// the hatch page with its ".pat" files, and the image page's sizes and angle.
+// the hatch page with its ".pat" files, the image page's sizes and angle, and tile files.
 #include "Dialog/dialogriempimenti.h"
 #include "app/mainwindow.h"
 #include "core/risoluzioneschermo.h"
+#include "elements/ctipoobjrec.h"
 #include "styles/colorbutton.h"
 #include "styles/ctipofill.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipogradientefill.h"
 #include "styles/ctipohatchrecfill.h"
+#include "styles/ctipotassellofill.h"
 #include "styles/ctipotratteggiodiagonale.h"
 #include "styles/widgetbrush.h"
 #include "styles/widgetdiagonale.h"
 #include "tests/finestraprova.h"
 #include "tests/testrunner.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QDial>
@@ -764,11 +767,120 @@ private Q_SLOTS:
     }
 };
 
+// A tile with an empty drawing, its own values and a small transparent image.
+CTipoTasselloFill* tassello(MainWindow& w, const QString& nome)
+{
+    auto* fill = new CTipoTasselloFill(&w);
+    fill->setNomeFill(nome);
+    fill->oggetto = new CTipoObjRec(nullptr, &w);
+    fill->offsetIniX = 1.5;
+    fill->offsetTasselloY = -2;
+    fill->coeffDefX = 2;
+    fill->coeffScala = 0.5;
+    fill->angolo = 30;
+    fill->image = QImage(6, 4, QImage::Format_ARGB32);
+    fill->image.fill(Qt::transparent);
+    fill->image.setPixel(1, 1, qRgba(255, 0, 0, 255));
+    fill->setFillBrush(QBrush(fill->image));
+    fill->brush = fill->fillBrush();
+    return fill;
+}
+
+// Answers the save chooser with the path the test sets.
+class PrompterTasselli : public PrompterPagine
+{
+public:
+    QString saveFileName(const QString& caption, const QString&, const QString& filter) override
+    {
+        richiesteSalva << caption + QStringLiteral(" | ") + filter;
+        return daSalvare;
+    }
+    QString daSalvare;
+    QStringList richiesteSalva;
+};
+
+class TestPaginaTasselli : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // "Salva tassello" then "Leggi tassello" adds an equal record at the end of the
+    // table; the file is the series then the record at stream version 19, and the
+    // window's read version is what it was.
+    void saveThenReadGivesAnEqualTile()
+    {
+        tavemtest::FinestraProva<PrompterTasselli> f;
+        MainWindow& w = f.w();
+        w.tasselloFill = {tassello(w, QStringLiteral("Mattoni"))};
+        const int serie = w.fileVersion();
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("mattoni.tile"));
+        f.prompter.daSalvare = percorso;
+        f.prompter.daAprire = percorso;
+        DialogRiempimenti d(&w);
+        clic(d, "salvatassello");
+        QCOMPARE(f.prompter.richiesteSalva, QStringList{QStringLiteral("Importa tassello | (*.tile)")});
+        QFile file(percorso);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray scritto = file.readAll();
+        QCOMPARE(scritto.left(4), QByteArray::fromHex("0000007B"));
+        QCOMPARE(scritto, tavemtest::writeBytes([&](QDataStream& s) {
+                     s << qint32(serieDocumento);
+                     d.tasselloCorrente()->serialize(s);
+                 }));
+
+        clic(d, "leggitassello");
+        QCOMPARE(w.tasselloFill.size(), 2);
+        const CTipoTasselloFill* letto = w.tasselloFill.last();
+        QVERIFY(*letto == *w.tasselloFill.first());
+        QCOMPARE(letto->image, w.tasselloFill.first()->image);
+        QCOMPARE(w.fileVersion(), serie);
+        QCOMPARE(figlio<QComboBox>(d, "comboBoxTassello")->count(), 2);
+        QCOMPARE(f.prompter.avvisi, QStringList());
+    }
+
+    // A damaged or foreign tile file is refused with a message and adds nothing.
+    void damagedTileFileIsRefused_data()
+    {
+        QTest::addColumn<int>("taglio");
+        QTest::addColumn<QByteArray>("coda");
+        QTest::newRow("cut short") << 10 << QByteArray();
+        QTest::newRow("bytes after the record") << 0 << QByteArray("more");
+        QTest::newRow("only a series") << -4 << QByteArray();
+    }
+    void damagedTileFileIsRefused()
+    {
+        QFETCH(int, taglio);
+        QFETCH(QByteArray, coda);
+        Finestra f;
+        MainWindow& w = f.w();
+        w.tasselloFill = {tassello(w, QStringLiteral("Mattoni"))};
+        const int serie = w.fileVersion();
+        QByteArray bytes = tavemtest::writeBytes([&](QDataStream& s) {
+            s << qint32(serieDocumento);
+            w.tasselloFill.first()->serialize(s);
+        });
+        bytes = taglio < 0 ? bytes.left(-taglio) : bytes.left(bytes.size() - taglio) + coda;
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("rotto.tile"));
+        QFile file(percorso);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        f.prompter.daAprire = percorso;
+        DialogRiempimenti d(&w);
+        clic(d, "leggitassello");
+        QCOMPARE(w.tasselloFill.size(), 1);
+        QCOMPARE(w.fileVersion(), serie);
+        QCOMPARE(f.prompter.avvisi.size(), 1);
+    }
+};
+
 TAVEM_TEST(TestPaginaBitmap)
 TAVEM_TEST(TestPaginaGradiente)
 TAVEM_TEST(TestPaginaDiagonali)
 TAVEM_TEST(TestPaginaHatch)
 TAVEM_TEST(TestPaginaImmagini)
+TAVEM_TEST(TestPaginaTasselli)
 
 } // namespace
 } // namespace tst_editorriempimenti_pagine
