@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "Dialog/dialogriempimenti.h"
+#include "app/comandosceltacolori.h"
 #include "app/formmainwindow.h"
 #include "app/paginaluce.h"
 #include "app/paginamuro.h"
@@ -23,6 +24,7 @@ void MainWindow::costruisciForm()
     ui = new Ui::MainWindow;
     ui->setupUi(this);
     collegaComandiNonDisponibili();
+    comandoSceltaColori::collega(*this);
     connect(ui->actionRiempimenti, &QAction::triggered, this, [this] { DialogRiempimenti::apri(this); });
     collegaInspector();
     m_paginaLuce = new PaginaLuce(*this);

@@ -11,8 +11,6 @@
 #include "core/ctipolucrec.h"
 #include "core/ctipostrato.h"
 #include "core/globaliunit.h"
-#include "core/letturaflusso.h"
-#include "core/streamcheck.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
@@ -25,6 +23,7 @@
 #include "scene/graphicsview.h"
 #include "scene/myarcgraphicitem.h"
 #include "scene/scene.h"
+#include "styles/tabellacolori.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -113,9 +112,6 @@ constexpr int kSpessoreMuro = 2;
 constexpr int kCorpoTesto = 14;
 constexpr int kCorpoQuota = 9;
 
-// Smallest colour record: its name and the colour.
-constexpr qint64 kByteMinimiColore = streamcheck::kByteString + streamcheck::kByteColore;
-
 constexpr qreal kFattoreArea = 0.0001;      // cm2 to m2
 constexpr qreal kFattoreVolume = 0.000001;  // cm3 to m3
 
@@ -126,25 +122,6 @@ double gradiDecimali(double gradiPrimi)
     const double gradi = std::floor(assoluto);
     const double primi = std::round((assoluto - gradi) * kCentesimiPerUnita);
     return std::copysign(gradi + primi / kPrimiPerGrado, gradiPrimi);
-}
-
-bool leggiColori(QDataStream& in, QVector<QColor>& colori, QVector<QString>& nomi)
-{
-    int conteggio = 0;
-    if (!streamcheck::leggiConteggio(in, kByteMinimiColore, conteggio, "colours"))
-        return false;
-    for (int i = 0; i < conteggio; ++i) {
-        QString nome;
-        QColor colore;
-        if (!letturaFlusso::leggiStringa(in, nome))
-            return false;
-        in >> colore;
-        if (in.status() != QDataStream::Ok)
-            return false;
-        nomi.append(nome);
-        colori.append(colore);
-    }
-    return true;
 }
 
 template <typename T>
@@ -438,7 +415,7 @@ void MainWindow::creaColoriPreferiti()
     const QString percorso = fileImpostazioni::percorsoLingua(LINGUAGGIO_SAVE, QStringLiteral(COLOR_SAVE));
     QVector<QColor> colori;
     QVector<QString> nomi;
-    if (fileImpostazioni::leggi(percorso, [&](QDataStream& in) { return leggiColori(in, colori, nomi); })
+    if (fileImpostazioni::leggi(percorso, [&](QDataStream& in) { return tabellaColori::leggi(in, colori, nomi); })
         == fileImpostazioni::Esito::Letto) {
         coloriPreferiti = colori;
         nomiColoriPreferiti = nomi;

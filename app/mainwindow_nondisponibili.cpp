@@ -25,7 +25,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionSelezione_parametrica,
     &Ui::MainWindow::actionImmagine_da_selezione, &Ui::MainWindow::actionImmagine_da_Cloud,
     // Opzioni with its submenus
-    &Ui::MainWindow::actionScelta_Colori, &Ui::MainWindow::actionMateriali,
+    &Ui::MainWindow::actionMateriali,
     &Ui::MainWindow::action_cambiamateriale, &Ui::MainWindow::actionTipi_di_linea,
     &Ui::MainWindow::actionUnit_di_misura, &Ui::MainWindow::actionStrati,
     &Ui::MainWindow::actionStratigrafie,
