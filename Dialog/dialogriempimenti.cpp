@@ -3,6 +3,8 @@
 #include "Dialog/dialogriempimenti.h"
 #include "ui_dialogriempimenti.h"
 
+#include "Dialog/dialogsceltacolori.h"
+
 #include "app/fileimpostazioni.h"
 #include "app/letturariempimenti.h"
 #include "app/mainwindow.h"
@@ -101,6 +103,15 @@ void DialogRiempimenti::scartaTasselloAttuale()
     tasselloAttuale->oggetto = nullptr;
     delete tasselloAttuale;
     tasselloAttuale = nullptr;
+}
+
+bool DialogRiempimenti::scegliColore(const QColor& iniziale, QColor& scelto)
+{
+    DialogSceltaColori scelta(iniziale, win);
+    if (scelta.exec() != QDialog::Accepted)
+        return false;
+    scelto = scelta.choosedColor();
+    return scelto.isValid();
 }
 
 void DialogRiempimenti::accept()

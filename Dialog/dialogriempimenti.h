@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QBrush;
+class QColor;
 class QSizeF;
 class QComboBox;
 class QLineEdit;
@@ -142,6 +143,8 @@ public Q_SLOTS:
     void on_salvatassello_clicked();
 
 private:
+    // The colour table dialog over the main window on `iniziale`; false when cancelled.
+    bool scegliColore(const QColor& iniziale, QColor& scelto);
     // The image files' filter of the bitmap and image pages: every format the reader knows.
     static QString filtroImmagini();
     // The natural size of a brush's texture: its pixels at the screen's resolution, at

@@ -6,7 +6,6 @@
 
 #include "app/mainwindow.h"
 #include "core/formatter.h"
-#include "core/prompter.h"
 #include "styles/combospessoredelegate.h"
 #include "styles/combotipolineadelegate.h"
 #include "styles/cspessorelinee.h"
@@ -210,10 +209,9 @@ void DialogRiempimenti::myItemPressed(QTableWidgetItem* item)
         return;
     }
     if (item && item->column() == kColonnaColoreDiagonale && diagonaleAttuale) {
-        // The colour table dialog takes this place when it is in the program.
-        const QColor scelto = Prompter::current()->chooseColor(item->background().color(), win);
+        QColor scelto;
         const int riga = item->row();
-        if (scelto.isValid() && riga >= 0 && riga < diagonaleAttuale->diag.size() && diagonaleAttuale->diag.at(riga)) {
+        if (scegliColore(item->background().color(), scelto) && riga >= 0 && riga < diagonaleAttuale->diag.size() && diagonaleAttuale->diag.at(riga)) {
             item->setBackground(QBrush(scelto));
             diagonaleAttuale->diag.at(riga)->colore = scelto;
         }

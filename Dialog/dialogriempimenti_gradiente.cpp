@@ -5,7 +5,6 @@
 
 #include "app/mainwindow.h"
 #include "core/formatter.h"
-#include "core/prompter.h"
 #include "styles/ctipogradientefill.h"
 
 #include <QLinearGradient>
@@ -127,9 +126,8 @@ void DialogRiempimenti::scegliColoreGradiente(int quale)
 {
     if (!gradienteAttuale)
         return;
-    // The colour table dialog takes this place when it is in the program.
-    const QColor scelto = Prompter::current()->chooseColor(gradienteAttuale->color.value(quale), win);
-    if (!scelto.isValid())
+    QColor scelto;
+    if (!scegliColore(gradienteAttuale->color.value(quale), scelto))
         return;
     gradienteAttuale->color[quale] = scelto;
     (quale == kPrimo ? ui->coloreiniziale : ui->colorefinale)->setColor(scelto);

@@ -2,6 +2,7 @@
 // the gradient's kind, angle, colours and positions, the diagonal families' table, and
 // the hatch page with its ".pat" files, the image page's sizes and angle, and tile files.
 #include "Dialog/dialogriempimenti.h"
+#include "Dialog/dialogsceltacolori.h"
 #include "app/mainwindow.h"
 #include "core/risoluzioneschermo.h"
 #include "elements/ctipoobjrec.h"
@@ -14,6 +15,7 @@
 #include "styles/ctipotratteggiodiagonale.h"
 #include "styles/widgetbrush.h"
 #include "styles/widgetdiagonale.h"
+#include "tests/exchange/rispostadialogo.h"
 #include "tests/finestraprova.h"
 #include "tests/testrunner.h"
 #include "tests/testsupport.h"
@@ -40,8 +42,7 @@
 namespace tst_editorriempimenti_pagine {
 namespace {
 
-// Answers the file chooser and the colour chooser with what the test sets, and keeps
-// what they were opened on.
+// Answers the file chooser with what the test sets, and keeps the information boxes.
 class PrompterPagine : public tavemtest::PrompterProva
 {
 public:
@@ -50,15 +51,8 @@ public:
     {
         informazioni << title + QStringLiteral(": ") + text;
     }
-    QColor chooseColor(const QColor& initial, QWidget*) override
-    {
-        coloriIniziali << initial;
-        return coloreScelto;
-    }
     QString daAprire;
     QStringList informazioni;
-    QList<QColor> coloriIniziali;
-    QColor coloreScelto;
 };
 
 using Finestra = tavemtest::FinestraProva<PrompterPagine>;
@@ -258,7 +252,7 @@ private Q_SLOTS:
         QVERIFY(transformUguali(d.gradienteCorrente()->fillBrush().transform(), QTransform().rotate(30)));
     }
 
-    // Each colour button opens the chooser on its own colour; a cancelled chooser
+    // Each colour button opens the colour table on its own colour; a cancelled one
     // changes nothing.
     void colourButtonsOpenOnTheirColour()
     {
@@ -266,11 +260,26 @@ private Q_SLOTS:
         MainWindow& w = f.w();
         w.gradienteFill = {gradiente(w, QStringLiteral("L"), QGradient::LinearGradient)};
         DialogRiempimenti d(&w);
-        f.prompter.coloreScelto = QColor(Qt::red);
-        clic(d, "colorefinale");
-        f.prompter.coloreScelto = QColor();
-        clic(d, "coloreiniziale");
-        QCOMPARE(f.prompter.coloriIniziali, (QList<QColor>{QColor(Qt::blue), QColor(Qt::yellow)}));
+        QList<QColor> iniziali;
+        {
+            const tavemtest::RispostaDialogo<DialogSceltaColori> rosso([&](DialogSceltaColori* scelta) {
+                iniziali << scelta->currentColor();
+                scelta->setCurrentColor(QColor(Qt::red));
+                scelta->accept();
+            });
+            clic(d, "colorefinale");
+            QCOMPARE(rosso.risposte, 1);
+        }
+        {
+            const tavemtest::RispostaDialogo<DialogSceltaColori> annullata([&](DialogSceltaColori* scelta) {
+                iniziali << scelta->currentColor();
+                scelta->setCurrentColor(QColor(Qt::green));
+                scelta->reject();
+            });
+            clic(d, "coloreiniziale");
+            QCOMPARE(annullata.risposte, 1);
+        }
+        QCOMPARE(iniziali, (QList<QColor>{QColor(Qt::blue), QColor(Qt::yellow)}));
         QCOMPARE(d.gradienteCorrente()->color, (QVector<QColor>{QColor(Qt::yellow), QColor(Qt::red)}));
         QCOMPARE(figlio<ColorButton>(d, "colorefinale")->color(), QColor(Qt::red));
         QCOMPARE(d.gradienteCorrente()->fillBrush().gradient()->stops().last(), QGradientStop(0.75, QColor(Qt::red)));
@@ -430,6 +439,30 @@ private Q_SLOTS:
         QCOMPARE(tabella->currentRow(), 2);
         QVERIFY(d.inputValido());
         QCOMPARE(d.diagonaleCorrente()->diag.at(0)->passo, 3.0);
+    }
+
+    // Pressing a colour cell opens the colour table on the row's colour; the family
+    // takes the colour chosen.
+    void colourCellOpensTheColourTable()
+    {
+        Finestra f;
+        MainWindow& w = f.w();
+        w.diagonaleFill = {diagonale(w, QStringLiteral("D"), {30, 60})};
+        w.diagonaleFill.first()->diag.at(1)->colore = QColor(Qt::blue);
+        DialogRiempimenti d(&w);
+        auto* tabella = figlio<QTableWidget>(d, "tableWidget");
+        QColor iniziale;
+        const tavemtest::RispostaDialogo<DialogSceltaColori> risposta([&](DialogSceltaColori* scelta) {
+            iniziale = scelta->currentColor();
+            scelta->setCurrentColor(QColor(Qt::red));
+            scelta->accept();
+        });
+        Q_EMIT tabella->itemPressed(tabella->item(1, 4));
+        QCOMPARE(risposta.risposte, 1);
+        QCOMPARE(iniziale, QColor(Qt::blue));
+        QCOMPARE(d.diagonaleCorrente()->diag.at(1)->colore, QColor(Qt::red));
+        QCOMPARE(tabella->item(1, 4)->background().color(), QColor(Qt::red));
+        QCOMPARE(d.diagonaleCorrente()->diag.at(0)->colore, QColor(Qt::black));
     }
 
     // Removing rows 1 and 3 of four leaves families 0 and 2, whose pickers then act on
