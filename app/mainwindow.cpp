@@ -9,6 +9,7 @@
 #include "scene/scene.h"
 #include "styles/fillbutton.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QWindow>
 

@@ -1759,6 +1759,8 @@ public Q_SLOTS:
     // mainwindow_tipilinea.cpp).
     void on_actionScelta_Colori_triggered();
     void on_actionTipi_di_linea_triggered();
+    // "Riempimenti ...": the fill editor, modal over the window (mainwindow_riempimenti.cpp).
+    void on_actionRiempimenti_triggered();
 
 protected:
     // A right click on the frame, tool bars or docks opens no menu.

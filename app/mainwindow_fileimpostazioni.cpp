@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "app/fileimpostazioni.h"
+#include "app/letturariempimenti.h"
 #include "core/categorielog.h"
 #include "core/ctipostratigrafia.h"
 #include "core/ctipostrato.h"
@@ -10,7 +11,6 @@
 #include "RemoveHidden/parametrivr.h"
 #include "view3d/cameraitem.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -21,19 +21,6 @@
 namespace {
 
 using fileImpostazioni::Esito;
-
-// Fills files carry their writer's series first; these are the series a fills file
-// can hold (older files start with the bitmap count instead).
-constexpr qint32 kSerieRiempimentiMinima = 100;
-// Series of a fills file without its number.
-constexpr qint32 kSerieRiempimentiSenzaNumero = 110;
-// Files modified up to this year were written without a number.
-constexpr int kUltimoAnnoSenzaNumero = 2021;
-
-bool serieRiempimenti(qint32 valore)
-{
-    return valore >= kSerieRiempimentiMinima && valore <= serieDocumento;
-}
 
 }
 
@@ -132,46 +119,7 @@ void MainWindow::leggiRiempimentiDefault()
     const int anno = file.fileTime(QFileDevice::FileModificationTime).date().year();
     file.close();
 
-    // Whether the file starts with its series is told by the first number where it can
-    // be: a series is at least 100, an older file's first number is its bitmap count.
-    // Only a first number that could be either leaves it to the file's date.
-    qint32 primo = 0;
-    {
-        QDataStream testa(contenuto);
-        testa.setVersion(_DataStream_);
-        testa >> primo;
-    }
-    QVector<bool> conNumero;
-    if (!serieRiempimenti(primo))
-        conNumero = {false};
-    else if (anno > kUltimoAnnoSenzaNumero)
-        conNumero = {true, false};
-    else
-        conNumero = {false, true};
-
-    const int serieAttuale = fileVersion();
-    bool letto = false;
-    for (bool numero : std::as_const(conNumero)) {
-        QBuffer buffer;
-        buffer.setData(contenuto);
-        buffer.open(QIODevice::ReadOnly);
-        QDataStream in(&buffer);
-        in.setVersion(_DataStream_);
-        qint32 serie = kSerieRiempimentiSenzaNumero;
-        if (numero)
-            in >> serie;
-        setFileVersion(serie);
-        fillsDeserialize(in);
-        // A reading that leaves bytes over may be the wrong one: the other is tried, and
-        // replaces this one only when it reads.
-        if (in.status() == QDataStream::Ok) {
-            letto = true;
-            if (in.atEnd())
-                break;
-        }
-    }
-    if (!letto) {
-        setFileVersion(serieAttuale);
+    if (!letturaRiempimenti::leggiDefault(this, contenuto, anno)) {
         const QString accantonato = fileImpostazioni::accantona(percorso);
         qCWarning(logApp).noquote()
             << QStringLiteral("Fills file %1 is damaged (set aside as %2): the built-in fills are used")

@@ -27,7 +27,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     // Opzioni with its submenus
     &Ui::MainWindow::actionMateriali,
     &Ui::MainWindow::action_cambiamateriale,
-    &Ui::MainWindow::actionRiempimenti, &Ui::MainWindow::actionUnit_di_misura, &Ui::MainWindow::actionStrati,
+    &Ui::MainWindow::actionUnit_di_misura, &Ui::MainWindow::actionStrati,
     &Ui::MainWindow::actionStratigrafie,
     &Ui::MainWindow::actionGenera_luce_solare, &Ui::MainWindow::actionAnimazione_sole,
     // Elabora with its submenus

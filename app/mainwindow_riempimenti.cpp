@@ -6,6 +6,7 @@
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
 #include "core/streamcheck.h"
+#include "app/tabellainlettura.h"
 #include "elements/ctipoobjrec.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofill.h"
@@ -24,105 +25,9 @@ namespace {
 
 // Writers before this series have no hatch table.
 constexpr int kSerieTratteggi = 108;
-// Smallest stored fill: its format number, its name and its brush style.
-constexpr qint64 kByteMinimiFill = 2 * streamcheck::kByteInt32 + streamcheck::kByteString;
 // The numbered pattern bitmaps of the built-in table.
 constexpr int kPrimoRetino = 2;
 constexpr int kUltimoRetino = 40;
-
-// A fill made here and not kept, with what it made for itself: a tile's drawing is
-// no one else's.
-template <typename T>
-void scartaFill(T* fill)
-{
-    delete fill;
-}
-
-// The line families of a diagonal fill are made with the window as owner.
-template <>
-void scartaFill(CTipoDiagonaleFill* fill)
-{
-    if (fill)
-        qDeleteAll(fill->diag);
-    delete fill;
-}
-
-// One table as the stream carries it: the window's table, its index list for floor
-// files and objects, and the fills read until they replace or join the table.
-template <typename T>
-class TabellaInLettura
-{
-public:
-    TabellaInLettura(QVector<T*> MainWindow::*tabella, QVector<int> MainWindow::*indici, const char* nome)
-        : m_tabella(tabella), m_indici(indici), m_nome(nome)
-    {
-    }
-    TabellaInLettura(const TabellaInLettura&) = delete;
-    TabellaInLettura& operator=(const TabellaInLettura&) = delete;
-    ~TabellaInLettura()
-    {
-        for (T* fill : m_letti)
-            scartaFill(fill);
-    }
-
-    bool leggi(QDataStream& s, MainWindow* win)
-    {
-        int quanti = 0;
-        if (!streamcheck::leggiConteggio(s, kByteMinimiFill, quanti, m_nome))
-            return false;
-        for (int i = 0; i < quanti; ++i) {
-            auto* fill = new T(win);
-            m_letti.append(fill);
-            fill->deserialize(s);
-            if (s.status() != QDataStream::Ok) {
-                qCWarning(logApp).noquote()
-                    << QStringLiteral("Damaged record %1 of the %2").arg(i).arg(QLatin1String(m_nome))
-                    << letturaFlusso::posizione(s);
-                return false;
-            }
-        }
-        m_letta = true;
-        return true;
-    }
-
-    // Whole tables replace the window's; in object mode each fill joins the table unless
-    // an equal one is there, and the index list records where it went.
-    void applica(MainWindow* win, bool oggetto)
-    {
-        if (!m_letta)
-            return;
-        QVector<T*>& tabella = win->*m_tabella;
-        if (!oggetto) {
-            // The fills replaced stay with the window: elements and templates may hold them.
-            tabella = m_letti;
-            m_letti.clear();
-            return;
-        }
-        QVector<int>& indici = win->*m_indici;
-        for (T* fill : m_letti) {
-            int uguale = -1;
-            for (int j = int(tabella.size()) - 1; j >= 0 && uguale < 0; --j) {
-                if (tabella.at(j) && *tabella.at(j) == *fill)
-                    uguale = j;
-            }
-            if (uguale >= 0) {
-                scartaFill(fill);
-                indici.append(uguale);
-            } else {
-                tabella.append(fill);
-                indici.append(int(tabella.size()) - 1);
-            }
-        }
-        m_letti.clear();
-    }
-
-private:
-    QVector<T*> MainWindow::*m_tabella;
-    QVector<int> MainWindow::*m_indici;
-    const char* m_nome;
-    QVector<T*> m_letti;
-    bool m_letta = false;
-};
 
 template <typename T>
 bool scriviTabella(QDataStream& s, const QVector<T*>& tabella, const QVector<int>& indici, bool oggetto,
@@ -163,15 +68,15 @@ void MainWindow::fillsSerialize(QDataStream& s)
 void MainWindow::fillsDeserialize(QDataStream& s)
 {
     const bool oggetto = salvaApriOggetto;
-    TabellaInLettura<CTipoFillBitmap> bitmap(&MainWindow::bitmapFill, &MainWindow::riempimentiBitMap, "bitmap fills");
-    TabellaInLettura<CTipoFillImage> immagini(&MainWindow::bitmapImage, &MainWindow::riempimentiImage, "image fills");
-    TabellaInLettura<CTipoDiagonaleFill> diagonali(&MainWindow::diagonaleFill, &MainWindow::riempimentiDiagonale,
+    tabellaInLettura::TabellaInLettura<CTipoFillBitmap> bitmap(&MainWindow::bitmapFill, &MainWindow::riempimentiBitMap, "bitmap fills");
+    tabellaInLettura::TabellaInLettura<CTipoFillImage> immagini(&MainWindow::bitmapImage, &MainWindow::riempimentiImage, "image fills");
+    tabellaInLettura::TabellaInLettura<CTipoDiagonaleFill> diagonali(&MainWindow::diagonaleFill, &MainWindow::riempimentiDiagonale,
                                                    "diagonal fills");
-    TabellaInLettura<CTipoTasselloFill> tasselli(&MainWindow::tasselloFill, &MainWindow::riempimentiTassello,
+    tabellaInLettura::TabellaInLettura<CTipoTasselloFill> tasselli(&MainWindow::tasselloFill, &MainWindow::riempimentiTassello,
                                                  "tile fills");
-    TabellaInLettura<CTipoGradienteFill> gradienti(&MainWindow::gradienteFill, &MainWindow::riempimentiGradiente,
+    tabellaInLettura::TabellaInLettura<CTipoGradienteFill> gradienti(&MainWindow::gradienteFill, &MainWindow::riempimentiGradiente,
                                                    "gradient fills");
-    TabellaInLettura<CTipoHatchRecFill> tratteggi(&MainWindow::hatchFill, &MainWindow::riempimentiAutocad,
+    tabellaInLettura::TabellaInLettura<CTipoHatchRecFill> tratteggi(&MainWindow::hatchFill, &MainWindow::riempimentiAutocad,
                                                   "hatch fills");
     bool letto = bitmap.leggi(s, this) && immagini.leggi(s, this) && diagonali.leggi(s, this)
                  && tasselli.leggi(s, this) && gradienti.leggi(s, this);

@@ -1,0 +1,230 @@
+// The fill editor's image page: a raster image repeated as a texture, sized and turned
+// by its brush's transform, which is all the record keeps of size and angle.
+#include "Dialog/dialogriempimenti.h"
+#include "ui_dialogriempimenti.h"
+
+#include "app/mainwindow.h"
+#include "core/formatter.h"
+#include "core/prompter.h"
+#include "core/utilitytavem.h"
+#include "styles/ctipofill.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QSignalBlocker>
+#include <QtMath>
+
+namespace {
+
+// Each zoom step doubles or halves the image's area.
+const qreal kPassoZoomImmagine = M_SQRT2;
+
+struct Trasformazione {
+    qreal angolo = 0; // degrees
+    qreal sx = 1;
+    qreal sy = 1;
+};
+
+Trasformazione scomponi(const QTransform& t)
+{
+    return {qRadiansToDegrees(qAtan2(t.m12(), t.m11())), qSqrt(t.m11() * t.m11() + t.m12() * t.m12()),
+            qSqrt(t.m21() * t.m21() + t.m22() * t.m22())};
+}
+
+QTransform componi(qreal angolo, qreal sx, qreal sy)
+{
+    return QTransform().rotate(angolo).scale(sx, sy);
+}
+
+// The pattern's size: the texture's corners through the brush's transform.
+QSizeF dimensioniPattern(const QBrush& brush)
+{
+    const QPolygonF angoli = brush.transform().map(QPolygonF(QRectF(brush.textureImage().rect())));
+    if (angoli.size() < 3)
+        return {};
+    return {QLineF(angoli.at(0), angoli.at(1)).length(), QLineF(angoli.at(2), angoli.at(1)).length()};
+}
+
+} // namespace
+
+QSizeF DialogRiempimenti::dimensioniNaturali(const QBrush& brush) const
+{
+    if (dpcm <= 0)
+        return {};
+    const QSize pixel = brush.textureImage().size();
+    return {pixel.width() / dpcm * win->gPOF.scalaNaturale, pixel.height() / dpcm * win->gPOF.scalaNaturale};
+}
+
+void DialogRiempimenti::mostraDimensioniImmagine()
+{
+    const QSizeF dimensioni = dimensioniPattern(imageAttuale->fillBrush());
+    ui->largezzaimmagine->setText(win->FormatLunghezza().formatReal(dimensioni.width()));
+    ui->altezzaimmagine->setText(win->FormatLunghezza().formatReal(dimensioni.height()));
+}
+
+void DialogRiempimenti::on_importaImmagini_clicked()
+{
+    const QString percorso =
+        Prompter::current()->openFileName(tr("Apri immagine"), QDir::currentPath(), filtroImmagini());
+    if (percorso.isEmpty())
+        return;
+    const QImage immagine(percorso);
+    if (immagine.isNull()) {
+        Prompter::current()->information(this, tr("Image Viewer"),
+                                         tr("Cannot load %1.").arg(QDir::toNativeSeparators(percorso)));
+        return;
+    }
+    QBrush brush;
+    brush.setTexture(QPixmap::fromImage(immagine));
+    imageAttuale->setNomeFill(percorso);
+    imageAttuale->setFillBrush(brush);
+    ui->widgetImmagini->setBrush(imageAttuale);
+    ui->nomeImmagini->setText(QFileInfo(percorso).fileName());
+    const QSizeF naturali = dimensioniNaturali(brush);
+    ui->largezzaimmagine->setText(win->FormatLunghezza().formatReal(naturali.width()));
+    ui->altezzaimmagine->setText(win->FormatLunghezza().formatReal(naturali.height()));
+    utility::addPreferredUrl(win->urls, percorso);
+    update();
+    ui->widgetImmagini->update();
+}
+
+void DialogRiempimenti::on_comboImmagini_currentIndexChanged(int index)
+{
+    if (index < 0 || index >= win->bitmapImage.size() || !win->bitmapImage.at(index)) {
+        update();
+        return;
+    }
+    currentIndexImage = index;
+    const CTipoFillImage* voce = win->bitmapImage.at(index);
+    imageAttuale->setNomeFill(voce->nomeFill());
+    imageAttuale->setFillBrush(voce->fillBrush());
+    rotazioneattuale = scomponi(voce->fillBrush().transform()).angolo;
+    ui->nomeImmagini->setText(voce->nomeFill());
+    ui->widgetImmagini->setBrush(imageAttuale);
+    ui->angoloimmagine->setText(win->FormatAngle().formatReal(rotazioneattuale));
+    // Not blocked: a dial that moves turns the brush to its own whole degrees.
+    ui->dialAngoloImmagine->setValue(int(rotazioneattuale));
+    mostraDimensioniImmagine();
+    update();
+    ui->widgetImmagini->update();
+}
+
+void DialogRiempimenti::ruotaImmagine(qreal angolo)
+{
+    QBrush brush = imageAttuale->fillBrush();
+    const Trasformazione t = scomponi(brush.transform());
+    brush.setTransform(componi(angolo, t.sx, t.sy));
+    imageAttuale->setFillBrush(brush);
+    update();
+    ui->widgetImmagini->update();
+}
+
+void DialogRiempimenti::on_angoloimmagine_editingFinished()
+{
+    qreal angolo = 0;
+    if (!win->FormatAngle().stringToReal(ui->angoloimmagine->text(), angolo, false) || !qIsFinite(angolo))
+        return;
+    ruotaImmagine(angolo);
+    const QSignalBlocker blocco(ui->dialAngoloImmagine);
+    ui->dialAngoloImmagine->setValue(int(angolo));
+}
+
+void DialogRiempimenti::on_dialAngoloImmagine_valueChanged(int value)
+{
+    ui->angoloimmagine->setText(win->FormatAngle().formatReal(value));
+    ruotaImmagine(value);
+}
+
+void DialogRiempimenti::on_largezzaimmagine_editingFinished()
+{
+    qreal larghezza = 0;
+    const qreal naturale = dimensioniNaturali(imageAttuale->fillBrush()).width();
+    // Without an image there is no size to scale from.
+    if (!win->FormatLunghezza().stringToReal(ui->largezzaimmagine->text(), larghezza, false)
+        || !qIsFinite(larghezza) || naturale <= 0)
+        return;
+    QBrush brush = imageAttuale->fillBrush();
+    const Trasformazione t = scomponi(brush.transform());
+    brush.setTransform(componi(rotazioneattuale, larghezza / naturale, t.sy));
+    imageAttuale->setFillBrush(brush);
+    update();
+    ui->widgetImmagini->update();
+}
+
+void DialogRiempimenti::on_altezzaimmagine_editingFinished()
+{
+    qreal altezza = 0;
+    const qreal naturale = dimensioniNaturali(imageAttuale->fillBrush()).height();
+    if (!win->FormatLunghezza().stringToReal(ui->altezzaimmagine->text(), altezza, false) || !qIsFinite(altezza)
+        || naturale <= 0)
+        return;
+    QBrush brush = imageAttuale->fillBrush();
+    const Trasformazione t = scomponi(brush.transform());
+    brush.setTransform(componi(rotazioneattuale, t.sx, altezza / naturale));
+    imageAttuale->setFillBrush(brush);
+    update();
+    ui->widgetImmagini->update();
+}
+
+void DialogRiempimenti::zoomImmagine(qreal fattore)
+{
+    QBrush brush = imageAttuale->fillBrush();
+    QTransform trasformazione = brush.transform();
+    trasformazione.scale(fattore, fattore);
+    brush.setTransform(trasformazione);
+    imageAttuale->setFillBrush(brush);
+    mostraDimensioniImmagine();
+    update();
+    ui->widgetImmagini->update();
+}
+
+void DialogRiempimenti::on_zoompiuImmagini_clicked()
+{
+    zoomImmagine(kPassoZoomImmagine);
+}
+
+void DialogRiempimenti::on_zoommenoImmagini_clicked()
+{
+    zoomImmagine(1.0 / kPassoZoomImmagine);
+}
+
+void DialogRiempimenti::on_piubitImmagini_clicked()
+{
+    auto* nuovo = new CTipoFillImage(win);
+    nuovo->setNomeFill(ui->nomeImmagini->text());
+    nuovo->setFillBrush(imageAttuale->fillBrush());
+    win->bitmapImage.append(nuovo);
+    ui->comboImmagini->addItem(ui->nomeImmagini->text());
+    currentIndexImage = ui->comboImmagini->count() - 1;
+    ui->comboImmagini->setItemData(currentIndexImage, nuovo->fillBrush(), Qt::DecorationRole);
+    ui->comboImmagini->setCurrentIndex(currentIndexImage);
+    update();
+}
+
+void DialogRiempimenti::on_modificaImmagini_clicked()
+{
+    if (currentIndexImage < 0 || currentIndexImage >= win->bitmapImage.size() || !win->bitmapImage.at(currentIndexImage))
+        return;
+    CTipoFillImage* voce = win->bitmapImage.at(currentIndexImage);
+    voce->setNomeFill(ui->nomeImmagini->text());
+    voce->setFillBrush(imageAttuale->fillBrush());
+    ui->comboImmagini->setItemData(currentIndexImage, voce->fillBrush(), Qt::DecorationRole);
+    update();
+}
+
+void DialogRiempimenti::on_menoImmagini_clicked()
+{
+    if (currentIndexImage < 0 || currentIndexImage >= win->bitmapImage.size())
+        return;
+    // Elements that hold the record keep painting with it.
+    win->bitmapImage.removeAt(currentIndexImage);
+    ui->comboImmagini->removeItem(currentIndexImage);
+    // The list tells its new choice only when the current row's number changes.
+    if (ui->comboImmagini->currentIndex() >= 0)
+        on_comboImmagini_currentIndexChanged(ui->comboImmagini->currentIndex());
+    ui->widgetImmagini->update();
+    update();
+}
