@@ -3,6 +3,7 @@
 #include "Dialog/dialogriempimenti.h"
 #include "ui_dialogriempimenti.h"
 
+#include "Dialog/vociriempimento.h"
 #include "app/mainwindow.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
@@ -89,26 +90,17 @@ void DialogRiempimenti::on_importabitmap_clicked()
 
 void DialogRiempimenti::on_piubitmap_clicked()
 {
-    auto* nuovo = new CTipoFillBitmap(win);
-    nuovo->setNomeFill(ui->nomebitmap->text());
-    nuovo->setFillBrush(bitMapAttuale->fillBrush());
-    win->bitmapFill.append(nuovo);
-    ui->comboBitMap->addItem(ui->nomebitmap->text());
-    currentIndex = ui->comboBitMap->count() - 1;
-    ui->comboBitMap->setItemData(currentIndex, nuovo->fillBrush(), Qt::DecorationRole);
+    currentIndex = vociRiempimento::aggiungi(win->bitmapFill, ui->comboBitMap, ui->nomebitmap->text(),
+                                             bitMapAttuale->fillBrush(), win);
     ui->comboBitMap->setCurrentIndex(currentIndex);
     update();
 }
 
 void DialogRiempimenti::on_modificabitmap_clicked()
 {
-    if (currentIndex < 0 || currentIndex >= win->bitmapFill.size() || !win->bitmapFill.at(currentIndex))
-        return;
-    CTipoFillBitmap* voce = win->bitmapFill.at(currentIndex);
-    voce->setNomeFill(ui->nomebitmap->text());
-    voce->setFillBrush(bitMapAttuale->fillBrush());
-    ui->comboBitMap->setItemData(currentIndex, voce->fillBrush(), Qt::DecorationRole);
-    update();
+    if (vociRiempimento::modifica(win->bitmapFill, ui->comboBitMap, currentIndex, ui->nomebitmap->text(),
+                                  bitMapAttuale->fillBrush()))
+        update();
 }
 
 void DialogRiempimenti::on_menobitmap_clicked()

@@ -3,6 +3,7 @@
 #include "Dialog/dialogriempimenti.h"
 #include "ui_dialogriempimenti.h"
 
+#include "Dialog/vociriempimento.h"
 #include "app/mainwindow.h"
 #include "core/formatter.h"
 #include "core/prompter.h"
@@ -193,26 +194,17 @@ void DialogRiempimenti::on_zoommenoImmagini_clicked()
 
 void DialogRiempimenti::on_piubitImmagini_clicked()
 {
-    auto* nuovo = new CTipoFillImage(win);
-    nuovo->setNomeFill(ui->nomeImmagini->text());
-    nuovo->setFillBrush(imageAttuale->fillBrush());
-    win->bitmapImage.append(nuovo);
-    ui->comboImmagini->addItem(ui->nomeImmagini->text());
-    currentIndexImage = ui->comboImmagini->count() - 1;
-    ui->comboImmagini->setItemData(currentIndexImage, nuovo->fillBrush(), Qt::DecorationRole);
+    currentIndexImage = vociRiempimento::aggiungi(win->bitmapImage, ui->comboImmagini, ui->nomeImmagini->text(),
+                                                  imageAttuale->fillBrush(), win);
     ui->comboImmagini->setCurrentIndex(currentIndexImage);
     update();
 }
 
 void DialogRiempimenti::on_modificaImmagini_clicked()
 {
-    if (currentIndexImage < 0 || currentIndexImage >= win->bitmapImage.size() || !win->bitmapImage.at(currentIndexImage))
-        return;
-    CTipoFillImage* voce = win->bitmapImage.at(currentIndexImage);
-    voce->setNomeFill(ui->nomeImmagini->text());
-    voce->setFillBrush(imageAttuale->fillBrush());
-    ui->comboImmagini->setItemData(currentIndexImage, voce->fillBrush(), Qt::DecorationRole);
-    update();
+    if (vociRiempimento::modifica(win->bitmapImage, ui->comboImmagini, currentIndexImage, ui->nomeImmagini->text(),
+                                  imageAttuale->fillBrush()))
+        update();
 }
 
 void DialogRiempimenti::on_menoImmagini_clicked()
