@@ -262,7 +262,7 @@ MainWindow::MainWindow(QWidget* parent)
     angoloAttuale = 0;
     if (PushTecnigrafo* tecnigrafo = ui->toolButton_Tecnigrafo) {
         tecnigrafo->setMenu(ui->menuTracciamento);
-        tecnigrafo->setMainWindow(this);
+        tecnigrafo->setDocument(this);
     }
 
     // 21.

@@ -18,7 +18,7 @@ public:
     explicit PushTecnigrafo(QWidget* parent = nullptr);
 
     // The window whose drafting angle the face shows; the face is plain until it is set.
-    void setMainWindow(MainWindow* window) { m_mainWindow = window; }
+    void setDocument(MainWindow* window) { m_mainWindow = window; }
 
     // The angle the face shows, folded into [0, 90): the drafting square is the same
     // every quarter turn. `attuale` 0 is the free angle (no value), -1 the user's own

@@ -58,7 +58,7 @@ struct Tecnigrafo {
     {
         f.w().angoloAttuale = attuale;
         f.w().gPOF.angoloTecnigrafoUtente = angolo;
-        bottone.setMainWindow(&f.w());
+        bottone.setDocument(&f.w());
         bottone.resize(60, 60);
     }
     tavemtest::FinestraProva<> f;
