@@ -13,6 +13,7 @@ class QAbstractButton;
 class QBrush;
 class QColor;
 class QSizeF;
+class QImage;
 class QComboBox;
 class QLineEdit;
 class QTableWidgetItem;
@@ -144,6 +145,9 @@ private:
     bool scegliColore(const QColor& iniziale, QColor& scelto);
     // The image files' filter of the bitmap and image pages: every format the reader knows.
     static QString filtroImmagini();
+    // The picture file the user picks, read into `immagine`; empty when cancelled, or when
+    // the file could not be read, which the user is told.
+    QString chiediImmagine(QImage& immagine);
     // The natural size of a brush's texture: its pixels at the screen's resolution, at
     // the natural scale.
     QSizeF dimensioniNaturali(const QBrush& brush) const;
@@ -174,6 +178,7 @@ private:
     // One row of the hatch table from the working copy's line; its lengths with the
     // decimals of the opening, or with the formatter's own.
     void mostraRigaHatch(int riga, bool decimaliTratteggio);
+    static void copiaHatch(const CTipoHatchRecFill* da, CTipoHatchRecFill* a);
     // Reads a hatch field by its formatter into `valore`; text that is no number is
     // left as typed and changes nothing.
     void leggiCampoHatch(QLineEdit* campo, MyFormatter& formato, qreal& valore);

@@ -4,6 +4,7 @@
 #include "ui_dialogriempimenti.h"
 
 #include "Dialog/vociriempimento.h"
+#include "core/formatiimmagine.h"
 #include "app/mainwindow.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QtMath>
 
 namespace {
@@ -25,10 +25,22 @@ const qreal kPassoZoom = M_SQRT2;
 
 QString DialogRiempimenti::filtroImmagini()
 {
-    QString formati;
-    for (const QByteArray& formato : QImageReader::supportedImageFormats())
-        formati += QStringLiteral("*.") + QString::fromLatin1(formato) + QLatin1Char(' ');
-    return QStringLiteral("All files (*.*);;Images (") + formati + QLatin1Char(')');
+    return QStringLiteral("All files (*.*);;Images (") + formatiImmagine::modelliLeggibili() + QLatin1Char(')');
+}
+
+QString DialogRiempimenti::chiediImmagine(QImage& immagine)
+{
+    const QString percorso =
+        Prompter::current()->openFileName(tr("Apri immagine"), QDir::currentPath(), filtroImmagini());
+    if (percorso.isEmpty())
+        return {};
+    immagine = QImage(percorso);
+    if (immagine.isNull()) {
+        Prompter::current()->information(this, tr("Image Viewer"),
+                                         tr("Cannot load %1.").arg(QDir::toNativeSeparators(percorso)));
+        return {};
+    }
+    return percorso;
 }
 
 void DialogRiempimenti::on_comboBitMap_currentIndexChanged(int index)
@@ -68,16 +80,10 @@ void DialogRiempimenti::on_zoommeno_clicked()
 
 void DialogRiempimenti::on_importabitmap_clicked()
 {
-    const QString percorso =
-        Prompter::current()->openFileName(tr("Apri immagine"), QDir::currentPath(), filtroImmagini());
+    QImage immagine;
+    const QString percorso = chiediImmagine(immagine);
     if (percorso.isEmpty())
         return;
-    const QImage immagine(percorso);
-    if (immagine.isNull()) {
-        Prompter::current()->information(this, tr("Image Viewer"),
-                                         tr("Cannot load %1.").arg(QDir::toNativeSeparators(percorso)));
-        return;
-    }
     QBrush brush;
     brush.setTexture(QBitmap::fromImage(immagine));
     bitMapAttuale->setNomeFill(percorso);

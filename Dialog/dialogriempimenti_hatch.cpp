@@ -20,12 +20,20 @@ namespace {
 // Each zoom step of the preview doubles or halves it.
 constexpr qreal kZoomHatch = 2.0;
 
-// The lines of a pattern as the page copies them: not their colour or weight.
-void copiaLinee(const CTipoHatchRecFill* da, CTipoHatchRecFill* a)
+} // namespace
+
+// The pattern as the page copies it: angle, scale, origin and lines, not the lines'
+// colour or weight.
+void DialogRiempimenti::copiaHatch(const CTipoHatchRecFill* da, CTipoHatchRecFill* a)
 {
+    a->angle = da->angle;
+    a->scale = da->scale;
+    a->originPointX = da->originPointX;
+    a->originPointY = da->originPointY;
     a->numTotLine = da->numTotLine;
     a->arrDash.resize(qMax(0, da->numTotLine));
     for (int i = 0; i < a->arrDash.size(); ++i) {
+        // A record read from a file may hold fewer lines than it counts.
         const CTipoHatchRecFill::tipoDiagScalFill origine =
             i < da->arrDash.size() ? da->arrDash.at(i) : CTipoHatchRecFill::tipoDiagScalFill();
         CTipoHatchRecFill::tipoDiagScalFill& linea = a->arrDash[i];
@@ -39,17 +47,6 @@ void copiaLinee(const CTipoHatchRecFill* da, CTipoHatchRecFill* a)
             linea.dash[d] = origine.dash[d];
     }
 }
-
-void copiaHatch(const CTipoHatchRecFill* da, CTipoHatchRecFill* a)
-{
-    a->angle = da->angle;
-    a->scale = da->scale;
-    a->originPointX = da->originPointX;
-    a->originPointY = da->originPointY;
-    copiaLinee(da, a);
-}
-
-} // namespace
 
 void DialogRiempimenti::on_comboHatch_currentIndexChanged(int index)
 {

@@ -68,16 +68,10 @@ void DialogRiempimenti::mostraDimensioniImmagine()
 
 void DialogRiempimenti::on_importaImmagini_clicked()
 {
-    const QString percorso =
-        Prompter::current()->openFileName(tr("Apri immagine"), QDir::currentPath(), filtroImmagini());
+    QImage immagine;
+    const QString percorso = chiediImmagine(immagine);
     if (percorso.isEmpty())
         return;
-    const QImage immagine(percorso);
-    if (immagine.isNull()) {
-        Prompter::current()->information(this, tr("Image Viewer"),
-                                         tr("Cannot load %1.").arg(QDir::toNativeSeparators(percorso)));
-        return;
-    }
     QBrush brush;
     brush.setTexture(QPixmap::fromImage(immagine));
     imageAttuale->setNomeFill(percorso);

@@ -166,11 +166,7 @@ void DialogRiempimenti::initHatch()
     if (!corrente)
         return;
     hatchAttuale->setNomeFill(corrente->nomeFill());
-    hatchAttuale->angle = corrente->angle;
-    hatchAttuale->scale = corrente->scale;
-    hatchAttuale->originPointX = corrente->originPointX;
-    hatchAttuale->originPointY = corrente->originPointY;
-    hatchAttuale->numTotLine = corrente->numTotLine;
+    copiaHatch(corrente, hatchAttuale);
     ui->nomeHatch->setText(corrente->nomeFill());
     ui->lineEdit_angolo->setText(win->FormatAngle().formatReal(corrente->angle));
     ui->lineEdit_scala->setText(win->FormatCoefficienti().formatReal(corrente->scale));
@@ -179,29 +175,15 @@ void DialogRiempimenti::initHatch()
     ui->lineEdit_punto_origY->setText(
         win->FormatCoordinate().formatReal(corrente->originPointY, 1, numeroDecimaliTratteggio));
     ui->label_numline->setText(QStringLiteral("%1").arg(corrente->numTotLine));
-    const int righe = qMax(0, corrente->numTotLine);
-    hatchAttuale->arrDash.resize(righe);
+    const int righe = int(hatchAttuale->arrDash.size());
     ui->tableWidget_scalabile->setRowCount(righe);
     ui->widgetHatch->setTratteggio(hatchAttuale);
     const qreal scalaVoluta = win->pixelCm() / kScalaHatchIniziale;
     if (ui->widgetHatch->scalaHatch() > 0 && scalaVoluta > 0)
         ui->widgetHatch->setScalaHatch(scalaVoluta / ui->widgetHatch->scalaHatch());
     ui->label_scala->setText(QStringLiteral("100"));
-    for (int riga = 0; riga < righe; ++riga) {
-        // A record read from a file may hold fewer lines than it counts.
-        const CTipoHatchRecFill::tipoDiagScalFill origine =
-            riga < corrente->arrDash.size() ? corrente->arrDash.at(riga) : CTipoHatchRecFill::tipoDiagScalFill();
-        CTipoHatchRecFill::tipoDiagScalFill& linea = hatchAttuale->arrDash[riga];
-        linea.nDash = origine.nDash;
-        linea.angle = origine.angle;
-        linea.baseX = origine.baseX;
-        linea.baseY = origine.baseY;
-        linea.offsetX = origine.offsetX;
-        linea.offsetY = origine.offsetY;
-        for (int d = 0; d < CTipoHatchRecFill::kNumDash; ++d)
-            linea.dash[d] = origine.dash[d];
+    for (int riga = 0; riga < righe; ++riga)
         mostraRigaHatch(riga, true);
-    }
     ui->widgetHatch->update();
 }
 

@@ -5,6 +5,7 @@
 #include "commands/addcommand.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
+#include "core/formatiimmagine.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
 #include "editing/utilitaediting.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QTransform>
@@ -31,18 +31,8 @@ constexpr qreal kCentimetriPerMetroImmagine = 100;
 // "(*.png *.jpg ... );;All files (*.*)": the PDF alone, or every format the reader knows.
 QString filtroImmagini(bool soloPdf)
 {
-    QStringList formati;
-    if (soloPdf) {
-        formati << QStringLiteral("pdf");
-    } else {
-        const auto leggibili = QImageReader::supportedImageFormats();
-        for (const QByteArray& formato : leggibili)
-            formati << QString::fromLatin1(formato);
-    }
-    QString filtro = QStringLiteral("(");
-    for (const QString& formato : std::as_const(formati))
-        filtro += QStringLiteral("*.") + formato + QLatin1Char(' ');
-    return filtro + QStringLiteral(");;") + MainWindow::tr("All files (*.*)");
+    const QString modelli = soloPdf ? QStringLiteral("*.pdf ") : formatiImmagine::modelliLeggibili();
+    return QStringLiteral("(") + modelli + QStringLiteral(");;") + MainWindow::tr("All files (*.*)");
 }
 
 // A PDF is known by its suffix in any case: "PIANTA.PDF" chosen through "All files" is

@@ -1,5 +1,6 @@
 #include "exchange/dxfimport/conversioneimmagini.h"
 
+#include "core/formatiimmagine.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipopixmaprec.h"
@@ -35,10 +36,8 @@ QString& cartellaRicercaImmagini()
 
 QString filtroImmagini()
 {
-    QString filtro = QStringLiteral("(");
-    for (const QByteArray& formato : QImageReader::supportedImageFormats())
-        filtro += QStringLiteral("*.") + QString::fromLatin1(formato) + QLatin1Char(' ');
-    return filtro + QStringLiteral(");;") + trImmagini("All files (*.*)");
+    return QStringLiteral("(") + formatiImmagine::modelliLeggibili() + QStringLiteral(");;")
+           + trImmagini("All files (*.*)");
 }
 
 // The picture file to read: the candidate when it exists, else the one the user picks;

@@ -142,8 +142,8 @@ struct Banco {
 };
 
 // Bytes of a colour table as the file holds them, built field by field: a big-endian
-// count, each name as its UTF-16 byte length and units, each RGB colour as spec 1, alpha
-// and components times 257, and a zero fourth field.
+// count, each name as its UTF-16 byte length and units, each RGB colour as kind 1
+// (QColor::Rgb), alpha and components times 257, and a zero fourth field.
 QByteArray byteTabella(const Tabella& t)
 {
     QByteArray b;
