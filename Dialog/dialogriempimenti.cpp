@@ -90,11 +90,7 @@ int DialogRiempimenti::ultimoPannello()
 
 void DialogRiempimenti::scartaTasselloAttuale()
 {
-    if (!tasselloAttuale)
-        return;
-    // The working tile's drawing is an entry's, which may have left the table (restore,
-    // remove) and still be painted by elements: it is never freed with the working tile.
-    tasselloAttuale->oggetto = nullptr;
+    // Its drawing stays: entries share it, and the main window keeps it.
     delete tasselloAttuale;
     tasselloAttuale = nullptr;
 }

@@ -8,6 +8,7 @@
 #define DIALOGRIEMPIMENTI_H
 
 #include <QDialog>
+#include <QList>
 
 class QAbstractButton;
 class QBrush;
@@ -15,6 +16,7 @@ class QColor;
 class QSizeF;
 class QImage;
 class QComboBox;
+class QGraphicsItem;
 class QLineEdit;
 class QTableWidgetItem;
 class MyFormatter;
@@ -139,6 +141,32 @@ public Q_SLOTS:
     void on_leggitassello_clicked();
     // Writes the working tile; a failed write says so and leaves the file that was there.
     void on_salvatassello_clicked();
+    // "Importa Selezione" and "Importa Piano attivo": a new working tile from copies of
+    // the selected elements, or of the current floor's; the elements stay as they are.
+    void on_importaSelezione_clicked();
+    void on_importapianoattivo_clicked();
+    // "Esporta su Piano attivo": the working tile's drawing moves onto the current floor
+    // as one object (undoable); the entries that share it keep a copy of their own.
+    void on_esportapianoattivo_clicked();
+    // Renders the working tile's image from its drawing and parameters; a drawing that
+    // cannot be rendered keeps the tile it had.
+    void aggiornaBrushtassello();
+    // Tile parameters (dialogriempimenti_tasselliparametri.cpp).
+    void on_offsetinizialex_editingFinished();
+    void on_offsetinizialey_editingFinished();
+    void on_offsettassellox_editingFinished();
+    void on_offsettasselloy_editingFinished();
+    void on_coeffdefx_editingFinished();
+    void on_coeffdefy_editingFinished();
+    void on_coeffscala_editingFinished();
+    void on_angolotassello_editingFinished();
+    void on_dialAngolotassello_valueChanged(int value);
+    void on_zoompiutassello_clicked();
+    void on_zoommenotassello_clicked();
+    void on_comboBoxTassello_currentIndexChanged(int index);
+    void on_aggiungiTassello_clicked();
+    void on_modificaTassello_clicked();
+    void on_cancellaTassello_clicked();
 
 private:
     // The colour table dialog over the main window on `iniziale`; false when cancelled.
@@ -198,6 +226,20 @@ private:
     void leggiPosizioneGradiente(int quale);
     // Frees the working tile, but not the drawing it shares with a table entry.
     void scartaTasselloAttuale();
+    // A new working tile drawn from copies of `elementi`; false, with the old one kept,
+    // when nothing could be copied.
+    bool nuovoTasselloDa(const QList<QGraphicsItem*>& elementi);
+    // Renders the tile's image and brush from its drawing and parameters; false, with a
+    // message and the tile as it was, when no image can be made of them.
+    bool disegnaTassello(CTipoTasselloFill& tassello);
+    // Reads a tile parameter field by its formatter into `valore` and renders the tile;
+    // text that is no number, or a value the tile cannot be drawn with, changes nothing.
+    void leggiCampoTassello(QLineEdit* campo, MyFormatter& formato, qreal& valore);
+    // The working tile's brush turned by `angolo` degrees with its scales kept.
+    void ruotaTassello(qreal angolo);
+    void zoomTassello(qreal fattore);
+    // The tile's width and height: its drawing's, deformed and scaled.
+    void mostraDimensioniTassello();
 
     Ui::DialogRiempimenti* ui;
     MainWindow* win;

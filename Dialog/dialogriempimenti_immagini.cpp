@@ -3,6 +3,7 @@
 #include "Dialog/dialogriempimenti.h"
 #include "ui_dialogriempimenti.h"
 
+#include "Dialog/trasformazionebrush.h"
 #include "Dialog/vociriempimento.h"
 #include "app/mainwindow.h"
 #include "core/formatter.h"
@@ -23,22 +24,9 @@ namespace {
 // Each zoom step doubles or halves the image's area.
 const qreal kPassoZoomImmagine = M_SQRT2;
 
-struct Trasformazione {
-    qreal angolo = 0; // degrees
-    qreal sx = 1;
-    qreal sy = 1;
-};
-
-Trasformazione scomponi(const QTransform& t)
-{
-    return {qRadiansToDegrees(qAtan2(t.m12(), t.m11())), qSqrt(t.m11() * t.m11() + t.m12() * t.m12()),
-            qSqrt(t.m21() * t.m21() + t.m22() * t.m22())};
-}
-
-QTransform componi(qreal angolo, qreal sx, qreal sy)
-{
-    return QTransform().rotate(angolo).scale(sx, sy);
-}
+using trasformazioneBrush::Trasformazione;
+using trasformazioneBrush::componi;
+using trasformazioneBrush::scomponi;
 
 // The pattern's size: the texture's corners through the brush's transform.
 QSizeF dimensioniPattern(const QBrush& brush)

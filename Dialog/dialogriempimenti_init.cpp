@@ -226,19 +226,7 @@ void DialogRiempimenti::initTasselli()
     currentIndexTassello = 0;
     const CTipoTasselloFill* primo = win->tasselloFill.first();
     tasselloAttuale->setNomeFill(primo->nomeFill());
-    tasselloAttuale->setFillBrush(primo->fillBrush());
-    tasselloAttuale->brush = primo->brush;
-    tasselloAttuale->image = primo->image;
-    // The same drawing as the entry, not a copy of it.
-    tasselloAttuale->oggetto = primo->oggetto;
-    tasselloAttuale->offsetIniX = primo->offsetIniX;
-    tasselloAttuale->offsetIniY = primo->offsetIniY;
-    tasselloAttuale->offsetTasselloX = primo->offsetTasselloX;
-    tasselloAttuale->offsetTasselloY = primo->offsetTasselloY;
-    tasselloAttuale->coeffDefX = primo->coeffDefX;
-    tasselloAttuale->coeffDefY = primo->coeffDefY;
-    tasselloAttuale->coeffScala = primo->coeffScala;
-    tasselloAttuale->angolo = primo->angolo;
+    tasselloAttuale->copiaValori(*primo);
     mostraValoriTassello();
     ui->nomeTassello->setText(primo->nomeFill());
 }
@@ -255,9 +243,7 @@ void DialogRiempimenti::mostraValoriTassello()
     ui->coeffdefx->setText(win->FormatCoefficienti().formatReal(t->coeffDefX));
     ui->coeffdefy->setText(win->FormatCoefficienti().formatReal(t->coeffDefY));
     ui->coeffscala->setText(win->FormatCoefficienti().formatReal(t->coeffScala));
-    const QRectF ingombro = t->oggetto ? t->oggetto->boundingRect() : QRectF();
-    ui->dimensionetassellox->setText(formaLunghezza(ingombro.width() * t->coeffScala * t->coeffDefX));
-    ui->dimensionetasselloy->setText(formaLunghezza(ingombro.height() * t->coeffScala * t->coeffDefY));
+    mostraDimensioniTassello();
     ui->widgettassello->setBrush(tasselloAttuale);
     ui->widgettassello->update();
 }

@@ -1,10 +1,17 @@
-// The fill editor's tile page: tile files, one tile fill each with its captured drawing.
+// The fill editor's tile page: tiles drawn from copies of drawing elements, their
+// exchange with the current floor, and tile files, one tile fill each with its drawing.
 #include "Dialog/dialogriempimenti.h"
 #include "ui_dialogriempimenti.h"
 
 #include "app/mainwindow.h"
+#include "commands/addcommand.h"
+#include "core/ctipielementi.h"
+#include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/prompter.h"
+#include "core/utilitytavem.h"
+#include "elements/ctipoobjrec.h"
+#include "scene/scene.h"
 #include "styles/ctipotassellofill.h"
 
 #include <QDataStream>
@@ -12,6 +19,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QUndoStack>
 
 namespace {
 
@@ -78,4 +86,116 @@ void DialogRiempimenti::on_salvatassello_clicked()
         Prompter::current()->alert(
             tr("Non posso scrivere il tassello nel file %1.").arg(QDir::toNativeSeparators(percorso)));
     }
+}
+
+bool DialogRiempimenti::nuovoTasselloDa(const QList<QGraphicsItem*>& elementi)
+{
+    Scene* scena = win->getScene();
+    CTipoLucRec* piano = win->currentLayer();
+    if (elementi.isEmpty() || !scena || !piano)
+        return false;
+    scena->clearSelection();
+    CTipoObjRec* disegno = win->createNewObjFromList(elementi, piano, false);
+    if (!disegno)
+        return false;
+    // The copies leave the drawing: they exist only as the tile's pattern.
+    disegno->removeHandles();
+    disegno->setPos(0, 0);
+    disegno->setSelected(false);
+    disegno->setParentItem(nullptr);
+    if (disegno->scene())
+        disegno->scene()->removeItem(disegno);
+
+    auto* nuovo = new CTipoTasselloFill(win);
+    // The entries added from this tile share its drawing: it stays for the run.
+    nuovo->adottaDisegno(disegno, win);
+    if (!disegnaTassello(*nuovo)) {
+        // Nothing else holds the new drawing yet.
+        delete disegno;
+        delete nuovo;
+        return false;
+    }
+    scartaTasselloAttuale();
+    tasselloAttuale = nuovo;
+    ui->widgettassello->setBrush(tasselloAttuale);
+    const QString nome = ui->nomeTassello->text();
+    mostraValoriTassello();
+    ui->nomeTassello->setText(nome);
+    update();
+    return true;
+}
+
+void DialogRiempimenti::on_importaSelezione_clicked()
+{
+    if (Scene* scena = win->getScene())
+        nuovoTasselloDa(scena->selectedItems());
+}
+
+void DialogRiempimenti::on_importapianoattivo_clicked()
+{
+    CTipoLucRec* piano = win->currentLayer();
+    if (!piano)
+        return;
+    // Deleted elements (hidden, and kept for undo) stay out.
+    QList<QGraphicsItem*> visibili;
+    for (QGraphicsItem* figlio : piano->childItems()) {
+        const auto* elemento = dynamic_cast<const CTipiElementi*>(figlio);
+        if (figlio->isVisible() && !(elemento && elemento->deleted()))
+            visibili.append(figlio);
+    }
+    nuovoTasselloDa(visibili);
+}
+
+void DialogRiempimenti::on_esportapianoattivo_clicked()
+{
+    CTipoLucRec* piano = win->currentLayer();
+    if (!tasselloAttuale || !tasselloAttuale->oggetto || !piano)
+        return;
+    CTipoObjRec* disegno = tasselloAttuale->oggetto;
+    const QList<QGraphicsItem*> elementi = disegno->childItems();
+    if (elementi.isEmpty())
+        return;
+    // The elements leave the drawing, which the entries sharing it still paint with:
+    // they get a copy of it first.
+    CTipoObjRec* copia = nullptr;
+    for (CTipoTasselloFill* voce : std::as_const(win->tasselloFill)) {
+        if (!voce || voce->oggetto != disegno)
+            continue;
+        if (!copia)
+            copia = new CTipoObjRec(disegno, nullptr, win);
+        voce->adottaDisegno(copia, win);
+    }
+    CTipoObjRec* esportato = win->createObjFromList(elementi, piano, false);
+    if (!esportato)
+        return;
+    if (win->undoStack)
+        win->undoStack->push(new AddCommand(esportato, win->getScene(), piano, false));
+}
+
+bool DialogRiempimenti::disegnaTassello(CTipoTasselloFill& t)
+{
+    // A tile without drawing (an old record) keeps the image it came with.
+    if (!t.oggetto || t.oggetto->childItems().isEmpty())
+        return false;
+    const QImage immagine = utility::imageFromObject(t.oggetto, win->getScene(), t.offsetIniX, t.offsetIniY,
+                                                     t.offsetTasselloX, t.offsetTasselloY, t.coeffDefX * t.coeffScala,
+                                                     t.coeffDefY * t.coeffScala);
+    if (immagine.isNull()) {
+        Prompter::current()->alert(tr("Il tassello non si può disegnare con questi valori (immagine vuota o troppo "
+                                      "grande): resta quello di prima."));
+        return false;
+    }
+    // The angle stays in the record; the new brush starts unturned.
+    t.setFillBrush(QBrush(immagine));
+    t.image = immagine;
+    return true;
+}
+
+void DialogRiempimenti::aggiornaBrushtassello()
+{
+    if (!tasselloAttuale || !disegnaTassello(*tasselloAttuale))
+        return;
+    ui->widgettassello->setBrush(tasselloAttuale);
+    ui->widgettassello->update();
+    update();
 }

@@ -1,9 +1,13 @@
 #include "Dialog/dialogriempimenti.h"
 #include "app/mainwindow.h"
+#include "scene/scene.h"
 
 void MainWindow::on_actionRiempimenti_triggered()
 {
     // The editor changes the window's tables as the user works; its result says nothing more.
     DialogRiempimenti editor(this);
     editor.exec();
+    // Elements filled with a modified entry show it now, not at their next exposure.
+    if (m_scene)
+        m_scene->update();
 }

@@ -27,6 +27,7 @@ class QGraphicsView;
 class QImage;
 class QUrl;
 class CTipoMateriale;
+class CTipoObjRec;
 class MainWindow;
 class QTransform;
 class QLineFEx;
@@ -310,6 +311,16 @@ public:
     // out. Both floors go back where they were with the flags they had; the print
     // scale is left at 1. A missing item or scene gives an empty recording.
     static QPicture pictureFromObject(QGraphicsItem* obj, Scene* scena, const qreal scalaX, const qreal scalaY);
+
+    // The tile image of a tile fill (utilitytavem_tassello.cpp): the object alone, scaled,
+    // on a transparent ARGB32 background at the natural scale's pixels per centimetre,
+    // over its area widened by the gaps; an initial offset shifts it inside the tile and,
+    // like a negative gap, draws the neighbouring copies too. The object is left in no
+    // scene. Unusable numbers, an empty area or an image above half a gibibyte give a
+    // null image and a warning.
+    static QImage imageFromObject(CTipoObjRec* oggetto, Scene* scena, const qreal offsetIniX, const qreal offsetIniY,
+                                  const qreal offsetObjX, const qreal offsetObjY, const qreal scalaX,
+                                  const qreal scalaY);
 
     // -----------------------------------------------------------------------
     // What the 3D view asks of the toolbox (utilitytavem_3d.cpp)

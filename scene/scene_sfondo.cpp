@@ -157,7 +157,8 @@ Scene::LivelliGriglia Scene::livelliGriglia(qreal pixelPerCm, qreal passoX, qrea
 void Scene::drawBackground(QPainter* painter, const QRectF& rect)
 {
     const MainWindow* win = m_mainWin;
-    if (!win) {
+    // A scene that renders elements into an image shows them alone, on its own brush.
+    if (!win || type() == kImage) {
         QGraphicsScene::drawBackground(painter, rect);
         return;
     }

@@ -17,9 +17,29 @@ CTipoTasselloFill::CTipoTasselloFill(QObject* parent)
 {
 }
 
-CTipoTasselloFill::~CTipoTasselloFill()
+CTipoTasselloFill::~CTipoTasselloFill() = default;
+
+void CTipoTasselloFill::copiaValori(const CTipoTasselloFill& altro)
 {
-    delete oggetto;
+    setFillBrush(altro.fillBrush());
+    brush = altro.brush;
+    image = altro.image;
+    oggetto = altro.oggetto;
+    offsetIniX = altro.offsetIniX;
+    offsetIniY = altro.offsetIniY;
+    offsetTasselloX = altro.offsetTasselloX;
+    offsetTasselloY = altro.offsetTasselloY;
+    coeffDefX = altro.coeffDefX;
+    coeffDefY = altro.coeffDefY;
+    coeffScala = altro.coeffScala;
+    angolo = altro.angolo;
+}
+
+void CTipoTasselloFill::adottaDisegno(CTipoObjRec* disegno, QObject* custode)
+{
+    oggetto = disegno;
+    if (disegno)
+        disegno->setParent(custode ? custode : this);
 }
 
 void CTipoTasselloFill::serialize(QDataStream& out)
@@ -68,8 +88,7 @@ void CTipoTasselloFill::deserialize(QDataStream& in)
         delete disegno;
         return;
     }
-    delete oggetto;
-    oggetto = disegno;
+    adottaDisegno(disegno);
     offsetIniX = iniX;
     offsetIniY = iniY;
     offsetTasselloX = passoX;

@@ -26,7 +26,15 @@ public:
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
 
-    // The object whose drawing is the tile; outside the scene, owned by the fill.
+    // Takes the other record's brushes, image, drawing (the same one, not a copy),
+    // offsets, coefficients and angle; the name stays.
+    void copiaValori(const CTipoTasselloFill& altro);
+    // Makes `disegno` the tile's drawing, kept (and freed) by `custode`, by this record
+    // when none is given. Records copy the reference from one to another, so a drawing
+    // that several records will share is kept by the main window.
+    void adottaDisegno(CTipoObjRec* disegno, QObject* custode = nullptr);
+
+    // The object whose drawing is the tile; outside every scene.
     CTipoObjRec* oggetto = nullptr;
     qreal offsetIniX = 0;       // initial offset of the pattern, cm
     qreal offsetIniY = 0;

@@ -171,7 +171,8 @@ QVector<FillPaintCache::FamigliaDiagonale> FillPaintCache::famiglieDiagonale(
     return famiglie;
 }
 
-QImage FillPaintCache::tasselloAZoom(const CTipoTasselloFill& fill, QSize dimensione)
+QImage FillPaintCache::tasselloAZoom(const CTipoTasselloFill& fill, QSize dimensione,
+                                     const std::function<QImage()>& disegna)
 {
     const quint64 zoom = (quint64(quint32(dimensione.width())) << 32) | quint32(dimensione.height());
     const Chiave chiave{&fill, tassello, zoom, 0};
@@ -181,9 +182,12 @@ QImage FillPaintCache::tasselloAZoom(const CTipoTasselloFill& fill, QSize dimens
             return voce->immagine;
     }
     ++m_costruzioni;
-    const QImage immagine = dimensione == fill.image.size()
-                                ? fill.image
-                                : fill.image.scaled(dimensione, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage immagine = dimensione == fill.image.size() || !disegna ? QImage() : disegna();
+    if (immagine.isNull()) {
+        immagine = dimensione == fill.image.size()
+                       ? fill.image
+                       : fill.image.scaled(dimensione, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     m_immagini.insert(chiave, new VoceImmagine{sorgente, immagine},
                       qMax(qsizetype(1), immagine.sizeInBytes() / kByteInKilobyte));
     return immagine;

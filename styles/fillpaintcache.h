@@ -51,8 +51,10 @@ public:
                                                  const QVector<qreal>& firma,
                                                  const std::function<QVector<FamigliaDiagonale>()>& costruisci);
 
-    // The fill's tile image resampled to `dimensione` pixels (the zoom's size of it).
-    QImage tasselloAZoom(const CTipoTasselloFill& fill, QSize dimensione);
+    // The fill's tile at `dimensione` pixels (the zoom's size of it): drawn anew by
+    // `disegna` from the tile's drawing, or, when that gives no image, the stored tile
+    // resampled.
+    QImage tasselloAZoom(const CTipoTasselloFill& fill, QSize dimensione, const std::function<QImage()>& disegna);
 
     // The bitmap pattern of the fill as a pattern image already in `colore`.
     QImage motivoColorato(const CTipoFill& fill, const QBitmap& motivo, QColor colore);

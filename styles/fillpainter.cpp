@@ -14,6 +14,7 @@
 #include "styles/ctipotassellofill.h"
 #include "styles/ctipotratteggiodiagonale.h"
 #include "styles/fillpaintcache.h"
+#include "elements/ctipoobjrec.h"
 
 #include <QBitmap>
 #include <QGraphicsItem>
@@ -131,9 +132,25 @@ QBrush brushTassello(QGraphicsItem* elem, const CTipoTasselloFill& fill, const Q
     const QSizeF suSchermo(fill.image.width() * gx * disegnoPerPixel / pixel,
                            fill.image.height() * gy * disegnoPerPixel / pixel);
     QImage tile = fill.image;
-    if (suSchermo.width() <= kLatoMaxTassello && suSchermo.height() <= kLatoMaxTassello)
+    if (suSchermo.width() <= kLatoMaxTassello && suSchermo.height() <= kLatoMaxTassello) {
+        // The drawing rendered at this zoom, sharp where a resampled tile would blur.
+        const qreal kx = suSchermo.width() / fill.image.width();
+        const qreal ky = suSchermo.height() / fill.image.height();
+        const auto disegna = [&]() -> QImage {
+            // A tile whose drawing is filled with a tile paints that one from its stored image.
+            static bool inCorso = false;
+            if (inCorso || !fill.oggetto || fill.oggetto->childItems().isEmpty())
+                return {};
+            inCorso = true;
+            const QImage nuovo = utility::imageFromObject(
+                fill.oggetto, win->getScene(), fill.offsetIniX, fill.offsetIniY, fill.offsetTasselloX,
+                fill.offsetTasselloY, fill.coeffDefX * fill.coeffScala * kx, fill.coeffDefY * fill.coeffScala * ky);
+            inCorso = false;
+            return nuovo;
+        };
         tile = FillPaintCache::istanza().tasselloAZoom(
-            fill, QSize(qMax(1, qRound(suSchermo.width())), qMax(1, qRound(suSchermo.height()))));
+            fill, QSize(qMax(1, qRound(suSchermo.width())), qMax(1, qRound(suSchermo.height()))), disegna);
+    }
     const qreal sx = gx * disegnoPerPixel * fill.image.width() / tile.width();
     const qreal sy = gy * disegnoPerPixel * fill.image.height() / tile.height();
     // Anchored to the scene's origin, the tiling stays put when the element moves.

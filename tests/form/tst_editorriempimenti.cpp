@@ -374,7 +374,7 @@ private Q_SLOTS:
         Finestra f;
         MainWindow& w = f.w();
         auto* tassello = new CTipoTasselloFill(&w);
-        tassello->oggetto = new CTipoObjRec(nullptr, &w);
+        tassello->adottaDisegno(new CTipoObjRec(nullptr, &w));
         auto* figlioDisegno = new QGraphicsTextItem(QStringLiteral("tile"), tassello->oggetto);
         const QPointer<QGraphicsTextItem> sentinella(figlioDisegno);
         w.tasselloFill = {tassello};
