@@ -1,6 +1,7 @@
 // The fill editor's bitmap-pattern page: a one-bit pattern repeated as a texture, whose
 // scale the page's zoom changes.
 #include "Dialog/dialogriempimenti.h"
+#include "app/sceltafile.h"
 #include "ui_dialogriempimenti.h"
 
 #include "Dialog/vociriempimento.h"
@@ -30,8 +31,7 @@ QString DialogRiempimenti::filtroImmagini()
 
 QString DialogRiempimenti::chiediImmagine(QImage& immagine)
 {
-    const QString percorso =
-        Prompter::current()->openFileName(tr("Apri immagine"), QDir::currentPath(), filtroImmagini());
+    const QString percorso = sceltaFile::apri(win, this, tr("Apri immagine"), QDir::currentPath(), filtroImmagini());
     if (percorso.isEmpty())
         return {};
     immagine = QImage(percorso);

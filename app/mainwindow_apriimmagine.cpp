@@ -1,6 +1,7 @@
 // "Immagine ..." and "PDF ...": a picture or a page of a PDF chosen by the user and placed
 // on the active floor at its real size for a reference scale, as one undoable addition.
 #include "app/mainwindow.h"
+#include "app/sceltafile.h"
 
 #include "commands/addcommand.h"
 #include "core/categorielog.h"
@@ -59,10 +60,8 @@ void MainWindow::apriImmaginePDF(bool openpdf)
     QString cartella = listdefaultPath(pathImageOpen);
     if (cartella.isEmpty())
         cartella = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
-    // The chooser with a preview comes with a later version: both preferences ask through
-    // the plain one, each under its own caption.
-    const QString titolo = gPOE.aperturaFileSistema ? tr("Apri File") : tr("Apri immagine");
-    const QString percorso = Prompter::current()->openFileName(titolo, cartella, filtroImmagini(openpdf));
+    const QString percorso = sceltaFile::apriSecondoPreferenza(this, tr("Apri immagine"), tr("Apri File"), cartella,
+                                                               filtroImmagini(openpdf));
     if (percorso.isEmpty())
         return;
     setListdefaultPath(pathImageOpen, getDirectoryFromFilePath(percorso));

@@ -2,6 +2,7 @@
 // become drawing elements in an imported drawing on the current floor, through the
 // toolkit's PDF import and the drawing import's walker.
 #include "app/mainwindow.h"
+#include "app/sceltafile.h"
 
 #include "Dialog/dialogreadwritedxfdwg.h"
 #include "app/myservices.h"
@@ -146,9 +147,8 @@ void convertiPdf(MainWindow* win, const QString& percorso)
 
 void MainWindow::on_actionConverti_PDF_triggered()
 {
-    // The preview chooser is not part of this version: both preferences ask through the
-    // plain one.
-    const QString percorso = Prompter::current()->openFileName(trPdf("Apri File"), imagesPath, filtroPdf());
+    const QString percorso = sceltaFile::apriSecondoPreferenza(this, trPdf("Apri File"), trPdf("Apri File"), imagesPath,
+                                                               filtroPdf());
     if (percorso.isEmpty())
         return;
     m_counter = 0;

@@ -3,6 +3,7 @@
 // (as is, under a new name, for the previous major version) with its backup copy, and
 // the recent-documents list. The files' contents are CSerialize's.
 #include "app/mainwindow.h"
+#include "app/sceltafile.h"
 
 #include "app/formmainwindow.h"
 #include "app/nuovasessione.h"
@@ -178,8 +179,8 @@ void MainWindow::on_actionNuovo_Disegno_triggered()
 
 void MainWindow::on_actionApri_triggered()
 {
-    const QString file = Prompter::current()->openFileName(
-        tr("Apri File"), cartellaRicordata(m_listdefaultPath.value(pathDocumentOpen)),
+    const QString file = sceltaFile::apriSecondoPreferenza(
+        this, tr("Apri File"), tr("Apri File"), cartellaRicordata(m_listdefaultPath.value(pathDocumentOpen)),
         tr("File Tavem.Cad tvmc (*.tvmc)"));
     if (file.isEmpty())
         return;
@@ -200,8 +201,9 @@ void MainWindow::on_actionApri_triggered()
 
 void MainWindow::on_actionEsempi_triggered()
 {
-    const QString file = Prompter::current()->openFileName(
-        tr("Apri File"), QCoreApplication::applicationDirPath() + tr("/Esempi"), tr("File Tavem.Cad tvmc (*.tvmc)"));
+    const QString file = sceltaFile::apri(this, this, tr("Apri File"),
+                                          QCoreApplication::applicationDirPath() + tr("/Esempi"),
+                                          tr("File Tavem.Cad tvmc (*.tvmc)"));
     if (file.isEmpty())
         return;
     if (documentoInUso()) {

@@ -2,6 +2,7 @@
 // one that keeps the working environment for the next start. A floor or an object read
 // from a file makes no undo entry: the window is marked modified so that it is saved.
 #include "app/mainwindow.h"
+#include "app/sceltafile.h"
 
 #include "app/fileimpostazioni.h"
 #include "app/formmainwindow.h"
@@ -121,8 +122,8 @@ private:
 
 void MainWindow::on_actionApri_piano_triggered()
 {
-    const QString file = Prompter::current()->openFileName(tr("Apri File"), utility::cartellaDocumenti(),
-                                                           tr("File Piano Tavem.Cad tvml (*.tvml)"));
+    const QString file = sceltaFile::apri(this, this, tr("Apri File"), utility::cartellaDocumenti(),
+                                          tr("File Piano Tavem.Cad tvml (*.tvml)"));
     if (file.isEmpty())
         return;
     CTipoLucRec* piano = nullptr;
@@ -168,8 +169,7 @@ void MainWindow::on_actionApri_oggetto_triggered()
         const QString librerie = QCoreApplication::applicationDirPath() + tr("/Librerie");
         cartella = QFileInfo(librerie).isDir() ? librerie : utility::cartellaDocumenti();
     }
-    const QString file =
-        Prompter::current()->openFileName(tr("Apri File"), cartella, tr("Oggetto di libreria (*.tvmo)"));
+    const QString file = sceltaFile::apri(this, this, tr("Apri File"), cartella, tr("Oggetto di libreria (*.tvmo)"));
     if (file.isEmpty())
         return;
     m_listdefaultPath[pathObjOpen] = cartellaDelFile(file);

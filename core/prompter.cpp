@@ -1,5 +1,7 @@
 #include "core/prompter.h"
 
+#include "Dialog/previewfiledialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -161,9 +163,33 @@ std::optional<QFont> Prompter::chooseFont(const QFont& initial, QWidget* parent,
     return font;
 }
 
+namespace {
+// The prompter that shows real dialogs; the open chooser with a preview is the program's own.
+class PrompterSchermo : public Prompter
+{
+public:
+    QString openFileNamePreview(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                                int& larghezzaPannello, const QList<QUrl>& cartelle) override
+    {
+        PreviewFileDialog dialogo(parent, caption, folder, filter, larghezzaPannello);
+        dialogo.setSidebarUrls(cartelle);
+        dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+        const bool scelto = dialogo.exec() == QDialog::Accepted;
+        larghezzaPannello = dialogo.getSizePanel();
+        return scelto ? dialogo.selectedFiles().value(0) : QString();
+    }
+};
+}
+
+QString Prompter::openFileNamePreview(QWidget*, const QString& caption, const QString& folder, const QString& filter,
+                                      int&, const QList<QUrl>&)
+{
+    return openFileName(caption, folder, filter);
+}
+
 Prompter* Prompter::current()
 {
-    static Prompter screenPrompter;
+    static PrompterSchermo screenPrompter;
     if (g_installedPrompter)
         return g_installedPrompter;
     return g_fallbackPrompter ? g_fallbackPrompter : &screenPrompter;

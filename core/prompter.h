@@ -13,6 +13,7 @@
 
 #include <optional>
 
+class QUrl;
 class QWidget;
 
 class Prompter
@@ -63,6 +64,11 @@ public:
                                  const QString& filter);
     virtual QString saveFileName(const QString& caption, const QString& folder,
                                  const QString& filter);
+    // The open chooser with a preview column over `parent`, `cartelle` in its side bar;
+    // `larghezzaPannello` gives the width of its file panel and takes it back after. A
+    // prompter that shows no dialog answers through openFileName.
+    virtual QString openFileNamePreview(QWidget* parent, const QString& caption, const QString& folder,
+                                        const QString& filter, int& larghezzaPannello, const QList<QUrl>& cartelle);
     // The first suffix a filter such as "Documenti (*.tvmc)" lists, without its dot;
     // empty when it lists none.
     static QString suffissoDelFiltro(const QString& filter);

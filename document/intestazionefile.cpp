@@ -52,6 +52,21 @@ IntestazioneFile::Esito IntestazioneFile::leggi(QDataStream& in, qint32& serie)
     return kLetta;
 }
 
+IntestazioneFile::Anteprima IntestazioneFile::leggiAnteprima(QDataStream& in, QImage& anteprima)
+{
+    quint8 conAnteprima = 0;
+    in >> conAnteprima;
+    if (in.status() != QDataStream::Ok || conAnteprima > 1)
+        return kAnteprimaIlleggibile;
+    if (!conAnteprima)
+        return kSenzaAnteprima;
+    QPixmap letta;
+    if (!letturaImmagine::leggiPixmap(in, letta))
+        return kAnteprimaIlleggibile;
+    anteprima = letta.toImage();
+    return kAnteprimaLetta;
+}
+
 QString IntestazioneFile::messaggio(Esito esito, const QString& path)
 {
     switch (esito) {

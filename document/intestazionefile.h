@@ -29,6 +29,11 @@ public:
     // or short file, a first byte that is no preview flag, a picture that is not one)
     // gives kNonTavem.
     static Esito leggi(QDataStream& in, qint32& serie);
+    enum Anteprima { kSenzaAnteprima, kAnteprimaLetta, kAnteprimaIlleggibile };
+    // Reads only the preview of a head: kSenzaAnteprima when the flag says there is none,
+    // kAnteprimaLetta with `anteprima` set (null when a null picture was stored), and
+    // kAnteprimaIlleggibile when the flag or the picture is damaged or cut short.
+    static Anteprima leggiAnteprima(QDataStream& in, QImage& anteprima);
     // Why `path` was refused, for the user; empty for kLetta.
     static QString messaggio(Esito esito, const QString& path);
     // Tells the user why `path` was refused.

@@ -1,4 +1,5 @@
 #include "scene/applicaoggetto.h"
+#include "app/sceltafile.h"
 
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
@@ -214,8 +215,8 @@ bool ApplicaOggetto::caricaOggetto()
         if (!utility::directoryExists(cartella))
             cartella = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
     }
-    const QString file = Prompter::current()->openFileName(testoApplica("Apri oggetto"), cartella,
-                                                           testoApplica("Oggetto di libreria (*.tvmo)"));
+    const QString file = sceltaFile::apri(m_win, m_win, testoApplica("Apri oggetto"), cartella,
+                                          testoApplica("Oggetto di libreria (*.tvmo)"));
     if (file.isEmpty())
         return false;
     const QString cartellaFile = QFileInfo(file).absolutePath();
