@@ -4,6 +4,7 @@
 // the cell editors after a deletion, and the commands that open it.
 #include "Dialog/dialogparametrimateriali.h"
 #include "Dialog/dialogsceltacolori.h"
+#include "Dialog/dialogtexture.h"
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "core/cmatglasslosp.h"
@@ -21,9 +22,14 @@
 #include "tests/testrunner.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPixmap>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -297,6 +303,51 @@ private slots:
         QCOMPARE(b.win.materiale.at(1)->matOSP, vetro);
     }
 
+    // A kind record replaced is freed once no material holds it; Cancel leaves the
+    // material its own record and frees the one the row was given.
+    void replacedKindRecordsFreedWhenUnheld()
+    {
+        BancoMateriali b;
+        CTipoMateriale* m = b.win.materiale.at(1);
+        m->matOsp = GLASS;
+        m->matOSP = new CMatGlasslOsp;
+        QPointer<CTipoMaterialeOspRay> vetro = m->matOSP;
+        b.apri();
+        b.scegliTipo(0, METAL);
+        QPointer<CTipoMaterialeOspRay> metallo = b.dialogo->parametriDellaRiga(0);
+        b.premi(QDialogButtonBox::Cancel);
+        b.dialogo.reset();
+        QVERIFY(metallo.isNull());
+        QCOMPARE(m->matOSP, vetro.data());
+
+        b.apri();
+        b.scegliTipo(0, METAL);
+        metallo = b.dialogo->parametriDellaRiga(0);
+        b.premi(QDialogButtonBox::Ok);
+        b.dialogo.reset();
+        QVERIFY(vetro.isNull());
+        QCOMPARE(m->matOSP, metallo.data());
+        QCOMPARE(m->matOsp, METAL);
+    }
+
+    // Reset brings back a deleted row: OK then neither purges that material from the
+    // elements nor drops it from the list.
+    void resetBringsBackADeletedRow()
+    {
+        BancoMateriali b;
+        CTipoMateriale* bm = b.win.materiale.at(2);
+        auto* muro = new CTipoMurRec(b.win.currentLayer(), &b.win);
+        muro->setMuroMat(1, bm);
+        b.apri();
+        b.tabella()->selectRow(1);
+        b.premi("pushButtonCancella");
+        b.premi(QDialogButtonBox::Reset);
+        QCOMPARE(b.nomiRighe(), (QStringList{"A", "B", "C"}));
+        b.premi(QDialogButtonBox::Ok);
+        QCOMPARE(b.nomiFinestra(), (QStringList{"A", "B", "C"}));
+        QCOMPARE(muro->muroMat(1), bm);
+    }
+
     // The texture fields: sizes below 0.01 cm and angles past 360 refused, the height
     // kept in proportion, and the zoom of the preview.
     void textureFieldsAndZoom()
@@ -336,6 +387,102 @@ private slots:
         // Placement edits reach the record at once: Cancel keeps them.
         b.premi(QDialogButtonBox::Cancel);
         QCOMPARE(m->textureDiffuse->larghezza, 300.0);
+    }
+
+    // A picture from the library becomes the row's own texture; Cancel keeps the former
+    // one, OK frees it, and Reset before OK keeps it too. "Nessuna Texture" removes it.
+    void textureFromTheLibrary()
+    {
+        const QString percorso = DialogTexture::cartellaLibreria() + QStringLiteral("/mattone.png");
+        QVERIFY(QDir().mkpath(DialogTexture::cartellaLibreria()));
+        QImage immagine(40, 20, QImage::Format_RGB32);
+        immagine.fill(Qt::red);
+        QVERIFY(immagine.save(percorso));
+        const auto scegli = [](DialogTexture* libreria) {
+            auto* lista = libreria->findChild<QListWidget*>(QStringLiteral("listWidget"));
+            lista->setCurrentItem(lista->findItems(QStringLiteral("mattone.png"), Qt::MatchExactly).value(0));
+            libreria->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        };
+
+        BancoMateriali b;
+        CTipoMateriale* m = b.win.materiale.at(1);
+        m->textureDiffuse = tavemtest::nuovaTexture();
+        m->textureAttiva = true;
+        QPointer<CtipoTexture> vecchia = m->textureDiffuse;
+        QPointer<CtipoTexture> scelta;
+        for (const QDialogButtonBox::StandardButton chiusura :
+             {QDialogButtonBox::Cancel, QDialogButtonBox::Reset, QDialogButtonBox::Ok}) {
+            b.apri();
+            QTableWidget* t = b.tabella();
+            {
+                const tavemtest::RispostaDialogo<DialogTexture> risposta(scegli);
+                Q_EMIT t->itemPressed(t->item(0, D::kColTexture));
+                QCOMPARE(risposta.risposte, 1);
+            }
+            scelta = b.dialogo->textureDellaRiga(0);
+            QVERIFY(scelta && scelta != vecchia);
+            QCOMPARE(scelta->hBitDiffuse->size(), QSize(40, 20));
+            QCOMPARE(t->item(0, D::kColTexture)->text(), QStringLiteral("mattone.png"));
+            QVERIFY(!t->item(0, D::kColTexture)->data(Qt::DecorationRole).value<QPixmap>().isNull());
+            QVERIFY(b.casella(0)->isChecked() && b.casella(0)->isEnabled());
+            QCOMPARE(b.figlio<texturePreviewWidget>("textureWidget")->getMyTexture(), scelta.data());
+            if (chiusura == QDialogButtonBox::Reset) {
+                b.premi(QDialogButtonBox::Reset);
+                b.premi(QDialogButtonBox::Ok);
+            } else {
+                b.premi(chiusura);
+            }
+            b.dialogo.reset();
+            if (chiusura == QDialogButtonBox::Ok)
+                break;
+            QVERIFY(scelta.isNull());
+            QCOMPARE(m->textureDiffuse, vecchia.data());
+        }
+        QVERIFY(vecchia.isNull());
+        QCOMPARE(m->textureDiffuse, scelta.data());
+
+        b.apri();
+        {
+            const tavemtest::RispostaDialogo<DialogTexture> nessuna([](DialogTexture* libreria) {
+                QTest::mouseClick(libreria->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+            });
+            Q_EMIT b.tabella()->itemPressed(b.tabella()->item(0, D::kColTexture));
+            QCOMPARE(nessuna.risposte, 1);
+        }
+        QCOMPARE(b.tabella()->item(0, D::kColTexture)->text(), QStringLiteral("no texture"));
+        QVERIFY(!b.casella(0)->isChecked() && !b.casella(0)->isEnabled());
+        b.premi(QDialogButtonBox::Ok);
+        QCOMPARE(m->textureDiffuse, nullptr);
+        QFile::remove(percorso);
+    }
+
+    // A picture that can no longer be read is told, and the row stays as it was.
+    void unreadableTextureIsTold()
+    {
+        const QString percorso = DialogTexture::cartellaLibreria() + QStringLiteral("/rotta.png");
+        QVERIFY(QDir().mkpath(DialogTexture::cartellaLibreria()));
+        QImage immagine(8, 8, QImage::Format_RGB32);
+        immagine.fill(Qt::blue);
+        QVERIFY(immagine.save(percorso));
+        BancoMateriali b;
+        b.apri();
+        {
+            const tavemtest::RispostaDialogo<DialogTexture> risposta([&](DialogTexture* libreria) {
+                auto* lista = libreria->findChild<QListWidget*>(QStringLiteral("listWidget"));
+                lista->setCurrentItem(lista->findItems(QStringLiteral("rotta.png"), Qt::MatchExactly).value(0));
+                libreria->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+                QFile f(percorso);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("non un'immagine");
+            });
+            Q_EMIT b.tabella()->itemPressed(b.tabella()->item(1, D::kColTexture));
+            QCOMPARE(risposta.risposte, 1);
+        }
+        QCOMPARE(b.prompter.informazioni,
+                 QStringList{QStringLiteral("Tavem.Cad: Cannot load %1.").arg(QDir::toNativeSeparators(percorso))});
+        QCOMPARE(b.tabella()->item(1, D::kColTexture)->text(), QStringLiteral("no texture"));
+        QCOMPARE(b.dialogo->textureDellaRiga(1), nullptr);
+        QFile::remove(percorso);
     }
 
     // The cell editors act on the row they stand in now, after rows above them went.

@@ -209,7 +209,11 @@ private slots:
         QVERIFY(vetroLetto && vetroLetto != vetro);
         QCOMPARE(vetroLetto->eta, 0.8f);
 
+        // The imported row keeps the material made for it at the first acceptance.
+        QVERIFY(b.dialogo->accettaTabella());
+        CTipoMateriale* creato = b.win.materiale.at(4);
         b.premi(QDialogButtonBox::Ok);
+        QCOMPARE(b.win.materiale.at(4), creato);
         QCOMPARE(b.nomiFinestra(), (QStringList{"A", "B", "C", "C2", "B2"}));
         QCOMPARE(b.win.materiale.at(4)->textureDiffuse, texture);
         QCOMPARE(b.win.materiale.at(4)->matOSP, vetroLetto);
