@@ -1761,6 +1761,8 @@ public Q_SLOTS:
     void on_actionTipi_di_linea_triggered();
     // "Riempimenti ...": the fill editor, modal over the window (mainwindow_riempimenti.cpp).
     void on_actionRiempimenti_triggered();
+    // "Materiali ...": the materials editor, modal over the window (mainwindow_materiali.cpp).
+    void on_actionMateriali_triggered();
 
 protected:
     // A right click on the frame, tool bars or docks opens no menu.

@@ -25,7 +25,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionSelezione_parametrica,
     &Ui::MainWindow::actionImmagine_da_selezione, &Ui::MainWindow::actionImmagine_da_Cloud,
     // Opzioni with its submenus
-    &Ui::MainWindow::actionMateriali,
     &Ui::MainWindow::action_cambiamateriale,
     &Ui::MainWindow::actionUnit_di_misura, &Ui::MainWindow::actionStrati,
     &Ui::MainWindow::actionStratigrafie,

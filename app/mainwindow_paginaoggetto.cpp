@@ -8,7 +8,6 @@
 #include "core/ctipomateriale.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipoobjrec.h"
 #include "scene/scene.h"
@@ -20,7 +19,6 @@
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -107,22 +105,4 @@ void MainWindow::on_checkBox_visible_3D_clicked(bool visibile)
         return;
     usaRenderOneFrame();
     setWindowModified(true);
-}
-
-void MainWindow::on_pushButton_modificamateriale_clicked()
-{
-    // Choosing a material in the dialog moves the window's current one; it comes back.
-    const QScopedValueRollback<CTipoMateriale*> attuale(materialeAttuale);
-    const QScopedValueRollback<int> indiceAttuale(indexMaterialeAttuale);
-    QListWidgetItem* riga = ui->listWidget_materialioggetto->currentItem();
-    if (!riga || ui->listWidget_materialioggetto->currentRow() < 0) {
-        utility::alertMessage(tr("Nessun materiale selezionato. Seleziona un materiale"));
-        return;
-    }
-    auto* vecchio = riga->data(Qt::UserRole).value<CTipoMateriale*>();
-    const qsizetype posizione = vecchio ? materiale.indexOf(vecchio) : -1;
-    if (posizione < 0)
-        return;
-    // The materials dialog that would pick the new material is not in this version.
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->pushButton_modificamateriale->text()));
 }

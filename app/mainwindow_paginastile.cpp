@@ -328,8 +328,3 @@ void MainWindow::applicaFillAttuale()
         setWindowModified(true);
     }
 }
-
-void MainWindow::on_mostraMateriale_clicked()
-{
-    nonDisponibile::comando(nonDisponibile::nomeAzione(ui->actionMateriali));
-}

@@ -2,11 +2,9 @@
 // when no fills file can be read, and the material table with its fall-back.
 #include "app/mainwindow.h"
 
-#include "app/fileimpostazioni.h"
-#include "core/cartellaprogramma.h"
+#include "app/letturamateriali.h"
 #include "core/ctipomateriale.h"
 #include "core/globaliunit.h"
-#include "core/streamcheck.h"
 #include "core/utilitytavem.h"
 #include "RemoveHidden/parametrivr.h"
 #include "styles/ctipodiagonalefill.h"
@@ -16,8 +14,6 @@
 #include "styles/ctipotratteggiodiagonale.h"
 #include "styles/hatchpredefiniti.h"
 
-#include <QDataStream>
-#include <QFileInfo>
 #include <QLinearGradient>
 #include <QtDebug>
 
@@ -52,11 +48,6 @@ struct DiagonalePredefinita {
 constexpr DiagonalePredefinita kDiagonali[] = {{"45", 45}, {"0", 0}, {"-45", -45}, {"90", -90}};
 constexpr qreal kPassoDiagonali = 0.3;   // cm
 
-// Smallest stored material: series, three colours, name, two coefficients, texture flag.
-constexpr qint64 kByteMinimiMateriale = streamcheck::kByteInt32 + 3 * streamcheck::kByteColore
-                                        + streamcheck::kByteString + 2 * streamcheck::kByteDouble
-                                        + streamcheck::kByteBool;
-
 CTipoGradienteFill* nuovoGradiente(MainWindow* win, const QString& nome, const QColor& secondo)
 {
     auto* fill = new CTipoGradienteFill(win);
@@ -68,47 +59,6 @@ CTipoGradienteFill* nuovoGradiente(MainWindow* win, const QString& nome, const Q
     sfumatura.setCoordinateMode(QGradient::CoordinateMode(fill->modo));
     fill->setFillBrush(QBrush(sfumatura));
     return fill;
-}
-
-// Reads a material table: a count that includes the empty entry 0, then the materials.
-bool leggiMateriali(QDataStream& in, MainWindow* win, QVector<CTipoMateriale*>& letti)
-{
-    qint32 conteggio = 0;
-    in >> conteggio;
-    const qint64 materiali = qMax<qint64>(0, qint64(conteggio) - 1);
-    if (in.status() != QDataStream::Ok || !streamcheck::conteggioPlausibile(in, materiali, kByteMinimiMateriale, "materials"))
-        return false;
-    for (qint64 i = 0; i < materiali; ++i) {
-        CTipoMateriale appoggio(win);
-        in >> appoggio;
-        if (in.status() != QDataStream::Ok) {
-            qDeleteAll(letti);
-            letti.clear();
-            return false;
-        }
-        letti.append(new CTipoMateriale(&appoggio, win));
-    }
-    return true;
-}
-
-// Reads the advanced materials: a count, then the materials.
-bool leggiMaterialiAvanzati(QDataStream& in, MainWindow* win, QVector<CTipoMateriale*>& letti)
-{
-    int conteggio = 0;
-    if (!streamcheck::leggiConteggio(in, kByteMinimiMateriale, conteggio, "advanced materials"))
-        return false;
-    QVector<CTipoMateriale*> nuovi;
-    for (int i = 0; i < conteggio; ++i) {
-        auto* materiale = new CTipoMateriale(win);
-        nuovi.append(materiale);
-        materiale->deserialize(in);
-        if (in.status() != QDataStream::Ok) {
-            qDeleteAll(nuovi);
-            return false;
-        }
-    }
-    letti += nuovi;
-    return true;
 }
 
 }
@@ -129,37 +79,7 @@ void MainWindow::lineeDefault()
 
 void MainWindow::materialiDefault()
 {
-    const QString utente = fileImpostazioni::cartellaUtente() + QLatin1Char('/');
-    struct Candidato {
-        QString percorso;
-        bool vecchioFormato;
-    };
-    const Candidato candidati[] = {
-        {utente + LINGUAGGIO_SAVE + QStringLiteral(MATERIALS_SAVE), false},
-        {utente + LINGUAGGIO_SAVE + QStringLiteral(OLD_MATERIALS_SAVE), true},
-        {utente + QStringLiteral(OLD_MATERIALS_SAVE), true},
-    };
-    Candidato scelto{cartellaProgramma::file(LINGUAGGIO_SAVE + QStringLiteral(MATERIALS_SAVE)), false};
-    for (const Candidato& candidato : candidati) {
-        if (QFileInfo(candidato.percorso).isFile()) {
-            scelto = candidato;
-            break;
-        }
-    }
-
-    QVector<CTipoMateriale*> letti;
-    const auto esito = fileImpostazioni::leggi(
-        scelto.percorso, [&](QDataStream& in) { return leggiMateriali(in, this, letti); });
-    if (esito == fileImpostazioni::Esito::Letto && scelto.vecchioFormato) {
-        // Old material files came with the advanced materials beside the program.
-        const QString avanzati = cartellaProgramma::file(LINGUAGGIO_SAVE + QStringLiteral(ADVANCED_MATERIALS));
-        fileImpostazioni::leggi(
-            avanzati, [&](QDataStream& in) { return leggiMaterialiAvanzati(in, this, letti); }, false);
-    }
-    // A table without a material would leave nothing to draw with: the neutral one stands in.
-    if (letti.isEmpty())
-        letti.append(utility::materialeNeutro(this));
-
+    const QVector<CTipoMateriale*> letti = letturaMateriali::tabellaDefault(this);
     azzeraAnnullaPerTabelle();
     // The materials replaced stay with the window: elements may still hold them.
     materiale.clear();

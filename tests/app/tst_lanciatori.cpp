@@ -508,7 +508,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("comando");
 
         for (const char* nome : {"actionSpiralStair", "actionSuperRailing", "actionCategoria",
-                                 "actionMateriali", "actionUnit_di_misura", "actionPiani", "actionGenera_computoi",
+                                 "actionUnit_di_misura", "actionPiani", "actionGenera_computoi",
                                  "actionStampa", "actionRaster_vettoriale", "actionStrati", "actionStratigrafie",
                                  "actionParametri_3D", "actionNuvola_di_Punti",
                                  "actionImporta_vecchia_versione", "actionVerifica_RAI",

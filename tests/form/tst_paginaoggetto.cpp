@@ -172,8 +172,7 @@ private slots:
         QCOMPARE(win.w<QStackedWidget>("stackedWidget")->currentIndex(), kAltroPanel);
     }
 
-    // Without a chosen row the user is told to choose one; with one, the choice of the
-    // new material is not available yet, and the window's current material stays.
+    // Without a chosen row the user is told to choose one, and no editor opens.
     void materialSwapNeedsARow()
     {
         PrompterPagina prompter;
@@ -186,16 +185,6 @@ private slots:
         auto* pulsante = win.w<QPushButton>("pushButton_modificamateriale");
         pulsante->click();
         QCOMPARE(prompter.avvisi, QStringList{QStringLiteral("Nessun materiale selezionato. Seleziona un materiale")});
-
-        CTipoMateriale* attuale = win.materialeAttuale;
-        const int indiceAttuale = win.indexMaterialeAttuale;
-        win.materiali()->setCurrentRow(0);
-        pulsante->click();
-        QCOMPARE(prompter.avvisi.size(), 2);
-        QVERIFY2(prompter.avvisi.last().contains(QStringLiteral("non ancora disponibile")),
-                 qPrintable(prompter.avvisi.last()));
-        QCOMPARE(win.materialeAttuale, attuale);
-        QCOMPARE(win.indexMaterialeAttuale, indiceAttuale);
         QCOMPARE(win.undoStack->count(), 0);
     }
 };
