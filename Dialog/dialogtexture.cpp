@@ -160,7 +160,10 @@ void DialogTexture::on_importaButton_clicked()
         QStringLiteral("All files (*.*);;Images (") + formatiImmagine::modelliLeggibili() + QLatin1Char(')');
     const QString cartella = cartellaProgramma::percorso() + tr("/Texture");
     qDebug() << "formati immagine:" << QImageReader::supportedImageFormats() << "cartella:" << cartella;
-    const QString percorso = Prompter::current()->openFileName(tr("Apri immaginee"), cartella, filtro);
+    // The library's chooser always opens at the same panel width.
+    int larghezzaPannello = 150;
+    const QString percorso = Prompter::current()->openFileNamePreview(
+        this, tr("Apri immaginee"), cartella, filtro, larghezzaPannello, win ? win->urls : QList<QUrl>{});
     if (percorso.isEmpty())
         return;
     const QImage immagine(percorso);
