@@ -26,12 +26,11 @@
 
 namespace {
 
-constexpr qreal kCmPerPollice = 2.54;
 constexpr qreal kPolliciPerMetro = 39.3701;
-constexpr int kByteperPixel = 4;
+constexpr int kBytePerPixel = 4;
 // The largest capture, in bytes: half a gibibyte.
 constexpr qint64 kByteMassimiCattura = qint64(1) << 29;
-constexpr double kByteperGibibyte = double(qint64(1) << 30);
+constexpr double kBytePerGibibyte = double(qint64(1) << 30);
 // The background taken out of an image made from the selection, per channel.
 constexpr int kTolleranzaSfondo = 1;
 
@@ -139,12 +138,12 @@ Cattura cattura(const QList<QGraphicsItem*>& elementi, qreal risoluzione, qreal 
         risoluzione = minLar * scala * kCmPerPollice / esito.estensione.width();
     }
 
-    const qint64 byte = larghezza * altezza * kByteperPixel;
+    const qint64 byte = larghezza * altezza * kBytePerPixel;
     if (byte > kByteMassimiCattura) {
         esito.troppoGrande = true;
-        esito.gibibyteRichiesti = byte / kByteperGibibyte;
+        esito.gibibyteRichiesti = byte / kBytePerGibibyte;
         qCWarning(logElementi).noquote() << "Errore: L'immagine supererebbe il limite di" << esito.gibibyteRichiesti
-                                         << kByteMassimiCattura / kByteperGibibyte << "GB";
+                                         << kByteMassimiCattura / kBytePerGibibyte << "GB";
     } else if (larghezza >= 1 && altezza >= 1) {
         QImage immagine(int(larghezza), int(altezza), QImage::Format_ARGB32);
         if (!immagine.isNull()) {
@@ -220,7 +219,7 @@ CTipoPixmapRec* utility::imageFromSelection(MainWindow* win)
     }
     if (esito.troppoGrande) {
         alertMessage(tr("Errore: L'immagine supererebbe il limite di %1 GB (ne servirebbero %2 GB).")
-                         .arg(kByteMassimiCattura / kByteperGibibyte)
+                         .arg(kByteMassimiCattura / kBytePerGibibyte)
                          .arg(esito.gibibyteRichiesti, 0, 'f', 2));
         return nullptr;
     }
