@@ -1884,6 +1884,8 @@ public Q_SLOTS:
     // The panels and the dock and window layout of statoFinestre and statoGeometria;
     // the first call from a document load is the last one that acts.
     void setupWindows(bool daLoad = false);
+    // "Immagine da selezione": the selection as a new image element (mainwindow_immaginedaselezione.cpp).
+    void on_actionImmagine_da_selezione_triggered();
 protected:
     void timerEvent(QTimerEvent* event) override;
 private:

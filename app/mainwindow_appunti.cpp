@@ -21,7 +21,6 @@
 #include "view3d/ogre3dwin.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -37,6 +36,8 @@ namespace {
 // A picture that reports less than a dot per centimetre is taken at the usual screen
 // resolution.
 constexpr qreal kDpiRiservaAppunti = 96;
+// The resolution of the picture of copied elements, dots per inch.
+constexpr qreal kDpiImmagineAppunti = 150;
 
 // An element of a block inside an imported drawing.
 bool inBloccoImportato(const CTipiElementi* elemento)
@@ -46,15 +47,16 @@ bool inBloccoImportato(const CTipiElementi* elemento)
     return padre && eDiTipo(padre->parentItem(), TYPE_DXFGRAPHICITEM);
 }
 
-// The picture beside the record: a single selected image's own.
+// The picture beside the record: a single selected image's own, otherwise the selection
+// drawn at the clipboard's resolution and the drawing scale on the plan's background.
 QImage immagineSelezione(MainWindow& win, const QList<CTipiElementi*>& elementi)
 {
     if (win.m_statoSelezione == kImmagine && elementi.size() == 1) {
         if (auto* immagine = dynamic_cast<CTipoPixmapRec*>(elementi.constFirst()))
             return immagine->pixmap().toImage();
     }
-    nonDisponibile::strumento(&win, QCoreApplication::translate("MainWindow", "Immagine della selezione negli appunti"));
-    return {};
+    return utility::imageFromSelectionRes(win.getScene()->selectedItems(), kDpiImmagineAppunti,
+                                          win.gPOF.scalaNaturale, -1, QColor(win.gPOG.coloreSfondoRGB), &win);
 }
 
 // The pasted opening goes into the active floor's wall under its axis centre, at its

@@ -23,7 +23,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionStampa,
     // Modifica, Sposta and Elabora con offset
     &Ui::MainWindow::actionSelezione_parametrica,
-    &Ui::MainWindow::actionImmagine_da_selezione, &Ui::MainWindow::actionImmagine_da_Cloud,
+    &Ui::MainWindow::actionImmagine_da_Cloud,
     // Opzioni with its submenus
     &Ui::MainWindow::action_cambiamateriale,
     &Ui::MainWindow::actionUnit_di_misura, &Ui::MainWindow::actionStrati,

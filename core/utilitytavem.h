@@ -427,6 +427,23 @@ public:
     // the current floor, beside a red outline of the target; both are one undo entry.
     // Null, with a message and nothing added, when the points or the size do not allow it.
     static CTipoPixmapRec* deforma_Immagine_con4punti(CTipoPixmapRec* pixMap, CTipoSolSpezRec* solSpez);
+
+    // -----------------------------------------------------------------------
+    // Images of drawing elements (utilitytavem_cattura.cpp)
+
+    // Copies of the elements of the list (not grips, markers, labels, openings or deleted
+    // ones) drawn on `backGround` at `risoluzione` dots per inch and 1:`scala`, at least
+    // `minLar` pixels wide when that is 1 or more, the dots per metre set to match. Null
+    // for nothing to draw, and, with a warning, above half a gibibyte. The copies are
+    // freed; the drawing is left as it was.
+    static QImage imageFromSelectionRes(QList<QGraphicsItem*> selectedItems, const qreal risoluzione,
+                                        const qreal scala, const int minLar = -1,
+                                        QColor backGround = QColor(Qt::transparent), MainWindow* win = nullptr);
+    // A new image element on the current floor, over the selected elements, drawn at the
+    // resolution the user chooses and with the plan background taken out; one undo entry.
+    // Null when the user cancels, nothing is drawn, or the image would be too large (the
+    // user is told).
+    static CTipoPixmapRec* imageFromSelection(MainWindow* win);
 };
 
 #endif // UTILITYTAVEM_H

@@ -157,8 +157,9 @@ Scene::LivelliGriglia Scene::livelliGriglia(qreal pixelPerCm, qreal passoX, qrea
 void Scene::drawBackground(QPainter* painter, const QRectF& rect)
 {
     const MainWindow* win = m_mainWin;
-    // A scene that renders elements into an image shows them alone, on its own brush.
-    if (!win || type() == kImage) {
+    // A scene that makes an image or a recording shows its own brush, never the plan's
+    // work area and grid.
+    if (!win || m_tipoScena == kImage) {
         QGraphicsScene::drawBackground(painter, rect);
         return;
     }

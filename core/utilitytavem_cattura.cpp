@@ -1,0 +1,244 @@
+// The image of a list of elements at a print resolution and drawing scale, and the image
+// element made from the selection. Copies of the elements are drawn in a scene of their
+// own, so the drawing itself is never touched.
+#include "core/utilitytavem.h"
+
+#include "app/mainwindow.h"
+#include "commands/addcommand.h"
+#include "core/categorielog.h"
+#include "core/ctipielementi.h"
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "core/risoluzioneschermo.h"
+#include "elements/ctipopixmaprec.h"
+#include "exchange/dialogs/dialogsceltarisoluzione.h"
+#include "scene/scene.h"
+
+#include <QGraphicsItem>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QScopedValueRollback>
+#include <QUndoStack>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr qreal kPolliciPerMetro = 39.3701;
+constexpr int kBytePerPixel = 4;
+// The largest capture, in bytes: half a gibibyte.
+constexpr qint64 kByteMassimiCattura = qint64(1) << 29;
+constexpr double kBytePerGibibyte = double(qint64(1) << 30);
+// The background taken out of an image made from the selection, per channel.
+constexpr int kTolleranzaSfondo = 1;
+
+// What a capture gives: the image (null when refused), where the elements lie and the
+// size asked for when it was refused as too large.
+struct Cattura {
+    QImage immagine;
+    QRectF estensione;
+    double gibibyteRichiesti = 0;
+    bool troppoGrande = false;
+};
+
+// Items that never go into a capture: grips, markers, labels, openings (their wall
+// draws them) and what the user deleted.
+bool daCatturare(QGraphicsItem* item)
+{
+    auto* elemento = dynamic_cast<CTipiElementi*>(item);
+    if (!elemento || elemento->deleted())
+        return false;
+    for (int tipo : {TYPE_HANDLE, TYPE_MARKER, TYPE_LABEL, TYPE_OPENING}) {
+        if (eDiTipo(item, tipo))
+            return false;
+    }
+    return true;
+}
+
+// Pixels of `centimetri` of the model at 1:`scala` and `dpi`, rounded halves away from 0.
+qint64 pixelDi(qreal centimetri, qreal scala, qreal dpi)
+{
+    return std::llround(centimetri / scala * dpi / kCmPerPollice);
+}
+
+// The copies drawn into the capture scene; freed with it, out of every scene.
+class CopieCattura
+{
+public:
+    explicit CopieCattura(Scene& scena)
+        : m_scena(scena)
+    {
+    }
+    ~CopieCattura()
+    {
+        for (QGraphicsItem* copia : m_copie) {
+            if (copia->scene())
+                copia->scene()->removeItem(copia);
+            delete copia;
+        }
+        m_scena.clear();
+    }
+    CopieCattura(const CopieCattura&) = delete;
+    CopieCattura& operator=(const CopieCattura&) = delete;
+
+    void aggiungi(QGraphicsItem* originale)
+    {
+        CTipiElementi* copia = dynamic_cast<CTipiElementi*>(originale)->newclone();
+        QGraphicsItem* item = copia ? copia->graphicsItem() : nullptr;
+        if (!item)
+            return;
+        item->setParentItem(originale->parentItem());
+        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        if (eDiTipo(item, TYPE_DIMENSION))
+            copia->addLabels();
+        m_scena.addItem(item);
+        m_copie.push_back(item);
+    }
+    bool vuota() const { return m_copie.empty(); }
+
+private:
+    Scene& m_scena;
+    std::vector<QGraphicsItem*> m_copie;
+};
+
+Cattura cattura(const QList<QGraphicsItem*>& elementi, qreal risoluzione, qreal scala, int minLar,
+                const QColor& sfondo, MainWindow* win)
+{
+    Cattura esito;
+    if (elementi.isEmpty() || !(risoluzione > 0) || !(scala > 0) || !std::isfinite(risoluzione)
+        || !std::isfinite(scala))
+        return esito;
+
+    Scene temporanea(win);
+    temporanea.setType(kImage);
+    CopieCattura copie(temporanea);
+    for (auto it = elementi.crbegin(); it != elementi.crend(); ++it) {
+        if (daCatturare(*it))
+            copie.aggiungi(*it);
+    }
+    if (copie.vuota())
+        return esito;
+
+    // Grips stay out of the drawing's extents meanwhile; the phase the drawing was in
+    // comes back afterwards.
+    Scene* disegno = win ? win->getScene() : nullptr;
+    const bool faseTracRect = disegno && disegno->faseTracRect();
+    if (disegno)
+        disegno->setFaseTracRect(true);
+
+    esito.estensione = temporanea.sceneRect();
+    qint64 larghezza = pixelDi(esito.estensione.width(), scala, risoluzione);
+    qint64 altezza = pixelDi(esito.estensione.height(), scala, risoluzione);
+    // Small previews are widened to a readable size, at the resolution that gives it.
+    if (minLar >= 1 && larghezza < minLar && esito.estensione.width() > 0) {
+        larghezza = minLar;
+        altezza = std::llround(minLar * esito.estensione.height() / esito.estensione.width());
+        risoluzione = minLar * scala * kCmPerPollice / esito.estensione.width();
+    }
+
+    const qint64 byte = larghezza * altezza * kBytePerPixel;
+    if (byte > kByteMassimiCattura) {
+        esito.troppoGrande = true;
+        esito.gibibyteRichiesti = byte / kBytePerGibibyte;
+        qCWarning(logElementi).noquote() << "Errore: L'immagine supererebbe il limite di" << esito.gibibyteRichiesti
+                                         << kByteMassimiCattura / kBytePerGibibyte << "GB";
+    } else if (larghezza >= 1 && altezza >= 1) {
+        QImage immagine(int(larghezza), int(altezza), QImage::Format_ARGB32);
+        if (!immagine.isNull()) {
+            const int puntiPerMetro = qRound(risoluzione * kPolliciPerMetro);
+            immagine.setDotsPerMeterX(puntiPerMetro);
+            immagine.setDotsPerMeterY(puntiPerMetro);
+            immagine.fill(sfondo);
+            temporanea.setBackgroundBrush(QBrush(sfondo, Qt::SolidPattern));
+            QPainter pittore(&immagine);
+            pittore.setRenderHint(QPainter::Antialiasing);
+            temporanea.render(&pittore, QRectF(immagine.rect()), esito.estensione, Qt::KeepAspectRatio);
+            pittore.end();
+            esito.immagine = immagine;
+        }
+    }
+    if (disegno)
+        disegno->setFaseTracRect(faseTracRect);
+    return esito;
+}
+
+// Holds the window in its image-making state while it lives.
+class FaseCreaImmagine
+{
+public:
+    FaseCreaImmagine(MainWindow& win, qreal risoluzione)
+        : m_win(win)
+    {
+        const qreal schermo = risoluzioneSchermo::dpi();
+        m_win.setRapportoRisoluzione(schermo > 0 ? risoluzione / schermo : 1.0);
+        m_win.setFaseCreaImmagine(true);
+    }
+    ~FaseCreaImmagine()
+    {
+        m_win.setFaseCreaImmagine(false);
+        m_win.setRapportoRisoluzione(1.0);
+    }
+    FaseCreaImmagine(const FaseCreaImmagine&) = delete;
+    FaseCreaImmagine& operator=(const FaseCreaImmagine&) = delete;
+
+private:
+    MainWindow& m_win;
+};
+
+} // namespace
+
+QImage utility::imageFromSelectionRes(QList<QGraphicsItem*> selectedItems, const qreal risoluzione,
+                                      const qreal scala, const int minLar, QColor backGround, MainWindow* win)
+{
+    return cattura(selectedItems, risoluzione, scala, minLar, backGround, win).immagine;
+}
+
+CTipoPixmapRec* utility::imageFromSelection(MainWindow* win)
+{
+    Scene* scena = win ? win->getScene() : nullptr;
+    CTipoLucRec* piano = win ? win->currentLayer() : nullptr;
+    if (!scena || !piano)
+        return nullptr;
+    DialogSceltaRisoluzione dialogo(win);
+    if (dialogo.exec() != QDialog::Accepted)
+        return nullptr;
+    const qreal risoluzione = dialogo.getResolution();
+
+    const FaseCreaImmagine fase(*win, risoluzione);
+    const QList<QGraphicsItem*> scelti = scena->selectedItems();
+    Cattura esito;
+    auto* unaImmagine = scelti.size() == 1 ? dynamic_cast<CTipoPixmapRec*>(scelti.constFirst()) : nullptr;
+    if (win->m_statoSelezione == kImmagine && unaImmagine) {
+        esito.immagine = unaImmagine->pixmap().toImage();
+        esito.estensione = piano->mapFromScene(unaImmagine->sceneBoundingRect()).boundingRect();
+    } else {
+        const QScopedValueRollback<bool> fuoriSchermo(win->mrenderOffScreen, true);
+        esito = cattura(scelti, risoluzione, win->gPOF.scalaNaturale, -1, QColor(win->gPOG.coloreSfondoRGB), win);
+    }
+    if (esito.troppoGrande) {
+        alertMessage(tr("Errore: L'immagine supererebbe il limite di %1 GB (ne servirebbero %2 GB).")
+                         .arg(kByteMassimiCattura / kBytePerGibibyte)
+                         .arg(esito.gibibyteRichiesti, 0, 'f', 2));
+        return nullptr;
+    }
+    if (esito.immagine.isNull())
+        return nullptr;
+
+    QImage immagine = esito.immagine;
+    creaTrasparenzaImmegine(immagine, QColor(win->gPOG.coloreSfondoRGB), kTolleranzaSfondo);
+    auto* elemento = new CTipoPixmapRec(QPixmap::fromImage(immagine), piano);
+    elemento->setMyDocument(win);
+    elemento->setSelectableMovable();
+    elemento->setEnabled(true);
+    // Over the elements it was made from.
+    elemento->setPosNoSignal(esito.estensione.topLeft());
+    scena->changeRisoluzioneXImmagineItem(elemento, risoluzione);
+    scena->changeRisoluzioneYImmagineItem(elemento, risoluzione);
+    elemento->addHandles();
+    elemento->addLabels();
+    if (win->undoStack)
+        win->undoStack->push(new AddCommand(elemento, scena, piano, false));
+    return elemento;
+}
