@@ -99,7 +99,7 @@ int main(int argc, char** argv)
 
     // The copy alone, from a target rendered once.
     Ogre::TexturePtr tessitura = Ogre::TextureManager::getSingleton().createManual(
-        "BenchTarget", Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, kLarghezzaGrande, kAltezzaGrande, 0, Ogre::PF_B8G8R8,
+        "BenchTarget", Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, kLarghezzaGrande, kAltezzaGrande, 0, Ogre::PF_X8R8G8B8,
         Ogre::TU_RENDERTARGET | Ogre::TU_NOT_SRV);
     Ogre::RenderTarget* target = tessitura->getBuffer()->getRenderTarget();
     Ogre::Camera* camera = vista->sceneManager()->getCamera("myCam");
@@ -126,11 +126,14 @@ int main(int argc, char** argv)
     QTemporaryDir cartella;
     const QSize dimensione = filmato::dimensioneFotogramma(1, false);
     std::vector<double> fotogrammi;
+    std::vector<double> scritture;
     for (int i = 0; i < kFotogrammiFilmato; ++i) {
         cronometro.start();
-        utility::writeImageToFile(vista->getImageRect(dimensione.width(), dimensione.height()),
-                                  filmato::nomeFotogramma(cartella.path(), i));
+        const QImage fotogramma = vista->getImageRect(dimensione.width(), dimensione.height());
+        const qint64 resoNs = cronometro.nsecsElapsed();
+        utility::writeImageToFile(fotogramma, filmato::nomeFotogramma(cartella.path(), i));
         fotogrammi.push_back(cronometro.nsecsElapsed() / 1e6);
+        scritture.push_back((cronometro.nsecsElapsed() - resoNs) / 1e6);
     }
     Ogre3DWin::rimuoviTargetImmagini();
 
@@ -147,7 +150,8 @@ int main(int argc, char** argv)
     out << "  a " << dimensione.width() << " x " << dimensione.height()
         << " walk-through frame rendered and written: median " << QString::number(mediana(fotogrammi), 'f', 1)
         << " ms, slowest " << QString::number(*std::max_element(fotogrammi.begin(), fotogrammi.end()), 'f', 1)
-        << " ms over " << kFotogrammiFilmato << " (target " << kTargetFotogrammaMs << " ms)\n";
+        << " ms over " << kFotogrammiFilmato << " (target " << kTargetFotogrammaMs << " ms), of which the PNG write "
+        << QString::number(mediana(scritture), 'f', 1) << " ms\n";
 
     win.setMainOgre3D(nullptr);
     m_ogreApp = nullptr;

@@ -27,10 +27,14 @@
 #include <cmath>
 #include <exception>
 #include <new>
+#include <vector>
 
 namespace {
 
 const char* const kNomeCamera = "myCam";
+// 24-bit colour in 32-bit pixels, no alpha: its bytes are the image's, read back
+// without any conversion.
+constexpr Ogre::PixelFormat kFormatoTarget = Ogre::PF_X8R8G8B8;
 // Render target only, never sampled by a shader.
 constexpr int kUsoTarget = Ogre::TU_RENDERTARGET | Ogre::TU_NOT_SRV;
 // The read-back buffer is refused past this size, before anything is allocated.
@@ -141,9 +145,12 @@ QImage Ogre3DWin::getImageFromRenderTarget(Ogre::RenderTarget* target)
         qCWarning(logVista3d) << "Errore: dimensioni render target non valide:" << w << "x" << h;
         return {};
     }
-    // The pixels go straight into the image's rows, 32 bits each (Qt's 0xffRRGGBB is
-    // the engine's B, G, R, A byte order): no encoding to PNG and back.
-    const qint64 byte = qint64(Ogre::PixelUtil::getNumElemBytes(Ogre::PF_BYTE_BGRA)) * w * h;
+    // The target's own format is read back as it is; the 32-bit formats whose bytes are
+    // B, G, R, X go straight into the image's rows (Qt's 0xffRRGGBB), the others are
+    // converted on the way. Either way no PNG encoding and decoding.
+    const Ogre::PixelFormat formato = target->suggestPixelFormat();
+    const bool diretto = formato == Ogre::PF_X8R8G8B8 || formato == Ogre::PF_A8R8G8B8;
+    const qint64 byte = qint64(Ogre::PixelUtil::getNumElemBytes(formato)) * w * h;
     if (byte > kMassimoByteCopia) {
         qCWarning(logVista3d) << "Errore: buffer troppo grande:" << byte << "bytes";
         return {};
@@ -152,11 +159,22 @@ QImage Ogre3DWin::getImageFromRenderTarget(Ogre::RenderTarget* target)
         QImage immagine(int(w), int(h), QImage::Format_RGB32);
         if (immagine.isNull())
             throw std::bad_alloc();
-        immagine.fill(Qt::black);
-        const Ogre::PixelBox pixel(w, h, 1, Ogre::PF_BYTE_BGRA, immagine.bits());
-        target->copyContentsToMemory(Ogre::Box(0, 0, w, h), pixel, Ogre::RenderTarget::FB_AUTO);
-        // Whatever the target left in the fourth byte, the picture is opaque.
-        return immagine.convertToFormat(QImage::Format_RGB32);
+        const Ogre::PixelBox righe(w, h, 1, Ogre::PF_X8R8G8B8, immagine.bits());
+        if (diretto) {
+            target->copyContentsToMemory(Ogre::Box(0, 0, w, h), righe, Ogre::RenderTarget::FB_AUTO);
+        } else {
+            std::vector<Ogre::uchar> letti(static_cast<size_t>(byte));
+            const Ogre::PixelBox sorgente(w, h, 1, formato, letti.data());
+            target->copyContentsToMemory(Ogre::Box(0, 0, w, h), sorgente, Ogre::RenderTarget::FB_AUTO);
+            Ogre::PixelUtil::bulkPixelConversion(sorgente, righe);
+        }
+        // Whatever the fourth byte held, the picture is opaque.
+        for (int y = 0; y < immagine.height(); ++y) {
+            auto* riga = reinterpret_cast<QRgb*>(immagine.scanLine(y));
+            for (int x = 0; x < immagine.width(); ++x)
+                riga[x] |= 0xff000000u;
+        }
+        return immagine;
     } catch (const Ogre::Exception& errore) {
         qCWarning(logVista3d) << "Eccezione Ogre:" << errore.getDescription().c_str();
         utility::alertMessage(tr("Errore lettura FrameBuffer: %1").arg(QString::fromStdString(errore.getDescription())));
@@ -203,7 +221,7 @@ QImage Ogre3DWin::renderImage(int larghezza, int altezza, double realeX, double 
     const auto rimuovi = qScopeGuard([this] { rimuoviTargetImmagini(); });
     const ProiezioneSalvata proiezione(camera);
     try {
-        Ogre::TexturePtr tessitura = creaTarget(larghezza, altezza, Ogre::PF_B8G8R8);
+        Ogre::TexturePtr tessitura = creaTarget(larghezza, altezza, kFormatoTarget);
         // The background in whole 8-bit steps: the transparent background then finds
         // exactly the colour the target stored.
         const QColor coloreFondo = proiezione.viewport() ? coloreQt(proiezione.viewport()->getBackgroundColour())
@@ -276,7 +294,7 @@ QImage Ogre3DWin::getImageRect(int larghezza, int altezza)
                 qCWarning(logVista3d) << "Errore: dimensioni render target non valide:" << larghezza << "x" << altezza;
                 return {};
             }
-            tessitura = creaTarget(larghezza, altezza, Ogre::PF_B8G8R8);
+            tessitura = creaTarget(larghezza, altezza, kFormatoTarget);
         }
         if (!tessitura) {
             qCWarning(logVista3d) << "Errore: texture non creata";
