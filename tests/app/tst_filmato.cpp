@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
 #include <QJsonArray>
@@ -292,6 +293,25 @@ private Q_SLOTS:
         QCOMPARE(flusso.value(QStringLiteral("height")).toInt(), dimensione.height());
         QCOMPARE(flusso.value(QStringLiteral("r_frame_rate")).toString(), QStringLiteral("%1/1").arg(alSecondo));
         QCOMPARE(flusso.value(QStringLiteral("nb_read_frames")).toString().toInt(), fotogrammi);
+    }
+
+    // The real run: a failing program is a failure with its exit code; one the caller
+    // stops (the wait box closed) ends at once, with no time limit of its own.
+    void outsideProgramRun()
+    {
+        const programmaEsterno::Esito fallito = programmaEsterno::esegui(QStringLiteral("false"), {});
+        QVERIFY(fallito.avviato);
+        QVERIFY(!fallito.finitoBene);
+        QCOMPARE(fallito.errore, QStringLiteral("exit code 1"));
+
+        QElapsedTimer cronometro;
+        cronometro.start();
+        const programmaEsterno::Esito fermato = programmaEsterno::esegui(
+            QStringLiteral("sleep"), {QStringLiteral("30")}, [&cronometro] { return cronometro.elapsed() > 300; });
+        QVERIFY(fermato.avviato);
+        QVERIFY(fermato.fermato);
+        QVERIFY(!fermato.finitoBene);
+        QVERIFY(cronometro.elapsed() < 10000);
     }
 
     // A frame that cannot be written leaves what stood there.
