@@ -106,6 +106,17 @@ int main(int argc, char** argv)
     const Ogre::Real aspetto = camera->getAspectRatio();
     target->addViewport(camera)->setOverlaysEnabled(false);
     target->update();
+    const Ogre::PixelFormat formatoTarget = target->suggestPixelFormat();
+    std::vector<double> letture;
+    {
+        std::vector<Ogre::uchar> grezzi(Ogre::PixelUtil::getMemorySize(kLarghezzaGrande, kAltezzaGrande, 1, formatoTarget));
+        for (int i = 0; i < kRipetizioni; ++i) {
+            cronometro.start();
+            target->copyContentsToMemory(Ogre::Box(0, 0, kLarghezzaGrande, kAltezzaGrande),
+                                         Ogre::PixelBox(kLarghezzaGrande, kAltezzaGrande, 1, formatoTarget, grezzi.data()));
+            letture.push_back(cronometro.nsecsElapsed() / 1e6);
+        }
+    }
     std::vector<double> copie;
     std::vector<double> copiePng;
     bool uguali = true;
@@ -146,7 +157,10 @@ int main(int argc, char** argv)
         << kTargetEsportazioneS << " s)\n";
     out << "  the copy of its render target into the image: median " << QString::number(mediana(copie), 'f', 1)
         << " ms (target " << kTargetCopiaMs << " ms); through PNG and back "
-        << QString::number(mediana(copiePng), 'f', 1) << " ms; same image: " << (uguali ? "yes" : "NO") << "\n";
+        << QString::number(mediana(copiePng), 'f', 1) << " ms; same image: " << (uguali ? "yes" : "NO")
+        << "; the renderer's own read-back of the target ("
+        << QString::fromStdString(Ogre::PixelUtil::getFormatName(formatoTarget)) << ") "
+        << QString::number(mediana(letture), 'f', 1) << " ms\n";
     out << "  a " << dimensione.width() << " x " << dimensione.height()
         << " walk-through frame rendered and written: median " << QString::number(mediana(fotogrammi), 'f', 1)
         << " ms, slowest " << QString::number(*std::max_element(fotogrammi.begin(), fotogrammi.end()), 'f', 1)
