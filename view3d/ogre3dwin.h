@@ -220,9 +220,9 @@ public:
     static void rimuoviTargetImmagini();
     // Dots per metre of an image at `risoluzione` dots per inch, truncated.
     static int puntiPerMetro(int risoluzione);
-    // Re-applies the cloud section after its settings changed: every cloud takes the
-    // current floor's section height, the material "SectionColor" is made anew from the
-    // window's section colour and one frame is asked for.
+    // Re-applies the cloud section after its settings changed: the material
+    // "SectionColor" is made anew from the window's section colour and one frame is
+    // asked for (the clouds' own planes and heights join with the cloud element).
     bool aggiornaSezione(MainWindow* win);
 
     // Numbers of the last mesh of each kind (reset by clear3DModel) and of the last light.
