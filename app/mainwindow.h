@@ -1056,13 +1056,22 @@ public Q_SLOTS:
     void on_toolButton_clicked();
     void on_toolButton_seleziona3D_clicked(bool checked);
     void on_splitter_3D_splitterMoved(int pos, int index);
-    // Image copy and save, material change and the advanced rendering: not available yet.
+    // The view's image copied onto the plan, saved to a file; the material change and
+    // the advanced rendering: not available yet.
     void on_toolButton_copia_clicked();
     void on_toolButton_save_clicked();
     void on_toolButton_cambimateriali_clicked();
     void on_toolButton_renderingAvanzato_clicked();
     // The light page's further-parameters button (mainwindow_verificaselezione.cpp).
     void on_toolButton_altroluce_clicked();
+    // ---- Images of the 3D view and the camera walk (mainwindow_immagini3d.cpp, mainwindow_seguipercorso.cpp)
+    // "Esporta immagine": the view at the image dialog's size into a picture file.
+    void save3dView();
+    // The view at the image dialog's size laid on the current floor as a picture
+    // element, the real size it frames, under one undo entry.
+    void copy3dView();
+    // The camera walk along the selected polygon, or around the looked-at point.
+    void on_actionSegui_percorso_triggered();
 
     // ---- Circle page (mainwindow_paginacerchio.cpp) -----------------------------------
     // Each field acts when its text was changed: on the selected circles, or on the

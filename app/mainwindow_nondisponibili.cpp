@@ -35,7 +35,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionIsoipse,
     // Vista
     &Ui::MainWindow::actionRendring_avanzato,
-    &Ui::MainWindow::actionParametri_3D, &Ui::MainWindow::actionSegui_percorso,
+    &Ui::MainWindow::actionParametri_3D,
     &Ui::MainWindow::actionImposta_Scala,
     // Piani, Esporta piano attivo and Importa
     &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPianoEsportaImmagine,

@@ -151,20 +151,18 @@ void MainWindow::on_toolButton_clicked()
     aggiornaModello3D();
 }
 
-// The tool bar's image and material commands wait for the image export, the material
-// change and the advanced renderer.
 void MainWindow::on_toolButton_copia_clicked()
 {
-    // Without a 3D view there is nothing to copy.
-    if (!m_ogreApp)
-        return;
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_copia->toolTip()));
+    copy3dView();
 }
 
 void MainWindow::on_toolButton_save_clicked()
 {
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_save->toolTip()));
+    save3dView();
 }
+
+// The tool bar's material commands wait for the material change and the advanced
+// renderer.
 
 void MainWindow::on_toolButton_cambimateriali_clicked()
 {

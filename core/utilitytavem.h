@@ -19,6 +19,7 @@
 #include <QVector3D>
 
 class QComboBox;
+class QDialog;
 class QGraphicsEllipseItem;
 class QGraphicsItem;
 class QGraphicsPolygonItem;
@@ -300,6 +301,24 @@ public:
     // scale (denominator) and the resolution in dots per inch, in place, unrounded. A
     // scale of 0 gives a size of 0 rather than an infinite one.
     static void calculateDimImage(qreal res, qreal scale, qreal& h, qreal& w);
+
+    // -----------------------------------------------------------------------
+    // Walk-through of the 3D view and its video (utilitytavem_filmato.cpp)
+
+    // Saves the image under the path in the format of its suffix, through a save file:
+    // a failure (written to the debug log) leaves what was there. False when it failed.
+    static bool writeImageToFile(const QImage& image, const QString& filePath);
+    // Walks the plan's camera along the one selected polygon, or turns it around the
+    // point it looks at when nothing is selected, as the walk dialog asks: live in the 3D
+    // view, or as numbered frames in the movies folder made into a video.
+    static void creaFilmato(MainWindow* win);
+    // Encodes the numbered PNG frames of the folder into an H.264 video at the given
+    // frames per second, after asking where (starting at outputVideoPath), with the
+    // system's encoder; the wait box, when given, stops it when closed. A failure shows
+    // "ffmpeg error:%1" with the encoder's last error lines and opens nothing; the video
+    // is opened only on success and when outputVideoPath is not empty.
+    static bool createVideoFromImages(const QString& imageFolderPath, const QString& outputVideoPath,
+                                      MainWindow* win, int fotogrammiAlSecondo = 24, QDialog* attesa = nullptr);
 
     // -----------------------------------------------------------------------
     // Capture of drawing elements (utilitytavem_registrazione.cpp)

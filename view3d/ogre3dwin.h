@@ -43,6 +43,7 @@ class MyCameraThread;
 namespace Ogre {
 class DefaultHardwareBufferManager;
 class RaySceneQuery;
+class RenderTarget;
 }
 
 class Ogre3DWin : public OgreBites::ApplicationContextQt, public OgreBites::InputListener
@@ -195,6 +196,34 @@ public:
     // element of the nearest entity under it is selected and its palette shown. Answers
     // that entity, null when the ray meets nothing.
     Ogre::Entity* selezionaInVista(Ogre::Real x, Ogre::Real y);
+
+    // ---- images of the view and the cloud section (ogre3dwin_immagini.cpp, ogre3dwin_sezione.cpp)
+    // The off-screen texture every image of the view is rendered into.
+    static constexpr const char* kNomeTargetImmagini = "MainRenderTarget";
+    // Asks the image settings (DialogSetImage) and renders "myCam" at that size; null
+    // when cancelled or failed. The second form takes the settings already chosen: the
+    // pixel size, the real size the orthographic window frames (cm) and whether the
+    // background becomes transparent. The texture never outlives the call and the
+    // interactive view keeps its projection.
+    QImage renderImage();
+    QImage renderImage(int larghezza, int altezza, double realeX, double realeY, bool sfondoTrasparente);
+    // The pixels of `target` as an opaque image; null (with the reason on the log) for a
+    // null or empty target or one above 256 MiB.
+    QImage getImageFromRenderTarget(Ogre::RenderTarget* target);
+    // 1000 x 1000 of the camera as it stands, for a library object's preview.
+    QImage getImagePreview();
+    // A frame of the given size from the plan's camera; consecutive frames of one size
+    // reuse the texture, which stays for the next call.
+    QImage getImageRect(int larghezza, int altezza);
+    // The texture "MainRenderTarget", null when there is none; removing it.
+    static Ogre::TexturePtr targetImmagini();
+    static void rimuoviTargetImmagini();
+    // Dots per metre of an image at `risoluzione` dots per inch, truncated.
+    static int puntiPerMetro(int risoluzione);
+    // Re-applies the cloud section after its settings changed: the material
+    // "SectionColor" is made anew from the window's section colour and one frame is
+    // asked for (the clouds' own planes and heights join with the cloud element).
+    bool aggiornaSezione(MainWindow* win);
 
     // Numbers of the last mesh of each kind (reset by clear3DModel) and of the last light.
     int contatoreMuri() const { return m_contatoreMuri; }

@@ -1,0 +1,16 @@
+// "Segui percorso": the camera walk of the 3D view, along the selected polygon or
+// around the point the camera looks at.
+#include "app/mainwindow.h"
+
+#include "core/utilitytavem.h"
+#include "view3d/ogre3dwin.h"
+
+void MainWindow::on_actionSegui_percorso_triggered()
+{
+    // The walk renders through the 3D view: without one there is nothing to show.
+    if (!m_ogreApp) {
+        utility::alertMessage(tr("La vista 3D non e' disponibile."));
+        return;
+    }
+    utility::creaFilmato(this);
+}
