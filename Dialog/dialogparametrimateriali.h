@@ -15,6 +15,8 @@
 #include "core/globaliunit.h"
 
 class QAbstractButton;
+class QLineEdit;
+class MyFormatter;
 class QTableWidgetItem;
 class CTipoMateriale;
 class CTipoMaterialeOspRay;
@@ -145,6 +147,9 @@ private:
     // The scale at which the preview shows `texture` at its printed size.
     qreal scalaAnteprima(const CtipoTexture* texture) const;
     void aggiornaPercentuale();
+    // Reads a texture field within +-limite into the shown texture's member; a refused
+    // value leaves the texture as it was (the formatter has told the user).
+    void leggiCampoTexture(QLineEdit* campo, const MyFormatter& formato, qreal limite, qreal CtipoTexture::*membro);
     // The parameter object of the kind row, made with the kind's defaults when missing.
     CTipoMaterialeOspRay* parametriPerConferma(TipoMatOsp tipo, bool& nuovo);
     void attaccaParametri(int riga, CTipoMaterialeOspRay* parametri);

@@ -224,37 +224,31 @@ void DialogParametriMateriali::on_altezza_editingFinished()
     ui->textureWidget->update();
 }
 
-void DialogParametriMateriali::on_angolo_editingFinished()
+void DialogParametriMateriali::leggiCampoTexture(QLineEdit* campo, const MyFormatter& formato, qreal limite,
+                                                 qreal CtipoTexture::*membro)
 {
     CtipoTexture* texture = ui->textureWidget->getMyTexture();
     qreal valore = 0;
-    minputOK = win->FormatAngle().lineEditToReal(ui->angolo, -kAngoloTextureMassimo, kAngoloTextureMassimo, valore);
+    minputOK = formato.lineEditToReal(campo, -limite, limite, valore);
     if (minputOK && texture)
-        texture->angolo = valore;
+        texture->*membro = valore;
     merrorRow = merrorColumn = -1;
     ui->textureWidget->update();
+}
+
+void DialogParametriMateriali::on_angolo_editingFinished()
+{
+    leggiCampoTexture(ui->angolo, win->FormatAngle(), kAngoloTextureMassimo, &CtipoTexture::angolo);
 }
 
 void DialogParametriMateriali::on_offestx_editingFinished()
 {
-    CtipoTexture* texture = ui->textureWidget->getMyTexture();
-    qreal valore = 0;
-    minputOK = win->FormatLunghezza().lineEditToReal(ui->offestx, -kOffsetTextureMassimo, kOffsetTextureMassimo, valore);
-    if (minputOK && texture)
-        texture->offsetX = valore;
-    merrorRow = merrorColumn = -1;
-    ui->textureWidget->update();
+    leggiCampoTexture(ui->offestx, win->FormatLunghezza(), kOffsetTextureMassimo, &CtipoTexture::offsetX);
 }
 
 void DialogParametriMateriali::on_offsety_editingFinished()
 {
-    CtipoTexture* texture = ui->textureWidget->getMyTexture();
-    qreal valore = 0;
-    minputOK = win->FormatLunghezza().lineEditToReal(ui->offsety, -kOffsetTextureMassimo, kOffsetTextureMassimo, valore);
-    if (minputOK && texture)
-        texture->offsetY = valore;
-    merrorRow = merrorColumn = -1;
-    ui->textureWidget->update();
+    leggiCampoTexture(ui->offsety, win->FormatLunghezza(), kOffsetTextureMassimo, &CtipoTexture::offsetY);
 }
 
 void DialogParametriMateriali::on_checkBoxRipetiX_clicked(bool checked)

@@ -17,6 +17,7 @@
 #include "styles/widgetdiagonale.h"
 #include "tests/exchange/rispostadialogo.h"
 #include "tests/finestraprova.h"
+#include "tests/form/editorriempimentiprova.h"
 #include "tests/testrunner.h"
 #include "tests/testsupport.h"
 
@@ -57,19 +58,8 @@ public:
 
 using Finestra = tavemtest::FinestraProva<PrompterPagine>;
 
-template <typename T>
-T* figlio(DialogRiempimenti& d, const char* nome)
-{
-    T* trovato = d.findChild<T*>(QLatin1String(nome));
-    if (!trovato)
-        qFatal("no %s in the fill editor", nome);
-    return trovato;
-}
-
-void clic(DialogRiempimenti& d, const char* nome)
-{
-    figlio<QPushButton>(d, nome)->click();
-}
+using tavemtest::clic;
+using tavemtest::figlio;
 
 bool transformUguali(const QTransform& a, const QTransform& b)
 {

@@ -15,6 +15,7 @@
 #include "styles/fillpaintcache.h"
 #include "styles/fillpainter.h"
 #include "tests/finestraprova.h"
+#include "tests/form/editorriempimentiprova.h"
 #include "tests/testrunner.h"
 
 #include <QComboBox>
@@ -33,19 +34,8 @@ namespace {
 
 using Finestra = tavemtest::FinestraProva<>;
 
-template <typename T>
-T* figlio(DialogRiempimenti& d, const char* nome)
-{
-    T* trovato = d.findChild<T*>(QLatin1String(nome));
-    if (!trovato)
-        qFatal("no %s in the fill editor", nome);
-    return trovato;
-}
-
-void clic(DialogRiempimenti& d, const char* nome)
-{
-    figlio<QPushButton>(d, nome)->click();
-}
+using tavemtest::clic;
+using tavemtest::figlio;
 
 void scrivi(DialogRiempimenti& d, const char* campo, const QString& testo)
 {
