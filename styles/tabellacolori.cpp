@@ -1,6 +1,7 @@
 #include "styles/tabellacolori.h"
 
 #include "core/globaliunit.h"
+#include "core/letturacolore.h"
 #include "core/letturaflusso.h"
 #include "core/streamcheck.h"
 
@@ -31,16 +32,9 @@ bool leggi(QDataStream& in, QVector<QColor>& colori, QVector<QString>& nomi)
         QColor colore;
         if (!letturaFlusso::leggiStringa(in, nome))
             return false;
-        in >> colore;
-        if (in.status() != QDataStream::Ok)
+        // A kind byte Qt does not know is damage, not a colour.
+        if (!letturaColore::leggi(in, colore))
             return false;
-        // Qt takes the kind byte as it comes; one it does not know is damage, not a colour.
-        if (colore.spec() < QColor::Invalid || colore.spec() > QColor::ExtendedRgb) {
-            letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged colour table: colour %1 of unknown kind %2")
-                                                .arg(i)
-                                                .arg(int(colore.spec())));
-            return false;
-        }
         nomiLetti.append(nome);
         coloriLetti.append(colore);
     }

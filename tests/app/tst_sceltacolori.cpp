@@ -395,6 +395,10 @@ private Q_SLOTS:
         QByteArray tipoIgnoto = conteggio(1) + voce;
         tipoIgnoto[4 + 4 + 6] = char(9);
         QTest::newRow("colour of unknown kind") << tipoIgnoto;
+        // A negative kind byte, as a damaged file gave: refused before Qt's colour holds it.
+        QByteArray tipoNegativo = conteggio(1) + voce;
+        tipoNegativo[4 + 4 + 6] = char(0xff);
+        QTest::newRow("colour of negative kind") << tipoNegativo;
     }
     void damagedImportIsRefused()
     {
