@@ -9,6 +9,7 @@
 #include "core/utilitytavem.h"
 #include "exchange/dialogs/dialogsetimage.h"
 #include "view3d/cameraitem.h"
+#include "view3d/immaginericiclata.h"
 
 #include <OgreCamera.h>
 #include <OgreException.h>
@@ -156,7 +157,7 @@ QImage Ogre3DWin::getImageFromRenderTarget(Ogre::RenderTarget* target)
         return {};
     }
     try {
-        QImage immagine(int(w), int(h), QImage::Format_RGB32);
+        QImage immagine = immagineRiciclata::prendi(int(w), int(h));
         if (immagine.isNull())
             throw std::bad_alloc();
         const Ogre::PixelBox righe(w, h, 1, Ogre::PF_X8R8G8B8, immagine.bits());

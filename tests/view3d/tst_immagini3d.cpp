@@ -4,6 +4,7 @@
 #include "app/copiavista3d.h"
 #include "tests/testrunner.h"
 #include "tests/view3d/vista3dprova.h"
+#include "view3d/immaginericiclata.h"
 
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
@@ -119,8 +120,52 @@ private Q_SLOTS:
     }
 };
 
+// The read-back memory: reused once its image is gone, never while someone holds it.
+class TestImmagineRiciclata : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void riusoSoloDopoIlRilascio()
+    {
+        const uchar* primo = nullptr;
+        {
+            QImage immagine = immagineRiciclata::prendi(64, 32);
+            QCOMPARE(immagine.size(), QSize(64, 32));
+            QCOMPARE(immagine.format(), QImage::Format_RGB32);
+            primo = immagine.constBits();
+            // The image is its holder's alone: writing copies nothing.
+            immagine.fill(Qt::red);
+            QCOMPARE(immagine.constBits(), primo);
+        }
+        QImage seconda = immagineRiciclata::prendi(64, 32);
+        QCOMPARE(seconda.constBits(), primo);
+        seconda.fill(Qt::blue);
+
+        // Held: the next one gets memory of its own and the held pixels stay.
+        QImage terza = immagineRiciclata::prendi(64, 32);
+        QVERIFY(terza.constBits() != seconda.constBits());
+        terza.fill(Qt::green);
+        QCOMPARE(seconda.pixel(5, 5), qRgb(0, 0, 255));
+
+        // A copy that outlives its source keeps the pixels alive.
+        const QImage copia = seconda;
+        seconda = QImage();
+        const QImage quarta = immagineRiciclata::prendi(64, 32);
+        QVERIFY(quarta.constBits() != copia.constBits());
+        QCOMPARE(copia.pixel(5, 5), qRgb(0, 0, 255));
+    }
+
+    void dimensioniNonValide()
+    {
+        QVERIFY(immagineRiciclata::prendi(0, 10).isNull());
+        QVERIFY(immagineRiciclata::prendi(10, -1).isNull());
+    }
+};
+
 TAVEM_TEST(TestImmagini3D)
 TAVEM_TEST(TestCopiaVista3D)
+TAVEM_TEST(TestImmagineRiciclata)
 
 } // namespace
 } // namespace tst_immagini3d
