@@ -1,4 +1,5 @@
 #include "core/ctipolucrec.h"
+#include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
 #include "core/avvisounico.h"
@@ -96,7 +97,7 @@ void CTipoLucRec::leggiIntestazione(QDataStream& in, bool container)
         return;
     if (!letturaImmagine::leggiPixmap(in, texture))
         return;
-    in >> colore >> trasformazione;
+    in >> letturaColore::campo(colore) >> trasformazione;
     qint32 sfondo = 0, numero = 0;
     in >> valoreLuc >> sfondo >> lucAttenuato >> lcVis;
     if (container)

@@ -1,4 +1,5 @@
 #include "core/ctipomateriale.h"
+#include "core/letturacolore.h"
 
 #include <QDataStream>
 
@@ -142,7 +143,7 @@ void CTipoMateriale::deserialize(QDataStream& stream)
     }
 
     QColor colore, speculare, trasparenza;
-    stream >> colore >> speculare >> trasparenza;
+    stream >> letturaColore::campo(colore) >> letturaColore::campo(speculare) >> letturaColore::campo(trasparenza);
     QString nome;
     if (stream.status() != QDataStream::Ok || !letturaFlusso::leggiStringa(stream, nome)) {
         letturaFlusso::segnalaDanno(stream, QStringLiteral("Materiale: colori o nome illeggibili"));

@@ -1,4 +1,5 @@
 #include "core/ctipostrato.h"
+#include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
@@ -80,7 +81,7 @@ void CtipoStrato::deserialize(QDataStream& in)
     QColor colore;
     double nuovoSpessore = 0;
     QString codice;
-    in >> colore >> nuovoSpessore;
+    in >> letturaColore::campo(colore) >> nuovoSpessore;
     if (!letturaFlusso::leggiStringa(in, codice))
         return;
     qint32 indiceFill = 0;

@@ -13,6 +13,21 @@ namespace letturaColore {
 // cut short, marks the stream damaged and leaves `colore` untouched.
 bool leggi(QDataStream& in, QColor& colore);
 
+// The same inside a chain of reads: `in >> a >> letturaColore::campo(colore) >> b`.
+struct Campo
+{
+    QColor& colore;
+};
+inline Campo campo(QColor& colore)
+{
+    return Campo{colore};
+}
+inline QDataStream& operator>>(QDataStream& in, Campo campo)
+{
+    leggi(in, campo.colore);
+    return in;
+}
+
 }
 
 #endif // LETTURACOLORE_H

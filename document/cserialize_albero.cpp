@@ -3,6 +3,7 @@
 // records; this file decides which children are stored, creates each item from its kind
 // when reading, and reads the plain graphics-item records older files may hold.
 #include "document/cserialize.h"
+#include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
@@ -295,7 +296,7 @@ QGraphicsItem* leggiTesto(QDataStream& in)
         return nullptr;
     in >> rotazione >> scala >> posizione;
     letturaGrafica::leggiCarattere(in, carattere);
-    in >> trasformazione >> opacita >> colore;
+    in >> trasformazione >> opacita >> letturaColore::campo(colore);
     if (in.status() != QDataStream::Ok)
         return nullptr;
     auto* item = new QGraphicsTextItem;

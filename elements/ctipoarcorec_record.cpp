@@ -1,6 +1,7 @@
 // The record of the arc: its own fields and path, then the element's common block, whose
 // flag list carries the kind and the border, background and print flags.
 #include "elements/ctipoarcorec.h"
+#include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
@@ -71,7 +72,7 @@ void CTipoArcoRec::deserialize(QDataStream& in)
         segnalaArcoDanneggiato(in);
         return;
     }
-    in >> coloreBrush >> area;
+    in >> letturaColore::campo(coloreBrush) >> letturaColore::campo(area);
     const bool conOpacita = serie > kSerieSenzaOpacita;
     if (conOpacita)
         in >> opacita;

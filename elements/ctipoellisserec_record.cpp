@@ -1,6 +1,7 @@
 // The record of the circle and ellipse: its own fields, then the element's common block,
 // whose flag list carries the border, background, print and bevel flags.
 #include "elements/ctipoellisserec.h"
+#include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
@@ -75,7 +76,7 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
         segnalaEllisseDanneggiata(in);
         return;
     }
-    in >> coloreBrush >> area >> trasformazione >> zValore >> collega >> altezza >> quota;
+    in >> letturaColore::campo(coloreBrush) >> letturaColore::campo(area) >> trasformazione >> zValore >> collega >> altezza >> quota;
     const bool conOpacita = serie > kSerieSenzaOpacita;
     if (conOpacita)
         in >> opacita;

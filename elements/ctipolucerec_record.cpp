@@ -1,6 +1,7 @@
 // The record of the light: the item's placement, the light fields, then the element's
 // common block, whose real list carries the outer spot angle and the opacity.
 #include "elements/ctipolucerec.h"
+#include "core/letturacolore.h"
 
 #include "core/categorielog.h"
 #include "core/formatocopia.h"
@@ -58,7 +59,7 @@ void CTipoLuceRec::deserialize(QDataStream& in)
         segnalaLuceDanneggiata(in);
         return;
     }
-    in >> trasformazione >> zValore >> colore >> intensita >> accesa >> p3D >> costante >> lineare >> quadratica
+    in >> trasformazione >> zValore >> letturaColore::campo(colore) >> intensita >> accesa >> p3D >> costante >> lineare >> quadratica
             >> direzione >> angolo >> z >> verticale >> orizzontale >> tipo >> rotazione;
     if (in.status() != QDataStream::Ok) {
         segnalaLuceDanneggiata(in);

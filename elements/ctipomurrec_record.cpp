@@ -2,6 +2,7 @@
 // build-up and section polygons. Style references are plain table indexes in documents
 // and positions in the file's index lists in floor files, objects and the clipboard.
 #include "elements/ctipomurrec.h"
+#include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
@@ -150,7 +151,7 @@ void CTipoMurRec::deserialize(QDataStream& in)
     leggiMateriali(in);
     in >> m_lineaRiservata >> distMaxAggancio[0] >> distMaxAggancio[1] >> m_distMaxInters[0] >> m_distMaxInters[1];
     in >> m_front >> m_vis_Front >> m_right >> m_vis_Right >> m_back >> m_vis_Back >> m_left >> m_vis_Left;
-    in >> m_vis_up >> m_vis_down >> m_alto >> m_coloreArea;
+    in >> m_vis_up >> m_vis_down >> m_alto >> letturaColore::campo(m_coloreArea);
     const bool conOpacita = serieLettura() >= kSerieOpacita;
     double opacita = 1;
     if (conOpacita)

@@ -1,4 +1,5 @@
 #include "elements/ctipopixmaprec.h"
+#include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
@@ -130,7 +131,7 @@ void CTipoPixmapRec::deserialize(QDataStream& in)
         in >> zValore;
     const bool conBlocco = serie > kSerieSenzaColore;
     if (conBlocco)
-        in >> coloreLetto;
+        in >> letturaColore::campo(coloreLetto);
     if (in.status() != QDataStream::Ok) {
         qCWarning(logElementi) << "CTipoPixmapRec::deserialize: damaged image record" << letturaFlusso::posizione(in);
         return;

@@ -1,4 +1,5 @@
 #include "elements/ctiporetrec.h"
+#include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
 #include "core/avvisounico.h"
@@ -176,7 +177,7 @@ void CTipoRetRec::deserialize(QDataStream& in)
         qCWarning(logElementi) << "CTipoRetRec::deserialize: damaged rectangle record" << letturaFlusso::posizione(in);
         return;
     }
-    in >> coloreBrush >> area;
+    in >> letturaColore::campo(coloreBrush) >> letturaColore::campo(area);
     const bool conOpacita = serie > kSerieSenzaOpacita;
     if (conOpacita)
         in >> opacita;

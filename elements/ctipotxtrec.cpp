@@ -1,4 +1,5 @@
 #include "elements/ctipotxtrec.h"
+#include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
@@ -184,8 +185,8 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     qint32 allineamento = 0;
     in >> rotazione >> scala >> posizione;
     letturaGrafica::leggiCarattere(in, carattere);
-    in >> trasformazione >> sfondo >> area >> opacita;
-    in >> colore >> z >> dimFix >> sfondo >> rettangolo >> larghezza >> allineamento;
+    in >> trasformazione >> sfondo >> letturaColore::campo(area) >> opacita;
+    in >> letturaColore::campo(colore) >> z >> dimFix >> sfondo >> rettangolo >> larghezza >> allineamento;
     const int serie = myDocument() ? myDocument()->fileVersion() : serieDocumento;
     const bool opacitaFinale = serie > kSerieSenzaOpacitaFinale;
     double opacitaRiletta = opacita;

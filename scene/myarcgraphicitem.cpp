@@ -1,4 +1,5 @@
 #include "scene/myarcgraphicitem.h"
+#include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
@@ -118,7 +119,7 @@ void MyArcGraphicItem::deserialize(QDataStream& in)
         segnalaRecordDanneggiato(in);
         return;
     }
-    in >> coloreBrush >> trasformazione >> zValore >> inizioGrafico >> ampiezzaGrafica >> zRipetuto;
+    in >> letturaColore::campo(coloreBrush) >> trasformazione >> zValore >> inizioGrafico >> ampiezzaGrafica >> zRipetuto;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
         segnalaRecordDanneggiato(in);

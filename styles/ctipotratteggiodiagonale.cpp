@@ -1,4 +1,5 @@
 #include "styles/ctipotratteggiodiagonale.h"
+#include "core/letturacolore.h"
 
 #include "core/globaliunit.h"
 
@@ -24,7 +25,7 @@ void CTipoTratteggioDiagonale::deserialize(QDataStream& in)
     double nuovoAngolo = 0;
     qint32 nuovoTipoLinea = 0;
     double nuovoOffset = 0;
-    in >> formato >> nuovoPasso >> nuovoColore >> nuovoSpessore >> nuovoAngolo >> nuovoTipoLinea >> nuovoOffset;
+    in >> formato >> nuovoPasso >> letturaColore::campo(nuovoColore) >> nuovoSpessore >> nuovoAngolo >> nuovoTipoLinea >> nuovoOffset;
     if (in.status() != QDataStream::Ok)
         return;
     passo = nuovoPasso;

@@ -2,6 +2,7 @@
 // through memory: its own nineteen items, not the common element block. A damaged
 // record leaves the camera as it was.
 #include "view3d/cameraitem.h"
+#include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
@@ -58,7 +59,7 @@ bool cameraItem::leggiRecord(QDataStream& in)
     qint32 proiezione = 0;
     bool vedi = true;
     in >> linea >> posizione >> altezzaCamera >> altezzaOsservato >> intervallo >> riservato >> angolo >> ampiezza
-        >> minima >> massima >> fondo >> intervalloRipetuto >> proiezione >> vedi;
+        >> minima >> massima >> letturaColore::campo(fondo) >> intervalloRipetuto >> proiezione >> vedi;
     if (in.status() != QDataStream::Ok)
         return false;
     const MainWindow* win = myDocument();
@@ -69,7 +70,7 @@ bool cameraItem::leggiRecord(QDataStream& in)
     QList<QString> testi = listaString;
     const bool conListe = serie > kSerieSenzaListe;
     if (conListe) {
-        in >> fondoVettoriale;
+        in >> letturaColore::campo(fondoVettoriale);
         if (in.status() != QDataStream::Ok
             || !streamcheck::leggiLista(in, booleani, streamcheck::kByteBool, "camera flags")
             || !streamcheck::leggiLista(in, interi, streamcheck::kByteInt32, "camera integers")
