@@ -4,6 +4,7 @@
 #include "core/letturaflusso.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QHash>
 #include <QIODevice>
 #include <QString>
@@ -27,6 +28,13 @@ constexpr qint64 kByteCodaPenna = 8 + 1;
 // interpolation modes (an int each) before the count of its stops (position and colour).
 constexpr qint64 kOffsetConteggioStop = 1 + kByteColore + 4 * 4;
 constexpr qint64 kByteStop = 8 + kByteColore;
+
+// A colour's kind byte names one of Qt's colour kinds; any other value is damage that Qt
+// would take as it comes.
+bool tipoColoreValido(char tipo)
+{
+    return qint8(tipo) >= QColor::Invalid && qint8(tipo) <= QColor::ExtendedRgb;
+}
 
 bool stilePennelloValido(int stile)
 {
@@ -144,6 +152,10 @@ bool leggiPenna(QDataStream& in, QPen& penna)
                 in, QStringLiteral("Damaged record: pen with brush style %1 (texture or gradient)").arg(stileBrush));
             return false;
         }
+        if (!tipoColoreValido(testa.at(kOffsetStileBrushPenna + 1))) {
+            letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: pen colour of unknown kind"));
+            return false;
+        }
         const qint64 tratti = leggiIntero(in, testa.constData() + kOffsetConteggioTratti);
         const qint64 dopo = byteRimasti(in) - testa.size() - kByteCodaPenna;
         if (dopo < 0 || tratti > dopo / kByteTratto) {
@@ -165,14 +177,18 @@ bool leggiPennello(QDataStream& in, QBrush& pennello)
     if (in.status() != QDataStream::Ok)
         return false;
     if (in.device()) {
-        const QByteArray stile = in.device()->peek(1);
-        if (stile.isEmpty()) {
+        const QByteArray stile = in.device()->peek(1 + 1);
+        if (stile.size() < 2) {
             letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: truncated brush"));
             return false;
         }
         const int valore = quint8(stile.at(0));
         if (!stilePennelloValido(valore)) {
             letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: brush with unknown style %1").arg(valore));
+            return false;
+        }
+        if (!tipoColoreValido(stile.at(1))) {
+            letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: brush colour of unknown kind"));
             return false;
         }
         if (stileGradiente(valore)) {

@@ -1,4 +1,4 @@
-// The guarded reads of stored fonts and brushes: a value that passes is read exactly as
+// The guarded reads of stored fonts, pens and brushes: a value that passes is read exactly as
 // Qt wrote it; names or stops announced beyond the end of the data are damage that
 // leaves the value untouched.
 #include "core/globaliunit.h"
@@ -6,7 +6,9 @@
 #include "tests/testrunner.h"
 #include "tests/testsupport.h"
 
+#include <QBrush>
 #include <QFont>
+#include <QPen>
 #include <QTest>
 #include <QtEndian>
 
@@ -73,6 +75,42 @@ private Q_SLOTS:
         QVERIFY(readBytes(bytes, [&](QDataStream& s) { QVERIFY(!letturaGrafica::leggiCarattere(s, letto)); })
                 != QDataStream::Ok);
         QCOMPARE(letto, prima);
+    }
+
+    // A pen's or brush's colour whose kind byte Qt does not know is damage; the same
+    // bytes with a sound kind read as written.
+    void penAndBrushColourOfUnknownKindRefused()
+    {
+        const QColor colore(0x12, 0x34, 0x56);
+        const QByteArray kindColore = QByteArray::fromHex("01ffff1212343456560000");
+        const QPen penna(QBrush(colore), 2.5, Qt::DashLine);
+        const QBrush pennello(colore, Qt::Dense3Pattern);
+        const QByteArray pennaScritta = writeBytes([&](QDataStream& s) { s << penna; });
+        const QByteArray pennelloScritto = writeBytes([&](QDataStream& s) { s << pennello; });
+
+        QPen pennaLetta;
+        QCOMPARE(readBytes(pennaScritta, [&](QDataStream& s) { QVERIFY(letturaGrafica::leggiPenna(s, pennaLetta)); }),
+                 QDataStream::Ok);
+        QCOMPARE(pennaLetta, penna);
+        QBrush pennelloLetto;
+        QCOMPARE(readBytes(pennelloScritto,
+                           [&](QDataStream& s) { QVERIFY(letturaGrafica::leggiPennello(s, pennelloLetto)); }),
+                 QDataStream::Ok);
+        QCOMPARE(pennelloLetto, pennello);
+
+        QByteArray pennaRotta = pennaScritta;
+        pennaRotta[pennaScritta.indexOf(kindColore)] = char(0xff);
+        QByteArray pennelloRotto = pennelloScritto;
+        pennelloRotto[pennelloScritto.indexOf(kindColore)] = char(0xff);
+        QPen pennaIntatta;
+        QVERIFY(readBytes(pennaRotta, [&](QDataStream& s) { QVERIFY(!letturaGrafica::leggiPenna(s, pennaIntatta)); })
+                != QDataStream::Ok);
+        QCOMPARE(pennaIntatta, QPen());
+        QBrush pennelloIntatto;
+        QVERIFY(readBytes(pennelloRotto,
+                          [&](QDataStream& s) { QVERIFY(!letturaGrafica::leggiPennello(s, pennelloIntatto)); })
+                != QDataStream::Ok);
+        QCOMPARE(pennelloIntatto, QBrush());
     }
 };
 
