@@ -107,7 +107,6 @@ void togliFile()
             QFile::remove(cartella + QLatin1Char('/') + nome);
 }
 
-} // namespace
 
 class CampiNumerici : public QObject
 {
@@ -288,6 +287,7 @@ TAVEM_TEST(CampiNumerici)
 TAVEM_TEST(FileImpostazioni)
 TAVEM_TEST(Registrazione)
 
+} // namespace
 } // namespace tst_cornicegeneratore
 
 #include "tst_cornicegeneratore.moc"
