@@ -141,10 +141,12 @@ void DialogEstrusione::on_buttonBox_accepted()
         if (convertito->chiuso() && !profilo.isEmpty())
             profilo.append(profilo.first());
         estrudi(convertito, profilo);
-        // The conversion's add command still refers to it: out of the drawing, not freed.
-        convertito->removeFrom3D();
+        // Out of the drawing; the conversion's add command still refers to it, so it
+        // goes to the garbage set, which frees it once no command can bring it back.
         if (convertito->scene())
             convertito->scene()->removeItem(convertito);
+        convertito->setDeleted(true);
+        mainWin->aggiungiAlGarbage(convertito);
     }
     salvaImpostazioni();
     registraEstrusi();

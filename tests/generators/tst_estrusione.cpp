@@ -1,5 +1,6 @@
 // The extrusion generator: the mesh and caps of a selected outline, the selection used up
 // in the same undo step, grouping and elevation, refusals, and its 32-byte settings file.
+#include "commands/addcommand.h"
 #include "core/formatter.h"
 #include "elements/ctipomurrec.h"
 #include "generators/dialogestrusione.h"
@@ -9,6 +10,8 @@
 #include "tests/testsupport.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QCheckBox>
 #include <QTest>
 #include <QUndoStack>
@@ -112,6 +115,31 @@ private Q_SLOTS:
         QVERIFY(!r->deleted());
         QVERIFY(r->isVisible());
         QVERIFY(gruppo->deleted());
+    }
+
+    // The polygon the outline was converted into leaves the drawing and is freed once
+    // no command can bring it back.
+    void poligonoConvertitoLiberato()
+    {
+        Banco b;
+        QUndoStack* pila = b.w().undoStack;
+        b.rettangolo(QRectF(0, 0, 100, 50));
+        b.estrudi([](DialogEstrusione& d) { Banco::profondita(d, "200"); });
+        const QUndoCommand* conversione = pila->command(pila->count() - 1)->child(0);
+        QCOMPARE(conversione->text(), QStringLiteral("trasforma in poligono"));
+        auto* aggiunta = dynamic_cast<const AddCommand*>(conversione->child(0));
+        QVERIFY(aggiunta);
+        auto* poligono = dynamic_cast<CTipoSolSpezRec*>(aggiunta->item());
+        QVERIFY(poligono);
+        QVERIFY(!poligono->scene());
+        QPointer<CTipoSolSpezRec> guardia(poligono);
+        b.w().emptyGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!guardia.isNull());
+        pila->clear();
+        b.w().emptyGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guardia.isNull());
     }
 
     // Slope 90: the top profile straight above the bottom one, the depth higher.
