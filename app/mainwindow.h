@@ -1633,6 +1633,11 @@ public Q_SLOTS:
     void on_actionIFC_triggered();
 
 public Q_SLOTS:
+    // ---- Extrusion and spiral stair generators (mainwindow_generatoriscala.cpp) --------
+    void on_actionEstrusione_triggered();
+    void on_actionSpiralStair_triggered();
+
+public Q_SLOTS:
     // ---- PDF conversion (mainwindow_convertipdf.cpp) -----------------------------------
     // "Converti PDF ...": one page's vectors, fills, texts and pictures as an imported
     // drawing on the current floor.
