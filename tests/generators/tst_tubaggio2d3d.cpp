@@ -170,6 +170,22 @@ private Q_SLOTS:
         QCOMPARE(faccia->getScenePolygon().boundingRect(), QRectF(0, 0, 100, 50));
     }
 
+    // A polygon moved away from where it was drawn: the tube lies on it as shown.
+    void poligonoSpostato()
+    {
+        auto t = tubaggio(10, 20, false);
+        auto* p = win->nuovo(new CTipoSolSpezRec(QPolygonF({{0, 0}, {100, 0}, {100, 100}, {0, 100}}), win->piano));
+        p->setChiuso(true);
+        p->setSpessore(1);
+        p->setPos(200, 100);
+        QList<QGraphicsItem*> creati;
+        QVERIFY(t->converti(p, creati));
+        auto* mesh = static_cast<CTipoMeshRec*>(creati.first());
+        QCOMPARE(mesh->m_rigaGrid.size(), 5);
+        QCOMPARE(mesh->mapToScene(mesh->m_rigaGrid.at(0)->poly.at(0)), QPointF(195, 95));
+        QCOMPARE(mesh->mapToScene(mesh->m_rigaGrid.at(2)->poly.at(0)), QPointF(305, 205));
+    }
+
     void percorsoDritto()
     {
         const QVector<QVector<tPunto>> anelli = Tubaggio2D3D::anelli(
