@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDataStream>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -166,6 +167,44 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<QComboBox*>(tabella(d)->cellWidget(3, 3))->currentIndex(), 1);
         // Every opening starts read as an elevation.
         QVERIFY(d.findChild<QRadioButton*>(QStringLiteral("radioButton_verticale"))->isChecked());
+    }
+
+    // A record cut short or holding a section outside its field is set aside whole.
+    void recordDanneggiato_data()
+    {
+        QTest::addColumn<int>("taglio");      // bytes kept, 0 for all
+        QTest::addColumn<qint32>("tipo");     // section kind of row 5
+        QTest::addColumn<double>("base");     // base of row 5
+        QTest::newRow("cut short") << 300 << qint32(1) << 20.0;
+        QTest::newRow("unknown section kind") << 0 << qint32(2) << 20.0;
+        QTest::newRow("base of 0") << 0 << qint32(1) << 0.0;
+    }
+    void recordDanneggiato()
+    {
+        QFETCH(int, taglio);
+        QFETCH(qint32, tipo);
+        QFETCH(double, base);
+        QByteArray byte;
+        QDataStream out(&byte, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        out << qint32(100) << 0.0 << true << false << true << true;
+        for (int r = 0; r < 20; ++r)
+            out << (r == 5 ? tipo : qint32(0)) << (r == 5 ? base : 9.0) << 9.0;
+        out << false;
+        QCOMPARE(byte.size(), 417);
+        if (taglio)
+            byte.truncate(taglio);
+        FinestraConverti c;
+        QDir().mkpath(fileImpostazioni::cartellaUtente());
+        {
+            QFile f(fileImpostazioni::percorsoUtente(kFile));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(byte);
+        }
+        DialogSuper2Dto3D d(&c.f.w());
+        QCOMPARE(d.tubaggio().baseSezione[0], 3.0);
+        QCOMPARE(d.tubaggio().tipoSezione[5], 0);
+        QVERIFY(d.raggruppa());
     }
 
     void cellaRifiutata()
