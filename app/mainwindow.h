@@ -1385,6 +1385,11 @@ public:
     void centraApertura();
 
 public Q_SLOTS:
+    // The floor-and-roof generator and the 2D-to-3D converter (mainwindow_strutture2d3d.cpp).
+    void on_actionFloorAndRoof_triggered();
+    void on_actionSuper2Dto3D_triggered();
+
+public Q_SLOTS:
     // ---- Mesh page (mainwindow_paginamesh.cpp) ----------------------------------------
     // Height, slope, edges, lattice, bevel, mapping and material act on the selected
     // meshes in one undo entry each, or on the default mesh with none selected. The slope
