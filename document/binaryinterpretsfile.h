@@ -20,6 +20,8 @@
 class QIODevice;
 class MainWindow;
 class CTipoLucRec;
+class CTipoLuceRec;
+class CTipoTasselloFill;
 class DialogAperturaDocumento;
 
 // Thrown by the value readers when the file holds fewer bytes than a field needs, and by
@@ -110,8 +112,9 @@ public:
     // Values of the parameter record kept for the floors and the closing steps.
     qint16 colourCount = 0;
     qint16 tailRecordCount = 0;
-    double sheetWidth = 0;
-    double sheetHeight = 0;
+    // The record holds no paper size this reader knows: an A4 landscape sheet.
+    double sheetWidth = 29.7;
+    double sheetHeight = 21.0;
     qint16 wallPenThickness = 0;
     double wallMaxIntersection = 0;
     bool openingVisibilityFlag = false;
@@ -128,6 +131,10 @@ private:
     void leggiIntestazione();
     void leggiPiani();
     void leggiPiano(int numero, CTipoLucRec* provvisorio);
+    void leggiTipiLinea();
+    void leggiDisegniTasselli(const QVector<qint16>& tipi, const QVector<qint16>& segmenti,
+                              const QVector<CTipoTasselloFill*>& tasselli);
+    void raggruppaLucido(CTipoLucRec* provvisorio, qint64 indiceMaster, double quota, bool visibile3D);
     void leggiCoda();
     void chiusura();
     QString messaggioTroncato(qint64 servono) const;
@@ -147,6 +154,8 @@ private:
     DialogAperturaDocumento* m_progress = nullptr;
     QString m_section;
     QString m_errore;
+    // The lights this file brought, which the material pass puts on a floor.
+    QVector<CTipoLuceRec*> m_luci;
 
     // Header values.
     qint16 m_tracingCount = 0;
