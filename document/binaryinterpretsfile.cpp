@@ -65,6 +65,7 @@ public:
         , m_scalaNaturale(win->gPOF.scalaNaturale)
         , m_scalavidNaturale(win->scalavidNaturale)
         , m_luciDiBase(win->m_needLuceDiBase)
+        , m_modificato(win->isWindowModified())
     {
         if (win->m_view)
             m_vista = win->m_view->transform();
@@ -79,6 +80,8 @@ public:
         m_win->gPOF.scalaNaturale = m_scalaNaturale;
         m_win->scalavidNaturale = m_scalavidNaturale;
         m_win->m_needLuceDiBase = m_luciDiBase;
+        // The materials step clears the mark; unsaved work must still ask to be saved.
+        m_win->setWindowModified(m_modificato);
         if (m_win->m_view)
             m_win->m_view->setTransform(m_vista);
     }
@@ -92,6 +95,7 @@ private:
     qreal m_scalaNaturale;
     qreal m_scalavidNaturale;
     bool m_luciDiBase;
+    bool m_modificato;
     QTransform m_vista;
 };
 
@@ -162,11 +166,14 @@ bool BinaryInterpretsFile::readDocument(bool noFloorsIn3D, bool favouriteColours
                                                  .arg(m_device->pos());
         stato.ripristina();
         altro.ripristina();
-        m_win->impostaAreaLavoro();
-        m_win->aggiornaPiani(true);
-        m_win->aggiornaMenuPiani();
-        m_win->aggiornaMenuMateriali();
-        m_win->aggiornaMenuTipiLinea();
+        // Menus filled from the file's tables would point at entries now gone.
+        if (m_menuAggiornati) {
+            m_win->impostaAreaLavoro();
+            m_win->aggiornaPiani(true);
+            m_win->aggiornaMenuPiani();
+            m_win->aggiornaMenuMateriali();
+            m_win->aggiornaMenuTipiLinea();
+        }
         m_errore = errore.messaggio();
         m_progress->hide();
         utility::alertMessage(m_errore);
@@ -329,7 +336,6 @@ void BinaryInterpretsFile::leggiPiano(int numero, CTipoLucRec* provvisorio)
     m_wallRecords.clear();
     m_openingRecords.clear();
 
-    const QString nomePiano = lucido ? QString() : nome;
     setSection(tr("Segmenti di %1").arg(nome));
     checkCount(conti[2], vecchioformato::kByteSegmento);
     for (qint32 i = 0; i < conti[2]; ++i) {
@@ -385,7 +391,6 @@ void BinaryInterpretsFile::leggiPiano(int numero, CTipoLucRec* provvisorio)
         skipBytes(readInt32());
         skipBytes(8 + 4);
     }
-    Q_UNUSED(nomePiano)
 
     if (lucido)
         raggruppaLucido(provvisorio, master - vecchioformato::kPrimoPiano, quota, visibile3D);

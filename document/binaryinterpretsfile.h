@@ -154,6 +154,8 @@ private:
     DialogAperturaDocumento* m_progress = nullptr;
     QString m_section;
     QString m_errore;
+    // The window's menus show the file's tables: a failure refills them from the old ones.
+    bool m_menuAggiornati = false;
     // The lights this file brought, which the material pass puts on a floor.
     QVector<CTipoLuceRec*> m_luci;
 

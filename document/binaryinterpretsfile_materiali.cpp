@@ -540,6 +540,7 @@ void BinaryInterpretsFile::readMaterials(qint16 count, const QVector<FillEntry>&
 
     resolveMaterials(colori, fills);
     m_win->setWindowModified(false);
+    m_menuAggiornati = true;
     m_win->aggiornaMenuPiani();
     m_win->aggiornaMenuMateriali();
     m_win->aggiornaMenuTipiLinea();

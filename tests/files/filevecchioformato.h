@@ -67,6 +67,8 @@ struct FileVecchioFormato
     QByteArray riempimenti;          // empty: no pattern
     QByteArray texture;              // each of the six texture blocks
     QByteArray materiali;            // empty: materialCount colours, then the lists
+    // A hostile file: the counts as given, without the items they count.
+    bool soloConti = false;
 
     static void luciMinime(CostruttoreVecchioFormato& c)
     {
@@ -87,7 +89,7 @@ struct FileVecchioFormato
         for (int i = 0; i < 4; ++i)
             c.prefissata("");
         c.int32(listaIntestazione);
-        for (qint32 i = 0; i <= listaIntestazione; ++i)
+        for (qint32 i = 0; !soloConti && i <= listaIntestazione; ++i)
             c.int32(0);
         c.int16(pianoAttivo).reali(4);
     }
@@ -136,7 +138,7 @@ struct FileVecchioFormato
             c.fissa36("v").reali(3).int16(0).reale(0);
         // 13.
         c.int16(primeStringhe).int16(secondeStringhe);
-        for (int i = 0; i < primeStringhe + secondeStringhe; ++i)
+        for (int i = 0; !soloConti && i < primeStringhe + secondeStringhe; ++i)
             c.fissa31("n");
         // 14.
         if (luci.isEmpty())
@@ -154,7 +156,7 @@ struct FileVecchioFormato
         c.salta(20 * 255, '\0');
         // 19.
         c.int16(0);
-        for (int i = 0; i < colourCount + 3; ++i)
+        for (int i = 0; !(soloConti && colourCount > 0) && i < colourCount + 3; ++i)
             c.colore(0, 0, 0);
     }
 
@@ -164,7 +166,7 @@ struct FileVecchioFormato
         const int dimensioni[] = {2, 1, 1, 4, 8, 255};
         for (int i = 0; i < 6; ++i) {
             c.int16(listeImpostazioni[i]);
-            if (listeImpostazioni[i] > 0)
+            if (listeImpostazioni[i] > 0 && !soloConti)
                 c.salta(listeImpostazioni[i] * dimensioni[i]);
         }
     }
@@ -209,14 +211,15 @@ struct FileVecchioFormato
             c.reale(0).int16(0).reale(0);
         else
             c.accoda(riempimenti);
-        c.salta(colourCount == 98 ? 582 : colourCount * 6);
+        if (!soloConti)
+            c.salta(colourCount == 98 ? 582 : colourCount * 6);
         c.accoda(texture);
         if (materiali.isEmpty())
             materialiMinimi(c);
         else
             c.accoda(materiali);
         c.accoda(texture);
-        for (int i = 0; i < tailRecordCount; ++i)
+        for (int i = 0; !soloConti && i < tailRecordCount; ++i)
             c.prefissata("coda").reali32(9).salta(4).reali(4);
         for (int i = 0; i < 4; ++i)
             c.accoda(texture);
