@@ -368,6 +368,45 @@ private Q_SLOTS:
         QVERIFY(w.tasselloFill.isEmpty());
     }
 
+    // A tile pattern's segments become its drawing, rendered into its image; a tile
+    // pattern with no segment keeps no tile.
+    void tasselli()
+    {
+        PrompterRegistra prompter;
+        FinestraDocumento w;
+        FileVecchioFormato f;
+        CostruttoreVecchioFormato c;
+        c.reale(0).int16(-2);
+        c.int16(2).prefissata("Piastrelle").salta(8, '\0').int16(1).interi16(5);
+        c.int16(2).prefissata("Vuoto").salta(8, '\0').int16(1).interi16(5);
+        c.reale(0);
+        c.int16(2).reali(2).reale(1).reali(4).reale(1).reale(1).reale(0);
+        c.int16(0).reali(2).reale(1).reali(4).reale(1).reale(1).reale(0);
+        // The drawing of the first pattern: a square's two sides, one of zero length.
+        c.punto(0, 0).punto(0, 20).interi16(4).int16(0x0012).int16(3);
+        c.punto(5, 5).punto(5, 5).interi16(4).int16(0x0021).int16(0);
+        for (int p = 0; p < 2; ++p)
+            c.reali(4).int16(0);
+        f.riempimenti = c.dati();
+        const Lettura l(w, f.costruisci());
+        QVERIFY2(l.riuscita, qPrintable(l.messaggio));
+        QVERIFY(l.finoAllaFine);
+        QCOMPARE(w.tasselloFill.size(), 1);
+        CTipoTasselloFill* tassello = w.tasselloFill.first();
+        QVERIFY(tassello->oggetto);
+        QVERIFY(!tassello->oggetto->scene());
+        QList<CTipoSegRec*> tratti;
+        for (QGraphicsItem* figlio : tassello->oggetto->childItems()) {
+            if (auto* s = dynamic_cast<CTipoSegRec*>(figlio))
+                tratti << s;
+        }
+        QCOMPARE(tratti.size(), 2);
+        QVERIFY(!tassello->image.isNull());
+        // No temporary floor is left in the scene.
+        for (QGraphicsItem* item : w.getScene()->items())
+            QVERIFY(item->type() != tipoItem(TYPE_PIANI) || item == w.overlayLayer);
+    }
+
     // Colour numbers beyond the list take its first colour; material and fill numbers
     // outside their tables select nothing.
     void risoluzioneFuoriTabella()
