@@ -74,7 +74,8 @@ void vecchiaVersione::importa(MainWindow* win)
         utility::alertMessage(MainWindow::tr("Impossibile aprire %1: %2").arg(file, documento.errorString()));
         return;
     }
-    win->setUpdatesEnabled(false);
+    // The window keeps painting while the file is read: with its updates switched off the
+    // plan beside the native 3D view stayed frozen on the old drawing after the read.
     bool letto = false;
     {
         BinaryInterpretsFile lettore(win, &documento);

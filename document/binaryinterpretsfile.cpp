@@ -19,6 +19,7 @@
 #include "scene/mypuntographicitem.h"
 #include "scene/scene.h"
 #include "view3d/cameraitem.h"
+#include "view3d/ogre3dwin.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -503,11 +504,16 @@ void BinaryInterpretsFile::chiusura()
 
     m_win->gPOG.areaLavoro = QRectF(kOrigineAreaLavoro, kOrigineAreaLavoro, kLatoAreaLavoro, kLatoAreaLavoro);
     m_win->impostaAreaLavoro();
-    if (m_win->m_view)
-        m_win->m_view->viewport()->update();
+    if (Scene* scena = m_win->getScene())
+        scena->invalidate(scena->sceneRect(), QGraphicsScene::AllLayers);
     if (cameraItem* camera = m_win->camera()) {
         camera->updateHandle();
         camera->UpdateNearFar();
+        // The 3D view takes the file's camera; left alone it would write its own back.
+        if (m_ogreApp && m_ogreApp->getMainWindow() == m_win) {
+            m_ogreApp->setCameraUpdate(camera);
+            m_ogreApp->setColorBackground3D(QColor::fromRgba(m_win->gPOG.coloreSfondo3D));
+        }
     }
     for (CTipoLuceRec* luce : std::as_const(m_luci)) {
         luce->setRotation(luce->angoloOrizzontale());
