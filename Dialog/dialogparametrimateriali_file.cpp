@@ -6,6 +6,7 @@
 #include "app/fileimpostazioni.h"
 #include "app/letturamateriali.h"
 #include "app/mainwindow.h"
+#include "app/sceltafile.h"
 #include "core/ctipomateriale.h"
 #include "core/ctipomaterialeospray.h"
 #include "core/ctipotexture.h"
@@ -129,8 +130,8 @@ void DialogParametriMateriali::on_pushButton_esporta_clicked()
 
 void DialogParametriMateriali::on_pushButton_importa_clicked()
 {
-    const QString nome = Prompter::current()->openFileName(tr("Apri File"), primaCartellaDocumenti(),
-                                                          tr("Importa materiali (*.mats)"));
+    const QString nome =
+        sceltaFile::apri(win, this, tr("Apri File"), primaCartellaDocumenti(), tr("Importa materiali (*.mats)"));
     QFile file(nome);
     if (!nome.isEmpty() && file.open(QIODevice::ReadOnly)) {
         QDataStream in(&file);

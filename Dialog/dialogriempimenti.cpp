@@ -8,6 +8,7 @@
 #include "app/fileimpostazioni.h"
 #include "app/letturariempimenti.h"
 #include "app/mainwindow.h"
+#include "app/sceltafile.h"
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/prompter.h"
@@ -176,8 +177,8 @@ bool DialogRiempimenti::leggiParametriDefault()
 void DialogRiempimenti::on_pushButton_clicked()
 {
     const QStringList documenti = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
-    const QString percorso = Prompter::current()->openFileName(
-        tr("Apri File"), documenti.isEmpty() ? QString() : documenti.first(), tr("Importa riempimenti (*.fills)"));
+    const QString percorso = sceltaFile::apri(win, this, tr("Apri File"), documenti.isEmpty() ? QString() : documenti.first(),
+                                              tr("Importa riempimenti (*.fills)"));
     if (percorso.isEmpty())
         return;
     QByteArray contenuto;

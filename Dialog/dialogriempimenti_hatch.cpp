@@ -4,6 +4,7 @@
 #include "ui_dialogriempimenti.h"
 
 #include "app/mainwindow.h"
+#include "app/sceltafile.h"
 #include "core/formatter.h"
 #include "core/prompter.h"
 #include "styles/ctipohatchrecfill.h"
@@ -127,8 +128,8 @@ void DialogRiempimenti::on_pushButton_hatch_meno_clicked()
 void DialogRiempimenti::on_pushButton_openPat_clicked()
 {
     const QStringList documenti = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
-    const QString percorso = Prompter::current()->openFileName(
-        tr("Apri File .pat"), documenti.isEmpty() ? QString() : documenti.first(), tr("Pat (*.pat)"));
+    const QString percorso = sceltaFile::apri(win, this, tr("Apri File .pat"),
+                                              documenti.isEmpty() ? QString() : documenti.first(), tr("Pat (*.pat)"));
     if (percorso.isEmpty())
         return;
     QFile file(percorso);

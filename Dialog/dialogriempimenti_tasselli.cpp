@@ -4,6 +4,7 @@
 #include "ui_dialogriempimenti.h"
 
 #include "app/mainwindow.h"
+#include "app/sceltafile.h"
 #include "commands/addcommand.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
@@ -31,8 +32,8 @@ constexpr qint32 kSerieTasselloMinima = 100;
 void DialogRiempimenti::on_leggitassello_clicked()
 {
     const QStringList documenti = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
-    const QString percorso = Prompter::current()->openFileName(
-        tr("Apri File"), documenti.isEmpty() ? QString() : documenti.first(), tr("Importa tassello (*.tile)"));
+    const QString percorso = sceltaFile::apri(win, this, tr("Apri File"), documenti.isEmpty() ? QString() : documenti.first(),
+                                              tr("Importa tassello (*.tile)"));
     if (percorso.isEmpty())
         return;
     QFile file(percorso);

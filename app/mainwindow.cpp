@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "app/importavecchiaversione.h"
 #include "app/paginaluce.h"
 #include "app/paginamuro.h"
 #include "app/paginapoligono.h"
@@ -22,6 +23,7 @@ void MainWindow::costruisciForm()
     ui = new Ui::MainWindow;
     ui->setupUi(this);
     collegaComandiNonDisponibili();
+    vecchiaVersione::collega(this);
     collegaInspector();
     m_paginaLuce = new PaginaLuce(*this);
     m_paginaMuro = new PaginaMuro(*this);

@@ -19,8 +19,7 @@ namespace {
 // main window and leaves this table; until it does, the slot alone serves it.
 QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     // Archivio and Esporta
-    &Ui::MainWindow::actionImporta_vecchia_versione, &Ui::MainWindow::actionInformazioni,
-    &Ui::MainWindow::actionStampa,
+    &Ui::MainWindow::actionInformazioni, &Ui::MainWindow::actionStampa,
     // Modifica, Sposta and Elabora con offset
     &Ui::MainWindow::actionSelezione_parametrica,
     &Ui::MainWindow::actionImmagine_da_Cloud,

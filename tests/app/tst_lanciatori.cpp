@@ -511,7 +511,7 @@ private Q_SLOTS:
                                  "actionUnit_di_misura", "actionPiani", "actionGenera_computoi",
                                  "actionStampa", "actionRaster_vettoriale", "actionStrati", "actionStratigrafie",
                                  "actionParametri_3D", "actionNuvola_di_Punti",
-                                 "actionImporta_vecchia_versione", "actionVerifica_RAI",
+                                 "actionVerifica_RAI",
                                  "actionProva_AI", "actionAggiornamento_veloce"})
             QTest::newRow(nome) << QByteArray(nome);
     }
