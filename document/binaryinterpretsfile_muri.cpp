@@ -19,6 +19,9 @@
 namespace {
 
 constexpr int kLivelloMuri = 4;
+// The progress text runs a pass of the event loop, which on a large floor costs more than
+// the wall or opening itself: it is given every so many records, as the segments do.
+constexpr int kPassoAvanzamento = 100;
 
 // The walls of a floor found by the point an opening starts at: a grid of square cells,
 // each listing the walls whose outline box covers it. A wall whose box covers too many
@@ -109,7 +112,8 @@ void BinaryInterpretsFile::buildWalls(CTipoLucRec* piano)
     for (int n = totale; n >= 1; --n) {
         if (muri.at(n - 1).used)
             continue;
-        setProgressText(tr("Lettura Muri %1 di %2: %3").arg(totale - n).arg(totale).arg(nomePiano));
+        if ((totale - n) % kPassoAvanzamento == 0)
+            setProgressText(tr("Lettura Muri %1 di %2: %3").arg(totale - n).arg(totale).arg(nomePiano));
         catena.chainFrom(n);
         const WallRecord& r = muri.at(n - 1);
         const WallRecord& s1 = muri.at(catena.side1Record - 1);
@@ -206,7 +210,8 @@ void BinaryInterpretsFile::placeOpenings(CTipoLucRec* piano)
         return;
 
     for (int n = totale; n >= 1; --n) {
-        setProgressText(tr("Lettura Aperture %1 di %2: %3").arg(totale - n).arg(totale).arg(nomePiano));
+        if ((totale - n) % kPassoAvanzamento == 0)
+            setProgressText(tr("Lettura Aperture %1 di %2: %3").arg(totale - n).arg(totale).arg(nomePiano));
         const OpeningRecord& o = aperture.at(n - 1);
         const QPointF inizio = o.axis.p1();
         for (int i : indice.candidati(inizio)) {
