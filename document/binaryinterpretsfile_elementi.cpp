@@ -38,7 +38,7 @@ constexpr int kLivelloSolidi = 2;
 
 // Bytes a polygon-solid triangle entry takes: three indexes, 16 bytes and six floats.
 constexpr qint64 kByteTriangolo = 52;
-constexpr qint64 kBytePunto = 16;
+constexpr qint64 kByteVertice = 16;
 constexpr qint64 kByteIntero = 4;
 // Screen resolution taken when the window reports none (a headless run).
 constexpr qreal kPixelCmRiserva = 40;
@@ -47,7 +47,7 @@ constexpr qreal kAngoloNullo = 1e-12;
 // Slope codes above this mean a slope that is not coplanar.
 constexpr double kPendenzaComplanare = 900;
 
-bool finito(QPointF p)
+bool puntoFinito(QPointF p)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
@@ -64,7 +64,7 @@ bool tuttiFiniti(std::initializer_list<double> valori)
 bool poligonoFinito(const QPolygonF& punti)
 {
     for (const QPointF& p : punti) {
-        if (!finito(p))
+        if (!puntoFinito(p))
             return false;
     }
     return true;
@@ -137,7 +137,7 @@ void BinaryInterpretsFile::readSegmentRecord(CTipoLucRec* piano)
     const qint16 colore = readInt16();
     const QString codice = readString31();
     skipBytes(1 + 2 + 4 + 1 + 1 + 5 * 2 + 1 + 1 + 4);
-    if (!finito(p1) || !finito(p2)) {
+    if (!puntoFinito(p1) || !puntoFinito(p2)) {
         avvisaScartato("segment", "a coordinate is not a number");
         return;
     }
@@ -198,12 +198,12 @@ void BinaryInterpretsFile::readWallRecord()
     r.used = false;
 
     for (const QLineF* linea : linee) {
-        if (!finito(linea->p1()) || !finito(linea->p2())) {
+        if (!puntoFinito(linea->p1()) || !puntoFinito(linea->p2())) {
             avvisaScartato("wall", "a coordinate is not a number");
             return;
         }
     }
-    if (!finito(a1) || !finito(a2) ||
+    if (!puntoFinito(a1) || !puntoFinito(a2) ||
         !tuttiFiniti({r.thickness1, r.thickness2, r.height1, r.height2, r.elevation1, r.elevation2, r.snapDistance})) {
         avvisaScartato("wall", "a value is not a number");
         return;
@@ -249,7 +249,7 @@ void BinaryInterpretsFile::readOpeningRecord()
     skipBytes(1 + 4 * 4);
     o.used = false;
 
-    if (!finito(o.axis.p1()) || !finito(o.axis.p2()) ||
+    if (!puntoFinito(o.axis.p1()) || !puntoFinito(o.axis.p2()) ||
         !tuttiFiniti({o.sillHeight, o.height, o.sillThickness, o.jambWidth1, o.jambWidth2, o.arrowValue,
                       o.jambDepth1, o.jambDepth2})) {
         avvisaScartato("opening", "a value is not a number");
@@ -291,7 +291,7 @@ void BinaryInterpretsFile::readTextRecord(CTipoLucRec* piano)
             byte.truncate(nul);
     }
     skipBytes(4);
-    if (!finito(a) || !finito(b) || !tuttiFiniti({angolo, altezzaRiquadro})) {
+    if (!puntoFinito(a) || !puntoFinito(b) || !tuttiFiniti({angolo, altezzaRiquadro})) {
         avvisaScartato("text", "a value is not a number");
         return;
     }
@@ -400,7 +400,7 @@ void BinaryInterpretsFile::readSolidRecord(CTipoLucRec* piano)
     const QPointF origine = readPoint();
     QPolygonF vertici;
     if (n > 0) {
-        checkCount(n - 1, kBytePunto);
+        checkCount(n - 1, kByteVertice);
         vertici.reserve(n);
         vertici.append(QPointF(0, 0));
         for (int i = 1; i < n; ++i)
@@ -433,7 +433,7 @@ void BinaryInterpretsFile::readSolidRecord(CTipoLucRec* piano)
     }
     skipBytes(4);
 
-    if (!finito(origine) || !poligonoFinito(vertici) || !tuttiFiniti({quota, spessore, pendenza})) {
+    if (!puntoFinito(origine) || !poligonoFinito(vertici) || !tuttiFiniti({quota, spessore, pendenza})) {
         avvisaScartato("polygon solid", "a value is not a number");
         return;
     }
@@ -562,7 +562,7 @@ void BinaryInterpretsFile::readStairRecord(CTipoLucRec* piano)
     readDouble();   // a stored width; the width comes from the start line
     skipBytes(4);
 
-    if (!finito(p1) || !finito(p2) ||
+    if (!puntoFinito(p1) || !puntoFinito(p2) ||
         !tuttiFiniti({pedata, quotaIniziale, dislivello, pianerottoloFinale, soletta, spessorePedata, aggettoPedata})) {
         avvisaScartato("stair", "a value is not a number");
         return;
@@ -635,7 +635,7 @@ void BinaryInterpretsFile::readShapeRecord(CTipoLucRec* piano)
     skipBytes(8 + 2 + 4 * 8 + 2 + 2 + 4 + 2 + 3 * 2 + 2);
     QPolygonF punti;
     if (numeroPunti > 0) {
-        checkCount(numeroPunti, kBytePunto);
+        checkCount(numeroPunti, kByteVertice);
         punti.reserve(numeroPunti);
         for (int i = 0; i < numeroPunti; ++i)
             punti.append(readPoint());
@@ -652,7 +652,7 @@ void BinaryInterpretsFile::readShapeRecord(CTipoLucRec* piano)
         }
     }
 
-    if (!poligonoFinito(punti) || ((forma == 3) && (!finito(centro) || !tuttiFiniti({raggio, inizioRad, ampiezzaRad})))) {
+    if (!poligonoFinito(punti) || ((forma == 3) && (!puntoFinito(centro) || !tuttiFiniti({raggio, inizioRad, ampiezzaRad})))) {
         avvisaScartato("shape", "a value is not a number");
         return;
     }
