@@ -12,7 +12,6 @@
 #include <QHash>
 #include <QPolygonF>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -22,6 +21,11 @@ constexpr int kLivelloMuri = 4;
 // The progress text runs a pass of the event loop, which on a large floor costs more than
 // the wall or opening itself: it is given every so many records, as the segments do.
 constexpr int kPassoAvanzamento = 100;
+// An opening goes into every wall that holds its start; a drawing has a few there at a
+// join, a damaged file may stack thousands, and each would cost a test and a placement.
+constexpr int kMassimoMuriPerApertura = 16;
+// Walls whose box is looked at for one opening: a cell of a drawing holds a few dozen.
+constexpr int kMassimoCandidati = 1024;
 
 // The walls of a floor found by the point an opening starts at: a grid of square cells,
 // each listing the walls whose outline box covers it. A wall whose box covers too many
@@ -52,17 +56,25 @@ public:
                 m_celle[qMakePair(cx, cy)].append(i);
     }
 
-    // The walls that may contain `p`, in the order they were added.
-    QVector<int> candidati(QPointF p) const
+    // Calls `f` with the walls that may contain `p`, in the order they were added, until
+    // it answers false.
+    template <typename F>
+    void perCandidati(QPointF p, F f) const
     {
-        QVector<int> trovati = m_grandi;
+        static const QVector<int> nessuno;
+        const QVector<int>* cella = &nessuno;
         if (entro(p.x()) && entro(p.y())) {
             const auto it = m_celle.constFind(qMakePair(qint64(std::floor(p.x() / kCella)), qint64(std::floor(p.y() / kCella))));
             if (it != m_celle.constEnd())
-                trovati += *it;
+                cella = &*it;
         }
-        std::sort(trovati.begin(), trovati.end());
-        return trovati;
+        // Both lists are in the order the walls were added: walk them as one.
+        qsizetype g = 0, c = 0;
+        while (g < m_grandi.size() || c < cella->size()) {
+            const bool daGrandi = c >= cella->size() || (g < m_grandi.size() && m_grandi.at(g) < cella->at(c));
+            if (!f(daGrandi ? m_grandi.at(g++) : cella->at(c++)))
+                return;
+        }
     }
 
 private:
@@ -72,6 +84,20 @@ private:
     QHash<QPair<qint64, qint64>, QVector<int>> m_celle;
     QVector<int> m_grandi;
 };
+
+// Whether [inizio, inizio + larghezza] overlaps one of the stretches already placed in a
+// wall. The wall's own test lets an opening through that covers another exactly, and a
+// damaged file can repeat one record thousands of times on one spot.
+bool coperta(const QVector<QPair<qreal, qreal>>& posate, qreal inizio, qreal larghezza)
+{
+    const qreal fine = inizio + larghezza;
+    for (const auto& tratto : posate) {
+        if (qMax(inizio, tratto.first) < qMin(fine, tratto.second) ||
+            (qFuzzyCompare(inizio + 1, tratto.first + 1) && qFuzzyCompare(fine + 1, tratto.second + 1)))
+            return true;
+    }
+    return false;
+}
 
 // The stored values of an opening record given to an opening.
 void applicaRecordApertura(CTipoAperturaRec* apertura, const OpeningRecord& o)
@@ -196,35 +222,49 @@ void BinaryInterpretsFile::placeOpenings(CTipoLucRec* piano)
     // The outlines are taken once: placing an opening does not move the wall's outline.
     QVector<CTipoMurRec*> muri;
     QVector<QPolygonF> contorni;
+    QVector<QRectF> scatole;
     IndiceMuri indice;
     for (QGraphicsItem* figlio : piano->childItems()) {
         if (figlio->type() != tipoItem(TYPE_WALL))
             continue;
         auto* muro = static_cast<CTipoMurRec*>(figlio);
         const QPolygonF contorno = muro->mapToScene(muro->shape().toFillPolygon());
-        indice.aggiungi(int(muri.size()), contorno.boundingRect());
+        const QRectF scatola = contorno.boundingRect();
+        indice.aggiungi(int(muri.size()), scatola);
         muri.append(muro);
         contorni.append(contorno);
+        scatole.append(scatola);
     }
     if (muri.isEmpty())
         return;
 
+    QHash<CTipoMurRec*, QVector<QPair<qreal, qreal>>> posate;
     for (int n = totale; n >= 1; --n) {
         if ((totale - n) % kPassoAvanzamento == 0)
             setProgressText(tr("Lettura Aperture %1 di %2: %3").arg(totale - n).arg(totale).arg(nomePiano));
         const OpeningRecord& o = aperture.at(n - 1);
         const QPointF inizio = o.axis.p1();
-        for (int i : indice.candidati(inizio)) {
-            if (!contorni.at(i).containsPoint(inizio, Qt::OddEvenFill))
-                continue;
+        int muriTrovati = 0;
+        int esaminati = 0;
+        QVector<int> contenitori;
+        indice.perCandidati(inizio, [&](int i) {
+            if (++esaminati > kMassimoCandidati)
+                return false;
+            if (!scatole.at(i).contains(inizio) || !contorni.at(i).containsPoint(inizio, Qt::OddEvenFill))
+                return true;
+            contenitori.append(i);
+            return ++muriTrovati < kMassimoMuriPerApertura;
+        });
+        for (int i : std::as_const(contenitori)) {
             CTipoMurRec* muro = muri.at(i);
             auto provvisoria = std::make_unique<CTipoAperturaRec>(nullptr, m_win);
             const qreal larghezza = utility::DistanzaPtPtDbl(o.axis.p2(), o.axis.p1());
             provvisoria->setLarghezza(larghezza);
             applicaRecordApertura(provvisoria.get(), o);
             const qreal distanza = utility::DistanzaPtPtDbl(muro->getAxeScene().p1(), o.axis.p2());
-            if (!muro->validateOpening(distanza, larghezza, nullptr))
+            if (!muro->validateOpening(distanza, larghezza, nullptr) || coperta(posate.value(muro), distanza, larghezza))
                 continue;
+            posate[muro].append(qMakePair(distanza, distanza + larghezza));
             CTipoAperturaRec* nuova = muro->addOpeningNew(distanza, larghezza, provvisoria.get());
             if (!nuova)
                 continue;

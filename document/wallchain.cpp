@@ -47,21 +47,30 @@ void WallChain::indicizza(IndiceEstremi& indice, const QLineF& pezzo, int i)
         const quint64 chiave = chiaveCella(cella(p.x()), cella(p.y()));
         if (k == 1 && chiave == prima)
             break;
-        indice[chiave].append(i);
+        indice[chiave].indici.append(i);
         prima = chiave;
     }
 }
 
-QVector<int> WallChain::vicini(const IndiceEstremi& indice, QPointF estremo)
+template <typename Record>
+QVector<int> WallChain::vicini(IndiceEstremi& indice, const QList<Record>& record, QPointF estremo)
 {
     QVector<int> trovati;
     const qint64 x0 = cella(estremo.x() - kFinestra), x1 = cella(estremo.x() + kFinestra);
     const qint64 y0 = cella(estremo.y() - kFinestra), y1 = cella(estremo.y() + kFinestra);
     for (qint64 cx = x0; cx <= x1; ++cx) {
         for (qint64 cy = y0; cy <= y1; ++cy) {
-            const auto it = indice.constFind(chiaveCella(cx, cy));
-            if (it != indice.constEnd())
-                trovati += *it;
+            const auto it = indice.find(chiaveCella(cx, cy));
+            if (it == indice.end())
+                continue;
+            Cella& c = *it;
+            while (c.inizio < c.indici.size() && record.at(c.indici.at(c.inizio)).used)
+                ++c.inizio;
+            const int fine = int(qMin<qsizetype>(c.indici.size(), c.inizio + kMassimoPerCella));
+            for (int k = c.inizio; k < fine; ++k) {
+                if (!record.at(c.indici.at(k)).used)
+                    trovati.append(c.indici.at(k));
+            }
         }
     }
     std::sort(trovati.begin(), trovati.end());
@@ -105,7 +114,7 @@ bool WallChain::estendiLato(int lato, int seme)
         bool trovato = false;
         QPointF lontano;
         if (dopoApertura) {
-            for (int i : vicini(m_indiceMuri, estremo)) {
+            for (int i : vicini(m_indiceMuri, m_walls, estremo)) {
                 WallRecord& muro = m_walls[i];
                 if (i == muroCorrente || muro.used || !candidato(muro.axis, estremo, lontano))
                     continue;
@@ -116,7 +125,7 @@ bool WallChain::estendiLato(int lato, int seme)
                 break;
             }
         } else {
-            for (int j : vicini(m_indiceAperture, estremo)) {
+            for (int j : vicini(m_indiceAperture, m_openings, estremo)) {
                 OpeningRecord& apertura = m_openings[j];
                 if (apertura.used || !candidato(apertura.axis, estremo, lontano))
                     continue;

@@ -35,14 +35,23 @@ public:
 
 private:
     // Pieces are found by their end points: a hash of cells as wide as the search square,
-    // so a step looks at a handful of pieces instead of every record of the floor.
-    using IndiceEstremi = QHash<quint64, QVector<int>>;
+    // so a step looks at a handful of pieces instead of every record of the floor. A cell
+    // lists its pieces in stored order; the used ones at its front are passed over for good.
+    struct Cella {
+        QVector<int> indici;
+        int inizio = 0;
+    };
+    using IndiceEstremi = QHash<quint64, Cella>;
+    // At most this many pieces of one cell are looked at in a step: a drawing has a few
+    // ends in a square of ten centimetres, a damaged file may stack thousands there.
+    static constexpr int kMassimoPerCella = 64;
     static quint64 chiaveCella(qint64 cx, qint64 cy);
     static qint64 cella(double v);
     static void indicizza(IndiceEstremi& indice, const QLineF& pezzo, int i);
-    // The 0-based indexes of the pieces with an end inside the square around `estremo`,
-    // ascending (the stored order decides between two candidates).
-    static QVector<int> vicini(const IndiceEstremi& indice, QPointF estremo);
+    // The 0-based indexes of the unused pieces with an end inside the square around
+    // `estremo`, ascending (the stored order decides between two candidates).
+    template <typename Record>
+    static QVector<int> vicini(IndiceEstremi& indice, const QList<Record>& record, QPointF estremo);
 
     // Extends side 1 or 2 as far as it goes; false when the side ended on an opening.
     bool estendiLato(int lato, int seme);

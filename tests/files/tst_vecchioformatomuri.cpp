@@ -10,6 +10,7 @@
 #include "tests/testrunner.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <memory>
@@ -311,6 +312,37 @@ private Q_SLOTS:
         Impianto i({muroDa(QLineF(0, 0, 200, 0), 300, 300, "A")}, {aperturaDa(QLineF(500, 500, 580, 500), 1)});
         i.costruisci(i.piano);
         QCOMPARE(Impianto::muriDi(i.piano).first()->getListOpening().size(), 0);
+    }
+
+    // Thousands of pieces and openings stacked on one spot, as a damaged file may hold:
+    // every piece still becomes a wall once, in bounded time.
+    void pezziAmmucchiati()
+    {
+        Impianto i({}, {});
+        constexpr int kPezzi = 3000;
+        for (int k = 0; k < kPezzi; ++k) {
+            WallRecord muro = pezzo(QLineF(0, 0, 100, 0));
+            muro.thickness2 = 30;
+            muro.front = QLineF(0, -15, 100, -15);
+            muro.back = QLineF(0, 15, 100, 15);
+            muro.leftEnd = QLineF(0, -15, 0, 15);
+            muro.rightEnd = QLineF(100, -15, 100, 15);
+            i.reader->wallRecords().append(muro);
+            i.reader->openingRecords().append(apertura(QLineF(10, 0, 60, 0)));
+        }
+        QElapsedTimer orologio;
+        orologio.start();
+        i.costruisci(i.piano);
+        const QList<CTipoMurRec*> muri = Impianto::muriDi(i.piano);
+        QVERIFY(!muri.isEmpty());
+        int aperture = 0;
+        for (CTipoMurRec* muro : muri)
+            aperture += int(muro->getListOpening().size());
+        // One opening a wall: the repeats of a record on the same spot are not stacked.
+        QVERIFY(aperture <= int(muri.size()));
+        for (const WallRecord& r : std::as_const(i.reader->wallRecords()))
+            QVERIFY(r.used);
+        QVERIFY2(orologio.elapsed() < 60000, qPrintable(QString::number(orologio.elapsed())));
     }
 
     void muriDelLucidoSenzaGrip()
