@@ -21,7 +21,7 @@ void vecchiaVersione::collega(MainWindow* win)
 
 void vecchiaVersione::comando(MainWindow* win)
 {
-    importa(win);
+    win->importaVecchiaVersione();
     if (!win->ui)
         return;
     if (win->ui->pushButton_ColoreLuceAmbiente) {
@@ -90,4 +90,9 @@ void vecchiaVersione::importa(MainWindow* win)
     win->aggiornaMenuCategoria();
     win->aggiornaMenuInsieme();
     win->setUpdatesEnabled(true);
+}
+
+void MainWindow::importaVecchiaVersione()
+{
+    vecchiaVersione::importa(this);
 }

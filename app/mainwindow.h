@@ -1385,6 +1385,11 @@ public:
     void centraApertura();
 
 public Q_SLOTS:
+    // File -> "Importa vecchia versione...": an old-format document read in place of the
+    // open one (importavecchiaversione.cpp).
+    void importaVecchiaVersione();
+
+public Q_SLOTS:
     // The floor-and-roof generator and the 2D-to-3D converter (mainwindow_strutture2d3d.cpp).
     void on_actionFloorAndRoof_triggered();
     void on_actionSuper2Dto3D_triggered();
