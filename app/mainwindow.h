@@ -1633,6 +1633,11 @@ public Q_SLOTS:
     void on_actionIFC_triggered();
 
 public Q_SLOTS:
+    // ---- Railing and solid-of-revolution generators (mainwindow_generatorimodella.cpp) -
+    void on_actionSuperRailing_triggered();
+    void on_actionSuperRot_triggered();
+
+public Q_SLOTS:
     // ---- PDF conversion (mainwindow_convertipdf.cpp) -----------------------------------
     // "Converti PDF ...": one page's vectors, fills, texts and pictures as an imported
     // drawing on the current floor.

@@ -44,10 +44,10 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     // Parametri
     &Ui::MainWindow::actionCategoria, &Ui::MainWindow::actioninsieme,
     // Modella
-    &Ui::MainWindow::actionSuperRot, &Ui::MainWindow::actionSuperPipe, &Ui::MainWindow::actionSuper2Dto3D,
+    &Ui::MainWindow::actionSuperPipe, &Ui::MainWindow::actionSuper2Dto3D,
     &Ui::MainWindow::actionFloorAndRoof, &Ui::MainWindow::actionSpiralStair, &Ui::MainWindow::actionRoofTiles,
     &Ui::MainWindow::actionEstrusione, &Ui::MainWindow::actionGeolento, &Ui::MainWindow::actionNubilodir,
-    &Ui::MainWindow::actionSuperRailing, &Ui::MainWindow::actionCloud_isoispe,
+    &Ui::MainWindow::actionCloud_isoispe,
     &Ui::MainWindow::actionSuperficie_da_Cloud,
     // Aiuto
     &Ui::MainWindow::actionAggiornamento_veloce,
