@@ -197,12 +197,14 @@ private Q_SLOTS:
                 Banco::raggruppa(d, gruppo);
             });
             QCOMPARE(mesh.size(), 2);
+            QCOMPARE(b.w().undoStack->undoText(), QStringLiteral("SuperRot"));
             for (int k = 0; k < mesh.size(); ++k) {
                 const QPolygonF riga = tavemtest::rigaScena(mesh.at(k), 0);
                 if (!gruppo) {
                     sciolte.append(riga);
                     for (double z : mesh.at(k)->m_rigaGrid.at(0)->zgrid)
                         QVERIFY(std::abs(z) < 1e-9);
+                    QVERIFY(!mesh.at(k)->parentItem() || !dynamic_cast<CTipoObjRec*>(mesh.at(k)->parentItem()));
                     continue;
                 }
                 QVERIFY(dynamic_cast<CTipoObjRec*>(mesh.at(k)->parentItem()));
@@ -214,6 +216,18 @@ private Q_SLOTS:
                 for (int j = 0; j < riga.size(); ++j)
                     QVERIFY2(vicino(riga.at(j), uguale->at(j)), qPrintable(QStringLiteral("vertex %1").arg(j)));
             }
+        }
+        // One by one, the meshes are still one step whose undo takes them all.
+        {
+            Banco b;
+            b.rettangolo(QRectF(120, 60, 30, 20));
+            b.segmento(QLineF(110, 50, 140, 20));
+            const int voci = b.w().undoStack->count();
+            const auto mesh = b.ruota([](DialogSuperRot& d) { Banco::raggruppa(d, false); });
+            QCOMPARE(b.w().undoStack->count(), voci + 1);
+            b.w().undoStack->undo();
+            for (const CTipoMeshRec* m : mesh)
+                QVERIFY(m->deleted());
         }
         // The segment's row: its two ends where they are drawn.
         const QPolygonF segmento = sciolte.at(0).size() == 2 ? sciolte.at(0) : sciolte.at(1);
