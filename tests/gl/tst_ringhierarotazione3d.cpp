@@ -21,7 +21,7 @@
 
 #include <memory>
 
-namespace tst_generatori3d {
+namespace tst_ringhierarotazione3d {
 namespace {
 
 void premiOk(QDialog& d)
@@ -29,7 +29,7 @@ void premiOk(QDialog& d)
     d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
 }
 
-class Generatori3D : public QObject
+class RinghieraRotazione3D : public QObject
 {
     Q_OBJECT
 
@@ -103,9 +103,9 @@ private Q_SLOTS:
     }
 };
 
-TAVEM_TEST(Generatori3D)
+TAVEM_TEST(RinghieraRotazione3D)
 
 } // namespace
-} // namespace tst_generatori3d
+} // namespace tst_ringhierarotazione3d
 
-#include "tst_generatori3d.moc"
+#include "tst_ringhierarotazione3d.moc"
