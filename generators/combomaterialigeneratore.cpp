@@ -29,7 +29,8 @@ void riempi(MainWindow* win, const QList<QComboBox*>& combi, QSize lato)
 {
     if (!win || combi.isEmpty())
         return;
-    auto* delegato = new comboMaterialeDelegate(combi.constFirst());
+    // Owned by the dialog, so it outlives every combo that paints with it.
+    auto* delegato = new comboMaterialeDelegate(combi.constFirst()->window());
     const QComboBox* nomi = win->ui ? win->ui->materiali : nullptr;
     for (QComboBox* combo : combi) {
         combo->clear();
