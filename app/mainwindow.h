@@ -1646,6 +1646,9 @@ public Q_SLOTS:
     // ---- Extrusion and spiral stair generators (mainwindow_generatoriscala.cpp) --------
     void on_actionEstrusione_triggered();
     void on_actionSpiralStair_triggered();
+    // ---- Railing and solid-of-revolution generators (mainwindow_generatorimodella.cpp) -
+    void on_actionSuperRailing_triggered();
+    void on_actionSuperRot_triggered();
 
 public Q_SLOTS:
     // ---- PDF conversion (mainwindow_convertipdf.cpp) -----------------------------------

@@ -43,9 +43,9 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     // Parametri
     &Ui::MainWindow::actionCategoria, &Ui::MainWindow::actioninsieme,
     // Modella
-    &Ui::MainWindow::actionSuperRot, &Ui::MainWindow::actionSuperPipe, &Ui::MainWindow::actionRoofTiles,
+    &Ui::MainWindow::actionSuperPipe, &Ui::MainWindow::actionRoofTiles,
     &Ui::MainWindow::actionGeolento, &Ui::MainWindow::actionNubilodir,
-    &Ui::MainWindow::actionSuperRailing, &Ui::MainWindow::actionCloud_isoispe,
+    &Ui::MainWindow::actionCloud_isoispe,
     &Ui::MainWindow::actionSuperficie_da_Cloud,
     // Aiuto
     &Ui::MainWindow::actionAggiornamento_veloce,

@@ -433,7 +433,7 @@ private Q_SLOTS:
         QTest::newRow("Opzioni > Unità di misura")
             << "actionUnit_di_misura" << "Funzione non ancora disponibile: Unità di misura";
         QTest::newRow("Piani > Piani") << "actionPiani" << "Funzione non ancora disponibile: Piani";
-        QTest::newRow("Modella > SuperRailing") << "actionSuperRailing" << "Funzione non ancora disponibile: SuperRailing";
+        QTest::newRow("Modella > Geolento") << "actionGeolento" << "Funzione non ancora disponibile: Geolento";
         QTest::newRow("Vista > Imposta Scala")
             << "actionImposta_Scala" << "Funzione non ancora disponibile: Imposta Scala";
         QTest::newRow("Test > Test Server") << "actionMovie" << "Funzione non ancora disponibile: Test Server";

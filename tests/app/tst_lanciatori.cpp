@@ -507,7 +507,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("comando");
 
-        for (const char* nome : {"actionSuperRailing", "actionCategoria",
+        for (const char* nome : {"actionCategoria",
                                  "actionUnit_di_misura", "actionPiani", "actionGenera_computoi",
                                  "actionStampa", "actionRaster_vettoriale", "actionStrati", "actionStratigrafie",
                                  "actionParametri_3D", "actionNuvola_di_Punti",

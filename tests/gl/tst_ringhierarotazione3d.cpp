@@ -1,0 +1,111 @@
+// The railing and solid-of-revolution generators with the 3D view in use: every element
+// they make has its entity from the push of its add command on, and one undo of the
+// generator's step takes them all out of the view. Needs a display with OpenGL (label gl).
+#include "app/mainwindow.h"
+#include "core/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposegrec.h"
+#include "generators/dialogsuperrailing.h"
+#include "generators/dialogsuperrot.h"
+#include "tests/gl/avviocompleto.h"
+#include "tests/testrunner.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace tst_ringhierarotazione3d {
+namespace {
+
+void premiOk(QDialog& d)
+{
+    d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+}
+
+class RinghieraRotazione3D : public QObject
+{
+    Q_OBJECT
+
+    tavemtest::PrompterProva m_prompter;
+    std::unique_ptr<MainWindow> m_finestra;
+
+    // Every recorded element has its entity, or none has one: a group carries the
+    // entity of its elements.
+    static bool tuttiConEntita(const QList<QGraphicsItem*>& elementi, bool attesa)
+    {
+        for (QGraphicsItem* item : elementi) {
+            if (auto* gruppo = dynamic_cast<CTipoObjRec*>(item->parentItem()))
+                item = gruppo;
+            auto* elemento = dynamic_cast<CTipiElementi*>(item);
+            if (!elemento || (elemento->get3DOgreModel() != nullptr) != attesa)
+                return false;
+        }
+        return true;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X display with OpenGL (run the gl label under xvfb-run)");
+        const QString errore = tavemtest::avviaFinestraCompleta(m_finestra, m_prompter);
+        QVERIFY2(errore.isEmpty(), qPrintable(errore));
+    }
+
+    void cleanupTestCase() { tavemtest::chiudiFinestraCompleta(m_finestra); }
+
+    void ringhiera()
+    {
+        MainWindow& w = *m_finestra;
+        QList<QGraphicsItem*> fatti;
+        {
+            DialogSuperRailing d(&w);
+            premiOk(d);
+            fatti = d.elementiCreati();
+        }
+        QCOMPARE(fatti.size(), 36);
+        QVERIFY(tuttiConEntita(fatti, true));
+        w.undoStack->undo();
+        QVERIFY(tuttiConEntita(fatti, false));
+    }
+
+    void solidiRotazione()
+    {
+        MainWindow& w = *m_finestra;
+        for (bool raggruppa : {true, false}) {
+            auto* r = new CTipoRetRec(10, -40, 20, 30, w.currentLayer());
+            r->setMyDocument(&w);
+            auto* s = new CTipoSegRec(QLineF(50, 0, 60, -30), w.currentLayer(), &w);
+            for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(r), static_cast<QGraphicsItem*>(s)}) {
+                item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+                item->setSelected(true);
+            }
+            QList<QGraphicsItem*> fatti;
+            {
+                DialogSuperRot d(&w);
+                if (d.parametri().raggruppa != raggruppa)
+                    d.findChild<QCheckBox*>(QStringLiteral("checkBox_raggruppa"))->click();
+                premiOk(d);
+                fatti = d.elementiCreati();
+            }
+            QCOMPARE(fatti.size(), 2);
+            QVERIFY2(tuttiConEntita(fatti, true), raggruppa ? "grouped" : "one by one");
+            w.undoStack->undo();
+            QVERIFY2(tuttiConEntita(fatti, false), raggruppa ? "grouped" : "one by one");
+        }
+    }
+};
+
+TAVEM_TEST(RinghieraRotazione3D)
+
+} // namespace
+} // namespace tst_ringhierarotazione3d
+
+#include "tst_ringhierarotazione3d.moc"
