@@ -6,6 +6,7 @@
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globalrecords.h"
+#include "core/grigliadadefault.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -153,17 +154,8 @@ CTipoMeshRec* utility::CreaTubaggioVerticale(QPolygonF polyToExtrude, CTipoSolSp
         anelli.append(anelloMitra(chiusura, primo, profilo));
 
     CTipoLucRec* piano = win->currentLayer();
-    auto* mesh = win->m_defaultMesh ? new CTipoMeshRec(win->m_defaultMesh, piano)
-                                    : new CTipoMeshRec(piano, win, CTipoMeshRec::kGridMesh);
     // The default's own geometry, if it has any, is not part of the sweep.
-    qDeleteAll(mesh->m_rigaGrid);
-    mesh->m_rigaGrid.clear();
-    qDeleteAll(mesh->triMesh);
-    mesh->triMesh.clear();
-    mesh->vertici.clear();
-    mesh->ztry.clear();
-    mesh->uv.clear();
-    mesh->m_tipoMesh = CTipoMeshRec::kGridMesh;
+    auto* mesh = grigliaDaDefault::nuova(win, piano);
     mesh->smussaSuperficie = smussaMesh;
     for (const QVector<tPunto>& anello : std::as_const(anelli)) {
         auto* riga = new RigaGridQObject;

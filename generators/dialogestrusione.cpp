@@ -1,4 +1,5 @@
 #include "generators/dialogestrusione.h"
+#include "core/grigliadadefault.h"
 
 #include "app/mainwindow.h"
 #include "commands/macroannullabile.h"
@@ -183,8 +184,7 @@ void DialogEstrusione::estrudi(CTipoSolSpezRec* convertito, const QPolygonF& pro
 void DialogEstrusione::creaMesh(CTipoSolSpezRec* convertito)
 {
     const int n = int(profiloInferiore.size());
-    auto* mesh = mainWin->m_defaultMesh ? new CTipoMeshRec(mainWin->m_defaultMesh, pianoCorrente())
-                                        : new CTipoMeshRec(pianoCorrente(), mainWin, CTipoMeshRec::kGridMesh);
+    auto* mesh = grigliaDaDefault::nuova(mainWin, pianoCorrente());
     mesh->setMyDocument(mainWin);
     mesh->setMeshQuota(0);
     mesh->m_tipoMesh = CTipoMeshRec::kGridMesh;
@@ -196,8 +196,6 @@ void DialogEstrusione::creaMesh(CTipoSolSpezRec* convertito)
     mesh->setPen(convertito->pen());
     if (convertito->fill())
         mesh->setIndexFill(convertito->indexFill(), static_cast<typefill>(convertito->tipoFill()));
-    qDeleteAll(mesh->m_rigaGrid);
-    mesh->m_rigaGrid.clear();
     for (const QVector<tPunto>* profilo : {&profiloInferiore, &profiloSuperiore}) {
         auto* riga = new RigaGridQObject;
         riga->poly.reserve(n);

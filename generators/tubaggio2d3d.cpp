@@ -1,4 +1,5 @@
 #include "generators/tubaggio2d3d.h"
+#include "core/grigliadadefault.h"
 
 #include "generators/dialogsuperpipe.h"
 #include "app/mainwindow.h"
@@ -312,17 +313,8 @@ void Tubaggio2D3D::creaTubaggio()
         CreaTappo();
 
     QGraphicsItem* piano = pianoCorrente();
-    auto* mesh = m_win->m_defaultMesh ? new CTipoMeshRec(m_win->m_defaultMesh, piano)
-                                      : new CTipoMeshRec(piano, m_win, CTipoMeshRec::kGridMesh);
     // The rows the default brought are replaced by the sweep's.
-    qDeleteAll(mesh->m_rigaGrid);
-    mesh->m_rigaGrid.clear();
-    qDeleteAll(mesh->triMesh);
-    mesh->triMesh.clear();
-    mesh->vertici.clear();
-    mesh->ztry.clear();
-    mesh->uv.clear();
-    mesh->m_tipoMesh = CTipoMeshRec::kGridMesh;
+    auto* mesh = grigliaDaDefault::nuova(m_win, piano);
     for (const QVector<tPunto>& anello : righe) {
         auto* riga = new RigaGridQObject;
         for (int v = 0; v <= anello.size(); ++v) {

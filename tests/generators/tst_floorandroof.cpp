@@ -10,6 +10,7 @@
 #include "core/formatter.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoobjrec.h"
+#include "tests/generators/bancogeneratori.h"
 #include "tests/finestraprova.h"
 #include "tests/testrunner.h"
 
@@ -67,11 +68,6 @@ void scrivi(QDialog& d, const char* nome, const QString& testo)
     emit c->editingFinished();
 }
 
-void premiOk(QDialog& d)
-{
-    d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
-}
-
 class FinestraTetto
 {
 public:
@@ -116,7 +112,7 @@ private Q_SLOTS:
             d.findChild<QCheckBox*>(QStringLiteral("checkBox_ruota90"))->setChecked(true);
             if (w.materiale.size() > 1)
                 travi->setCurrentIndex(1);
-            premiOk(d);
+            tavemtest::BancoGeneratori::premi(d, QDialogButtonBox::Ok);
         }
         const qint32 materiale = w.materiale.size() > 1 ? 1 : 0;
         const QByteArray byte = leggiTutto(fileImpostazioni::percorsoUtente(kFile));
@@ -161,7 +157,7 @@ private Q_SLOTS:
         {
             DialogFloorAndRoof d(&w);
             QCOMPARE(d.parametri().lunghezza, 400.0);
-            premiOk(d);
+            tavemtest::BancoGeneratori::premi(d, QDialogButtonBox::Ok);
         }
         QCOMPARE(leggiTutto(fileImpostazioni::percorsoUtente(kFile)), recordAtteso(250, false, 0));
     }
@@ -207,7 +203,7 @@ private Q_SLOTS:
         scrivi(d, "lineEdit_larghezza", QStringLiteral("3"));
         QCOMPARE(d.parametri().altezzaTravi, 25.0);
         t.f.prompter.avvisi.clear();
-        premiOk(d);
+        tavemtest::BancoGeneratori::premi(d, QDialogButtonBox::Ok);
         QCOMPARE(t.f.prompter.avvisi, QStringList{QStringLiteral("Errore in inserimento dati. Operazione non eseguita")});
         QCOMPARE(w.undoStack->count(), 0);
         QVERIFY(!QFile::exists(fileImpostazioni::percorsoUtente(kFile)));
@@ -220,7 +216,7 @@ private Q_SLOTS:
         DialogFloorAndRoof d(&w);
         scrivi(d, "lineEdit_interassetravicelli", QStringLiteral("0.001"));
         t.f.prompter.avvisi.clear();
-        premiOk(d);
+        tavemtest::BancoGeneratori::premi(d, QDialogButtonBox::Ok);
         QCOMPARE(t.f.prompter.avvisi.size(), 1);
         QVERIFY(t.f.prompter.avvisi.first().contains(QStringLiteral("400037")));
         QCOMPARE(w.undoStack->count(), 0);

@@ -11,6 +11,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
+#include "tests/generators/bancogeneratori.h"
 #include "tests/finestraprova.h"
 #include "tests/testrunner.h"
 
@@ -32,11 +33,6 @@ namespace tst_super2dto3d {
 namespace {
 
 const QString kFile = QStringLiteral(SUPER2D3D_SAVE);
-
-void premiOk(QDialog& d)
-{
-    d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
-}
 
 QTableWidget* tabella(QDialog& d)
 {
@@ -129,7 +125,7 @@ private Q_SLOTS:
             t->setCurrentCell(2, 2);
             qobject_cast<QComboBox*>(t->cellWidget(3, 3))->setCurrentIndex(1);
             d.findChild<QRadioButton*>(QStringLiteral("radioButton_orizzontale"))->click();
-            premiOk(d);
+            tavemtest::BancoGeneratori::premi(d, QDialogButtonBox::Ok);
         }
         QCOMPARE(w.undoStack->count(), passi);
         QVERIFY(w.isWindowModified());
@@ -225,7 +221,7 @@ private Q_SLOTS:
         t->item(4, 1)->setText(QStringLiteral("8"));
         t->setCurrentCell(5, 1);
         c.f.prompter.avvisi.clear();
-        premiOk(d);
+        tavemtest::BancoGeneratori::premi(d, QDialogButtonBox::Ok);
         QCOMPARE(c.f.prompter.avvisi, QStringList{QStringLiteral("Errore in inserimento dati. Operazione non eseguita")});
         QVERIFY(!QFile::exists(fileImpostazioni::percorsoUtente(kFile)));
     }
@@ -237,7 +233,7 @@ private Q_SLOTS:
         DialogSuper2Dto3D d(&w);
         d.initTable();
         c.f.prompter.avvisi.clear();
-        premiOk(d);
+        tavemtest::BancoGeneratori::premi(d, QDialogButtonBox::Ok);
         QCOMPARE(c.f.prompter.avvisi,
                  QStringList{QStringLiteral("Elementi selezionati non validi.\nSeleziona almeno una linea, una curva o un poligono")});
         QCOMPARE(leggiTutto(fileImpostazioni::percorsoUtente(kFile)).size(), 417);

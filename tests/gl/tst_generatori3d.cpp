@@ -8,6 +8,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "generators/dialogestrusione.h"
 #include "generators/dialogspiralstair.h"
+#include "tests/generators/bancogeneratori.h"
 #include "tests/gl/avviocompleto.h"
 #include "tests/testrunner.h"
 #include "view3d/ogre3dwin.h"
@@ -28,11 +29,6 @@ bool haSolido(QGraphicsItem* item)
 {
     auto* p = dynamic_cast<CTipoSolSpezRec*>(item);
     return !p || p->tipo3D() != int(dueDim);
-}
-
-void premiOk(QDialog& d)
-{
-    d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
 }
 
 class Generatori3D : public QObject
@@ -77,7 +73,7 @@ private Q_SLOTS:
         DialogSpiralStair d(m_finestra.get());
         d.findChild<QCheckBox*>(QStringLiteral("checkBox_raggruppaoggetto"))->click();
         QVERIFY(!d.parametri().raggruppaOggetto);
-        premiOk(d);
+        tavemtest::BancoGeneratori::premi(d, QDialogButtonBox::Ok);
         QCOMPARE(d.elementiCreati().size(), 166);
         verificaEntita(d.elementiCreati());
     }
@@ -87,7 +83,7 @@ private Q_SLOTS:
     {
         DialogSpiralStair d(m_finestra.get());
         d.parametri().raggruppaOggetto = true;
-        premiOk(d);
+        tavemtest::BancoGeneratori::premi(d, QDialogButtonBox::Ok);
         auto* gruppo = dynamic_cast<CTipoObjRec*>(d.elementiCreati().first()->parentItem());
         QVERIFY(gruppo);
         QVERIFY(gruppo->get3DOgreModel());
@@ -108,7 +104,7 @@ private Q_SLOTS:
         profondita->setText(QStringLiteral("200"));
         emit profondita->editingFinished();
         d.findChild<QCheckBox*>(QStringLiteral("checkBox_raggruppa"))->setChecked(false);
-        premiOk(d);
+        tavemtest::BancoGeneratori::premi(d, QDialogButtonBox::Ok);
         QCOMPARE(d.elementiCreati().size(), 3);
         verificaEntita(d.elementiCreati());
     }

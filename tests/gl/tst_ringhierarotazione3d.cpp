@@ -10,6 +10,7 @@
 #include "elements/ctiposegrec.h"
 #include "generators/dialogsuperrailing.h"
 #include "generators/dialogsuperrot.h"
+#include "tests/generators/bancogeneratori.h"
 #include "tests/gl/avviocompleto.h"
 #include "tests/testrunner.h"
 
@@ -23,11 +24,6 @@
 
 namespace tst_ringhierarotazione3d {
 namespace {
-
-void premiOk(QDialog& d)
-{
-    d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
-}
 
 class RinghieraRotazione3D : public QObject
 {
@@ -67,7 +63,7 @@ private Q_SLOTS:
         QList<QGraphicsItem*> fatti;
         {
             DialogSuperRailing d(&w);
-            premiOk(d);
+            tavemtest::BancoGeneratori::premi(d, QDialogButtonBox::Ok);
             fatti = d.elementiCreati();
         }
         QCOMPARE(fatti.size(), 36);
@@ -92,7 +88,7 @@ private Q_SLOTS:
                 DialogSuperRot d(&w);
                 if (d.parametri().raggruppa != raggruppa)
                     d.findChild<QCheckBox*>(QStringLiteral("checkBox_raggruppa"))->click();
-                premiOk(d);
+                tavemtest::BancoGeneratori::premi(d, QDialogButtonBox::Ok);
                 fatti = d.elementiCreati();
             }
             QCOMPARE(fatti.size(), 2);

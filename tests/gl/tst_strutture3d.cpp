@@ -8,6 +8,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "generators/dialogfloorandroof.h"
 #include "generators/dialogsuper2dto3d.h"
+#include "tests/generators/bancogeneratori.h"
 #include "tests/gl/avviocompleto.h"
 #include "tests/testrunner.h"
 #include "view3d/ogre3dwin.h"
@@ -21,11 +22,6 @@
 
 namespace tst_strutture3d {
 namespace {
-
-void premiOk(QDialog& d)
-{
-    d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
-}
 
 bool conEntita(QGraphicsItem* item)
 {
@@ -54,7 +50,7 @@ private Q_SLOTS:
     {
         DialogFloorAndRoof d(m_finestra.get());
         d.findChild<QCheckBox*>(QStringLiteral("checkBox_raggruppaoggetto"))->setChecked(false);
-        premiOk(d);
+        tavemtest::BancoGeneratori::premi(d, QDialogButtonBox::Ok);
         const QList<QGraphicsItem*> fatti = d.elementiCreati();
         QCOMPARE(fatti.size(), 50);
         for (QGraphicsItem* item : fatti)
@@ -79,7 +75,7 @@ private Q_SLOTS:
         auto* raggruppa = d.findChild<QCheckBox*>(QStringLiteral("checkBox_raggruppa"));
         if (raggruppa->isChecked())
             raggruppa->click();
-        premiOk(d);
+        tavemtest::BancoGeneratori::premi(d, QDialogButtonBox::Ok);
         QVERIFY(!d.elementiCreati().isEmpty());
         for (QGraphicsItem* item : d.elementiCreati())
             QVERIFY2(conEntita(item), qPrintable(QString::number(item->type())));
