@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "app/comandorooftiles.h"
 #include "app/importavecchiaversione.h"
 #include "app/paginaluce.h"
 #include "app/paginamuro.h"
@@ -24,6 +25,7 @@ void MainWindow::costruisciForm()
     ui->setupUi(this);
     collegaComandiNonDisponibili();
     vecchiaVersione::collega(this);
+    comandoRoofTiles::collega(this);
     collegaInspector();
     m_paginaLuce = new PaginaLuce(*this);
     m_paginaMuro = new PaginaMuro(*this);
