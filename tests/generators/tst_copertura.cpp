@@ -128,8 +128,9 @@ private Q_SLOTS:
         QCOMPARE(pila->command(voci)->childCount(), 110);
         pila->undo();
         for (QGraphicsItem* e : fatti)
-            QVERIFY(!e->scene());
+            QVERIFY(dynamic_cast<CTipiElementi*>(e)->deleted());
         pila->redo();
+        QVERIFY(!dynamic_cast<CTipiElementi*>(fatti.last())->deleted());
 
         const QByteArray file = b.byteUtente();
         QCOMPARE(file.size(), 69);
