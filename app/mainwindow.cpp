@@ -2,6 +2,7 @@
 
 #include "app/formmainwindow.h"
 #include "app/importavecchiaversione.h"
+#include "app/comandosuperpipe.h"
 #include "app/paginaluce.h"
 #include "app/paginamuro.h"
 #include "app/paginapoligono.h"
@@ -24,6 +25,7 @@ void MainWindow::costruisciForm()
     ui->setupUi(this);
     collegaComandiNonDisponibili();
     vecchiaVersione::collega(this);
+    comandoSuperPipe::collega(this);
     collegaInspector();
     m_paginaLuce = new PaginaLuce(*this);
     m_paginaMuro = new PaginaMuro(*this);
