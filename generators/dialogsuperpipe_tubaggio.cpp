@@ -13,8 +13,8 @@
 #include <cmath>
 
 namespace {
-constexpr qreal kDirezioniParallele = 1e-8;
-constexpr int kMinimoVerticiPercorso = 2;
+constexpr qreal kTerneParallele = 1e-8;
+constexpr int kMinimoVerticiSolaio = 2;
 
 // The frame of a path edge: its plan direction (cx, cy) and, in space, its rise (cz)
 // and plan share (cl); all 0 for an edge of no length.
@@ -22,11 +22,11 @@ struct Terna {
     qreal cx = 0, cy = 0, cz = 0, cl = 0;
 };
 
-struct Vertice {
+struct VerticeSolaio {
     qreal x, y, z;
 };
 
-Terna ternaTra(const Vertice& s, const Vertice& e)
+Terna ternaTra(const VerticeSolaio& s, const VerticeSolaio& e)
 {
     Terna t;
     const qreal l = std::hypot(e.x - s.x, e.y - s.y);
@@ -42,15 +42,15 @@ Terna ternaTra(const Vertice& s, const Vertice& e)
     return t;
 }
 
-bool paralleli(const Terna& a, const Terna& b)
+bool terneParallele(const Terna& a, const Terna& b)
 {
-    return std::abs(a.cx - b.cx) < kDirezioniParallele && std::abs(a.cy - b.cy) < kDirezioniParallele
-        && std::abs(a.cz - b.cz) < kDirezioniParallele;
+    return std::abs(a.cx - b.cx) < kTerneParallele && std::abs(a.cy - b.cy) < kTerneParallele
+        && std::abs(a.cz - b.cz) < kTerneParallele;
 }
 
 // The section placed at vertex v in an edge's frame: x across the edge (positive to the
 // left of travel on screen), y the height; square to the edge it leans back along it.
-QVector<tPunto> posa(const Vertice& v, const Terna& t, const QPolygonF& sezione, bool perpendicolare)
+QVector<tPunto> posaSezione(const VerticeSolaio& v, const Terna& t, const QPolygonF& sezione, bool perpendicolare)
 {
     QVector<tPunto> anello;
     anello.reserve(sezione.size());
@@ -63,7 +63,7 @@ QVector<tPunto> posa(const Vertice& v, const Terna& t, const QPolygonF& sezione,
 }
 
 // The mitre: each point where the offset line q1–p1 meets p2–q2, else the fallback's.
-QVector<tPunto> mitra(const QVector<tPunto>& q1, const QVector<tPunto>& p1, const QVector<tPunto>& p2,
+QVector<tPunto> mitraAnelli(const QVector<tPunto>& q1, const QVector<tPunto>& p1, const QVector<tPunto>& p2,
                       const QVector<tPunto>& q2, const QVector<tPunto>& ripiego)
 {
     QVector<tPunto> anello = ripiego;
@@ -80,18 +80,18 @@ QVector<QVector<tPunto>> DialogSuperPipe::anelli(const QPolygonF& percorso, cons
                                                  bool percorsoChiuso, const QPolygonF& sezione, bool perpendicolare)
 {
     const int n = int(percorso.size());
-    if (n < kMinimoVerticiPercorso || altezze.size() < n || sezione.isEmpty())
+    if (n < kMinimoVerticiSolaio || altezze.size() < n || sezione.isEmpty())
         return {};
-    auto vertice = [&](int k) { return Vertice{percorso.at(k).x(), percorso.at(k).y(), altezze.at(k)}; };
+    auto vertice = [&](int k) { return VerticeSolaio{percorso.at(k).x(), percorso.at(k).y(), altezze.at(k)}; };
     auto terna = [&](int da, int a) { return ternaTra(vertice(da), vertice(a)); };
-    auto posaIn = [&](int k, const Terna& t) { return posa(vertice(k), t, sezione, perpendicolare); };
+    auto posaIn = [&](int k, const Terna& t) { return posaSezione(vertice(k), t, sezione, perpendicolare); };
 
     const Terna primo = terna(0, 1);
     QVector<tPunto> inizio = posaIn(0, primo);
     if (percorsoChiuso) {
         const Terna chiusura = terna(n - 1, 0);
-        if (!paralleli(chiusura, primo))
-            inizio = mitra(posaIn(1, primo), inizio, posaIn(0, chiusura), posaIn(n - 1, chiusura), inizio);
+        if (!terneParallele(chiusura, primo))
+            inizio = mitraAnelli(posaIn(1, primo), inizio, posaIn(0, chiusura), posaIn(n - 1, chiusura), inizio);
     }
     QVector<QVector<tPunto>> righe;
     righe.reserve(n + 1);
@@ -101,10 +101,10 @@ QVector<QVector<tPunto>> DialogSuperPipe::anelli(const QPolygonF& percorso, cons
         const int dopo = (i == n - 1) ? 0 : i + 1;
         const Terna esce = terna(i, dopo);
         const QVector<tPunto> suEntra = posaIn(i, entra);
-        if ((!percorsoChiuso && i == n - 1) || paralleli(entra, esce))
+        if ((!percorsoChiuso && i == n - 1) || terneParallele(entra, esce))
             righe.append(suEntra);
         else
-            righe.append(mitra(posaIn(i - 1, entra), suEntra, posaIn(i, esce), posaIn(dopo, esce), posaIn(i, esce)));
+            righe.append(mitraAnelli(posaIn(i - 1, entra), suEntra, posaIn(i, esce), posaIn(dopo, esce), posaIn(i, esce)));
         entra = esce;
     }
     if (percorsoChiuso)

@@ -209,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(pila->count(), voci + 1);
         QCOMPARE(pila->text(pila->count() - 1), QStringLiteral("SuperPipe"));
         pila->undo();
-        QVERIFY(!gruppo->scene());
+        QVERIFY(gruppo->deleted());
     }
     // With the local origin at (100, 50), the point (110, 50) lies 10 across at height 0.
     void origineLocale()
