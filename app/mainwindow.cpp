@@ -3,6 +3,7 @@
 #include "app/formmainwindow.h"
 #include "app/comandorooftiles.h"
 #include "app/importavecchiaversione.h"
+#include "app/comandosuperpipe.h"
 #include "app/paginaluce.h"
 #include "app/paginamuro.h"
 #include "app/paginapoligono.h"
@@ -26,6 +27,7 @@ void MainWindow::costruisciForm()
     collegaComandiNonDisponibili();
     vecchiaVersione::collega(this);
     comandoRoofTiles::collega(this);
+    comandoSuperPipe::collega(this);
     collegaInspector();
     m_paginaLuce = new PaginaLuce(*this);
     m_paginaMuro = new PaginaMuro(*this);

@@ -43,7 +43,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     // Parametri
     &Ui::MainWindow::actionCategoria, &Ui::MainWindow::actioninsieme,
     // Modella
-    &Ui::MainWindow::actionSuperPipe,
     &Ui::MainWindow::actionGeolento, &Ui::MainWindow::actionNubilodir,
     &Ui::MainWindow::actionCloud_isoispe,
     &Ui::MainWindow::actionSuperficie_da_Cloud,
