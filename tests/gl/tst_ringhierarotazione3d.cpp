@@ -1,4 +1,4 @@
-// The railing and solid-of-revolution generators with the 3D view in use: every element
+// The railing, roof-tiles and solid-of-revolution generators with the 3D view in use: every element
 // they make has its entity from the push of its add command on, and one undo of the
 // generator's step takes them all out of the view. Needs a display with OpenGL (label gl).
 #include "app/mainwindow.h"
@@ -8,6 +8,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
+#include "generators/dialogrooftiles.h"
 #include "generators/dialogsuperrailing.h"
 #include "generators/dialogsuperrot.h"
 #include "tests/generators/bancogeneratori.h"
@@ -67,6 +68,21 @@ private Q_SLOTS:
             fatti = d.elementiCreati();
         }
         QCOMPARE(fatti.size(), 36);
+        QVERIFY(tuttiConEntita(fatti, true));
+        w.undoStack->undo();
+        QVERIFY(tuttiConEntita(fatti, false));
+    }
+
+    void tegole()
+    {
+        MainWindow& w = *m_finestra;
+        QList<QGraphicsItem*> fatti;
+        {
+            DialogRoofTiles d(&w);
+            tavemtest::BancoGeneratori::premi(d, QDialogButtonBox::Ok);
+            fatti = d.elementiCreati();
+        }
+        QVERIFY(!fatti.isEmpty());
         QVERIFY(tuttiConEntita(fatti, true));
         w.undoStack->undo();
         QVERIFY(tuttiConEntita(fatti, false));
