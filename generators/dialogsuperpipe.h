@@ -32,6 +32,11 @@ public:
     // are parallel (determinant within 1E-12).
     static bool TrovaIntersezione(const tPunto& a1, const tPunto& a2, const tPunto& b1, const tPunto& b2,
                                   tPunto& risultato);
+    // The mitre of a ring at a path vertex: each point where the incoming offset line
+    // (q1–p1) meets the outgoing one (p2–q2), else the fallback ring's point.
+    static QVector<tPunto> mitraAnelli(const QVector<tPunto>& q1, const QVector<tPunto>& p1,
+                                       const QVector<tPunto>& p2, const QVector<tPunto>& q2,
+                                       const QVector<tPunto>& ripiego);
 
     // Pure geometry of one sweep: the ring of each path vertex (and vertex 0 again for a
     // closed path), one 3D point per section point. The section is (across, height)

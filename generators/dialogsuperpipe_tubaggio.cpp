@@ -62,18 +62,6 @@ QVector<tPunto> posaSezione(const VerticeSolaio& v, const Terna& t, const QPolyg
     return anello;
 }
 
-// The mitre: each point where the offset line q1–p1 meets p2–q2, else the fallback's.
-QVector<tPunto> mitraAnelli(const QVector<tPunto>& q1, const QVector<tPunto>& p1, const QVector<tPunto>& p2,
-                      const QVector<tPunto>& q2, const QVector<tPunto>& ripiego)
-{
-    QVector<tPunto> anello = ripiego;
-    for (int v = 0; v < anello.size(); ++v) {
-        tPunto punto;
-        if (DialogSuperPipe::TrovaIntersezione(q1.at(v), p1.at(v), p2.at(v), q2.at(v), punto))
-            anello[v] = punto;
-    }
-    return anello;
-}
 }
 
 QVector<QVector<tPunto>> DialogSuperPipe::anelli(const QPolygonF& percorso, const QList<qreal>& altezze,
@@ -91,7 +79,7 @@ QVector<QVector<tPunto>> DialogSuperPipe::anelli(const QPolygonF& percorso, cons
     if (percorsoChiuso) {
         const Terna chiusura = terna(n - 1, 0);
         if (!terneParallele(chiusura, primo))
-            inizio = mitraAnelli(posaIn(1, primo), inizio, posaIn(0, chiusura), posaIn(n - 1, chiusura), inizio);
+            inizio = DialogSuperPipe::mitraAnelli(posaIn(1, primo), inizio, posaIn(0, chiusura), posaIn(n - 1, chiusura), inizio);
     }
     QVector<QVector<tPunto>> righe;
     righe.reserve(n + 1);
@@ -104,7 +92,7 @@ QVector<QVector<tPunto>> DialogSuperPipe::anelli(const QPolygonF& percorso, cons
         if ((!percorsoChiuso && i == n - 1) || terneParallele(entra, esce))
             righe.append(suEntra);
         else
-            righe.append(mitraAnelli(posaIn(i - 1, entra), suEntra, posaIn(i, esce), posaIn(dopo, esce), posaIn(i, esce)));
+            righe.append(DialogSuperPipe::mitraAnelli(posaIn(i - 1, entra), suEntra, posaIn(i, esce), posaIn(dopo, esce), posaIn(i, esce)));
         entra = esce;
     }
     if (percorsoChiuso)

@@ -70,19 +70,6 @@ QVector<tPunto> posa(const QPointF& v, const Lato& lato, const QPolygonF& sezion
     return anello;
 }
 
-// The mitre at a vertex: each point where the incoming offset line (q1–p1) meets the
-// outgoing one (p2–q2), else `ripiego`.
-QVector<tPunto> mitra(const QVector<tPunto>& q1, const QVector<tPunto>& p1, const QVector<tPunto>& p2,
-                      const QVector<tPunto>& q2, const QVector<tPunto>& ripiego)
-{
-    QVector<tPunto> anello = ripiego;
-    for (int v = 0; v < anello.size(); ++v) {
-        tPunto punto;
-        if (DialogSuperPipe::TrovaIntersezione(q1.at(v), p1.at(v), p2.at(v), q2.at(v), punto))
-            anello[v] = punto;
-    }
-    return anello;
-}
 }
 
 Tubaggio2D3D::Tubaggio2D3D(MainWindow* win)
@@ -140,7 +127,7 @@ QVector<QVector<tPunto>> Tubaggio2D3D::anelli(const QPolygonF& percorso, bool pe
     if (percorsoChiuso) {
         const Lato chiusura = lato(n - 1, 0);
         if (!paralleli(chiusura, primo))
-            inizio = mitra(posaIn(1, primo), posaIn(0, primo), posaIn(0, chiusura), posaIn(n - 1, chiusura), inizio);
+            inizio = DialogSuperPipe::mitraAnelli(posaIn(1, primo), posaIn(0, primo), posaIn(0, chiusura), posaIn(n - 1, chiusura), inizio);
     }
     righe.append(inizio);
     Lato entra = primo;
@@ -153,7 +140,7 @@ QVector<QVector<tPunto>> Tubaggio2D3D::anelli(const QPolygonF& percorso, bool pe
         } else if (paralleli(entra, esce)) {
             righe.append(suEntra);
         } else {
-            righe.append(mitra(posaIn(i - 1, entra), suEntra, posaIn(i, esce), posaIn(dopo, esce), suEntra));
+            righe.append(DialogSuperPipe::mitraAnelli(posaIn(i - 1, entra), suEntra, posaIn(i, esce), posaIn(dopo, esce), suEntra));
         }
         entra = esce;
     }
