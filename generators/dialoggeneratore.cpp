@@ -26,6 +26,15 @@ DialogGeneratore::DialogGeneratore(QWidget* parent)
 
 DialogGeneratore::~DialogGeneratore() = default;
 
+void DialogGeneratore::mostraLunghezze(std::initializer_list<std::pair<QLineEdit*, double>> campi) const
+{
+    if (!mainWin)
+        return;
+    const MyFormatter& lunghezze = mainWin->FormatLunghezza();
+    for (const auto& [campo, valore] : campi)
+        campo->setText(lunghezze.formatReal(valore));
+}
+
 bool DialogGeneratore::leggiLunghezza(QLineEdit* campo, double min, double max, double& parametro)
 {
     if (!mainWin)

@@ -10,6 +10,9 @@
 #include <QSet>
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class CTipoObjRec;
 class MainWindow;
 class MyFormatter;
@@ -49,6 +52,9 @@ protected:
     bool leggiIntero(const MyFormatter& formato, QLineEdit* campo, int min, int max, qint32& parametro);
     // For entries that are not line edits (table cells): `campo` only identifies it.
     void segnaCampo(const void* campo, bool valido);
+    // Shows each length in its field in the drawing's length format (nothing without a
+    // main window).
+    void mostraLunghezze(std::initializer_list<std::pair<QLineEdit*, double>> campi) const;
 
     // ---- Acceptance -----------------------------------------------------------------------
     // False, after showing `messaggio`, when a field holds a rejected entry or there is

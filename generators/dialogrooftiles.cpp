@@ -87,17 +87,11 @@ void DialogRoofTiles::mostraValori()
         ui->comboBox->setCurrentIndex(m_par.materiale);
     if (!mainWin)
         return;
-    const MyFormatter& lunghezze = mainWin->FormatLunghezza();
-    const struct {
-        QLineEdit* campo;
-        double valore;
-    } campi[] = {
+    mostraLunghezze({
         {ui->lineEdit_lunghezzagronda, m_par.lunghezzaGronda}, {ui->lineEdit_lunghezzafalda, m_par.lunghezzaFalda},
         {ui->lineEdit_spessoretegole, m_par.spessoreTegole},   {ui->lineEdit_interassecoppi, m_par.interasseCoppi},
         {ui->lineEdit_interassetegole, m_par.interasseTegole}, {ui->lineEdit_raggiocoppo, m_par.raggioCoppo},
-    };
-    for (const auto& c : campi)
-        c.campo->setText(lunghezze.formatReal(c.valore));
+    });
     ui->lineEdit_angolotetto->setText(mainWin->FormatAngle().formatReal(m_par.angoloTetto));
 }
 

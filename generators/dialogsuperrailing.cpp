@@ -102,11 +102,7 @@ void DialogSuperRailing::mostraValori()
         ui->comboBox_materialecorrimano->setCurrentIndex(m_par.materialeCorrimano);
     if (!mainWin)
         return;
-    const MyFormatter& lunghezze = mainWin->FormatLunghezza();
-    const struct {
-        QLineEdit* campo;
-        double valore;
-    } campi[] = {
+    mostraLunghezze({
         {ui->lineEdit_altezzza, m_par.altezza},
         {ui->lineEdit_correntesuperiore, m_par.correnteSuperiore},
         {ui->lineEdit_correnteinferiore, m_par.correnteInferiore},
@@ -120,9 +116,7 @@ void DialogSuperRailing::mostraValori()
         {ui->lineEdit_larghezzacorrrente, m_par.larghezzaCorrente},
         {ui->lineEdit_sltezzzacorrente, m_par.altezzaCorrente},
         {ui->lineEdit_dimensionemontanti, m_par.dimensioneMontanti},
-    };
-    for (const auto& c : campi)
-        c.campo->setText(lunghezze.formatReal(c.valore));
+    });
     ui->lineEdit_angolo->setText(mainWin->FormatAngle().formatReal(m_par.angolo));
 }
 

@@ -2,6 +2,7 @@
 // closed sections, the two section modes, the local origin, the selections it refuses,
 // grouping and undo, and its 8-byte settings file.
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "generators/dialogsuperpipe.h"
 #include "tests/exchange/rispostadialogo.h"
@@ -224,6 +225,25 @@ private Q_SLOTS:
         QVERIFY(mesh);
         QVERIFY(vicino(tavemtest::rigaScena(mesh, 0).at(0), QPointF(0, -10)));
         QCOMPARE(mesh->m_rigaGrid.at(0)->zgrid, QList<qreal>({0, 20}));
+    }
+    // A wall among the selection is neither path nor section: a slab, a line and a wall
+    // sweep exactly as the slab and the line alone, without a word.
+    void muroIgnorato()
+    {
+        Banco b;
+        b.solaioDi(kQuadrato, false);
+        b.segmento(QLineF(10, 0, 10, -20));
+        auto* muro = new CTipoMurRec(b.w().currentLayer(), &b.w());
+        muro->setLine(QLineF(0, 50, 100, 50));
+        Banco::seleziona(muro);
+        const auto fatti = b.genera([](DialogSuperPipe& d) { Banco::spunta(d, "checkBox_raggruppa", false); });
+        QCOMPARE(fatti.size(), 1);
+        auto* mesh = dynamic_cast<CTipoMeshRec*>(fatti.first());
+        QVERIFY(mesh);
+        QCOMPARE(mesh->numPartiY, 4);
+        QCOMPARE(mesh->numPartiX, 2);
+        QVERIFY(b.avvisi().isEmpty());
+        QVERIFY(!muro->deleted());
     }
     // Selections refused with the message, nothing made; the switches are kept anyway.
     void selezioniRifiutate_data()

@@ -1,6 +1,7 @@
-// The railing, roof-tiles and solid-of-revolution generators with the 3D view in use: every element
-// they make has its entity from the push of its add command on, and one undo of the
-// generator's step takes them all out of the view. Needs a display with OpenGL (label gl).
+// The railing, roof-tiles, solid-of-revolution and sweep generators with the 3D view in
+// use: every element they make has its entity from the push of its add command on, and one
+// undo of the generator's step takes them all out of the view. Needs a display with OpenGL
+// (label gl).
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
@@ -8,8 +9,10 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "generators/dialogrooftiles.h"
 #include "generators/dialogsuperrailing.h"
+#include "generators/dialogsuperpipe.h"
 #include "generators/dialogsuperrot.h"
 #include "tests/generators/bancogeneratori.h"
 #include "tests/gl/avviocompleto.h"
@@ -108,6 +111,39 @@ private Q_SLOTS:
                 fatti = d.elementiCreati();
             }
             QCOMPARE(fatti.size(), 2);
+            QVERIFY2(tuttiConEntita(fatti, true), raggruppa ? "grouped" : "one by one");
+            w.undoStack->undo();
+            QVERIFY2(tuttiConEntita(fatti, false), raggruppa ? "grouped" : "one by one");
+        }
+    }
+
+    // The sweep along a slab's edge: the mesh and its two caps, or the object grouping
+    // them, each get their entity, and one undo takes them all out of the view.
+    void superPipe()
+    {
+        MainWindow& w = *m_finestra;
+        for (bool raggruppa : {true, false}) {
+            w.getScene()->clearSelection();
+            auto* percorso = new CTipoSolSpezRec(QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100)}),
+                                                 w.currentLayer());
+            percorso->setMyDocument(&w);
+            percorso->setChiuso(false);
+            percorso->setTipo3D(solaio);
+            auto* sezione = new CTipoSegRec(QLineF(10, 0, 10, -20), w.currentLayer(), &w);
+            for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(percorso), static_cast<QGraphicsItem*>(sezione)})
+                tavemtest::BancoGeneratori::seleziona(item);
+            QList<QGraphicsItem*> fatti;
+            {
+                DialogSuperPipe d(&w);
+                for (auto [nome, acceso] : {std::pair{"checkBox_chiusure", true}, std::pair{"checkBox_raggruppa", raggruppa}}) {
+                    auto* box = d.findChild<QCheckBox*>(QLatin1String(nome));
+                    if (box->isChecked() != acceso)
+                        box->click();
+                }
+                tavemtest::BancoGeneratori::premi(d, QDialogButtonBox::Ok);
+                fatti = d.elementiCreati();
+            }
+            QCOMPARE(fatti.size(), 3);
             QVERIFY2(tuttiConEntita(fatti, true), raggruppa ? "grouped" : "one by one");
             w.undoStack->undo();
             QVERIFY2(tuttiConEntita(fatti, false), raggruppa ? "grouped" : "one by one");
