@@ -80,10 +80,10 @@ void filtroSmussante(std::vector<float> &rgba, const std::vector<float> &normale
 {
     static const float kNucleo[5] = {1.0f / 16, 1.0f / 4, 3.0f / 8, 1.0f / 4, 1.0f / 16};
     std::vector<float> sorgente = rgba, destinazione(rgba.size());
-    const float sigma0 = 0.5f / std::sqrt(std::max(campioniPerPixel, 1.0f));
+    const float sigma0 = 1.0f / std::sqrt(std::max(campioniPerPixel, 1.0f));
     for (int passo = 0; passo < 4; ++passo) {
         const int distanza = 1 << passo;
-        const float sigmaC = sigma0 / float(distanza);
+        const float sigmaC = sigma0;
         const float invC = 1.0f / std::max(sigmaC * sigmaC, 1e-8f);
         const float invN = 1.0f / 0.1f, invA = 1.0f / 0.01f;
         PoolLavoro::globale().perOgni(altezza, [&](int y, int) {
