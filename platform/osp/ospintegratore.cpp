@@ -217,13 +217,13 @@ bool Integratore::interseca(V3 o, V3 d, float tnear, float tfar, Superficie &s,
     return true;
 }
 
-bool Integratore::occluso(V3 o, V3 d, float tfar, uint64_t &raggi) const
+V3 Integratore::trasmissione(V3 o, V3 d, float tfar, uint64_t &raggi) const
 {
     ++raggi;
     if (!m_mondo.scena)
-        return false;
-    RTCIntersectContext ctx;
-    rtcInitIntersectContext(&ctx);
+        return V3(1.0f);
+    ContestoOmbra ctx;
+    rtcInitIntersectContext(&ctx.ctx);
     RTCRay r;
     r.org_x = o.x;
     r.org_y = o.y;
@@ -237,8 +237,8 @@ bool Integratore::occluso(V3 o, V3 d, float tfar, uint64_t &raggi) const
     r.mask = 0xFFFFFFFFu;
     r.id = 0;
     r.flags = 0;
-    rtcOccluded1(m_mondo.scena, &ctx, &r);
-    return r.tfar < 0.0f;
+    rtcOccluded1(m_mondo.scena, &ctx.ctx, &r);
+    return r.tfar < 0.0f ? V3(0.0f) : ctx.trasmissione;
 }
 
 V3 Integratore::luceDiretta(const Superficie &s, V3 wo, V3 kd, V3 ks, float ns, Casuale &rnd,
@@ -276,9 +276,8 @@ V3 Integratore::luceDiretta(const Superficie &s, V3 wo, V3 kd, V3 ks, float ns, 
         const V3 contributo = f * li * (cosi * peso);
         if (massimo(contributo) < m_r.minContribution)
             continue;
-        if (m_r.shadows && occluso(o, wi, dist * (1.0f - 1e-4f) - s.eps, raggi))
-            continue;
-        somma += contributo;
+        somma += m_r.shadows ? contributo * trasmissione(o, wi, dist * (1.0f - 1e-4f) - s.eps, raggi)
+                             : contributo;
     }
     return somma;
 }
@@ -291,14 +290,14 @@ V3 Integratore::luceAmbiente(const Superficie &s, V3 kd, int campioni, float dis
     const V3 pieno = kd * m_mondo.ambiente;
     if (campioni <= 0 || massimo(pieno) < m_r.minContribution)
         return pieno;
-    int liberi = 0;
+    V3 libero(0.0f);
     const V3 o = s.sopra();
     for (int i = 0; i < campioni; ++i) {
         const V3 wi = emisferoCoseno(s.n, rnd);
-        if (dot(wi, s.ng) > 0.0f && !occluso(o, wi, distanza, raggi))
-            ++liberi;
+        if (dot(wi, s.ng) > 0.0f)
+            libero += trasmissione(o, wi, distanza, raggi);
     }
-    return pieno * (float(liberi) / float(campioni));
+    return pieno * libero * (1.0f / float(campioni));
 }
 
 bool Integratore::luceVisibile(V3 o, V3 d, float &tmax, V3 &radianza) const
