@@ -9,6 +9,7 @@
 #include "app/formmainwindow.h"
 #include "document/cserialize.h"
 #include "elements/ctipopixmaprec.h"
+#include "render/filerenderpersonalizzato.h"
 #include "render/formosprayviewer.h"
 #include "render/osprayviewermain.h"
 #include "render/preferenzeospray.h"
@@ -79,11 +80,6 @@ void confermaDialogoImmagine()
     });
 }
 
-QString fileRenderPersonalizzato()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/ospray.tvmcfg");
-}
-
 void scriviRenderPersonalizzato(const PreferencesOSPray& prefs, const ImageOptionOSPray& opzioni, int troncaA = -1)
 {
     QByteArray blocco;
@@ -93,8 +89,8 @@ void scriviRenderPersonalizzato(const PreferencesOSPray& prefs, const ImageOptio
     }
     if (troncaA >= 0)
         blocco.truncate(troncaA);
-    QDir().mkpath(QFileInfo(fileRenderPersonalizzato()).absolutePath());
-    QFile file(fileRenderPersonalizzato());
+    QDir().mkpath(QFileInfo(percorsoRenderPersonalizzato()).absolutePath());
+    QFile file(percorsoRenderPersonalizzato());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(blocco);
 }
@@ -123,11 +119,7 @@ class TestOSPRayViewer : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(fileRenderPersonalizzato());
-    }
+    void init() { QFile::remove(percorsoRenderPersonalizzato()); }
 
     // The command's first opening puts the settings on "Normale" whatever they were;
     // later openings show the same window and leave the settings alone.
