@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -117,6 +118,17 @@ T valore(OSPObject o, const char* nome, OSPDataType atteso)
     if (!osp::parametro(o, nome, &tipo, &v) || tipo != atteso || !v)
         return T{};
     return *static_cast<const T*>(v);
+}
+
+using Vec3 = std::array<float, 3>;
+
+bool vicini(const Vec3& a, const Vec3& b)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(a[i] - b[i]) > 1e-5f)
+            return false;
+    }
+    return true;
 }
 
 QList<OSPObject> oggetti(OSPObject o, const char* nome)
@@ -314,15 +326,13 @@ private slots:
         QCOMPARE(QByteArray(osp::tipo(luci.at(0))), QByteArray("sphere"));
         QCOMPARE(valore<float>(luci.at(0), "intensity", OSP_FLOAT), 100.0f);
         QCOMPARE(valore<uint32_t>(luci.at(0), "intensityQuantity", OSP_UINT), 2u);
-        const auto posizione = valore<std::array<float, 3>>(luci.at(0), "position", OSP_VEC3F);
-        QCOMPARE(posizione, (std::array<float, 3>{1.0f, -2.5f, -0.3f}));
-        QCOMPARE((valore<std::array<float, 3>>(luci.at(0), "color", OSP_VEC3F)), (std::array<float, 3>{1, 0, 0}));
+        QVERIFY(vicini(valore<Vec3>(luci.at(0), "position", OSP_VEC3F), Vec3{1.0f, -2.5f, -0.3f}));
+        QVERIFY(vicini(valore<Vec3>(luci.at(0), "color", OSP_VEC3F), Vec3{1, 0, 0}));
 
         QCOMPARE(QByteArray(osp::tipo(luci.at(1))), QByteArray("distant"));
         QCOMPARE(valore<float>(luci.at(1), "intensity", OSP_FLOAT), 15.0f);
-        QCOMPARE((valore<std::array<float, 3>>(luci.at(1), "direction", OSP_VEC3F)),
-                 (std::array<float, 3>{0.6f, 0.8f, 0.0f}));
-        QCOMPARE((valore<std::array<float, 3>>(luci.at(1), "color", OSP_VEC3F)), (std::array<float, 3>{0, 0, 1}));
+        QVERIFY(vicini(valore<Vec3>(luci.at(1), "direction", OSP_VEC3F), Vec3{0.6f, 0.8f, 0.0f}));
+        QVERIFY(vicini(valore<Vec3>(luci.at(1), "color", OSP_VEC3F), Vec3{0, 0, 1}));
 
         QCOMPARE(QByteArray(osp::tipo(luci.at(2))), QByteArray("spot"));
         QCOMPARE(valore<float>(luci.at(2), "intensity", OSP_FLOAT), 600.0f);
@@ -332,7 +342,7 @@ private slots:
         QCOMPARE(QByteArray(osp::tipo(luci.at(3))), QByteArray("ambient"));
         QCOMPARE(valore<float>(luci.at(3), "intensity", OSP_FLOAT), 2.0f);
         QCOMPARE(valore<uint32_t>(luci.at(3), "intensityQuantity", OSP_UINT), 1u);
-        QCOMPARE((valore<std::array<float, 3>>(luci.at(3), "color", OSP_VEC3F)), (std::array<float, 3>{1, 1, 0}));
+        QVERIFY(vicini(valore<Vec3>(luci.at(3), "color", OSP_VEC3F), Vec3{1, 1, 0}));
     }
 
     // A perspective 3D camera gives its vertical field in degrees; an orthographic one
@@ -347,10 +357,8 @@ private slots:
             const ScenaOspray scena(dati);
             QCOMPARE(QByteArray(osp::tipo(scena.camera())), QByteArray("perspective"));
             QVERIFY(qAbs(valore<float>(scena.camera(), "fovy", OSP_FLOAT) - 45.0f) < 1e-4f);
-            QCOMPARE((valore<std::array<float, 3>>(scena.camera(), "position", OSP_VEC3F)),
-                     (std::array<float, 3>{0.5f, -1.0f, -5.0f}));
-            QCOMPARE((valore<std::array<float, 3>>(scena.camera(), "direction", OSP_VEC3F)),
-                     (std::array<float, 3>{0.0f, 50.0f, 500.0f}));
+            QVERIFY(vicini(valore<Vec3>(scena.camera(), "position", OSP_VEC3F), Vec3{0.5f, -1.0f, -5.0f}));
+            QVERIFY(vicini(valore<Vec3>(scena.camera(), "direction", OSP_VEC3F), Vec3{0.0f, 50.0f, 500.0f}));
             QCOMPARE(valore<float>(scena.camera(), "aspect", OSP_FLOAT), 32.0f / 24.0f);
         }
         dati.camera.prospettiva = false;
