@@ -10,9 +10,9 @@
 #include "exchange/dialogs/dialogsetimage.h"
 #include "render/dialogospraylights.h"
 #include "render/dialogprefospray.h"
+#include "render/filerenderpersonalizzato.h"
 #include "render/formosprayviewer.h"
 #include "render/osprayworker.h"
-#include "render/preferenzeospray.h"
 #include "view3d/cameraitem.h"
 #include "view3d/ogre3dwin.h"
 
@@ -24,15 +24,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDataStream>
-#include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QIcon>
 #include <QPainter>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QThread>
 #include <QToolButton>
@@ -42,7 +39,6 @@ namespace {
 
 const char* const kIconaRendering = ":/icone/renderingOSPRay.png";
 const char* const kIconaStop = ":/icone/rendering_stop.png";
-const char* const kFileRenderPersonalizzato = "ospray.tvmcfg";
 const char* const kCameraDelViewer = "myCam";
 constexpr double kPassoZoom = 1.2;
 constexpr int kDurataMessaggioVassoio = 10000;
@@ -156,14 +152,8 @@ void OSPRayViewerMain::resetImageOptions()
 
 bool OSPRayViewerMain::leggiRenderPersonalizzato()
 {
-    QFile file(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/')
-               + QLatin1String(kFileRenderPersonalizzato));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QDataStream in(&file);
-    leggiPreferenzeOspray(in, m_prefs, m_imageOpt);
-    // A damaged file counts as missing: the reader has left both records as they were.
-    return in.status() == QDataStream::Ok;
+    // A damaged file counts as missing: the reader then leaves both records as they were.
+    return leggiFileRenderPersonalizzato(m_prefs, m_imageOpt);
 }
 
 bool OSPRayViewerMain::jobInCorso() const

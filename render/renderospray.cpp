@@ -473,7 +473,9 @@ void renderOspray(OSPRayWorker* worker, const IstantaneaRender& dati, const std:
     std::fflush(stdout);
     // A device made by someone else (a test, a benchmark) stays theirs.
     bool dispositivoNostro = false;
-    if (!ospGetCurrentDevice()) {
+    if (OSPDevice esistente = ospGetCurrentDevice()) {
+        ospDeviceRelease(esistente);
+    } else {
         int argc = 2;
         const char* argv[] = {kNomeApplicazione, kModuloDenoiser};
         if (ospInit(&argc, argv) != OSP_NO_ERROR) {
@@ -522,6 +524,7 @@ void renderOspray(OSPRayWorker* worker, const IstantaneaRender& dati, const std:
     }
 
     ospDeviceCommit(dispositivo);
+    ospDeviceRelease(dispositivo);
     if (dispositivoNostro)
         ospShutdown();
 }
