@@ -4,9 +4,10 @@
 #ifndef RENDEROSPRAY_H
 #define RENDEROSPRAY_H
 
-#include "core/globalrecords.h"
+#include "core/globaliunit.h"
 #include "platform/osp/osp.h"
 #include "render/istantaneaospray.h"
+#include "render/meshospray.h"
 
 #include <QColor>
 #include <QList>
@@ -18,9 +19,6 @@
 
 class MainWindow;
 class OSPRayWorker;
-
-// Centimetres of the model to the renderer's metres.
-inline constexpr float scalaOspray = 0.01f;
 
 // The camera the render looks through: the plan camera's eye and looked-at point
 // (plan x, plan y, height; cm) and the 3D camera's projection.
