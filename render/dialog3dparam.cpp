@@ -43,7 +43,7 @@ void Dialog3DParam::on_buttonBox_accepted()
         return;
     if (Ogre::SceneManager* scena = m_ogreApp->sceneManager())
         scena->setShadowTechnique(ombre ? Ogre::SHADOWTYPE_STENCIL_ADDITIVE : Ogre::SHADOWTYPE_NONE);
-    // Stencil shadows darken the faces turned away from a light: lit from one side only.
+    // As the view starts: one-sided lighting with shadows, two-sided without.
     const bool dueFacce = !ombre;
     m_ogreApp->setPerPixelLighting(dueFacce);
     qCDebug(logRender) << "Parametri 3D: ombre" << ombre << "illuminazione su due facce" << dueFacce;
