@@ -25,6 +25,18 @@ struct Integratore::Superficie {
     V3 sotto() const { return p - ng * eps; }
 };
 
+// How a surface reflects light from wi towards wo (both leaving the surface, unit): a
+// Lambert and Phong pair for "obj", a GGX microfacet lobe with the conductor's Fresnel
+// term for "metal".
+struct Integratore::Riflessione {
+    bool metallo = false;
+    V3 kd{0.0f}, ks{0.0f};
+    float ns = 1.0f;
+    V3 eta, k, tinta{1.0f};
+    float alpha = 0.0f; // GGX roughness (roughness squared)
+    V3 valuta(V3 n, V3 wo, V3 wi) const;
+};
+
 namespace {
 
 V3 emisferoCoseno(V3 n, Casuale &rnd)
@@ -67,6 +79,18 @@ float fresnelDielettrico(float cosi, float etaRel, float &cost)
     const float rs = (etaRel * cosi - cost) / (etaRel * cosi + cost);
     const float rp = (cosi - etaRel * cost) / (cosi + etaRel * cost);
     return 0.5f * (rs * rs + rp * rp);
+}
+
+V3 fresnelConduttore(float cosi, V3 eta, V3 k)
+{
+    return {fresnelConduttore(cosi, eta.x, k.x), fresnelConduttore(cosi, eta.y, k.y),
+            fresnelConduttore(cosi, eta.z, k.z)};
+}
+
+// Smith's masking for GGX, one direction.
+float mascheraGgx(float cosv, float a2)
+{
+    return 2.0f * cosv / (cosv + std::sqrt(a2 + (1.0f - a2) * cosv * cosv));
 }
 
 V3 colorePer(const std::shared_ptr<const StatoTexture> &t, V2 uv)
@@ -144,6 +168,28 @@ bool campionaLuce(const StatoLuce &l, V3 p, Casuale &rnd, V3 &wi, float &dist, V
 
 } // namespace
 
+V3 Integratore::Riflessione::valuta(V3 n, V3 wo, V3 wi) const
+{
+    if (!metallo) {
+        V3 f = kd * (1.0f / kPi);
+        if (!nullo(ks)) {
+            const float c = dot(riflesso(-wo, n), wi);
+            if (c > 0.0f)
+                f += ks * ((ns + 2.0f) / (2.0f * kPi) * std::pow(c, ns));
+        }
+        return f;
+    }
+    const float coso = dot(n, wo), cosi = dot(n, wi);
+    if (coso <= 0.0f || cosi <= 0.0f)
+        return V3(0.0f);
+    const V3 h = normalizza(wo + wi);
+    const float cosh = dot(n, h), a2 = alpha * alpha;
+    const float q = cosh * cosh * (a2 - 1.0f) + 1.0f;
+    const float D = a2 / (kPi * q * q);
+    const float G = mascheraGgx(coso, a2) * mascheraGgx(cosi, a2);
+    return fresnelConduttore(dot(wo, h), eta, k) * tinta * (D * G / (4.0f * coso * cosi));
+}
+
 Integratore::Integratore(const StatoRenderer &r, const StatoMondo &m, const StatoCamera &c)
     : m_r(r), m_mondo(m), m_camera(c)
 {
@@ -217,13 +263,13 @@ bool Integratore::interseca(V3 o, V3 d, float tnear, float tfar, Superficie &s,
     return true;
 }
 
-bool Integratore::occluso(V3 o, V3 d, float tfar, uint64_t &raggi) const
+V3 Integratore::trasmissione(V3 o, V3 d, float tfar, uint64_t &raggi) const
 {
     ++raggi;
     if (!m_mondo.scena)
-        return false;
-    RTCIntersectContext ctx;
-    rtcInitIntersectContext(&ctx);
+        return V3(1.0f);
+    ContestoOmbra ctx;
+    rtcInitIntersectContext(&ctx.ctx);
     RTCRay r;
     r.org_x = o.x;
     r.org_y = o.y;
@@ -237,11 +283,11 @@ bool Integratore::occluso(V3 o, V3 d, float tfar, uint64_t &raggi) const
     r.mask = 0xFFFFFFFFu;
     r.id = 0;
     r.flags = 0;
-    rtcOccluded1(m_mondo.scena, &ctx, &r);
-    return r.tfar < 0.0f;
+    rtcOccluded1(m_mondo.scena, &ctx.ctx, &r);
+    return r.tfar < 0.0f ? V3(0.0f) : ctx.trasmissione;
 }
 
-V3 Integratore::luceDiretta(const Superficie &s, V3 wo, V3 kd, V3 ks, float ns, Casuale &rnd,
+V3 Integratore::luceDiretta(const Superficie &s, V3 wo, const Riflessione &rif, Casuale &rnd,
                             uint64_t &raggi) const
 {
     const size_t nLuci = m_mondo.luci.size();
@@ -252,8 +298,6 @@ V3 Integratore::luceDiretta(const Superficie &s, V3 wo, V3 kd, V3 ks, float ns, 
     const bool tutte = m_r.lightSamples < 0;
     const int prove = tutte ? int(nLuci) : m_r.lightSamples;
     const float peso = tutte ? 1.0f : float(nLuci) / float(std::max(prove, 1));
-    const bool speculare = !nullo(ks);
-    const V3 rifl = riflesso(-wo, s.n);
     const V3 o = s.sopra();
     V3 somma(0.0f);
     for (int i = 0; i < prove; ++i) {
@@ -267,18 +311,11 @@ V3 Integratore::luceDiretta(const Superficie &s, V3 wo, V3 kd, V3 ks, float ns, 
         const float cosi = dot(s.n, wi);
         if (cosi <= 0.0f || dot(s.ng, wi) <= 0.0f)
             continue;
-        V3 f = kd * (1.0f / kPi);
-        if (speculare) {
-            const float c = dot(rifl, wi);
-            if (c > 0.0f)
-                f += ks * ((ns + 2.0f) / (2.0f * kPi) * std::pow(c, ns));
-        }
-        const V3 contributo = f * li * (cosi * peso);
+        const V3 contributo = rif.valuta(s.n, wo, wi) * li * (cosi * peso);
         if (massimo(contributo) < m_r.minContribution)
             continue;
-        if (m_r.shadows && occluso(o, wi, dist * (1.0f - 1e-4f) - s.eps, raggi))
-            continue;
-        somma += contributo;
+        somma += m_r.shadows ? contributo * trasmissione(o, wi, dist * (1.0f - 1e-4f) - s.eps, raggi)
+                             : contributo;
     }
     return somma;
 }
@@ -291,14 +328,14 @@ V3 Integratore::luceAmbiente(const Superficie &s, V3 kd, int campioni, float dis
     const V3 pieno = kd * m_mondo.ambiente;
     if (campioni <= 0 || massimo(pieno) < m_r.minContribution)
         return pieno;
-    int liberi = 0;
+    V3 libero(0.0f);
     const V3 o = s.sopra();
     for (int i = 0; i < campioni; ++i) {
         const V3 wi = emisferoCoseno(s.n, rnd);
-        if (dot(wi, s.ng) > 0.0f && !occluso(o, wi, distanza, raggi))
-            ++liberi;
+        if (dot(wi, s.ng) > 0.0f)
+            libero += trasmissione(o, wi, distanza, raggi);
     }
-    return pieno * (float(liberi) / float(campioni));
+    return pieno * libero * (1.0f / float(campioni));
 }
 
 bool Integratore::luceVisibile(V3 o, V3 d, float &tmax, V3 &radianza) const
@@ -335,7 +372,9 @@ Campione Integratore::percorso(V3 o, V3 d, Casuale &rnd, uint64_t &raggi) const
 {
     Campione out;
     V3 L(0.0f), T(1.0f);
-    bool luciCampionate = false; // the last surface sampled the lights and the ambient
+    // The last surface sampled the lights (then the visible lights a ray meets are not
+    // counted again) and the ambient (then the sky a ray escapes to is not).
+    bool luciCampionate = false, ambienteCampionato = false;
     bool primo = true;           // still on the camera ray (through transparent surfaces)
     float tnear = m_camera.vicino, tfar = m_camera.lontano;
     for (int prof = 0; prof < std::max(m_r.maxPathLength, 1); ++prof) {
@@ -353,7 +392,7 @@ Campione Integratore::percorso(V3 o, V3 d, Casuale &rnd, uint64_t &raggi) const
             if (primo) {
                 L += T * m_r.sfondo.rgb();
                 out.alpha = std::max(out.alpha, m_r.sfondo.w);
-            } else if (!luciCampionate && m_mondo.conAmbiente) {
+            } else if (!ambienteCampionato && m_mondo.conAmbiente) {
                 L += T * m_mondo.ambiente;
             }
             break;
@@ -399,9 +438,13 @@ Campione Integratore::percorso(V3 o, V3 d, Casuale &rnd, uint64_t &raggi) const
             if (primo)
                 out.albedo = kd;
             primo = false;
-            L += T * (luceDiretta(s, wo, kd, m.ks, m.ns, rnd, raggi)
+            Riflessione rif;
+            rif.kd = kd;
+            rif.ks = m.ks;
+            rif.ns = m.ns;
+            L += T * (luceDiretta(s, wo, rif, rnd, raggi)
                       + luceAmbiente(s, kd, 1, std::numeric_limits<float>::infinity(), rnd, raggi));
-            luciCampionate = true;
+            luciCampionate = ambienteCampionato = true;
             const float pd = luminanza(kd), ps = luminanza(m.ks);
             if (pd + ps <= 0.0f)
                 break;
@@ -421,34 +464,43 @@ Campione Integratore::percorso(V3 o, V3 d, Casuale &rnd, uint64_t &raggi) const
             o = s.sopra();
         } else if (m.tipo == TipoMateriale::Metal) {
             if (primo)
-                out.albedo = V3(fresnelConduttore(1.0f, m.eta.x, m.k.x));
+                out.albedo = fresnelConduttore(1.0f, m.eta, m.k);
             primo = false;
-            luciCampionate = false;
             float ruvidita = m.roughness;
             if (m.mapRoughness)
                 ruvidita *= m.mapRoughness->campiona(s.uv).x;
-            V3 h = s.n;
-            if (ruvidita > 0.0f) {
-                // A microfacet normal from the GGX distribution with alpha = roughness².
-                const float a = ruvidita * ruvidita, u1 = rnd(), u2 = rnd();
-                const float tan2 = a * a * u1 / std::max(1e-7f, 1.0f - u1);
-                const float c = 1.0f / std::sqrt(1.0f + tan2);
-                const float sn = std::sqrt(std::max(0.0f, 1.0f - c * c)), fi = 2.0f * kPi * u2;
-                h = Base(s.n).inMondo({sn * std::cos(fi), sn * std::sin(fi), c});
-            }
-            const float cosi = std::max(0.0f, dot(wo, h));
+            Riflessione rif;
+            rif.metallo = true;
+            rif.eta = m.eta;
+            rif.k = m.k;
+            rif.tinta = colorePer(m.mapKd, s.uv);
+            rif.alpha = std::max(ruvidita * ruvidita, 1e-4f);
+            // A lobe wide enough samples the lights directly; a near mirror sees them only
+            // through the rays it reflects.
+            luciCampionate = rif.alpha > 0.01f;
+            ambienteCampionato = false;
+            if (luciCampionate)
+                L += T * luceDiretta(s, wo, rif, rnd, raggi);
+            // A microfacet normal from the GGX distribution (density D(h) cos h); the weight
+            // of the reflected ray is then F G (wo·h) / ((n·wo)(n·h)).
+            const float a2 = rif.alpha * rif.alpha, u1 = rnd(), u2 = rnd();
+            const float tan2 = a2 * u1 / std::max(1e-7f, 1.0f - u1);
+            const float cosh = 1.0f / std::sqrt(1.0f + tan2);
+            const float sn = std::sqrt(std::max(0.0f, 1.0f - cosh * cosh)), fi = 2.0f * kPi * u2;
+            const V3 h = Base(s.n).inMondo({sn * std::cos(fi), sn * std::sin(fi), cosh});
+            const float woh = dot(wo, h), coso = dot(wo, s.n);
             d = riflesso(-wo, h);
-            if (dot(d, s.ng) <= 0.0f)
+            const float cosi = dot(d, s.n);
+            if (woh <= 0.0f || coso <= 0.0f || cosi <= 0.0f || dot(d, s.ng) <= 0.0f)
                 break;
-            T *= V3(fresnelConduttore(cosi, m.eta.x, m.k.x), fresnelConduttore(cosi, m.eta.y, m.k.y),
-                    fresnelConduttore(cosi, m.eta.z, m.k.z))
-                 * colorePer(m.mapKd, s.uv);
+            const float G = mascheraGgx(coso, a2) * mascheraGgx(cosi, a2);
+            T *= fresnelConduttore(woh, m.eta, m.k) * rif.tinta * (G * woh / (coso * cosh));
             o = s.sopra();
         } else {
             // Glass and thin glass.
             if (primo)
                 out.albedo = m.coloreAttenuazione;
-            luciCampionate = false;
+            luciCampionate = ambienteCampionato = false;
             const bool sottile = m.tipo == TipoMateriale::ThinGlass;
             V3 colore = m.coloreAttenuazione * colorePer(m.mapColoreAttenuazione, s.uv);
             if (!sottile && s.retro && std::isfinite(m.distanzaAttenuazione))
@@ -520,7 +572,7 @@ Campione Integratore::diretta(V3 o, V3 d, Casuale &rnd, uint64_t &raggi) const
             passa = (nullo(m.tf) ? V3(1.0f) : m.tf) * (1.0f - opacita);
             break;
         }
-        case TipoMateriale::Metal: kd = V3(fresnelConduttore(1.0f, m.eta.x, m.k.x)); break;
+        case TipoMateriale::Metal: kd = fresnelConduttore(1.0f, m.eta, m.k); break;
         case TipoMateriale::Glass:
         case TipoMateriale::ThinGlass:
             kd = V3(0.0f);
@@ -538,8 +590,11 @@ Campione Integratore::diretta(V3 o, V3 d, Casuale &rnd, uint64_t &raggi) const
                                        std::min(passa.z, 1.0f));
         if (!nullo(kd)) {
             V3 luce = luceAmbiente(s, kd, m_r.aoSamples, m_r.aoDistance, rnd, raggi);
-            if (!soloAo)
-                luce += luceDiretta(s, -d, kd, V3(0.0f), 1.0f, rnd, raggi);
+            if (!soloAo) {
+                Riflessione rif;
+                rif.kd = kd;
+                luce += luceDiretta(s, -d, rif, rnd, raggi);
+            }
             L += T * opaco * luce;
         }
         if (nullo(passa))

@@ -51,10 +51,12 @@ private:
     Campione percorso(V3 o, V3 d, Casuale &, uint64_t &raggi) const;
     Campione diretta(V3 o, V3 d, Casuale &, uint64_t &raggi) const;
     bool interseca(V3 o, V3 d, float tnear, float tfar, Superficie &, uint64_t &raggi) const;
-    bool occluso(V3 o, V3 d, float tfar, uint64_t &raggi) const;
+    // What a shadow ray from o along d lets through up to tfar: 0 when blocked.
+    V3 trasmissione(V3 o, V3 d, float tfar, uint64_t &raggi) const;
+    struct Riflessione;
     // Light from the lights (not the ambient) reaching a surface point, weighted by the
     // material's reflection towards `wo`.
-    V3 luceDiretta(const Superficie &, V3 wo, V3 kd, V3 ks, float ns, Casuale &,
+    V3 luceDiretta(const Superficie &, V3 wo, const Riflessione &, Casuale &,
                    uint64_t &raggi) const;
     V3 luceAmbiente(const Superficie &, V3 kd, int campioni, float distanza, Casuale &,
                     uint64_t &raggi) const;

@@ -92,6 +92,31 @@ void Texture2D::commit()
     stato = std::move(t);
 }
 
+// Light passing one surface on its way to a lit point: the part not opaque of an "obj",
+// what the glass does not reflect (tinted by its colour, a solid pane counted as two
+// surfaces), the luminous kind's transparency.
+V3 trasmissioneOmbra(const StatoMateriale &m)
+{
+    const float f0 = (m.etaVetro - 1.0f) / (m.etaVetro + 1.0f);
+    const float passa = 1.0f - f0 * f0;
+    switch (m.tipo) {
+    case TipoMateriale::Obj:
+        return (nullo(m.tf) ? V3(1.0f) : m.tf) * (1.0f - m.d);
+    case TipoMateriale::Glass:
+        if (!std::isfinite(m.distanzaAttenuazione))
+            return V3(passa);
+        return esponenziale(logaritmo(m.coloreAttenuazione) * 0.5f) * passa;
+    case TipoMateriale::ThinGlass:
+        if (!std::isfinite(m.distanzaAttenuazione))
+            return V3(passa);
+        return esponenziale(logaritmo(m.coloreAttenuazione) * (m.spessore / m.distanzaAttenuazione))
+               * passa;
+    case TipoMateriale::Luminous: return V3(m.trasparenza);
+    case TipoMateriale::Metal: break;
+    }
+    return V3(0.0f);
+}
+
 // The parameters every material kind knows, and each kind's own.
 struct MaterialeOsp : OspOggetto {
     MaterialeOsp(const char *tipo, TipoMateriale t) : OspOggetto(OSP_MATERIAL, tipo), genere(t) {}
@@ -187,6 +212,7 @@ void MaterialeOsp::commit()
         m->mapEmissiva = texture("map_emissive");
         break;
     }
+    m->trasmissioneOmbra = trasmissioneOmbra(*m);
     stato = std::move(m);
 }
 

@@ -183,6 +183,18 @@ struct Istanza : OspOggetto {
     std::shared_ptr<const ListaPrimitivi> stato;
 };
 
+// Shadow rays through a surface that lets light on: its transmission multiplies the
+// ray's, which goes on unless almost nothing is left.
+void filtroOmbra(const RTCFilterFunctionNArguments *a)
+{
+    if (a->N != 1 || a->valid[0] == 0)
+        return;
+    auto *c = reinterpret_cast<ContestoOmbra *>(a->context);
+    c->trasmissione *= static_cast<const StatoMateriale *>(a->geometryUserPtr)->trasmissioneOmbra;
+    if (massimo(c->trasmissione) > 1e-3f)
+        a->valid[0] = 0;
+}
+
 struct Mondo : OspOggetto {
     Mondo() : OspOggetto(OSP_WORLD, "") {}
     const Firma *firme() const override
@@ -236,6 +248,11 @@ void Mondo::commit()
             rtcSetSharedGeometryBuffer(g, RTC_BUFFER_TYPE_INDEX, 0, RTC_FORMAT_UINT3,
                                        p.mesh->indici.data(), 0, 3 * sizeof(uint32_t),
                                        p.mesh->indici.size() / 3);
+            if (!nullo(p.materiale->trasmissioneOmbra)) {
+                rtcSetGeometryUserData(g, const_cast<StatoMateriale *>(p.materiale.get()));
+                rtcSetGeometryOccludedFilterFunction(g, filtroOmbra);
+                s->ombreTrasparenti = true;
+            }
             rtcCommitGeometry(g);
             const unsigned id = rtcAttachGeometry(scena, g);
             rtcReleaseGeometry(g);

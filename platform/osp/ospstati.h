@@ -43,6 +43,9 @@ struct StatoMateriale {
     V3 colore{1.0f};
     float intensita = 1.0f, trasparenza = 1.0f;
     std::shared_ptr<const StatoTexture> mapEmissiva;
+    // What a shadow ray lets through one surface of this material (textures aside):
+    // zero for an opaque one.
+    V3 trasmissioneOmbra{0.0f};
 };
 
 // The material of a model without one.
@@ -92,6 +95,14 @@ struct StatoMondo {
     std::vector<StatoLuce> luci;            // all but the ambient ones
     V3 ambiente{0.0f};                      // summed radiance of the ambient lights
     bool conAmbiente = false;
+    bool ombreTrasparenti = false; // some geometry lets shadow rays through
+};
+
+// The context of a shadow ray: what it still carries after the transparent surfaces it
+// went through (the intersect context first, as Embree hands it to the filter).
+struct ContestoOmbra {
+    RTCIntersectContext ctx;
+    V3 trasmissione{1.0f};
 };
 
 enum class TipoCamera { Prospettica, Ortografica };

@@ -253,6 +253,47 @@ private slots:
             QVERIFY(centro < 0.5f); // mostly seen through, onto nothing
     }
 
+    // A shadow ray passes glass (losing what the glass reflects) and stops at an opaque
+    // pane: the sun's patch under a glass pane stays lit.
+    void ombraDelVetro_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<float>("minimo");
+        QTest::addColumn<float>("massimo");
+        QTest::newRow("obj") << "obj" << 0.0f << 0.4f;
+        QTest::newRow("thinGlass") << "thinGlass" << 0.8f << 1.2f;
+        QTest::newRow("glass") << "glass" << 0.8f << 1.2f;
+    }
+    void ombraDelVetro()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(float, minimo);
+        QFETCH(float, massimo);
+        MeshProva pavimento, lastra;
+        pavimento.pavimento(0.0f, 5.0f);
+        lastra.pavimento(-1.0f, 1.0f);
+        OSPGeometry g[] = {pavimento.geometria(), lastra.geometria()};
+        OSPMaterial mat = ospNewMaterial(qPrintable(tipo));
+        ospCommit(mat);
+        OSPGeometricModel modelli[] = {ospNewGeometricModel(g[0]), ospNewGeometricModel(g[1])};
+        ospCommit(modelli[0]);
+        ospSetParam(modelli[1], "material", OSP_MATERIAL, &mat);
+        ospCommit(modelli[1]);
+        m_scena.direzioneLuce = {1.0f, 1.0f, 0.0f}; // the pane's shadow falls at x in [0, 2]
+        m_scena.posizioneCamera = {5.0f, -4.0f, 0.5f};
+        m_scena.bersaglio = {1.5f, 0.0f, 0.0f};
+        m_scena.costruisci({modelli[0], modelli[1]});
+        for (OSPObject o : {OSPObject(g[0]), OSPObject(g[1]), OSPObject(mat),
+                            OSPObject(modelli[0]), OSPObject(modelli[1])})
+            ospRelease(o);
+        m_scena.nuovoRenderer("pathtracer", 16);
+        m_scena.nuovoFrameBuffer();
+        m_scena.frame();
+        const auto c = m_scena.colore();
+        const float rapporto = media(c, {1.5f, 0.0f, 0.0f}) / media(c, {3.5f, 0.0f, 0.0f});
+        QVERIFY2(rapporto >= minimo && rapporto <= massimo, qPrintable(QString::number(rapporto)));
+    }
+
     // Lights light the floor where they point and fade with distance.
     void luci_data()
     {
