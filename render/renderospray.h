@@ -7,6 +7,7 @@
 #include "core/globalrecords.h"
 #include "platform/osp/osp.h"
 #include "render/istantaneaospray.h"
+#include "render/meshospray.h"
 
 #include <QColor>
 #include <QList>
@@ -19,8 +20,6 @@
 class MainWindow;
 class OSPRayWorker;
 
-// Centimetres of the model to the renderer's metres.
-inline constexpr float scalaOspray = 0.01f;
 
 // The camera the render looks through: the plan camera's eye and looked-at point
 // (plan x, plan y, height; cm) and the 3D camera's projection.
