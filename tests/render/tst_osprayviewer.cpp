@@ -442,13 +442,14 @@ private slots:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<bool>("trasparente");
         QTest::addColumn<QString>("modo");
-        QTest::newRow("png with alpha") << "render.png" << true << "RGBA";
-        QTest::newRow("png over the background") << "render.png" << false << "RGB";
-        QTest::newRow("jpg") << "render.jpg" << false << "RGB";
+        // The top corner looks above the horizon: nothing there, transparent when asked.
+        QTest::newRow("png with alpha") << "render.png" << true << "RGBA 0";
+        QTest::newRow("png over the background") << "render.png" << false << "RGB -";
+        QTest::newRow("jpg") << "render.jpg" << false << "RGB -";
     }
 
-    // "Salva": the file in the format its suffix names, at the asked size, read back by
-    // Pillow; the filter list has no stray ");" and starts on jpg.
+    // "Salva": the file in the format its suffix names, at the asked size, with its alpha
+    // when asked, read back by Pillow; the filter list has no stray ");" and starts on jpg.
     void save()
     {
         QFETCH(QString, nome);
@@ -477,10 +478,11 @@ private slots:
         QVERIFY(immaginiSulPiano(win).isEmpty());
 
         QProcess pillow;
-        pillow.start(QStringLiteral("python3"),
+        pillow.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-c"),
                       QStringLiteral("import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1])\n"
-                                     "print(im.format, im.size[0], im.size[1], im.mode)"),
+                                     "alfa = im.getpixel((0, 0))[3] if im.mode == 'RGBA' else '-'\n"
+                                     "print(im.format, im.size[0], im.size[1], im.mode, alfa)"),
                       prompter.fileDaSalvare});
         QVERIFY(pillow.waitForFinished());
         const QString uscita = QString::fromUtf8(pillow.readAllStandardOutput()).trimmed();

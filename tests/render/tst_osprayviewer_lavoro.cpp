@@ -236,8 +236,9 @@ private slots:
                                                             QVector3D(-FinestraRender::kMezzoSpessore, 250, 150)));
         const auto radente = campione(immagine, proietta(dati.camera, kDimensione,
                                                          QVector3D(200, -FinestraRender::kMezzoSpessore, 150)));
-        QCOMPARE(illuminata.second, 1.0);
-        QCOMPARE(radente.second, 1.0);
+        // Hit (the smoothing filter may soften an edge pixel of the sample a little).
+        QVERIFY(illuminata.second > 0.99);
+        QVERIFY(radente.second > 0.99);
         QVERIFY2(illuminata.first > radente.first + 0.05,
                  qPrintable(QStringLiteral("%1 vs %2").arg(illuminata.first).arg(radente.first)));
         // The top corners look above the horizon.
