@@ -90,22 +90,32 @@ QString accantona(const QString& percorso)
     return destinazione;
 }
 
-bool scrivi(const QString& percorso, const std::function<void(QDataStream&)>& scrittore, bool conVersione)
+bool scrivi(const QString& percorso, const std::function<void(QDataStream&)>& scrittore, bool conVersione,
+            QString* errore)
 {
-    if (!QDir().mkpath(QFileInfo(percorso).absolutePath()))
+    const auto fallito = [errore](const QString& motivo) {
+        if (errore)
+            *errore = motivo;
         return false;
+    };
+    const QString cartella = QFileInfo(percorso).absolutePath();
+    if (!QDir().mkpath(cartella))
+        return fallito(QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(cartella)));
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return fallito(file.errorString());
     QDataStream out(&file);
     if (conVersione)
         out.setVersion(_DataStream_);
     scrittore(out);
     if (out.status() != QDataStream::Ok) {
+        const QString motivo = file.errorString();
         file.cancelWriting();
-        return false;
+        return fallito(motivo.isEmpty() ? QStringLiteral("the data could not be written") : motivo);
     }
-    return file.commit();
+    if (!file.commit())
+        return fallito(file.errorString());
+    return true;
 }
 
 }

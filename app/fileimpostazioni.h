@@ -44,8 +44,9 @@ QString accantona(const QString& percorso);
 // Writes `percorso` through a save file: the folder is made when missing, `scrittore`
 // writes on a stream (version 19 unless `conVersione` is false), and the old file is
 // replaced only when everything was written. False, with the old file untouched, on
-// failure.
-bool scrivi(const QString& percorso, const std::function<void(QDataStream&)>& scrittore, bool conVersione = true);
+// failure; `errore` then gets the reason.
+bool scrivi(const QString& percorso, const std::function<void(QDataStream&)>& scrittore, bool conVersione = true,
+            QString* errore = nullptr);
 
 }
 

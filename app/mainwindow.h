@@ -1056,12 +1056,14 @@ public Q_SLOTS:
     void on_toolButton_clicked();
     void on_toolButton_seleziona3D_clicked(bool checked);
     void on_splitter_3D_splitterMoved(int pos, int index);
-    // The view's image copied onto the plan, saved to a file; the material change and
-    // the advanced rendering: not available yet.
+    // The view's image copied onto the plan, saved to a file; the material change: not
+    // available yet. The advanced rendering opens the one render viewer (also from the
+    // menu).
     void on_toolButton_copia_clicked();
     void on_toolButton_save_clicked();
     void on_toolButton_cambimateriali_clicked();
     void on_toolButton_renderingAvanzato_clicked();
+    void on_actionRendring_avanzato_triggered();
     // The light page's further-parameters button (mainwindow_verificaselezione.cpp).
     void on_toolButton_altroluce_clicked();
     // ---- Images of the 3D view and the camera walk (mainwindow_immagini3d.cpp, mainwindow_seguipercorso.cpp)

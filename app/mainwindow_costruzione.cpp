@@ -10,6 +10,7 @@
 #include "core/globaliunit.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
+#include "render/osprayviewermain.h"
 #include "editing/percorsiusati.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
@@ -440,6 +441,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         }
     }
 
+    // A render job reads nothing of the window, but its thread must not outlive it.
+    if (m_viewerOSPRay)
+        m_viewerOSPRay->fermaEAttendi();
     // A running 3D render loop ends first.
     terminaRendering3D();
     if (ui && ui->dockWidget_Window3D)

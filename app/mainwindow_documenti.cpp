@@ -16,6 +16,7 @@
 #include "core/streamcheck.h"
 #include "core/utilitytavem.h"
 #include "document/cserialize.h"
+#include "render/osprayviewermain.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "view3d/dockwidget3dwin.h"
@@ -95,6 +96,9 @@ bool MainWindow::loadFile(const QString& path)
     // The 3D view shows the document just read.
     if (m_ogreApp)
         aggiornaModello3D();
+    // The document brought its own renderer settings.
+    if (m_viewerOSPRay)
+        m_viewerOSPRay->updatePreferencesMainWin();
     aggiungiFileRecente(path);
     // The layout the document was saved with.
     setupWindows(true);

@@ -7,6 +7,7 @@
 #include "core/globaliunit.h"
 #include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
+#include "render/osprayviewermain.h"
 #include "view3d/ogre3dwin.h"
 #include "view3d/mywindowogre.h"
 
@@ -161,17 +162,26 @@ void MainWindow::on_toolButton_save_clicked()
     save3dView();
 }
 
-// The tool bar's material commands wait for the material change and the advanced
-// renderer.
-
+// The tool bar's material command waits for the material change.
 void MainWindow::on_toolButton_cambimateriali_clicked()
 {
     nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_cambimateriali->toolTip()));
 }
 
+// One render viewer per window: made on first use (which puts the renderer settings on
+// "Normale"), raised again afterwards.
 void MainWindow::on_toolButton_renderingAvanzato_clicked()
 {
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_renderingAvanzato->toolTip()));
+    if (!m_viewerOSPRay)
+        m_viewerOSPRay = new OSPRayViewerMain(this);
+    else
+        m_viewerOSPRay->raiseAll();
+    m_viewerOSPRay->show();
+}
+
+void MainWindow::on_actionRendring_avanzato_triggered()
+{
+    on_toolButton_renderingAvanzato_clicked();
 }
 
 void MainWindow::createModelOgre3D()

@@ -8,8 +8,10 @@
 #include "app/nuovasessione.h"
 #include "core/globaliunit.h"
 #include "document/cserialize.h"
+#include "render/dialogobjpreview.h"
 #include "tests/core/elementoprova.h"
 #include "tests/files/filedocumento.h"
+#include "tests/exchange/rispostadialogo.h"
 #include "tests/files/finestradocumento.h"
 #include "tests/testrunner.h"
 #include "view3d/cameraitem.h"
@@ -366,6 +368,8 @@ private slots:
         segmento->setSelected(true);
         QVERIFY(muro->isSelected() && segmento->isSelected());
         prompter.nomeDaSalvare = fileOggetto;
+        // With the 3D view on screen the save asks which preview to store: the plan.
+        tavemtest::RispostaDialogo<DialogObjPreview> anteprima([](DialogObjPreview* d) { d->done(0); });
         win.esegui(win.ui->actionSalva_oggetto);
         QVERIFY(QFile::exists(fileOggetto));
         QCOMPARE(muro->parentItem(), attivo);

@@ -1,0 +1,78 @@
+#include "app/immaginesulpiano.h"
+
+#include "app/copiavista3d.h"
+#include "app/mainwindow.h"
+#include "core/categorielog.h"
+#include "core/ctipolucrec.h"
+#include "core/prompter.h"
+#include "core/utilitytavem.h"
+#include "elements/ctipopixmaprec.h"
+#include "view3d/cameraitem.h"
+
+#include <QImage>
+#include <QImageWriter>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QtMath>
+
+namespace {
+
+const char* const kFiltroIniziale = "jpg (*.jpg)";
+const char* const kSuffissoIniziale = "jpg";
+
+// One entry per format the image writer knows, as "png (*.png)".
+QStringList filtriImmagine()
+{
+    QStringList filtri;
+    for (const QByteArray& formato : QImageWriter::supportedImageFormats()) {
+        const QString f = QString::fromLatin1(formato);
+        filtri << f + QStringLiteral(" (*.") + f + QLatin1Char(')');
+    }
+    return filtri;
+}
+
+QString cartellaEsportazione()
+{
+    const QStringList documenti = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    return (documenti.isEmpty() ? utility::cartellaDocumenti() : documenti.first()) + QStringLiteral("/unknow");
+}
+
+} // namespace
+
+CTipoPixmapRec* immagineSulPiano::posa(MainWindow* win, const QImage& immagine)
+{
+    CTipoLucRec* piano = win ? win->currentLayer() : nullptr;
+    cameraItem* cam = win ? win->camera() : nullptr;
+    if (immagine.isNull() || !piano || !cam)
+        return nullptr;
+    const qreal larghezza = win->m_dimensioneX * win->gPOF.scalaNaturale;
+    const qreal altezza = win->m_dimensioneY * win->gPOF.scalaNaturale;
+    const qreal scala = larghezza / immagine.width();
+    if (!(scala > 0) || !qIsFinite(scala)) {
+        qCWarning(logApp) << "The picture has no usable size on the plan" << larghezza;
+        return nullptr;
+    }
+
+    auto* elemento = new CTipoPixmapRec(QPixmap::fromImage(immagine), piano);
+    elemento->setMyDocument(win);
+    elemento->setSelectableMovable();
+    elemento->addHandles();
+    elemento->setTransformationMode(Qt::SmoothTransformation);
+    elemento->setEnabled(true);
+    elemento->setTransform(QTransform::fromScale(scala, scala));
+    elemento->setInitScalaX(scala);
+    elemento->setInitScalaY(scala);
+    elemento->addLabels();
+    const QPointF angolo = copiaVista3D::angoloInAlto(cam->getPositionCamera(), cam->getObservedPoint(), larghezza,
+                                                      altezza);
+    elemento->setPosNoSignal(piano->mapFromScene(angolo));
+    return elemento;
+}
+
+QString immagineSulPiano::chiediFile(QWidget* genitore)
+{
+    QString filtro = QString::fromLatin1(kFiltroIniziale);
+    return Prompter::current()->saveFileNameFormats(genitore, QCoreApplication::translate("MainWindow", "Esporta immagine"),
+                                                   cartellaEsportazione(), filtriImmagine(), filtro,
+                                                   QString::fromLatin1(kSuffissoIniziale));
+}

@@ -1,0 +1,217 @@
+// The frame buffer: accumulation, the picture after the image operations, the error
+// estimate, mapping.
+
+#include "platform/osp/ospframebuffer.h"
+#include "platform/osp/ospdispositivo.h"
+#include "platform/osp/osppool.h"
+
+#include <string>
+
+using namespace osp::interno;
+
+namespace {
+
+float versoSrgb(float c)
+{
+    c = std::clamp(c, 0.0f, 1.0f);
+    return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
+}
+
+unsigned char byte(float c) { return (unsigned char)(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+bool frameBufferValido(OSPFrameBuffer fb, const char *chiamata)
+{
+    if (fb && fb->categoria == OSP_FRAME_BUFFER)
+        return true;
+    segnala(OSP_INVALID_ARGUMENT, std::string(chiamata) + ": not a frame buffer");
+    return false;
+}
+
+} // namespace
+
+namespace osp::interno {
+
+FrameBuffer::FrameBuffer(int l, int a, OSPFrameBufferFormat f, uint32_t c)
+    : OspOggetto(OSP_FRAME_BUFFER, ""), larghezza(l), altezza(a), formato(f), canali(c)
+{
+    const size_t n = size_t(l) * size_t(a);
+    somma.resize(4 * n);
+    pesi.resize(n);
+    sommaPari.resize(4 * n);
+    pesiPari.resize(n);
+    sommaNormale.resize(3 * n);
+    sommaAlbedo.resize(3 * n);
+    profonditaUltima.assign(n, std::numeric_limits<float>::infinity());
+    colore.resize(4 * n);
+    normale.resize(3 * n);
+    albedo.resize(3 * n);
+    if (f != OSP_FB_RGBA32F)
+        colore8.resize(4 * n);
+    azzera();
+}
+
+const Firma *FrameBuffer::firme() const
+{
+    static const Firma f[] = {{"imageOperation", {OSP_IMAGE_OPERATION, OSP_DATA}}, {nullptr, {}}};
+    return f;
+}
+
+void FrameBuffer::commit()
+{
+    std::vector<std::shared_ptr<const StatoOperazione>> lista;
+    auto aggiungiOp = [&](OspOggetto *o) {
+        if (auto s = statoOperazione(o))
+            lista.push_back(std::move(s));
+    };
+    if (OspOggetto *sola = oggetto("imageOperation", OSP_IMAGE_OPERATION))
+        aggiungiOp(sola);
+    else if (const Dati *d = dati("imageOperation")) {
+        if (tipoOggetto(d->tipoElementi))
+            for (size_t i = 0; i < d->numero(); ++i)
+                if (OspOggetto *o = d->oggettoElemento(i); o && o->categoria == OSP_IMAGE_OPERATION)
+                    aggiungiOp(o);
+    }
+    std::lock_guard<std::mutex> l(mutex);
+    operazioni = std::move(lista);
+}
+
+void FrameBuffer::azzera()
+{
+    for (auto *v : {&somma, &pesi, &sommaPari, &pesiPari, &sommaNormale, &sommaAlbedo, &colore,
+                    &normale, &albedo})
+        std::fill(v->begin(), v->end(), 0.0f);
+    std::fill(colore8.begin(), colore8.end(), 0);
+    std::fill(profonditaUltima.begin(), profonditaUltima.end(),
+              std::numeric_limits<float>::infinity());
+    frameAccumulati = 0;
+    varianza = std::numeric_limits<float>::infinity();
+}
+
+void FrameBuffer::concludi()
+{
+    const size_t n = size_t(larghezza) * size_t(altezza);
+    // The accumulated means, and per row the estimate of the remaining error: half the
+    // difference between the mean of the even frames and that of the odd ones, relative
+    // to the brightness (√ of it, as noise grows with the signal).
+    std::vector<double> erroreRiga(size_t(altezza), 0.0);
+    const bool stima = frameAccumulati >= 2;
+    PoolLavoro::globale().perOgni(altezza, [&](int y, int) {
+        double errore = 0.0;
+        for (int x = 0; x < larghezza; ++x) {
+            const size_t i = size_t(y) * size_t(larghezza) + size_t(x);
+            const float w = pesi[i];
+            const float inv = w > 0.0f ? 1.0f / w : 0.0f;
+            for (int k = 0; k < 4; ++k)
+                colore[4 * i + k] = somma[4 * i + k] * inv;
+            for (int k = 0; k < 3; ++k) {
+                normale[3 * i + k] = sommaNormale[3 * i + k] * inv;
+                albedo[3 * i + k] = sommaAlbedo[3 * i + k] * inv;
+            }
+            const float wp = pesiPari[i], wd = w - wp;
+            if (stima && wp > 0.0f && wd > 0.0f) {
+                float diff = 0.0f, luce = 0.0f;
+                for (int k = 0; k < 3; ++k) {
+                    const float pari = sommaPari[4 * i + k] / wp;
+                    const float dispari = (somma[4 * i + k] - sommaPari[4 * i + k]) / wd;
+                    diff += std::fabs(pari - dispari);
+                    luce += colore[4 * i + k];
+                }
+                errore += 0.5 * diff / std::sqrt(std::max(luce, 1e-3f));
+            }
+        }
+        erroreRiga[size_t(y)] = errore;
+    });
+    if (stima) {
+        double totale = 0.0;
+        for (double e : erroreRiga)
+            totale += e;
+        varianza = float(totale / double(n));
+    }
+
+    const float campioni = n ? float(pesi[0] > 0 ? pesi[0] : 1.0f) : 1.0f;
+    for (const auto &op : operazioni) {
+        if (op->tipo == TipoOperazione::Tonemapper)
+            tonemapper(*op, colore);
+        else
+            filtroSmussante(colore, normale, albedo, larghezza, altezza, campioni);
+    }
+    if (formato == OSP_FB_RGBA8 || formato == OSP_FB_SRGBA) {
+        const bool srgb = formato == OSP_FB_SRGBA;
+        for (size_t i = 0; i < n; ++i)
+            for (int k = 0; k < 4; ++k) {
+                const float c = colore[4 * i + k];
+                colore8[4 * i + k] = byte(srgb && k < 3 ? versoSrgb(c) : c);
+            }
+    }
+}
+
+} // namespace osp::interno
+
+extern "C" {
+
+OSPFrameBuffer ospNewFrameBuffer(int larghezza, int altezza, OSPFrameBufferFormat formato,
+                                 uint32_t canali)
+{
+    if (!dispositivoPronto("ospNewFrameBuffer"))
+        return nullptr;
+    if (larghezza < 1 || altezza < 1) {
+        segnala(OSP_INVALID_ARGUMENT, "ospNewFrameBuffer: size " + std::to_string(larghezza)
+                                          + " x " + std::to_string(altezza)
+                                          + " is below 1 x 1");
+        return nullptr;
+    }
+    if (double(larghezza) * double(altezza) > double(1 << 28)) {
+        segnala(OSP_OUT_OF_MEMORY, "ospNewFrameBuffer: too large");
+        return nullptr;
+    }
+    if (formato != OSP_FB_RGBA8 && formato != OSP_FB_SRGBA && formato != OSP_FB_RGBA32F) {
+        segnala(OSP_INVALID_ARGUMENT, "ospNewFrameBuffer: unknown format");
+        return nullptr;
+    }
+    return new FrameBuffer(larghezza, altezza, formato, canali);
+}
+
+void ospResetAccumulation(OSPFrameBuffer fb)
+{
+    if (!frameBufferValido(fb, "ospResetAccumulation"))
+        return;
+    auto *f = static_cast<FrameBuffer *>(fb);
+    std::lock_guard<std::mutex> l(f->mutex);
+    f->azzera();
+}
+
+const void *ospMapFrameBuffer(OSPFrameBuffer fb, OSPFrameBufferChannel canale)
+{
+    if (!frameBufferValido(fb, "ospMapFrameBuffer"))
+        return nullptr;
+    auto *f = static_cast<FrameBuffer *>(fb);
+    if (!(f->canali & canale) && canale != OSP_FB_COLOR)
+        return nullptr;
+    switch (canale) {
+    case OSP_FB_COLOR:
+        if (!(f->canali & OSP_FB_COLOR))
+            return nullptr;
+        return f->formato == OSP_FB_RGBA32F ? static_cast<const void *>(f->colore.data())
+                                            : f->colore8.data();
+    case OSP_FB_DEPTH: return f->profonditaUltima.data();
+    case OSP_FB_NORMAL: return f->normale.data();
+    case OSP_FB_ALBEDO: return f->albedo.data();
+    default: return nullptr; // accumulation and variance are not pictures
+    }
+}
+
+void ospUnmapFrameBuffer(const void *, OSPFrameBuffer fb)
+{
+    frameBufferValido(fb, "ospUnmapFrameBuffer");
+}
+
+float ospGetVariance(OSPFrameBuffer fb)
+{
+    if (!frameBufferValido(fb, "ospGetVariance"))
+        return std::numeric_limits<float>::infinity();
+    auto *f = static_cast<FrameBuffer *>(fb);
+    std::lock_guard<std::mutex> l(f->mutex);
+    return f->varianza;
+}
+
+} // extern "C"

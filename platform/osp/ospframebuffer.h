@@ -1,0 +1,62 @@
+#pragma once
+// The frame buffer: per-pixel sums of the samples of every frame since the last reset,
+// the even frames' sums apart for the error estimate, and the picture made from them
+// after each frame by the image operations.
+
+#include "platform/osp/ospstati.h"
+
+#include <mutex>
+#include <vector>
+
+namespace osp::interno {
+
+struct FrameBuffer : OspOggetto {
+    FrameBuffer(int larghezza, int altezza, OSPFrameBufferFormat formato, uint32_t canali);
+    const Firma *firme() const override;
+    void commit() override;
+
+    void azzera();
+    // Sample sums of one pixel (frame `frame` counts as even or odd).
+    void aggiungi(size_t pixel, int frame, V3 colore, float alpha, V3 normale, V3 albedo,
+                  float profondita, float peso)
+    {
+        float *s = &somma[4 * pixel];
+        s[0] += colore.x, s[1] += colore.y, s[2] += colore.z, s[3] += alpha;
+        pesi[pixel] += peso;
+        if ((frame & 1) == 0) {
+            float *p = &sommaPari[4 * pixel];
+            p[0] += colore.x, p[1] += colore.y, p[2] += colore.z, p[3] += alpha;
+            pesiPari[pixel] += peso;
+        }
+        float *n = &sommaNormale[3 * pixel];
+        n[0] += normale.x, n[1] += normale.y, n[2] += normale.z;
+        float *a = &sommaAlbedo[3 * pixel];
+        a[0] += albedo.x, a[1] += albedo.y, a[2] += albedo.z;
+        profonditaUltima[pixel] = profondita;
+    }
+    // After a frame: the picture through the image operations, and the error estimate.
+    void concludi();
+
+    const int larghezza, altezza;
+    const OSPFrameBufferFormat formato;
+    const uint32_t canali;
+    std::mutex mutex; // a frame at a time; the picture while it is remade
+    int frameAccumulati = 0;
+    float varianza;
+
+    std::vector<float> somma, pesi, sommaPari, pesiPari, sommaNormale, sommaAlbedo,
+        profonditaUltima;
+    // What ospMapFrameBuffer hands out.
+    std::vector<float> colore, normale, albedo;
+    std::vector<unsigned char> colore8;
+    std::vector<std::shared_ptr<const StatoOperazione>> operazioni;
+};
+
+// The image operations, applied in place to RGBA pixels. The tone mapper maps colour
+// only; the smoothing filter is guided by the first hit's normal and albedo.
+void tonemapper(const StatoOperazione &, std::vector<float> &rgba);
+void filtroSmussante(std::vector<float> &rgba, const std::vector<float> &normale,
+                     const std::vector<float> &albedo, int larghezza, int altezza,
+                     float campioniPerPixel);
+
+} // namespace osp::interno
