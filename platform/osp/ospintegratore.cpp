@@ -444,7 +444,9 @@ Campione Integratore::percorso(V3 o, V3 d, Casuale &rnd, uint64_t &raggi) const
             rif.ns = m.ns;
             L += T * (luceDiretta(s, wo, rif, rnd, raggi)
                       + luceAmbiente(s, kd, 1, std::numeric_limits<float>::infinity(), rnd, raggi));
-            luciCampionate = ambienteCampionato = true;
+            // With lightSamples 0 the lights are met only by the rays that reach them.
+            luciCampionate = m_r.lightSamples != 0;
+            ambienteCampionato = true;
             const float pd = luminanza(kd), ps = luminanza(m.ks);
             if (pd + ps <= 0.0f)
                 break;
@@ -477,7 +479,7 @@ Campione Integratore::percorso(V3 o, V3 d, Casuale &rnd, uint64_t &raggi) const
             rif.alpha = std::max(ruvidita * ruvidita, 1e-4f);
             // A lobe wide enough samples the lights directly; a near mirror sees them only
             // through the rays it reflects.
-            luciCampionate = rif.alpha > 0.01f;
+            luciCampionate = rif.alpha > 0.01f && m_r.lightSamples != 0;
             ambienteCampionato = false;
             if (luciCampionate)
                 L += T * luceDiretta(s, wo, rif, rnd, raggi);

@@ -120,6 +120,47 @@ private slots:
         }
     }
 
+    // Values given as one-element arrays (a material's "kd", a model's material list)
+    // render as the values themselves.
+    void arrayDiUnoComeValore()
+    {
+        std::vector<std::vector<float>> immagini;
+        for (bool comeArray : {false, true}) {
+            OSPMaterial mat = ospNewMaterial("obj");
+            const float kd[3] = {0.9f, 0.3f, 0.1f};
+            OSPData kdDati = copia(kd, OSP_VEC3F, 1);
+            if (comeArray)
+                ospSetParam(mat, "kd", OSP_DATA, &kdDati);
+            else
+                ospSetParam(mat, "kd", OSP_VEC3F, kd);
+            ospCommit(mat);
+            MeshProva m;
+            m.pavimento(0.0f, 5.0f);
+            OSPGeometry g = m.geometria();
+            OSPGeometricModel modello = ospNewGeometricModel(g);
+            OSPData lista = copia(&mat, OSP_MATERIAL, 1);
+            if (comeArray)
+                ospSetParam(modello, "material", OSP_DATA, &lista);
+            else
+                ospSetParam(modello, "material", OSP_MATERIAL, &mat);
+            ospCommit(modello);
+            m_scena.costruisci({modello});
+            for (OSPObject o : {OSPObject(mat), OSPObject(kdDati), OSPObject(g),
+                                OSPObject(modello), OSPObject(lista)})
+                ospRelease(o);
+            m_scena.nuovoRenderer("pathtracer");
+            m_scena.nuovoFrameBuffer();
+            m_scena.frame();
+            immagini.push_back(m_scena.colore());
+            m_scena.rilascia();
+        }
+        QVERIFY(immagini[0] == immagini[1]);
+        // Red dominates where the floor is seen: the colour did reach the picture.
+        const size_t centro = 4 * (size_t(m_scena.altezza - 10) * m_scena.larghezza + 80);
+        QVERIFY(immagini[0][centro] > 2.0f * immagini[0][centro + 2]);
+        QVERIFY(m_errori.messaggi.isEmpty());
+    }
+
     // An sRGB texture of one grey is that grey as a colour; read as linear it is not.
     void textureSrgbComeColore()
     {
