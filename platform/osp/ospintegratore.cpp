@@ -203,21 +203,7 @@ bool Integratore::interseca(V3 o, V3 d, float tnear, float tfar, Superficie &s,
         return false;
     RTCIntersectContext ctx;
     rtcInitIntersectContext(&ctx);
-    RTCRayHit rh;
-    rh.ray.org_x = o.x;
-    rh.ray.org_y = o.y;
-    rh.ray.org_z = o.z;
-    rh.ray.dir_x = d.x;
-    rh.ray.dir_y = d.y;
-    rh.ray.dir_z = d.z;
-    rh.ray.tnear = tnear;
-    rh.ray.tfar = tfar;
-    rh.ray.time = 0.0f;
-    rh.ray.mask = 0xFFFFFFFFu;
-    rh.ray.id = 0;
-    rh.ray.flags = 0;
-    rh.hit.geomID = RTC_INVALID_GEOMETRY_ID;
-    rh.hit.instID[0] = RTC_INVALID_GEOMETRY_ID;
+    RTCRayHit rh = raggioEmbree(o, d, tnear, tfar);
     rtcIntersect1(m_mondo.scena, &ctx, &rh);
     if (rh.hit.geomID == RTC_INVALID_GEOMETRY_ID)
         return false;
@@ -270,19 +256,7 @@ V3 Integratore::trasmissione(V3 o, V3 d, float tfar, uint64_t &raggi) const
         return V3(1.0f);
     ContestoOmbra ctx;
     rtcInitIntersectContext(&ctx.ctx);
-    RTCRay r;
-    r.org_x = o.x;
-    r.org_y = o.y;
-    r.org_z = o.z;
-    r.dir_x = d.x;
-    r.dir_y = d.y;
-    r.dir_z = d.z;
-    r.tnear = 0.0f;
-    r.tfar = tfar;
-    r.time = 0.0f;
-    r.mask = 0xFFFFFFFFu;
-    r.id = 0;
-    r.flags = 0;
+    RTCRay r = raggioEmbree(o, d, 0.0f, tfar).ray;
     rtcOccluded1(m_mondo.scena, &ctx.ctx, &r);
     return r.tfar < 0.0f ? V3(0.0f) : ctx.trasmissione;
 }

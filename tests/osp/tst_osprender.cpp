@@ -161,6 +161,31 @@ private slots:
         QVERIFY(m_errori.messaggi.isEmpty());
     }
 
+    // A frame runs while the caller goes on; a cancelled one ends early; shutting the
+    // device down waits for the frame under way.
+    void futuri()
+    {
+        m_scena.costruisciScatola();
+        m_scena.nuovoRenderer("pathtracer", 64);
+        m_scena.nuovoFrameBuffer();
+        OSPFuture f = ospRenderFrame(m_scena.fb, m_scena.renderer, m_scena.camera, m_scena.mondo);
+        QVERIFY(f);
+        ospCancel(f);
+        ospWait(f, OSP_FRAME_FINISHED);
+        QVERIFY(ospIsReady(f));
+        QCOMPARE(ospGetProgress(f), 1.0f);
+        QVERIFY(ospGetTaskDuration(f) >= 0.0f);
+        ospRelease(f);
+
+        f = ospRenderFrame(m_scena.fb, m_scena.renderer, m_scena.camera, m_scena.mondo);
+        m_scena.rilascia(); // the frame holds what it renders
+        ferma();
+        QVERIFY(ospIsReady(f));
+        QVERIFY(ospGetTaskDuration(f) > 0.0f);
+        ospRelease(f);
+        QVERIFY(avvia(m_errori)); // for cleanup
+    }
+
     // An sRGB texture of one grey is that grey as a colour; read as linear it is not.
     void textureSrgbComeColore()
     {
