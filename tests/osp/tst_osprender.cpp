@@ -261,6 +261,35 @@ private slots:
         QCOMPARE(c[3], alpha);
     }
 
+    // Eight-bit frame buffers: linear, or sRGB-encoded colour with linear alpha.
+    void formatiOttoBit_data()
+    {
+        QTest::addColumn<int>("formato");
+        QTest::addColumn<int>("atteso");
+        QTest::newRow("RGBA8") << int(OSP_FB_RGBA8) << 55;
+        QTest::newRow("SRGBA") << int(OSP_FB_SRGBA) << 128;
+    }
+    void formatiOttoBit()
+    {
+        QFETCH(int, formato);
+        QFETCH(int, atteso);
+        OSPMaterial mat = ospNewMaterial("luminous");
+        const float grigio[3] = {0.2158f, 0.2158f, 0.2158f}, opaco = 0.0f;
+        ospSetParam(mat, "color", OSP_VEC3F, grigio);
+        ospSetParam(mat, "transparency", OSP_FLOAT, &opaco);
+        ospCommit(mat);
+        pavimentoCon(mat);
+        ospRelease(mat);
+        m_scena.nuovoRenderer("pathtracer");
+        m_scena.nuovoFrameBuffer(OSPFrameBufferFormat(formato));
+        m_scena.frame();
+        const auto *p = static_cast<const unsigned char *>(ospMapFrameBuffer(m_scena.fb));
+        const size_t centro = 4 * (size_t(60) * m_scena.larghezza + 80);
+        QCOMPARE(int(p[centro]), atteso);
+        QCOMPARE(int(p[centro + 3]), 255);
+        ospUnmapFrameBuffer(p, m_scena.fb);
+    }
+
     void rendererSemplici_data()
     {
         QTest::addColumn<QString>("tipo");
