@@ -14,6 +14,8 @@
 
 namespace {
 
+using misuraRaggi::copia;
+
 constexpr int kLarghezza = 1280, kAltezza = 720, kCampioni = 16;
 constexpr int kStanze = 100;             // rooms per side
 constexpr float kLato = 4.0f;            // room side, metres
@@ -34,15 +36,6 @@ void scatola(std::vector<float> &p, std::vector<uint32_t> &t, float x0, float z0
                                           {0, 2, 6}, {0, 6, 4}, {1, 5, 7}, {1, 7, 3}};
     for (const auto &f : facce)
         t.insert(t.end(), {b + f[0], b + f[1], b + f[2]});
-}
-
-OSPData copia(const void *dati, OSPDataType tipo, uint64_t n)
-{
-    OSPData condivisi = ospNewSharedData(dati, tipo, n);
-    OSPData propri = ospNewData(tipo, n);
-    ospCopyData(condivisi, propri);
-    ospRelease(condivisi);
-    return propri;
 }
 
 OSPGeometricModel modello(const std::vector<float> &p, const std::vector<uint32_t> &t, float kd)

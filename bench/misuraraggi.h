@@ -28,19 +28,22 @@ struct Misura {
     double raggiAlSecondo() const { return secondi > 0 ? double(raggi) / secondi : 0; }
 };
 
+// An array owned by the renderer with a copy of `n` items at `dati`.
+inline OSPData copia(const void *dati, OSPDataType tipo, uint64_t n)
+{
+    OSPData condivisi = ospNewSharedData(dati, tipo, n);
+    OSPData propri = ospNewData(tipo, n);
+    ospCopyData(condivisi, propri);
+    ospRelease(condivisi);
+    return propri;
+}
+
 // A committed world of one "obj" model made of these triangles (x, y, z per vertex,
 // three indices per triangle), for a comparison on geometry gathered elsewhere. The caller
 // releases it.
 inline OSPWorld mondoDaTriangoli(const std::vector<float> &posizioni,
                                  const std::vector<uint32_t> &indici)
 {
-    auto copia = [](const void *dati, OSPDataType tipo, uint64_t n) {
-        OSPData condivisi = ospNewSharedData(dati, tipo, n);
-        OSPData propri = ospNewData(tipo, n);
-        ospCopyData(condivisi, propri);
-        ospRelease(condivisi);
-        return propri;
-    };
     OSPGeometry g = ospNewGeometry("mesh");
     OSPData pos = copia(posizioni.data(), OSP_VEC3F, posizioni.size() / 3);
     OSPData idx = copia(indici.data(), OSP_VEC3UI, indici.size() / 3);
@@ -95,21 +98,7 @@ inline Misura raggiCamera(OSPWorld mondo, OSPCamera camera, int larghezza, int a
                                   (float(y) + rnd()) / float(altezza), o, d);
                         RTCIntersectContext ctx;
                         rtcInitIntersectContext(&ctx);
-                        RTCRayHit rh;
-                        rh.ray.org_x = o.x;
-                        rh.ray.org_y = o.y;
-                        rh.ray.org_z = o.z;
-                        rh.ray.dir_x = d.x;
-                        rh.ray.dir_y = d.y;
-                        rh.ray.dir_z = d.z;
-                        rh.ray.tnear = c->vicino;
-                        rh.ray.tfar = c->lontano;
-                        rh.ray.time = 0;
-                        rh.ray.mask = 0xFFFFFFFFu;
-                        rh.ray.id = 0;
-                        rh.ray.flags = 0;
-                        rh.hit.geomID = RTC_INVALID_GEOMETRY_ID;
-                        rh.hit.instID[0] = RTC_INVALID_GEOMETRY_ID;
+                        RTCRayHit rh = raggioEmbree(o, d, c->vicino, c->lontano);
                         rtcIntersect1(w->scena, &ctx, &rh);
                         miei += rh.hit.geomID != RTC_INVALID_GEOMETRY_ID;
                     }

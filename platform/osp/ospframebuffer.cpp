@@ -5,6 +5,7 @@
 #include "platform/osp/ospdispositivo.h"
 #include "platform/osp/osppool.h"
 
+#include <new>
 #include <string>
 
 using namespace osp::interno;
@@ -160,6 +161,7 @@ OSPFrameBuffer ospNewFrameBuffer(int larghezza, int altezza, OSPFrameBufferForma
                                           + " is below 1 x 1");
         return nullptr;
     }
+    // About 110 bytes a pixel: 16384 x 16384 at most.
     if (double(larghezza) * double(altezza) > double(1 << 28)) {
         segnala(OSP_OUT_OF_MEMORY, "ospNewFrameBuffer: too large");
         return nullptr;
@@ -168,7 +170,12 @@ OSPFrameBuffer ospNewFrameBuffer(int larghezza, int altezza, OSPFrameBufferForma
         segnala(OSP_INVALID_ARGUMENT, "ospNewFrameBuffer: unknown format");
         return nullptr;
     }
-    return new FrameBuffer(larghezza, altezza, formato, canali);
+    try {
+        return new FrameBuffer(larghezza, altezza, formato, canali);
+    } catch (const std::bad_alloc &) {
+        segnala(OSP_OUT_OF_MEMORY, "ospNewFrameBuffer: out of memory");
+        return nullptr;
+    }
 }
 
 void ospResetAccumulation(OSPFrameBuffer fb)

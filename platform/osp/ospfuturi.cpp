@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <deque>
+#include <new>
 #include <thread>
 
 using namespace osp::interno;
@@ -75,7 +76,11 @@ void eseguiFrame(LavoroFrame &l)
             fut->tileFatte.fetch_add(1, std::memory_order_relaxed);
         });
         fb->frameAccumulati++;
-        fb->concludi();
+        try {
+            fb->concludi();
+        } catch (const std::bad_alloc &) {
+            segnala(OSP_OUT_OF_MEMORY, "frame: out of memory for the image operations");
+        }
     }
     std::lock_guard<std::mutex> lk(fut->mutex);
     fut->fine = Orologio::now();

@@ -203,21 +203,7 @@ bool Integratore::interseca(V3 o, V3 d, float tnear, float tfar, Superficie &s,
         return false;
     RTCIntersectContext ctx;
     rtcInitIntersectContext(&ctx);
-    RTCRayHit rh;
-    rh.ray.org_x = o.x;
-    rh.ray.org_y = o.y;
-    rh.ray.org_z = o.z;
-    rh.ray.dir_x = d.x;
-    rh.ray.dir_y = d.y;
-    rh.ray.dir_z = d.z;
-    rh.ray.tnear = tnear;
-    rh.ray.tfar = tfar;
-    rh.ray.time = 0.0f;
-    rh.ray.mask = 0xFFFFFFFFu;
-    rh.ray.id = 0;
-    rh.ray.flags = 0;
-    rh.hit.geomID = RTC_INVALID_GEOMETRY_ID;
-    rh.hit.instID[0] = RTC_INVALID_GEOMETRY_ID;
+    RTCRayHit rh = raggioEmbree(o, d, tnear, tfar);
     rtcIntersect1(m_mondo.scena, &ctx, &rh);
     if (rh.hit.geomID == RTC_INVALID_GEOMETRY_ID)
         return false;
@@ -270,19 +256,7 @@ V3 Integratore::trasmissione(V3 o, V3 d, float tfar, uint64_t &raggi) const
         return V3(1.0f);
     ContestoOmbra ctx;
     rtcInitIntersectContext(&ctx.ctx);
-    RTCRay r;
-    r.org_x = o.x;
-    r.org_y = o.y;
-    r.org_z = o.z;
-    r.dir_x = d.x;
-    r.dir_y = d.y;
-    r.dir_z = d.z;
-    r.tnear = 0.0f;
-    r.tfar = tfar;
-    r.time = 0.0f;
-    r.mask = 0xFFFFFFFFu;
-    r.id = 0;
-    r.flags = 0;
+    RTCRay r = raggioEmbree(o, d, 0.0f, tfar).ray;
     rtcOccluded1(m_mondo.scena, &ctx.ctx, &r);
     return r.tfar < 0.0f ? V3(0.0f) : ctx.trasmissione;
 }
@@ -444,7 +418,9 @@ Campione Integratore::percorso(V3 o, V3 d, Casuale &rnd, uint64_t &raggi) const
             rif.ns = m.ns;
             L += T * (luceDiretta(s, wo, rif, rnd, raggi)
                       + luceAmbiente(s, kd, 1, std::numeric_limits<float>::infinity(), rnd, raggi));
-            luciCampionate = ambienteCampionato = true;
+            // With lightSamples 0 the lights are met only by the rays that reach them.
+            luciCampionate = m_r.lightSamples != 0;
+            ambienteCampionato = true;
             const float pd = luminanza(kd), ps = luminanza(m.ks);
             if (pd + ps <= 0.0f)
                 break;
@@ -477,7 +453,7 @@ Campione Integratore::percorso(V3 o, V3 d, Casuale &rnd, uint64_t &raggi) const
             rif.alpha = std::max(ruvidita * ruvidita, 1e-4f);
             // A lobe wide enough samples the lights directly; a near mirror sees them only
             // through the rays it reflects.
-            luciCampionate = rif.alpha > 0.01f;
+            luciCampionate = rif.alpha > 0.01f && m_r.lightSamples != 0;
             ambienteCampionato = false;
             if (luciCampionate)
                 L += T * luceDiretta(s, wo, rif, rnd, raggi);

@@ -4,6 +4,8 @@
 
 #include "platform/osp/ospstati.h"
 
+#include <embree3/rtcore.h>
+
 #include <cstdint>
 
 namespace osp::interno {
@@ -30,6 +32,27 @@ struct Casuale {
         return float(w >> 8) * (1.0f / 16777216.0f);
     }
 };
+
+// An Embree ray with its hit cleared, from o along d between tnear and tfar.
+inline RTCRayHit raggioEmbree(V3 o, V3 d, float tnear, float tfar)
+{
+    RTCRayHit rh;
+    rh.ray.org_x = o.x;
+    rh.ray.org_y = o.y;
+    rh.ray.org_z = o.z;
+    rh.ray.dir_x = d.x;
+    rh.ray.dir_y = d.y;
+    rh.ray.dir_z = d.z;
+    rh.ray.tnear = tnear;
+    rh.ray.tfar = tfar;
+    rh.ray.time = 0.0f;
+    rh.ray.mask = 0xFFFFFFFFu;
+    rh.ray.id = 0;
+    rh.ray.flags = 0;
+    rh.hit.geomID = RTC_INVALID_GEOMETRY_ID;
+    rh.hit.instID[0] = RTC_INVALID_GEOMETRY_ID;
+    return rh;
+}
 
 struct Campione {
     V3 colore{0.0f};

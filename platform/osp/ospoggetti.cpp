@@ -4,6 +4,7 @@
 #include "platform/osp/ospinterno.h"
 #include "platform/osp/ospispezione.h"
 
+#include <new>
 #include <string>
 
 namespace osp::interno {
@@ -289,7 +290,12 @@ void ospCommit(OSPObject o)
         segnala(OSP_INVALID_ARGUMENT, "ospCommit: null object");
         return;
     }
-    o->commit();
+    try {
+        o->commit();
+    } catch (const std::bad_alloc &) {
+        // The object keeps the state of its last commit that succeeded.
+        segnala(OSP_OUT_OF_MEMORY, "ospCommit: out of memory");
+    }
 }
 
 void ospRetain(OSPObject o)

@@ -120,6 +120,72 @@ private slots:
         }
     }
 
+    // Values given as one-element arrays (a material's "kd", a model's material list)
+    // render as the values themselves.
+    void arrayDiUnoComeValore()
+    {
+        std::vector<std::vector<float>> immagini;
+        for (bool comeArray : {false, true}) {
+            OSPMaterial mat = ospNewMaterial("obj");
+            const float kd[3] = {0.9f, 0.3f, 0.1f};
+            OSPData kdDati = copia(kd, OSP_VEC3F, 1);
+            if (comeArray)
+                ospSetParam(mat, "kd", OSP_DATA, &kdDati);
+            else
+                ospSetParam(mat, "kd", OSP_VEC3F, kd);
+            ospCommit(mat);
+            MeshProva m;
+            m.pavimento(0.0f, 5.0f);
+            OSPGeometry g = m.geometria();
+            OSPGeometricModel modello = ospNewGeometricModel(g);
+            OSPData lista = copia(&mat, OSP_MATERIAL, 1);
+            if (comeArray)
+                ospSetParam(modello, "material", OSP_DATA, &lista);
+            else
+                ospSetParam(modello, "material", OSP_MATERIAL, &mat);
+            ospCommit(modello);
+            m_scena.costruisci({modello});
+            for (OSPObject o : {OSPObject(mat), OSPObject(kdDati), OSPObject(g),
+                                OSPObject(modello), OSPObject(lista)})
+                ospRelease(o);
+            m_scena.nuovoRenderer("pathtracer");
+            m_scena.nuovoFrameBuffer();
+            m_scena.frame();
+            immagini.push_back(m_scena.colore());
+            m_scena.rilascia();
+        }
+        QVERIFY(immagini[0] == immagini[1]);
+        // Red dominates where the floor is seen: the colour did reach the picture.
+        const size_t centro = 4 * (size_t(m_scena.altezza - 10) * m_scena.larghezza + 80);
+        QVERIFY(immagini[0][centro] > 2.0f * immagini[0][centro + 2]);
+        QVERIFY(m_errori.messaggi.isEmpty());
+    }
+
+    // A frame runs while the caller goes on; a cancelled one ends early; shutting the
+    // device down waits for the frame under way.
+    void futuri()
+    {
+        m_scena.costruisciScatola();
+        m_scena.nuovoRenderer("pathtracer", 64);
+        m_scena.nuovoFrameBuffer();
+        OSPFuture f = ospRenderFrame(m_scena.fb, m_scena.renderer, m_scena.camera, m_scena.mondo);
+        QVERIFY(f);
+        ospCancel(f);
+        ospWait(f, OSP_FRAME_FINISHED);
+        QVERIFY(ospIsReady(f));
+        QCOMPARE(ospGetProgress(f), 1.0f);
+        QVERIFY(ospGetTaskDuration(f) >= 0.0f);
+        ospRelease(f);
+
+        f = ospRenderFrame(m_scena.fb, m_scena.renderer, m_scena.camera, m_scena.mondo);
+        m_scena.rilascia(); // the frame holds what it renders
+        ferma();
+        QVERIFY(ospIsReady(f));
+        QVERIFY(ospGetTaskDuration(f) > 0.0f);
+        ospRelease(f);
+        QVERIFY(avvia(m_errori)); // for cleanup
+    }
+
     // An sRGB texture of one grey is that grey as a colour; read as linear it is not.
     void textureSrgbComeColore()
     {
@@ -193,6 +259,35 @@ private slots:
         const auto c = m_scena.colore();
         QCOMPARE(c[0], rosso);
         QCOMPARE(c[3], alpha);
+    }
+
+    // Eight-bit frame buffers: linear, or sRGB-encoded colour with linear alpha.
+    void formatiOttoBit_data()
+    {
+        QTest::addColumn<int>("formato");
+        QTest::addColumn<int>("atteso");
+        QTest::newRow("RGBA8") << int(OSP_FB_RGBA8) << 55;
+        QTest::newRow("SRGBA") << int(OSP_FB_SRGBA) << 128;
+    }
+    void formatiOttoBit()
+    {
+        QFETCH(int, formato);
+        QFETCH(int, atteso);
+        OSPMaterial mat = ospNewMaterial("luminous");
+        const float grigio[3] = {0.2158f, 0.2158f, 0.2158f}, opaco = 0.0f;
+        ospSetParam(mat, "color", OSP_VEC3F, grigio);
+        ospSetParam(mat, "transparency", OSP_FLOAT, &opaco);
+        ospCommit(mat);
+        pavimentoCon(mat);
+        ospRelease(mat);
+        m_scena.nuovoRenderer("pathtracer");
+        m_scena.nuovoFrameBuffer(OSPFrameBufferFormat(formato));
+        m_scena.frame();
+        const auto *p = static_cast<const unsigned char *>(ospMapFrameBuffer(m_scena.fb));
+        const size_t centro = 4 * (size_t(60) * m_scena.larghezza + 80);
+        QCOMPARE(int(p[centro]), atteso);
+        QCOMPARE(int(p[centro + 3]), 255);
+        ospUnmapFrameBuffer(p, m_scena.fb);
     }
 
     void rendererSemplici_data()
