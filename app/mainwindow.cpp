@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "app/comandoparametri3d.h"
 #include "app/comandorooftiles.h"
 #include "app/importavecchiaversione.h"
 #include "app/comandosuperpipe.h"
@@ -27,6 +28,7 @@ void MainWindow::costruisciForm()
     collegaComandiNonDisponibili();
     vecchiaVersione::collega(this);
     comandoRoofTiles::collega(this);
+    comandoParametri3D::collega(this);
     comandoSuperPipe::collega(this);
     collegaInspector();
     m_paginaLuce = new PaginaLuce(*this);

@@ -33,7 +33,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionGenera_computoi, &Ui::MainWindow::actionVerifica_RAI,
     &Ui::MainWindow::actionIsoipse,
     // Vista
-    &Ui::MainWindow::actionParametri_3D,
     &Ui::MainWindow::actionImposta_Scala,
     // Piani, Esporta piano attivo and Importa
     &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPianoEsportaImmagine,

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/sceltafile.h"
 
+#include "app/anteprimaoggetto.h"
 #include "app/fileimpostazioni.h"
 #include "app/formmainwindow.h"
 #include "core/categorielog.h"
@@ -240,10 +241,9 @@ void MainWindow::on_actionSalva_oggetto_triggered()
         utility::alertMessage(tr("Errore nel salvare l'oggetto di libreria"));
         return;
     }
-    // The preview is the plan's; the 3D and hidden-line previews need views this
-    // version does not have.
-    if (ui && ui->dockWidget_Window3D && ui->dockWidget_Window3D->isVisible())
-        qCWarning(logApp) << "Library object: only the plan preview is available";
+    const anteprimaOggetto::Anteprima anteprima = anteprimaOggetto::prepara(this, anteprimaOggetto::chiedi(this));
+    if (!anteprima.disponibile)
+        return;
     QString cartella = m_listdefaultPath.value(pathObjSave);
     if (cartella.isEmpty())
         cartella = utility::cartellaDocumenti();
@@ -253,7 +253,8 @@ void MainWindow::on_actionSalva_oggetto_triggered()
         return;
     m_listdefaultPath[pathObjSave] = cartellaDelFile(file);
     // The writer tells the user when it fails.
-    CSerialize::saveLibraryObject(file, oggetto, this, nullptr, QColor(gPOG.coloreSfondoRGB));
+    CSerialize::saveLibraryObject(file, oggetto, this, anteprima.conImmagine ? &anteprima.immagine : nullptr,
+                                  anteprima.sfondo);
 }
 
 // ---- working environment ----------------------------------------------------------------------

@@ -4,7 +4,7 @@
 #ifndef RENDEROSPRAY_H
 #define RENDEROSPRAY_H
 
-#include "core/globalrecords.h"
+#include "core/globaliunit.h"
 #include "platform/osp/osp.h"
 #include "render/istantaneaospray.h"
 #include "render/meshospray.h"
@@ -19,7 +19,6 @@
 
 class MainWindow;
 class OSPRayWorker;
-
 
 // The camera the render looks through: the plan camera's eye and looked-at point
 // (plan x, plan y, height; cm) and the 3D camera's projection.
