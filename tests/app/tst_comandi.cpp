@@ -194,6 +194,8 @@ const QHash<QString, const char*>& esclusi()
 {
     static const QHash<QString, const char*> voci = {
         {QStringLiteral("actionEsci"), "closes the window; TestStartup covers the close"},
+        {QStringLiteral("actionRendring_avanzato"),
+         "opens the render viewer, a window of its own, and raises it again; TestOSPRayViewer"},
         {QStringLiteral("actionRaccorda_con_parabola"),
          "needs two segments and rightly does nothing without them; TestRaccordi"},
         {QStringLiteral("actionRaccordo_segmento_arco"),

@@ -3,12 +3,14 @@
 // texts, stopping, an empty model, and the finished picture copied onto the plan or
 // saved to a file.
 #include "tests/render/finestrarender.h"
+#include "tests/exchange/rispostadialogo.h"
 #include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 
 #include "app/formmainwindow.h"
 #include "document/cserialize.h"
 #include "elements/ctipopixmaprec.h"
+#include "exchange/dialogs/dialogsetimage.h"
 #include "render/filerenderpersonalizzato.h"
 #include "render/formosprayviewer.h"
 #include "render/osprayviewermain.h"
@@ -29,7 +31,6 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -67,18 +68,15 @@ bool attendiFine(OSPRayViewerMain* viewer)
     return QTest::qWaitFor([viewer] { return !viewer->jobInCorso() && !viewer->m_rendering; }, kAttesaRenderMs);
 }
 
-// The image-size dialog, once it is up, confirmed with its OK button.
-void confermaDialogoImmagine()
-{
-    QTimer::singleShot(0, [] {
-        QWidget* modale = QApplication::activeModalWidget();
-        auto* pulsanti = modale ? modale->findChild<QDialogButtonBox*>() : nullptr;
-        if (pulsanti && pulsanti->button(QDialogButtonBox::Ok))
-            pulsanti->button(QDialogButtonBox::Ok)->click();
-        else if (modale)
-            modale->close();
-    });
-}
+// The image-size dialog confirmed with its OK button as soon as it is up.
+struct ConfermaDialogoImmagine : tavemtest::RispostaDialogo<DialogSetImage> {
+    ConfermaDialogoImmagine()
+        : RispostaDialogo([](DialogSetImage* d) {
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        })
+    {
+    }
+};
 
 void scriviRenderPersonalizzato(const PreferencesOSPray& prefs, const ImageOptionOSPray& opzioni, int troncaA = -1)
 {
@@ -407,10 +405,11 @@ private slots:
         win.setWindowModified(false);
         const int annullabili = win.undoStack->count();
 
-        confermaDialogoImmagine();
+        ConfermaDialogoImmagine conferma;
         viewer->ui->toolButton_copy->click();
         QVERIFY(viewer->m_rendering);
         QVERIFY(attendiFine(viewer));
+        QCOMPARE(conferma.risposte, 1);
         QVERIFY(!viewer->m_copyWhenDone);
 
         const QList<CTipoPixmapRec*> immagini = immaginiSulPiano(win);
@@ -466,7 +465,7 @@ private slots:
         OSPRayViewerMain* viewer = apriViewer(win);
         viewer->ui->spinBox_numIterazioni->setValue(1);
 
-        confermaDialogoImmagine();
+        ConfermaDialogoImmagine conferma;
         viewer->ui->toolButton_save->click();
         QVERIFY(attendiFine(viewer));
         QVERIFY(!viewer->m_saveWhenDone);
@@ -515,7 +514,7 @@ private slots:
         win.m_risoluzione = 32;
         OSPRayViewerMain* viewer = apriViewer(win);
         viewer->ui->spinBox_numIterazioni->setValue(1);
-        confermaDialogoImmagine();
+        ConfermaDialogoImmagine conferma;
         viewer->on_actionSalva_triggered();
         QVERIFY(attendiFine(viewer));
         QCOMPARE(prompter.avvisi, QStringList{QStringLiteral("Immagine non esportata!")});
