@@ -1,7 +1,6 @@
 #include "RemoveHidden/poligonovr.h"
 
 #include "RemoveHidden/statovr.h"
-#include "RemoveHidden/clippoligoni.h"
 
 #include <cmath>
 #include <cstdio>

@@ -61,7 +61,7 @@ double areaConSegnoDi(const PoligonoVR& f, int contorno)
     return somma / 2;
 }
 
-Contorno3 quadrato(double x0, double y0, double lato, double z)
+Contorno3 quadratoProva(double x0, double y0, double lato, double z)
 {
     return {{x0, y0, z}, {x0 + lato, y0, z}, {x0 + lato, y0 + lato, z}, {x0, y0 + lato, z}};
 }

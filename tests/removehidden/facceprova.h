@@ -32,7 +32,7 @@ QList<int> segniDi(const PoligonoVR& f, int contorno);
 // Signed area of a contour in x-y.
 double areaConSegnoDi(const PoligonoVR& f, int contorno);
 // The square [x0, x0 + lato] × [y0, y0 + lato] at height z, counter-clockwise.
-Contorno3 quadrato(double x0, double y0, double lato, double z = 0);
+Contorno3 quadratoProva(double x0, double y0, double lato, double z = 0);
 
 } // namespace removehidden
 

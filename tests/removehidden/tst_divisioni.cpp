@@ -89,7 +89,7 @@ private slots:
     {
         QTest::addColumn<Contorno3>("quadro");
         QTest::addColumn<Piano>("piano");
-        QTest::newRow("facing the viewer") << quadrato(-1, -1, 2, -5) << Piano{1, 0, 0, 0};
+        QTest::newRow("facing the viewer") << quadratoProva(-1, -1, 2, -5) << Piano{1, 0, 0, 0};
         QTest::newRow("horizontal") << Contorno3{{-1, 2, -1}, {-1, 2, 1}, {1, 2, 1}, {1, 2, -1}}
                                     << Piano{-1, 0, 0, 0};
         QTest::newRow("edge-on") << Contorno3{{3, -1, -1}, {3, 1, -1}, {3, 1, 1}, {3, -1, 1}} << Piano{0, 1, 0, 0};
@@ -138,7 +138,7 @@ private slots:
 
     void splitGivesBothParts()
     {
-        FacciaProva p({quadrato(-1, -1, 2, -5)});
+        FacciaProva p({quadratoProva(-1, -1, 2, -5)});
         pronta(p.f);
         p.f.numFaccia = 9;
         p.f.colore[1] = 0.5f;
@@ -158,9 +158,9 @@ private slots:
 
     void holeOnTheKeptSideStaysAHole()
     {
-        Contorno3 buco = quadrato(-1, -1, 2, -5);
+        Contorno3 buco = quadratoProva(-1, -1, 2, -5);
         std::reverse(buco.begin(), buco.end());
-        FacciaProva p({quadrato(-2, -2, 4, -5), buco}, {0, 1});
+        FacciaProva p({quadratoProva(-2, -2, 4, -5), buco}, {0, 1});
         pronta(p.f);
         impostaTaglio({1, 0, 0, -1.5});
         QCOMPARE(clipToPlane(p.f, pianoTaglio), kEsitoSi);
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(std::fabs(areaSpaziale(p.f) - (3.5 * 4 - 4)) < 1e-9);
 
         // Cut through the hole, its kept part opens the outline.
-        FacciaProva q({quadrato(-2, -2, 4, -5), buco}, {0, 1});
+        FacciaProva q({quadratoProva(-2, -2, 4, -5), buco}, {0, 1});
         pronta(q.f);
         impostaTaglio({1, 0, 0, 0});
         QCOMPARE(clipToPlane(q.f, pianoTaglio), kEsitoSi);
@@ -190,13 +190,13 @@ private slots:
     {
         QFETCH(double, z);
         QFETCH(int, cancellato);
-        FacciaProva p({quadrato(0, 0, 1, z)});
+        FacciaProva p({quadratoProva(0, 0, 1, z)});
         pronta(p.f);
         impostaTaglio({0, 0, 1, 5});
         QCOMPARE(clipToPlane(p.f, pianoTaglio), kEsitoNo);
         QCOMPARE(p.f.cancellato, int16_t(cancellato));
         QCOMPARE(p.f.numContorni, 1);
-        QCOMPARE(puntiDi(p.f, 0), quadrato(0, 0, 1, z));
+        QCOMPARE(puntiDi(p.f, 0), quadratoProva(0, 0, 1, z));
 
         // One vertex on the plane, the rest beyond: unchanged.
         FacciaProva q({{{0, 0, -5}, {1, 0, -6}, {0, 1, -6}}});
@@ -208,7 +208,7 @@ private slots:
     // A face whose plane has no normal cannot be laid flat: the split stops there.
     void nullFaceStopsTheSplit()
     {
-        FacciaProva p({quadrato(-1, -1, 2, -5)});
+        FacciaProva p({quadratoProva(-1, -1, 2, -5)});
         computeBox(p.f);
         p.f.numFaccia = 4;
         FacciaProva negativa, positiva;
@@ -223,7 +223,7 @@ private slots:
             QCOMPARE(parte->numContorni, 0);
         }
 
-        FacciaProva q({quadrato(-1, -1, 2, -5)});
+        FacciaProva q({quadratoProva(-1, -1, 2, -5)});
         computeBox(q.f);
         impostaTaglio({1, 0, 0, 0});
         EsitoVR esito = kEsitoNo;
@@ -340,7 +340,7 @@ private slots:
     void sectionBufferGrows()
     {
         prospetticaVR = false;
-        FacciaProva p({quadrato(0, 0, 1, -5)});
+        FacciaProva p({quadratoProva(0, 0, 1, -5)});
         const double piano[4] = {0, 0, 1, 5};
         QVERIFY(addSectionSegments(p.f, piano));
         QCOMPARE(numSegmentiVR, 4);

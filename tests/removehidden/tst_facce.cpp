@@ -69,7 +69,7 @@ private slots:
             << QList<double>{};
         // The hole (contour 1) lies in another plane and is not looked at.
         QTest::newRow("outer contour only")
-            << QList<Contorno3>{quadrato(0, 0, 4, 2), {{1, 1, 9}, {2, 1, 7}, {2, 2, 9}}} << false
+            << QList<Contorno3>{quadratoProva(0, 0, 4, 2), {{1, 1, 9}, {2, 1, 7}, {2, 2, 9}}} << false
             << QList<double>{0, 0, 1, -2};
     }
 
@@ -98,7 +98,7 @@ private slots:
 
     void boxOverEveryContour()
     {
-        FacciaProva p({quadrato(0, 0, 4, 2), {{-1, 7, -3}, {0, 0, 0}, {5, 1, 0}}});
+        FacciaProva p({quadratoProva(0, 0, 4, 2), {{-1, 7, -3}, {0, 0, 0}, {5, 1, 0}}});
         computeBox(p.f);
         QCOMPARE(QList<double>({p.f.minX, p.f.minY, p.f.minZ, p.f.maxX, p.f.maxY, p.f.maxZ}),
                  QList<double>({-1, 0, -3, 5, 7, 2}));

@@ -61,8 +61,8 @@ private slots:
     {
         QFETCH(QList<double>, scarto);
         QFETCH(bool, coincidono);
-        const ClipVertex a = punto(3, 4, 5);
-        const ClipVertex b = punto(3 + scarto[0], 4 + scarto[1], 5 + scarto[2]);
+        const ClipVertex a = punto(0, 0, 0);
+        const ClipVertex b = punto(scarto[0], scarto[1], scarto[2]);
         QCOMPARE(pointsCoincide(a, b, kTolleranza, kTolleranza, kTolleranza), coincidono);
         QCOMPARE(pointsCoincideVR(a, b), coincidono);
     }
@@ -115,7 +115,7 @@ private slots:
 
     void boxesTouchWithinTheMargin()
     {
-        FacciaProva p({quadrato(0, 0, 1)}), q({quadrato(1.5, 0, 1)});
+        FacciaProva p({quadratoProva(0, 0, 1)}), q({quadratoProva(1.5, 0, 1)});
         computeBox(p.f);
         computeBox(q.f);
         QVERIFY(!boxesTouch(p.f, q.f, 0.4));
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(segniP, QList<int>({1, 0, 1}));
         QCOMPARE(segniQ, QList<int>({1, 1, 0}));
 
-        FacciaProva p({quadrato(0, 0, 1)}), lontana({quadrato(5, 0, 1)});
+        FacciaProva p({quadratoProva(0, 0, 1)}), lontana({quadratoProva(5, 0, 1)});
         computeBox(p.f);
         computeBox(lontana.f);
         QVERIFY(!markSharedEdges(p.f, lontana.f, true));
@@ -154,7 +154,7 @@ private slots:
     // Squares side by side: P's right edge is Q's left edge.
     void bridgeReachesIntoTheNeighbour()
     {
-        FacciaProva p({quadrato(0, 0, 1)}), q({quadrato(1, 0, 1)});
+        FacciaProva p({quadratoProva(0, 0, 1)}), q({quadratoProva(1, 0, 1)});
         pronta(p.f);
         pronta(q.f);
         QCOMPARE(bridgeSharedEdges(p.f, q.f, false), kEsitoSi);
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(puntiDi(p.f, 0), Contorno3({{0, 0, 0}, {1, 0, 0}, {1.9, 0.5, 0}, {1, 1, 0}, {0, 1, 0}}));
         QCOMPARE(segniDi(p.f, 0), QList<int>({1, 0, 1, 1, 1}));
 
-        FacciaProva lontana({quadrato(5, 0, 1)});
+        FacciaProva lontana({quadratoProva(5, 0, 1)});
         pronta(lontana.f);
         QCOMPARE(bridgeSharedEdges(p.f, lontana.f, true), kEsitoNo);
     }
@@ -208,7 +208,7 @@ private slots:
         QVERIFY(removeDoubledPoints(b.f));
         QCOMPARE(puntiDi(b.f, 0), chiuso);
 
-        FacciaProva c({{{0, 0, 0}, {0.001, 0, 0}, {1, 1, 0}}, quadrato(0, 0, 1)});
+        FacciaProva c({{{0, 0, 0}, {0.001, 0, 0}, {1, 1, 0}}, quadratoProva(0, 0, 1)});
         QVERIFY(removeDoubledPoints(c.f));
         FacciaProva d({{{0, 0, 0}, {0.001, 0, 0}, {1, 1, 0}}});
         QVERIFY(!removeDoubledPoints(d.f));
@@ -221,7 +221,7 @@ private slots:
         QTest::addColumn<Contorno3>("contorno");
         QTest::addColumn<Contorno3>("atteso");
         QTest::newRow("point inside a side") << Contorno3{{0, 0, 0}, {0.5, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}
-                                             << quadrato(0, 0, 1);
+                                             << quadratoProva(0, 0, 1);
         QTest::newRow("point inside the closing side")
             << Contorno3{{0.5, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}}
             << Contorno3{{1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}};
@@ -241,7 +241,7 @@ private slots:
 
     void copyKeepsRealContoursInItsOwnArrays()
     {
-        FacciaProva src({quadrato(0, 0, 4), {{1, 1, 0}, {2, 1, 0}}, {{1, 1, 0}, {2, 1, 0}, {2, 2, 0}}}, {0, 1, 1});
+        FacciaProva src({quadratoProva(0, 0, 4), {{1, 1, 0}, {2, 1, 0}}, {{1, 1, 0}, {2, 1, 0}, {2, 2, 0}}}, {0, 1, 1});
         pronta(src.f);
         src.f.idParte = 5;
         src.f.numFaccia = 8;
@@ -277,7 +277,7 @@ private slots:
     {
         numPoligoniVisibiliVR = 2;
         poligoniVisibiliVR = static_cast<PoligonoVR*>(std::malloc(2 * sizeof(PoligonoVR)));
-        FacciaProva buona({quadrato(0, 0, 1)}), degenere({{{0, 0, 0}, {1, 0, 0}}});
+        FacciaProva buona({quadratoProva(0, 0, 1)}), degenere({{{0, 0, 0}, {1, 0, 0}}});
         poligoniVisibiliVR[0] = buona.f;
         poligoniVisibiliVR[1] = degenere.f;
         initPoligonoVR(buona.f); // the list owns them now
