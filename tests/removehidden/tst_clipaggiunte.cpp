@@ -8,7 +8,6 @@
 
 #include <QTest>
 
-#include <cstring>
 #include <sys/resource.h>
 
 namespace tst_clipaggiunte {
@@ -40,7 +39,16 @@ bool sanitizzato()
     return true;
 #endif
 #endif
-    return false;
+    // Under the memory checker every allocation and the stack go through its own mappings.
+    return qEnvironmentVariable("LD_PRELOAD").contains(QLatin1String("vgpreload"));
+}
+
+// Touches stack pages now, so that no call under the address-space limit has to grow it.
+void preparaStack()
+{
+    volatile char riserva[256 * 1024];
+    for (size_t i = 0; i < sizeof riserva; i += 4096)
+        riserva[i] = 1;
 }
 
 } // namespace
@@ -141,8 +149,7 @@ private slots:
     void inserisciSenzaMemoria()
     {
         if (sanitizzato())
-            QSKIP("the address sanitizer aborts on a failed allocation");
-        // A block large enough to live in its own mapping: growing it needs new address space.
+            QSKIP("a memory checker serves the allocations itself");
         // 64 MB less one vertex: a block of its own mapping that fills its last page, so
         // one vertex more needs new address space.
         const int32_t n = 2 * 1024 * 1024 - 1;
@@ -162,6 +169,7 @@ private slots:
         rlimit stretto = vecchio;
         stretto.rlim_cur = 1; // no new address space at all
         bool esito = true;
+        preparaStack();
         const QByteArray errore = catturaFlusso(stderr, [&] {
             setrlimit(RLIMIT_AS, &stretto);
             esito = insertClipVertex(p, 0, 0, -1, -1, -1);
@@ -245,7 +253,9 @@ private slots:
         QCOMPARE(p.contorni[0].vertici, primo);
         QVERIFY(p.contorni[1].vertici != primo);
         QCOMPARE(p.buchi[1], 1);
-        QCOMPARE(std::memcmp(p.contorni[1].vertici, primo, 4 * sizeof(ClipVertex)), 0);
+        QCOMPARE(puntiDi(p.contorni[1]), rettangolo(0, 0, 1, 1));
+        QCOMPARE(p.contorni[1].vertici[3].z, 2.0);
+        QCOMPARE(p.contorni[1].vertici[3].mark, int16_t(5));
         QVERIFY(addClipContour(p, ClipContour{0, nullptr}, 0));
         QCOMPARE(p.numContorni, 3);
         QVERIFY(!p.contorni[2].vertici);
