@@ -23,11 +23,6 @@ double areaConSegno(const ClipContour& contorno)
     return somma / 2.0;
 }
 
-void segnalaMemoria(const char* passo)
-{
-    std::fprintf(stderr, "gpc malloc failure: %s\n", passo);
-}
-
 void indiceErrato()
 {
     std::fputs("Indice errato ", stdout);
@@ -76,12 +71,12 @@ int32_t removeSmallContours(ClipPolygon& polygon, int16_t& cancellato, double mi
     ClipPolygon nuovo{0, nullptr, nullptr};
     nuovo.buchi = static_cast<int32_t*>(std::malloc(size_t(restano) * sizeof(int32_t)));
     if (!nuovo.buchi) {
-        segnalaMemoria("hole flag array creation");
+        clipMallocFailure("hole flag array creation");
         return -1;
     }
     nuovo.contorni = static_cast<ClipContour*>(std::malloc(size_t(restano) * sizeof(ClipContour)));
     if (!nuovo.contorni) {
-        segnalaMemoria("contour creation");
+        clipMallocFailure("contour creation");
         freeClipPolygon(nuovo);
         return -1;
     }
@@ -93,7 +88,7 @@ int32_t removeSmallContours(ClipPolygon& polygon, int16_t& cancellato, double mi
         if (vecchio.numVertici > 0 && vecchio.vertici) {
             copia.vertici = static_cast<ClipVertex*>(std::malloc(size_t(vecchio.numVertici) * sizeof(ClipVertex)));
             if (!copia.vertici) {
-                segnalaMemoria("vertex creation9");
+                clipMallocFailure("vertex creation9");
                 freeClipPolygon(nuovo);
                 return -1;
             }
@@ -124,7 +119,7 @@ bool insertClipVertex(ClipPolygon& polygon, int32_t contour, int32_t position,
     }
     auto* vertici = static_cast<ClipVertex*>(std::realloc(c.vertici, size_t(n + 1) * sizeof(ClipVertex)));
     if (!vertici) {
-        segnalaMemoria("vertex insertion");
+        clipMallocFailure("vertex insertion");
         return false;
     }
     std::memmove(vertici + position + 1, vertici + position, size_t(n - position) * sizeof(ClipVertex));

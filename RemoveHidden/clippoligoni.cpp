@@ -19,11 +19,6 @@
 
 namespace {
 
-void segnalaMemoria(const char* passo)
-{
-    std::fprintf(stderr, "gpc malloc failure: %s\n", passo);
-}
-
 // malloc that names the step when it fails; zero bytes allocate nothing and succeed.
 template <class T>
 bool riserva(T*& puntatore, size_t quanti, const char* passo)
@@ -33,7 +28,7 @@ bool riserva(T*& puntatore, size_t quanti, const char* passo)
         return true;
     puntatore = static_cast<T*>(std::malloc(quanti * sizeof(T)));
     if (!puntatore) {
-        segnalaMemoria(passo);
+        clipMallocFailure(passo);
         return false;
     }
     return true;
@@ -341,7 +336,7 @@ bool clipPolygons(ClipOp op, const ClipPolygon& subject, const ClipPolygon& clip
         if (!daPercorsi(uscita, scala, nuovo))
             return false;
     } catch (const std::bad_alloc&) {
-        segnalaMemoria("polygon node creation");
+        clipMallocFailure("polygon node creation");
         return false;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Ritaglio dei poligoni non riuscito: %s\n", e.what());
@@ -352,6 +347,11 @@ bool clipPolygons(ClipOp op, const ClipPolygon& subject, const ClipPolygon& clip
         freeClipPolygon(result);
     result = nuovo;
     return true;
+}
+
+void clipMallocFailure(const char* step)
+{
+    std::fprintf(stderr, "gpc malloc failure: %s\n", step);
 }
 
 void freeClipPolygon(ClipPolygon& polygon)

@@ -26,4 +26,8 @@ void freeClipPolygon(ClipPolygon& polygon);
 // False when memory runs out; the polygon is then unchanged.
 bool addClipContour(ClipPolygon& polygon, const ClipContour& contour, int32_t hole);
 
+// Prints "gpc malloc failure: <step>" on the standard error stream: the engine's word for
+// an allocation that failed, before the failure goes back to the caller.
+void clipMallocFailure(const char* step);
+
 #endif // CLIPPOLIGONI_H
