@@ -8,13 +8,12 @@
 #ifndef MEMORIAVR_H
 #define MEMORIAVR_H
 
+#include "RemoveHidden/clippoligoni.h"
+
 #include <cstddef>
 #include <cstdlib>
 
 enum EsitoVR : int { kEsitoFallito = -1, kEsitoNo = 0, kEsitoSi = 1 };
-
-// Prints the failure of step `passo`.
-void segnalaMemoriaEsauritaVR(const char* passo);
 
 // malloc of `numero` records; null, reported under `passo`, when it fails. Zero
 // records give null without a report.
@@ -25,7 +24,7 @@ T* allocaVR(std::size_t numero, const char* passo)
         return nullptr;
     T* blocco = static_cast<T*>(std::malloc(numero * sizeof(T)));
     if (!blocco)
-        segnalaMemoriaEsauritaVR(passo);
+        clipMallocFailure(passo);
     return blocco;
 }
 

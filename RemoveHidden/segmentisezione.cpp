@@ -37,7 +37,7 @@ bool spazioPerSegmento()
     const int32_t nuovoMassimo = maxSegmentiVR > 0 ? maxSegmentiVR * 2 : kSegmentiInizialiVR;
     auto* nuovi = static_cast<SegmentoVR*>(std::realloc(segmentiVR, sizeof(SegmentoVR) * nuovoMassimo));
     if (!nuovi) {
-        segnalaMemoriaEsauritaVR("section segment creation");
+        clipMallocFailure("section segment creation");
         return false;
     }
     segmentiVR = nuovi;
