@@ -1,5 +1,7 @@
 #include "RemoveHidden/parametrivr.h"
 
+#include "RemoveHidden/statovr.h"
+
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
 
@@ -31,6 +33,7 @@ void setUnioneReale(bool valore) { parametri().unioneReale = valore; }
 void initGlobalVR()
 {
     resetGlobalVR();
+    resetStatoVR();
 }
 
 void resetGlobalVR()

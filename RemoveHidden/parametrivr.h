@@ -34,8 +34,7 @@ void setTolleranzaY(double valore);
 void setTolleranzaZ(double valore);
 void setUnioneReale(bool valore);
 
-// The parameters at their defaults; the engine's result state joins them when the
-// engine exists.
+// The parameters at their defaults and the engine holding nothing.
 void initGlobalVR();
 // The parameters at their defaults, nothing else.
 void resetGlobalVR();

@@ -19,6 +19,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "exchange/ifc/importifc.h"
 #include "platform/drawingdb/oddbdatabase.h"
+#include "RemoveHidden/parametrivr.h"
 #include "scene/graphicsview.h"
 #include "scene/myarcgraphicitem.h"
 #include "scene/scene.h"
@@ -300,7 +301,9 @@ MainWindow::MainWindow(QWidget* parent)
     // 26.
     layoutList.clear();
 
-    // 27. The hidden-line engine's globals (initGlobalVR) wait for that engine.
+    // 27. The hidden-line engine: default parameters and an empty state, then the
+    // parameters saved by the user.
+    initGlobalVR();
     leggiParametriDefaultVR();
 
     // 28. Natural scale.

@@ -19,6 +19,8 @@ PACKAGES=(
   libogre-1.12-dev libassimp-dev libpcl-dev libpoco-dev libstb-dev
   # our own platform layers stand on these
   libglu1-mesa-dev libdxflib-dev libpoppler-qt6-dev libpoppler-private-dev libembree-dev
+  # the polygon clipper of the hidden-line engine clips on it
+  libpolyclipping-dev
   # outside programs and fonts
   ffmpeg fonts-liberation2 fonts-dejavu
   # test helpers: a display for GL tests, and the programs that check our output files

@@ -1,0 +1,73 @@
+// The hidden-line engine's process-wide state: the collected faces, their sort
+// orders, the matrices, the cutting plane, the section lines and the results of the
+// two visibility phases. One instance for the program; the whole engine runs on the
+// GUI thread, one operation at a time, and nothing started from the events it lets
+// through may touch this state.
+#ifndef STATOVR_H
+#define STATOVR_H
+
+#include "RemoveHidden/poligonovr.h"
+
+#include <cstdint>
+
+extern PoligonoVR* poligoniVR;
+extern int32_t numPoligoniVR;
+
+// Face indices, 0 … n−1 after collection, sorted by the first visibility phase.
+extern int32_t* ordineMaxZ;
+extern int32_t* ordineMinX;
+extern int32_t* ordineMinY;
+extern int32_t* ordineMaxX;
+extern int32_t* ordineMaxY;
+
+// Row-major, acting on column vectors.
+extern double matriceVista[4][4];
+extern double matriceProiezione[4][4];
+extern bool prospetticaVR;
+// The plane the current cut keeps the negative side of.
+extern double pianoTaglio[4];
+
+// The camera of the run: near and far distance and field angle (degrees). Read once
+// by the collection, so the tolerant point tests need no window and stay fixed while
+// a phase runs.
+extern double distanzaMinimaVR;
+extern double distanzaMassimaVR;
+extern double angoloCampoVR;
+
+extern SegmentoVR* segmentiVR;
+extern int32_t numSegmentiVR;
+extern int32_t maxSegmentiVR;
+extern SegmentoVR* segmentiApertiVR;
+extern int32_t numSegmentiApertiVR;
+
+extern PoligonoVR* poligoniSezioneVR;
+extern int32_t numPoligoniSezioneVR;
+extern PoligonoVR* sezioniVR;
+extern int32_t numSezioniVR;
+
+extern PoligonoVR* poligoniVisibiliVR;
+extern int32_t numPoligoniVisibiliVR;
+extern PoligonoVR* poligoniDisegnoVR;
+extern int32_t numPoligoniDisegnoVR;
+extern PoligonoVR* poligoniUnitiVR;
+extern int32_t numPoligoniUnitiVR;
+
+extern bool richiestaFaseA;
+extern bool richiestaFaseB;
+// The faces must be collected again before a phase runs.
+extern bool raccoltaRichiesta;
+// The result held: 0 none, 1 first phase, 2 second phase.
+extern int16_t modoVR;
+
+// Frees every face of a list and the list itself; the count becomes 0.
+void freeListaPoligoniVR(PoligonoVR*& lista, int32_t& numero);
+
+// Clears the collected faces and the section data and asks for a new collection.
+// The section polygons go only when section lines exist.
+void freeFacesVR();
+
+// The engine holds nothing: every list freed, counters 0, phases off, no result,
+// faces to be collected.
+void resetStatoVR();
+
+#endif // STATOVR_H
