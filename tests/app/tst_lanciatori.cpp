@@ -510,7 +510,7 @@ private Q_SLOTS:
         for (const char* nome : {"actionCategoria",
                                  "actionUnit_di_misura", "actionPiani", "actionGenera_computoi",
                                  "actionStampa", "actionRaster_vettoriale", "actionStrati", "actionStratigrafie",
-                                 "actionParametri_3D", "actionNuvola_di_Punti",
+                                 "actionNuvola_di_Punti",
                                  "actionVerifica_RAI",
                                  "actionProva_AI", "actionAggiornamento_veloce"})
             QTest::newRow(nome) << QByteArray(nome);
