@@ -43,6 +43,44 @@ const char* const kCameraDelViewer = "myCam";
 constexpr double kPassoZoom = 1.2;
 constexpr int kDurataMessaggioVassoio = 10000;
 
+// What a quality preset writes into the renderer settings. Every preset renders with
+// shadows and denoising on the path tracer at 1024 x 768; the spare lists and the tone
+// mapping are not a preset's.
+struct PresetRender {
+    qint32 aoSamples;
+    float varianceThreshold;
+    qint32 maxPathLength;
+    float minContribution;
+    qint32 pixelSamples;
+    qint32 lightSamples;
+    qint32 roulettePathLength;
+    float volumeSamplingRate;
+    qint32 nMaxIter;
+    qint32 maxScatteringEvents;
+};
+
+constexpr PresetRender kValoriRapido{0, 0.2f, 4, 0.01f, 1, 1, 1, 2.0f, 3, 5};
+constexpr PresetRender kValoriNormale{1, 0.05f, 20, 0.005f, 1, -1, 4, 1.0f, 5, 20};
+constexpr PresetRender kValoriAltaQualita{2, 0.01f, 30, 0.001f, 16, 8, 8, 0.5f, 10, 20};
+
+void applicaPreset(PreferencesOSPray& p, const PresetRender& v)
+{
+    p.aoSamples = v.aoSamples;
+    p.varianceThreshold = v.varianceThreshold;
+    p.enableShadow = true;
+    p.maxPathLength = v.maxPathLength;
+    p.minContribution = v.minContribution;
+    p.pixelSamples = v.pixelSamples;
+    p.lightSamples = v.lightSamples;
+    p.renderName = QStringLiteral("pathtracer");
+    p.roulettePathLength = v.roulettePathLength;
+    p.volumeSamplingRate = v.volumeSamplingRate;
+    p.nMaxIter = v.nMaxIter;
+    p.dimImg = QSize(1024, 768);
+    p.maxScatteringEvents = v.maxScatteringEvents;
+    p.denoise = true;
+}
+
 } // namespace
 
 // The wheel over the picture zooms it: the view itself would only scroll.
@@ -128,21 +166,7 @@ void OSPRayViewerMain::updatePreferencesMainWin()
 
 void OSPRayViewerMain::applyNormalPreset()
 {
-    PreferencesOSPray& p = *m_prefs;
-    p.aoSamples = 1;
-    p.varianceThreshold = 0.05f;
-    p.enableShadow = true;
-    p.maxPathLength = 20;
-    p.minContribution = 0.005f;
-    p.pixelSamples = 1;
-    p.lightSamples = -1;
-    p.renderName = QStringLiteral("pathtracer");
-    p.roulettePathLength = 4;
-    p.volumeSamplingRate = 1.0f;
-    p.nMaxIter = 5;
-    p.dimImg = QSize(1024, 768);
-    p.maxScatteringEvents = 20;
-    p.denoise = true;
+    applicaPreset(*m_prefs, kValoriNormale);
 }
 
 void OSPRayViewerMain::resetImageOptions()
@@ -183,24 +207,10 @@ void OSPRayViewerMain::mostraRecordNegliSpinBox()
 
 void OSPRayViewerMain::on_comboBox_activated(int index)
 {
-    PreferencesOSPray& p = *m_prefs;
     switch (index) {
     case kRapido:
         resetImageOptions();
-        p.aoSamples = 0;
-        p.varianceThreshold = 0.2f;
-        p.enableShadow = true;
-        p.maxPathLength = 4;
-        p.minContribution = 0.01f;
-        p.pixelSamples = 1;
-        p.lightSamples = 1;
-        p.renderName = QStringLiteral("pathtracer");
-        p.roulettePathLength = 1;
-        p.volumeSamplingRate = 2.0f;
-        p.nMaxIter = 3;
-        p.dimImg = QSize(1024, 768);
-        p.maxScatteringEvents = 5;
-        p.denoise = true;
+        applicaPreset(*m_prefs, kValoriRapido);
         break;
     case kNormale:
         resetImageOptions();
@@ -208,20 +218,7 @@ void OSPRayViewerMain::on_comboBox_activated(int index)
         break;
     case kAltaQualita:
         resetImageOptions();
-        p.aoSamples = 2;
-        p.varianceThreshold = 0.01f;
-        p.enableShadow = true;
-        p.maxPathLength = 30;
-        p.minContribution = 0.001f;
-        p.pixelSamples = 16;
-        p.lightSamples = 8;
-        p.renderName = QStringLiteral("pathtracer");
-        p.roulettePathLength = 8;
-        p.volumeSamplingRate = 0.5f;
-        p.nMaxIter = 10;
-        p.dimImg = QSize(1024, 768);
-        p.maxScatteringEvents = 20;
-        p.denoise = true;
+        applicaPreset(*m_prefs, kValoriAltaQualita);
         break;
     case kPersonalizzato:
         if (!leggiRenderPersonalizzato()) {
