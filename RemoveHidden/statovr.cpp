@@ -97,3 +97,24 @@ void resetStatoVR()
     modoVR = 0;
     raccoltaRichiesta = true;
 }
+
+namespace {
+int livelloUsoMotoreVR = 0;
+}
+
+std::string erroreVR;
+
+bool motoreVRInUso()
+{
+    return livelloUsoMotoreVR > 0;
+}
+
+UsoMotoreVR::UsoMotoreVR()
+{
+    ++livelloUsoMotoreVR;
+}
+
+UsoMotoreVR::~UsoMotoreVR()
+{
+    --livelloUsoMotoreVR;
+}

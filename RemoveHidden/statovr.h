@@ -9,6 +9,7 @@
 #include "RemoveHidden/poligonovr.h"
 
 #include <cstdint>
+#include <string>
 
 extern PoligonoVR* poligoniVR;
 extern int32_t numPoligoniVR;
@@ -58,6 +59,27 @@ extern bool richiestaFaseB;
 extern bool raccoltaRichiesta;
 // The result held: 0 none, 1 first phase, 2 second phase.
 extern int16_t modoVR;
+
+// True while a stage of the engine runs. The stages let the event loop run so that the
+// progress bar repaints; whatever those events start and would touch the engine's
+// state (a refresh of the vector view, a document load, a copy onto the plan) asks
+// this first and refuses.
+bool motoreVRInUso();
+
+// Marks the engine busy for its lifetime; nests.
+class UsoMotoreVR
+{
+public:
+    UsoMotoreVR();
+    ~UsoMotoreVR();
+    UsoMotoreVR(const UsoMotoreVR&) = delete;
+    UsoMotoreVR& operator=(const UsoMotoreVR&) = delete;
+};
+
+// Why the last run of a stage stopped, in words for the user (memory ran out, a camera
+// that defines no view); empty when it completed. Each stage clears it when it starts
+// from outside the engine and sets it where it stops.
+extern std::string erroreVR;
 
 // Frees every face of a list and the list itself; the count becomes 0.
 void freeListaPoligoniVR(PoligonoVR*& lista, int32_t& numero);
