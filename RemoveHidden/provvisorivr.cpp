@@ -3,7 +3,6 @@
 #include "RemoveHidden/primafasevr.h"
 #include "RemoveHidden/raccoltavr.h"
 #include "RemoveHidden/secondafasevr.h"
-#include "RemoveHidden/sezionivr.h"
 
 #include <QtGlobal>
 
@@ -17,13 +16,6 @@ bool projectFacesVR() { qFatal("projectFacesVR: not available yet"); }
 // --- first phase
 EsitoVR removeHiddenVR(MainWindow*) { qFatal("removeHiddenVR: not available yet"); }
 // --- end first phase
-
-// --- section polygons
-void freeSectionPolygons() { qFatal("freeSectionPolygons: not available yet"); }
-bool buildSectionPolygonsVR() { qFatal("buildSectionPolygonsVR: not available yet"); }
-bool chainSegments(SegmentoVR*, int32_t) { qFatal("chainSegments: not available yet"); }
-bool uniteSectionPolygons() { qFatal("uniteSectionPolygons: not available yet"); }
-// --- end section polygons
 
 // --- second phase
 bool mergeCoplanarVR(MainWindow*) { qFatal("mergeCoplanarVR: not available yet"); }

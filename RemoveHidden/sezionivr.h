@@ -18,9 +18,18 @@ void freeSectionPolygons();
 // out; the lists are then freed.
 bool buildSectionPolygonsVR();
 
-// Chains the segments (reordering and shrinking the array) into `poligoniSezioneVR`
-// and `segmentiApertiVR`.
+// Chains the segments (reordering the array in place: it stays a permutation of the
+// lines) into `poligoniSezioneVR` and `segmentiApertiVR`, which must have room for
+// `numero` records beyond their counts.
 bool chainSegments(SegmentoVR* segmenti, int32_t numero);
+
+// Brings the segments of the part among the first `numero` to the front, keeping
+// their order (the others are swapped out of the way).
+void groupSegmentsByPart(SegmentoVR* segmenti, int32_t numero, int32_t idParte);
+
+// A chain of three segments or more becomes a grey section polygon at the end of
+// `poligoniSezioneVR` (one vertex at each segment's start); shorter ones are ignored.
+bool addSectionPolygon(const SegmentoVR* catena, int32_t numero);
 
 // Rebuilds `sezioniVR` from `poligoniSezioneVR`.
 bool uniteSectionPolygons();
