@@ -2,7 +2,6 @@
 // Every stage removes its own lines here when it lands.
 #include "RemoveHidden/primafasevr.h"
 #include "RemoveHidden/raccoltavr.h"
-#include "RemoveHidden/secondafasevr.h"
 
 #include <QtGlobal>
 
@@ -16,9 +15,3 @@ bool projectFacesVR() { qFatal("projectFacesVR: not available yet"); }
 // --- first phase
 EsitoVR removeHiddenVR(MainWindow*) { qFatal("removeHiddenVR: not available yet"); }
 // --- end first phase
-
-// --- second phase
-bool mergeCoplanarVR(MainWindow*) { qFatal("mergeCoplanarVR: not available yet"); }
-bool canMerge(const PoligonoVR&, const PoligonoVR&) { qFatal("canMerge: not available yet"); }
-bool scartaVertici(PoligonoVR&) { qFatal("scartaVertici: not available yet"); }
-// --- end second phase

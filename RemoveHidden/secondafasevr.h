@@ -15,7 +15,9 @@ bool mergeCoplanarVR(MainWindow* finestra);
 // The two faces may be merged: same colour, normals within the union angle.
 bool canMerge(const PoligonoVR& p, const PoligonoVR& q);
 
-// Removes thin triangles, spikes and doubled points from a merged face.
+// Removes thin triangles, spikes and doubled points from a merged face (x and y
+// only), telling each on the standard output. It allocates nothing, so it cannot
+// stop: false means the face kept too few vertices and is now `cancellato`.
 bool scartaVertici(PoligonoVR& face);
 
 #endif // SECONDAFASEVR_H
