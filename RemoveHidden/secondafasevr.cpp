@@ -63,6 +63,27 @@ bool vicini(const ClipVertex& a, const ClipVertex& b)
     return std::fabs(a.x - b.x) < getTolleranzaX() && std::fabs(a.y - b.y) < getTolleranzaY();
 }
 
+// One pass of the vertex discard: `passo` at every vertex from the last of each
+// contour down to `ultimo`; a face left with one contour of fewer than three vertices
+// is cancelled at once, after `messaggio`. False when that happened.
+template <class Passo>
+bool passata(PoligonoVR& f, int32_t ultimo, const char* messaggio, Passo passo)
+{
+    for (int32_t c = 0; c < f.numContorni; ++c) {
+        for (int32_t n = f.contorni[c].numVertici - 1; n >= ultimo; --n) {
+            if (f.contorni[c].numVertici == 0)
+                break;
+            passo(c, n, f.contorni[c]);
+            if (singoloContornoCorto(f)) {
+                f.cancellato = 1;
+                std::printf("%s", messaggio);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 double areaTriangolo(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c)
 {
     ClipVertex vertici[3] = {{a.x, a.y, 0, 0}, {b.x, b.y, 0, 0}, {c.x, c.y, 0, 0}};
@@ -238,57 +259,29 @@ bool scartaVertici(PoligonoVR& f)
         return false;
     }
     // Thin corner triangles: the middle corner goes.
-    for (int32_t c = 0; c < f.numContorni; ++c) {
-        for (int32_t n = f.contorni[c].numVertici - 1; n >= 0; --n) {
-            const ClipContour& k = f.contorni[c];
-            const int32_t m = k.numVertici;
-            if (m == 0)
-                break;
-            if (areaTriangolo(k.vertici[n], k.vertici[(n + 1) % m], k.vertici[(n + 2) % m]) < getAreaMinima()) {
-                std::printf("minscarto\n");
-                removeClipVertex(f, c, (n + 1) % m);
-            }
-            if (singoloContornoCorto(f)) {
-                f.cancellato = 1;
-                std::printf("errore su minscarto\n");
-                return false;
-            }
-        }
-    }
+    const bool vivo = passata(f, 0, "errore su minscarto\n", [&f](int32_t c, int32_t n, const ClipContour& k) {
+        const int32_t m = k.numVertici;
+        if (areaTriangolo(k.vertici[n], k.vertici[(n + 1) % m], k.vertici[(n + 2) % m]) >= getAreaMinima())
+            return;
+        std::printf("minscarto\n");
+        removeClipVertex(f, c, (n + 1) % m);
+    });
     // Spikes A → B → A′: the tip and the first point go, A′ stays.
-    for (int32_t c = 0; c < f.numContorni; ++c) {
-        for (int32_t n = f.contorni[c].numVertici - 1; n >= 0; --n) {
-            const ClipContour& k = f.contorni[c];
-            const int32_t m = k.numVertici;
-            if (m == 0)
-                break;
-            if (vicini(k.vertici[n], k.vertici[(n + 2) % m])) {
-                std::printf("Tscarto\n");
-                removeClipVertex(f, c, (n + 1) % m);
-                // At the wrap-around this position is gone: only the removal's own
-                // message, and the doubled point left there goes below.
-                removeClipVertex(f, c, n);
-            }
-            if (singoloContornoCorto(f)) {
-                f.cancellato = 1;
-                return false;
-            }
-        }
-    }
-    for (int32_t c = 0; c < f.numContorni; ++c) {
-        for (int32_t n = f.contorni[c].numVertici - 1; n >= 1; --n) {
-            const ClipContour& k = f.contorni[c];
-            if (vicini(k.vertici[n], k.vertici[n - 1])) {
-                std::printf("doppi punti scarto\n");
-                removeClipVertex(f, c, n - 1);
-            }
-            if (singoloContornoCorto(f)) {
-                f.cancellato = 1;
-                return false;
-            }
-        }
-    }
-    return true;
+    return vivo && passata(f, 0, "", [&f](int32_t c, int32_t n, const ClipContour& k) {
+        const int32_t m = k.numVertici;
+        if (!vicini(k.vertici[n], k.vertici[(n + 2) % m]))
+            return;
+        std::printf("Tscarto\n");
+        removeClipVertex(f, c, (n + 1) % m);
+        // At the wrap-around this position is gone: only the removal's own message,
+        // and the doubled point left there goes in the next pass.
+        removeClipVertex(f, c, n);
+    }) && passata(f, 1, "", [&f](int32_t c, int32_t n, const ClipContour& k) {
+        if (!vicini(k.vertici[n], k.vertici[n - 1]))
+            return;
+        std::printf("doppi punti scarto\n");
+        removeClipVertex(f, c, n - 1);
+    });
 }
 
 bool mergeCoplanarVR(MainWindow* finestra)

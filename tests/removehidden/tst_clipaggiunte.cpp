@@ -2,6 +2,7 @@
 // vertices in and out (with their refusals) and the point-in-contour rule on the edges.
 #include "RemoveHidden/clipaggiunte.h"
 #include "RemoveHidden/clippoligoni.h"
+#include "tests/removehidden/memoriaprova.h"
 #include "tests/removehidden/poligoniprova.h"
 #include "tests/removehidden/uscitastandard.h"
 #include "tests/testrunner.h"
@@ -28,19 +29,6 @@ Punti rovescia(Punti p)
 {
     std::reverse(p.begin(), p.end());
     return p;
-}
-
-bool sanitizzato()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#endif
-#endif
-    // Under the memory checker every allocation and the stack go through its own mappings.
-    return qEnvironmentVariable("LD_PRELOAD").contains(QLatin1String("vgpreload"));
 }
 
 // Touches stack pages now, so that no call under the address-space limit has to grow it.
@@ -148,7 +136,7 @@ private slots:
     // The reallocation is checked: when it fails the contour stays as it was.
     void inserisciSenzaMemoria()
     {
-        if (sanitizzato())
+        if (removehidden::sottoVerificaMemoria())
             QSKIP("a memory checker serves the allocations itself");
         // 64 MB less one vertex: a block of its own mapping that fills its last page, so
         // one vertex more needs new address space.

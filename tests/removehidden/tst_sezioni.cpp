@@ -6,6 +6,7 @@
 #include "RemoveHidden/sezionivr.h"
 #include "RemoveHidden/statovr.h"
 #include "tests/removehidden/facceprova.h"
+#include "tests/removehidden/memoriaprova.h"
 #include "tests/testrunner.h"
 
 #include <QTest>
@@ -88,18 +89,6 @@ double areaRiempita(const PoligonoVR& p)
     const double area = clipPolygonArea(r);
     freeClipPolygon(r);
     return area;
-}
-
-bool conVerificaMemoria()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#endif
-#endif
-    return false;
 }
 
 int sezioniVive()
@@ -342,7 +331,7 @@ private slots:
     // the program goes on.
     void memoryFailureIsReported()
     {
-        if (conVerificaMemoria())
+        if (sottoVerificaMemoria())
             QSKIP("the memory checker stops on an allocation this large");
         impostaSegmenti(latiQuadrato(0, 0, 10));
         // Far more lines than any machine has room for section polygons of.
