@@ -9,6 +9,7 @@
 #include "RemoveHidden/vicinatovr.h"
 #include "tests/finestraprova.h"
 #include "tests/removehidden/facceprova.h"
+#include "tests/removehidden/memoriaprova.h"
 #include "tests/removehidden/uscitacatturata.h"
 #include "tests/testrunner.h"
 
@@ -260,6 +261,25 @@ private slots:
         QCOMPARE(esito, vivo);
         QCOMPARE(f.f.cancellato, int16_t(vivo ? 0 : 1));
         QCOMPARE(puntiDi(f.f, 0), resto);
+    }
+
+    // Memory that cannot be had stops the phase with a message and nothing half made;
+    // the program goes on.
+    void memoryFailureIsReported()
+    {
+        if (sottoVerificaMemoria())
+            QSKIP("the memory checker stops on an allocation this large");
+        impostaPezzi({{rettangolo(0, 0, 10, 10)}});
+        // Far more pieces than any machine has room for merged faces of.
+        numPoligoniVisibiliVR = 0x7fffffff;
+        const bool esito = mergeCoplanarVR(nullptr);
+        numPoligoniVisibiliVR = 1;
+        if (esito)
+            QSKIP("the allocation did not fail here");
+        QVERIFY(!erroreVR.empty());
+        QVERIFY(!poligoniUnitiVR);
+        QCOMPARE(numPoligoniUnitiVR, 0);
+        QVERIFY(!motoreVRInUso());
     }
 
     // The neighbour search behind the pair passes: every pair the exact box test
