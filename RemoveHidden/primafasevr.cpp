@@ -365,8 +365,10 @@ bool eseguiPrimaFase(QProgressBar* barra)
     const int32_t n = numPoligoniVR;
     LavoroPrimaFase lavoro;
     poligoniVisibiliVR = allocaVR<PoligonoVR>(n, "visible list creation");
+    if (n > 0 && !poligoniVisibiliVR)
+        return false;
     lavoro.trasparenti = allocaVR<PoligonoVR>(n, "transparent list creation");
-    if (n > 0 && (!poligoniVisibiliVR || !lavoro.trasparenti))
+    if (n > 0 && !lavoro.trasparenti)
         return false;
     if (n > 0 && !preparaOrdini())
         return false;
@@ -405,7 +407,10 @@ int32_t selectCandidates(int32_t a, const GriglieVR& griglie, const int32_t*& ca
     };
     int32_t scelta = 0;
     for (int32_t k = 0; k < 8; ++k) {
-        if (k < 5 && fonti[k].numero <= 1)
+        // A prefix of one entry holds another face unless that entry is A itself: a face
+        // parallel to the drawing (maxZ = minZ) is not among the faces reaching in front
+        // of its own minZ, and the one face in front of it must still cut it.
+        if (k < 5 && (fonti[k].numero == 0 || (fonti[k].numero == 1 && fonti[k].lista[0] == a)))
             return 0;
         if (fonti[k].numero < fonti[scelta].numero)
             scelta = k;
