@@ -1,9 +1,9 @@
 #include "RemoveHidden/primafasevr.h"
 
-#include "RemoveHidden/avanzamentovr.h"
 #include "RemoveHidden/clipaggiunte.h"
 #include "RemoveHidden/copiepoligonivr.h"
 #include "RemoveHidden/divisionepiani.h"
+#include "RemoveHidden/eventivr.h"
 #include "RemoveHidden/parametrivr.h"
 #include "RemoveHidden/puliziacontorni.h"
 #include "RemoveHidden/raccoltavr.h"
@@ -35,6 +35,8 @@ constexpr double kScartoOpacita = 0.01;
 
 const char* const kErroreMemoriaPrimaFase =
     "Memoria insufficiente: il calcolo delle linee nascoste si è interrotto.";
+const char* const kMotoreOccupatoPrimaFase =
+    "Le linee nascoste si stanno ancora calcolando: attendere la fine del calcolo in corso.";
 
 bool facciaOpaca(const PoligonoVR& f) { return std::fabs(f.colore[3] - 1.0) < kScartoOpacita; }
 
@@ -111,6 +113,18 @@ EsitoVR tagliaTrafitta(PoligonoVR& p, PoligonoVR& q)
     freeClipPolygon(negativa);
     freeClipPolygon(positiva);
     return esito;
+}
+
+// Shows the progress when it moves (with no bar `ultimo` follows it) and lets the
+// pending events through.
+void mostraAvanzamento(QProgressBar* barra, int valore, int& ultimo)
+{
+    if (valore == (barra ? barra->value() : ultimo))
+        return;
+    ultimo = valore;
+    if (barra)
+        barra->setValue(valore);
+    lasciaPassareEventiVR();
 }
 
 // Faces whose key is below `limite`, in an order sorted by that key ascending: they
@@ -286,7 +300,7 @@ bool tagliaFacce(QProgressBar* barra, LavoroPrimaFase& lavoro)
         const int32_t b = n - 1 - i;
         if (poligoniVR[b].cancellato || facciaDiTaglio(poligoniVR[b]))
             continue;
-        avanzamentoVR(barra, int(i * 100.0 / n), ultimo);
+        mostraAvanzamento(barra, int(i * 100.0 / n), ultimo);
         PoligonoVR p;
         if (!parteVisibile(b, lavoro.griglie, p))
             return false;
@@ -473,9 +487,14 @@ EsitoVR clipByOccluder(PoligonoVR& p, PoligonoVR& q)
 
 EsitoVR removeHiddenVR(MainWindow* finestra)
 {
-    if (!ingressoStadioVR())
+    // Started from an event this or another stage let through: that run goes on alone.
+    if (eventiVRInCorso()) {
+        erroreVR = kMotoreOccupatoPrimaFase;
         return kEsitoFallito;
+    }
     const bool daFuori = !motoreVRInUso();
+    if (daFuori)
+        erroreVR.clear();
     UsoMotoreVR uso;
     QProgressBar* barra = finestra ? finestra->getProgressBarVR() : nullptr;
     if (barra)
