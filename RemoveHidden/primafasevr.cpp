@@ -206,11 +206,46 @@ bool preparaOrdini()
     return true;
 }
 
+// What the candidate loop reads of a face, in one small record. A candidate that cannot
+// cut the face (transparent, edge-on, too small, or with a box that excludes it) is
+// passed over as the full test would pass it over, without its record being copied.
+enum TipoOccludente : uint8_t {
+    kMaiOccludente,     // transparent or edge-on
+    kOccludentePiccola, // opaque, but no contour reaches the minimum area: cancelled when met
+    kOccludente,
+};
+
+struct OccludenteVR {
+    double minX, maxX, minY, maxY, maxZ;
+    int32_t faccia;
+    uint8_t tipo;
+};
+
+OccludenteVR occludenteDi(int32_t i, double areaMinima)
+{
+    const PoligonoVR& f = poligoniVR[i];
+    uint8_t tipo = kMaiOccludente;
+    if (facciaOpaca(f) && !facciaDiTaglio(f)) {
+        // As copyPoligonoVR and removeSmallContours would judge the face's copy.
+        tipo = kOccludentePiccola;
+        for (int32_t c = 0; c < f.numContorni && tipo == kOccludentePiccola; ++c) {
+            if (f.contorni[c].numVertici >= 3 && clipContourArea(f.contorni[c]) >= areaMinima)
+                tipo = kOccludente;
+        }
+    }
+    return {f.minX, f.maxX, f.minY, f.maxY, f.maxZ, i, tipo};
+}
+
 // The work structures of one run, freed when the run ends however it ends.
 struct LavoroPrimaFase {
     GriglieVR griglie{};
     PoligonoVR* trasparenti = nullptr;
     int32_t numTrasparenti = 0;
+    // By face, and in the order of each of the five sorted orders, so that a prefix of
+    // an order is read in sequence.
+    OccludenteVR* occludenti = nullptr;
+    OccludenteVR* perOrdine[5] = {};
+    const int32_t* ordini[5] = {};
 
     ~LavoroPrimaFase()
     {
@@ -218,6 +253,41 @@ struct LavoroPrimaFase {
         liberaGrigliaVR(griglie.fine);
         liberaGrigliaVR(griglie.media);
         liberaGrigliaVR(griglie.grossa);
+        std::free(occludenti);
+        for (OccludenteVR* o : perOrdine)
+            std::free(o);
+    }
+
+    bool preparaOccludenti()
+    {
+        const int32_t n = numPoligoniVR;
+        const double areaMinima = getAreaMinima();
+        occludenti = allocaVR<OccludenteVR>(n, "occluder list creation");
+        if (!occludenti)
+            return false;
+        for (int32_t i = 0; i < n; ++i)
+            occludenti[i] = occludenteDi(i, areaMinima);
+        const int32_t* indici[5] = {ordineMaxZ, ordineMinX, ordineMinY, ordineMaxX, ordineMaxY};
+        for (int k = 0; k < 5; ++k) {
+            ordini[k] = indici[k];
+            perOrdine[k] = allocaVR<OccludenteVR>(n, "occluder list creation");
+            if (!perOrdine[k])
+                return false;
+            for (int32_t j = 0; j < n; ++j)
+                perOrdine[k][j] = occludenti[indici[k][j]];
+        }
+        return true;
+    }
+
+    // The records of a candidate list that is a prefix of a sorted order, in its order;
+    // null for a cell list.
+    const OccludenteVR* inSequenza(const int32_t* candidati) const
+    {
+        for (int k = 0; k < 5; ++k) {
+            if (candidati == ordini[k])
+                return perOrdine[k];
+        }
+        return nullptr;
     }
 };
 
@@ -248,16 +318,28 @@ bool riempiGriglie(GriglieVR& griglie)
 
 // Face B's visible part, cut by every opaque candidate in front of it; false when
 // memory ran out (P then freed).
-bool parteVisibile(int32_t b, const GriglieVR& griglie, PoligonoVR& p)
+bool parteVisibile(int32_t b, const LavoroPrimaFase& lavoro, PoligonoVR& p)
 {
     const double areaMinima = getAreaMinima();
     const int32_t* candidati = nullptr;
-    const int32_t numero = selectCandidates(b, griglie, candidati);
+    const int32_t numero = selectCandidates(b, lavoro.griglie, candidati);
+    const OccludenteVR* sequenza = numero > 0 ? lavoro.inSequenza(candidati) : nullptr;
     if (!copyPoligonoVR(p, poligoniVR[b]))
         return false;
+    // P's box stays B's while it is cut.
     for (int32_t j = 0; j < numero; ++j) {
-        PoligonoVR& q = poligoniVR[candidati[j]];
-        if (q.cancellato || !facciaOpaca(q) || facciaDiTaglio(q))
+        const OccludenteVR& o = sequenza ? sequenza[j] : lavoro.occludenti[candidati[j]];
+        if (o.tipo == kMaiOccludente)
+            continue;
+        PoligonoVR& q = poligoniVR[o.faccia];
+        if (o.tipo == kOccludentePiccola) {
+            q.cancellato = 1;
+            continue;
+        }
+        // The box test clipByOccluder starts with.
+        if (p.minZ > o.maxZ || o.minX > p.maxX || p.minX > o.maxX || o.minY > p.maxY || p.minY > o.maxY)
+            continue;
+        if (q.cancellato)
             continue;
         PoligonoVR r;
         if (!copyPoligonoVR(r, q)) {
@@ -265,11 +347,7 @@ bool parteVisibile(int32_t b, const GriglieVR& griglie, PoligonoVR& p)
             return false;
         }
         const int32_t restanoR = removeSmallContours(r, areaMinima);
-        EsitoVR taglio = kEsitoNo;
-        if (restanoR == 0)
-            q.cancellato = 1;
-        else if (restanoR > 0)
-            taglio = clipByOccluder(p, r);
+        const EsitoVR taglio = restanoR > 0 ? clipByOccluder(p, r) : kEsitoNo;
         freeClipPolygon(r);
         if (restanoR < 0 || taglio == kEsitoFallito) {
             freeClipPolygon(p);
@@ -302,7 +380,7 @@ bool tagliaFacce(QProgressBar* barra, LavoroPrimaFase& lavoro)
             continue;
         mostraAvanzamento(barra, int(i * 100.0 / n), ultimo);
         PoligonoVR p;
-        if (!parteVisibile(b, lavoro.griglie, p))
+        if (!parteVisibile(b, lavoro, p))
             return false;
         const int32_t restano = removeSmallContours(p, getAreaMinima());
         if (restano <= 0) {
@@ -387,7 +465,7 @@ bool eseguiPrimaFase(QProgressBar* barra)
     if (n > 0 && !preparaOrdini())
         return false;
     ordinaIndici();
-    if (!riempiGriglie(lavoro.griglie) || !tagliaFacce(barra, lavoro))
+    if (!riempiGriglie(lavoro.griglie) || (n > 0 && !lavoro.preparaOccludenti()) || !tagliaFacce(barra, lavoro))
         return false;
     if (numSegmentiVR > 0 && !buildSectionPolygonsVR())
         return false;

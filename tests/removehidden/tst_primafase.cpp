@@ -196,6 +196,22 @@ private slots:
         QCOMPARE(disegnati, 4 * lato * lato - interni);
     }
 
+    // A face under the minimum area, met among the candidates, is cancelled: it neither
+    // cuts nor shows.
+    void tinyFaceIsDropped()
+    {
+        caricaScena({faccia(rettangolo(0, 0, 10, 10, 0)), faccia(rettangolo(20, 20, 20.5, 20.5, 5)),
+                     faccia(rettangolo(5, 0, 15, 10, 3))});
+
+        QCOMPARE(removeHiddenVR(nullptr), kEsitoNo);
+        QCOMPARE(poligoniVR[1].cancellato, int16_t(1));
+        QCOMPARE(numPoligoniVisibiliVR, 2);
+        QCOMPARE(poligoniVisibiliVR[0].numFaccia, 3);
+        QCOMPARE(clipPolygonArea(poligoniVisibiliVR[0]), 100.0);
+        QCOMPARE(poligoniVisibiliVR[1].numFaccia, 1);
+        QVERIFY(entro(poligoniVisibiliVR[1], 0, 5, 0));
+    }
+
     // A face without vertices still enters the grids (its box is ±1e20) but no cell.
     void faceWithoutVerticesEntersNoCell()
     {
