@@ -1,6 +1,5 @@
 // Stages of the engine still being written: each stops the program loudly if reached.
 // Every stage removes its own lines here when it lands.
-#include "RemoveHidden/primafasevr.h"
 #include "RemoveHidden/raccoltavr.h"
 
 #include <QtGlobal>
@@ -12,6 +11,3 @@ double normalizeDirection(const double[3], double[3]) { qFatal("normalizeDirecti
 bool projectFacesVR() { qFatal("projectFacesVR: not available yet"); }
 // --- end collection and projection
 
-// --- first phase
-EsitoVR removeHiddenVR(MainWindow*) { qFatal("removeHiddenVR: not available yet"); }
-// --- end first phase

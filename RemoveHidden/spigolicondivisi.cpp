@@ -8,8 +8,6 @@
 #include <initializer_list>
 
 namespace {
-// Two faces further apart than this in x-y share no edge.
-constexpr double kMargineSpigoli = 1.0;
 // Edges of Q nearly parallel to the probe across P's edge are not crossed.
 constexpr double kParalleloPonte = 0.0001;
 // Crossings closer than this to the edge's middle are the edge itself.

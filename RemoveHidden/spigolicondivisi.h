@@ -8,6 +8,9 @@
 #include "RemoveHidden/memoriavr.h"
 #include "RemoveHidden/poligonovr.h"
 
+// Two faces whose boxes lie further apart than this in x or y share no edge.
+constexpr double kMargineSpigoli = 1.0;
+
 // Every edge of P that Q also has loses its outline mark in P, and with `entrambi` in
 // Q too. True when any edge was shared.
 bool markSharedEdges(PoligonoVR& p, PoligonoVR& q, bool entrambi);

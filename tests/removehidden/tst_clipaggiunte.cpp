@@ -2,14 +2,12 @@
 // vertices in and out (with their refusals) and the point-in-contour rule on the edges.
 #include "RemoveHidden/clipaggiunte.h"
 #include "RemoveHidden/clippoligoni.h"
-#include "tests/removehidden/memoriaprova.h"
+#include "tests/removehidden/memorialimitata.h"
 #include "tests/removehidden/poligoniprova.h"
 #include "tests/removehidden/uscitastandard.h"
 #include "tests/testrunner.h"
 
 #include <QTest>
-
-#include <sys/resource.h>
 
 namespace tst_clipaggiunte {
 namespace {
@@ -29,14 +27,6 @@ Punti rovescia(Punti p)
 {
     std::reverse(p.begin(), p.end());
     return p;
-}
-
-// Touches stack pages now, so that no call under the address-space limit has to grow it.
-void preparaStack()
-{
-    volatile char riserva[256 * 1024];
-    for (size_t i = 0; i < sizeof riserva; i += 4096)
-        riserva[i] = 1;
 }
 
 } // namespace
@@ -136,7 +126,7 @@ private slots:
     // The reallocation is checked: when it fails the contour stays as it was.
     void inserisciSenzaMemoria()
     {
-        if (removehidden::sottoVerificaMemoria())
+        if (sanitizzato())
             QSKIP("a memory checker serves the allocations itself");
         // 64 MB less one vertex: a block of its own mapping that fills its last page, so
         // one vertex more needs new address space.
@@ -152,17 +142,11 @@ private slots:
             p.contorni[0].vertici[i] = ClipVertex{double(i), 0, 0, 0};
         const ClipVertex* prima = p.contorni[0].vertici;
 
-        rlimit vecchio{};
-        QCOMPARE(getrlimit(RLIMIT_AS, &vecchio), 0);
-        rlimit stretto = vecchio;
-        stretto.rlim_cur = 1; // no new address space at all
-        bool esito = true;
-        preparaStack();
+        bool esito = true, limitata = false;
         const QByteArray errore = catturaFlusso(stderr, [&] {
-            setrlimit(RLIMIT_AS, &stretto);
-            esito = insertClipVertex(p, 0, 0, -1, -1, -1);
-            setrlimit(RLIMIT_AS, &vecchio);
+            limitata = senzaNuovaMemoria([&] { esito = insertClipVertex(p, 0, 0, -1, -1, -1); });
         });
+        QVERIFY(limitata);
         if (esito)
             QSKIP("the address-space limit did not stop the reallocation here");
         QVERIFY(errore.startsWith("gpc malloc failure: "));

@@ -9,7 +9,7 @@
 #include "RemoveHidden/vicinatovr.h"
 #include "tests/finestraprova.h"
 #include "tests/removehidden/facceprova.h"
-#include "tests/removehidden/memoriaprova.h"
+#include "tests/removehidden/memorialimitata.h"
 #include "tests/removehidden/uscitacatturata.h"
 #include "tests/testrunner.h"
 
@@ -267,7 +267,7 @@ private slots:
     // the program goes on.
     void memoryFailureIsReported()
     {
-        if (sottoVerificaMemoria())
+        if (poligoniprova::sanitizzato())
             QSKIP("the memory checker stops on an allocation this large");
         impostaPezzi({{rettangolo(0, 0, 10, 10)}});
         // Far more pieces than any machine has room for merged faces of.

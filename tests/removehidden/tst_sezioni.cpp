@@ -6,7 +6,7 @@
 #include "RemoveHidden/sezionivr.h"
 #include "RemoveHidden/statovr.h"
 #include "tests/removehidden/facceprova.h"
-#include "tests/removehidden/memoriaprova.h"
+#include "tests/removehidden/memorialimitata.h"
 #include "tests/testrunner.h"
 
 #include <QTest>
@@ -331,7 +331,7 @@ private slots:
     // the program goes on.
     void memoryFailureIsReported()
     {
-        if (sottoVerificaMemoria())
+        if (poligoniprova::sanitizzato())
             QSKIP("the memory checker stops on an allocation this large");
         impostaSegmenti(latiQuadrato(0, 0, 10));
         // Far more lines than any machine has room for section polygons of.
