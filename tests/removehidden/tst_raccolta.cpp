@@ -1,9 +1,11 @@
 // The collection of the engine's faces: one face per mesh part of every floor shown in
 // 3D, in world coordinates (x, height, plan y), with its floor, part, colour and number;
 // the faces the 3D view's switches hide are collected too and the switches come back;
-// parts without a plane are dropped with the engine's texts.
+// parts without a plane are dropped with the engine's texts, also from a document.
 #include "RemoveHidden/raccoltavr.h"
 #include "RemoveHidden/statovr.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/tipotrymesh.h"
 #include "tests/removehidden/facceprova.h"
 #include "tests/removehidden/finestravr.h"
 #include "tests/removehidden/uscitacatturata.h"
@@ -13,6 +15,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 
 namespace tst_raccolta {
@@ -272,6 +275,32 @@ private Q_SLOTS:
             QCOMPARE(f.minY, vertici.at(0)[1]);
         }
         resetStatoVR();
+    }
+
+    // A mesh triangle with two corners closer than the engine's tolerances: a face to
+    // the mesh builder, no three points left to the engine, which says so and goes on.
+    void parteDegenere()
+    {
+        FinestraVR w;
+        CTipoLucRec* p = w.piano(0);
+        w.scatola(p, QRectF(0, 0, kLato, kLato), 0, kLato);
+        auto* m = new CTipoMeshRec(p, &w, CTipoMeshRec::kTriMesh);
+        m->m_tipoMesh = CTipoMeshRec::kTriMesh;
+        m->vertici = {QPointF(200, 0), QPointF(300, 0), QPointF(200, 100), QPointF(300.005, 0.005)};
+        m->ztry = {0, 0, 0, 0};
+        for (const std::array<int, 3>& indici : {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{0, 1, 3}}) {
+            auto* t = new TipoTryMesh;
+            for (int j = 0; j < 3; ++j)
+                t->pointIndices[j] = indici[j];
+            m->triMesh.append(t);
+        }
+        m->createClipRegion();
+        w.guarda({-150, -120, 260}, {50, 50, 50});
+        bool esito = false;
+        const QString testo = uscitaDi([&] { esito = collectFacesVR(&w); });
+        QVERIFY(esito);
+        QVERIFY2(testo.contains(QStringLiteral("errore!Presenti poligoni degeneri!\n")), qPrintable(testo));
+        QCOMPARE(numPoligoniVR, 7);
     }
 };
 
