@@ -2,13 +2,13 @@
 // vertices in and out (with their refusals) and the point-in-contour rule on the edges.
 #include "RemoveHidden/clipaggiunte.h"
 #include "RemoveHidden/clippoligoni.h"
-#include "tests/removehidden/memoriaprova.h"
 #include "tests/removehidden/poligoniprova.h"
 #include "tests/removehidden/uscitastandard.h"
 #include "tests/testrunner.h"
 
 #include <QTest>
 
+#include <sys/resource.h>
 
 namespace tst_clipaggiunte {
 namespace {
@@ -28,6 +28,27 @@ Punti rovescia(Punti p)
 {
     std::reverse(p.begin(), p.end());
     return p;
+}
+
+bool sanitizzato()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    // Under the memory checker every allocation and the stack go through its own mappings.
+    return qEnvironmentVariable("LD_PRELOAD").contains(QLatin1String("vgpreload"));
+}
+
+// Touches stack pages now, so that no call under the address-space limit has to grow it.
+void preparaStack()
+{
+    volatile char riserva[256 * 1024];
+    for (size_t i = 0; i < sizeof riserva; i += 4096)
+        riserva[i] = 1;
 }
 
 } // namespace
@@ -143,9 +164,16 @@ private slots:
             p.contorni[0].vertici[i] = ClipVertex{double(i), 0, 0, 0};
         const ClipVertex* prima = p.contorni[0].vertici;
 
+        rlimit vecchio{};
+        QCOMPARE(getrlimit(RLIMIT_AS, &vecchio), 0);
+        rlimit stretto = vecchio;
+        stretto.rlim_cur = 1; // no new address space at all
         bool esito = true;
+        preparaStack();
         const QByteArray errore = catturaFlusso(stderr, [&] {
-            senzaNuovaMemoria([&] { esito = insertClipVertex(p, 0, 0, -1, -1, -1); });
+            setrlimit(RLIMIT_AS, &stretto);
+            esito = insertClipVertex(p, 0, 0, -1, -1, -1);
+            setrlimit(RLIMIT_AS, &vecchio);
         });
         if (esito)
             QSKIP("the address-space limit did not stop the reallocation here");

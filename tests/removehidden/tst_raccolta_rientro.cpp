@@ -8,7 +8,7 @@
 #include "document/cserialize.h"
 #include "tests/prompterprova.h"
 #include "tests/removehidden/finestravr.h"
-#include "tests/removehidden/memoriaprova.h"
+#include "tests/removehidden/memorialimitata.h"
 #include "tests/removehidden/uscitastandard.h"
 #include "tests/testrunner.h"
 #include "view3d/tipopartespli.h"

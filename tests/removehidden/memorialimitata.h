@@ -1,7 +1,8 @@
-// Allocation failures on demand: with no new address space allowed, a block that must
-// grow into new pages cannot, while what is already mapped keeps working.
-#ifndef MEMORIAPROVA_H
-#define MEMORIAPROVA_H
+// Calls made with no new address space allowed: what they allocate beyond the memory the
+// process already holds fails, so the engine's way out of exhausted memory is tested
+// without exhausting it.
+#ifndef MEMORIALIMITATA_H
+#define MEMORIALIMITATA_H
 
 #include <QtGlobal>
 
@@ -11,7 +12,7 @@
 namespace poligoniprova {
 
 // Under a memory checker every allocation and the stack go through its own mappings:
-// the limit tells nothing there.
+// the limit would stop the checker, not the call.
 inline bool sanitizzato()
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -24,7 +25,7 @@ inline bool sanitizzato()
     return qEnvironmentVariable("LD_PRELOAD").contains(QLatin1String("vgpreload"));
 }
 
-// Touches the stack the call under the limit will use, so that it is mapped already.
+// Touches stack pages now, so that no call under the address-space limit has to grow it.
 inline void preparaStack()
 {
     volatile char riserva[256 * 1024];
@@ -32,20 +33,23 @@ inline void preparaStack()
         riserva[i] = 1;
 }
 
-// Runs `chiamata` with no new address space at all.
+// Runs the call under the limit and lifts it afterwards; false when the limit could not
+// be read (the call is then not made).
 template <class F>
-void senzaNuovaMemoria(F&& chiamata)
+bool senzaNuovaMemoria(F&& chiamata)
 {
     rlimit vecchio{};
-    getrlimit(RLIMIT_AS, &vecchio);
+    if (getrlimit(RLIMIT_AS, &vecchio) != 0)
+        return false;
     rlimit stretto = vecchio;
-    stretto.rlim_cur = 1;
+    stretto.rlim_cur = 1; // no new address space at all
     preparaStack();
     setrlimit(RLIMIT_AS, &stretto);
     chiamata();
     setrlimit(RLIMIT_AS, &vecchio);
+    return true;
 }
 
 } // namespace poligoniprova
 
-#endif // MEMORIAPROVA_H
+#endif // MEMORIALIMITATA_H
