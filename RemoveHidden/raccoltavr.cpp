@@ -34,8 +34,8 @@ const char* const kSenzaCamera = "Non c'è una camera da cui calcolare la vista 
 const char* const kCameraSulBersaglio =
     "La camera coincide con il punto osservato: la vista vettoriale non ha una direzione.";
 const char* const kCameraNonValida =
-    "La camera non definisce una vista: la distanza minima deve essere positiva e minore della massima, "
-    "l'angolo di campo compreso tra 0 e 180 gradi.";
+    "La camera non definisce una vista: posizione, punto osservato e distanze devono essere numeri validi e, in "
+    "prospettiva, la distanza minima positiva e minore della massima, l'angolo di campo tra 0 e 180 gradi.";
 
 void prodotto(const double a[3], const double b[3], double c[3])
 {
@@ -102,13 +102,25 @@ bool pianoPreso(const MainWindow& finestra, int indice, const CTipoLucRec* piano
     return finestra.gPOF.visSoloPnAtt3D ? indice == finestra.pnAtt : piano->getLcVis3D();
 }
 
-bool finito(double v) { return std::isfinite(v); }
-
-// Near and far distances and field angle that give the perspective a view volume.
-bool prospettivaValida(double vicino, double lontano, double angolo)
+bool finiti(std::initializer_list<double> valori)
 {
-    return finito(vicino) && finito(lontano) && finito(angolo) && vicino > 0 && lontano > vicino && angolo > 0
-           && angolo < 180;
+    for (double v : valori) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
+// Values that give the camera a view volume: numbers throughout, and in perspective a
+// near plane before the far one and a field angle that opens.
+bool cameraValida(const double occhio[3], const double bersaglio[3])
+{
+    if (!finiti({occhio[0], occhio[1], occhio[2], bersaglio[0], bersaglio[1], bersaglio[2], distanzaMinimaVR}))
+        return false;
+    if (!prospetticaVR)
+        return true;
+    return finiti({distanzaMassimaVR, angoloCampoVR}) && distanzaMinimaVR > 0 && distanzaMassimaVR > distanzaMinimaVR
+           && angoloCampoVR > 0 && angoloCampoVR < 180;
 }
 
 void coloreDi(const tipoParteSpli& parte, PoligonoVR& f)
@@ -186,10 +198,8 @@ double normalizeDirection(const double vettore[3], double uscita[3])
 bool buildMatricesVR(double occhioX, double occhioY, double occhioZ, double bersaglioX, double bersaglioY,
                      double bersaglioZ, double suX, double suY, double suZ)
 {
-    for (double v : {occhioX, occhioY, occhioZ, bersaglioX, bersaglioY, bersaglioZ, suX, suY, suZ}) {
-        if (!finito(v))
-            return false;
-    }
+    if (!finiti({occhioX, occhioY, occhioZ, bersaglioX, bersaglioY, bersaglioZ, suX, suY, suZ}))
+        return false;
     const double occhio[3] = {occhioX, occhioY, occhioZ};
     const double direzione[3] = {bersaglioX - occhioX, bersaglioY - occhioY, bersaglioZ - occhioZ};
     double f[3];
@@ -298,12 +308,13 @@ bool collectWorldFacesVR(MainWindow* finestra)
     distanzaMinimaVR = camera->distanzaMinima();
     distanzaMassimaVR = camera->distanzaMassima();
     angoloCampoVR = camera->angoloCampo();
-    if (prospetticaVR && !prospettivaValida(distanzaMinimaVR, distanzaMassimaVR, angoloCampoVR))
+    const QPointF p1 = camera->getP1Scene();
+    const QPointF p2 = camera->getP2Scene();
+    const double occhio[3] = {p1.x(), camera->altezzaCamera(), p1.y()};
+    const double bersaglio[3] = {p2.x(), camera->altezzaOsservato(), p2.y()};
+    if (!cameraValida(occhio, bersaglio))
         return interrotta(kCameraNonValida);
-    const QPointF occhio = camera->getP1Scene();
-    const QPointF bersaglio = camera->getP2Scene();
-    if (!buildMatricesVR(occhio.x(), camera->altezzaCamera(), occhio.y(), bersaglio.x(), camera->altezzaOsservato(),
-                         bersaglio.y(), 0, 1, 0))
+    if (!buildMatricesVR(occhio[0], occhio[1], occhio[2], bersaglio[0], bersaglio[1], bersaglio[2], 0, 1, 0))
         return interrotta(kCameraSulBersaglio);
 
     {

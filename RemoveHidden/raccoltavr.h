@@ -23,7 +23,8 @@ extern float riservatiVR[2];
 
 // Replaces the engine's faces with those of the current model seen from the plan's
 // camera and projects them. False when the run stopped (`erroreVR` says why); the
-// engine then holds no faces.
+// engine then holds no faces. Started by an event the engine let through while it
+// works, it refuses at once and touches nothing (eventivr.h).
 bool collectFacesVR(MainWindow* finestra);
 
 // The collection without the projection: the camera read into the engine's state and

@@ -303,6 +303,9 @@ private Q_SLOTS:
         QTest::newRow("angle 0") << p << QList<double>{-300, 50, 120, 50, 5, 20000, 0} << false;
         QTest::newRow("angle 180") << p << QList<double>{-300, 50, 120, 50, 5, 20000, 180} << false;
         QTest::newRow("near not a number") << p << QList<double>{-300, 50, 120, 50, nan, 20000, 60} << false;
+        QTest::newRow("near not a number, axonometric") << a << QList<double>{-300, 50, 120, 50, nan, 20000, 60}
+                                                        << false;
+        QTest::newRow("target height not a number") << p << QList<double>{-300, 50, 120, nan, 5, 20000, 60} << false;
         QTest::newRow("axonometric takes no angle") << a << QList<double>{-300, 50, 120, 50, 5, 20000, 0} << true;
     }
     void cameraSenzaVista()
