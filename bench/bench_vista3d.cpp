@@ -4,10 +4,12 @@
 // and slowest refresh. With a display (the xcb platform, e.g. under xvfb-run) the
 // engine renders into a window: a rebuild includes drawing one frame, and the frame
 // drawn after each refresh is timed on its own; without
-// one it keeps its meshes in memory and draws nothing.
+// one it keeps its meshes in memory and draws nothing. Then the hidden-line engine's
+// stages on the same floor (motorevrbench.h).
 #include "app/mainwindow.h"
 #include "app/vistepredefinite.h"
 #include "bench/modellomuri.h"
+#include "bench/motorevrbench.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/orologio.h"
@@ -163,6 +165,8 @@ int main(int argc, char** argv)
         << QString::number(*std::max_element(passiManuali.begin(), passiManuali.end()), 'f', 2) << " ms over "
         << kPassiManuali << " (" << passiMossi << " moved the camera; target " << kTargetPassoManualeMs
         << " ms with the frame)\n";
+
+    motoreVRBench::misura(win, win.estensioneDisegno(), out);
 
     // The elements forget their entities without the engine once the host is gone.
     win.setMainOgre3D(nullptr);

@@ -11,6 +11,7 @@
 #include "document/palettedocumento.h"
 
 #include "Dialog/dialogspessori.h"
+#include "RemoveHidden/statovr.h"
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
@@ -706,6 +707,14 @@ CSerialize::EsitoLettura CSerialize::leggiDocumento(const QString& path, Scene* 
     MainWindow* win = scene ? scene->mainWin() : nullptr;
     if (!win) {
         qCWarning(logDocumento) << "loadGraphics: the scene has no window";
+        return EsitoLettura::Rifiutato;
+    }
+    // The hidden-line engine lets events through while it works on the floors; a
+    // document read meanwhile would pull them from under it.
+    if (motoreVRInUso()) {
+        utility::alertMessage(CSerialize::tr("Il file %1 non è stato aperto: è in corso il calcolo della vista "
+                                             "vettoriale. Riprova quando è finito.")
+                                  .arg(path));
         return EsitoLettura::Rifiutato;
     }
     win->pathDocumentOpening = path;
