@@ -7,10 +7,13 @@
 #include "RemoveHidden/parametrivr.h"
 #include "RemoveHidden/statovr.h"
 #include "RemoveHidden/vectorscene.h"
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "bench/misurebench.h"
+#include "view3d/dockwidget3dwin.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTextStream>
 
@@ -60,6 +63,7 @@ int main(int argc, char** argv)
         MainWindow w;
         w.resize(1200, 900);
         w.show();
+        w.ui->dockWidget_Window3D->show();
         modoVR = 2;
         setUnioneReale(true);
         poligoniUnitiVR = lista(kFacce, 0);
@@ -69,8 +73,10 @@ int main(int argc, char** argv)
 
         QGraphicsView* vista = w.getVRGraphicsView();
         vista->resize(800, 600);
-        // Far from every vertex: the whole drawing is scanned.
-        vista->centerOn(-100000, -100000);
+        // Far from every vertex (the drawing lies at negative x and y): the whole
+        // drawing is scanned.
+        vista->scene()->setSceneRect(-200000, -200000, 400000, 400000);
+        vista->centerOn(100000, 100000);
         std::vector<qreal> tempi;
         QElapsedTimer cronometro;
         for (int i = 0; i < kRipetizioni; ++i) {
@@ -80,6 +86,12 @@ int main(int argc, char** argv)
             cronometro.restart();
             QApplication::sendEvent(vista->viewport(), &e);
             tempi.push_back(millisecondi(cronometro));
+        }
+        // The last move must have gone through the scene, unsnapped.
+        if (!w.coordinateLabel || !w.coordinateLabel->text().startsWith(QStringLiteral("x: "))
+            || vista->cursor().shape() != Qt::ArrowCursor) {
+            QTextStream(stdout) << "the moves did not reach the vector scene" << Qt::endl;
+            return 1;
         }
         std::nth_element(tempi.begin(), tempi.begin() + kRipetizioni / 2, tempi.end());
         const qreal mediana = tempi[kRipetizioni / 2];
