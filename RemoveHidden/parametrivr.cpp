@@ -1,5 +1,6 @@
 #include "RemoveHidden/parametrivr.h"
 
+#include "RemoveHidden/risultatovr.h"
 #include "RemoveHidden/statovr.h"
 
 #include "core/globaliunit.h"
@@ -34,6 +35,7 @@ void initGlobalVR()
 {
     resetGlobalVR();
     resetStatoVR();
+    resetRisultatoVR();
 }
 
 void resetGlobalVR()

@@ -3,6 +3,7 @@
 #include "RemoveHidden/divisionepiani.h"
 #include "RemoveHidden/eventivr.h"
 #include "RemoveHidden/puliziacontorni.h"
+#include "RemoveHidden/risultatovr.h"
 #include "RemoveHidden/segmentisezione.h"
 #include "RemoveHidden/statovr.h"
 #include "app/mainwindow.h"
@@ -17,8 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
-
-float riservatiVR[2] = {0, 0};
 
 namespace {
 

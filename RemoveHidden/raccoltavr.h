@@ -17,10 +17,6 @@
 class MainWindow;
 struct tipoParteSpli;
 
-// Two values a stored vector view carries beside its faces; every collection sets them
-// to 0.
-extern float riservatiVR[2];
-
 // Replaces the engine's faces with those of the current model seen from the plan's
 // camera and projects them. False when the run stopped (`erroreVR` says why); the
 // engine then holds no faces. Started by an event the engine let through while it

@@ -2,7 +2,6 @@
 
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
-#include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
 #include "render/dialogobjpreview.h"
 #include "view3d/cameraitem.h"
@@ -44,11 +43,19 @@ Anteprima prepara(MainWindow* win, const Scelta& scelta)
         }
         break;
     }
-    default:
-        // The hidden-line view cannot draw its picture in this version.
-        nonDisponibile::comando(QCoreApplication::translate("DialogObjPreview", "Vista Vettoriale"));
-        anteprima.disponibile = false;
+    default: {
+        anteprima.immagine = MainWindow::getImageVR(
+            win, scelta.trasparente ? QColor(Qt::transparent) : QColor::fromRgba(win->gPOG.coloreSfondoVR));
+        if (anteprima.immagine.isNull()) {
+            // An empty vector view has no picture: the object still gets a preview.
+            utility::alertMessage(QCoreApplication::translate(
+                "anteprimaOggetto", "La vista vettoriale è vuota: come anteprima si usa la pianta"));
+            break;
+        }
+        anteprima.conImmagine = true;
+        anteprima.sfondo = QColor(Qt::transparent);
         break;
+    }
     }
     return anteprima;
 }

@@ -19,9 +19,9 @@ struct Scelta {
 Scelta chiedi(MainWindow* win);
 
 // What the library writer is given for `scelta`: a picture (null for the plan, which
-// the writer draws itself) and the background of the plan picture.
+// the writer draws itself) and the background of the plan picture. An empty vector
+// view is told to the user and gives the plan.
 struct Anteprima {
-    bool disponibile = true;
     bool conImmagine = false;
     QImage immagine;
     QColor sfondo;

@@ -2,10 +2,11 @@
 // section plane, turning about the observed point), the place of the 3D view and its
 // tool bar above the hidden-line view with its progress bar and option strip, the two
 // parts in one splitter. The window's slots are bound by name; the main window puts the
-// 3D view into widget3D. A plain view holds the hidden-line view's place until that view
-// is built.
+// 3D view into widget3D.
 #include "app/formmainwindow.h"
 #include "app/widgetnominati.h"
+
+#include "RemoveHidden/graphicsviewvr.h"
 
 #include "app/vistepredefinite.h"
 #include "core/globaliunit.h"
@@ -286,7 +287,7 @@ void MainWindow::creaVistaVettoriale()
     colonnaVR->setSpacing(0);
     colonnaVR->setContentsMargins(kMargineLato3D, kMargineLato3D, kMargineLato3D, 0);
 
-    graphicsView = widgetNominato<QGraphicsView>(widgetVRContainer, "graphicsView");
+    graphicsView = widgetNominato<GraphicsViewVR>(widgetVRContainer, "graphicsView");
     graphicsView->setMinimumSize(0, 0);
     graphicsView->setMouseTracking(true);
     graphicsView->setFrameShape(QFrame::NoFrame);

@@ -186,6 +186,10 @@ public:
     // The hidden-line view's progress bar and view; null until the form has them.
     QProgressBar* getProgressBarVR() const;
     QGraphicsView* getVRGraphicsView() const;
+    VectorScene* getVectorScene() const { return m_vectorScene; }
+    // A picture of the vector view's drawing, its shorter side 1000 pixels, on
+    // `sfondo`; null when the view holds nothing to draw. The scene keeps its items.
+    static QImage getImageVR(MainWindow* win, const QColor& sfondo);
     // Settings files read at start and written by the preference dialogs
     // (mainwindow_fileimpostazioni.cpp). Readers answer false, changing nothing, when
     // the file is missing or damaged; a damaged file is set aside.

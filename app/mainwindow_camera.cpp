@@ -4,6 +4,7 @@
 // and the small services the camera page and the 3D view share.
 #include "app/mainwindow.h"
 
+#include "RemoveHidden/vectorscene.h"
 #include "app/formmainwindow.h"
 #include "commands/changecameracommand.h"
 #include "core/categorielog.h"
@@ -438,7 +439,8 @@ void MainWindow::on_pushButton_ColoreSfondo_2_clicked()
         return;
     c->setColoreFondoVettoriale(colore);
     gPOG.coloreSfondoVR = colore.rgba();
-    // The hidden-line scene takes it once that view is part of the program.
+    if (m_vectorScene)
+        m_vectorScene->setBackgroundBrush(colore);
     ui->pushButton_ColoreSfondo_2->setColor(colore);
     ui->pushButton_ColoreSfondo_2->update();
     setWindowModified(true);

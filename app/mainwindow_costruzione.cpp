@@ -2,6 +2,7 @@
 // on close, the two quit slots and the last-used folders file.
 #include "app/mainwindow.h"
 
+#include "RemoveHidden/vectorscene.h"
 #include "app/formmainwindow.h"
 #include "app/myservices.h"
 #include "app/myapplication.h"
@@ -148,7 +149,9 @@ MainWindow::MainWindow(QWidget* parent)
         geometria->setCurrentIndex(0);
     m_apertoFile = false;
 
-    // 6. The hidden-line scene on the form's graphicsView waits for VectorScene.
+    // 6.
+    m_vectorScene = new VectorScene(this);
+    ui->graphicsView->setScene(m_vectorScene);
     m_dockWidget = ui->dockWidget;
     m_listdefaultPath = QVector<QString>(totDefaultPath);
 
@@ -274,8 +277,7 @@ MainWindow::MainWindow(QWidget* parent)
         initTopBar();
     }
 
-    // 22–24. The camera's colours and heights; the background of the hidden-line view
-    // waits for VectorScene.
+    // 22–24. The camera's colours and heights.
     if (mycamera) {
         mycamera->setColoreFondo(QColor::fromRgba(gPOG.coloreSfondo3D));
         mycamera->setColoreFondoVettoriale(QColor::fromRgba(gPOG.coloreSfondoVR));
@@ -284,6 +286,7 @@ MainWindow::MainWindow(QWidget* parent)
     }
     mostraColore(this, "pushButton_ColoreSfondo", QColor::fromRgba(gPOG.coloreSfondo3D));
     mostraColore(this, "pushButton_ColoreSfondo_2", QColor::fromRgba(gPOG.coloreSfondoVR));
+    m_vectorScene->setBackgroundBrush(QColor::fromRgba(gPOG.coloreSfondoVR));
     mostraColore(this, "pushButton_ColoreLuceAmbiente", QColor::fromRgba(luceAmbiente.colore));
     if (auto* intensita = delForm<QAbstractSlider>(this, "horizontalSlider_IntensitaLuceAmbiene")) {
         const QSignalBlocker blocco(intensita);

@@ -242,8 +242,6 @@ void MainWindow::on_actionSalva_oggetto_triggered()
         return;
     }
     const anteprimaOggetto::Anteprima anteprima = anteprimaOggetto::prepara(this, anteprimaOggetto::chiedi(this));
-    if (!anteprima.disponibile)
-        return;
     QString cartella = m_listdefaultPath.value(pathObjSave);
     if (cartella.isEmpty())
         cartella = utility::cartellaDocumenti();

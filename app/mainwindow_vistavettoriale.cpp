@@ -1,7 +1,9 @@
-// The strip under the hidden-line view. The view, its generation, its section and its
-// options come with the hidden-line engine: until then each control says so and changes
+// The strip under the hidden-line view. Its generation, its section and the copy onto
+// the plan come with the hidden-line engine: until then each says so and changes
 // nothing.
 #include "app/mainwindow.h"
+
+#include "RemoveHidden/dialogoptionhiddenremove.h"
 
 #include "app/formmainwindow.h"
 #include "core/nondisponibile.h"
@@ -26,5 +28,7 @@ void MainWindow::on_comboBox_copyVrToPlane_activated(int)
 
 void MainWindow::on_toolButton_opzioni_clicked()
 {
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_opzioni->toolTip()));
+    // The parameters take effect at the next generation: nothing is redrawn here.
+    DialogOptionHiddenRemove dialogo(this);
+    dialogo.exec();
 }

@@ -334,8 +334,9 @@ private Q_SLOTS:
         QVERIFY(!f.w.isWindowModified());
     }
 
-    // The hidden-line part of the 3D dock under the 3D part, in the splitter; its view
-    // holds the place of the vector view; its controls say they are not available.
+    // The hidden-line part of the 3D dock under the 3D part, in the splitter, with the
+    // vector view; the controls that need the engine's drawing say they are not
+    // available.
     void hiddenLinePartOfThe3DDock()
     {
         Finestra f;
@@ -375,10 +376,9 @@ private Q_SLOTS:
         const QString modo = QString::number(f.scena()->sceneMode);
         ui.toolButton_RefreshVR->click();
         ui.toolButton_Section->click();
-        ui.toolButton_opzioni->click();
-        QCOMPARE(f.prompter.avvisi.size(), 3);
+        QCOMPARE(f.prompter.avvisi.size(), 2);
         emit ui.comboBox_copyVrToPlane->activated(1);
-        QCOMPARE(f.prompter.avvisi.size(), 4);
+        QCOMPARE(f.prompter.avvisi.size(), 3);
         QCOMPARE(QString::number(f.scena()->sceneMode), modo);
     }
 };

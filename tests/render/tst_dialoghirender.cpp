@@ -1,8 +1,10 @@
 // The render dialogs: the renderer preferences and the tone mapping on the viewer's
 // records, the render lights listed from the plan, the 3D view's parameters, and the
 // preview choice of a library object being saved.
+#include "RemoveHidden/vectorscene.h"
 #include "app/formmainwindow.h"
 #include "core/globaliunit.h"
+#include "document/intestazionefile.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctiposegrec.h"
 #include "render/dialog3dparam.h"
@@ -579,6 +581,18 @@ class TestAnteprimaOggetto : public QObject
 {
     Q_OBJECT
 
+    // The preview stored at the head of a saved file; null when there is none.
+    static QImage anteprimaSalvata(const QString& file)
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QDataStream in(&f);
+        QImage anteprima;
+        IntestazioneFile::leggiAnteprima(in, anteprima);
+        return anteprima;
+    }
+
     struct Salvataggio {
         PrompterRender prompter;
         QTemporaryDir cartella;
@@ -646,16 +660,34 @@ private Q_SLOTS:
         QCOMPARE(s.prompter.avvisi, QStringList());
     }
 
-    // The vector view cannot draw its preview yet: the save says so and writes nothing.
-    void vectorViewIsNotAvailableYet()
+    // The vector view as preview: its picture, brought within the preview square.
+    void vectorViewPreviewIsItsPicture()
+    {
+        Salvataggio s(true);
+        s.win.getVectorScene()->addRect(QRectF(0, 0, 300, 150), QPen(Qt::black, 0), QBrush(Qt::blue));
+        tavemtest::RispostaDialogo<DialogObjPreview> risposta(
+            [](DialogObjPreview* d) { QTest::mouseClick(figlio<QPushButton>(d, "pushButton_vr"), Qt::LeftButton); });
+        s.win.on_actionSalva_oggetto_triggered();
+        QCOMPARE(risposta.risposte, 1);
+        QCOMPARE(s.prompter.avvisi, QStringList());
+        const QImage anteprima = anteprimaSalvata(s.file);
+        QCOMPARE(anteprima.size(), QSize(1000, 500));
+        QCOMPARE(anteprima.pixelColor(500, 250), QColor(Qt::blue));
+    }
+
+    // An empty vector view has no picture: the user is told and the object is saved
+    // with the plan's preview.
+    void emptyVectorViewFallsBackToThePlan()
     {
         Salvataggio s(true);
         tavemtest::RispostaDialogo<DialogObjPreview> risposta(
             [](DialogObjPreview* d) { QTest::mouseClick(figlio<QPushButton>(d, "pushButton_vr"), Qt::LeftButton); });
         s.win.on_actionSalva_oggetto_triggered();
         QCOMPARE(risposta.risposte, 1);
-        QVERIFY(!QFile::exists(s.file));
-        QCOMPARE(s.prompter.avvisi, QStringList{QStringLiteral("Funzione non ancora disponibile: Vista Vettoriale")});
+        QCOMPARE(s.prompter.avvisi,
+                 QStringList{QStringLiteral("La vista vettoriale è vuota: come anteprima si usa la pianta")});
+        QVERIFY(QFileInfo(s.file).size() > 0);
+        QVERIFY(anteprimaSalvata(s.file).isNull());
     }
 
     void movieWaitBox()
