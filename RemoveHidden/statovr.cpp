@@ -46,6 +46,10 @@ bool richiestaFaseB = false;
 bool raccoltaRichiesta = true;
 int16_t modoVR = 0;
 
+bool soloSezione = false;
+double scalaVR = 1.0;
+float riservatiVR[2] = {0, 0};
+
 namespace {
 void liberaOrdine(int32_t*& ordine)
 {
@@ -80,6 +84,19 @@ void freeFacesVR()
     std::free(segmentiApertiVR);
     segmentiApertiVR = nullptr;
     raccoltaRichiesta = true;
+}
+
+void liberaRisultatiVR()
+{
+    richiestaFaseA = true;
+    richiestaFaseB = true;
+    freeListaPoligoniVR(poligoniVisibiliVR, numPoligoniVisibiliVR);
+    freeListaPoligoniVR(poligoniDisegnoVR, numPoligoniDisegnoVR);
+    freeListaPoligoniVR(poligoniUnitiVR, numPoligoniUnitiVR);
+    for (int32_t** ordine : {&ordineMaxZ, &ordineMinX, &ordineMinY, &ordineMaxX, &ordineMaxY})
+        liberaOrdine(*ordine);
+    freeListaPoligoniVR(poligoniSezioneVR, numPoligoniSezioneVR);
+    freeListaPoligoniVR(sezioniVR, numSezioniVR);
 }
 
 void resetStatoVR()
