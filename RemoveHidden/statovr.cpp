@@ -46,10 +46,6 @@ bool richiestaFaseB = false;
 bool raccoltaRichiesta = true;
 int16_t modoVR = 0;
 
-bool soloSezione = false;
-double scalaVR = 1.0;
-float riservatiVR[2] = {0, 0};
-
 namespace {
 void liberaOrdine(int32_t*& ordine)
 {

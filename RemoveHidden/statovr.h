@@ -60,14 +60,6 @@ extern bool raccoltaRichiesta;
 // The result held: 0 none, 1 first phase, 2 second phase.
 extern int16_t modoVR;
 
-// The held result was made with "Solo Sez.": faces are neither drawn, saved nor copied.
-extern bool soloSezione;
-// A projected point (x, y) is drawn at (-scalaVR·x, -scalaVR·y). Only a stored view
-// brings a value other than 1.
-extern double scalaVR;
-// Kept with a stored view and otherwise unused; the collection sets them to 0.
-extern float riservatiVR[2];
-
 // True while a stage of the engine runs. The stages let the event loop run so that the
 // progress bar repaints; whatever those events start and would touch the engine's
 // state (a refresh of the vector view, a document load, a copy onto the plan) asks

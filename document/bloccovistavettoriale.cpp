@@ -4,6 +4,7 @@
 #include "RemoveHidden/disegnovr.h"
 #include "RemoveHidden/memoriavr.h"
 #include "RemoveHidden/parametrivr.h"
+#include "RemoveHidden/risultatovr.h"
 #include "RemoveHidden/statovr.h"
 #include "app/mainwindow.h"
 #include "core/categorielog.h"

@@ -17,9 +17,9 @@ using namespace tavemtest;
 namespace tst_vistavettoriale {
 namespace {
 
-void testa(QDataStream& o, qint16 modo, bool soloSezione)
+void testa(QDataStream& o, qint16 modo, bool solo)
 {
-    o << modo << soloSezione << 2.5 << 0.0 << 0.0;
+    o << modo << solo << 2.5 << 0.0 << 0.0;
 }
 
 // The fixed part of a face record, ending with its contour count.

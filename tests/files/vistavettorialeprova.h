@@ -6,6 +6,7 @@
 
 #include "RemoveHidden/clippoligoni.h"
 #include "RemoveHidden/parametrivr.h"
+#include "RemoveHidden/risultatovr.h"
 #include "RemoveHidden/statovr.h"
 
 #include <QList>
@@ -19,9 +20,7 @@ inline void svuotaMotoreVR()
 {
     resetStatoVR();
     resetGlobalVR();
-    soloSezione = false;
-    scalaVR = 1.0;
-    riservatiVR[0] = riservatiVR[1] = 0;
+    resetRisultatoVR();
     prospetticaVR = false;
 }
 
