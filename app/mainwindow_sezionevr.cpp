@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 
 #include "Dialog/dialogusaassesez.h"
+#include "RemoveHidden/statovr.h"
 #include "app/formmainwindow.h"
 #include "app/sezionedasegmento.h"
 #include "core/senzanotifiche.h"
@@ -65,6 +66,13 @@ void posizionaCameraPianta(MainWindow* win, cameraItem* cam, const sezioneDaSegm
 
 void MainWindow::on_toolButton_Section_clicked()
 {
+    // The engine lets events through while it works: a section started from them would
+    // move the camera and start a refresh under the running one.
+    if (motoreVRInUso()) {
+        utility::alertMessage(tr("La sezione non è stata fatta: è in corso il calcolo della vista vettoriale. "
+                                 "Riprova quando è finito."));
+        return;
+    }
     if (m_statoSelezione != kSegmento || m_list_currentSelection.isEmpty()) {
         utility::alertMessage(tr("Deve essere selezionato un segmento per poterlo utilizzare come asse sezione!"));
         return;

@@ -437,6 +437,11 @@ void saveVR(MainWindow* win, QDataStream& out)
 
 bool loadVR(MainWindow* win, QDataStream& in)
 {
+    // The lists it replaces may be in the hands of a running stage.
+    if (motoreVRInUso()) {
+        qCWarning(logDocumento) << "A stored hidden-line view is not read while the engine runs";
+        return false;
+    }
     VistaVRLetta vista;
     if (!bloccoVistaVettoriale::leggi(in, vista))
         return false;

@@ -2,6 +2,7 @@
 // its middle, on the side the direction dialog names; the near plane on the segment,
 // a far plane behind it, parallel projection, and the vector view's refresh after.
 #include "Dialog/dialogusaassesez.h"
+#include "RemoveHidden/statovr.h"
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "app/sezionedasegmento.h"
@@ -227,6 +228,25 @@ private slots:
         QSignalSpy rigenera(f.w.ui->toolButton_RefreshVR, &QToolButton::clicked);
         f.w.ui->toolButton_Section->click();
         QCOMPARE(f.prompter.avvisi, QStringList{kNessunSegmento});
+        QTest::qWait(200);
+        QCOMPARE(rigenera.count(), 0);
+        QVERIFY(f.stato() == prima);
+    }
+
+    // Started from the events a running engine lets through, the section is refused.
+    void refusedWhileTheEngineRuns()
+    {
+        Finestra f;
+        f.seleziona(f.segmento(QLineF(0, 0, 0, 300)));
+        const StatoCamera prima = f.stato();
+        QSignalSpy rigenera(f.w.ui->toolButton_RefreshVR, &QToolButton::clicked);
+        {
+            const UsoMotoreVR inUso;
+            f.w.ui->toolButton_Section->click();
+        }
+        QCOMPARE(f.prompter.avvisi.size(), 1);
+        QVERIFY2(f.prompter.avvisi.first().contains(QStringLiteral("vista vettoriale")),
+                 qPrintable(f.prompter.avvisi.first()));
         QTest::qWait(200);
         QCOMPARE(rigenera.count(), 0);
         QVERIFY(f.stato() == prima);
