@@ -82,6 +82,19 @@ void freeFacesVR()
     raccoltaRichiesta = true;
 }
 
+void liberaRisultatiVR()
+{
+    richiestaFaseA = true;
+    richiestaFaseB = true;
+    freeListaPoligoniVR(poligoniVisibiliVR, numPoligoniVisibiliVR);
+    freeListaPoligoniVR(poligoniDisegnoVR, numPoligoniDisegnoVR);
+    freeListaPoligoniVR(poligoniUnitiVR, numPoligoniUnitiVR);
+    for (int32_t** ordine : {&ordineMaxZ, &ordineMinX, &ordineMinY, &ordineMaxX, &ordineMaxY})
+        liberaOrdine(*ordine);
+    freeListaPoligoniVR(poligoniSezioneVR, numPoligoniSezioneVR);
+    freeListaPoligoniVR(sezioniVR, numSezioniVR);
+}
+
 void resetStatoVR()
 {
     freeFacesVR();

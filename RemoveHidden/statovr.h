@@ -88,6 +88,11 @@ void freeListaPoligoniVR(PoligonoVR*& lista, int32_t& numero);
 // The section polygons go only when section lines exist.
 void freeFacesVR();
 
+// Frees the results of the visibility phases, the face orders and the section
+// polygons, and asks for both phases again. The collected faces and the section lines
+// stay: the next collection renews them.
+void liberaRisultatiVR();
+
 // The engine holds nothing: every list freed, counters 0, phases off, no result,
 // faces to be collected.
 void resetStatoVR();

@@ -16,11 +16,6 @@ void MainWindow::on_toolButton_RefreshVR_clicked()
     nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_RefreshVR->toolTip()));
 }
 
-void MainWindow::on_toolButton_Section_clicked()
-{
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_Section->toolTip()));
-}
-
 void MainWindow::on_comboBox_copyVrToPlane_activated(int)
 {
     nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->comboBox_copyVrToPlane->toolTip()));

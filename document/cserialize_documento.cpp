@@ -295,7 +295,7 @@ private:
         const char* nome;
     };
     void scartaImpaginazione() {}
-    void scartaVistaVettoriale() { m_bloccoVR.clear(); }
+    void scartaVistaVettoriale() { m_vistaVR.libera(); }
     void scartaVista();
     void scartaStampante() { m_stampante.reset(); }
     void applicaInquadratura();
@@ -321,7 +321,7 @@ private:
     int m_serie;
     StatoDocumento& m_stato;
     CTipoLucRec* m_ultimoPiano = nullptr;
-    QByteArray m_bloccoVR;
+    VistaVRLetta m_vistaVR;
     bool m_conVista = false;
     bool m_vistaScartata = false;
     QTransform m_trasformazioneVista;
@@ -506,7 +506,7 @@ bool LetturaDocumento::leggiImpaginazione()
 bool LetturaDocumento::leggiVistaVettoriale()
 {
     qCDebug(logDocumento) << "inizio LoadVR";
-    return bloccoVistaVettoriale::leggi(m_in, m_bloccoVR);
+    return bloccoVistaVettoriale::leggi(m_in, m_vistaVR);
 }
 
 bool LetturaDocumento::leggiVista()
@@ -597,7 +597,7 @@ void LetturaDocumento::applica()
         for (CTipoLucRec* piano : std::as_const(m_win->mainHdl))
             scena->addItem(piano);
     }
-    bloccoVistaVettoriale::adotta(m_bloccoVR);
+    bloccoVistaVettoriale::adotta(m_win, m_vistaVR);
     // The scroll values stored are measured on the view's area: it is the document's
     // before they are applied.
     m_win->impostaAreaLavoro();

@@ -11,6 +11,7 @@
 #include "document/cserialize.h"
 #include "tests/files/finestradocumento.h"
 #include "tests/files/filedocumento.h"
+#include "tests/files/vistavettorialeprova.h"
 #include "tests/testrunner.h"
 #include "tests/testsupport.h"
 
@@ -99,7 +100,7 @@ class TestDocumento : public QObject
 private slots:
     void init()
     {
-        bloccoVistaVettoriale::adotta(QByteArray());
+        svuotaMotoreVR();
         m_bloccoDefault = std::make_unique<BloccoDefaultProva>();
     }
     void cleanup() { m_bloccoDefault.reset(); }
