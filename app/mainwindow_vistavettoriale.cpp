@@ -1,6 +1,5 @@
-// The strip under the hidden-line view. Its generation, its section and the copy onto
-// the plan come with the hidden-line engine: until then each says so and changes
-// nothing.
+// The strip under the hidden-line view. Its generation and the copy onto the plan come
+// with the view's driver: until then each says so and changes nothing.
 #include "app/mainwindow.h"
 
 #include "RemoveHidden/dialogoptionhiddenremove.h"
