@@ -265,12 +265,15 @@ private Q_SLOTS:
     {
         const QStringList modelli = GeminiImageGenerator::modelliProva();
         const QImage generata = immagine(6, 6, Qt::cyan);
+        // Each reply leaves at a fixed time from the start, however late its request came.
+        QElapsedTimer inizio;
+        const auto ritardo = [&inizio](int istante) { return int(qMax<qint64>(0, istante - inizio.elapsed())); };
         ServerProva server([&](const RichiestaHttp& r) {
             const QString percorso = QString::fromLatin1(r.percorso());
             if (percorso.contains(GeminiImageGenerator::kModelloImmagini))
-                return RispostaHttp::json(rispostaConParti({parteImmagine(generata)}), 100);
+                return RispostaHttp::json(rispostaConParti({parteImmagine(generata)}), ritardo(300));
             const int i = int(modelli.indexOf(percorso.section(QLatin1Char('/'), -1).section(QLatin1Char(':'), 0, 0)));
-            RispostaHttp risposta = RispostaHttp::json("{\"ok\": true}", 700 - 100 * i);
+            RispostaHttp risposta = RispostaHttp::json("{\"ok\": true}", ritardo(1050 - 150 * i));
             if (modelli.value(i) == QLatin1String("gemini-pro"))
                 risposta.stato = 404;
             return risposta;
@@ -280,6 +283,7 @@ private Q_SLOTS:
         generatore.setAttesaMs(10000);
         RegistroProva registro;
 
+        inizio.start();
         generatore.generateImage(QStringLiteral("una casa"), kChiave);
         // Sent, none handled yet.
         QVERIFY(registro.righe(QStringLiteral("=== TEST")).isEmpty());
