@@ -2,6 +2,9 @@
 // on close, the two quit slots and the last-used folders file.
 #include "app/mainwindow.h"
 
+#include "AI/comandiai.h"
+#include "AI/geminiimagegenerator.h"
+#include "AI/imageprocessor.h"
 #include "RemoveHidden/vectorscene.h"
 #include "app/formmainwindow.h"
 #include "app/myservices.h"
@@ -138,6 +141,10 @@ MainWindow::MainWindow(QWidget* parent)
     // 4.
     if (MyApplication* app = MyApplication::istanza())
         app->m_MainWindow = this;
+    // The clients of the outside image services live as long as the window.
+    generatore = new GeminiImageGenerator(this);
+    m_processor = creaImageProcessor(this);
+    comandiAI::collega(this);
 
     // 5.
     ui->dockWidget_Window3D->hide();

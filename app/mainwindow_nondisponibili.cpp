@@ -51,9 +51,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionTest_Anteprima_Stampa, &Ui::MainWindow::actionTest_Speed,
     &Ui::MainWindow::actionProva_action,
     &Ui::MainWindow::actionMovie, &Ui::MainWindow::actionRaster_vettoriale,
-    &Ui::MainWindow::actionProva_AI,
-    &Ui::MainWindow::actionTest_AI_Image, &Ui::MainWindow::actionChiave_AI,
-    &Ui::MainWindow::actionElabora_Immagine_AI,
 };
 
 // The slots by which the form's binding serves an action.

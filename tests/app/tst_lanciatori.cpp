@@ -512,7 +512,7 @@ private Q_SLOTS:
                                  "actionStampa", "actionRaster_vettoriale", "actionStrati", "actionStratigrafie",
                                  "actionNuvola_di_Punti",
                                  "actionVerifica_RAI",
-                                 "actionProva_AI", "actionAggiornamento_veloce"})
+                                 "actionAggiornamento_veloce"})
             QTest::newRow(nome) << QByteArray(nome);
     }
     void missingDialogsSayNotAvailable()

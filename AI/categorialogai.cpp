@@ -1,0 +1,3 @@
+#include "AI/categorialogai.h"
+
+Q_LOGGING_CATEGORY(logAI, "tavem.ai", QtInfoMsg)
