@@ -36,12 +36,6 @@ constexpr qreal kAnticipoSguardo = 0.001;
 constexpr int kRigheErroreVideo = 4;
 constexpr qreal kPercentuale = 100;
 
-QString cartellaFilmati()
-{
-    const QStringList cartelle = QStandardPaths::standardLocations(QStandardPaths::MoviesLocation);
-    return cartelle.isEmpty() ? QDir::homePath() : cartelle.first();
-}
-
 // One step of progress: the wait box's text shown while the window stays still.
 void mostraPasso(MainWindow* win, DialogAperturaDocumento& attesa, const QString& testo)
 {
@@ -104,7 +98,7 @@ void utility::creaFilmato(MainWindow* win)
 
     cameraItem* camera = win->camera();
     const bool video = dialogo.faiFilmato();
-    const QString cartella = cartellaFilmati() + QStringLiteral("/movieTavem");
+    const QString cartella = filmato::cartellaFotogrammi();
     const QSize dimensione = filmato::dimensioneFotogramma(dialogo.formato(), dialogo.verticale());
     if (video) {
         createDirectory(cartella);
@@ -195,7 +189,7 @@ void utility::creaFilmato(MainWindow* win)
     if (video) {
         attesa.setLabel(tr("Creo Filmato"));
         QCoreApplication::processEvents();
-        createVideoFromImages(cartella, cartellaFilmati() + QStringLiteral("/output.mp4"), win,
+        createVideoFromImages(cartella, filmato::cartellaFilmati() + QStringLiteral("/output.mp4"), win,
                               dialogo.frameSecondo(), &attesa);
     }
     attesa.hide();
