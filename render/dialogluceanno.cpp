@@ -59,6 +59,9 @@ DialogLuceAnno::DialogLuceAnno(CTipoLuceRec* sole, MainWindow* parent)
         m_sole->setLightColor(kColoreNuovoSole);
         m_sole->setPos(0, 0);
         m_sole->setMyDocument(m_win);
+        // Without an overlay layer the sun stands in the scene by itself.
+        if (!m_win->overlayLayer && m_win->getScene())
+            m_win->getScene()->addItem(m_sole);
         m_soleProprio = true;
         if (m_ogreApp)
             m_ogreApp->addLight(m_sole);

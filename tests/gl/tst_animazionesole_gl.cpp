@@ -212,15 +212,16 @@ private Q_SLOTS:
             avviato = true;
             return programmaEsterno::Esito{};
         });
-        QDir().mkpath(cartella());
-        QFile::setPermissions(cartella(), QFile::ReadOwner | QFile::ExeOwner);
-        const auto permessi = qScopeGuard([this] {
-            QFile::setPermissions(cartella(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        });
+        // A file where the folder should be: nothing can be written below it, whoever runs.
+        QDir(cartella()).removeRecursively();
+        QFile intralcio(cartella());
+        QVERIFY(intralcio.open(QIODevice::WriteOnly));
+        intralcio.close();
+        const auto togli = qScopeGuard([this] { QFile::remove(cartella()); });
         const int domande = m_prompter->domande;
         anima("pushButton_giorno", 2, 0);
         QCOMPARE(m_prompter->avvisi.size(), 1);
-        QVERIFY(m_prompter->avvisi.first().contains(filmato::nomeFotogramma(cartella(), 0)));
+        QVERIFY2(m_prompter->avvisi.first().contains(filmato::nomeFotogramma(cartella(), 0)), qPrintable(m_prompter->avvisi.first()));
         QVERIFY(!avviato);
         QCOMPARE(m_prompter->domande, domande);
     }
