@@ -83,19 +83,20 @@ void DialogSeguiPercorso::on_lineEdit_altezza_editingFinished()
 
 void DialogSeguiPercorso::on_buttonBox_accepted()
 {
-    // A refused field keeps the values held before; the walk still runs with them.
-    if (m_valoriValidi && leggiVelocita() && leggiAltezza()) {
-        if (cameraItem* camera = m_win->camera()) {
-            camera->setAltezzaCamera(m_altezza);
-            camera->setAltezzaOsservato(m_altezza);
-            camera->update();
-        }
-        m_faiFilmato = ui->groupBox_2->isChecked();
-        if (m_faiFilmato) {
-            m_frameSecondo = (ui->comboBox_frame->currentIndex() + 1) * kPassoFrame;
-            m_formato = ui->comboBox_formato->currentIndex();
-            m_verticale = ui->checkBox_verticale->isChecked();
-        }
+    // A field that does not read keeps the dialog open on it (the formatter said why and
+    // gave it the focus): the walk must not run with values the user did not see.
+    if (!leggiVelocita() || !leggiAltezza())
+        return;
+    if (cameraItem* camera = m_win->camera()) {
+        camera->setAltezzaCamera(m_altezza);
+        camera->setAltezzaOsservato(m_altezza);
+        camera->update();
+    }
+    m_faiFilmato = ui->groupBox_2->isChecked();
+    if (m_faiFilmato) {
+        m_frameSecondo = (ui->comboBox_frame->currentIndex() + 1) * kPassoFrame;
+        m_formato = ui->comboBox_formato->currentIndex();
+        m_verticale = ui->checkBox_verticale->isChecked();
     }
     accept();
 }

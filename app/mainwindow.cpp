@@ -2,6 +2,7 @@
 
 #include "app/formmainwindow.h"
 #include "app/comandoparametri3d.h"
+#include "app/comandisole.h"
 #include "app/comandorooftiles.h"
 #include "app/importavecchiaversione.h"
 #include "app/comandosuperpipe.h"
@@ -29,6 +30,7 @@ void MainWindow::costruisciForm()
     vecchiaVersione::collega(this);
     comandoRoofTiles::collega(this);
     comandoParametri3D::collega(this);
+    comandiSole::collega(this);
     comandoSuperPipe::collega(this);
     collegaInspector();
     m_paginaLuce = new PaginaLuce(*this);

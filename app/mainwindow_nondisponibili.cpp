@@ -27,7 +27,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::action_cambiamateriale,
     &Ui::MainWindow::actionUnit_di_misura, &Ui::MainWindow::actionStrati,
     &Ui::MainWindow::actionStratigrafie,
-    &Ui::MainWindow::actionGenera_luce_solare, &Ui::MainWindow::actionAnimazione_sole,
     // Elabora with its submenus
     &Ui::MainWindow::actionGenera_Stato_Sovrapposto,
     &Ui::MainWindow::actionGenera_computoi, &Ui::MainWindow::actionVerifica_RAI,

@@ -9,7 +9,6 @@
 #include "app/formmainwindow.h"
 #include "commands/comandiluce.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "core/prompter.h"
 #include "elements/ctipolucerec.h"
 #include "scene/scene.h"
@@ -402,12 +401,12 @@ void PaginaLuce::on_pushButton_Coloreluce_4_clicked()
 
 void PaginaLuce::on_pushButton_crealuce_clicked()
 {
-    nonDisponibile::comando(ui->actionGenera_luce_solare);
+    ui->actionGenera_luce_solare->trigger();
 }
 
 void PaginaLuce::on_pushButton_animazioneluce_clicked()
 {
-    nonDisponibile::comando(ui->actionAnimazione_sole);
+    ui->actionAnimazione_sole->trigger();
 }
 
 // ---- the ambient light -----------------------------------------------------------------------------

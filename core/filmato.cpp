@@ -1,5 +1,7 @@
 #include "core/filmato.h"
 
+#include <QDir>
+#include <QStandardPaths>
 #include <QtMath>
 
 #include <array>
@@ -15,6 +17,17 @@ const QSize kFormatoRiserva(1920, 1080);
 constexpr qreal kTolleranzaFine = 1e-9;
 
 } // namespace
+
+QString filmato::cartellaFilmati()
+{
+    const QStringList cartelle = QStandardPaths::standardLocations(QStandardPaths::MoviesLocation);
+    return cartelle.isEmpty() ? QDir::homePath() : cartelle.first();
+}
+
+QString filmato::cartellaFotogrammi()
+{
+    return cartellaFilmati() + QStringLiteral("/movieTavem");
+}
 
 QString filmato::nomeFotogramma(const QString& cartella, int numero)
 {

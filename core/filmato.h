@@ -15,6 +15,10 @@ namespace filmato {
 
 // The encoder, found on PATH.
 inline constexpr char kProgrammaVideo[] = "ffmpeg";
+// The user's movies folder (the home folder when the system names none) and the folder
+// of the frames in it, "movieTavem".
+QString cartellaFilmati();
+QString cartellaFotogrammi();
 // A frame's file in its folder: "frame_" and its number from 0, no leading zeros.
 QString nomeFotogramma(const QString& cartella, int numero);
 

@@ -13,9 +13,11 @@
 #include "core/prompter.h"
 #include "elements/ctiposolspezrec.h"
 #include "exchange/dialogs/dialogaperturadocumento.h"
+#include "render/dialog_generofilmato.h"
 #include "view3d/cameraitem.h"
 #include "view3d/ogre3dwin.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -28,6 +30,8 @@
 #include <QUrl>
 #include <QtDebug>
 
+#include <memory>
+
 namespace {
 
 // The looked-at point runs this fraction of the path ahead of the eye.
@@ -35,12 +39,6 @@ constexpr qreal kAnticipoSguardo = 0.001;
 // The encoder's error lines a failure shows.
 constexpr int kRigheErroreVideo = 4;
 constexpr qreal kPercentuale = 100;
-
-QString cartellaFilmati()
-{
-    const QStringList cartelle = QStandardPaths::standardLocations(QStandardPaths::MoviesLocation);
-    return cartelle.isEmpty() ? QDir::homePath() : cartelle.first();
-}
 
 // One step of progress: the wait box's text shown while the window stays still.
 void mostraPasso(MainWindow* win, DialogAperturaDocumento& attesa, const QString& testo)
@@ -51,10 +49,14 @@ void mostraPasso(MainWindow* win, DialogAperturaDocumento& attesa, const QString
     win->setUpdatesEnabled(true);
 }
 
-void salvaFotogramma(const QImage& immagine, const QString& cartella, int numero)
+// A frame that cannot be written (or made, without a 3D view) ends the film: a gap in
+// the numbers would end the video there. Answers the file that failed, or nothing.
+QString salvaFotogramma(const QSize& dimensione, const QString& cartella, int numero)
 {
-    // A frame that cannot be written is skipped: the walk goes on.
-    utility::writeImageToFile(immagine, filmato::nomeFotogramma(cartella, numero));
+    const QString file = filmato::nomeFotogramma(cartella, numero);
+    if (m_ogreApp && utility::writeImageToFile(m_ogreApp->getImageRect(dimensione.width(), dimensione.height()), file))
+        return {};
+    return file;
 }
 
 // The camera line from the eye to the looked-at point, both in scene coordinates.
@@ -104,7 +106,7 @@ void utility::creaFilmato(MainWindow* win)
 
     cameraItem* camera = win->camera();
     const bool video = dialogo.faiFilmato();
-    const QString cartella = cartellaFilmati() + QStringLiteral("/movieTavem");
+    const QString cartella = filmato::cartellaFotogrammi();
     const QSize dimensione = filmato::dimensioneFotogramma(dialogo.formato(), dialogo.verticale());
     if (video) {
         createDirectory(cartella);
@@ -120,6 +122,7 @@ void utility::creaFilmato(MainWindow* win)
     attesa.raise();
     QCoreApplication::processEvents();
 
+    QString mancato;
     if (poligono) {
         poligono->areaPerimetro();
         const QPainterPath percorso = [poligono] {
@@ -150,11 +153,10 @@ void utility::creaFilmato(MainWindow* win)
         if (video) {
             const int fotogrammi = filmato::numeroFotogrammi(lunghezza, passo);
             int prossimaPercentuale = 0;
-            for (int i = 0; i < fotogrammi; ++i) {
+            for (int i = 0; i < fotogrammi && mancato.isEmpty(); ++i) {
                 const qreal distanza = i * passo;
                 posa(distanza);
-                if (m_ogreApp)
-                    salvaFotogramma(m_ogreApp->getImageRect(dimensione.width(), dimensione.height()), cartella, i);
+                mancato = salvaFotogramma(dimensione, cartella, i);
                 const int percentuale = int(filmato::frazioneSulPercorso(distanza, lunghezza) * kPercentuale);
                 if (percentuale >= prossimaPercentuale) {
                     mostraPasso(win, attesa, tr("Creo Immagini:%1 %").arg(percentuale));
@@ -174,7 +176,7 @@ void utility::creaFilmato(MainWindow* win)
             }
         }
     } else {
-        for (int i = 0; i < filmato::kPassiGiro; ++i) {
+        for (int i = 0; i < filmato::kPassiGiro && mancato.isEmpty(); ++i) {
             const QPointF occhio = camera->mapToScene(camera->line().p1());
             const QPointF osservato = camera->mapToScene(camera->line().p2());
             const qreal distanza = QLineF(occhio, osservato).length();
@@ -182,8 +184,7 @@ void utility::creaFilmato(MainWindow* win)
             if (m_ogreApp)
                 m_ogreApp->setCameraUpdateMovie(camera);
             if (video) {
-                if (m_ogreApp)
-                    salvaFotogramma(m_ogreApp->getImageRect(dimensione.width(), dimensione.height()), cartella, i);
+                mancato = salvaFotogramma(dimensione, cartella, i);
                 mostraPasso(win, attesa, tr("Creo Immagini:%1/60").arg(i));
             } else if (m_ogreApp) {
                 m_ogreApp->disegnaFotogramma();
@@ -192,13 +193,12 @@ void utility::creaFilmato(MainWindow* win)
         }
     }
 
-    if (video) {
-        attesa.setLabel(tr("Creo Filmato"));
-        QCoreApplication::processEvents();
-        createVideoFromImages(cartella, cartellaFilmati() + QStringLiteral("/output.mp4"), win,
-                              dialogo.frameSecondo(), &attesa);
-    }
     attesa.hide();
+    if (!mancato.isEmpty())
+        alertMessage(tr("Impossibile scrivere il fotogramma %1: il filmato non è stato creato").arg(mancato));
+    else if (video)
+        createVideoFromImages(cartella, filmato::cartellaFilmati() + QStringLiteral("/output.mp4"), win,
+                              dialogo.frameSecondo());
     camera->UpdateNearFar();
     camera->updateHandle();
     camera->update();
@@ -221,6 +221,15 @@ bool utility::createVideoFromImages(const QString& imageFolderPath, const QStrin
                                                              tr("File video (*.mp4)"));
     if (scelto.isEmpty())
         return false;
+    // The encoder may take long (a 4K year): the wait box stays up meanwhile, and
+    // closing it stops the encoder.
+    std::unique_ptr<Dialog_generofilmato> box;
+    if (!attesa && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        box = std::make_unique<Dialog_generofilmato>(win);
+        box->setWindowModality(Qt::WindowModal);
+        box->show();
+        attesa = box.get();
+    }
     bool chiuso = false;
     QMetaObject::Connection chiusura;
     if (attesa)
@@ -229,6 +238,8 @@ bool utility::createVideoFromImages(const QString& imageFolderPath, const QStrin
         QString::fromLatin1(filmato::kProgrammaVideo),
         filmato::argomentiVideo(imageFolderPath, scelto, fotogrammiAlSecondo), [&chiuso] { return chiuso; });
     QObject::disconnect(chiusura);
+    if (box)
+        box->hide();
     qCDebug(logCore).noquote() << esito.uscita;
     qCDebug(logCore).noquote() << esito.erroreStandard;
     if (!esito.finitoBene || !QFileInfo(scelto).isFile()) {

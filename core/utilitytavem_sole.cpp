@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
+#include "core/corsosole.h"
 #include "core/globaliunit.h"
 #include "elements/ctipolucerec.h"
 #include "view3d/ogre3dwin.h"
@@ -26,28 +27,6 @@ constexpr int kSoleGiorniAnno = 365;
 constexpr int kSoleGiornoFuoriAnno = 1;
 constexpr int kSoleMeseFuoriAnno = 1;
 
-// Declination: the tilt of the earth's axis, phased so that it is greatest near the
-// summer solstice.
-constexpr double kSoleInclinazioneAsse = 23.45;
-constexpr double kSoleFaseDeclinazione = 284;
-
-constexpr double kSoleMezzogiorno = 12;
-// At noon exactly the azimuth's side is undecided: noon is taken a little later.
-constexpr double kSoleMezzogiornoEffettivo = 12.01;
-constexpr double kSoleGradiPerOra = 15;
-
-double declinazioneSolare(int giorno)
-{
-    return qDegreesToRadians(kSoleInclinazioneAsse
-                             * std::sin(2 * M_PI * (kSoleFaseDeclinazione + giorno) / kSoleGiorniAnno));
-}
-
-// Rounding may leave a cosine or sine a hair beyond its range; an arc of it would be NaN.
-double limitaUnitario(double valore)
-{
-    return std::clamp(valore, -1.0, 1.0);
-}
-
 } // namespace
 
 void utility::GiornoAnnoToGiornoMese(int giornoAnno, int& giorno, int& mese)
@@ -66,17 +45,12 @@ void utility::calcolaAlbaTramonto(MainWindow* win, qreal& oraAlzata, qreal& oraT
 {
     if (!win) {
         qCWarning(logCore) << "utility::calcolaAlbaTramonto: no window, no site";
-        oraAlzata = oraTramonto = kSoleMezzogiorno;
+        oraAlzata = oraTramonto = corsoSole::kMezzogiorno;
         return;
     }
-    const double latitudine = win->gPOF.latitudineInRadianti();
-    const double declinazione = declinazioneSolare(win->gPOX.numGiorno);
-    // Beyond the polar circles the product leaves -1..1 on days of midnight sun (below -1:
-    // the hour angle is a half turn, 0 and 24) or polar night (above 1: none, 12 and 12).
-    const double angoloOrario =
-        qRadiansToDegrees(std::acos(limitaUnitario(-std::tan(latitudine) * std::tan(declinazione))));
-    oraAlzata = kSoleMezzogiorno - angoloOrario / kSoleGradiPerOra;
-    oraTramonto = kSoleMezzogiorno + angoloOrario / kSoleGradiPerOra;
+    const corsoSole::AlbaTramonto giorno = corsoSole::albaTramonto(win->gPOF.latitudineInRadianti(), win->gPOX.numGiorno);
+    oraAlzata = giorno.alba;
+    oraTramonto = giorno.tramonto;
 }
 
 void utility::calcolaLuceSolare(MainWindow* win, int numGiorno, qreal oraDecimale, CTipoLuceRec* laLuce)
@@ -90,21 +64,11 @@ void utility::calcolaLuceSolare(MainWindow* win, int numGiorno, qreal oraDecimal
         alertMessage(QCoreApplication::translate("QObject", ": La latitudine non deve essere 0"));
         return;
     }
-    const double latitudine = win->gPOF.latitudineInRadianti();
-    const double declinazione = declinazioneSolare(numGiorno);
-    const double ora = oraDecimale == kSoleMezzogiorno ? kSoleMezzogiornoEffettivo : oraDecimale;
-    const double angoloOrario = qDegreesToRadians(kSoleGradiPerOra * (ora - kSoleMezzogiorno));
-
-    const double elevazione =
-        std::asin(limitaUnitario(std::sin(latitudine) * std::sin(declinazione)
-                                 + std::cos(latitudine) * std::cos(declinazione) * std::cos(angoloOrario)));
-    double cosAzimut = (std::cos(declinazione) * std::cos(angoloOrario) - std::sin(elevazione) * std::cos(latitudine))
-                       / (std::cos(elevazione) * std::sin(latitudine));
-    // The sun at the zenith has no azimuth: any will do.
-    if (!std::isfinite(cosAzimut))
-        cosAzimut = 1;
-    const double azimut = qRadiansToDegrees(std::acos(limitaUnitario(cosAzimut)));
-    const double teta = qDegreesToRadians(ora < kSoleMezzogiorno ? azimut - 90 : -(azimut + 90));
+    const corsoSole::Posizione sole = corsoSole::posizione(win->gPOF.latitudineInRadianti(), numGiorno, oraDecimale);
+    const double elevazione = sole.elevazione;
+    const double azimut = qRadiansToDegrees(sole.azimut);
+    const double teta =
+        qDegreesToRadians(corsoSole::oraEffettiva(oraDecimale) < corsoSole::kMezzogiorno ? azimut - 90 : -(azimut + 90));
 
     // The rays run from the sun towards the site.
     const QVector3D raggi(float(-std::cos(elevazione) * std::cos(teta)), float(-std::cos(elevazione) * std::sin(teta)),

@@ -360,7 +360,7 @@ private Q_SLOTS:
     }
 
     // Ok: the frame rate from its entry, the eye height to the camera; a refused speed
-    // stores nothing and the dialog still closes with Ok.
+    // stores nothing and keeps the dialog open on it.
     void okStoresTheSettings_data()
     {
         QTest::addColumn<int>("voce");
@@ -392,7 +392,8 @@ private Q_SLOTS:
         dialogo.findChild<QCheckBox*>(QStringLiteral("checkBox_verticale"))->setChecked(true);
         dialogo.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
 
-        QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+        QCOMPARE(dialogo.result() == QDialog::Accepted, accettata);
+        QCOMPARE(dialogo.isVisible(), !accettata);
         if (accettata) {
             QCOMPARE(dialogo.velocita(), velocita.toDouble());
             QCOMPARE(dialogo.frameSecondo(), (voce + 1) * 10);
@@ -401,13 +402,40 @@ private Q_SLOTS:
             QCOMPARE(w.camera()->altezzaCamera(), 160.0);
             QCOMPARE(w.camera()->altezzaOsservato(), 160.0);
         } else {
-            QCOMPARE(f.prompter.avvisi.size(), 1);
+            // Told on leaving the field and again on Ok.
+            QCOMPARE(f.prompter.avvisi.size(), 2);
             QCOMPARE(dialogo.velocita(), 100.0);
             QCOMPARE(dialogo.frameSecondo(), 30);
             QVERIFY(!dialogo.faiFilmato());
             QCOMPARE(w.camera()->altezzaCamera(), 100.0);
         }
         w.m_list_currentSelection.clear();
+    }
+
+    // A film whose frames cannot be made (here: no 3D view) stops at the first with a
+    // message; the encoder is never started on a gap.
+    void unwritableFrameStopsTheFilm()
+    {
+        tavemtest::FinestraProva<PrompterVideo> f;
+        MainWindow& w = f.w();
+        w.m_list_currentSelection.clear();
+        int avvii = 0;
+        programmaEsterno::imposta([&avvii](const QString&, const QStringList&, const programmaEsterno::Fermata&) {
+            ++avvii;
+            return programmaEsterno::Esito{};
+        });
+        const auto ripristina = qScopeGuard([] { programmaEsterno::ripristina(); });
+        tavemtest::RispostaDialogo<DialogSeguiPercorso> risposta([](DialogSeguiPercorso* d) {
+            d->findChild<QGroupBox*>(QStringLiteral("groupBox_2"))->setChecked(true);
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        utility::creaFilmato(&w);
+        QCOMPARE(risposta.risposte, 1);
+        QCOMPARE(f.prompter.avvisi.size(), 1);
+        QVERIFY(f.prompter.avvisi.first().startsWith(QStringLiteral("Impossibile scrivere il fotogramma ")));
+        QVERIFY(f.prompter.avvisi.first().contains(QStringLiteral("frame_0.png")));
+        QVERIFY(f.prompter.domande.isEmpty());
+        QCOMPARE(avvii, 0);
     }
 
     // Anything but one polygon or nothing is refused before the dialog opens.

@@ -10,9 +10,12 @@
 #include "core/orologio.h"
 #include "core/prompter.h"
 #include "elements/ctipolucerec.h"
+#include "render/dialogluceanno.h"
+#include "render/dialogposizionesole.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
+#include "tests/exchange/rispostadialogo.h"
 #include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 
@@ -602,8 +605,8 @@ private Q_SLOTS:
         QVERIFY(f.prompter.avvisi.isEmpty());
     }
 
-    // The sun dialogs are not part of this version: their buttons say so and change no
-    // light.
+    // The sun buttons open their dialogs; left at once, neither leaves a light or an
+    // undo entry behind.
     void pulsantiSolari()
     {
         Finestra f;
@@ -612,12 +615,16 @@ private Q_SLOTS:
         Ui::MainWindow* ui = f.w.ui;
         QVERIFY(ui->groupBox_lucesolare->isEnabled());
         const int voci = f.voci();
-        for (QPushButton* pulsante : {ui->pushButton_crealuce, ui->pushButton_animazioneluce}) {
-            f.prompter.avvisi.clear();
-            QTest::mouseClick(pulsante, Qt::LeftButton);
-            QCOMPARE(f.prompter.avvisi.size(), 1);
-        }
-        QVERIFY(f.prompter.avvisi.first().contains(QStringLiteral("Animazione sole")));
+        tavemtest::RispostaDialogo<DialogPosizioneSole> risposta([](DialogPosizioneSole* d) { d->reject(); });
+        QTest::mouseClick(ui->pushButton_crealuce, Qt::LeftButton);
+        QCOMPARE(risposta.risposte, 1);
+        QVERIFY(f.prompter.avvisi.isEmpty());
+        const int luci = int(f.w.getScene()->items().size());
+        tavemtest::RispostaDialogo<DialogLuceAnno> animazione([](DialogLuceAnno* d) { d->reject(); });
+        QTest::mouseClick(ui->pushButton_animazioneluce, Qt::LeftButton);
+        QCOMPARE(animazione.risposte, 1);
+        QVERIFY(f.prompter.avvisi.isEmpty());
+        QCOMPARE(int(f.w.getScene()->items().size()), luci);
         QCOMPARE(f.voci(), voci);
     }
 
