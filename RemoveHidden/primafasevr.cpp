@@ -33,10 +33,6 @@ constexpr double kSogliaOcchio = 0.1;
 constexpr double kStessoPiano = 0.1;
 constexpr double kScartoOpacita = 0.01;
 
-const char* const kErroreMemoriaPrimaFase =
-    "Memoria insufficiente: il calcolo delle linee nascoste si è interrotto.";
-const char* const kMotoreOccupatoPrimaFase =
-    "Le linee nascoste si stanno ancora calcolando: attendere la fine del calcolo in corso.";
 
 bool facciaOpaca(const PoligonoVR& f) { return std::fabs(f.colore[3] - 1.0) < kScartoOpacita; }
 
@@ -567,7 +563,7 @@ EsitoVR removeHiddenVR(MainWindow* finestra)
 {
     // Started from an event this or another stage let through: that run goes on alone.
     if (eventiVRInCorso()) {
-        erroreVR = kMotoreOccupatoPrimaFase;
+        erroreVR = kMotoreVROccupato;
         return kEsitoFallito;
     }
     const bool daFuori = !motoreVRInUso();
@@ -598,6 +594,6 @@ EsitoVR removeHiddenVR(MainWindow* finestra)
     modoVR = 0;
     // A collection that stopped has said why; past it only memory can run out.
     if (raccolte || erroreVR.empty())
-        erroreVR = kErroreMemoriaPrimaFase;
+        erroreVR = kMemoriaVREsaurita;
     return kEsitoFallito;
 }

@@ -25,10 +25,6 @@ constexpr double kGradiInRadianti = 0.017453292519943295;
 // Colour of a part without a material.
 constexpr float kGrigioSenzaMateriale = 0.8f;
 
-const char* const kMotoreOccupato =
-    "Il calcolo della vista vettoriale è già in corso: attendi che finisca e riprova.";
-const char* const kMemoriaEsaurita =
-    "Memoria insufficiente per la vista vettoriale: il calcolo è stato interrotto e il documento è intatto.";
 const char* const kSenzaCamera = "Non c'è una camera da cui calcolare la vista vettoriale.";
 const char* const kCameraSulBersaglio =
     "La camera coincide con il punto osservato: la vista vettoriale non ha una direzione.";
@@ -56,7 +52,7 @@ public:
     {
         if (eventiVRInCorso()) {
             m_rifiutata = true;
-            erroreVR = kMotoreOccupato;
+            erroreVR = kMotoreVROccupato;
             return;
         }
         m_daFuori = !motoreVRInUso();
@@ -327,7 +323,7 @@ bool collectWorldFacesVR(MainWindow* finestra)
                 if (!elementi.isEmpty()) {
                     CSpliFace costruttore(kSpliPoligoniPiani, false);
                     if (!addPartFaces(costruttore.splitItems(elementi, true), i, piano->getQuotaLuc()))
-                        return interrotta(kMemoriaEsaurita);
+                        return interrotta(kMemoriaVREsaurita);
                 }
             }
             lasciaPassareEventiVR();
@@ -338,7 +334,7 @@ bool collectWorldFacesVR(MainWindow* finestra)
     for (int32_t** ordine : {&ordineMaxZ, &ordineMinX, &ordineMinY, &ordineMaxX, &ordineMaxY}) {
         *ordine = allocaVR<int32_t>(std::size_t(numPoligoniVR), "face order creation");
         if (numPoligoniVR > 0 && !*ordine)
-            return interrotta(kMemoriaEsaurita);
+            return interrotta(kMemoriaVREsaurita);
         for (int32_t k = 0; k < numPoligoniVR; ++k)
             (*ordine)[k] = k;
     }
@@ -371,7 +367,7 @@ bool projectFacesVR()
     std::free(segmentiVR);
     segmentiVR = allocaVR<SegmentoVR>(kSegmentiInizialiVR, "section segment creation");
     if (!segmentiVR)
-        return interrotta(kMemoriaEsaurita);
+        return interrotta(kMemoriaVREsaurita);
     maxSegmentiVR = kSegmentiInizialiVR;
 
     for (int32_t i = 0; i < numPoligoniVR; ++i) {
@@ -392,7 +388,7 @@ bool projectFacesVR()
             pianoTaglio[j] = vicino[j];
         const EsitoVR taglio = clipToPlane(f, pianoTaglio);
         if (taglio == kEsitoFallito || (taglio == kEsitoSi && !f.cancellato && !addSectionSegments(f, pianoTaglio)))
-            return interrotta(kMemoriaEsaurita);
+            return interrotta(kMemoriaVREsaurita);
         if (!prospetticaVR || f.cancellato)
             continue;
 
@@ -400,7 +396,7 @@ bool projectFacesVR()
             for (int j = 0; j < 4; ++j)
                 pianoTaglio[j] = laterali[p][j];
             if (clipToPlane(f, pianoTaglio) == kEsitoFallito)
-                return interrotta(kMemoriaEsaurita);
+                return interrotta(kMemoriaVREsaurita);
         }
         if (f.cancellato)
             continue;

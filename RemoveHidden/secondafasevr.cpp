@@ -29,8 +29,6 @@ constexpr double kPiGreco = 3.1415926535898;
 // Pieces whose boxes are further apart than this share no edge.
 constexpr double kMarginePezzi = 1.0;
 
-const char* const kMotoreOccupato = "La vista vettoriale è già in elaborazione.";
-const char* const kMemoriaEsaurita = "Memoria insufficiente per unire le facce complanari della vista vettoriale.";
 
 // The progress bar of the vector view, when there is a window; pending events run
 // only when the shown percentage changes.
@@ -289,7 +287,7 @@ bool mergeCoplanarVR(MainWindow* finestra)
     using namespace secondafasevr;
     // Started from an event the engine let through while it works.
     if (motoreVRInUso()) {
-        erroreVR = kMotoreOccupato;
+        erroreVR = kMotoreVROccupato;
         return false;
     }
     erroreVR.clear();
@@ -324,6 +322,6 @@ bool mergeCoplanarVR(MainWindow* finestra)
     if (riuscita)
         return true;
     freeListaPoligoniVR(poligoniUnitiVR, numPoligoniUnitiVR);
-    erroreVR = kMemoriaEsaurita;
+    erroreVR = kMemoriaVREsaurita;
     return false;
 }

@@ -393,6 +393,6 @@ bool buildSectionPolygonsVR()
     numSegmentiApertiVR = 0;
     std::free(segmentiApertiVR);
     segmentiApertiVR = nullptr;
-    erroreVR = "Memoria insufficiente per le sezioni della vista vettoriale.";
+    erroreVR = kMemoriaVREsaurita;
     return false;
 }

@@ -116,6 +116,10 @@ int livelloUsoMotoreVR = 0;
 }
 
 std::string erroreVR;
+const char* const kMotoreVROccupato =
+    "Il calcolo della vista vettoriale è già in corso: attendi che finisca e riprova.";
+const char* const kMemoriaVREsaurita =
+    "Memoria insufficiente per la vista vettoriale: il calcolo è stato interrotto e il documento è intatto.";
 
 bool motoreVRInUso()
 {

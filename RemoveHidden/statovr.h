@@ -80,6 +80,9 @@ public:
 // that defines no view); empty when it completed. Each stage clears it when it starts
 // from outside the engine and sets it where it stops.
 extern std::string erroreVR;
+// The two reasons every stage can stop for.
+extern const char* const kMotoreVROccupato;
+extern const char* const kMemoriaVREsaurita;
 
 // Frees every face of a list and the list itself; the count becomes 0.
 void freeListaPoligoniVR(PoligonoVR*& lista, int32_t& numero);

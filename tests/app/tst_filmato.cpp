@@ -12,6 +12,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
+#include "tests/aperturafile.h"
 #include "tests/exchange/rispostadialogo.h"
 #include "tests/finestraprova.h"
 #include "tests/immagini/campiprova.h"
@@ -20,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -53,17 +53,7 @@ public:
     QStringList domande;
 };
 
-// Catches what would be opened with the desktop's default program.
-class AperturaFile : public QObject
-{
-    Q_OBJECT
-public:
-    AperturaFile() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "apri"); }
-    ~AperturaFile() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> aperti;
-public Q_SLOTS:
-    void apri(const QUrl& url) { aperti << url; }
-};
+using tavemtest::AperturaFile;
 
 // What ffprobe says of a video's first stream, and the frames it counts.
 QJsonObject sonda(const QString& file)

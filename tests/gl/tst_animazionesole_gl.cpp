@@ -8,6 +8,7 @@
 #include "elements/ctipolucerec.h"
 #include "elements/ctipomurrec.h"
 #include "render/dialogluceanno.h"
+#include "tests/aperturafile.h"
 #include "tests/exchange/rispostadialogo.h"
 #include "tests/mesh/finestramesh.h"
 #include "tests/prompterprova.h"
@@ -18,7 +19,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -49,16 +49,7 @@ public:
     int domande = 0;
 };
 
-class AperturaFile : public QObject
-{
-    Q_OBJECT
-public:
-    AperturaFile() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "apri"); }
-    ~AperturaFile() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> aperti;
-public Q_SLOTS:
-    void apri(const QUrl& url) { aperti << url; }
-};
+using tavemtest::AperturaFile;
 
 QString sonda(const QString& file)
 {

@@ -11,6 +11,7 @@
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiposolspezrec.h"
 #include "exchange/dialogs/dialogsetimage.h"
+#include "tests/aperturafile.h"
 #include "tests/exchange/rispostadialogo.h"
 #include "tests/immagini/campiprova.h"
 #include "tests/mesh/finestramesh.h"
@@ -26,7 +27,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
@@ -74,16 +74,7 @@ public:
     QString filtroIniziale;
 };
 
-class AperturaFile : public QObject
-{
-    Q_OBJECT
-public:
-    AperturaFile() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "apri"); }
-    ~AperturaFile() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> aperti;
-public Q_SLOTS:
-    void apri(const QUrl& url) { aperti << url; }
-};
+using tavemtest::AperturaFile;
 
 QString sondaFlusso(const QString& file, const QString& voci, bool contaFotogrammi = false)
 {
