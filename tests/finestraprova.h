@@ -5,7 +5,12 @@
 #define FINESTRAPROVA_H
 
 #include "app/mainwindow.h"
+#include "elements/ctipopixmaprec.h"
+#include "scene/scene.h"
 #include "tests/prompterprova.h"
+
+#include <QAction>
+#include <QGraphicsScene>
 
 #include <memory>
 
@@ -27,6 +32,25 @@ struct FinestraProva {
     PrompterDellaProva prompter;
     std::unique_ptr<MainWindow> win;
 };
+
+// A window's action by its object name.
+inline QAction* azione(MainWindow& win, const char* nome)
+{
+    return win.findChild<QAction*>(QLatin1String(nome));
+}
+
+// The image elements on the plan, deleted ones left out.
+inline QList<CTipoPixmapRec*> immaginiInPianta(MainWindow& win)
+{
+    QList<CTipoPixmapRec*> immagini;
+    const auto items = win.getScene()->items();
+    for (QGraphicsItem* item : items) {
+        auto* immagine = dynamic_cast<CTipoPixmapRec*>(item);
+        if (immagine && !immagine->deleted())
+            immagini << immagine;
+    }
+    return immagini;
+}
 
 } // namespace tavemtest
 

@@ -47,22 +47,8 @@ using Finestra = tavemtest::FinestraProva<>;
 
 const QString kChiave = QStringLiteral("AIza-chiave-di-prova");
 
-QAction* azione(MainWindow& w, const char* nome)
-{
-    return w.findChild<QAction*>(QLatin1String(nome));
-}
-
-QList<CTipoPixmapRec*> immaginiInPianta(MainWindow& w)
-{
-    QList<CTipoPixmapRec*> immagini;
-    const auto items = w.getScene()->items();
-    for (QGraphicsItem* item : items) {
-        auto* immagine = dynamic_cast<CTipoPixmapRec*>(item);
-        if (immagine && !immagine->deleted())
-            immagini << immagine;
-    }
-    return immagini;
-}
+using tavemtest::azione;
+using tavemtest::immaginiInPianta;
 
 // A grey picture of 40 x 20 pixels on the plan, selected.
 CTipoPixmapRec* posaFigura(MainWindow& w)

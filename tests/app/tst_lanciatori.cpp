@@ -81,23 +81,8 @@ public:
 
 using Finestra = tavemtest::FinestraProva<PrompterLanciatori>;
 
-QAction* azione(MainWindow& w, const char* nome)
-{
-    return w.findChild<QAction*>(QLatin1String(nome));
-}
-
-// The image elements on the plan, deleted ones left out.
-QList<CTipoPixmapRec*> immaginiInPianta(MainWindow& w)
-{
-    QList<CTipoPixmapRec*> immagini;
-    const auto items = w.getScene()->items();
-    for (QGraphicsItem* item : items) {
-        auto* immagine = dynamic_cast<CTipoPixmapRec*>(item);
-        if (immagine && !immagine->deleted())
-            immagini << immagine;
-    }
-    return immagini;
-}
+using tavemtest::azione;
+using tavemtest::immaginiInPianta;
 
 // A picture file of `larghezza` by `altezza` pixels stating `puntiPerMetro` (none when 0).
 QString scriviImmagine(const QTemporaryDir& cartella, const QString& nome, int larghezza, int altezza,

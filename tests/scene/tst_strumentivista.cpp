@@ -3,6 +3,7 @@
 // entries of the Sposta menu and the grid key.
 #include "core/ctipolucrec.h"
 #include "elements/ctiporetrec.h"
+#include "tests/finestraprova.h"
 #include "tests/scene/disegnoprova.h"
 #include "tests/testrunner.h"
 
@@ -21,10 +22,7 @@
 namespace tst_strumentivista {
 namespace {
 
-QAction* azione(MainWindow& win, const char* nome)
-{
-    return win.findChild<QAction*>(QString::fromLatin1(nome));
-}
+using tavemtest::azione;
 
 CTipoRetRec* rettangolo(FinestraDisegno& win, QRectF r, qreal z)
 {
