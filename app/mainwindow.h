@@ -190,6 +190,11 @@ public:
     // A picture of the vector view's drawing, its shorter side 1000 pixels, on
     // `sfondo`; null when the view holds nothing to draw. The scene keeps its items.
     static QImage getImageVR(MainWindow* win, const QColor& sfondo);
+    // Adds the held sections and open section lines to the vector scene.
+    void disegnaSezioniVR();
+    // The held hidden-line result onto the current floor as plan elements, one undo
+    // step "Copia vista"; `conAree` copies the faces as polygons, else lines only.
+    void copiaVistaVR(bool conAree);
     // Settings files read at start and written by the preference dialogs
     // (mainwindow_fileimpostazioni.cpp). Readers answer false, changing nothing, when
     // the file is missing or damaged; a damaged file is set aside.
@@ -1689,10 +1694,12 @@ public Q_SLOTS:
     void on_actionPiramide_triggered();
     // The standard layout on the primary screen: see posizioneStandard.
     void on_actionPosizione_standard_triggered();
-    // The hidden-line view's strip: not available until that view is built.
+    // The hidden-line view's strip: refresh, section from a segment, copy onto the plan
+    // (also as the 3D view's raster followed by the vector lines), options.
     void on_toolButton_RefreshVR_clicked();
     void on_toolButton_Section_clicked();
     void on_comboBox_copyVrToPlane_activated(int indice);
+    void on_actionRaster_vettoriale_triggered();
     void on_toolButton_opzioni_clicked();
 public:
     // Docks and the main tool bar back in the window, which goes to the top left corner

@@ -49,7 +49,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionTest_picture,
     &Ui::MainWindow::actionTest_Anteprima_Stampa, &Ui::MainWindow::actionTest_Speed,
     &Ui::MainWindow::actionProva_action,
-    &Ui::MainWindow::actionMovie, &Ui::MainWindow::actionRaster_vettoriale,
+    &Ui::MainWindow::actionMovie,
 };
 
 // The slots by which the form's binding serves an action.

@@ -15,11 +15,6 @@ void MainWindow::on_toolButton_RefreshVR_clicked()
     nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_RefreshVR->toolTip()));
 }
 
-void MainWindow::on_comboBox_copyVrToPlane_activated(int)
-{
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->comboBox_copyVrToPlane->toolTip()));
-}
-
 void MainWindow::on_toolButton_opzioni_clicked()
 {
     // The parameters take effect at the next generation: nothing is redrawn here.
