@@ -3,6 +3,7 @@
 #include "RemoveHidden/clipaggiunte.h"
 #include "RemoveHidden/clippoligoni.h"
 #include "RemoveHidden/confrontivr.h"
+#include "RemoveHidden/eventivr.h"
 #include "RemoveHidden/gruppivr.h"
 #include "RemoveHidden/parametrivr.h"
 #include "RemoveHidden/primafasevr.h"
@@ -14,7 +15,6 @@
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
 
-#include <QCoreApplication>
 #include <QProgressBar>
 
 #include <cmath>
@@ -44,7 +44,7 @@ public:
         if (p == m_barra->value())
             return;
         m_barra->setValue(p);
-        QCoreApplication::processEvents();
+        lasciaPassareEventiVR();
     }
 
 private:
@@ -285,12 +285,14 @@ bool scartaVertici(PoligonoVR& f)
 bool mergeCoplanarVR(MainWindow* finestra)
 {
     using namespace secondafasevr;
-    // Started from an event the engine let through while it works.
-    if (motoreVRInUso()) {
+    // Started from an event the engine let through while it works. Called inside a run
+    // (the vector view's refresh holds the engine) it is a stage of that run.
+    if (eventiVRInCorso()) {
         erroreVR = kMotoreVROccupato;
         return false;
     }
-    erroreVR.clear();
+    if (!motoreVRInUso())
+        erroreVR.clear();
     if (!richiestaFaseB) {
         modoVR = 2;
         return true;
@@ -303,7 +305,7 @@ bool mergeCoplanarVR(MainWindow* finestra)
         UsoMotoreVR uso;
         barra->setMaximum(100);
         barra->setValue(0);
-        QCoreApplication::processEvents();
+        lasciaPassareEventiVR();
     }
     if (richiestaFaseA) {
         const EsitoVR esito = removeHiddenVR(finestra);

@@ -57,8 +57,12 @@ extern bool richiestaFaseA;
 extern bool richiestaFaseB;
 // The faces must be collected again before a phase runs.
 extern bool raccoltaRichiesta;
-// The result held: 0 none, 1 first phase, 2 second phase.
+// The result held: the collected faces as outlines (wireframe), the first phase's hidden
+// faces, or the second phase's unified faces.
 extern int16_t modoVR;
+constexpr int16_t kModoFilFerroVR = 0;
+constexpr int16_t kModoFacceNascosteVR = 1;
+constexpr int16_t kModoFacceUniteVR = 2;
 
 // True while a stage of the engine runs. The stages let the event loop run so that the
 // progress bar repaints; whatever those events start and would touch the engine's

@@ -167,6 +167,7 @@ int main(int argc, char** argv)
         << " ms with the frame)\n";
 
     motoreVRBench::misura(win, win.estensioneDisegno(), out);
+    motoreVRBench::misuraRigenerazione(win, win.estensioneDisegno(), out);
 
     // The elements forget their entities without the engine once the host is gone.
     win.setMainOgre3D(nullptr);

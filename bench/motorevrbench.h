@@ -10,18 +10,33 @@
 #include "RemoveHidden/raccoltavr.h"
 #include "RemoveHidden/secondafasevr.h"
 #include "RemoveHidden/statovr.h"
+#include "RemoveHidden/vectorscene.h"
 #include "app/mainwindow.h"
+#include "app/formmainwindow.h"
 #include "view3d/cameraitem.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QToolButton>
 
 #include <QElapsedTimer>
 #include <QString>
 #include <QTextStream>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace motoreVRBench {
 
 constexpr double kTargetMotoreS = 10;
+constexpr double kTargetRigenerazioneS = 10;
+constexpr double kTargetAgganciomS = 5;
+constexpr int kMossePuntatore = 51;
 
 // Seconds taken by `passo`; negative when it failed.
 inline double cronometra(const std::function<bool()>& passo)
@@ -85,6 +100,47 @@ inline void misura(MainWindow& win, const QRectF& estensione, QTextStream& out)
         << (getUnioneReale() ? numPoligoniUnitiVR : numPoligoniVisibiliVR) << " faces drawn\n";
     out << "  in all: " << QString::number(totale, 'f', 2) << " s"
         << " (target " << kTargetMotoreS << " s)\n";
+    resetStatoVR();
+}
+
+// The vector view's "R" as the user starts it, unified faces in perspective, the
+// drawing included; then mouse moves over the drawing, each snapping to it.
+inline void misuraRigenerazione(MainWindow& win, const QRectF& estensione, QTextStream& out)
+{
+    cameraObliqua(win, estensione);
+    win.ui->comboBox_remove_hidden->setCurrentIndex(kModoFacceUniteVR);
+    win.ui->comboBox_Sez_Prosp->setCurrentIndex(0);
+    {
+        const QSignalBlocker muto(win.ui->comboBox_tipoproiezione);
+        win.ui->comboBox_tipoproiezione->setCurrentIndex(0);
+    }
+    QElapsedTimer cronometro;
+    cronometro.start();
+    win.ui->toolButton_RefreshVR->click();
+    const double rigenerazione = cronometro.nsecsElapsed() / 1e9;
+    QGraphicsScene* scena = win.getVectorScene();
+    out << "vector view refresh (\"R\", unified faces, perspective, drawing included): "
+        << QString::number(rigenerazione, 'f', 2) << " s for " << scena->items().size() << " items (target "
+        << kTargetRigenerazioneS << " s)\n";
+
+    // Moves over the middle of the drawing, where the vertices are densest.
+    QGraphicsView* vista = win.getVRGraphicsView();
+    vista->resize(1000, 700);
+    vista->fitInView(scena->itemsBoundingRect(), Qt::KeepAspectRatio);
+    std::vector<double> tempi;
+    for (int i = 0; i < kMossePuntatore; ++i) {
+        const QPoint p(400 + 3 * (i % 17), 300 + 5 * (i % 11));
+        QMouseEvent e(QEvent::MouseMove, p, vista->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        cronometro.restart();
+        QApplication::sendEvent(vista->viewport(), &e);
+        tempi.push_back(cronometro.nsecsElapsed() / 1e6);
+    }
+    std::nth_element(tempi.begin(), tempi.begin() + kMossePuntatore / 2, tempi.end());
+    out << "  a mouse move snapping over that drawing (median of " << kMossePuntatore
+        << "): " << QString::number(tempi[kMossePuntatore / 2], 'f', 2) << " ms (target " << kTargetAgganciomS
+        << " ms)\n";
+    scena->clear();
     resetStatoVR();
 }
 

@@ -21,11 +21,6 @@
 
 namespace {
 
-// The engine's results: wireframe, hidden faces, unified faces.
-constexpr int16_t kModoFilFerro = 0;
-constexpr int16_t kModoFacceNascoste = 1;
-constexpr int16_t kModoFacceUnite = 2;
-
 // Stream sizes of the records, the smallest a count must leave room for: a face's
 // fixed fields with its contour count, a contour's vertex count and hole flag, a
 // vertex (x, y, z and its mark), a section line.
@@ -36,10 +31,10 @@ constexpr qint64 kByteSegmento = 74;
 
 bool conFacce(int16_t modo)
 {
-    return modo == kModoFilFerro || modo == kModoFacceNascoste || modo == kModoFacceUnite;
+    return modo == kModoFilFerroVR || modo == kModoFacceNascosteVR || modo == kModoFacceUniteVR;
 }
 
-bool conSezioni(int16_t modo) { return modo == kModoFacceNascoste || modo == kModoFacceUnite; }
+bool conSezioni(int16_t modo) { return modo == kModoFacceNascosteVR || modo == kModoFacceUniteVR; }
 
 // Memory ran out: the document read stops there like at any other damage.
 void senzaMemoria(QDataStream& in)
@@ -192,7 +187,7 @@ bool leggiCorpo(QDataStream& in, VistaVRLetta& vista)
     vista.modo = modo;
     if (!ok(in))
         return false;
-    if (vista.modo == kModoFacceUnite) {
+    if (vista.modo == kModoFacceUniteVR) {
         in >> vista.unioneReale;
         vista.conUnione = true;
         if (!ok(in))
@@ -201,7 +196,7 @@ bool leggiCorpo(QDataStream& in, VistaVRLetta& vista)
     if (conFacce(vista.modo) && !vista.soloSezione
         && !leggiFacce(in, vista.facce, vista.numFacce, "hidden-line faces"))
         return false;
-    if (vista.modo == kModoFilFerro)
+    if (vista.modo == kModoFilFerroVR)
         return leggiSegmenti(in, vista);
     if (conSezioni(vista.modo))
         return loadSez(in, vista);
@@ -234,7 +229,7 @@ void VistaVRLetta::libera()
     std::free(segmenti);
     segmenti = nullptr;
     numSegmenti = 0;
-    modo = kModoFilFerro;
+    modo = kModoFilFerroVR;
     soloSezione = false;
     scala = 1.0;
     riservati[0] = riservati[1] = 0;
@@ -380,16 +375,16 @@ void adotta(MainWindow* win, VistaVRLetta& vista)
     if (vista.conUnione)
         setUnioneReale(vista.unioneReale);
     switch (vista.modo) {
-    case kModoFilFerro:
+    case kModoFilFerroVR:
         passa(vista.facce, vista.numFacce, poligoniVR, numPoligoniVR);
         // The next collection starts an array of its own.
         passa(vista.segmenti, vista.numSegmenti, segmentiVR, numSegmentiVR);
         maxSegmentiVR = 0;
         break;
-    case kModoFacceNascoste:
+    case kModoFacceNascosteVR:
         passa(vista.facce, vista.numFacce, poligoniDisegnoVR, numPoligoniDisegnoVR);
         break;
-    case kModoFacceUnite:
+    case kModoFacceUniteVR:
         if (getUnioneReale())
             passa(vista.facce, vista.numFacce, poligoniUnitiVR, numPoligoniUnitiVR);
         else
@@ -413,15 +408,15 @@ void saveVR(MainWindow* win, QDataStream& out)
 {
     out << qint16(modoVR) << soloSezione << scalaVR << riservatiVR[0] << riservatiVR[1];
     const bool unione = getUnioneReale();
-    if (modoVR == kModoFacceUnite)
+    if (modoVR == kModoFacceUniteVR)
         out << unione;
     if (conFacce(modoVR) && !soloSezione) {
         int32_t numero = 0;
         const PoligonoVR* lista = nullptr;
-        if (modoVR == kModoFilFerro) {
+        if (modoVR == kModoFilFerroVR) {
             lista = poligoniVR;
             numero = numPoligoniVR;
-        } else if (modoVR == kModoFacceNascoste) {
+        } else if (modoVR == kModoFacceNascosteVR) {
             lista = poligoniDisegnoVR;
             numero = numPoligoniDisegnoVR;
         } else {
@@ -429,7 +424,7 @@ void saveVR(MainWindow* win, QDataStream& out)
         }
         scriviFacce(out, lista, numero);
     }
-    if (modoVR == kModoFilFerro)
+    if (modoVR == kModoFilFerroVR)
         scriviSegmenti(out, win);
     if (conSezioni(modoVR))
         saveSez(out);

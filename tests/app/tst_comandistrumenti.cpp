@@ -374,11 +374,14 @@ private Q_SLOTS:
                     < ui.frame_paletteVR->layout()->indexOf(ordine.at(i + 1)));
 
         const QString modo = QString::number(f.scena()->sceneMode);
+        // An empty model refreshes to an empty drawing, silently; the section wants a
+        // segment.
         ui.toolButton_RefreshVR->click();
+        QVERIFY(f.prompter.avvisi.isEmpty());
         ui.toolButton_Section->click();
-        QCOMPARE(f.prompter.avvisi.size(), 2);
+        QCOMPARE(f.prompter.avvisi.size(), 1);
         emit ui.comboBox_copyVrToPlane->activated(1);
-        QCOMPARE(f.prompter.avvisi.size(), 3);
+        QCOMPARE(f.prompter.avvisi.size(), 2);
         QCOMPARE(QString::number(f.scena()->sceneMode), modo);
     }
 };

@@ -2,6 +2,7 @@
 // every mode; a view of both phases brings back its "Unione reale"; a wireframe view in
 // perspective keeps the section lines its drawing shows; opening clears the vector
 // scene; a damaged view block is left out with the user told, the floors still opened.
+#include "RemoveHidden/disegnovr.h"
 #include "RemoveHidden/parametrivr.h"
 #include "RemoveHidden/statovr.h"
 #include "document/bloccovistavettoriale.h"
@@ -94,6 +95,8 @@ private slots:
         QCOMPARE(apri(*win, avvio), CSerialize::EsitoLettura::Completo);
 
         caricaVistaProva(modo, soloSez, unione);
+        // Drawn as the refresh leaves it: in perspective the wireframe keeps to its drawing.
+        disegnaVR(win.get());
         const QByteArray blocco = writeBytes([&](QDataStream& o) { saveVR(win.get(), o); });
         QVERIFY(CSerialize::saveGraphics(primo, win.get()));
         QVERIFY(contenuto(primo).contains(blocco));

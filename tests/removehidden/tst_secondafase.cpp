@@ -3,6 +3,7 @@
 // cleaned of slivers and spikes; the engine is not entered again while it works.
 #include "RemoveHidden/clipaggiunte.h"
 #include "RemoveHidden/confrontivr.h"
+#include "RemoveHidden/eventivr.h"
 #include "RemoveHidden/parametrivr.h"
 #include "RemoveHidden/secondafasevr.h"
 #include "RemoveHidden/statovr.h"
@@ -323,14 +324,18 @@ private slots:
         }
     }
 
-    // While the engine works, a start from outside is refused at once and changes
-    // nothing; the events the phase lets through cannot start it again.
+    // Started from the events a running stage lets through, the phase is refused at
+    // once and changes nothing; the events the phase itself lets through cannot start
+    // it again.
     void busyEngineRefuses()
     {
         impostaPezzi({{rettangolo(0, 0, 10, 10)}, {rettangolo(10, 0, 20, 10)}});
         {
             UsoMotoreVR uso;
-            QVERIFY(!mergeCoplanarVR(nullptr));
+            bool rifiutata = false;
+            QTimer::singleShot(0, [&] { rifiutata = !mergeCoplanarVR(nullptr); });
+            lasciaPassareEventiVR();
+            QVERIFY(rifiutata);
             QVERIFY(!erroreVR.empty());
             QVERIFY(richiestaFaseB);
             QCOMPARE(modoVR, int16_t(1));
