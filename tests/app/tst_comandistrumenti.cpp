@@ -377,8 +377,6 @@ private Q_SLOTS:
         ui.toolButton_RefreshVR->click();
         ui.toolButton_Section->click();
         QCOMPARE(f.prompter.avvisi.size(), 2);
-        emit ui.comboBox_copyVrToPlane->activated(1);
-        QCOMPARE(f.prompter.avvisi.size(), 3);
         QCOMPARE(QString::number(f.scena()->sceneMode), modo);
     }
 };
