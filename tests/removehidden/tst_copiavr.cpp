@@ -59,6 +59,11 @@ void copia(MainWindow& w, int voce)
     emit w.ui->comboBox_copyVrToPlane->activated(voce);
 }
 
+QList<QPointF> angoli(const QRectF& r)
+{
+    return {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+}
+
 QList<QPointF> ordinati(QList<QPointF> punti)
 {
     for (QPointF& p : punti)
@@ -134,8 +139,8 @@ private Q_SLOTS:
         tavemtest::PrompterProva prompter;
         FinestraVR w;
         CTipoLucRec* piano = w.piano(0);
-        const QPolygonF pianta(QRectF(0, 0, 300, 300));
-        w.solaio(piano, pianta, 0, 20);
+        const QRectF pianta(0, 0, 300, 300);
+        w.solaio(piano, QPolygonF(angoli(pianta)), 0, 20);
         w.guarda({150, 150, 1000}, {150, 150, 0}, cameraItem::kAssonometria);
         richiestaFaseA = true;
         richiestaFaseB = true;
@@ -153,7 +158,7 @@ private Q_SLOTS:
         const QList<CTipoSolSpezRec*> poligoni = aggiunti<CTipoSolSpezRec>(w, prima);
         QCOMPARE(poligoni.size(), 1);
         QCOMPARE(poligoni[0]->parentItem(), static_cast<QGraphicsItem*>(piano));
-        QCOMPARE(ordinati(poligoni[0]->getScenePolygon().toList()), ordinati(pianta.toList()));
+        QCOMPARE(ordinati(poligoni[0]->getScenePolygon().toList()), ordinati(angoli(pianta)));
         QCOMPARE(aggiunti<CTipoSegRec>(w, prima).size(), 4);
         QVERIFY(prompter.avvisi.isEmpty());
 
@@ -225,7 +230,7 @@ private Q_SLOTS:
         });
         QVERIFY(sezione != nuovi.cend());
         QCOMPARE(ordinati((*sezione)->getScenePolygon().toList()),
-                 ordinati(QPolygonF(QRectF(-250, -250, 50, 50)).toList().mid(0, 4)));
+                 ordinati(angoli(QRectF(-250, -250, 50, 50))));
         QCOMPARE(aggiunti<CTipoSegRec>(w, prima).size(), segmenti);
         const QList<CTipoObjRec*> gruppi = aggiunti<CTipoObjRec>(w, prima);
         QCOMPARE(gruppi.size(), oggetti);
@@ -285,12 +290,12 @@ private:
     // in every face list; the lines beside them.
     static void riempiRisultato()
     {
-        const QList<QPolygonF> facce = {QPolygonF(QRectF(100, 100, 50, 50)), QPolygonF(QRectF(200, 100, 50, 50))};
+        const QList<QPolygonF> facce = {QPolygonF(angoli({100, 100, 50, 50})), QPolygonF(angoli({200, 100, 50, 50}))};
         for (auto [lista, numero] : {std::pair{&poligoniVR, &numPoligoniVR},
                                      {&poligoniDisegnoVR, &numPoligoniDisegnoVR},
                                      {&poligoniUnitiVR, &numPoligoniUnitiVR}})
             *lista = listaFacceVR(facce, *numero);
-        sezioniVR = listaFacceVR({QPolygonF(QRectF(200, 200, 50, 50))}, numSezioniVR);
+        sezioniVR = listaFacceVR({QPolygonF(angoli({200, 200, 50, 50}))}, numSezioniVR);
         segmentiApertiVR = listaSegmentiVR({QLineF(0, 300, 50, 300), QLineF(0, 320, 50, 320)}, numSegmentiApertiVR);
         segmentiVR = listaSegmentiVR({QLineF(0, 0, 10, 0), QLineF(0, 10, 10, 10), QLineF(0, 20, 10, 20)},
                                      numSegmentiVR);
