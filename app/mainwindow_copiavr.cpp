@@ -465,8 +465,9 @@ void MainWindow::on_actionRaster_vettoriale_triggered()
     const QUndoCommand* prima = cima(undoStack);
     copy3dView();
     if (cima(undoStack) == prima) {
-        utility::alertMessage(tr("Non è stato possibile copiare l'immagine della vista 3D: "
-                                 "non è stato copiato nulla."));
+        // Refused or cancelled: the lines alone would be no hybrid copy.
+        utility::alertMessage(
+            tr("L'immagine della vista 3D non è stata copiata: la copia ibrida non è stata fatta."));
         return;
     }
     copiaVistaVR(false);
