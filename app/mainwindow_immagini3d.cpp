@@ -4,6 +4,7 @@
 
 #include "app/immaginesulpiano.h"
 #include "commands/addcommand.h"
+#include "core/ctipolucrec.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipopixmaprec.h"
 #include "scene/scene.h"

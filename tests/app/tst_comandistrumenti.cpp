@@ -380,8 +380,6 @@ private Q_SLOTS:
         QVERIFY(f.prompter.avvisi.isEmpty());
         ui.toolButton_Section->click();
         QCOMPARE(f.prompter.avvisi.size(), 1);
-        emit ui.comboBox_copyVrToPlane->activated(1);
-        QCOMPARE(f.prompter.avvisi.size(), 2);
         QCOMPARE(QString::number(f.scena()->sceneMode), modo);
     }
 };

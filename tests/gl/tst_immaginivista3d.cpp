@@ -1,9 +1,12 @@
 // Images of the 3D view on a real display: frames of a fixed size show the wall where
 // it projects and share one texture per size; the export writes a PNG of the asked
 // size (transparent exactly where the background was); the copy lands on the plan
-// under the camera; the walk-through writes its frames and its video. Needs a display
+// under the camera, and the hybrid copy puts it before the vector view's lines as a
+// step of its own; the walk-through writes its frames and its video. Needs a display
 // with OpenGL (label gl).
 #include "Dialog/dialogseguipercorso.h"
+#include "RemoveHidden/statovr.h"
+#include "app/formmainwindow.h"
 #include "core/filmato.h"
 #include "core/programmaesterno.h"
 #include "core/utilitytavem.h"
@@ -41,6 +44,7 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include <cstdlib>
 #include <memory>
 
 namespace tst_immaginivista3d {
@@ -364,6 +368,51 @@ private Q_SLOTS:
         pila->undo();
         QVERIFY(!copia->isVisible());
         QVERIFY(!Ogre3DWin::targetImmagini());
+    }
+
+    // "Ibrida": the picture of the view first, as its own step, then the held result's
+    // lines as "Copia vista"; each undo takes one of them away.
+    void hybridCopyLaysTheRasterFirst()
+    {
+        posaCamera(QLineF(1000, 2000, 1000.01, 2000), 900.0, 0.0, cameraItem::kAssonometria);
+        tavemtest::RispostaDialogo<DialogSetImage> risposta([&](DialogSetImage* d) {
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            scrivi(d, "lineEdit_dimensioneX", QStringLiteral("500"));
+            scrivi(d, "lineEdit_dimensioneY", QStringLiteral("300"));
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        // One open section line held: the copy makes one segment of it.
+        resetStatoVR();
+        const auto libera = qScopeGuard([] { resetStatoVR(); });
+        segmentiApertiVR = static_cast<SegmentoVR*>(std::calloc(1, sizeof(SegmentoVR)));
+        segmentiApertiVR[0].x2 = 100;
+        numSegmentiApertiVR = 1;
+        prospetticaVR = false;
+        QUndoStack* pila = m_finestra->undoStack;
+        const int voci = pila->index();
+        const QList<QGraphicsItem*> prima = m_finestra->piano->childItems();
+
+        emit m_finestra->ui->comboBox_copyVrToPlane->activated(2);
+
+        QCOMPARE(pila->index(), voci + 2);
+        QCOMPARE(pila->text(voci + 1), QStringLiteral("Copia vista"));
+        QGraphicsItem* immagine = nullptr;
+        QGraphicsItem* segmento = nullptr;
+        for (QGraphicsItem* figlio : m_finestra->piano->childItems()) {
+            if (prima.contains(figlio))
+                continue;
+            if (eDiTipo(figlio, TYPE_IMMAGINI))
+                immagine = figlio;
+            else if (eDiTipo(figlio, TYPE_SEGMENTI))
+                segmento = figlio;
+        }
+        QVERIFY(immagine && segmento);
+        QVERIFY(m_prompter->avvisi.isEmpty());
+        pila->undo();
+        QVERIFY(!segmento->isVisible());
+        QVERIFY(immagine->isVisible());
+        pila->undo();
+        QVERIFY(!immagine->isVisible());
     }
 
     // Along a polygon 1000 cm long (its closing side counted when closed) at 100 cm/s and
