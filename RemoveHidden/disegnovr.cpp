@@ -29,12 +29,6 @@ QPointF disegnato(double x, double y)
     return QPointF(-scalaVR * x, -scalaVR * y);
 }
 
-QColor coloreFaccia(const float colore[4], bool opaco)
-{
-    auto canale = [](float v) { return std::clamp(int(v * 255), 0, 255); };
-    return QColor(canale(colore[0]), canale(colore[1]), canale(colore[2]), opaco ? 255 : canale(colore[3]));
-}
-
 // A 1-pixel pen at any zoom (width 0 is Qt's cosmetic hairline): the items' bounds then
 // need no stroking, which matters for hundreds of thousands of them.
 QPen pennaCapello(const QColor& colore)
@@ -95,18 +89,17 @@ void facceFilFerro(QGraphicsScene* scena)
         const PoligonoVR& faccia = poligoniVR[i];
         if (faccia.cancellato)
             continue;
-        scena->addPath(percorsoFaccia(faccia), pennaCapello(coloreFaccia(faccia.colore, true)), Qt::NoBrush);
+        scena->addPath(percorsoFaccia(faccia), pennaCapello(coloreFacciaVR(faccia.colore, true)), Qt::NoBrush);
     }
 }
 
-void segmentiFilFerro(QGraphicsScene* scena)
+// Section lines as thick black lines, those the filter passes.
+void lineeSezione(QGraphicsScene* scena, const SegmentoVR* lista, int32_t numero, const FiltroLinee& filtro)
 {
-    const FiltroLinee filtro(scena->itemsBoundingRect());
     const QPen penna = pennaSpessa();
-    for (int32_t i = 0; i < numSegmentiVR; ++i) {
-        const SegmentoVR& s = segmentiVR[i];
-        const QPointF a = disegnato(s.x1, s.y1);
-        const QPointF b = disegnato(s.x2, s.y2);
+    for (int32_t i = 0; i < numero; ++i) {
+        const QPointF a = disegnato(lista[i].x1, lista[i].y1);
+        const QPointF b = disegnato(lista[i].x2, lista[i].y2);
         if (filtro.passa(a, b))
             scena->addLine(QLineF(a, b), penna);
     }
@@ -119,7 +112,7 @@ void facceRiempite(QGraphicsScene* scena, const PoligonoVR* lista, int32_t numer
         const PoligonoVR& faccia = lista[i];
         if (faccia.cancellato)
             continue;
-        const QColor colore = coloreFaccia(faccia.colore, false);
+        const QColor colore = coloreFacciaVR(faccia.colore, false);
         scena->addPath(percorsoFaccia(faccia), nero, QBrush(colore));
         if (!conSpigoli)
             continue;
@@ -155,6 +148,12 @@ void sovrapponiNuvole(MainWindow* finestra)
 
 } // namespace
 
+QColor coloreFacciaVR(const float colore[4], bool opaco)
+{
+    auto canale = [](float v) { return std::clamp(int(v * 255), 0, 255); };
+    return QColor(canale(colore[0]), canale(colore[1]), canale(colore[2]), opaco ? 255 : canale(colore[3]));
+}
+
 void disegnaVR(MainWindow* finestra)
 {
     QGraphicsScene* scena = finestra ? finestra->getVectorScene() : nullptr;
@@ -165,7 +164,7 @@ void disegnaVR(MainWindow* finestra)
     case kModoFilFerroVR:
         if (!soloSezione)
             facceFilFerro(scena);
-        segmentiFilFerro(scena);
+        lineeSezione(scena, segmentiVR, numSegmentiVR, FiltroLinee(scena->itemsBoundingRect()));
         break;
     case kModoFacceNascosteVR:
         if (!soloSezione)
@@ -222,11 +221,5 @@ void MainWindow::disegnaSezioniVR()
             }
         }
     }
-    for (int32_t i = 0; i < numSegmentiApertiVR; ++i) {
-        const SegmentoVR& s = segmentiApertiVR[i];
-        const QPointF a = disegnato(s.x1, s.y1);
-        const QPointF b = disegnato(s.x2, s.y2);
-        if (filtro.passa(a, b))
-            scena->addLine(QLineF(a, b), spessa);
-    }
+    lineeSezione(scena, segmentiApertiVR, numSegmentiApertiVR, filtro);
 }

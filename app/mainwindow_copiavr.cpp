@@ -8,6 +8,7 @@
 
 #include "RemoveHidden/clippoligoni.h"
 #include "RemoveHidden/copiepoligonivr.h"
+#include "RemoveHidden/disegnovr.h"
 #include "RemoveHidden/parametrivr.h"
 #include "RemoveHidden/risultatovr.h"
 #include "RemoveHidden/statovr.h"
@@ -63,18 +64,6 @@ namespace {
 constexpr int kSpessoreCopia = 2;
 constexpr int kMinVerticiPoligono = 3;
 const QColor kColoreAreaSezione(150, 150, 150, 255);
-
-// A colour component of the engine (0 … 1) as a byte, truncated.
-int byteColore(float valore)
-{
-    return std::clamp(int(valore * 255), 0, 255);
-}
-
-QColor coloreFaccia(const float colore[4], bool opaco)
-{
-    return QColor(byteColore(colore[0]), byteColore(colore[1]), byteColore(colore[2]),
-                  opaco ? 255 : byteColore(colore[3]));
-}
 
 // One copy: the elements it makes, under the current floor, each with its undo command
 // inside the caller's macro.
@@ -198,7 +187,7 @@ private:
                     for (int32_t k = 0; k < contorno.numVertici; ++k)
                         punti << posa(contorno.vertici[k]);
                     CTipoSolSpezRec* p = poligonoSemplice(punti);
-                    p->setColorItem(coloreFaccia(f.colore, true));
+                    p->setColorItem(coloreFacciaVR(f.colore, true));
                     // The index only: the pen keeps its width.
                     p->setSpessore(kSpessoreCopia);
                     finisci(p);
@@ -241,7 +230,7 @@ private:
         CTipoSolSpezRec* p = nullptr;
         if (m_conAree) {
             p = nuovoPoligono();
-            const QColor colore = coloreFaccia(f.colore, false);
+            const QColor colore = coloreFacciaVR(f.colore, false);
             p->setIndexFill(0, bitmap);
             p->setColorItem(colore);
             p->setColoreArea(colore);
