@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstring>
+#include <vector>
 
 static_assert(sizeof(pcloud) == 3 * sizeof(float), "a point is three packed floats");
 
@@ -54,7 +55,10 @@ OViSEPointcloud::OViSEPointcloud(MainWindow* win, const std::string& meshName, c
     }
     if (count > 0) {
         m_points = new float[count * kFloatPerPunto];
-        std::memcpy(m_points, points, count * kBytePosizione);
+        if (points)
+            std::memcpy(m_points, points, count * kBytePosizione);
+        else
+            std::fill(m_points, m_points + count * kFloatPerPunto, 0.0f);
         if (colours) {
             m_colours = new quint32[count];
             std::memcpy(m_colours, colours, count * kByteColore);

@@ -13,9 +13,15 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -76,6 +82,27 @@ bool leggiValori(QFile& file, T* valori, size_t n)
         valori[i] = qFromLittleEndian(valori[i]);
 #endif
     return true;
+}
+
+// Asks the system for the pages of a new array before the file is read into it: on a
+// virtual machine the page faults of a first touch cost more than the read itself.
+// Only the whole pages inside the array are asked for; nothing changes where the call
+// is not known.
+void preparaPagine(void* inizio, size_t byte)
+{
+#ifdef Q_OS_LINUX
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+    const uintptr_t pagina = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t da = (uintptr_t(inizio) + pagina - 1) & ~(pagina - 1);
+    const uintptr_t a = (uintptr_t(inizio) + byte) & ~(pagina - 1);
+    if (a > da)
+        madvise(reinterpret_cast<void*>(da), a - da, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(inizio);
+    Q_UNUSED(byte);
+#endif
 }
 
 template <typename T>
@@ -188,6 +215,8 @@ bool OViSEPointcloud::loadCloudFile(const QString& fileName, MainWindow* win)
 
     std::unique_ptr<float[]> punti(n ? new float[n * 3] : nullptr);
     std::unique_ptr<quint32[]> colori(n ? new quint32[n] : nullptr);
+    preparaPagine(punti.get(), size_t(n) * 3 * sizeof(float));
+    preparaPagine(colori.get(), size_t(n) * sizeof(quint32));
     if (n && (!leggiValori(file, punti.get(), size_t(n) * 3) || !leggiValori(file, colori.get(), size_t(n))))
         return danneggiato();
     // Written from a group without colours: it reads back as one.
