@@ -61,8 +61,6 @@ public:
     void setName(const QString& name) { m_name = name; }
     bool visibile() const { return m_visibile; }
     void setVisibile(bool visibile) { m_visibile = visibile; }
-    // The colour word of point i, the neutral one when the group has no colours.
-    quint32 colourOf(qint32 i) const { return m_colours ? m_colours[i] : kColoreNeutro; }
 
     // The group's file; `saveCloudFile` writes through a temporary file, so a failed
     // write leaves the file that was there and says why in `errore` when given.
