@@ -442,6 +442,23 @@ qreal CTipoSegRec::scalaPresa() const
     return 1 / GraphicsView::zoomPrimaVista(scene());
 }
 
+qreal CTipoSegRec::scalaLimiti() const
+{
+    // The smallest zoom the scene has prepared the segments for: its band holds the band
+    // of the present zoom (Scene::preparaCambioZoom).
+    const Scene* s = scena();
+    return s && s->zoomLimiti() > 0 ? 1 / s->zoomLimiti() : scalaPresa();
+}
+
+QRectF CTipoSegRec::limitiDisegnati() const
+{
+    // The bounds, but with the band of the present zoom where they hold a wider one.
+    const Scene* s = scena();
+    if (!s || s->faseTracRect() || s->type() == kImage || scalaLimiti() == scalaPresa())
+        return boundingRect();
+    return limitiTratto(line(), (pen().widthF() * kMetaPenna + kPixelPresa) * scalaPresa());
+}
+
 QPainterPath CTipoSegRec::formaPresa(qreal scala) const
 {
     // Half the pen plus a fixed number of screen pixels, whatever the zoom.
@@ -470,12 +487,13 @@ QRectF CTipoSegRec::boundingRect() const
             return shape().controlPointRect();
         return QGraphicsLineItem::boundingRect();
     }
-    // Any pen takes the pick outline's bounds (the line item's own bounds of a pen with a
-    // width ask for the same shape). Compared value by value, so that no change of the
-    // line, the pen or the zoom can leave them stale.
+    // Any pen takes the bounds of the pick outline at the zoom the scene prepared the
+    // segments for (the line item's own bounds of a pen with a width ask for the same
+    // shape). Compared value by value, so that no change of the line, the pen or that
+    // zoom can leave them stale.
     const QLineF linea = line();
     const qreal penna = pen().widthF();
-    const qreal scala = scalaPresa();
+    const qreal scala = scalaLimiti();
     LimitiPresa& c = m_limitiPresa;
     const bool uguali = c.validi && c.linea.x1() == linea.x1() && c.linea.y1() == linea.y1()
                         && c.linea.x2() == linea.x2() && c.linea.y2() == linea.y2() && c.penna == penna
@@ -527,7 +545,7 @@ void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     painter->setPen(p);
     painter->drawLine(line());
     if (cornice)
-        nonStampato::disegnaCornice(painter, boundingRect());
+        nonStampato::disegnaCornice(painter, limitiDisegnati());
     if (mostraPosizione) {
         painter->setPen(QPen(Qt::magenta));
         painter->setBrush(Qt::NoBrush);

@@ -225,6 +225,12 @@ private:
     QPainterPath formaPresa(qreal scala) const;
     // Drawing units of one screen pixel in the first view; 1 without a view.
     qreal scalaPresa() const;
+    // Drawing units of one screen pixel at the zoom the bounds' band is made for
+    // (Scene::zoomLimiti); scalaPresa while the scene has none.
+    qreal scalaLimiti() const;
+    // The bounds the frame of an element not printed is drawn on: those at the present
+    // zoom.
+    QRectF limitiDisegnati() const;
     // The bounds of the pick outline with what they were made of: the scene asks for them
     // at every repaint and index update, and stroking the line is what costs.
     struct LimitiPresa {

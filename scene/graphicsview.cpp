@@ -61,7 +61,7 @@ void GraphicsView::impostaScala(qreal scala)
     if (scala == m_scale)
         return;
     if (Scene* s = scena())
-        s->preparaCambioZoom();
+        s->preparaCambioZoom(scala);
     m_scale = scala;
 }
 

@@ -533,8 +533,15 @@ public:
     void checkScroll(QPointF scenePos);
     // Grips and points keep one screen size, and the pick bands of lines, walls and curves
     // one screen width: their bounding rectangles follow the zoom. The view calls this
-    // just before its zoom changes, so that the index drops them from where they were.
-    void preparaCambioZoom();
+    // with the new zoom just before its zoom changes, so that the index drops them from
+    // where they were. Segments, the bulk of large drawings, are the exception: their
+    // bounds hold the pick band of the smallest zoom reached (zoomLimiti), which holds
+    // the band of any larger zoom, so they are prepared only when a smaller zoom than
+    // ever is reached.
+    void preparaCambioZoom(qreal nuovoZoom);
+    // The zoom whose pick band the segments' bounds hold; 0 before the view's first zoom
+    // change (then they hold the band of the view's zoom).
+    qreal zoomLimiti() const { return m_zoomLimiti; }
     // Every element whose bounds follow the zoom, the rubber-band phase or the window's
     // drag of a grip is prepared for a change of its bounding rectangle.
     void preparaCambioLimiti();
@@ -908,6 +915,8 @@ private:
     void agganciaAsseMuro(CTipoMurRec* muro, int indexVert);
     // Draws the cursor set for the primary screen.
     void initialize();
+    // Takes every item out of the index, each going back in at the next paint or query.
+    void svuotaIndice();
 
     QTimer* m_timer = nullptr;
     int m_gripInQuestoGiro = 0;
@@ -915,6 +924,8 @@ private:
     ScrollDirection m_isScrolling = noScroll;
     // Write through setFaseTracRect and setStocreandoOggetto: the bounds follow them.
     bool m_faseTracRect = false;
+    // See zoomLimiti; written only by preparaCambioZoom, after the segments are prepared.
+    qreal m_zoomLimiti = 0;
     bool m_stocreandoOggetto = false;
     bool aggiornaBordiVisibili(int tipo, bool valore, CTipiElementi* predefinito, void (*riempi)(MainWindow*));
     MainWindow* m_mainWin = nullptr;

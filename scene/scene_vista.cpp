@@ -8,12 +8,21 @@
 #include <QGraphicsView>
 #include <QTimer>
 
+#include <vector>
+
 namespace {
 // Pointer distance from the view's border (pixels) at which auto-scroll starts.
 constexpr int kMargineScroll = 15;
 constexpr int kPeriodoScrollMs = 50;
 // Asked with no order, the scene's index gives its items as it holds them, unsorted.
 constexpr auto kOrdineDellIndice = Qt::SortOrder(-1);
+// Zooming in beyond this factor of the zoom the segments' bounds hold prepares them anew.
+constexpr qreal kFattoreZoomLimiti = 64;
+// Up to this many elements are told of a zoom change one by one, the index kept.
+constexpr std::size_t kPreparatiUnoAUno = 2000;
+constexpr qreal kMargineArrotondamento = 1e-6;
+const int kTipoSegmento = tipoItem(TYPE_SEGMENTI);
+const int kTipoTesto = tipoItem(TYPE_TEXT);
 }
 
 void Scene::checkScroll(QPointF scenePos)
@@ -45,9 +54,46 @@ void Scene::checkScroll(QPointF scenePos)
     }
 }
 
-void Scene::preparaCambioZoom()
+void Scene::preparaCambioZoom(qreal nuovoZoom)
 {
-    preparaCambioLimiti();
+    // A zoom smaller than any the segments' bounds hold needs a wider band; one far
+    // larger would leave them much wider than their band, which every repaint and query
+    // near them pays for: then they are prepared too, and hold the new zoom's band.
+    const bool segmenti = !(m_zoomLimiti > 0 && nuovoZoom >= m_zoomLimiti
+                            && nuovoZoom <= m_zoomLimiti * kFattoreZoomLimiti);
+    if (segmenti) {
+        preparaCambioLimiti();
+        // A hair below, so that notches in and as many back, which land on the first zoom
+        // give or take a rounding, find it held.
+        m_zoomLimiti = nuovoZoom * (1 - kMargineArrotondamento);
+        return;
+    }
+    // Only the other elements whose bounds follow the zoom: told one by one while the
+    // index holds them when they are few, else all at once after emptying it.
+    const auto tutti = items(kOrdineDellIndice);
+    std::vector<CTipiElementi*> daPreparare;
+    for (QGraphicsItem* item : tutti) {
+        if (const int tipo = item->type(); tipo == kTipoSegmento || tipo == kTipoTesto)
+            continue;
+        if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
+            daPreparare.push_back(elemento);
+    }
+    if (daPreparare.size() > kPreparatiUnoAUno)
+        svuotaIndice();
+    for (CTipiElementi* elemento : daPreparare)
+        elemento->preparaCambioLimiti();
+}
+
+void Scene::svuotaIndice()
+{
+    // Emptying it through its depth keeps the items in their list as they are, and the
+    // list is walked in that order: a change of index method, or the usual list, would
+    // sort them all by stacking order first.
+    if (itemIndexMethod() == QGraphicsScene::BspTreeIndex) {
+        const int profondita = bspTreeDepth();
+        setBspTreeDepth(profondita + 1);
+        setBspTreeDepth(profondita);
+    }
 }
 
 void Scene::preparaCambioLimiti()
@@ -55,17 +101,13 @@ void Scene::preparaCambioLimiti()
     // Every element is told, and an element still in the index leaves it when told: one
     // by one that takes time growing with the square of a large drawing at every zoom
     // step. The index is emptied first, every item waiting to go back in at once (lazily,
-    // at the next paint or query); told then, an element has nothing to leave. Emptying
-    // it through its depth keeps the items in their list as they are, and the list is
-    // walked in that order: a change of index method, or the usual list, would sort them
-    // all by stacking order first.
-    if (itemIndexMethod() == QGraphicsScene::BspTreeIndex) {
-        const int profondita = bspTreeDepth();
-        setBspTreeDepth(profondita + 1);
-        setBspTreeDepth(profondita);
-    }
+    // at the next paint or query); told then, an element has nothing to leave.
+    svuotaIndice();
     const auto tutti = items(kOrdineDellIndice);
     for (QGraphicsItem* item : tutti) {
+        // A text's bounds follow neither the zoom nor the phases.
+        if (item->type() == kTipoTesto)
+            continue;
         if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
             elemento->preparaCambioLimiti();
     }

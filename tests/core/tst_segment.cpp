@@ -727,33 +727,48 @@ private Q_SLOTS:
         QCOMPARE(s->getBox(), QRectF(0, -4, 0, 4));
     }
 
-    // The pick band is half the pen plus a few screen pixels: the bounds follow the line,
-    // the pen and the zoom however often they are asked for.
+    // The pick band is half the pen plus a few screen pixels: the bounds follow the line
+    // and the pen however often they are asked for, and hold the band of the smallest
+    // zoom reached, which holds the band of any larger zoom.
     void boundsFollowLinePenAndZoom()
     {
         FinestraSegmenti win;
         QVERIFY(win.m_view);
         CTipoSegRec* s = win.segmento(QLineF(0, 0, 100, 0));
         auto fresche = [s] { return s->shape().controlPointRect(); };
+        // As the band's bounds, or a hair wider.
+        auto come = [&fresche](const QRectF& limiti) {
+            const QRectF banda = fresche();
+            constexpr qreal kCapello = 1e-4;
+            return limiti.contains(banda) && banda.adjusted(-kCapello, -kCapello, kCapello, kCapello).contains(limiti);
+        };
         const QRectF prima = s->boundingRect();
-        QCOMPARE(prima, fresche());
+        QVERIFY(come(prima));
         QVERIFY(prima.contains(QPointF(100, 0)));
 
         s->setLine(QLineF(0, 0, 50, 0));
-        QCOMPARE(s->boundingRect(), fresche());
+        QVERIFY(come(s->boundingRect()));
         QVERIFY(!s->boundingRect().contains(QPointF(100, 0)));
 
         QPen larga = s->pen();
         larga.setWidthF(larga.widthF() + 20);
         s->setPen(larga);
-        QCOMPARE(s->boundingRect(), fresche());
+        QVERIFY(come(s->boundingRect()));
         QVERIFY(s->boundingRect().height() > prima.height());
 
+        // Zoomed in, the band narrows inside bounds that stay.
         const QRectF primaDelloZoom = s->boundingRect();
-        win.m_view->setTransform(QTransform::fromScale(4, 4));
+        const qreal zoom = win.m_view->transform().m11();
+        win.m_view->setTransform(QTransform::fromScale(4 * zoom, 4 * zoom));
         win.m_view->updateScala();
-        QCOMPARE(s->boundingRect(), fresche());
-        QVERIFY(s->boundingRect().height() < primaDelloZoom.height());
+        QCOMPARE(s->boundingRect(), primaDelloZoom);
+        QVERIFY(fresche().height() < primaDelloZoom.height());
+        QVERIFY(primaDelloZoom.contains(fresche()));
+        // Zoomed out past the start, the bounds widen with the band.
+        win.m_view->setTransform(QTransform::fromScale(zoom / 2, zoom / 2));
+        win.m_view->updateScala();
+        QVERIFY(come(s->boundingRect()));
+        QVERIFY(s->boundingRect().height() > primaDelloZoom.height());
     }
 
     void parallelOffsetGoesToTheSameSide_data()

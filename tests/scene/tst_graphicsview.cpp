@@ -1,6 +1,7 @@
 // The plan view: zoom about the pointer, the scale label, scrolling and panning, the
 // grip keys, the context menu and the scene's auto-scroll.
 #include "core/globaliunit.h"
+#include "elements/ctiposegrec.h"
 #include "scene/azionifinestra.h"
 #include "scene/graphicsview.h"
 #include "scene/mypuntographicitem.h"
@@ -422,6 +423,55 @@ private Q_SLOTS:
         win.vista->updateScala();
         QVERIFY(!s->items(oltre).contains(item));
         QVERIFY(s->items(centro).contains(item));
+    }
+
+    // A segment is picked within a band of screen pixels around it at any zoom: after
+    // notches in and out, in either order and beyond where the bounds are made anew, the
+    // scene finds it exactly where its pick outline reaches, the same screen distances
+    // away as before.
+    void segmentPickBandKeepsItsScreenWidth_data()
+    {
+        QTest::addColumn<QList<int>>("notches");
+        QTest::newRow("in, then back out") << QList<int>{12, -12};
+        QTest::newRow("out, then in past the start") << QList<int>{-12, 20};
+        QTest::newRow("far in, then out") << QList<int>{40, -45};
+        QTest::newRow("out, far in, out") << QList<int>{-5, 45, -30};
+    }
+    void segmentPickBandKeepsItsScreenWidth()
+    {
+        QFETCH(QList<int>, notches);
+        FinestraPianta win;
+        Scene* s = win.scena();
+        auto* segmento = new CTipoSegRec(QLineF(-30, 0, 30, 20), nullptr, &win);
+        s->addItem(segmento);
+        const ItemInScena guardia(segmento);
+        const QPointF centro = segmento->line().center();
+        const QPointF lungo = segmento->line().unitVector().p2() - segmento->line().p1();
+        const QPointF normale(-lungo.y(), lungo.x());
+        // Screen distances across the middle and beyond the second end.
+        const QList<qreal> distanze{0.5, 2, 4, 6, 9, 14, 25};
+        auto presi = [&] {
+            QList<bool> esito;
+            const qreal pixel = 1 / win.vista->scala();
+            for (qreal d : distanze) {
+                for (const QPointF& p : {centro + normale * d * pixel, segmento->line().p2() + lungo * d * pixel}) {
+                    const bool trovato = s->items(p).contains(segmento);
+                    // The index never hides what the outline reaches.
+                    if (trovato != segmento->shape().contains(segmento->mapFromScene(p)))
+                        return QList<bool>{};
+                    esito << trovato;
+                }
+            }
+            return esito;
+        };
+        const QList<bool> prima = presi();
+        QVERIFY(prima.contains(true) && prima.contains(false));
+        for (int n : notches) {
+            for (int i = 0; i < std::abs(n); ++i)
+                ruota(win.vista, QPoint(400, 300), QPoint(0, n > 0 ? kNotch : -kNotch), Qt::ControlModifier);
+            win.vista->centerOn(centro);
+            QCOMPARE(presi(), prima);
+        }
     }
 
     void contextMenuFollowsTheSelection_data()
