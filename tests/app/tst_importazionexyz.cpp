@@ -161,17 +161,23 @@ private Q_SLOTS:
         QTest::addColumn<int>("unita");
         QTest::addColumn<QByteArray>("testo");
         QTest::addColumn<QList<Punto>>("attesi");
-        QTest::newRow("metres") << kXYZTab << 2 << QByteArray("1.5\t2\t0.3\n") << QList<Punto>{{150, 200, 30}};
+        QTest::addColumn<int>("unitaDisegno");
+        const int cm = MyFormatter::kcentimetri;
+        QTest::newRow("metres") << kXYZTab << 2 << QByteArray("1.5\t2\t0.3\n") << QList<Punto>{{150, 200, 30}} << cm;
+        // The file's unit is the dialog's alone: the drawing's does not convert again.
+        QTest::newRow("metres, drawing in feet and fractions")
+            << kXYZTab << 2 << QByteArray("1.5\t2\t0.3\n") << QList<Punto>{{150, 200, 30}}
+            << int(MyFormatter::kpiediFraz);
         QTest::newRow("feet, Y X Z, semicolon")
-            << Scelte{1, 0, 2, 3, 3, 2} << 3 << QByteArray("1;2;3\n") << QList<Punto>{{60.96, 30.48, 91.44}};
+            << Scelte{1, 0, 2, 3, 3, 2} << 3 << QByteArray("1;2;3\n") << QList<Punto>{{60.96, 30.48, 91.44}} << cm;
         QTest::newRow("inches, blank, Z ignored")
-            << Scelte{0, 1, 3, 3, 3, 4} << 4 << QByteArray("10 -1 7") << QList<Punto>{{25.4, -2.54, 0}};
+            << Scelte{0, 1, 3, 3, 3, 4} << 4 << QByteArray("10 -1 7") << QList<Punto>{{25.4, -2.54, 0}} << cm;
         QTest::newRow("mm, comma, six fields, last line unended")
             << Scelte{3, 3, 0, 1, 2, 1} << 0 << QByteArray("x,x,10,20,30,99\na,b,0,0,-10")
-            << QList<Punto>{{1, 2, 3}, {0, 0, -1}};
+            << QList<Punto>{{1, 2, 3}, {0, 0, -1}} << cm;
         QTest::newRow("lines skipped, empty fields are 0")
             << kXYZTab << 1 << QByteArray("X\tY\tZ\n7\n\n1\tabc\t2\n1\t2\t3\n\t4\t\n2*3\t1+1\t(1)\n")
-            << QList<Punto>{{1, 2, 3}, {0, 4, 0}, {6, 2, 1}};
+            << QList<Punto>{{1, 2, 3}, {0, 4, 0}, {6, 2, 1}} << cm;
     }
     void importAddsOnePointPerReadableLine()
     {
@@ -179,10 +185,13 @@ private Q_SLOTS:
         QFETCH(int, unita);
         QFETCH(QByteArray, testo);
         QFETCH(QList<Punto>, attesi);
+        QFETCH(int, unitaDisegno);
         SenzaFile senzaFile;
         QTemporaryDir cartella;
         Finestra f;
         MainWindow& w = f.w();
+        w.FormatCoordinate().setUnitaDiMisura(MyFormatter::UnitOfMeasure(unitaDisegno));
+        w.FormatLunghezza().setUnitaDiMisura(MyFormatter::UnitOfMeasure(unitaDisegno));
         f.prompter.daAprire = cartella.filePath(QStringLiteral("punti.xyz"));
         QVERIFY(scriviFile(f.prompter.daAprire, testo));
         const int voci = w.undoStack->count();
@@ -358,7 +367,8 @@ private Q_SLOTS:
         DialogImportazioneXYZ d(&f.w());
 
         QCOMPARE(d.getIndexUM(), voce);
-        QCOMPARE(DialogImportazioneXYZ::fattoreUM(voce), voce < 0 ? 1.0 : QList<qreal>{0.1, 1, 100, 30.48, 2.54}[voce]);
+        const QList<qreal> fattori = {0.1, 1, 100, 30.48, 2.54};
+        QCOMPARE(DialogImportazioneXYZ::fattoreUM(voce), fattori.value(voce, 1));
     }
 };
 
