@@ -29,6 +29,7 @@
 #include <memory>
 
 #include "app/elementidefault.h"
+#include "app/formatoxyz.h"
 #include "app/formattatoriunita.h"
 #include "app/opzionidisegno.h"
 #include "app/opzioniuscita.h"
@@ -635,6 +636,14 @@ public:
     tipoPOX gPOX;
     tipoPOE gPOE;
     tipoLuceAmbiente luceAmbiente;
+    // The text format of the XYZ point import, edited by its options dialog.
+    tFormatoXYZ mformatoxyz;
+    // The meaning of field `index` of an XYZ line; fields past the fifth are ignored.
+    int formatoXYZ(int index) const
+    {
+        return index >= 0 && index < kCampiXYZ ? mformatoxyz.indexCampi[index] : int(kCampoIgnorato);
+    }
+    QChar separatore() const { return mformatoxyz.separatore; }
 
 
     qreal scalavidNaturale = 1;        // pixels per cm over the natural scale
@@ -1683,6 +1692,9 @@ public Q_SLOTS:
     void on_actionMOdello_3D_in_Formato_obj_artlantis_triggered();
     // "Modello 3D ...": reads a 3D model's meshes onto the current floor.
     void on_actionModell_3D_triggered();
+    // "XYZ ...": the survey points of a text file of coordinates, on the current floor in
+    // one undo step (mainwindow_importaxyz.cpp).
+    void on_actionXYZ_triggered();
 
     // ---- Tool and view commands (mainwindow_comandistrumenti.cpp, mainwindow_vistavettoriale.cpp)
     // The selected segment's or wall's angle becomes the drafting machine's user angle.

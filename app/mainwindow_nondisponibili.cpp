@@ -35,7 +35,6 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     &Ui::MainWindow::actionImposta_Scala,
     // Piani, Esporta piano attivo and Importa
     &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPianoEsportaImmagine,
-    &Ui::MainWindow::actionXYZ,
     &Ui::MainWindow::actionNuvola_di_Punti,
     // Parametri
     &Ui::MainWindow::actionCategoria, &Ui::MainWindow::actioninsieme,
