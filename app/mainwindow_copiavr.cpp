@@ -88,13 +88,13 @@ public:
     {
         bool riuscita = true;
         switch (modoVR) {
-        case 0:
+        case kModoFilFerroVR:
             wireframe();
             break;
-        case 1:
+        case kModoFacceNascosteVR:
             riuscita = facce(poligoniDisegnoVR, numPoligoniDisegnoVR, m_conAree);
             break;
-        case 2:
+        case kModoFacceUniteVR:
             riuscita = getUnioneReale() ? facce(poligoniUnitiVR, numPoligoniUnitiVR, true)
                                         : facce(poligoniVisibiliVR, numPoligoniVisibiliVR, true);
             break;
@@ -112,6 +112,23 @@ private:
     QPointF posa(double x, double y) const { return copiaSulPianoVR::posa(m_origine, x, y); }
     QPointF posa(const ClipVertex& v) const { return posa(v.x, v.y); }
     QPointF nelPiano(const QPointF& scena) const { return m_piano->mapFromScene(scena); }
+    QPolygonF nelPiano(const QPolygonF& scena) const
+    {
+        QPolygonF locali;
+        locali.reserve(scena.size());
+        for (const QPointF& q : scena)
+            locali << nelPiano(q);
+        return locali;
+    }
+    // A contour's vertices where the copy puts them on the plan (scene coordinates).
+    QPolygonF posa(const ClipContour& contorno) const
+    {
+        QPolygonF punti;
+        punti.reserve(contorno.numVertici);
+        for (int32_t k = 0; k < contorno.numVertici; ++k)
+            punti << posa(contorno.vertici[k]);
+        return punti;
+    }
     bool passa(double x1, double y1, double x2, double y2) const
     {
         return copiaSulPianoVR::entroDisegno(m_disegnato, prospetticaVR, scalaVR, x1, y1, x2, y2);
@@ -133,10 +150,7 @@ private:
     CTipoSolSpezRec* poligonoSemplice(const QPolygonF& punti)
     {
         CTipoSolSpezRec* p = nuovoPoligono();
-        QPolygonF locali;
-        for (const QPointF& q : punti)
-            locali << nelPiano(q);
-        p->setPolygon(locali);
+        p->setPolygon(nelPiano(punti));
         return p;
     }
 
@@ -183,10 +197,7 @@ private:
                     const ClipContour& contorno = f.contorni[c];
                     if (contorno.numVertici < kMinVerticiPoligono)
                         continue;
-                    QPolygonF punti;
-                    for (int32_t k = 0; k < contorno.numVertici; ++k)
-                        punti << posa(contorno.vertici[k]);
-                    CTipoSolSpezRec* p = poligonoSemplice(punti);
+                    CTipoSolSpezRec* p = poligonoSemplice(posa(contorno));
                     p->setColorItem(coloreFacciaVR(f.colore, true));
                     // The index only: the pen keeps its width.
                     p->setSpessore(kSpessoreCopia);
@@ -239,9 +250,7 @@ private:
         for (int32_t c = 0; c < f.numContorni; ++c) {
             const ClipContour& contorno = f.contorni[c];
             const int32_t n = contorno.numVertici;
-            QPolygonF punti;
-            for (int32_t k = 0; k < n; ++k)
-                punti << posa(contorno.vertici[k]);
+            const QPolygonF punti = posa(contorno);
             if (spigoli) {
                 for (int32_t k = 0; k < n; ++k) {
                     if (contorno.vertici[k].mark == 1)
@@ -256,10 +265,7 @@ private:
                 registra(foro, false);
                 p->addHole(foro);
             } else {
-                QPolygonF locali;
-                for (const QPointF& q : punti)
-                    locali << nelPiano(q);
-                p->addContour(locali);
+                p->addContour(nelPiano(punti));
             }
         }
         if (p) {
@@ -312,12 +318,8 @@ private:
                 s->setPenSpessore(kSpessoreCopia);
                 s->setColoreArea(kColoreAreaSezione);
                 s->bordiVisibili = true;
-                for (const QPolygonF& punti : std::as_const(contorni)) {
-                    QPolygonF locali;
-                    for (const QPointF& q : punti)
-                        locali << nelPiano(q);
-                    s->addContour(locali);
-                }
+                for (const QPolygonF& punti : std::as_const(contorni))
+                    s->addContour(nelPiano(punti));
                 finisci(s);
                 registra(s, false);
             }
