@@ -1938,6 +1938,40 @@ public Q_SLOTS:
     void setupWindows(bool daLoad = false);
     // "Immagine da selezione": the selection as a new image element (mainwindow_immaginedaselezione.cpp).
     void on_actionImmagine_da_selezione_triggered();
+    // ---- Commands of the later subsystems. Until each one is built its slot tells the
+    // user it is not available yet; each file below holds one group.
+    // Quantity take-off, R.A.I., categories, sets, layers, stratigraphies, information,
+    // parametric selection, material replacement (mainwindow_comandicomputo.cpp).
+    void on_actionGenera_computoi_triggered();
+    void on_actionVerifica_RAI_triggered();
+    void on_actionCategoria_triggered();
+    void on_actioninsieme_triggered();
+    void on_actionStrati_triggered();
+    void on_actionStratigrafie_triggered();
+    void on_actionInformazioni_triggered();
+    void on_actionSelezione_parametrica_triggered();
+    void on_action_cambiamateriale_triggered();
+    // Print layouts (mainwindow_stampa.cpp).
+    void on_actionStampa_triggered();
+    // Floors table, units, scale, overlay floor (mainwindow_comandipiani.cpp).
+    void on_actionPiani_triggered();
+    void on_actionUnit_di_misura_triggered();
+    void on_actionImposta_Scala_triggered();
+    void on_actionGenera_Stato_Sovrapposto_triggered();
+    // Point clouds and their tools (mainwindow_comandinuvole.cpp).
+    void on_actionNuvola_di_Punti_triggered();
+    void on_actionImmagine_da_Cloud_triggered();
+    void on_actionIsoipse_triggered();
+    void on_actionCloud_isoispe_triggered();
+    void on_actionSuperficie_da_Cloud_triggered();
+    void on_actionGeolento_triggered();
+    void on_actionNubilodir_triggered();
+    // Updating the program (mainwindow_aggiornamento.cpp).
+    void on_actionAggiornamento_veloce_triggered();
+public:
+    // Starts Updater from the program folder; false, after telling the user, when it
+    // cannot be started (mainwindow_aggiornamento.cpp).
+    bool launchUpdater();
 protected:
     void timerEvent(QTimerEvent* event) override;
 private:

@@ -18,32 +18,8 @@ namespace {
 // Grouped as the menus show them. An entry whose command is built gets its slot in the
 // main window and leaves this table; until it does, the slot alone serves it.
 QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
-    // Archivio and Esporta
-    &Ui::MainWindow::actionInformazioni, &Ui::MainWindow::actionStampa,
-    // Modifica, Sposta and Elabora con offset
-    &Ui::MainWindow::actionSelezione_parametrica,
-    &Ui::MainWindow::actionImmagine_da_Cloud,
-    // Opzioni with its submenus
-    &Ui::MainWindow::action_cambiamateriale,
-    &Ui::MainWindow::actionUnit_di_misura, &Ui::MainWindow::actionStrati,
-    &Ui::MainWindow::actionStratigrafie,
-    // Elabora with its submenus
-    &Ui::MainWindow::actionGenera_Stato_Sovrapposto,
-    &Ui::MainWindow::actionGenera_computoi, &Ui::MainWindow::actionVerifica_RAI,
-    &Ui::MainWindow::actionIsoipse,
-    // Vista
-    &Ui::MainWindow::actionImposta_Scala,
-    // Piani, Esporta piano attivo and Importa
-    &Ui::MainWindow::actionPiani, &Ui::MainWindow::actionPianoEsportaImmagine,
-    &Ui::MainWindow::actionNuvola_di_Punti,
-    // Parametri
-    &Ui::MainWindow::actionCategoria, &Ui::MainWindow::actioninsieme,
-    // Modella
-    &Ui::MainWindow::actionGeolento, &Ui::MainWindow::actionNubilodir,
-    &Ui::MainWindow::actionCloud_isoispe,
-    &Ui::MainWindow::actionSuperficie_da_Cloud,
-    // Aiuto
-    &Ui::MainWindow::actionAggiornamento_veloce,
+    // Piani, Esporta piano attivo
+    &Ui::MainWindow::actionPianoEsportaImmagine,
     // Test
     &Ui::MainWindow::actionTest_picture,
     &Ui::MainWindow::actionTest_Anteprima_Stampa, &Ui::MainWindow::actionTest_Speed,
