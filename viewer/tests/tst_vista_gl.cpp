@@ -1,0 +1,164 @@
+// Frames read back from the view on a real GL context: points where they project, the
+// blue box, the background, the point size, and the snapshot file.
+#include "formmainwindow.h"
+#include "glwidget.h"
+#include "interazione.h"
+#include "istantanea.h"
+#include "mainwindow.h"
+#include "pcdprova.h"
+#include "runner.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+int conta(const QImage &img, const std::function<bool(QColor)> &condizione)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (condizione(img.pixelColor(x, y)))
+                ++n;
+    return n;
+}
+
+bool rosso(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+bool blu(QColor c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; }
+
+} // namespace
+
+class TestVistaGL : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void puntiBoxESfondo();
+    void istantaneaJpegDellaVista();
+
+private:
+    MainWindow *finestra = nullptr;
+    QTemporaryDir cartella;
+};
+
+void TestVistaGL::init()
+{
+    finestra = new MainWindow;
+    finestra->resize(900, 650);
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra));
+}
+
+void TestVistaGL::cleanup()
+{
+    delete finestra;
+    nubilo::ripristinaInterazione();
+}
+
+void TestVistaGL::puntiBoxESfondo()
+{
+    // A flat red grid with a green column in its left part, seen from above.
+    std::vector<PuntoProva> punti;
+    for (int i = 0; i <= 40; ++i)
+        for (int j = 0; j <= 40; ++j) {
+            PuntoProva p{float(i) / 4, float(j) / 4, 0, 255, 0, 0};
+            if (i < 4) {
+                p.r = 0;
+                p.g = 255;
+            }
+            punti.push_back(p);
+        }
+    const QString nome = cartella.filePath("piano.pcd");
+    QVERIFY(scriviPcd(nome, punti, true));
+    GLWidget *vista = finestra->view();
+    vista->loadClouds({nome}, nullptr, nullptr);
+    finestra->form()->comboBox_view->setCurrentIndex(4);
+    vista->setShowBoundingBox(false);
+    vista->setShowAxes(false);
+
+    const QImage piccoli = vista->grabFramebuffer();
+    const int rossiPiccoli = conta(piccoli, rosso);
+    QVERIFY2(rossiPiccoli > 100, qPrintable(QString::number(rossiPiccoli)));
+    // The points project where the camera puts them: the centre of the view is on the
+    // grid, the corners are not.
+    const QPoint centro(piccoli.width() / 2, piccoli.height() / 2);
+    int rossiAlCentro = 0;
+    for (int dy = -8; dy <= 8; ++dy)
+        for (int dx = -8; dx <= 8; ++dx)
+            rossiAlCentro += rosso(piccoli.pixelColor(centro + QPoint(dx, dy)));
+    QVERIFY(rossiAlCentro > 0);
+    QVERIFY(!rosso(piccoli.pixelColor(2, 2)));
+    // Green points stay on the left of the picture (X grows to the right from above).
+    int verdiSinistra = 0, verdiDestra = 0;
+    for (int y = 0; y < piccoli.height(); ++y)
+        for (int x = 0; x < piccoli.width(); ++x) {
+            const QColor c = piccoli.pixelColor(x, y);
+            if (c.green() > 200 && c.red() < 60)
+                (x < piccoli.width() / 2 ? verdiSinistra : verdiDestra)++;
+        }
+    QVERIFY(verdiSinistra > 0);
+    QCOMPARE(verdiDestra, 0);
+
+    finestra->form()->horizontalSlider_Size->setValue(5);
+    const int rossiGrandi = conta(vista->grabFramebuffer(), rosso);
+    QVERIFY2(rossiGrandi > 3 * rossiPiccoli, qPrintable(QStringLiteral("%1 %2").arg(rossiPiccoli).arg(rossiGrandi)));
+
+    // The box edges are drawn blue; the background is the one chosen in the camera dialog.
+    vista->setShowBoundingBox(true);
+    nubilo::interazione().colore = [](const QColor &, QWidget *) { return QColor(255, 255, 0); };
+    nubilo::interazione().esegui = [](QDialog &d) {
+        QTest::mouseClick(d.findChild<QPushButton *>("pushButtonBackGroundColor"), Qt::LeftButton);
+        return int(QDialog::Accepted);
+    };
+    QTest::mouseClick(finestra->form()->pushButton, Qt::LeftButton);
+    const QImage conBox = vista->grabFramebuffer();
+    QVERIFY(conta(conBox, blu) > 50);
+    QCOMPARE(conBox.pixelColor(2, 2), QColor(255, 255, 0));
+}
+
+void TestVistaGL::istantaneaJpegDellaVista()
+{
+    const QString cartellaImmagini = cartellaIstantanee();
+    QDir(cartellaImmagini).removeRecursively();
+    GLWidget *vista = finestra->view();
+    vista->setFixedSize(513, 581);
+    vista->setPerspective(true);
+    QTest::qWait(50);
+    QCOMPARE(vista->size(), QSize(513, 581));
+    QStringList avvisi;
+    nubilo::interazione().avviso = [&](const QString &t) { avvisi << t; };
+    QTest::mouseClick(finestra->form()->pushButton_image, Qt::LeftButton);
+    QCOMPARE(avvisi, QStringList(QStringLiteral("L'immagine è stata salvata correttamente")));
+    const QString file = cartellaImmagini + QStringLiteral("/5.13x5.81_img0.jpg");
+    QVERIFY(QFile::exists(file));
+
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import sys; from PIL import Image; im = Image.open(sys.argv[1]);"
+                                                       " print(im.format, im.size[0], im.size[1])"),
+                  file});
+    if (!python.waitForStarted())
+        QSKIP("python3 is not installed");
+    QVERIFY(python.waitForFinished(30000));
+    const QString esito = QString::fromLocal8Bit(python.readAllStandardOutput()).trimmed();
+    if (esito.isEmpty() && python.readAllStandardError().contains("PIL"))
+        QSKIP("python3-pil is not installed");
+    QCOMPARE(esito, QStringLiteral("JPEG 513 581"));
+
+    QTest::mouseClick(finestra->form()->pushButton_image, Qt::LeftButton);
+    QVERIFY(QFile::exists(cartellaImmagini + QStringLiteral("/5.13x5.81_img1.jpg")));
+    QDir(cartellaImmagini).removeRecursively();
+}
+
+NUBILO_TEST_GL(TestVistaGL)
+#include "tst_vista_gl.moc"
