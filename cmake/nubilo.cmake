@@ -11,7 +11,6 @@ set(TAVEM_NUBILO_JOBS "" CACHE STRING "Parallel jobs of Nubilo's build (empty: t
 if(TAVEM_NUBILO)
   set(nubilo_dir ${CMAKE_BINARY_DIR}/viewer)
   set(nubilo_args
-    -G ${CMAKE_GENERATOR}
     -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
     -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
     -DNUBILO_OUTPUT_DIR=${CMAKE_BINARY_DIR}/app/Nubilodir

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QHash>
 #include <QProgressBar>
 
 #include <pcl/PCLPointCloud2.h>
@@ -22,6 +23,66 @@ namespace {
 const char *const chiaveSegmento = "QSharedMemoryPCL";
 // The 8-bit channels become fractions by a power of two, so 255 gives 0.99609375.
 constexpr float fattoreColore = 1.0f / 256.0f;
+
+QString tr(const char *testo)
+{
+    return QCoreApplication::translate("CloudData", testo);
+}
+
+// The PCD reader trusts the header it is given and crashes on a file that merely is not
+// a PCD: the header is checked here first, and the data's length against it.
+QString controllaIntestazione(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("il file non si apre");
+    constexpr int righeMassime = 64;
+    QHash<QByteArray, QList<QByteArray>> chiavi;
+    for (int riga = 0; riga < righeMassime && !file.atEnd(); ++riga) {
+        const QByteArray testo = file.readLine(4096).trimmed();
+        if (testo.isEmpty() || testo.startsWith('#'))
+            continue;
+        QList<QByteArray> parti = testo.simplified().split(' ');
+        const QByteArray chiave = parti.takeFirst().toUpper();
+        chiavi.insert(chiave, parti);
+        if (chiave == "DATA")
+            break;
+    }
+    for (const char *chiave : {"FIELDS", "SIZE", "TYPE", "WIDTH", "DATA"})
+        if (!chiavi.contains(chiave) || chiavi.value(chiave).isEmpty())
+            return tr("l'intestazione PCD non ha %1").arg(QString::fromLatin1(chiave));
+    const int campi = chiavi.value("FIELDS").size();
+    const QList<QByteArray> conta = chiavi.value("COUNT", QList<QByteArray>());
+    if (chiavi.value("SIZE").size() != campi || chiavi.value("TYPE").size() != campi
+        || (!conta.isEmpty() && conta.size() != campi))
+        return tr("l'intestazione PCD ha campi di numero diverso");
+    qint64 bytePunto = 0;
+    for (int i = 0; i < campi; ++i) {
+        bool ok = false, okConta = true;
+        const int dimensione = chiavi.value("SIZE")[i].toInt(&ok);
+        const int quanti = conta.isEmpty() ? 1 : conta[i].toInt(&okConta);
+        if (!ok || !okConta || dimensione <= 0 || dimensione > 8 || quanti <= 0)
+            return tr("l'intestazione PCD ha una dimensione non valida");
+        bytePunto += qint64(dimensione) * quanti;
+    }
+    bool ok = false;
+    qint64 punti = chiavi.value("POINTS").value(0).toLongLong(&ok);
+    if (!ok) {
+        bool okW = false, okH = false;
+        punti = chiavi.value("WIDTH")[0].toLongLong(&okW) * chiavi.value("HEIGHT").value(0, "1").toLongLong(&okH);
+        ok = okW && okH;
+    }
+    if (!ok || punti < 0)
+        return tr("l'intestazione PCD ha un numero di punti non valido");
+    const QByteArray dati = chiavi.value("DATA")[0].toLower();
+    if (dati == "binary") {
+        if (file.size() - file.pos() < punti * bytePunto)
+            return tr("il file PCD è più corto dei punti che dichiara");
+    } else if (dati != "ascii" && dati != "binary_compressed") {
+        return tr("il formato dei dati PCD non è riconosciuto");
+    }
+    return QString();
+}
 
 bool haCampo(const pcl::PCLPointCloud2 &blob, const char *nome)
 {
@@ -58,10 +119,13 @@ NuvolaPtr CloudData::loadCloud(const QString &fileName, QProgressBar *progress)
         pcl::PCDReader reader;
         // The PCD reader takes a byte path: the file system's own encoding, not UTF-8 by chance.
         const std::string percorso = QFile::encodeName(fileName).toStdString();
-        if (reader.read(percorso, blob, 0) < 0) {
-            errore = QCoreApplication::translate("CloudData", "il file non si legge come PCD");
+        errore = controllaIntestazione(fileName);
+        if (!errore.isEmpty()) {
+            // already said why
+        } else if (reader.read(percorso, blob, 0) < 0) {
+            errore = tr("il file non si legge come PCD");
         } else if (!haCampo(blob, "x") || !haCampo(blob, "y") || !haCampo(blob, "z")) {
-            errore = QCoreApplication::translate("CloudData", "il file non ha i campi x, y, z");
+            errore = tr("il file non ha i campi x, y, z");
         } else {
             pcl::fromPCLPointCloud2(blob, *risultato);
         }

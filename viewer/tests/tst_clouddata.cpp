@@ -164,6 +164,12 @@ void TestCloudData::fileIlleggibiliSonoSegnalati_data()
     QTest::addColumn<QByteArray>("contenuto");
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("not a PCD") << QByteArray("just some words\n");
+    const QByteArray intestazione("VERSION 0.7\nFIELDS x y z\nSIZE 4 4 4\nTYPE F F F\nCOUNT 1 1 1\n"
+                                  "WIDTH 3\nHEIGHT 1\nVIEWPOINT 0 0 0 1 0 0 0\nPOINTS 3\n");
+    QTest::newRow("binary data cut short") << intestazione + "DATA binary\n" + QByteArray(20, '\1');
+    QTest::newRow("sizes and fields disagree") << QByteArray("FIELDS x y z\nSIZE 4 4\nTYPE F F F\nWIDTH 1\n"
+                                                             "POINTS 1\nDATA ascii\n1 2 3\n");
+    QTest::newRow("unknown data kind") << intestazione + "DATA zipped\n";
     QTest::newRow("no x, y, z") << QByteArray("# .PCD v0.7\nVERSION 0.7\nFIELDS intensity\nSIZE 4\nTYPE F\n"
                                               "COUNT 1\nWIDTH 2\nHEIGHT 1\nVIEWPOINT 0 0 0 1 0 0 0\n"
                                               "POINTS 2\nDATA ascii\n1\n2\n");
@@ -172,7 +178,7 @@ void TestCloudData::fileIlleggibiliSonoSegnalati_data()
 void TestCloudData::fileIlleggibiliSonoSegnalati()
 {
     QFETCH(QByteArray, contenuto);
-    const QString nome = cartella.filePath(QStringLiteral("rotto_%1.pcd").arg(QTest::currentDataTag()));
+    const QString nome = cartella.filePath(QStringLiteral("rotto_%1.pcd").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(',')));
     if (!contenuto.isEmpty()) {
         QFile f(nome);
         QVERIFY(f.open(QIODevice::WriteOnly));

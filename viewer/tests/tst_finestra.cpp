@@ -7,6 +7,7 @@
 #include "runner.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -100,10 +101,10 @@ void TestFinestra::dialogoCameraScambiaYeZ()
         assonometria = d.findChild<QTabWidget *>()->currentIndex() == 1;
         d.findChild<QLineEdit *>("cameray")->setText(QStringLiteral("5"));
         d.findChild<QLineEdit *>("angolodicampo")->clear();
-        QTest::mouseClick(d.findChild<QPushButton *>("pushButtonBackGroundColor"), Qt::LeftButton);
+        d.findChild<QPushButton *>("pushButtonBackGroundColor")->click();
         return int(QDialog::Accepted);
     };
-    QTest::mouseClick(finestra.form()->pushButton, Qt::LeftButton);
+    finestra.form()->pushButton->click();
     QCOMPARE(mostrati["camerax"], QStringLiteral("0"));
     QCOMPARE(mostrati["cameray"], QStringLiteral("30"));
     QCOMPARE(mostrati["cameraz"], QStringLiteral("0"));
@@ -132,7 +133,7 @@ void TestFinestra::dialogoInfoScriveXZY()
             testi << d.findChild<QLabel *>(etichetta)->text();
         return int(QDialog::Accepted);
     };
-    QTest::mouseClick(finestra.form()->pushButton_info, Qt::LeftButton);
+    finestra.form()->pushButton_info->click();
     QCOMPARE(testi, QStringList({"27", "(-5,-1,-2)", "(5,1,2)"}));
 }
 
@@ -145,7 +146,7 @@ void TestFinestra::resetRiportaIlPannello()
     ui->lineEdit_spes->setText(QStringLiteral("8"));
     ui->checkBox_Axes->setChecked(false);
     ui->horizontalSlider_Section->setValue(30);
-    QTest::mouseClick(ui->pushButton_Reset, Qt::LeftButton);
+    ui->pushButton_Reset->click();
     QCOMPARE(ui->label_point_size->text(), QStringLiteral("1"));
     QCOMPARE(ui->lineEdit_spes->text(), QStringLiteral("5"));
     QCOMPARE(ui->horizontalSlider_Size->value(), 1);
@@ -177,7 +178,7 @@ void TestFinestra::apriConUltimoFileIlleggibile()
         });
         return QStringList({buono, rotto});
     };
-    QTest::mouseClick(ui->pushButton_Open, Qt::LeftButton);
+    ui->pushButton_Open->click();
     QVERIFY(visto);
     QVERIFY(pannelloBloccato);
     QVERIFY(camereBloccata);
@@ -198,7 +199,7 @@ void TestFinestra::meshSenzaPuntiNonApreNulla()
         ++dialoghi;
         return int(QDialog::Rejected);
     };
-    QTest::mouseClick(finestra.form()->pushButton_create_mesh, Qt::LeftButton);
+    finestra.form()->pushButton_create_mesh->click();
     QCOMPARE(dialoghi, 0);
 }
 

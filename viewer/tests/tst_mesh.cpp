@@ -110,7 +110,7 @@ void TestMesh::sferaInObjConCoordinateDellaSorgente()
     };
     QStringList avvisi;
     nubilo::interazione().avviso = [&](const QString &t) { avvisi << t; };
-    QTest::mouseClick(finestra.form()->pushButton_create_mesh, Qt::LeftButton);
+    finestra.form()->pushButton_create_mesh->click();
     QVERIFY2(avvisi.isEmpty(), qPrintable(avvisi.join('\n')));
     QCOMPARE(cartellaProposta, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 
@@ -142,12 +142,13 @@ void TestMesh::sferaInObjConCoordinateDellaSorgente()
 
 void TestMesh::salvataggioAnnullatoNonScriveNulla()
 {
+    QFile::remove(cartella.filePath("sfera.obj"));
     MainWindow finestra;
     preparaSfera(finestra);
     nubilo::interazione().fileDaSalvare = [](QWidget *, const QString &, const QString &, const QString &) {
         return QString();
     };
-    QTest::mouseClick(finestra.form()->pushButton_create_mesh, Qt::LeftButton);
+    finestra.form()->pushButton_create_mesh->click();
     QCOMPARE(finestra.statusBar()->currentMessage(), QStringLiteral("Superficie non salvata"));
     QCOMPARE(QDir(cartella.path()).entryList({"*.obj"}, QDir::Files | QDir::Hidden).size(), 0);
 }
@@ -167,7 +168,7 @@ void TestMesh::nessunTriangoloNonChiedeIlFile()
     };
     QStringList avvisi;
     nubilo::interazione().avviso = [&](const QString &t) { avvisi << t; };
-    QTest::mouseClick(finestra.form()->pushButton_create_mesh, Qt::LeftButton);
+    finestra.form()->pushButton_create_mesh->click();
     QVERIFY(!chiesto);
     QCOMPARE(avvisi.size(), 1);
 }

@@ -4,6 +4,7 @@
 #include "runner.h"
 
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -187,7 +188,7 @@ void TestNavigazione::testoDiStatoInOrdineXZY()
     QCOMPARE(stato[0][0].toString(), atteso);
     QCOMPARE(finestra->statusBar()->currentMessage(), atteso);
     // The arrow buttons show the same line, without trailing zeros.
-    QTest::mouseClick(finestra->findChild<QWidget *>(QStringLiteral("pushButton_up")), Qt::LeftButton);
+    finestra->findChild<QPushButton *>(QStringLiteral("pushButton_up"))->click();
     QCOMPARE(finestra->statusBar()->currentMessage(), QStringLiteral("Camera:(1.03,3.03,2.03) Punto Osservato:(4.03,6.03,5.03)"));
 }
 

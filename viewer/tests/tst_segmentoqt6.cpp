@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <pcl/point_cloud.h>
@@ -82,6 +83,11 @@ void TestNubiloLeggeSegmento::programmaRealeLeggeIlSegmento()
     QVERIFY(avviaScrittore(scrittore));
     QProcess nubilo;
     nubilo.setProcessChannelMode(QProcess::MergedChannels);
+    // The program makes its data folder at start: keep it out of the user's own.
+    QTemporaryDir dati;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("XDG_DATA_HOME"), dati.path());
+    nubilo.setProcessEnvironment(ambiente);
     nubilo.start(QStringLiteral(NUBILO_PROGRAM), QStringList());
     QVERIFY(nubilo.waitForStarted(10000));
     QByteArray uscita;

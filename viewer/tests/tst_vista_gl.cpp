@@ -9,6 +9,7 @@
 #include "runner.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -117,10 +118,10 @@ void TestVistaGL::puntiBoxESfondo()
     vista->setShowBoundingBox(true);
     nubilo::interazione().colore = [](const QColor &, QWidget *) { return QColor(255, 255, 0); };
     nubilo::interazione().esegui = [](QDialog &d) {
-        QTest::mouseClick(d.findChild<QPushButton *>("pushButtonBackGroundColor"), Qt::LeftButton);
+        d.findChild<QPushButton *>("pushButtonBackGroundColor")->click();
         return int(QDialog::Accepted);
     };
-    QTest::mouseClick(finestra->form()->pushButton, Qt::LeftButton);
+    finestra->form()->pushButton->click();
     const QImage conBox = vista->grabFramebuffer();
     QVERIFY(conta(conBox, blu) > 50);
     QCOMPARE(conBox.pixelColor(2, 2), QColor(255, 255, 0));
@@ -137,7 +138,7 @@ void TestVistaGL::istantaneaJpegDellaVista()
     QCOMPARE(vista->size(), QSize(513, 581));
     QStringList avvisi;
     nubilo::interazione().avviso = [&](const QString &t) { avvisi << t; };
-    QTest::mouseClick(finestra->form()->pushButton_image, Qt::LeftButton);
+    finestra->form()->pushButton_image->click();
     QCOMPARE(avvisi, QStringList(QStringLiteral("L'immagine è stata salvata correttamente")));
     const QString file = cartellaImmagini + QStringLiteral("/5.13x5.81_img0.jpg");
     QVERIFY(QFile::exists(file));
@@ -155,7 +156,7 @@ void TestVistaGL::istantaneaJpegDellaVista()
         QSKIP("python3-pil is not installed");
     QCOMPARE(esito, QStringLiteral("JPEG 513 581"));
 
-    QTest::mouseClick(finestra->form()->pushButton_image, Qt::LeftButton);
+    finestra->form()->pushButton_image->click();
     QVERIFY(QFile::exists(cartellaImmagini + QStringLiteral("/5.13x5.81_img1.jpg")));
     QDir(cartellaImmagini).removeRecursively();
 }
