@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QProgressBar>
@@ -115,6 +116,8 @@ NuvolaPtr CloudData::loadCloud(const QString &fileName, QProgressBar *progress)
             qDebug() << sharedMemory.errorString();
         }
     } else {
+        QElapsedTimer tempo;
+        tempo.start();
         pcl::PCLPointCloud2 blob;
         pcl::PCDReader reader;
         // The PCD reader takes a byte path: the file system's own encoding, not UTF-8 by chance.
@@ -127,7 +130,9 @@ NuvolaPtr CloudData::loadCloud(const QString &fileName, QProgressBar *progress)
         } else if (!haCampo(blob, "x") || !haCampo(blob, "y") || !haCampo(blob, "z")) {
             errore = tr("il file non ha i campi x, y, z");
         } else {
+            const qint64 letto = tempo.elapsed();
             pcl::fromPCLPointCloud2(blob, *risultato);
+            qDebug() << "PCD read in" << letto << "ms, converted in" << tempo.elapsed() - letto << "ms";
         }
         if (!errore.isEmpty())
             qDebug() << fileName << errore;

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
@@ -303,7 +304,10 @@ QStringList GLWidget::loadClouds(const QStringList &files, QProgressBar *progres
     cloudLoaded = true;
     createBoundingBox();
     createAxes();
+    QElapsedTimer tempo;
+    tempo.start();
     createBuffers();
+    qDebug() << "GPU buffers built in" << tempo.elapsed() << "ms";
     viewFront();
     firstFrame = true;
     update();

@@ -7,8 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
+#include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,10 +57,10 @@ double fotogramma(GLWidget *vista)
 {
     QElapsedTimer t;
     t.start();
-    vista->repaint();
-    vista->makeCurrent();
-    vista->context()->functions()->glFinish();
-    vista->doneCurrent();
+    // Renders the frame into the view's framebuffer and reads it back, so the GL has
+    // finished it when the clock stops.
+    const QImage fotogramma = vista->grabFramebuffer();
+    Q_UNUSED(fotogramma);
     return t.nsecsElapsed() / 1e6;
 }
 
