@@ -1,5 +1,6 @@
 #include "dialogcamerasettings.h"
 
+#include "creawidget.h"
 #include "interazione.h"
 #include "testostato.h"
 
@@ -12,18 +13,9 @@
 
 namespace {
 
-template <typename W>
-W *crea(QWidget *parent, const char *nome, int x, int y, int w, int h)
-{
-    auto *widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(nome));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
 QLabel *etichetta(QWidget *parent, const char *nome, const QString &testo, int x, int y, int w, int h)
 {
-    auto *l = crea<QLabel>(parent, nome, x, y, w, h);
+    auto *l = creaWidget<QLabel>(parent, nome, x, y, w, h);
     l->setText(testo);
     return l;
 }
@@ -34,12 +26,12 @@ QLineEdit *rigaCoordinata(QWidget *gruppo, const char *nomeAsse, const char *nom
 {
     etichetta(gruppo, nomeAsse, asse, 20, y, 31, 16);
     etichetta(gruppo, nomeUnita, QStringLiteral("m"), 110, y, 21, 16);
-    return crea<QLineEdit>(gruppo, nomeCampo, 142, y, 131, 21);
+    return creaWidget<QLineEdit>(gruppo, nomeCampo, 142, y, 131, 21);
 }
 
 QGroupBox *gruppo(QWidget *parent, const char *nome, const QString &titolo, int x, int y, int w, int h)
 {
-    auto *g = crea<QGroupBox>(parent, nome, x, y, w, h);
+    auto *g = creaWidget<QGroupBox>(parent, nome, x, y, w, h);
     g->setTitle(titolo);
     return g;
 }
@@ -58,7 +50,7 @@ DialogCameraSettings::DialogCameraSettings(QWidget *parent)
     resize(643, 332);
     setWindowTitle(tr("Setting"));
 
-    buttonBox = crea<QDialogButtonBox>(this, "buttonBox", 340, 250, 261, 32);
+    buttonBox = creaWidget<QDialogButtonBox>(this, "buttonBox", 340, 250, 261, 32);
     buttonBox->setOrientation(Qt::Horizontal);
     buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 
@@ -74,30 +66,30 @@ DialogCameraSettings::DialogCameraSettings(QWidget *parent)
     QGroupBox *piani = gruppo(this, "groupBox_7", tr("Piani di taglio"), 10, 120, 291, 81);
     etichetta(piani, "label_37", tr("Distanza minima"), 20, 30, 111, 16);
     etichetta(piani, "label_38", QStringLiteral("m"), 140, 30, 21, 16);
-    distanzaminima = crea<QLineEdit>(piani, "distanzaminima", 172, 30, 101, 21);
+    distanzaminima = creaWidget<QLineEdit>(piani, "distanzaminima", 172, 30, 101, 21);
     etichetta(piani, "label_40", tr("Distanza massima"), 20, 50, 111, 16);
     etichetta(piani, "label_39", QStringLiteral("m"), 140, 50, 21, 16);
-    distanzamassima = crea<QLineEdit>(piani, "distanzamassima", 172, 50, 101, 21);
+    distanzamassima = creaWidget<QLineEdit>(piani, "distanzamassima", 172, 50, 101, 21);
 
-    tabWidget = crea<QTabWidget>(this, "tabWidget", 310, 130, 291, 71);
+    tabWidget = creaWidget<QTabWidget>(this, "tabWidget", 310, 130, 291, 71);
     tabProspettiva = new QWidget;
     tabProspettiva->setObjectName(QStringLiteral("tabProspettiva"));
     etichetta(tabProspettiva, "label_41", tr("Angolo di campo"), 20, 10, 111, 16);
-    angolodicampo = crea<QLineEdit>(tabProspettiva, "angolodicampo", 150, 10, 113, 21);
+    angolodicampo = creaWidget<QLineEdit>(tabProspettiva, "angolodicampo", 150, 10, 113, 21);
     tabWidget->addTab(tabProspettiva, tr("Prospettiva"));
     tabassonometria = new QWidget;
     tabassonometria->setObjectName(QStringLiteral("tabassonometria"));
     etichetta(tabassonometria, "label_42", tr("Ampiezza di campo"), 10, 10, 131, 16);
-    ampiezzacampo = crea<QLineEdit>(tabassonometria, "ampiezzacampo", 150, 10, 113, 21);
+    ampiezzacampo = creaWidget<QLineEdit>(tabassonometria, "ampiezzacampo", 150, 10, 113, 21);
     tabWidget->addTab(tabassonometria, tr("Assonometria"));
     tabWidget->setCurrentIndex(0);
 
     QGroupBox *fondo = gruppo(this, "groupBox_39", tr("Colore di fondo"), 10, 200, 291, 111);
-    auto *scegli = crea<QPushButton>(fondo, "pushButtonBackGroundColor", 10, 40, 111, 51);
+    auto *scegli = creaWidget<QPushButton>(fondo, "pushButtonBackGroundColor", 10, 40, 111, 51);
     scegli->setText(tr("Scegli colore"));
     scegli->setAutoDefault(false);
     scegli->setFlat(false);
-    colorewidget = crea<QWidget>(fondo, "colorewidget", 160, 29, 121, 71);
+    colorewidget = creaWidget<QWidget>(fondo, "colorewidget", 160, 29, 121, 71);
     colorewidget->setMouseTracking(true);
 
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);

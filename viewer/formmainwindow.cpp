@@ -1,5 +1,7 @@
 #include "formmainwindow.h"
 
+#include "creawidget.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,20 +21,11 @@
 
 namespace {
 
-template <typename W>
-W *crea(QWidget *parent, const char *nome, int x, int y, int w, int h)
-{
-    auto *widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(nome));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
 QPushButton *freccia(QWidget *parent, const char *nome, int x, int y, const char *icona)
 {
     constexpr int lato = 36;
     constexpr int latoIcona = 32;
-    auto *bottone = crea<QPushButton>(parent, nome, x, y, lato, lato);
+    auto *bottone = creaWidget<QPushButton>(parent, nome, x, y, lato, lato);
     bottone->setIcon(QIcon(QString::fromLatin1(icona)));
     bottone->setIconSize(QSize(latoIcona, latoIcona));
     bottone->setFlat(true);
@@ -75,44 +68,44 @@ void FormMainWindow::setupUi(QMainWindow *finestra)
     verticalLayout->addWidget(groupBox);
     horizontalLayout->addLayout(verticalLayout);
 
-    checkBox_boundingBox = crea<QCheckBox>(groupBox, "checkBox_boundingBox", 10, 10, 151, 20);
+    checkBox_boundingBox = creaWidget<QCheckBox>(groupBox, "checkBox_boundingBox", 10, 10, 151, 20);
     checkBox_boundingBox->setChecked(true);
     checkBox_boundingBox->setFocusPolicy(Qt::ClickFocus);
-    checkBox_Axes = crea<QCheckBox>(groupBox, "checkBox_Axes", 10, 30, 161, 20);
+    checkBox_Axes = creaWidget<QCheckBox>(groupBox, "checkBox_Axes", 10, 30, 161, 20);
     checkBox_Axes->setChecked(true);
-    label = crea<QLabel>(groupBox, "label", 10, 60, 161, 16);
+    label = creaWidget<QLabel>(groupBox, "label", 10, 60, 161, 16);
     label->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
-    horizontalSlider_Section = crea<QSlider>(groupBox, "horizontalSlider_Section", 10, 80, 100, 22);
+    horizontalSlider_Section = creaWidget<QSlider>(groupBox, "horizontalSlider_Section", 10, 80, 100, 22);
     horizontalSlider_Section->setOrientation(Qt::Horizontal);
     horizontalSlider_Section->setRange(0, 100);
     horizontalSlider_Section->setValue(0);
     horizontalSlider_Section->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    checkBox_onlySez = crea<QCheckBox>(groupBox, "checkBox_onlySez", 10, 110, 111, 20);
-    lineEdit_spes = crea<QLineEdit>(groupBox, "lineEdit_spes", 10, 140, 51, 21);
+    checkBox_onlySez = creaWidget<QCheckBox>(groupBox, "checkBox_onlySez", 10, 110, 111, 20);
+    lineEdit_spes = creaWidget<QLineEdit>(groupBox, "lineEdit_spes", 10, 140, 51, 21);
     lineEdit_spes->setEnabled(false);
     lineEdit_spes->setFocusPolicy(Qt::ClickFocus);
-    label_4 = crea<QLabel>(groupBox, "label_4", 70, 140, 101, 16);
-    label_2 = crea<QLabel>(groupBox, "label_2", 10, 170, 57, 16);
-    label_point_size = crea<QLabel>(groupBox, "label_point_size", 40, 170, 57, 16);
-    horizontalSlider_Size = crea<QSlider>(groupBox, "horizontalSlider_Size", 10, 190, 141, 22);
+    label_4 = creaWidget<QLabel>(groupBox, "label_4", 70, 140, 101, 16);
+    label_2 = creaWidget<QLabel>(groupBox, "label_2", 10, 170, 57, 16);
+    label_point_size = creaWidget<QLabel>(groupBox, "label_point_size", 40, 170, 57, 16);
+    horizontalSlider_Size = creaWidget<QSlider>(groupBox, "horizontalSlider_Size", 10, 190, 141, 22);
     horizontalSlider_Size->setOrientation(Qt::Horizontal);
     horizontalSlider_Size->setRange(1, 10);
     horizontalSlider_Size->setPageStep(2);
     horizontalSlider_Size->setValue(1);
-    label_3 = crea<QLabel>(groupBox, "label_3", 10, 220, 57, 16);
-    comboBox_view = crea<QComboBox>(groupBox, "comboBox_view", 10, 240, 104, 26);
+    label_3 = creaWidget<QLabel>(groupBox, "label_3", 10, 220, 57, 16);
+    comboBox_view = creaWidget<QComboBox>(groupBox, "comboBox_view", 10, 240, 104, 26);
     for (int i = 0; i < 6; ++i)
         comboBox_view->addItem(QString());
-    pushButton_Reset = crea<QPushButton>(groupBox, "pushButton_Reset", 10, 270, 111, 32);
-    pushButton_Open = crea<QPushButton>(groupBox, "pushButton_Open", 10, 300, 111, 32);
-    pushButton_image = crea<QPushButton>(groupBox, "pushButton_image", 10, 330, 111, 32);
-    pushButton_info = crea<QPushButton>(groupBox, "pushButton_info", 10, 360, 112, 32);
+    pushButton_Reset = creaWidget<QPushButton>(groupBox, "pushButton_Reset", 10, 270, 111, 32);
+    pushButton_Open = creaWidget<QPushButton>(groupBox, "pushButton_Open", 10, 300, 111, 32);
+    pushButton_image = creaWidget<QPushButton>(groupBox, "pushButton_image", 10, 330, 111, 32);
+    pushButton_info = creaWidget<QPushButton>(groupBox, "pushButton_info", 10, 360, 112, 32);
     pushButton_up = freccia(groupBox, "pushButton_up", 45, 393, ":/Images/frecciasu.png");
     pushButton_left = freccia(groupBox, "pushButton_left", 10, 410, ":/Images/frecciasinistra.png");
     pushButton_right = freccia(groupBox, "pushButton_right", 80, 410, ":/Images/frecciadestra.png");
     pushButton_down = freccia(groupBox, "pushButton_down", 45, 428, ":/Images/frecciagiu.png");
-    pushButton_create_mesh = crea<QPushButton>(groupBox, "pushButton_create_mesh", -1, 463, 112, 32);
-    pushButton_exit = crea<QPushButton>(groupBox, "pushButton_exit", 0, 490, 112, 32);
+    pushButton_create_mesh = creaWidget<QPushButton>(groupBox, "pushButton_create_mesh", -1, 463, 112, 32);
+    pushButton_exit = creaWidget<QPushButton>(groupBox, "pushButton_exit", 0, 490, 112, 32);
 
     finestra->setCentralWidget(centralWidget);
     menuBar = new QMenuBar(finestra);
