@@ -87,6 +87,9 @@ struct FinestraStampa {
             p->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         }
         win.piano->setNomeLuc(QStringLiteral("Piano terra"));
+        win.pnAtt = int(win.mainHdl.indexOf(win.piano));
+        // What the start said of settings files the test's folder lacks.
+        prompter.avvisi.clear();
     }
     ~FinestraStampa() { win.setWindowModified(false); }
 

@@ -66,7 +66,6 @@ void clicca(QPushButton* b)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-}
 
 class TestDialoghiTavole : public QObject
 {

@@ -9,6 +9,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,7 +60,6 @@ PrintLayoutWindow* foglioA4(FinestraStampa& fs)
     return f;
 }
 
-}
 
 class TestEsportazioniTavola : public QObject
 {
@@ -78,7 +79,8 @@ private slots:
         f->on_actionPDF_triggered();
         const QString pdf = fs.prompter.fileScelto + QStringLiteral(".pdf");
         const QString info = esegui(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY2(info.contains(QStringLiteral("(A4)")) && info.contains(QStringLiteral("Pages:          1")),
+        QVERIFY2(info.contains(QStringLiteral("(A4)"))
+                     && info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
                  qPrintable(info));
         QVERIFY(!fs.win.m_stoStampando);
         QCOMPARE(fs.win.scalaStampa(), 1.0);
@@ -174,7 +176,7 @@ private slots:
     }
 
     // Two floors placed at 1:50 and 1:100 of a 1:100 drawing: one layer each, named
-    // after the floor, its geometry at its sheet offset and scaled 2 and 1. The same
+    // after the floor (blanks become underscores in layer names), its geometry at its sheet offset and scaled 2 and 1. The same
     // floor placed twice is refused and nothing is written.
     void drawingExportHasOneLayerPerFloor()
     {
@@ -220,8 +222,11 @@ private slots:
         }
         const LetturaEzdxf dxf = leggiConEzdxf(fs.prompter.fileScelto);
         QVERIFY2(dxf.letto, qPrintable(dxf.errore));
-        QVERIFY(dxf.layer(QStringLiteral("Piano terra")));
-        QVERIFY(dxf.layer(QStringLiteral("Primo piano")));
+        QStringList nomiLayer;
+        for (const LayerEzdxf& l : dxf.layers)
+            nomiLayer << l.nome;
+        QVERIFY2(dxf.layer(QStringLiteral("Piano_terra")), qPrintable(nomiLayer.join('|')));
+        QVERIFY(dxf.layer(QStringLiteral("Primo_piano")));
         QMap<QString, QLineF> linee;
         for (const EntitaEzdxf& e : dxf.entitaDiTipo(QStringLiteral("LINE"))) {
             const QJsonArray a = e.dati.value(QStringLiteral("start")).toArray();
@@ -229,14 +234,12 @@ private slots:
             linee[e.layer] = QLineF(a.at(0).toDouble(), a.at(1).toDouble(), b.at(0).toDouble(), b.at(1).toDouble());
         }
         QCOMPARE(linee.size(), 2);
-        QVERIFY2(qAbs(linee.value(QStringLiteral("Piano terra")).length() - 2 * linee.value(QStringLiteral("Primo piano")).length()) < 1e-6,
-                 qPrintable(QStringLiteral("%1 %2").arg(linee.value(QStringLiteral("Piano terra")).length()).arg(linee.value(QStringLiteral("Primo piano")).length())));
-        // Offsets: the picture positions in centimetres of drawing, y upward.
-        const QPointF terra = linee.value(QStringLiteral("Piano terra")).p1();
-        const QPointF primoPunto = linee.value(QStringLiteral("Primo piano")).p1();
-        QVERIFY2(qAbs((primoPunto - terra).x() - (2000 * 100 / kPixelCmProva - 300 * 50 / kPixelCmProva)) < 1e-3
-                     && qAbs((primoPunto - terra).y() - (1000 * 100 / kPixelCmProva - 400 * 50 / kPixelCmProva)) < 1e-3,
-                 qPrintable(QStringLiteral("%1,%2  %3,%4").arg(terra.x()).arg(terra.y()).arg(primoPunto.x()).arg(primoPunto.y())));
+        QVERIFY2(qAbs(linee.value(QStringLiteral("Piano_terra")).length() - 2 * linee.value(QStringLiteral("Primo_piano")).length()) < 1e-6,
+                 qPrintable(QStringLiteral("%1 %2").arg(linee.value(QStringLiteral("Piano_terra")).length()).arg(linee.value(QStringLiteral("Primo_piano")).length())));
+        // Each floor's origin lands where its picture lies on the sheet, in units of the
+        // drawing's natural scale: paper cm x 100, y upward.
+        QCOMPARE(linee.value(QStringLiteral("Piano_terra")).p1(), QPointF(300, 400));
+        QCOMPARE(linee.value(QStringLiteral("Primo_piano")).p1(), QPointF(2000, 1000));
 
         // The same floor twice.
         QFile::remove(fs.prompter.fileScelto);

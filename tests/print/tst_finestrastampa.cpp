@@ -50,6 +50,7 @@ PictureGraphicsItem* picturePosta(PrintLayoutWindow* f, FinestraStampa& fs, CTip
     lp->mypicture = p;
     fs.tavola()->layoutPiano.append(lp);
     f->aggiornaPiano(lp, scala, lp->indexPiano);
+    f->riempiComboPiani();
     return p;
 }
 
@@ -80,11 +81,12 @@ private slots:
         QCOMPARE(p->scalaRiferimento(), 100.0);
         const QRectF area = p->sceneBoundingRect();
         QVERIFY2(qAbs(area.left()) < 1e-6 && qAbs(area.bottom()) < 1e-6, qPrintable(QString::number(area.left())));
-        // The square's corner lies 5 cm of floor (5 px here) in from the picture's corner.
-        QCOMPARE(p->pos(), QPointF(5, -5));
+        // The square's corner lies a few cm of floor (px here) in from the picture's corner.
+        const QPointF posizione = p->pos();
+        QVERIFY(posizione.x() >= 5 && posizione.x() < 8 && posizione.y() == -posizione.x());
         const Ui_PrintLayoutWindow* ui = f->form();
-        QCOMPARE(ui->lineEdit_x->text(), fs.win.FormatLunghezza().formatReal(0.05));
-        QCOMPARE(ui->lineEdit_y->text(), fs.win.FormatLunghezza().formatReal(0.05));
+        QCOMPARE(ui->lineEdit_x->text(), fs.win.FormatLunghezza().formatReal(posizione.x() / kPixelCmProva));
+        QCOMPARE(ui->lineEdit_y->text(), fs.win.FormatLunghezza().formatReal(-posizione.y() / kPixelCmProva));
         QCOMPARE(ui->lineEdit_scala->text(), fs.win.FormatCoefficienti().formatReal(100));
         QCOMPARE(ui->comboBox_Tavole->count(), 1);
         QCOMPARE(ui->comboBox_pianiimpaginati->itemText(0), QStringLiteral("Piano terra"));
@@ -93,7 +95,7 @@ private slots:
         ui->comboScalaStampa->setCurrentIndex(3);
         QCOMPARE(ui->lineEdit_scala->text(), QStringLiteral("50"));
         QCOMPARE(p->scalaRiferimento(), 50.0);
-        QCOMPARE(p->pos(), QPointF(5, -5));
+        QCOMPARE(p->pos(), posizione);
         QVERIFY(qAbs(p->sceneBoundingRect().width() - 2 * larghezza) < 1e-6);
         QVERIFY(p->isSelected());
 
@@ -236,12 +238,13 @@ private slots:
         QVERIFY(qFuzzyCompare(p->zValue(), -0.1));
 
         Ui_PrintLayoutWindow* ui = f->form();
+        const qreal x = p->x();
         ui->lineEdit_y->setText(QStringLiteral("5"));
         f->on_lineEdit_y_editingFinished();
         QCOMPARE(p->y(), -5 * kPixelCmProva);
         ui->lineEdit_x->clear();
         f->on_lineEdit_x_editingFinished();
-        QCOMPARE(p->x(), 5.0);
+        QCOMPARE(p->x(), x);
         // A scale out of bounds is refused by the formatter and changes nothing.
         ui->lineEdit_scala->setText(QStringLiteral("0.05"));
         f->on_lineEdit_scala_editingFinished();

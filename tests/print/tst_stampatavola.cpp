@@ -60,7 +60,6 @@ QPair<qreal, qreal> bordiOrizzontali(const QImage& pagina, int soglia)
     return {centro(area.left(), 1), centro(area.right(), -1)};
 }
 
-}
 
 class TestStampaTavola : public QObject
 {
@@ -103,6 +102,7 @@ private slots:
         QCOMPARE(pagineDi(vettoriale), 1);
         const QImage v = paginaPdf(vettoriale, 72);
         QVERIFY(!v.isNull());
+        QVERIFY(!areaScura(v, 250).isEmpty());
         const auto bordiV = bordiOrizzontali(v, 250);
         QVERIFY2(qAbs(bordiV.second - bordiV.first - 283.46) <= 1.0,
                  qPrintable(QString::number(bordiV.second - bordiV.first)));
