@@ -6,11 +6,15 @@
 #include "bench/misurebench.h"
 #include "core/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
+#include "core/utilitytavem.h"
 #include "print/printlayoutwindow.h"
 #include "print/sceltastampa.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -48,6 +52,14 @@ int main(int argc, char** argv)
 
     QElapsedTimer cronometro;
     cronometro.start();
+    const QPicture registrazione = utility::pictureFromObject(piano, win.getScene(), 1.0, 1.0);
+    const qreal registrazioneSola = millisecondi(cronometro);
+    {
+        QImage immagine(2000, 2000, QImage::Format_RGB32);
+        QPainter pittore(&immagine);
+        pittore.drawPicture(0, 0, registrazione);
+    }
+    const qreal riproduzione = millisecondi(cronometro);
     finestra->aggiornaTavola(win.layoutCorrente);
     const qreal ricostruzione = millisecondi(cronometro);
 
@@ -63,6 +75,8 @@ int main(int argc, char** argv)
     Prompter::install(nullptr);
 
     out << "Elements: " << elementi << "\n"
+        << "Floor recorded alone: " << ms(registrazioneSola) << " (" << registrazione.size() / 1000 << " kB)\n"
+        << "Recording played on an image: " << ms(riproduzione) << "\n"
         << "Sheet rebuilt (aggiornaTavola): " << ms(ricostruzione) << "\n"
         << "Vector print to PDF: " << ms(stampa) << "\n"
         << "PDF size: " << QString::number(QFileInfo(pdf).size() / 1e6, 'f', 1) << " MB\n";

@@ -160,6 +160,11 @@ TipoLayout* PrintLayoutWindow::tavolaCorrente() const
 
 QPicture* PrintLayoutWindow::registraPiano(CTipoLucRec* piano, qreal scala)
 {
+    // The recording moves the floor out of the drawing's scene and back. Items not yet
+    // in the scene's index are taken out of it one list search each, which costs the
+    // square of the floor's size: a query brings the index up to date first.
+    if (Scene* disegno = m_mainWin->getScene())
+        disegno->items(QRectF(0, 0, 1, 1));
     // Element painters read the print scale while they are recorded.
     m_mainWin->setScalaStampa(scala / m_pixelCm);
     auto* registrazione = new QPicture(utility::pictureFromObject(piano, m_mainWin->getScene(), 1.0, 1.0));
