@@ -76,6 +76,13 @@ void copriBordi(QPainter& pittore, const QRectF& target)
     pittore.fillRect(QRectF(0, th, tw, b), Qt::white);
 }
 
+// The part of the scene that page (column, row) of the grid prints.
+QRectF sorgentePagina(const QRectF& foglio, const QPoint& pagina, const QSizeF& paginaPollici, qreal pollice)
+{
+    const QSizeF lato = paginaPollici * pollice;
+    return QRectF(QPointF(foglio.left() + pagina.x() * lato.width(), foglio.top() + pagina.y() * lato.height()), lato);
+}
+
 }
 
 bool PrintLayoutWindow::dialogoStampa(QPrinter* stampante)
@@ -168,10 +175,7 @@ void PrintLayoutWindow::printVettoriale()
             break;
         }
         primaPagina = false;
-        const QRectF sorgente(foglio.left() + p.x() * pagina.width() * pollice,
-                              foglio.top() + p.y() * pagina.height() * pollice, pagina.width() * pollice,
-                              pagina.height() * pollice);
-        m_scene->render(&pittore, target, sorgente, Qt::KeepAspectRatio);
+        m_scene->render(&pittore, target, sorgentePagina(foglio, p, pagina, pollice), Qt::KeepAspectRatio);
         copriBordi(pittore, target);
     }
     if (!pittore.end()) {
@@ -240,13 +244,11 @@ void PrintLayoutWindow::printRaster()
                     break;
                 }
                 primaPagina = false;
-                const QRectF sorgente(foglio.left() + p.x() * pagina.width() * pollice,
-                                      foglio.top() + p.y() * pagina.height() * pollice, pagina.width() * pollice,
-                                      pagina.height() * pollice);
                 immagine.fill(Qt::white);
                 QPainter pittoreImmagine(&immagine);
                 pittoreImmagine.setRenderHint(QPainter::Antialiasing);
-                m_scene->render(&pittoreImmagine, targetImmagine, sorgente, Qt::KeepAspectRatio);
+                m_scene->render(&pittoreImmagine, targetImmagine, sorgentePagina(foglio, p, pagina, pollice),
+                                Qt::KeepAspectRatio);
                 pittoreImmagine.end();
                 pittore.drawImage(target, immagine);
                 copriBordi(pittore, target);
