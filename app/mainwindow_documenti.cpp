@@ -16,6 +16,7 @@
 #include "core/streamcheck.h"
 #include "core/utilitytavem.h"
 #include "document/cserialize.h"
+#include "print/printlayoutwindow.h"
 #include "render/osprayviewermain.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -100,6 +101,8 @@ bool MainWindow::loadFile(const QString& path)
     if (m_viewerOSPRay)
         m_viewerOSPRay->updatePreferencesMainWin();
     aggiungiFileRecente(path);
+    // The print-layout window shows the sheets of the document just read.
+    aggiornaFinestraStampa(this);
     // The layout the document was saved with.
     setupWindows(true);
     allineaComandoVista3D();

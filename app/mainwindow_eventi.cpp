@@ -5,6 +5,8 @@
 #include "app/formmainwindow.h"
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
+#include "print/graphicsviewprintpreview.h"
+#include "print/printlayoutwindow.h"
 #include "scene/scene.h"
 
 #include <QAbstractButton>
@@ -48,8 +50,14 @@ const Modificatore kModificatori[] = {
 
 bool MainWindow::event(QEvent* event)
 {
-    // Bringing the print-layout window back in front on activation waits for
-    // PrintLayoutWindow.
+    // While the print-layout window is open it stays in front of the drawing.
+    if (event->type() == QEvent::WindowActivate && printWin && printWin->isVisible()) {
+        printWin->raise();
+        printWin->setFocus(Qt::OtherFocusReason);
+        printWin->getView()->setFocus(Qt::OtherFocusReason);
+        printWin->show();
+        printWin->activateWindow();
+    }
     return QMainWindow::event(event);
 }
 

@@ -1,12 +1,29 @@
-// Print layouts.
-// Each command tells the user it is not available yet and changes nothing.
+// Print layouts: the print command opens the print-layout window, made on first use
+// and kept for the main window's life.
 #include "app/mainwindow.h"
 
-#include "app/formmainwindow.h"
-#include "core/nondisponibile.h"
+#include "print/printlayoutwindow.h"
+#include "scene/scene.h"
+
+#include <QCoreApplication>
+#include <QPageSetupDialog>
 
 void MainWindow::on_actionStampa_triggered()
 {
-    nonDisponibile::comando(ui->actionStampa);
+    if (m_scene)
+        m_scene->clearSelection();
+    const bool primaVolta = !printWin;
+    if (primaVolta) {
+        printWin = new PrintLayoutWindow(this);
+        if (printSetup)
+            printSetup->setParent(printWin, printSetup->windowFlags());
+    }
+    printWin->raise();
+    printWin->show();
+    printWin->activateWindow();
+    QCoreApplication::processEvents();
+    if (primaVolta)
+        printWin->on_actionTavola_triggered();
+    printWin->aggiornaTavola(layoutCorrente);
+    printWin->show();
 }
-

@@ -212,6 +212,8 @@ const QHash<QString, const char*>& esclusi()
         {QStringLiteral("actionCentra_vista_3D_su_elemento"),
          "aims the 3D view: without one, or without a selected element, it has nothing to aim; TestCamera3D aims it"},
         {QStringLiteral("action1"), "the recent-documents placeholder: its entries open documents on disk"},
+        {QStringLiteral("actionStampa"),
+         "opens the print-layout window, which stays open over the plan; TestFinestraStampa"},
         {QStringLiteral("actionIn_cima"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
         {QStringLiteral("actionIn_fondo"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
         {QStringLiteral("actionSopra"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},

@@ -494,7 +494,7 @@ private Q_SLOTS:
 
         for (const char* nome : {"actionCategoria",
                                  "actionUnit_di_misura", "actionPiani", "actionGenera_computoi",
-                                 "actionStampa", "actionStrati", "actionStratigrafie",
+                                 "actionStrati", "actionStratigrafie",
                                  "actionNuvola_di_Punti",
                                  "actionVerifica_RAI",
                                  "actionAggiornamento_veloce"})
