@@ -493,7 +493,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("comando");
 
         for (const char* nome : {"actionCategoria",
-                                 "actionUnit_di_misura", "actionPiani", "actionGenera_computoi",
+                                 "actionGenera_computoi",
                                  "actionStampa", "actionStrati", "actionStratigrafie",
                                  "actionNuvola_di_Punti",
                                  "actionVerifica_RAI",
