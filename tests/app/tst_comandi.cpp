@@ -477,6 +477,8 @@ private Q_SLOTS:
         FinestraComandi f;
         QAction* a = f.win->findChild<QAction*>(azione);
         QVERIFY(a);
+        // The dialog runs the event loop: the window's pending layout is settled first.
+        QTest::qWait(50);
         const QString prima = statoVisibile(*f.win);
         a->trigger();
         QCOMPARE(f.voci(), QStringList{QStringLiteral("dialog: ") + dialogo});

@@ -7,11 +7,15 @@
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
 #include "core/formatter.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctipotxtrec.h"
+#include "app/formmainwindow.h"
 #include "scene/graphicsview.h"
+#include "scene/labelgraphics.h"
 #include "tests/piani/finestrapiani.h"
 #include "tests/testrunner.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QDataStream>
@@ -176,6 +180,40 @@ private slots:
         u.premi(QDialogButtonBox::Ok);
         QVERIFY(!u.d.isVisible());
         QCOMPARE(f.w().FormatLunghezza().unitaDiMisura(), MyFormatter::kmillimetri);
+    }
+
+    void changedLengthUnitOffersToUpdateDimensions_data()
+    {
+        QTest::addColumn<bool>("si");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void changedLengthUnitOffersToUpdateDimensions()
+    {
+        QFETCH(bool, si);
+        FinestraPiani f({QStringLiteral("Terra")});
+        MainWindow& w = f.w();
+        auto* q = new CTipoQuoteRec(w.mainHdl.first());
+        q->setMyDocument(&w);
+        q->setPolygon(QPolygonF{QPointF(0, 0), QPointF(250, 0)});
+        q->mz = QList<qreal>(2, 0);
+        q->createSelectionPolygon();
+        q->addLabels();
+        QVERIFY(!q->etichette().isEmpty());
+        const QString prima = q->etichette().first()->toPlainText();
+        f.prompter.risposta = si;
+        const tavemtest::RispostaDialogo<DialogUnitaMisura> risposta([](DialogUnitaMisura* d) {
+            d->findChild<QComboBox*>(QStringLiteral("comboBoxLunghezza"))->setCurrentIndex(MyFormatter::kmillimetri);
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        w.ui->actionUnit_di_misura->trigger();
+        QCOMPARE(risposta.risposte, 1);
+        QCOMPARE(f.prompter.domande,
+                 QStringList{QStringLiteral("L'unità di misura delle lunghezze è cambiato. Vuoi aggiornare le quote?")});
+        const QString dopo = q->etichette().first()->toPlainText();
+        QVERIFY2((dopo != prima) == si, qPrintable(prima + QStringLiteral(" / ") + dopo));
+        if (si)
+            QVERIFY2(dopo.contains(QStringLiteral("2500")), qPrintable(dopo));
     }
 
     void saveThatCannotWriteSaysSo()
