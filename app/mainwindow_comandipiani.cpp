@@ -1,18 +1,72 @@
-// Commands on whole floors: only the active floor shown, and a floor deleted undoably.
-// The floors table, units of measure, drawing scale and the overlay floor still say they
-// are not available.
+// Commands on whole floors and on how the drawing is measured: the floors table, the
+// units of measure, the drawing scale, only the active floor shown, a floor deleted
+// undoably. The overlay floor is not available yet.
 #include "app/mainwindow.h"
 
+#include "Dialog/dialogcaratpiani.h"
+#include "Dialog/dialogscaladisegno.h"
+#include "Dialog/dialogunitamisura.h"
 #include "app/formmainwindow.h"
 #include "commands/deletelayer.h"
 #include "core/categorielog.h"
-#include "core/nondisponibile.h"
+#include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
+#include "core/nondisponibile.h"
+#include "core/prompter.h"
 #include "core/utilitytavem.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 
 #include <QUndoStack>
+
+void MainWindow::on_actionPiani_triggered()
+{
+    DialogCaratPiani dialogo(this);
+    dialogo.initTable();
+    if (dialogo.exec() == QDialog::Accepted)
+        aggiornaPiani(true);
+}
+
+void MainWindow::on_actionUnit_di_misura_triggered()
+{
+    DialogUnitaMisura dialogo(this);
+    if (dialogo.exec() != QDialog::Accepted || !dialogo.needUpdateDimension())
+        return;
+    if (!Prompter::current()->question(
+            tr("L'unità di misura delle lunghezze è cambiato. Vuoi aggiornare le quote?"), QString()))
+        return;
+    // The measure labels of dimensions and openings are written in the new unit.
+    for (CTipoLucRec* piano : std::as_const(mainHdl)) {
+        const auto figli = piano->childItems();
+        for (QGraphicsItem* figlio : figli) {
+            auto* elemento = dynamic_cast<CTipiElementi*>(figlio);
+            if (!elemento || elemento->deleted())
+                continue;
+            if (eDiTipo(figlio, TYPE_DIMENSION)) {
+                elemento->updateLabels();
+            } else if (auto* muro = dynamic_cast<CTipoMurRec*>(figlio)) {
+                const auto aperture = muro->getListOpening();
+                for (CTipoAperturaRec* apertura : aperture)
+                    apertura->updateLabels();
+            }
+        }
+    }
+    if (m_scene)
+        m_scene->update();
+}
+
+void MainWindow::on_actionImposta_Scala_triggered()
+{
+    DialogScalaDisegno dialogo(this);
+    dialogo.exec();
+}
+
+void MainWindow::on_actionGenera_Stato_Sovrapposto_triggered()
+{
+    nonDisponibile::comando(ui->actionGenera_Stato_Sovrapposto);
+}
 
 void MainWindow::on_actionSolo_piano_attivo_triggered(bool checked)
 {
@@ -41,24 +95,4 @@ void MainWindow::cancellaPiano(int numPiano)
     piano->setVisible(false);
     piano->setDeleted(true);
     undoStack->push(new DeleteLayer(piano, m_scene, numPiano));
-}
-
-void MainWindow::on_actionPiani_triggered()
-{
-    nonDisponibile::comando(ui->actionPiani);
-}
-
-void MainWindow::on_actionUnit_di_misura_triggered()
-{
-    nonDisponibile::comando(ui->actionUnit_di_misura);
-}
-
-void MainWindow::on_actionImposta_Scala_triggered()
-{
-    nonDisponibile::comando(ui->actionImposta_Scala);
-}
-
-void MainWindow::on_actionGenera_Stato_Sovrapposto_triggered()
-{
-    nonDisponibile::comando(ui->actionGenera_Stato_Sovrapposto);
 }

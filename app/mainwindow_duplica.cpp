@@ -3,6 +3,7 @@
 // command one undo macro. The commands that set the offsets live with the origins.
 #include "app/mainwindow.h"
 
+#include "Dialog/dialogduplicaelementi.h"
 #include "app/formmainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
@@ -10,7 +11,6 @@
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "core/ridisegnosospeso.h"
 #include "core/trasformazioneblocco.h"
 #include "core/utilitytavem.h"
@@ -322,7 +322,10 @@ void MainWindow::suAltroPiano(QAction* comando, bool (MainWindow::*opera)(CTipoL
 
 int MainWindow::pianoDiDestinazione(QAction* comando)
 {
-    // The dialog that lists the floors to choose from is not in this version.
-    nonDisponibile::comando(comando);
-    return -1;
+    const QString titolo = comando == ui->actionElabora_su_altro_piano ? tr("Elaborazione elementi")
+                                                                        : tr("Duplicazione elementi");
+    DialogDuplicaElementi dialogo(this, titolo);
+    if (dialogo.exec() != QDialog::Accepted)
+        return -1;
+    return dialogo.pianoScelto();
 }

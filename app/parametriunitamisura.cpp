@@ -65,6 +65,15 @@ void ParametriUnitaMisura::applica(MainWindow* win) const
     win->FormatArea().setNumeroDecimali(decimaliArea);
     win->FormatVolume().setNumeroDecimali(decimaliArea);
     win->lughezzaUM = lunghezzaUM;
+    // The user's unit has no factor of its own: lengths, areas and volumes take it from
+    // the unit's length, whatever area unit is chosen.
+    if (lunghezze == MyFormatter::KUMutente && lunghezzaUM > 0) {
+        const qreal fattore = 1 / lunghezzaUM;
+        win->FormatLunghezza().setFattoreConversione(fattore);
+        win->FormatCoordinate().setFattoreConversione(fattore);
+        win->FormatArea().setFattoreConversione(fattore * fattore);
+        win->FormatVolume().setFattoreConversione(fattore * fattore * fattore);
+    }
     win->nomeUMlineare = nomeLineare;
     win->nomeUMaree = nomeAree;
     win->nomeUMvolume = nomeVolume;

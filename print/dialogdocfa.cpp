@@ -1,6 +1,9 @@
 #include "print/dialogdocfa.h"
 
+#include "core/utilitytavem.h"
 #include "ui_dialogdocfa.h"
+
+#include <cmath>
 
 DialogDocfa::DialogDocfa(QWidget* parent)
     : QDialog(parent)
@@ -22,4 +25,15 @@ float DialogDocfa::getScale() const
 int DialogDocfa::getSheet() const
 {
     return ui->comboBox_Foglio->currentIndex();
+}
+
+void DialogDocfa::accept()
+{
+    const float scala = getScale();
+    if (!(scala > 0) || !std::isfinite(scala)) {
+        utility::alertMessage(tr("La scala deve essere un numero positivo"));
+        ui->comboBox_Scala->setFocus();
+        return;
+    }
+    QDialog::accept();
 }

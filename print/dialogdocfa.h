@@ -22,6 +22,10 @@ public:
     // 0 for A4, 1 for A3.
     int getSheet() const;
 
+public slots:
+    // A scale that is no positive number keeps the dialog open with a message.
+    void accept() override;
+
 private:
     Ui::DialogDocfa* ui;
 };

@@ -438,12 +438,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("azione");
         QTest::addColumn<QString>("avviso");
         QTest::newRow("Archivio > Info") << "actionInformazioni" << "Funzione non ancora disponibile: Info";
-        QTest::newRow("Opzioni > Unità di misura")
-            << "actionUnit_di_misura" << "Funzione non ancora disponibile: Unità di misura";
-        QTest::newRow("Piani > Piani") << "actionPiani" << "Funzione non ancora disponibile: Piani";
         QTest::newRow("Modella > Geolento") << "actionGeolento" << "Funzione non ancora disponibile: Geolento";
-        QTest::newRow("Vista > Imposta Scala")
-            << "actionImposta_Scala" << "Funzione non ancora disponibile: Imposta Scala";
+        QTest::newRow("Elabora > Genera Stato Sovrapposto")
+            << "actionGenera_Stato_Sovrapposto" << "Funzione non ancora disponibile: Genera Stato Sovrapposto";
         QTest::newRow("Test > Test Server") << "actionMovie" << "Funzione non ancora disponibile: Test Server";
         QTest::newRow("submenu") << "actionIsoipse"
                                  << "Funzione non ancora disponibile: Generazioni automatiche > Stacca infisso";
@@ -463,6 +460,32 @@ private Q_SLOTS:
         QCOMPARE(f.voci(), QStringList{QStringLiteral("alert: ") + avviso});
         QCOMPARE(a->isChecked(), spunta);
         QCOMPARE(statoVisibile(*f.win), prima);
+    }
+
+    void comandoApreIlDialogo_data()
+    {
+        QTest::addColumn<QString>("azione");
+        QTest::addColumn<QString>("dialogo");
+        QTest::newRow("Opzioni > Unità di misura") << "actionUnit_di_misura" << "DialogUnitaMisura";
+        QTest::newRow("Piani > Piani") << "actionPiani" << "DialogCaratPiani";
+        QTest::newRow("Vista > Imposta Scala") << "actionImposta_Scala" << "DialogScalaDisegno";
+    }
+
+    // The command opens its dialog, and Cancel leaves everything as it was.
+    void comandoApreIlDialogo()
+    {
+        QFETCH(QString, azione);
+        QFETCH(QString, dialogo);
+        FinestraComandi f;
+        QAction* a = f.win->findChild<QAction*>(azione);
+        QVERIFY(a);
+        // The dialog runs the event loop: the window's pending layout is settled first.
+        QTest::qWait(50);
+        const QString prima = statoVisibile(*f.win);
+        a->trigger();
+        QCOMPARE(f.voci(), QStringList{QStringLiteral("dialog: ") + dialogo});
+        QCOMPARE(statoVisibile(*f.win), prima);
+        QVERIFY(!f.win->isWindowModified());
     }
 
     void spessoriApreLEditor()

@@ -493,8 +493,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("comando");
 
         for (const char* nome : {"actionCategoria",
-                                 "actionUnit_di_misura", "actionPiani", "actionGenera_computoi",
-                                 "actionStrati", "actionStratigrafie",
+                                 "actionGenera_computoi", "actionStrati", "actionStratigrafie",
                                  "actionNuvola_di_Punti",
                                  "actionVerifica_RAI",
                                  "actionAggiornamento_veloce"})

@@ -2,6 +2,7 @@
 // window: walls and a segment drawn with the mouse on the plan, a rubber band, the four
 // ways to delete, Ctrl+A, the shortcuts reaching their commands with the plan focused,
 // and no trace left on screen after a grip drag and a click on empty ground.
+#include "Dialog/dialogcaratpiani.h"
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "core/ctipielementi.h"
@@ -13,6 +14,7 @@
 #include "scene/graphicsview.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
+#include "tests/exchange/rispostadialogo.h"
 #include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 
@@ -449,6 +451,8 @@ private Q_SLOTS:
         const qreal zoomPrima = f.vista()->transform().m11();
         f.w.setWindowModified(true);
         QSignalSpy spia(a, &QAction::triggered);
+        // The floors table answers Ctrl+L; it is closed as soon as it is up.
+        const tavemtest::RispostaDialogo<DialogCaratPiani> tabellaPiani([](DialogCaratPiani* d) { d->reject(); });
 
         f.vista()->setFocus(Qt::MouseFocusReason);
         premi(f.viewport(), sequenza);
@@ -458,7 +462,10 @@ private Q_SLOTS:
             // Closing asks about the changes; Cancel keeps the window.
             QCOMPARE(f.prompter.domande.size(), 1);
             QVERIFY(f.w.isVisible());
-        } else if (tasti == QLatin1String("Ctrl+I") || tasti == QLatin1String("Ctrl+L")) {
+        } else if (tasti == QLatin1String("Ctrl+L")) {
+            QCOMPARE(tabellaPiani.risposte, 1);
+            QVERIFY(f.prompter.avvisi.isEmpty());
+        } else if (tasti == QLatin1String("Ctrl+I")) {
             QCOMPARE(f.prompter.avvisi.size(), 1);
             QVERIFY(f.prompter.avvisi.first().contains(QStringLiteral("non ancora disponibile")));
         } else if (tasti == QLatin1String("Alt+N")) {

@@ -2,6 +2,7 @@
 // each pass copying the last one's copies, the last pass selected; a process moving the
 // selection by all its steps at once; each command one undo entry, nothing recorded when
 // there is nothing to do.
+#include "Dialog/dialogduplicaelementi.h"
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
@@ -12,6 +13,7 @@
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 #include "tests/editing/finestratrasforma.h"
+#include "tests/exchange/rispostadialogo.h"
 #include "tests/testrunner.h"
 
 #include <QAction>
@@ -261,23 +263,41 @@ private slots:
         QCOMPARE(segmentiDi(win.piano), QList<QLineF>{QLineF(0, 0, 50, 0)});
     }
 
-    // The floor to copy onto cannot be chosen yet: the user is told, nothing changes and
-    // the active floor stays.
-    void otherFloorIsNotAvailableYet()
+    // The floor to copy onto is chosen in the target-floor dialog, which offers the floor
+    // after the active one: OK copies (or moves) the selection there and makes it the
+    // active floor; Cancel changes nothing.
+    void otherFloorIsChosenInTheTargetDialog()
     {
         FinestraDuplica win;
+        win.mainHdl = {win.piano};
+        auto* destinazione = new CTipoLucRec;
+        destinazione->setMyDocument(&win);
+        win.getScene()->addItem(destinazione);
+        win.mainHdl.append(destinazione);
+        win.pnAtt = 0;
         CTipoSegRec* s = win.segmento(QLineF(0, 0, 50, 0));
         seleziona(win, {s});
         impostaOffset(win, true, 100, 0, 0, 1);
-        for (QAction* a : {win.ui->actionDuplica_su_altro_piano, win.ui->actionElabora_su_altro_piano}) {
-            win.prompter.avvisi.clear();
-            a->trigger();
-            QCOMPARE(win.prompter.avvisi.size(), 1);
-            QVERIFY2(win.prompter.avvisi.first().contains(QStringLiteral("non ancora disponibile")),
-                     qPrintable(win.prompter.avvisi.first()));
+
+        {
+            const tavemtest::RispostaDialogo<DialogDuplicaElementi> annulla([](DialogDuplicaElementi* d) { d->reject(); });
+            win.ui->actionDuplica_su_altro_piano->trigger();
+            QCOMPARE(annulla.risposte, 1);
         }
         QCOMPARE(win.undoStack->count(), 0);
-        QCOMPARE(win.pnAtt, int(win.mainHdl.indexOf(win.piano)));
+        QCOMPARE(win.pnAtt, 0);
+
+        int scelto = -1;
+        const tavemtest::RispostaDialogo<DialogDuplicaElementi> ok([&](DialogDuplicaElementi* d) {
+            scelto = d->pianoScelto();
+            d->accept();
+        });
+        win.ui->actionDuplica_su_altro_piano->trigger();
+        QCOMPARE(ok.risposte, 1);
+        QCOMPARE(scelto, 1);
+        QCOMPARE(win.pnAtt, 1);
+        QCOMPARE(win.undoStack->count(), 1);
+        QCOMPARE(segmentiDi(destinazione), QList<QLineF>{QLineF(100, 0, 150, 0)});
         QCOMPARE(segmentiDi(win.piano), QList<QLineF>{QLineF(0, 0, 50, 0)});
     }
 
