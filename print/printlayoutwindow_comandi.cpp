@@ -5,8 +5,9 @@
 #include "app/tipolayout.h"
 #include "core/ctipolucrec.h"
 #include "core/formatter.h"
-#include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
+#include "print/dialogaggiungipianoimpaginazione.h"
+#include "print/dialogcambiapiano.h"
 #include "print/dialogdimensionidisegno.h"
 #include "print/dialogduplicatavola.h"
 #include "print/dialogtavole.h"
@@ -180,13 +181,18 @@ void PrintLayoutWindow::on_pushButtonAggiungiPiano_clicked()
 
 void PrintLayoutWindow::apriAggiungiPiano()
 {
-    // The floor placement dialog comes with the floor dialogs.
-    nonDisponibile::comando(ui->pushButtonAggiungiPiano->text());
+    DialogAggiungiPianoImpaginazione dialogo(this, m_mainWin, m_scene, m_pixelCm);
+    if (dialogo.exec() == QDialog::Accepted)
+        riempiComboPiani();
 }
 
-void PrintLayoutWindow::apriCambiaPiano(PictureGraphicsItem*)
+void PrintLayoutWindow::apriCambiaPiano(PictureGraphicsItem* picture)
 {
-    nonDisponibile::comando(ui->pushButton_cambiaPiano->text());
+    DialogCambiaPiano dialogo(this, m_mainWin);
+    dialogo.impostaPianoSelezionato(picture);
+    dialogo.exec();
+    // The picture repaints itself; its floor's name changes in the list.
+    riempiComboPiani();
 }
 
 void PrintLayoutWindow::on_pushButton_cambiaPiano_clicked()

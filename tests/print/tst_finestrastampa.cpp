@@ -4,11 +4,16 @@
 #include "print/formprintlayoutwindow.h"
 #include "print/graphicsviewprintpreview.h"
 #include "print/grigliapagine.h"
+#include "print/dialogaggiungipianoimpaginazione.h"
+#include "print/dialogcambiapiano.h"
+#include "tests/exchange/rispostadialogo.h"
 #include "tests/print/finestrastampaprova.h"
 #include "tests/testrunner.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QLineEdit>
@@ -263,8 +268,7 @@ private slots:
         QCOMPARE(ui->comboBox_pianiimpaginati->itemText(0), QStringLiteral("Primo"));
     }
 
-    // "Cambia piano" asks for one picture; "+ Piano" and "Cambia piano" otherwise still
-    // say they are not available.
+    // "Cambia piano" asks for one picture.
     void changeFloorNeedsOnePicture()
     {
         FinestraStampa fs;
@@ -278,6 +282,38 @@ private slots:
         fs.tavola()->layoutPiano.first()->mypicture->setSelected(true);
         f->on_actionCambia_piano_selezionato_triggered();
         QCOMPARE(fs.prompter.avvisi.takeLast(), QStringLiteral("Devi selezionare un solo piano"));
+    }
+
+    // "+ Piano" places the chosen floor and lists it; "Cambia piano" opens on the one
+    // selected picture and its floor's name follows in the list.
+    void floorPlacementDialogsFromTheWindow()
+    {
+        FinestraStampa fs;
+        fs.quadrato(fs.win.piano, 100);
+        PrintLayoutWindow* f = fs.apri();
+        CTipoLucRec* primo = fs.nuovoPiano(QStringLiteral("Primo"));
+        fs.quadrato(primo, 100);
+        const int posti = fs.tavola()->layoutPiano.size();
+        auto comboPiani = [f] { return f->findChild<QComboBox*>(QStringLiteral("comboBox_pianiimpaginati")); };
+        const int righe = comboPiani()->count();
+
+        const tavemtest::RispostaDialogo<DialogAggiungiPianoImpaginazione> aggiungi(
+            [](DialogAggiungiPianoImpaginazione* d) {
+                d->findChild<QComboBox*>(QStringLiteral("comboBoxPiani"))->setCurrentIndex(1);
+                d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+        f->findChild<QPushButton*>(QStringLiteral("pushButtonAggiungiPiano"))->click();
+        QCOMPARE(aggiungi.risposte, 1);
+        QCOMPARE(fs.tavola()->layoutPiano.size(), posti + 1);
+        QCOMPARE(fs.tavola()->layoutPiano.last()->piano, primo);
+        QCOMPARE(comboPiani()->count(), righe + 1);
+
+        f->scene()->clearSelection();
+        fs.tavola()->layoutPiano.last()->mypicture->setSelected(true);
+        const tavemtest::RispostaDialogo<DialogCambiaPiano> cambia([](DialogCambiaPiano* d) { d->reject(); });
+        f->on_pushButton_cambiaPiano_clicked();
+        QCOMPARE(cambia.risposte, 1);
+        QCOMPARE(fs.tavola()->layoutPiano.last()->piano, primo);
     }
 
     // Another document: its sheets in the combo, the current sheet inside its list and
