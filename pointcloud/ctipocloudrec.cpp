@@ -227,6 +227,67 @@ void CTipoCloudRec::ruotaCloud(const Ogre::Vector3& centre, qreal angle, bool co
         win->usaRenderOneFrame();
 }
 
+void CTipoCloudRec::impostaRotazione(const Ogre::Vector3& centre, int asse, double angolo)
+{
+    const double delta = angolo - rotazione(asse);
+    // The plan's Y axis is the 3D Z axis, the vertical the 3D Y axis.
+    for (OViSEPointcloud* gruppo : m_gruppi) {
+        switch (asse) {
+        case kAsseX:
+            gruppo->ruota(centre, float(delta), 0, 0);
+            break;
+        case kAsseY:
+            gruppo->ruota(centre, 0, 0, float(delta));
+            break;
+        case kAsseZ:
+            // As the plan turns: counter-clockwise on screen is clockwise about 3D Y.
+            gruppo->ruota(centre, 0, float(-delta), 0);
+            break;
+        default:
+            return;
+        }
+    }
+    if (asse == kAsseX)
+        m_rotazioneX = angolo;
+    else if (asse == kAsseY)
+        m_rotazioneY = angolo;
+    else
+        m_rotazioneZ = angolo;
+    riadatta();
+    for (OViSEPointcloud* gruppo : m_gruppi)
+        gruppo->aggiornaBuffer();
+    update3D();
+}
+
+double CTipoCloudRec::rotazione(int asse) const
+{
+    switch (asse) {
+    case kAsseX:
+        return m_rotazioneX;
+    case kAsseY:
+        return m_rotazioneY;
+    default:
+        return m_rotazioneZ;
+    }
+}
+
+void CTipoCloudRec::impostaQuotaRiferimento(double quota)
+{
+    m_quotaRiferimento = quota;
+    CTipoLucRec* piano = getLayerCloud();
+    const double livello = piano ? piano->getQuotaLuc() : 0;
+    for (OViSEPointcloud* gruppo : m_gruppi) {
+        Ogre::Entity* entita = gruppo->entity();
+        Ogre::SceneNode* nodo = entita ? entita->getParentSceneNode() : nullptr;
+        if (!nodo)
+            continue;
+        Ogre::Vector3 p = nodo->getPosition();
+        p.y = float(quota + livello);
+        nodo->setPosition(p);
+    }
+    needRecalculate();
+}
+
 // ---- 3D ------------------------------------------------------------------------------------------
 
 void CTipoCloudRec::update3D()

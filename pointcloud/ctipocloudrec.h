@@ -45,8 +45,16 @@ public:
     void removeFrom3D() override;
     void update3D() override;
     void aggiornaPos() override;
-    // The 3D window rotates the groups about the vertical and keeps rotazioneZ.
+    // Turns the groups about the vertical by `angle` (plan degrees) and keeps rotazioneZ.
     void ruotaCloud(const Ogre::Vector3& centre, qreal angle, bool combina);
+    // Sets the absolute angle about one axis (kAsseX, kAsseY, kAsseZ), turning the
+    // points about `centre` by the difference from the angle they had; the rectangle
+    // is refitted to the turned points.
+    enum Asse { kAsseX = 0, kAsseY = 1, kAsseZ = 2 };
+    void impostaRotazione(const Ogre::Vector3& centre, int asse, double angolo);
+    double rotazione(int asse) const;
+    // The reference height, with the groups' 3D nodes following it.
+    void impostaQuotaRiferimento(double quota);
 
     // ---- groups and measures --------------------------------------------------------------
     QList<OViSEPointcloud*>& pointClouds() { return m_gruppi; }

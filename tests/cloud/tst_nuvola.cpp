@@ -2,6 +2,7 @@
 // thinning, and its record in a document with the group files written beside it and
 // read back, missing, misnamed or unwritable.
 #include "core/ctipolucrec.h"
+#include "core/nondisponibile.h"
 #include "core/globaliunit.h"
 #include "document/cserialize.h"
 #include "pointcloud/ctipocloudrec.h"
@@ -9,7 +10,9 @@
 #include "tests/files/finestradocumento.h"
 #include "tests/testrunner.h"
 
+#include <QAction>
 #include <QDir>
+#include <QUndoStack>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -353,6 +356,81 @@ private slots:
         float x, y, z;
         cloud->centro(x, y, z);
         QCOMPARE(QPointF(x, z), cloud->mapToScene(cloud->rect().center()));
+    }
+
+    // The panel's rotation: one undo entry; undo and redo turn the points back and again.
+    void rotationIsOneUndoStep()
+    {
+        FinestraNuvole win;
+        CTipoCloudRec* cloud = win.nuvola(win.nuovoPiano(QStringLiteral("Uno")), {{100, 0, 0, 0, 0, 0}});
+        cloud->setCentro(0, 0, 0);
+        const std::vector<float> prima = punti(*cloud->pointClouds().first());
+        const int voci = win.undoStack->count();
+        QVERIFY(win.updateRotazioneCloud(90, CTipoCloudRec::kAsseZ));
+        QCOMPARE(win.undoStack->count(), voci + 1);
+        QCOMPARE(win.undoStack->undoText(), QStringLiteral("Ruota cloud Z"));
+        QCOMPARE(cloud->rotazioneZ(), 90.0);
+        const std::vector<float> girati = punti(*cloud->pointClouds().first());
+        // A quarter turn about the vertical through the origin: (100, 0) onto the plan's Y axis.
+        QVERIFY(std::abs(girati[0]) < 1e-3f && std::abs(std::abs(girati[2]) - 100) < 1e-3f);
+        QVERIFY(win.isWindowModified());
+        win.undoStack->undo();
+        QCOMPARE(cloud->rotazioneZ(), 0.0);
+        const std::vector<float> tornati = punti(*cloud->pointClouds().first());
+        for (size_t i = 0; i < prima.size(); ++i)
+            QVERIFY(std::abs(tornati[i] - prima[i]) < 1e-3f);
+        win.undoStack->redo();
+        QCOMPARE(punti(*cloud->pointClouds().first()), girati);
+        // Two clouds and none selected: nothing to turn.
+        win.nuvola(win.mainHdl.last(), {kSecondo});
+        QVERIFY(!win.updateRotazioneCloud(10, CTipoCloudRec::kAsseX));
+        win.setWindowModified(false);
+    }
+
+    void referenceHeightIsOneUndoStep()
+    {
+        FinestraNuvole win;
+        CTipoLucRec* piano = win.nuovoPiano(QStringLiteral("Uno"));
+        piano->setQuotaLuc(300);
+        CTipoCloudRec* cloud = win.nuvola(piano, {kPrimo});
+        QVERIFY(win.updateQuotaCloud(50));
+        QCOMPARE(win.undoStack->undoText(), QStringLiteral("Quota riferimento cloud"));
+        QCOMPARE(cloud->quotaRIferimento(), 50.0);
+        win.undoStack->undo();
+        QCOMPARE(cloud->quotaRIferimento(), 0.0);
+        win.setWindowModified(false);
+    }
+
+    // The cloud tools need exactly one selected cloud.
+    void cloudToolsNeedOneCloud_data()
+    {
+        QTest::addColumn<QString>("azione");
+        QTest::newRow("image") << "actionImmagine_da_Cloud";
+        QTest::newRow("contours") << "actionCloud_isoispe";
+        QTest::newRow("surface") << "actionSuperficie_da_Cloud";
+    }
+    void cloudToolsNeedOneCloud()
+    {
+        QFETCH(QString, azione);
+        PrompterNuvole prompter;
+        FinestraNuvole win;
+        CTipoLucRec* piano = win.nuovoPiano(QStringLiteral("Uno"));
+        CTipoCloudRec* a = win.nuvola(piano, {kPrimo});
+        CTipoCloudRec* b = win.nuvola(piano, {kSecondo});
+        QAction* comando = win.findChild<QAction*>(azione);
+        QVERIFY(comando);
+        const QString manca = QStringLiteral("Seleziona una nuvola di punti");
+        for (const QList<CTipiElementi*>& selezione : {QList<CTipiElementi*>{}, QList<CTipiElementi*>{a, b}}) {
+            win.m_list_currentSelection = selezione;
+            prompter.messaggi.clear();
+            comando->trigger();
+            QCOMPARE(prompter.messaggi, QStringList{manca});
+        }
+        win.m_list_currentSelection = {a};
+        prompter.messaggi.clear();
+        comando->trigger();
+        QCOMPARE(prompter.messaggi, QStringList{nonDisponibile::messaggio(nonDisponibile::nomeAzione(comando))});
+        win.m_list_currentSelection.clear();
     }
 
     // The panel shows the one selected cloud, several, or the current floor's only one.
