@@ -149,7 +149,21 @@ double CTipoCloudRec::quotaBase()
 
 void CTipoCloudRec::aggiornaPos()
 {
+    // A transform given to the item (a move by coordinates folds its transform in here)
+    // carries the points with the rectangle's centre; refits and reads come with none.
+    QPointF spostamento;
+    if (!transform().isIdentity()) {
+        const QPointF c = rect().center();
+        spostamento = mapToParent(c) - (pos() + c);
+    }
     CTipoRetRec::aggiornaPos();
+    if (spostamento.isNull())
+        return;
+    MainWindow* win = myDocument();
+    const bool aggiorna = win && win->view3dSopra() && win->view3dSotto();
+    for (OViSEPointcloud* gruppo : m_gruppi)
+        gruppo->trasla(float(spostamento.x()), 0, float(spostamento.y()), aggiorna);
+    needRecalculate();
 }
 
 void CTipoCloudRec::riadatta()

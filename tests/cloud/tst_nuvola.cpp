@@ -1,6 +1,7 @@
 // The cloud element: its defaults and measures, the transforms of its points, the group
 // thinning, and its record in a document with the group files written beside it and
 // read back, missing, misnamed or unwritable.
+#include "commands/changetransform.h"
 #include "core/ctipolucrec.h"
 #include "core/nondisponibile.h"
 #include "core/globaliunit.h"
@@ -356,6 +357,15 @@ private slots:
         float x, y, z;
         cloud->centro(x, y, z);
         QCOMPARE(QPointF(x, z), cloud->mapToScene(cloud->rect().center()));
+
+        // The move by coordinates: one undo step, undone.
+        auto* comando = new ChangeTransform(cloud, QStringLiteral("Trasla cloud"));
+        comando->setTransform(QTransform().translate(-1, 4));
+        win.undoStack->push(comando);
+        QCOMPARE(punti(*cloud->pointClouds().first()), (std::vector<float>{100, 2, -43, 103, 5, -40}));
+        win.undoStack->undo();
+        QCOMPARE(punti(*cloud->pointClouds().first()), (std::vector<float>{101, 2, -47, 104, 5, -44}));
+        win.setWindowModified(false);
     }
 
     // The panel's rotation: one undo entry; undo and redo turn the points back and again.
