@@ -1,9 +1,26 @@
-// Point-cloud import and the point-cloud tools.
-// Each command tells the user it is not available yet and changes nothing.
+// Point-cloud import and the point-cloud tools. The tools need exactly one selected
+// cloud; their dialogs come with the cloud tools and say so until then.
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "core/ctipielementi.h"
+#include "core/globaliunit.h"
 #include "core/nondisponibile.h"
+#include "core/utilitytavem.h"
+
+namespace {
+
+// Exactly one element selected, and it is a point cloud; otherwise the user is told.
+bool unaNuvolaSelezionata(const MainWindow& win)
+{
+    const auto& selezione = win.m_list_currentSelection;
+    if (selezione.size() == 1 && selezione.first() && selezione.first()->type() == tipoItem(TYPE_CLOUD))
+        return true;
+    utility::alertMessage(MainWindow::tr("Seleziona una nuvola di punti"));
+    return false;
+}
+
+} // namespace
 
 void MainWindow::on_actionNuvola_di_Punti_triggered()
 {
@@ -12,7 +29,8 @@ void MainWindow::on_actionNuvola_di_Punti_triggered()
 
 void MainWindow::on_actionImmagine_da_Cloud_triggered()
 {
-    nonDisponibile::comando(ui->actionImmagine_da_Cloud);
+    if (unaNuvolaSelezionata(*this))
+        nonDisponibile::comando(ui->actionImmagine_da_Cloud);
 }
 
 void MainWindow::on_actionIsoipse_triggered()
@@ -22,12 +40,14 @@ void MainWindow::on_actionIsoipse_triggered()
 
 void MainWindow::on_actionCloud_isoispe_triggered()
 {
-    nonDisponibile::comando(ui->actionCloud_isoispe);
+    if (unaNuvolaSelezionata(*this))
+        nonDisponibile::comando(ui->actionCloud_isoispe);
 }
 
 void MainWindow::on_actionSuperficie_da_Cloud_triggered()
 {
-    nonDisponibile::comando(ui->actionSuperficie_da_Cloud);
+    if (unaNuvolaSelezionata(*this))
+        nonDisponibile::comando(ui->actionSuperficie_da_Cloud);
 }
 
 void MainWindow::on_actionGeolento_triggered()

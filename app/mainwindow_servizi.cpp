@@ -3,6 +3,8 @@
 // given back to the plan, a removed material cleared from every element, and the
 // point-cloud edits of elevation and rotation.
 #include "app/mainwindow.h"
+#include "commands/comandinuvole.h"
+#include "pointcloud/ctipocloudrec.h"
 
 #include "app/formmainwindow.h"
 #include "core/categorielog.h"
@@ -131,16 +133,48 @@ void MainWindow::testMaterialAllEntities(CTipoMateriale* mat)
     }
 }
 
-// Point clouds are not part of this version: there is never a cloud to change.
+namespace {
+
+// The clouds a panel edit applies to: the selected ones that are not deleted, or the
+// drawing's only cloud when none is selected.
+QList<CTipoCloudRec*> nuvoleDaModificare(Scene* scena)
+{
+    QList<CTipoCloudRec*> tutte, selezionate;
+    if (!scena)
+        return {};
+    for (QGraphicsItem* item : scena->items()) {
+        auto* cloud = item->type() == tipoItem(TYPE_CLOUD) ? dynamic_cast<CTipoCloudRec*>(item) : nullptr;
+        if (!cloud || cloud->deleted())
+            continue;
+        tutte.append(cloud);
+        if (cloud->isSelected())
+            selezionate.append(cloud);
+    }
+    if (selezionate.isEmpty() && tutte.size() == 1)
+        return tutte;
+    return selezionate;
+}
+
+} // namespace
+
 bool MainWindow::updateQuotaCloud(qreal quota)
 {
-    Q_UNUSED(quota);
-    return false;
+    const QList<CTipoCloudRec*> nuvole = nuvoleDaModificare(m_scene);
+    if (nuvole.isEmpty() || !undoStack)
+        return false;
+    for (CTipoCloudRec* cloud : nuvole)
+        cloud->needRecalculate();
+    undoStack->push(new QuotaCloudCommand(nuvole, quota, this));
+    return true;
 }
 
 bool MainWindow::updateRotazioneCloud(qreal angolo, int tipoRotazione)
 {
-    Q_UNUSED(angolo);
-    Q_UNUSED(tipoRotazione);
-    return false;
+    const QList<CTipoCloudRec*> nuvole = nuvoleDaModificare(m_scene);
+    if (nuvole.size() != 1 || !undoStack)
+        return false;
+    float x, y, z;
+    nuvole.first()->centro(x, y, z);
+    undoStack->push(new RuotaCloudCommand(Ogre::Vector3(x, y, z), nuvole, angolo, tipoRotazione, this));
+    return true;
 }

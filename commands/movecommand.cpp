@@ -265,8 +265,6 @@ CTipiElementi* MoveCommand::passo(ElaboratedItems* record, QGraphicsItem* item, 
         }
         return dynamic_cast<CTipiElementi*>(item);
     }
-    if (tipo == tipoItem(TYPE_CLOUD))
-        serviziComandi::avvisaNonDisponibile("MoveCommand", "moving the points of a point cloud with it");
     record->pos = item->scenePos();
     item->setPos(daScena(meta));
     return nullptr;

@@ -4,6 +4,7 @@
 #include "commands/servizicomandi.h"
 #include "core/ctipielementi.h"
 #include "elements/ctipomurrec.h"
+#include "pointcloud/ctipocloudrec.h"
 
 #include <QObject>
 
@@ -33,8 +34,8 @@ void RuotaSelezione::ruota(qreal angolo)
 {
     const IndiceSospeso indice(listItems.scena());
     listItems.perOgni([&](CTipiElementi* elemento) {
-        if (elemento->type() == tipoItem(TYPE_CLOUD)) {
-            serviziComandi::avvisaNonDisponibile("RuotaSelezione", "turning a point cloud");
+        if (auto* cloud = dynamic_cast<CTipoCloudRec*>(elemento)) {
+            cloud->ruotaCloud(Ogre::Vector3(float(centerPoint.x()), 0, float(centerPoint.y())), angolo, mCombina);
             return;
         }
         elemento->ruota(centerPoint, angolo, false, mCombina);

@@ -20,6 +20,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "pointcloud/ctipocloudrec.h"
 
 #include <QDataStream>
 #include <QGraphicsItem>
@@ -118,6 +119,12 @@ ElementFactory::ElementFactory()
     immagine.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoPixmapRec(padre); };
     immagine.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
     registra(tipoItem(TYPE_IMMAGINI), immagine);
+
+    // A cloud reads its groups from the files its record names, beside the document.
+    Voce cloud;
+    cloud.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoCloudRec(padre); };
+    cloud.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
+    registra(tipoItem(TYPE_CLOUD), cloud);
 
     // A dimension gets its markers, labels and grips first; then it is attached to its
     // floor (the parent it was made under) with its geometry notification held back,

@@ -28,6 +28,7 @@
 #include "scene/scene.h"
 #include "view3d/cameraitem.h"
 
+#include <array>
 #include <QBrush>
 #include <QDataStream>
 #include <QDebug>
@@ -81,8 +82,7 @@ struct TipoAssente {
     const char* nome;
     const char* nomeUtente; // as the user is told
 };
-constexpr TipoAssente kTipiAssenti[] = {
-    {TYPE_CLOUD, "point cloud", QT_TRANSLATE_NOOP("CSerialize", "una nuvola di punti")}};
+constexpr std::array<TipoAssente, 0> kTipiAssenti{};
 
 // The kinds of Qt's own items, which older files may hold as plain records.
 enum TipoSemplice {
@@ -433,6 +433,7 @@ void dopoLettura(CTipiElementi* elemento, int tipo, MainWindow* win)
     case TYPE_SECTOR:
     case TYPE_TEXT:
     case TYPE_RECT:
+    case TYPE_CLOUD:
     case TYPE_WALL:
         gripAllaSelezione(elemento, win);
         break;

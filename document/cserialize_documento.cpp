@@ -5,6 +5,7 @@
 // reader builds the new document beside the open one (see StatoDocumento) and puts it
 // in place only once everything up to the floors has been read. Damage after the
 // floors leaves out what follows them, and the user is told what.
+#include "pointcloud/ctipocloudrec.h"
 #include "document/cserialize.h"
 #include "core/categorielog.h"
 #include "document/corpodocumento.h"
@@ -642,13 +643,17 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* win)
         return false;
     }
     QDataStream out(&file);
+    // The clouds write their group files beside the document being written.
+    const CTipoCloudRec::DocumentoInScrittura nuvole(path);
     IntestazioneFile::scrivi(out, IntestazioneFile::anteprimaVista(win),
                              win->salvaVersione25 ? serieDocumentoPrecedente : serieDocumento);
     scriviCorpo(out, win);
     if (!ok(out) || !file.commit()) {
-        const QString motivo = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : tr("il disegno contiene elementi che questa versione non sa salvare");
+        QString motivo = file.error() != QFileDevice::NoError
+                             ? file.errorString()
+                             : tr("il disegno contiene elementi che questa versione non sa salvare");
+        if (!CTipoCloudRec::DocumentoInScrittura::errore().isEmpty())
+            motivo = CTipoCloudRec::DocumentoInScrittura::errore();
         file.cancelWriting();
         utility::alertMessage(tr("Impossibile salvare il documento %1: %2").arg(path, motivo));
         return false;

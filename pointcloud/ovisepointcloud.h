@@ -14,12 +14,16 @@
 #include <OgrePrerequisites.h>
 #include <OgreSharedPtr.h>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 #include <string>
+#include <vector>
 
+class CTipoCloudRec;
 class MainWindow;
 struct pcloud;
+struct poly3D;
 
 class OViSEPointcloud
 {
@@ -54,6 +58,10 @@ public:
     Ogre::Entity* entity() const { return m_entity; }
     void setEntity(Ogre::Entity* entity) { m_entity = entity; }
     MainWindow* window() const { return m_window; }
+    // The cloud element that owns the group: transforms keep its centre in step and
+    // region tests add its reference height and its floor's elevation.
+    CTipoCloudRec* layerCloud() const { return m_itemCloud; }
+    void setItemCloud(CTipoCloudRec* cloud) { m_itemCloud = cloud; }
     quint64 pointCount() const { return m_pointCount; }
     quint64 displayCount() const { return m_displayCount; }
     void setNumPoints(quint64 n);
@@ -84,6 +92,20 @@ public:
     void compatta();
     // Every point active again.
     void ripristinaFlag();
+    // Keeps the points inside the regions (outside the regions when `outside`): their
+    // flags set, the others cleared, only the kept ones shown. The stored points stay
+    // until `compatta`. Without a mesh nothing is done and 0 returned.
+    quint64 filtraPunti(const QVector<poly3D>& regions, bool outside);
+    // Grid thinning of the points on the other side of the regions: one representative
+    // per cube of side `cell`, a point farther than `cell` from its cell's representative
+    // replacing it. Returns the number shown. A cell of 0 or less thins nothing.
+    quint64 riduciPunti(double cell, const QVector<poly3D>& regions, bool outside);
+    // Transforms of the active points; the owner's centre follows.
+    void trasla(float dx, float dy, float dz, bool update3D);
+    void ruota(const Ogre::Vector3& centre, float degX, float degY, float degZ);
+    // A turn about the vertical; an absolute angle is taken from the cloud's rotation.
+    void ruotaVerticale(const Ogre::Vector3& centre, double deg, CTipoCloudRec* cloud, bool relative);
+    void scala(const Ogre::Vector3& centre, float sx, float sy, float sz);
     // The extent of the active points; with none, the inverted extreme box.
     Ogre::AxisAlignedBox boundingBox() const;
     // Moves every point of this group, then of `target`, into `target`; this group is
@@ -99,9 +121,16 @@ private:
     // vertex count becomes `vertici`.
     void caricaBuffer(const float* points, const quint32* colours, quint64 n, quint64 vertici);
     void liberaArray();
+    // Shows the given points (and colours) on the mesh, when there is one.
+    void mostra(const std::vector<float>& points, const std::vector<quint32>& colours);
+    // Whether point i counts as kept for a region filter; its absolute height adds the
+    // owner's reference height and floor elevation.
+    bool dentroRegioni(const QVector<poly3D>& regions, quint64 i, double quotaBase) const;
+    double quotaBaseOwner() const;
 
     Ogre::MeshPtr m_mesh;
     MainWindow* m_window = nullptr;
+    CTipoCloudRec* m_itemCloud = nullptr;
     quint64 m_pointCount = 0;
     quint64 m_displayCount = 0;
     Ogre::HardwareVertexBufferSharedPtr m_bufferPosizioni;

@@ -62,6 +62,22 @@ public:
         ElementFactory::Voce m_precedente;
     };
 
+    // Takes the factory's row of `tipo` away until the guard goes: the kind then has no
+    // reader, as a kind of a later version would not.
+    struct SenzaLettore {
+        explicit SenzaLettore(int tipo) : m_tipo(tipo), m_voce(ElementFactory::instance().voce(tipo))
+        {
+            ElementFactory::instance().rimuovi(tipo);
+        }
+        ~SenzaLettore()
+        {
+            if (m_voce.crea)
+                ElementFactory::instance().registra(m_tipo, m_voce);
+        }
+        int m_tipo;
+        ElementFactory::Voce m_voce;
+    };
+
     int m_grips = 0;
 
 private:

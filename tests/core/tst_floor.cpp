@@ -185,6 +185,7 @@ private Q_SLOTS:
 
     void kindWithoutReaderIsNotWritten()
     {
+        const ElementoProva::SenzaLettore senzaLettore(tipoItem(TYPE_CLOUD));
         CTipoLucRec piano;
         new ElementoProva(tipoItem(TYPE_CLOUD), &piano);
         QByteArray bytes;

@@ -457,12 +457,13 @@ private Q_SLOTS:
         QTest::newRow("unknown kind") << qint32(tipoItem(99)) << QStringLiteral("unknown kind");
         QTest::newRow("floor") << qint32(tipoItem(TYPE_PIANI)) << QStringLiteral("unknown kind");
         QTest::newRow("grip") << qint32(tipoItem(TYPE_HANDLE)) << QStringLiteral("unknown kind");
-        QTest::newRow("cloud") << qint32(tipoItem(TYPE_CLOUD)) << QStringLiteral("cannot read");
+        QTest::newRow("kind without a reader") << qint32(tipoItem(TYPE_CLOUD)) << QStringLiteral("cannot read");
     }
     void kindsThatCannotBeReadAreRefused()
     {
         QFETCH(qint32, tipo);
         QFETCH(QString, avviso);
+        const ElementoProva::SenzaLettore senzaLettore(tipoItem(TYPE_CLOUD));
         FinestraGruppi win;
         CTipoObjRec sorgente(nullptr, &win);
         MyPuntoGraphicItem* p = punto(&sorgente, QPointF(1, 2), 0);
@@ -476,18 +477,19 @@ private Q_SLOTS:
         QCOMPARE(tipiFigli(g), QList<int>{tipoItem(TYPE_PUNTO)});
     }
 
-    // Clouds belong in a group too; until their record exists the writer refuses the
-    // group rather than drop them, at any depth, and writes nothing.
+    // A kind without a reader in a group: the writer refuses the group rather than drop
+    // the element, at any depth, and writes nothing.
     void writerRefusesKindsItCannotStore_data()
     {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<bool>("annidato");
-        QTest::newRow("cloud in a nested group") << tipoItem(TYPE_CLOUD) << true;
+        QTest::newRow("kind without a reader in a nested group") << tipoItem(TYPE_CLOUD) << true;
     }
     void writerRefusesKindsItCannotStore()
     {
         QFETCH(int, tipo);
         QFETCH(bool, annidato);
+        const ElementoProva::SenzaLettore senzaLettore(tipo);
         FinestraGruppi win;
         CTipoObjRec* g = win.gruppo();
         punto(g, QPointF(1, 2), 0);

@@ -5,6 +5,7 @@
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
 #include "tests/files/finestradocumento.h"
+#include "tests/core/elementoprova.h"
 #include "tests/testrunner.h"
 #include "tests/testsupport.h"
 
@@ -252,12 +253,13 @@ private slots:
         QTest::newRow("unknown kind") << tipoItem(99);
         QTest::newRow("negative kind") << -5;
         QTest::newRow("grip") << tipoItem(TYPE_HANDLE);
-        QTest::newRow("point cloud") << tipoItem(TYPE_CLOUD);
+        QTest::newRow("kind without a reader") << tipoItem(TYPE_CLOUD);
     }
 
     void refusesKindsItCannotRead()
     {
         QFETCH(int, tipo);
+        const ElementoProva::SenzaLettore senzaLettore(tipoItem(TYPE_CLOUD));
         FinestraDocumento win;
         CTipoSegRec segmento(QLineF(0, 0, 5, 0), nullptr, &win);
         const QByteArray bytes = pianoCon(win, {albero(segmento), [tipo](QDataStream& o) { o << qint32(tipo); }});

@@ -1,15 +1,13 @@
 // The main window's document commands driven through its own actions, with the real
 // defaults block: new drawing, save, close and reopen; opening while a document is in
 // use; the previous version's series; floor files and library objects written and
-// merged back; the recent documents; the disposal of deleted elements; and the element
-// kinds a document cannot hold yet.
+// merged back; the recent documents; and the disposal of deleted elements.
 #include "app/fileimpostazioni.h"
 #include "app/formmainwindow.h"
 #include "app/nuovasessione.h"
 #include "core/globaliunit.h"
 #include "document/cserialize.h"
 #include "render/dialogobjpreview.h"
-#include "tests/core/elementoprova.h"
 #include "tests/files/filedocumento.h"
 #include "tests/exchange/rispostadialogo.h"
 #include "tests/files/finestradocumento.h"
@@ -489,55 +487,6 @@ private slots:
         QCOMPARE(win.getScene()->itemIndexMethod(), metodo);
         QCOMPARE(metodo, QGraphicsScene::BspTreeIndex);
         QVERIFY(win.getScene()->items(QPointF(50, 0)).contains(vivo));
-    }
-
-    void kindsADocumentCannotHoldYet_data()
-    {
-        QTest::addColumn<int>("tipo");
-        QTest::addColumn<QString>("nome");
-        QTest::newRow("point cloud") << tipoItem(TYPE_CLOUD) << QStringLiteral("una nuvola di punti");
-    }
-
-    // Neither written nor read: the user is told which element stopped the file, and
-    // the open document and the file on disk stay as they were.
-    void kindsADocumentCannotHoldYet()
-    {
-        QFETCH(int, tipo);
-        QFETCH(QString, nome);
-        PrompterRegistra prompter;
-        QTemporaryDir cartella;
-        const QString percorso = cartella.filePath(QStringLiteral("d.tvmc"));
-        FinestraComandi win(cartella);
-        CTipoLucRec* piano = win.nuovoPiano(QStringLiteral("Uno"));
-        CTipoSegRec* segmento = win.segmento(piano, QLineF(0, 0, 10, 0));
-        QVERIFY(CSerialize::saveGraphics(percorso, &win));
-        const QByteArray buono = contenuto(percorso);
-
-        auto* estraneo = new ElementoProva(tipo, piano);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be stored yet")));
-        QVERIFY(!CSerialize::saveGraphics(percorso, &win));
-        QCOMPARE(prompter.messaggi.size(), 1);
-        QCOMPARE(contenuto(percorso), buono);
-        delete estraneo;
-        prompter.messaggi.clear();
-
-        // The same file with the segment's kind changed into that kind.
-        const QByteArray tagSegmento = writeBytes([&](QDataStream& o) {
-            o << qint32(1) << qint32(tipoItem(TYPE_SEGMENTI));
-            segmento->serialize(o);
-        });
-        const qsizetype dove = buono.indexOf(tagSegmento);
-        QVERIFY(dove > 0);
-        QByteArray guasto = buono;
-        guasto.replace(dove, tagSegmento.size(), writeBytes([&](QDataStream& o) { o << qint32(1) << qint32(tipo); }));
-        QVERIFY(scrivi(percorso, guasto));
-        const QList<CTipoLucRec*> pianiPrima = win.mainHdl;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot read yet")));
-        QVERIFY(!win.loadFile(percorso));
-        QCOMPARE(prompter.messaggi.size(), 1);
-        QVERIFY2(prompter.messaggi.first().contains(nome), qPrintable(prompter.messaggi.first()));
-        QCOMPARE(win.mainHdl, pianiPrima);
-        QVERIFY(win.m_documentFileName.isEmpty());
     }
 };
 

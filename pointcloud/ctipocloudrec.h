@@ -1,0 +1,169 @@
+// The point-cloud element of a floor. In the plan it is the rectangle of the cloud's
+// footprint; it owns the cloud's point groups, its 3D pose (reference height, rotations,
+// centre, bounding volume) and the section values the 3D window pushes into it. Its
+// record names one ".cldc" file per group, written beside the document.
+#ifndef CTIPOCLOUDREC_H
+#define CTIPOCLOUDREC_H
+
+#include "elements/ctiporetrec.h"
+
+#include <OgreAxisAlignedBox.h>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+class OViSEPointcloud;
+class QGraphicsScene;
+
+class CTipoCloudRec : public CTipoRetRec
+{
+    Q_OBJECT
+
+public:
+    static constexpr double kDistanzaMaxDefault = 50;
+    static constexpr double kDistanzaMinDefault = 2;
+    static constexpr double kSpessoreSezDefault = 5;
+    // Selected clouds are lifted by this much in the stacking order.
+    static constexpr double kZValueSelezione = 1000000;
+    static constexpr double kZValueSoglia = 100000;
+
+    explicit CTipoCloudRec(QGraphicsItem* parent, MainWindow* win = nullptr);
+    ~CTipoCloudRec() override;
+
+    int type() const override { return tipoItem(TYPE_CLOUD); }
+
+    // ---- element operations ------------------------------------------------------------
+    void trasla(qreal dx, qreal dy) override;
+    void ruota(QPointF centro, qreal angolo, bool inPlace, bool combina) override;
+    void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
+    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
+    void serialize(QDataStream& out) override;
+    void deserialize(QDataStream& in) override;
+    // Takes the groups' entities and the section plane out of the 3D scene; a deleted
+    // cloud must not stay visible there. Undo puts them back through update3D.
+    void removeFrom3D() override;
+    void update3D() override;
+    void aggiornaPos() override;
+    // Turns the groups about the vertical by `angle` (plan degrees) and keeps rotazioneZ.
+    void ruotaCloud(const Ogre::Vector3& centre, qreal angle, bool combina);
+    // Sets the absolute angle about one axis (kAsseX, kAsseY, kAsseZ), turning the
+    // points about `centre` by the difference from the angle they had; the rectangle
+    // is refitted to the turned points.
+    enum Asse { kAsseX = 0, kAsseY = 1, kAsseZ = 2 };
+    void impostaRotazione(const Ogre::Vector3& centre, int asse, double angolo);
+    double rotazione(int asse) const;
+    // The reference height, with the groups' 3D nodes following it.
+    void impostaQuotaRiferimento(double quota);
+
+    // ---- groups and measures --------------------------------------------------------------
+    QList<OViSEPointcloud*>& pointClouds() { return m_gruppi; }
+    const QList<OViSEPointcloud*>& pointClouds() const { return m_gruppi; }
+    // Takes ownership of the group and makes the cloud its owner.
+    void aggiungiGruppo(OViSEPointcloud* gruppo);
+    CTipoLucRec* getLayerCloud() { return getLayer(); }
+    quint64 numeroTotalePunti() const;
+    // Mean of the active points over the stored count; (0, 0, 0) without points.
+    void baricentro(float& x, float& y, float& z) const;
+    using CTipiElementi::baricentro;
+    // All points, active or not, compared in double precision.
+    Ogre::AxisAlignedBox calcolaBoundingBox() const;
+    Ogre::AxisAlignedBox boundingBoxAttivi() const;
+    // The section polylines' defaults from the mean spacing of the points.
+    void calcolaDistanze();
+
+    // ---- fields ---------------------------------------------------------------------------
+    double distanzaMax() const { return m_distanzaMax; }
+    void setDistanzaMax(double d) { m_distanzaMax = d; }
+    double distanzaMin() const { return m_distanzaMin; }
+    void setDistanzaMin(double d) { m_distanzaMin = d; }
+    bool flagRiservato() const { return m_flagRiservato; }
+    double zSez() const { return m_zSez; }
+    void setZSez(qreal z) { m_zSez = z; }
+    double spessoreSez() const { return m_spessoreSez; }
+    void setSpessoreSez(qreal s) { m_spessoreSez = s; }
+    double rotazioneX() const { return m_rotazioneX; }
+    double rotazioneY() const { return m_rotazioneY; }
+    double rotazioneZ() const { return m_rotazioneZ; }
+    void setRotazioneX(double a) { m_rotazioneX = a; }
+    void setRotazioneY(double a) { m_rotazioneY = a; }
+    void setRotazioneZ(double a) { m_rotazioneZ = a; }
+    void centro(float& x, float& y, float& z) const;
+    void setCentro(float x, float y, float z);
+    const Ogre::AxisAlignedBox& boundingVolume() const { return m_boundingVolume; }
+    void setBoundingVolume(const Ogre::AxisAlignedBox& box) { m_boundingVolume = box; }
+    int numeroDiPunti() const { return m_numeroDiPunti; }
+    void setNumeroDiPunti(int n) { m_numeroDiPunti = n; }
+    double quotaRIferimento() const { return m_quotaRiferimento; }
+    void setQuotaRIferimento(qreal q) { m_quotaRiferimento = q; }
+    // The plan drawing of the section points is out of date.
+    void needRecalculate() { m_ricalcola = true; }
+    bool daRicalcolare() const { return m_ricalcola; }
+
+    // ---- documents --------------------------------------------------------------------------
+    // While a document is written, its path: the groups' files go beside it. Without
+    // one the window's document name is used.
+    class DocumentoInScrittura
+    {
+    public:
+        explicit DocumentoInScrittura(const QString& path);
+        ~DocumentoInScrittura();
+        DocumentoInScrittura(const DocumentoInScrittura&) = delete;
+        DocumentoInScrittura& operator=(const DocumentoInScrittura&) = delete;
+        // The first group file that could not be written, with the reason; empty when
+        // all were.
+        static QString errore();
+
+    private:
+        QString m_precedente;
+    };
+    // The save counter of the run: successive clouds of one save get successive numbers.
+    static int contatoreSalvataggio();
+    static void azzeraContatoreSalvataggio();
+    // The file name "<base>_<i>_<n>.cldc" of group i (from 1) of save number n.
+    static QString nomeFileGruppo(const QString& documento, int gruppo, int numero);
+    // A stored group name is a bare file name: with a folder part or ".." it is refused,
+    // so that a document never leads the reader outside its own folder.
+    static bool nomeGruppoValido(const QString& nome);
+    // The clouds of the window's document, deleted ones included.
+    static int getTotCloudItem(MainWindow* win);
+    static CTipoCloudRec* getFirstCloudItem(MainWindow* win);
+
+    // The cloud panel.
+    static void fillUserFields(MainWindow* win);
+    // The cloud the panel shows and how many are selected (several: null).
+    static CTipoCloudRec* cloudPannello(MainWindow* win, int& selezionate);
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    // Refit of the rectangle after a 3D transform.
+    void riadatta();
+    // Writes the groups' files; false with the reason in `errore` when one fails.
+    bool scriviGruppi(QStringList& nomi, QString& errore);
+    // Reads one group named in the record; null when it is missing or unreadable.
+    OViSEPointcloud* leggiGruppo(const QString& cartella, const QString& nome);
+    // The absolute height of the cloud's zero: its floor's elevation + reference height.
+    double quotaBase();
+
+    double m_distanzaMax = kDistanzaMaxDefault;
+    double m_distanzaMin = kDistanzaMinDefault;
+    QList<OViSEPointcloud*> m_gruppi;
+    bool m_flagRiservato = true;
+    double m_zSez = 0;
+    double m_spessoreSez = kSpessoreSezDefault;
+    double m_rotazioneX = 0;
+    double m_rotazioneY = 0;
+    double m_rotazioneZ = 0;
+    float m_centro[3] = {0, 0, 0};
+    Ogre::AxisAlignedBox m_boundingVolume;
+    int m_numeroDiPunti = 0;
+    double m_quotaRiferimento = 0;
+    bool m_ricalcola = true;
+    // The step of the move being made, between the two position notifications.
+    QPointF m_spostamento;
+};
+
+#endif // CTIPOCLOUDREC_H

@@ -1,0 +1,233 @@
+// The point group's transforms, region filter and grid thinning.
+#include "pointcloud/ovisepointcloud.h"
+
+#include "core/ctipolucrec.h"
+#include "core/globalrecords.h"
+#include "core/utilitytavem.h"
+#include "pointcloud/ctipocloudrec.h"
+#include "pointcloud/lognuvole.h"
+
+#include <OgreMatrix3.h>
+#include <OgreMesh.h>
+#include <OgreVector.h>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+constexpr float kSogliaTrasla = 1e-5f;
+constexpr float kSogliaScala = 1e-5f;
+constexpr double kGradiRadianti = 0.017453292;
+// Pending events are let through this often while thinning, so that the windows repaint.
+constexpr quint64 kPassoEventi = 10000;
+
+bool unitario(float s)
+{
+    return std::fabs(s - 1.0f) <= kSogliaScala * std::min(std::fabs(s), 1.0f);
+}
+
+// A thinning cell: the truncated quotients of the three coordinates.
+struct Cella {
+    qint64 x, y, z;
+    bool operator==(const Cella& o) const { return x == o.x && y == o.y && z == o.z; }
+    bool operator<(const Cella& o) const
+    {
+        if (x != o.x)
+            return x < o.x;
+        if (y != o.y)
+            return y < o.y;
+        return z < o.z;
+    }
+};
+
+struct HashCella {
+    size_t operator()(const Cella& c) const
+    {
+        size_t h = std::hash<qint64>()(c.x);
+        h = h * 1000003u ^ std::hash<qint64>()(c.y);
+        return h * 1000003u ^ std::hash<qint64>()(c.z);
+    }
+};
+
+qint64 indiceCella(float v, double cella)
+{
+    return qint64(std::trunc(double(v) / cella));
+}
+
+} // namespace
+
+double OViSEPointcloud::quotaBaseOwner() const
+{
+    if (!m_itemCloud)
+        return 0;
+    CTipoLucRec* piano = m_itemCloud->getLayerCloud();
+    return m_itemCloud->quotaRIferimento() + (piano ? piano->getQuotaLuc() : 0);
+}
+
+bool OViSEPointcloud::dentroRegioni(const QVector<poly3D>& regions, quint64 i, double quotaBase) const
+{
+    const float* p = &m_points[i * 3];
+    const Ogre::Vector3 punto(p[0], float(p[1] + quotaBase), p[2]);
+    return utility::isPointInsidePolygons(regions, punto);
+}
+
+void OViSEPointcloud::mostra(const std::vector<float>& points, const std::vector<quint32>& colours)
+{
+    if (!m_mesh || !m_mesh->sharedVertexData)
+        return;
+    const quint64 n = points.size() / 3;
+    caricaBuffer(points.data(), m_colours ? colours.data() : nullptr, n, n);
+    m_mesh->sharedVertexData->vertexCount = size_t(n);
+}
+
+quint64 OViSEPointcloud::filtraPunti(const QVector<poly3D>& regions, bool outside)
+{
+    if (!m_mesh || !m_mesh->sharedVertexData)
+        return 0;
+    const double base = quotaBaseOwner();
+    std::vector<float> posizioni;
+    std::vector<quint32> colori;
+    for (quint64 i = 0; i < m_pointCount; ++i) {
+        const bool dentro = dentroRegioni(regions, i, base);
+        if (dentro == outside) {
+            m_flags.clear(qint32(i));
+            continue;
+        }
+        m_flags.set(qint32(i));
+        posizioni.insert(posizioni.end(), &m_points[i * 3], &m_points[i * 3 + 3]);
+        if (m_colours)
+            colori.push_back(m_colours[i]);
+    }
+    mostra(posizioni, colori);
+    return posizioni.size() / 3;
+}
+
+quint64 OViSEPointcloud::riduciPunti(double cell, const QVector<poly3D>& regions, bool outside)
+{
+    // Without a positive cell there is no grid: every point stays.
+    const bool senzaGriglia = !(cell > 0);
+    const double base = quotaBaseOwner();
+    std::vector<float> posizioni;
+    std::vector<quint32> colori;
+    // The cells are looked up by hash; their order (x cell, then y, then z) is restored
+    // once, when the representatives are appended.
+    std::unordered_map<Cella, quint64, HashCella> rappresentanti;
+    for (quint64 c = 0; c < m_pointCount; ++c) {
+        if (c % kPassoEventi == 0)
+            QCoreApplication::processEvents();
+        const float* p = &m_points[c * 3];
+        const bool dentro = regions.isEmpty() ? false : dentroRegioni(regions, c, base);
+        if (senzaGriglia || dentro != outside) {
+            m_flags.set(qint32(c));
+            posizioni.insert(posizioni.end(), p, p + 3);
+            if (m_colours)
+                colori.push_back(m_colours[c]);
+            continue;
+        }
+        m_flags.clear(qint32(c));
+        const Cella chiave{indiceCella(p[0], cell), indiceCella(p[1], cell), indiceCella(p[2], cell)};
+        auto trovato = rappresentanti.find(chiave);
+        if (trovato == rappresentanti.end()) {
+            rappresentanti.emplace(chiave, c);
+            m_flags.set(qint32(c));
+            continue;
+        }
+        const float* r = &m_points[trovato->second * 3];
+        const double dx = double(p[0]) - r[0], dy = double(p[1]) - r[1], dz = double(p[2]) - r[2];
+        if (std::sqrt(dx * dx + dy * dy + dz * dz) > cell) {
+            trovato->second = c;
+            m_flags.set(qint32(c));
+        }
+    }
+    std::vector<std::pair<Cella, quint64>> ordinati(rappresentanti.begin(), rappresentanti.end());
+    std::sort(ordinati.begin(), ordinati.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    posizioni.reserve(posizioni.size() + ordinati.size() * 3);
+    for (const auto& voce : ordinati) {
+        posizioni.insert(posizioni.end(), &m_points[voce.second * 3], &m_points[voce.second * 3 + 3]);
+        if (m_colours)
+            colori.push_back(m_colours[voce.second]);
+    }
+    const quint64 n = posizioni.size() / 3;
+    qCDebug(logNuvole) << "riduzione:" << n << m_pointCount;
+    mostra(posizioni, colori);
+    return n;
+}
+
+void OViSEPointcloud::trasla(float dx, float dy, float dz, bool update3D)
+{
+    if (std::fabs(dx) <= kSogliaTrasla && std::fabs(dy) <= kSogliaTrasla && std::fabs(dz) <= kSogliaTrasla)
+        return;
+    for (quint64 i = 0; i < m_pointCount; ++i) {
+        if (qint64(i) >= m_flags.size() || !m_flags.testUnchecked(qint32(i)))
+            continue;
+        m_points[i * 3] += dx;
+        m_points[i * 3 + 1] += dy;
+        m_points[i * 3 + 2] += dz;
+    }
+    if (m_itemCloud) {
+        float x, y, z;
+        m_itemCloud->centro(x, y, z);
+        m_itemCloud->setCentro(x + dx, y + dy, z + dz);
+        if (update3D)
+            m_itemCloud->update3D();
+    }
+}
+
+void OViSEPointcloud::ruota(const Ogre::Vector3& centre, float degX, float degY, float degZ)
+{
+    Ogre::Matrix3 rx, ry, rz;
+    rx.FromAngleAxis(Ogre::Vector3::UNIT_X, Ogre::Radian(float(degX * kGradiRadianti)));
+    ry.FromAngleAxis(Ogre::Vector3::UNIT_Y, Ogre::Radian(float(degY * kGradiRadianti)));
+    rz.FromAngleAxis(Ogre::Vector3::UNIT_Z, Ogre::Radian(float(degZ * kGradiRadianti)));
+    const Ogre::Matrix3 r = rz * ry * rx;
+    for (quint64 i = 0; i < m_pointCount; ++i) {
+        if (qint64(i) >= m_flags.size() || !m_flags.testUnchecked(qint32(i)))
+            continue;
+        float* p = &m_points[i * 3];
+        const Ogre::Vector3 q = centre + r * (Ogre::Vector3(p[0], p[1], p[2]) - centre);
+        p[0] = q.x;
+        p[1] = q.y;
+        p[2] = q.z;
+    }
+    if (m_itemCloud) {
+        float x, y, z;
+        m_itemCloud->centro(x, y, z);
+        const Ogre::Vector3 q = centre + r * (Ogre::Vector3(x, y, z) - centre);
+        m_itemCloud->setCentro(q.x, q.y, q.z);
+    }
+}
+
+void OViSEPointcloud::ruotaVerticale(const Ogre::Vector3& centre, double deg, CTipoCloudRec* cloud, bool relative)
+{
+    if (!relative && cloud)
+        deg -= cloud->rotazioneZ();
+    ruota(centre, 0, float(deg), 0);
+}
+
+void OViSEPointcloud::scala(const Ogre::Vector3& centre, float sx, float sy, float sz)
+{
+    if (unitario(sx) && unitario(sy) && unitario(sz))
+        return;
+    const Ogre::Vector3 k(sx, sy, sz);
+    for (quint64 i = 0; i < m_pointCount; ++i) {
+        if (qint64(i) >= m_flags.size() || !m_flags.testUnchecked(qint32(i)))
+            continue;
+        float* p = &m_points[i * 3];
+        const Ogre::Vector3 q = centre + k * (Ogre::Vector3(p[0], p[1], p[2]) - centre);
+        p[0] = q.x;
+        p[1] = q.y;
+        p[2] = q.z;
+    }
+    if (m_itemCloud) {
+        float x, y, z;
+        m_itemCloud->centro(x, y, z);
+        const Ogre::Vector3 q = centre + k * (Ogre::Vector3(x, y, z) - centre);
+        m_itemCloud->setCentro(q.x, q.y, q.z);
+        m_itemCloud->update3D();
+    }
+}
