@@ -104,6 +104,15 @@ void FileDownloader::richiedi(const QUrl& url)
     connect(m_reply, &QNetworkReply::finished, this, &FileDownloader::downloadFinished);
     connect(m_reply, &QNetworkReply::readyRead, this, &FileDownloader::downloadReadyRead);
     connect(m_reply, &QNetworkReply::errorOccurred, this, &FileDownloader::downloadError);
+    // The first progress report may come after megabytes on a fast link: the size is
+    // shown from the moment the headers are in.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (!m_reply)
+            return;
+        bool noto = false;
+        const qint64 totale = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&noto);
+        downloadProgress(0, noto ? totale : -1);
+    });
 }
 
 void FileDownloader::downloadReadyRead()
@@ -154,7 +163,7 @@ void FileDownloader::downloadFinished()
     const bool errore = reply->error() != QNetworkReply::NoError;
     QString motivo = reply->errorString();
     if (m_troppoGrande)
-        motivo = tr("il server manda più di %1 MB").arg((m_fase == Fase::Archivio ? kMassimoArchivio : kMassimoFirma) / kByteMB);
+        motivo = tr("il server manda più di %1 byte").arg(m_fase == Fase::Archivio ? kMassimoArchivio : kMassimoFirma);
     else if (m_scritturaFallita)
         motivo = m_file->errorString();
     else if (reply->error() == QNetworkReply::OperationCanceledError)

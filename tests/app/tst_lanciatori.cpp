@@ -496,8 +496,7 @@ private Q_SLOTS:
                                  "actionUnit_di_misura", "actionPiani", "actionGenera_computoi",
                                  "actionStampa", "actionStrati", "actionStratigrafie",
                                  "actionNuvola_di_Punti",
-                                 "actionVerifica_RAI",
-                                 "actionAggiornamento_veloce"})
+                                 "actionVerifica_RAI"})
             QTest::newRow(nome) << QByteArray(nome);
     }
     void missingDialogsSayNotAvailable()

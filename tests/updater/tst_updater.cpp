@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "operazionifile.h"
 #include "verificafirma.h"
+#include "serverpython.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -28,12 +29,6 @@
 #include <memory>
 
 namespace {
-
-QString python()
-{
-    return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                  : QStandardPaths::findExecutable(QStringLiteral("python3"));
-}
 
 bool esegui(const QString& programma, const QStringList& argomenti)
 {
@@ -64,33 +59,6 @@ QByteArray programmaFinto(const char* chi)
 {
     return QByteArray("#!/bin/sh\necho ") + chi + " > \"$PWD/marker\"\n";
 }
-
-// One of the helper script's servers, listening on a port it printed.
-class Server
-{
-public:
-    ~Server()
-    {
-        m_processo.kill();
-        m_processo.waitForFinished();
-    }
-    bool avvia(const QStringList& argomenti)
-    {
-        m_processo.start(python(), QStringList{QStringLiteral(AIUTI_UPDATER)} + argomenti);
-        if (!m_processo.waitForStarted() || !m_processo.waitForReadyRead(15000))
-            return false;
-        porta = m_processo.readLine().trimmed().toInt();
-        return porta > 0;
-    }
-    QString indirizzo(const QString& nome) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1/%2").arg(porta).arg(nome);
-    }
-    int porta = 0;
-
-private:
-    QProcess m_processo;
-};
 
 // The maker's key pair and a stranger's, made once for the run.
 struct Chiavi
@@ -183,7 +151,7 @@ struct Banco
     QString programma = radice.filePath(QStringLiteral("programma"));
     QString cache = radice.filePath(QStringLiteral("cache"));
     QString servito = radice.filePath(QStringLiteral("servito"));
-    Server server;
+    tavemtest::ServerPython server;
     std::shared_ptr<OperazioniProva> operazioni = std::make_shared<OperazioniProva>();
     QStringList messaggi;
     QStringList stati;
@@ -204,7 +172,7 @@ struct Banco
             return false;
         if (!conServer)
             return true;
-        return server.avvia({QStringLiteral("serve"), servito})
+        return server.servi(servito)
                && scrivi(programma + QStringLiteral("/linkUpdate.json"),
                          QJsonDocument(QJsonObject{{QStringLiteral("link"), server.indirizzo(QStringLiteral("up.zip"))},
                                                    {QStringLiteral("link_help"), QStringLiteral("https://guida.example.org")}})
@@ -215,7 +183,7 @@ struct Banco
     bool archivio(const QJsonArray& voci, const QString& nome = QStringLiteral("up.zip"), const QString& chiave = chiavi().privata)
     {
         const QString percorso = servito + QLatin1Char('/') + nome;
-        if (!esegui(python(), {QStringLiteral(AIUTI_UPDATER), QStringLiteral("zip"), percorso,
+        if (!esegui(tavemtest::python3(), {QStringLiteral(AIUTI_UPDATER), QStringLiteral("zip"), percorso,
                                QString::fromUtf8(QJsonDocument(voci).toJson(QJsonDocument::Compact))}))
             return false;
         return chiave.isEmpty() || firma(percorso, chiave);
@@ -245,7 +213,8 @@ struct Banco
     }
     QByteArray marcatore()
     {
-        QTest::qWaitFor([&] { return QFileInfo::exists(programma + QStringLiteral("/marker")); }, 10000);
+        if (!QTest::qWaitFor([&] { return QFileInfo::exists(programma + QStringLiteral("/marker")); }, 10000))
+            return QByteArray();
         return leggi(programma + QStringLiteral("/marker")).trimmed();
     }
     bool cacheVuota() const
@@ -400,7 +369,7 @@ private Q_SLOTS:
     {
         Banco b;
         QVERIFY(b.prepara(false));
-        QVERIFY(b.server.avvia({QStringLiteral("silent")}));
+        QVERIFY(b.server.muto());
         QVERIFY(scrivi(b.programma + QStringLiteral("/linkUpdate.json"),
                        QJsonDocument(QJsonObject{{QStringLiteral("link"), b.server.indirizzo(QStringLiteral("up.zip"))}}).toJson()));
         const auto prima = istantanea(b.programma);
