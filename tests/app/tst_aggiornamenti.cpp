@@ -14,6 +14,7 @@
 #include "tests/updater/serverpython.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -266,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(f.prompter.domandeSalvataggio, 1);
         QCOMPARE(f.w().isVisible(), annulla);
         QCOMPARE(f.w().getNeedLaunchUpdater(), !annulla);
-        QCOMPARE(lanci.avviati, annulla ? QStringList() : QStringList{percorsoUpdater() + QStringLiteral(" TavemCad")});
+        QCOMPARE(lanci.avviati, annulla ? QStringList() : QStringList{percorsoUpdater() + QLatin1Char(' ') + QCoreApplication::applicationName()});
         QVERIFY(f.prompter.avvisi.isEmpty());
         QFile::remove(percorsoUpdater());
     }
