@@ -463,7 +463,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         ui->dockWidget_Window3D->setFloating(false);
     event->accept();
     if (needLaunchUpdater)
-        qCWarning(logApp) << "The updater cannot be started: this version has no updater launcher yet";
+        launchUpdater();
 }
 
 void MainWindow::quit()

@@ -1,6 +1,7 @@
 #include "app/myapplication.h"
 
 #include "app/avvioprogramma.h"
+#include "app/controlloaggiornamenti.h"
 #include "app/mainwindow.h"
 #include "app/promptavvio.h"
 #include "core/globaliunit.h"
@@ -10,6 +11,7 @@
 #include <QFileOpenEvent>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 
 MyApplication::MyApplication(int& argc, char** argv)
@@ -39,8 +41,12 @@ MyApplication::MyApplication(int& argc, char** argv)
     }
     // The animated greeting of a start without a document; it deletes itself when it
     // closes.
-    if (m_MainWindow)
+    if (m_MainWindow) {
         promptAvvio::mostra(m_MainWindow, argc, m_MainWindow->getNeedLaunchUpdater());
+        // Once the window is up; with no version address set nothing is fetched.
+        MainWindow* finestra = m_MainWindow;
+        QTimer::singleShot(0, finestra, [finestra] { ControlloAggiornamenti::controllaAllAvvio(finestra); });
+    }
 }
 
 MyApplication::~MyApplication() = default;

@@ -1,6 +1,7 @@
-// Starting another instance of the program, for a new drawing or for a document that
-// should not replace the one in use. The start goes through one replaceable point so
-// that a test can see what would be started without starting anything.
+// Starting another program detached: another instance of this one, for a new drawing or
+// for a document that should not replace the one in use, or Updater. The start goes
+// through one replaceable point so that a test can see what would be started without
+// starting anything.
 #ifndef NUOVASESSIONE_H
 #define NUOVASESSIONE_H
 

@@ -25,6 +25,8 @@ PACKAGES=(
   ffmpeg fonts-liberation2 fonts-dejavu
   # test helpers: a display for GL tests, and the programs that check our output files
   xvfb xauth python3-ezdxf assimp-utils poppler-utils python3-pil librsvg2-bin
+  # the updater's tests make a key pair and sign upgrade archives with it
+  openssl
   # IFC files are checked by the npm package web-ifc run by node
   nodejs
 )

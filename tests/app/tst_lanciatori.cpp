@@ -495,8 +495,7 @@ private Q_SLOTS:
         for (const char* nome : {"actionCategoria",
                                  "actionGenera_computoi", "actionStrati", "actionStratigrafie",
                                  "actionNuvola_di_Punti",
-                                 "actionVerifica_RAI",
-                                 "actionAggiornamento_veloce"})
+                                 "actionVerifica_RAI"})
             QTest::newRow(nome) << QByteArray(nome);
     }
     void missingDialogsSayNotAvailable()
