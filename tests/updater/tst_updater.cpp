@@ -211,9 +211,10 @@ struct Banco
         bottone()->click();
         return QTest::qWaitFor([&] { return uscito || messaggi.size() > detti; }, 60000);
     }
+    // The restarted stand-in leaves its marker; a loaded machine can take long to start it.
     QByteArray marcatore()
     {
-        if (!QTest::qWaitFor([&] { return QFileInfo::exists(programma + QStringLiteral("/marker")); }, 10000))
+        if (!QTest::qWaitFor([&] { return QFileInfo::exists(programma + QStringLiteral("/marker")); }, 30000))
             return QByteArray();
         return leggi(programma + QStringLiteral("/marker")).trimmed();
     }
