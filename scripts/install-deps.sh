@@ -24,7 +24,7 @@ PACKAGES=(
   # outside programs and fonts
   ffmpeg fonts-liberation2 fonts-dejavu
   # test helpers: a display for GL tests, and the programs that check our output files
-  xvfb xauth python3-ezdxf assimp-utils poppler-utils python3-pil
+  xvfb xauth python3-ezdxf assimp-utils poppler-utils python3-pil odt2txt
   # IFC files are checked by the npm package web-ifc run by node
   nodejs
 )

@@ -435,7 +435,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("azione");
         QTest::addColumn<QString>("avviso");
-        QTest::newRow("Archivio > Info") << "actionInformazioni" << "Funzione non ancora disponibile: Info";
         QTest::newRow("Opzioni > Unità di misura")
             << "actionUnit_di_misura" << "Funzione non ancora disponibile: Unità di misura";
         QTest::newRow("Piani > Piani") << "actionPiani" << "Funzione non ancora disponibile: Piani";

@@ -492,11 +492,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("comando");
 
-        for (const char* nome : {"actionCategoria",
-                                 "actionUnit_di_misura", "actionPiani", "actionGenera_computoi",
-                                 "actionStampa", "actionStrati", "actionStratigrafie",
+        for (const char* nome : {"actionUnit_di_misura", "actionPiani",
+                                 "actionStampa",
                                  "actionNuvola_di_Punti",
-                                 "actionVerifica_RAI",
                                  "actionAggiornamento_veloce"})
             QTest::newRow(nome) << QByteArray(nome);
     }

@@ -18,6 +18,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -450,6 +452,16 @@ private Q_SLOTS:
         f.w.setWindowModified(true);
         QSignalSpy spia(a, &QAction::triggered);
 
+        // The drawing information is a modal dialog: it is closed as soon as it shows.
+        QString dialogoAperto;
+        if (tasti == QLatin1String("Ctrl+I")) {
+            QTimer::singleShot(0, &f.w, [&dialogoAperto] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    dialogoAperto = d->objectName();
+                    d->reject();
+                }
+            });
+        }
         f.vista()->setFocus(Qt::MouseFocusReason);
         premi(f.viewport(), sequenza);
         QCOMPARE(spia.count(), 1);
@@ -458,7 +470,10 @@ private Q_SLOTS:
             // Closing asks about the changes; Cancel keeps the window.
             QCOMPARE(f.prompter.domande.size(), 1);
             QVERIFY(f.w.isVisible());
-        } else if (tasti == QLatin1String("Ctrl+I") || tasti == QLatin1String("Ctrl+L")) {
+        } else if (tasti == QLatin1String("Ctrl+I")) {
+            QCOMPARE(dialogoAperto, QStringLiteral("DialogInformazioni"));
+            QVERIFY(f.prompter.avvisi.isEmpty());
+        } else if (tasti == QLatin1String("Ctrl+L")) {
             QCOMPARE(f.prompter.avvisi.size(), 1);
             QVERIFY(f.prompter.avvisi.first().contains(QStringLiteral("non ancora disponibile")));
         } else if (tasti == QLatin1String("Alt+N")) {
