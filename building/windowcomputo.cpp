@@ -50,7 +50,7 @@ WindowComputo::WindowComputo(MainWindow* parent, short modo)
     fontTitolo = QFont(QStringLiteral("Courier"), kCorpoTitolo, QFont::Bold);
     fontTesto = QFont(QStringLiteral("Courier"), kCorpoTesto, QFont::Normal);
     // Its own printer: the page format chosen there is offered, not imposed.
-    formatoStampa = new QPageSetupDialog(nullptr);
+    formatoStampa = new QPageSetupDialog(static_cast<QWidget*>(nullptr));
     m_nomiComputazione = {tr("Ignora"), tr("Numero"), tr("Lunghezza"), tr("Perimetro"), tr("Una Sup."),
                           tr("Sup. impronta"), tr("Sup. inferiore"), tr("Sup. supeiore"), tr("Due superf."),
                           tr("Sup. fianchi"), tr("Sup.totale"), tr("Volume"), tr("Contenuto")};

@@ -7,6 +7,7 @@
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -23,14 +24,15 @@
 #include <QTextDocumentWriter>
 
 namespace {
-bool scriviTesto(const QString& file, const QString& testo, QString& errore)
+// The writers of PDF and OpenDocument close their device when done, which a QSaveFile
+// refuses: they write into memory and the bytes go to the file in one step.
+bool scriviByte(const QString& file, const QByteArray& byte, QString& errore)
 {
     QSaveFile uscita(file);
     if (!uscita.open(QIODevice::WriteOnly)) {
         errore = uscita.errorString();
         return false;
     }
-    const QByteArray byte = testo.toUtf8();
     if (uscita.write(byte) != byte.size() || !uscita.commit()) {
         errore = uscita.errorString();
         return false;
@@ -76,7 +78,7 @@ void WindowComputo::on_actionEsporta_CSV_triggered()
     if (file.isEmpty())
         return;
     QString errore;
-    esitoScrittura(scriviTesto(file, m_testoTab, errore), file, errore);
+    esitoScrittura(scriviByte(file, m_testoTab.toUtf8(), errore), file, errore);
 }
 
 void WindowComputo::on_actionEsporta_TXT_triggered()
@@ -85,7 +87,7 @@ void WindowComputo::on_actionEsporta_TXT_triggered()
     if (file.isEmpty())
         return;
     QString errore;
-    esitoScrittura(scriviTesto(file, textBrowser->document()->toPlainText(), errore), file, errore);
+    esitoScrittura(scriviByte(file, textBrowser->document()->toPlainText().toUtf8(), errore), file, errore);
 }
 
 void WindowComputo::on_actionEsporta_ODF_triggered()
@@ -93,14 +95,13 @@ void WindowComputo::on_actionEsporta_ODF_triggered()
     const QString file = chiediFile(tr("Esporta OpenDocument"), QStringLiteral("*.odf"), QStringLiteral(".odf"));
     if (file.isEmpty())
         return;
-    QSaveFile uscita(file);
-    bool riuscito = uscita.open(QIODevice::WriteOnly);
-    if (riuscito) {
-        // The format follows the suffix the user chose, as the writer reads it.
-        QTextDocumentWriter scrittore(&uscita, QFileInfo(file).suffix().toLower().toLatin1());
-        riuscito = scrittore.write(textBrowser->document()) && uscita.commit();
-    }
-    esitoScrittura(riuscito, file, uscita.errorString());
+    QBuffer memoria;
+    memoria.open(QIODevice::WriteOnly);
+    // The format follows the suffix the user chose, as the writer reads it.
+    QTextDocumentWriter scrittore(&memoria, QFileInfo(file).suffix().toLower().toLatin1());
+    QString errore = tr("formato non scrivibile");
+    const bool scritto = scrittore.write(textBrowser->document());
+    esitoScrittura(scritto && scriviByte(file, memoria.data(), errore), file, errore);
 }
 
 void WindowComputo::on_actionEsporta_PDF_triggered()
@@ -108,17 +109,15 @@ void WindowComputo::on_actionEsporta_PDF_triggered()
     const QString file = chiediFile(tr("Esporta PDF"), QStringLiteral("*.pdf"), QStringLiteral(".pdf"));
     if (file.isEmpty())
         return;
-    QSaveFile uscita(file);
-    bool riuscito = uscita.open(QIODevice::WriteOnly);
-    if (riuscito) {
-        {
-            QPdfWriter pdf(&uscita);
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            textBrowser->document()->print(&pdf);
-        }
-        riuscito = uscita.error() == QFileDevice::NoError && uscita.commit();
+    QBuffer memoria;
+    memoria.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&memoria);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        textBrowser->document()->print(&pdf);
     }
-    esitoScrittura(riuscito, file, uscita.errorString());
+    QString errore;
+    esitoScrittura(scriviByte(file, memoria.data(), errore), file, errore);
 }
 
 void WindowComputo::on_actionFormato_di_stampa_triggered()

@@ -84,6 +84,7 @@ private slots:
     {
         tavemtest::PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         CTipoMateriale *m1 = f.mat.at(0), *m2 = f.mat.at(1), *m3 = f.mat.at(2);
         CTipoRetRec* primo = f.rettangolo(f.visibile, m1);
         auto* oggetto = new CTipoObjRec(f.visibile, &f);
@@ -121,6 +122,7 @@ private slots:
     {
         tavemtest::PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         CTipoRetRec* r = f.rettangolo(f.visibile, f.mat.at(0));
         auto* muro = new CTipoMurRec(f.visibile, &f);
         muro->setMuroMat(0, f.mat.at(1));

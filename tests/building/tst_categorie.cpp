@@ -113,6 +113,7 @@ private slots:
         QFETCH(bool, ok);
         PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         const auto l = DialogListaCodici::Lista(lista);
         const auto uno = f.elementi(l, 1), due = f.elementi(l, 2), tre = f.elementi(l, 3);
         const QVector<QString> prima = f.listaCategorie;
@@ -173,6 +174,7 @@ private slots:
     {
         PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         const auto elementi = f.elementi(DialogListaCodici::kInsiemi, 3);
         f.m_list_currentSelection = {elementi.at(0)};
         {

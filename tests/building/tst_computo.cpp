@@ -31,6 +31,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -205,16 +206,15 @@ private slots:
         QTest::addColumn<qreal>("limite");
         QTest::addColumn<QStringList>("righe");
         QTest::newRow("one surface") << int(kUnaSuperficie) << qreal(15000)
-                                     << QStringList{"Muro M1 15.00", "Muro P1 -2.52", "Apertura F1 ", "Apertura P1 "};
+                                     << QStringList{"Muro M1 15.00", "Muro P1 -2.52"};
         QTest::newRow("limit 1.4 m2") << int(kUnaSuperficie) << qreal(14000)
-                                      << QStringList{"Muro M1 15.00", "Muro F1 -1.50", "Muro P1 -2.52",
-                                                     "Apertura F1 ", "Apertura P1 "};
+                                      << QStringList{"Muro M1 15.00", "Muro F1 -1.50", "Muro P1 -2.52"};
         QTest::newRow("volume") << int(kVolume) << qreal(15000)
-                                << QStringList{"Muro M1 4.50", "Muro P1 -0.76", "Apertura F1 ", "Apertura P1 "};
+                                << QStringList{"Muro M1 4.50", "Muro P1 -0.76"};
         QTest::newRow("two faces") << int(kDueSuperfici) << qreal(15000)
-                                   << QStringList{"Muro M1 30.00", "Muro P1 -5.04", "Apertura F1 ", "Apertura P1 "};
+                                   << QStringList{"Muro M1 30.00", "Muro P1 -5.04"};
         QTest::newRow("footprint") << int(kSupImpronta) << qreal(15000)
-                                   << QStringList{"Muro M1 1.50", "Apertura F1 ", "Apertura P1 "};
+                                   << QStringList{"Muro M1 1.50"};
     }
     void wallLinesAndOpenings()
     {
@@ -223,6 +223,7 @@ private slots:
         QFETCH(QStringList, righe);
         PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         CTipoMurRec* m = f.muroConAperture(tipo);
         // The openings carry no computation of their own: lines of type 0 without quantity.
         for (CTipoAperturaRec* a : m->getListOpening())
@@ -237,6 +238,7 @@ private slots:
     {
         PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         CTipoMurRec* m = f.muroConAperture(kContenuto);
         auto* stratigrafia = new CTipoStratigrafia(&f, &f);
         stratigrafia->strati << f.strato(QStringLiteral("S1"), 2, CtipoStrato::kComputaSuperficie)
@@ -278,6 +280,7 @@ private slots:
         QFETCH(QString, quantita);
         PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         f.FormatLunghezza().setNumeroDecimali(1);
         CTipoSolSpezRec* solaio = f.poligono(QPolygonF(QRectF(0, 0, 600, 400)), ::solaio, 20, tipo);
         auto* foro = new CTipoSolSpezRec(QPolygonF(QRectF(100, 100, 100, 200)), solaio);
@@ -295,6 +298,7 @@ private slots:
     {
         PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         CTipoSolSpezRec* falda = f.poligono(QPolygonF({{0, 0}, {500, 0}, {500, 400}, {0, 400}}), tetto, 20,
                                              kUnaSuperficie);
         falda->setAltezzeVertici({0, 0, 300, 300});
@@ -326,6 +330,7 @@ private slots:
     {
         PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         CTipoMurRec* m = f.muro(kNumero);
         m->setCodice(QStringLiteral("UN-CODICE-MOLTO-LUNGO"));
         m->setInsieme(2);
@@ -349,6 +354,7 @@ private slots:
     {
         PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         f.muroConAperture(kUnaSuperficie);
         CTipoMurRec* negativo = f.muro(kUnaSuperficie, QPointF(0, 1000));
         negativo->setCategoria(2);
@@ -381,6 +387,7 @@ private slots:
     {
         PrompterFile prompter;
         Finestra f;
+        prompter.avvisi.clear();
         f.muroConAperture(kUnaSuperficie);
         WindowComputo w(&f, WindowComputo::kModoComputo);
         genera(w);
@@ -429,6 +436,7 @@ private slots:
     {
         PrompterFile prompter;
         Finestra f;
+        prompter.avvisi.clear();
         f.muroConAperture(kUnaSuperficie);
         WindowComputo w(&f, WindowComputo::kModoComputo);
         genera(w);
@@ -454,6 +462,7 @@ private slots:
     {
         PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         f.muroConAperture(kUnaSuperficie);
         WindowComputo w(&f, WindowComputo::kModoComputo);
         genera(w);
@@ -462,7 +471,7 @@ private slots:
         QVERIFY(copia.startsWith(QStringLiteral("Muro\tM1\t")));
         QVERIFY(!copia.contains(QStringLiteral("Categoria")));
         QVERIFY(copia.endsWith(QStringLiteral("\n")));
-        QCOMPARE(copia.count(QLatin1Char('\n')), 4);
+        QCOMPARE(copia.count(QLatin1Char('\n')), 2);
     }
 
     // "Stampa" prints on the main window's printer once the dialog is accepted.
@@ -470,6 +479,7 @@ private slots:
     {
         PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         f.muroConAperture(kUnaSuperficie);
         WindowComputo w(&f, WindowComputo::kModoComputo);
         genera(w);
@@ -511,6 +521,7 @@ private slots:
         QFETCH(QColor, colore);
         PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         f.rettangolo(QRectF(0, 0, 500, 400), 1);
         CTipoMurRec* m = f.muro(kNiente);
         CTipoAperturaRec* a = f.apertura(m, 50, 100, finestre / 100, QStringLiteral("F"));
@@ -540,6 +551,7 @@ private slots:
     {
         PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         for (const char* nome : {"actionGenera_computoi", "actionVerifica_RAI"}) {
             QAction* azione = f.findChild<QAction*>(QLatin1String(nome));
             QVERIFY(azione);

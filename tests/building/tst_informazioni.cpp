@@ -61,6 +61,7 @@ private slots:
     {
         tavemtest::PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         f.mainHdl.clear();
         CTipoLucRec* terra = f.piano(QStringLiteral("Terra"));
         CTipoLucRec* primo = f.piano(QStringLiteral("Primo"));

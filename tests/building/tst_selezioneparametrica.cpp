@@ -61,6 +61,7 @@ private slots:
     {
         tavemtest::PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         CTipoSegRec* giusto = f.segmento(QStringLiteral("ab"));
         for (const char* altro : {"AB", " ab", "abc"})
             f.segmento(QLatin1String(altro));
@@ -92,6 +93,7 @@ private slots:
         QFETCH(bool, trovato);
         tavemtest::PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         f.segmento(QString(), colore);
         DialogSelezioneParametrica d(&f);
         d.setColoreRicerca(QColor(100, 100, 100));
@@ -108,6 +110,7 @@ private slots:
     {
         tavemtest::PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         auto* muro = new CTipoMurRec(f.piano, &f);
         muro->setLine(QLineF(0, 0, 500, 0));
         muro->refreshSelectionPolygon(-1);

@@ -87,6 +87,7 @@ private slots:
     {
         tavemtest::PrompterProva prompter;
         Finestra f;
+        prompter.avvisi.clear();
         DialogStratigrafie d(&f);
         d.initTable();
         QCOMPARE(d.tabella()->rowCount(), 3);
@@ -110,6 +111,7 @@ private slots:
         PrompterConferma prompter;
         prompter.risposta = conferma;
         Finestra f;
+        prompter.avvisi.clear();
         CTipoStratigrafia* prima = f.stratigrafia.at(0);
         CTipoMurRec* uno = f.muro(prima);
         CTipoMurRec* due = f.muro(prima);
