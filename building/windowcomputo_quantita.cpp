@@ -59,6 +59,22 @@ int computazioneStrato(const CtipoStrato* strato)
     default: return kNiente;
     }
 }
+// Rectangles and ellipses: flat figures, or solids whose sides stand upright (prism,
+// cylinder: `retto`) or rise to a point (pyramid, cone) with the lateral surface given.
+qreal quantitaSolido(int tipo, bool piatto, bool retto, qreal lunghezza, qreal a, qreal p, qreal H, qreal laterale)
+{
+    switch (tipo) {
+    case kNumero: return 1;
+    case kLunghezza: return lunghezza;
+    case kPerimetro: return p;
+    case kUnaSuperficie: case kSupImpronta: case kSupInferiore: return a;
+    case kSupSuperiore: return piatto || retto ? a : 0;
+    case kDueSuperfici: case kSuperficieTotale: return piatto ? a : retto ? p * H + a : laterale + a;
+    case kSuperficiFianchi: return piatto ? 0 : retto ? p * H : laterale;
+    case kVolume: return piatto ? 0 : retto ? a * H : a * H / 3;
+    default: return WindowComputo::kNonMisurato;
+    }
+}
 } // namespace
 
 qreal WindowComputo::spessoreMuro(const CTipoMurRec* muro, int estremo)
@@ -174,22 +190,10 @@ void WindowComputo::computoElementi(QGraphicsItem* contenitore, bool contenuto)
         Riga r = riga(e, tipo, indiceMateriale(e->materiale()));
         const qreal w = e->rect().width();
         const qreal h = e->rect().height();
-        const qreal a = e->area();
-        const qreal p = e->perimetro();
         const qreal H = e->altezza();
         const qreal laterale = h * qSqrt(w * w + H * H) + w * qSqrt(h * h + H * H);
-        switch (r.computazione) {
-        case kNumero: r.quantita = 1; break;
-        case kLunghezza: r.quantita = 2 * (w + h); break;
-        case kPerimetro: r.quantita = p; break;
-        case kUnaSuperficie: case kSupImpronta: case kSupInferiore: r.quantita = a; break;
-        case kSupSuperiore: r.quantita = piatto || prismaSolido ? a : 0; break;
-        case kDueSuperfici: case kSuperficieTotale:
-            r.quantita = piatto ? a : prismaSolido ? p * H + a : laterale + a; break;
-        case kSuperficiFianchi: r.quantita = piatto ? 0 : prismaSolido ? p * H : laterale; break;
-        case kVolume: r.quantita = piatto ? 0 : prismaSolido ? a * H : a * H / 3; break;
-        default: break;
-        }
+        r.quantita = quantitaSolido(r.computazione, piatto, prismaSolido, 2 * (w + h), e->area(), e->perimetro(), H,
+                                    laterale);
         scriviRiga(r);
     }
     for (QGraphicsItem* item : std::as_const(passi[kPassoOggetti])) {
@@ -221,21 +225,10 @@ void WindowComputo::computoElementi(QGraphicsItem* contenitore, bool contenuto)
         Riga r = riga(e, tipo, indiceMateriale(e->materiale()));
         const qreal w = e->rect().width();
         const qreal h = e->rect().height();
-        const qreal a = e->area();
         const qreal p = e->perimetro();
         const qreal H = e->altezza();
         const qreal laterale = p / 2 * (qSqrt(H * H + w * w) + qSqrt(H * H + h * h)) / 2;
-        switch (r.computazione) {
-        case kNumero: r.quantita = 1; break;
-        case kLunghezza: case kPerimetro: r.quantita = p; break;
-        case kUnaSuperficie: case kSupImpronta: case kSupInferiore: r.quantita = a; break;
-        case kSupSuperiore: r.quantita = piatto || cilindroSolido ? a : 0; break;
-        case kDueSuperfici: case kSuperficieTotale:
-            r.quantita = piatto ? a : cilindroSolido ? p * H + a : laterale + a; break;
-        case kSuperficiFianchi: r.quantita = piatto ? 0 : cilindroSolido ? p * H : laterale; break;
-        case kVolume: r.quantita = piatto ? 0 : cilindroSolido ? a * H : a * H / 3; break;
-        default: break;
-        }
+        r.quantita = quantitaSolido(r.computazione, piatto, cilindroSolido, p, e->area(), p, H, laterale);
         scriviRiga(r);
     }
     for (QGraphicsItem* item : std::as_const(passi[kPassoMuri]))

@@ -292,6 +292,36 @@ private slots:
         QCOMPARE(righe.at(0).at(6), quantita);
     }
 
+    // Rectangles as flat figures, prisms and pyramids: a 100 × 200 base, 300 high.
+    void rectangleSolids_data()
+    {
+        QTest::addColumn<int>("solido");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("quantita");
+        QTest::newRow("flat, two faces once") << int(dueDim) << int(kDueSuperfici) << QStringLiteral("2.00");
+        QTest::newRow("flat volume") << int(dueDim) << int(kVolume) << QStringLiteral("0.00");
+        QTest::newRow("prism sides") << int(prisma) << int(kSuperficiFianchi) << QStringLiteral("18.00");
+        QTest::newRow("prism volume") << int(prisma) << int(kVolume) << QStringLiteral("6.00");
+        QTest::newRow("pyramid top") << int(piramide) << int(kSupSuperiore) << QStringLiteral("0.00");
+        QTest::newRow("pyramid volume") << int(piramide) << int(kVolume) << QStringLiteral("2.00");
+    }
+    void rectangleSolids()
+    {
+        QFETCH(int, solido);
+        QFETCH(int, tipo);
+        QFETCH(QString, quantita);
+        PrompterProva prompter;
+        Finestra f;
+        CTipoRetRec* r = f.rettangolo(QRectF(0, 0, 100, 200), 0);
+        r->setTipo3D(solido);
+        r->setAltezza(300);
+        r->setTipoDiComputazione(tipo);
+        WindowComputo w(&f, WindowComputo::kModoComputo);
+        const QList<QStringList> righe = righeDati(genera(w));
+        QCOMPARE(righe.size(), 1);
+        QCOMPARE(righe.at(0).at(6), quantita);
+    }
+
     // True surfaces: the pitched rectangle unfolds to 500 × 500, a flat one keeps its
     // plane area, a flat triangle in space is 0 (never NaN), a one-row grid is 0.
     void trueAreas()
