@@ -1,53 +1,95 @@
 // Quantity take-off, R.A.I. check, categories, sets, layers, stratigraphies, drawing
-// information, parametric selection and material replacement.
-// Each command tells the user it is not available yet and changes nothing.
+// information, parametric selection and material replacement: each command opens its
+// window or dialog (building/).
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
-#include "core/nondisponibile.h"
+#include "building/dialogcambiamateriale.h"
+#include "building/dialoginformazioni.h"
+#include "building/dialoglistacodici.h"
+#include "building/dialogselezioneparametrica.h"
+#include "building/dialogstrati.h"
+#include "building/dialogstratigrafie.h"
+#include "building/windowcomputo.h"
+#include "scene/graphicsview.h"
+
+namespace {
+// One window per mode: a second command brings the open one forward, report unchanged.
+void mostraComputo(MainWindow* win, WindowComputo*& finestra, short modo)
+{
+    if (!finestra) {
+        finestra = new WindowComputo(win, modo);
+        finestra->setAttribute(Qt::WA_DeleteOnClose);
+        WindowComputo** membro = &finestra;
+        QObject::connect(finestra, &QObject::destroyed, win, [membro]() { *membro = nullptr; });
+    }
+    if (finestra->isMinimized())
+        finestra->showNormal();
+    else
+        finestra->show();
+    finestra->raise();
+    finestra->activateWindow();
+}
+} // namespace
 
 void MainWindow::on_actionGenera_computoi_triggered()
 {
-    nonDisponibile::comando(ui->actionGenera_computoi);
+    mostraComputo(this, computoWin, WindowComputo::kModoComputo);
 }
 
 void MainWindow::on_actionVerifica_RAI_triggered()
 {
-    nonDisponibile::comando(ui->actionVerifica_RAI);
+    mostraComputo(this, raiWin, WindowComputo::kModoRAI);
 }
 
 void MainWindow::on_actionCategoria_triggered()
 {
-    nonDisponibile::comando(ui->actionCategoria);
+    DialogCategorie dialogo(this);
+    dialogo.exec();
+    aggiornaMenuCategoria();
 }
 
 void MainWindow::on_actioninsieme_triggered()
 {
-    nonDisponibile::comando(ui->actioninsieme);
+    DialogInsieme dialogo(this);
+    dialogo.exec();
+    aggiornaMenuInsieme();
 }
 
 void MainWindow::on_actionStrati_triggered()
 {
-    nonDisponibile::comando(ui->actionStrati);
+    DialogStrati dialogo(this);
+    dialogo.initTable();
+    dialogo.exec();
 }
 
 void MainWindow::on_actionStratigrafie_triggered()
 {
-    nonDisponibile::comando(ui->actionStratigrafie);
+    DialogStratigrafie dialogo(this);
+    dialogo.initTable();
+    dialogo.exec();
+    aggiornaMenuStratigrafie();
 }
 
 void MainWindow::on_actionInformazioni_triggered()
 {
-    nonDisponibile::comando(ui->actionInformazioni);
+    DialogInformazioni dialogo(this);
+    dialogo.exec();
 }
 
 void MainWindow::on_actionSelezione_parametrica_triggered()
 {
-    nonDisponibile::comando(ui->actionSelezione_parametrica);
+    DialogSelezioneParametrica dialogo(this);
+    dialogo.exec();
+    if (ui->graphicsViewPrincipale)
+        ui->graphicsViewPrincipale->setFocus();
 }
 
 void MainWindow::on_action_cambiamateriale_triggered()
 {
-    nonDisponibile::comando(ui->action_cambiamateriale);
+    DialogCambiaMateriale dialogo(this);
+    dialogo.initTable();
+    if (dialogo.exec() == QDialog::Accepted)
+        aggiornaModello3D();
 }
 

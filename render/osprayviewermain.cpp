@@ -2,8 +2,8 @@
 
 #include "app/immaginesulpiano.h"
 #include "app/mainwindow.h"
+#include "building/dialogcambiamateriale.h"
 #include "core/categorielog.h"
-#include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
 #include "Dialog/dialogparametrimateriali.h"
 #include "elements/ctipopixmaprec.h"
@@ -572,8 +572,12 @@ void OSPRayViewerMain::on_actionMaterali_triggered()
 
 void OSPRayViewerMain::on_actionCambia_materiali_triggered()
 {
-    // The material replacement dialog is not in this version.
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->actionCambia_materiali->text()));
+    DialogCambiaMateriale dialogo(m_mainWin);
+    dialogo.initTable();
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    m_mainWin->aggiornaModello3D();
+    on_toolButton_startstop_clicked();
 }
 
 void OSPRayViewerMain::messageClicked()

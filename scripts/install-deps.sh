@@ -24,7 +24,7 @@ PACKAGES=(
   # outside programs and fonts
   ffmpeg fonts-liberation2 fonts-dejavu
   # test helpers: a display for GL tests, and the programs that check our output files
-  xvfb xauth python3-ezdxf assimp-utils poppler-utils python3-pil librsvg2-bin
+  xvfb xauth python3-ezdxf assimp-utils poppler-utils python3-pil librsvg2-bin odt2txt
   # the updater's tests make a key pair and sign upgrade archives with it
   openssl
   # IFC files are checked by the npm package web-ifc run by node

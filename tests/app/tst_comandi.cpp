@@ -194,6 +194,10 @@ const QHash<QString, const char*>& esclusi()
 {
     static const QHash<QString, const char*> voci = {
         {QStringLiteral("actionEsci"), "closes the window; TestStartup covers the close"},
+        {QStringLiteral("actionGenera_computoi"),
+         "opens the take-off window, a window of its own, and brings it forward again; TestComputo"},
+        {QStringLiteral("actionVerifica_RAI"),
+         "opens the R.A.I. window, a window of its own, and brings it forward again; TestComputo"},
         {QStringLiteral("actionRendring_avanzato"),
          "opens the render viewer, a window of its own, and raises it again; TestOSPRayViewer"},
         {QStringLiteral("actionRaccorda_con_parabola"),
@@ -437,7 +441,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("azione");
         QTest::addColumn<QString>("avviso");
-        QTest::newRow("Archivio > Info") << "actionInformazioni" << "Funzione non ancora disponibile: Info";
         QTest::newRow("Modella > Geolento") << "actionGeolento" << "Funzione non ancora disponibile: Geolento";
         QTest::newRow("Elabora > Genera Stato Sovrapposto")
             << "actionGenera_Stato_Sovrapposto" << "Funzione non ancora disponibile: Genera Stato Sovrapposto";

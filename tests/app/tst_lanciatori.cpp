@@ -487,15 +487,12 @@ private Q_SLOTS:
     }
 
     // A command whose dialog or window this version lacks says so and changes nothing;
-    // the quick update leaves the window open and asks for no updater.
+    // the window stays open and no updater is asked for.
     void missingDialogsSayNotAvailable_data()
     {
         QTest::addColumn<QByteArray>("comando");
 
-        for (const char* nome : {"actionCategoria",
-                                 "actionGenera_computoi", "actionStrati", "actionStratigrafie",
-                                 "actionNuvola_di_Punti",
-                                 "actionVerifica_RAI"})
+        for (const char* nome : {"actionNuvola_di_Punti"})
             QTest::newRow(nome) << QByteArray(nome);
     }
     void missingDialogsSayNotAvailable()

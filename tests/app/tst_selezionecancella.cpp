@@ -20,6 +20,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -454,6 +456,16 @@ private Q_SLOTS:
         // The floors table answers Ctrl+L; it is closed as soon as it is up.
         const tavemtest::RispostaDialogo<DialogCaratPiani> tabellaPiani([](DialogCaratPiani* d) { d->reject(); });
 
+        // The drawing information is a modal dialog: it is closed as soon as it shows.
+        QString dialogoAperto;
+        if (tasti == QLatin1String("Ctrl+I")) {
+            QTimer::singleShot(0, &f.w, [&dialogoAperto] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    dialogoAperto = d->objectName();
+                    d->reject();
+                }
+            });
+        }
         f.vista()->setFocus(Qt::MouseFocusReason);
         premi(f.viewport(), sequenza);
         QCOMPARE(spia.count(), 1);
@@ -466,8 +478,8 @@ private Q_SLOTS:
             QCOMPARE(tabellaPiani.risposte, 1);
             QVERIFY(f.prompter.avvisi.isEmpty());
         } else if (tasti == QLatin1String("Ctrl+I")) {
-            QCOMPARE(f.prompter.avvisi.size(), 1);
-            QVERIFY(f.prompter.avvisi.first().contains(QStringLiteral("non ancora disponibile")));
+            QCOMPARE(dialogoAperto, QStringLiteral("DialogInformazioni"));
+            QVERIFY(f.prompter.avvisi.isEmpty());
         } else if (tasti == QLatin1String("Alt+N")) {
             const qreal naturale = f.w.pixelCm() / f.w.gPOF.scalaNaturale;
             QCOMPARE(f.vista()->transform().m11(), naturale);

@@ -1,0 +1,141 @@
+// The parametric selection: codes matched exactly, the colour tolerance, kinds chosen,
+// the doors of walls answering to their own code, and "Togli" deselecting them too.
+#include "app/mainwindow.h"
+#include "building/dialogselezioneparametrica.h"
+#include "core/ctipolucrec.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "scene/scene.h"
+#include "tests/prompterprova.h"
+#include "tests/testrunner.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+namespace tst_selezioneparametrica {
+namespace {
+
+class Finestra : public MainWindow
+{
+public:
+    Finestra()
+    {
+        piano = new CTipoLucRec;
+        piano->setMyDocument(this);
+        getScene()->addItem(piano);
+        mainHdl.append(piano);
+        pnAtt = int(mainHdl.size()) - 1;
+    }
+    ~Finestra() override { setWindowModified(false); }
+
+    CTipoSegRec* segmento(const QString& codice, QColor colore = Qt::black)
+    {
+        auto* s = new CTipoSegRec(QLineF(0, 0, 100, 0), piano, this);
+        s->setCodice(codice);
+        s->setColorItem(colore);
+        s->setSelectableMovable();
+        return s;
+    }
+
+    CTipoLucRec* piano = nullptr;
+};
+
+template <class T> T* figlio(QObject& d, const char* nome)
+{
+    return d.findChild<T*>(QLatin1String(nome));
+}
+
+} // namespace
+
+class TestSelezioneParametrica : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void codes()
+    {
+        tavemtest::PrompterProva prompter;
+        Finestra f;
+        prompter.avvisi.clear();
+        CTipoSegRec* giusto = f.segmento(QStringLiteral("ab"));
+        for (const char* altro : {"AB", " ab", "abc"})
+            f.segmento(QLatin1String(altro));
+        DialogSelezioneParametrica d(&f);
+        d.cercaElementi();
+        QVERIFY(d.trovati().isEmpty());
+        figlio<QToolButton>(d, "toolButton_linea")->setChecked(true);
+        d.cercaElementi();
+        QCOMPARE(d.trovati().size(), 4);
+        figlio<QLineEdit>(d, "lineEdit_linea")->setText(QStringLiteral("ab"));
+        d.cercaElementi();
+        QCOMPARE(d.trovati(), QList<QGraphicsItem*>{giusto});
+    }
+
+    void colourTolerance_data()
+    {
+        QTest::addColumn<QColor>("colore");
+        QTest::addColumn<int>("tolleranza");
+        QTest::addColumn<bool>("trovato");
+        QTest::newRow("(130, 70, 100) within 30") << QColor(130, 70, 100) << 30 << true;
+        QTest::newRow("(131, 100, 100) beyond 30") << QColor(131, 100, 100) << 30 << false;
+        QTest::newRow("exact at 0") << QColor(100, 100, 100) << 0 << true;
+        QTest::newRow("one off at 0") << QColor(100, 101, 100) << 0 << false;
+    }
+    void colourTolerance()
+    {
+        QFETCH(QColor, colore);
+        QFETCH(int, tolleranza);
+        QFETCH(bool, trovato);
+        tavemtest::PrompterProva prompter;
+        Finestra f;
+        prompter.avvisi.clear();
+        f.segmento(QString(), colore);
+        DialogSelezioneParametrica d(&f);
+        d.setColoreRicerca(QColor(100, 100, 100));
+        figlio<QSlider>(d, "horizontalSlider_colore")->setValue(tolleranza);
+        figlio<QCheckBox>(d, "checkBox_colore")->setChecked(true);
+        figlio<QToolButton>(d, "toolButton_linea")->setChecked(true);
+        d.cercaElementi();
+        QCOMPARE(d.trovati().size(), trovato ? 1 : 0);
+    }
+
+    // "Nuova selezione" on walls and doors selects both; "Togli" on the walls alone
+    // deselects their doors too.
+    void removeDeselectsDoors()
+    {
+        tavemtest::PrompterProva prompter;
+        Finestra f;
+        prompter.avvisi.clear();
+        auto* muro = new CTipoMurRec(f.piano, &f);
+        muro->setLine(QLineF(0, 0, 500, 0));
+        muro->refreshSelectionPolygon(-1);
+        muro->setSelectableMovable();
+        CTipoAperturaRec modello(nullptr, &f);
+        CTipoAperturaRec* porta = muro->addOpeningNew(100, 100, &modello);
+        porta->setSelectableMovable();
+        DialogSelezioneParametrica d(&f);
+        figlio<QCheckBox>(d, "checkBox_zoomselezione")->setChecked(false);
+        figlio<QPushButton>(d, "pushButton_tutti")->click();
+        figlio<QPushButton>(d, "pushButton_nuovaselezione")->click();
+        QCOMPARE(d.trovati(), (QList<QGraphicsItem*>{muro, porta}));
+        QVERIFY(muro->isSelected());
+        QVERIFY(porta->isSelected());
+        figlio<QPushButton>(d, "pushButton_nessuno")->click();
+        figlio<QToolButton>(d, "toolButton_muro")->setChecked(true);
+        figlio<QPushButton>(d, "pushButton_togli")->click();
+        QVERIFY(!muro->isSelected());
+        QVERIFY(!porta->isSelected());
+        QVERIFY(prompter.avvisi.isEmpty());
+    }
+};
+
+TAVEM_TEST(TestSelezioneParametrica)
+
+} // namespace tst_selezioneparametrica
+
+#include "tst_selezioneparametrica.moc"
