@@ -8,6 +8,7 @@
 #include "tests/testrunner.h"
 
 #include "app/formmainwindow.h"
+#include "building/dialogcambiamateriale.h"
 #include "document/cserialize.h"
 #include "elements/ctipopixmaprec.h"
 #include "exchange/dialogs/dialogsetimage.h"
@@ -527,14 +528,16 @@ private slots:
         QVERIFY(prompter.avvisi.isEmpty());
     }
 
-    // "Cambia Mat" is not in this version: it says so and starts nothing.
-    void changeMaterialsIsNotAvailable()
+    // "Cambia Mat" opens the material replacement; cancelled, it starts no render.
+    void changeMaterialsCancelledStartsNothing()
     {
         tavemtest::PrompterProva prompter;
         FinestraRender win;
         OSPRayViewerMain* viewer = apriViewer(win);
+        const tavemtest::RispostaDialogo<DialogCambiaMateriale> cambia([](DialogCambiaMateriale* d) { d->reject(); });
         viewer->ui->toolButton_cambiaMat->click();
-        QCOMPARE(prompter.avvisi.size(), 1);
+        QCOMPARE(cambia.risposte, 1);
+        QVERIFY(prompter.avvisi.isEmpty());
         QVERIFY(!viewer->jobInCorso());
     }
 
