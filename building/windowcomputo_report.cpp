@@ -212,14 +212,19 @@ void WindowComputo::scriviRiga(const QString& tipo, const QString& codice, int c
     }
 }
 
-QString WindowComputo::formattaQuantita(qreal quantita, int tipo) const
+namespace {
+
+// What a computation type measures, which picks its formatter and unit.
+enum class Misura { nessuna, numero, lunghezza, area, volume };
+
+Misura misuraDi(int tipo)
 {
     switch (tipo) {
     case kNumero:
-        return mainWin->FormatCoefficienti().formatInt(int(std::trunc(quantita)));
+        return Misura::numero;
     case kLunghezza:
     case kPerimetro:
-        return mainWin->FormatLunghezza().formatReal(quantita);
+        return Misura::lunghezza;
     case kUnaSuperficie:
     case kSupImpronta:
     case kSupInferiore:
@@ -227,35 +232,48 @@ QString WindowComputo::formattaQuantita(qreal quantita, int tipo) const
     case kDueSuperfici:
     case kSuperficiFianchi:
     case kSuperficieTotale:
-        return mainWin->FormatArea().formatReal(quantita);
+        return Misura::area;
     case kVolume:
-        return mainWin->FormatVolume().formatReal(quantita);
+        return Misura::volume;
     default:
-        return QString();
+        return Misura::nessuna;
     }
+}
+
+} // namespace
+
+QString WindowComputo::formattaQuantita(qreal quantita, int tipo) const
+{
+    switch (misuraDi(tipo)) {
+    case Misura::numero:
+        return mainWin->FormatCoefficienti().formatInt(int(std::trunc(quantita)));
+    case Misura::lunghezza:
+        return mainWin->FormatLunghezza().formatReal(quantita);
+    case Misura::area:
+        return mainWin->FormatArea().formatReal(quantita);
+    case Misura::volume:
+        return mainWin->FormatVolume().formatReal(quantita);
+    case Misura::nessuna:
+        break;
+    }
+    return QString();
 }
 
 QString WindowComputo::unitaComputazione(int tipo) const
 {
-    switch (tipo) {
-    case kNumero:
+    switch (misuraDi(tipo)) {
+    case Misura::numero:
         return QStringLiteral("n.");
-    case kLunghezza:
-    case kPerimetro:
+    case Misura::lunghezza:
         return mainWin->FormatLunghezza().unitaDiMisuraStr();
-    case kUnaSuperficie:
-    case kSupImpronta:
-    case kSupInferiore:
-    case kSupSuperiore:
-    case kDueSuperfici:
-    case kSuperficiFianchi:
-    case kSuperficieTotale:
+    case Misura::area:
         return mainWin->FormatArea().unitaDiMisuraStrArea();
-    case kVolume:
+    case Misura::volume:
         return mainWin->FormatVolume().unitaDiMisuraStrVolume();
-    default:
-        return QString();
+    case Misura::nessuna:
+        break;
     }
+    return QString();
 }
 
 void WindowComputo::azzeraSubTotali()

@@ -58,6 +58,28 @@ qint64 indiceCella(float v, double cella)
     return qint64(std::trunc(double(v) / cella));
 }
 
+// Moves every valid point of the group, and the centre of the cloud that owns it, through
+// `mappa`.
+template <class Mappa>
+void mappaPunti(float* punti, quint64 conta, const BitArray& validi, CTipoCloudRec* cloud, Mappa mappa)
+{
+    for (quint64 i = 0; i < conta; ++i) {
+        if (qint64(i) >= validi.size() || !validi.testUnchecked(qint32(i)))
+            continue;
+        float* p = &punti[i * 3];
+        const Ogre::Vector3 q = mappa(Ogre::Vector3(p[0], p[1], p[2]));
+        p[0] = q.x;
+        p[1] = q.y;
+        p[2] = q.z;
+    }
+    if (cloud) {
+        float x, y, z;
+        cloud->centro(x, y, z);
+        const Ogre::Vector3 q = mappa(Ogre::Vector3(x, y, z));
+        cloud->setCentro(q.x, q.y, q.z);
+    }
+}
+
 } // namespace
 
 double OViSEPointcloud::quotaBaseOwner() const
@@ -185,21 +207,8 @@ void OViSEPointcloud::ruota(const Ogre::Vector3& centre, float degX, float degY,
     ry.FromAngleAxis(Ogre::Vector3::UNIT_Y, Ogre::Radian(float(degY * kGradiRadianti)));
     rz.FromAngleAxis(Ogre::Vector3::UNIT_Z, Ogre::Radian(float(degZ * kGradiRadianti)));
     const Ogre::Matrix3 r = rz * ry * rx;
-    for (quint64 i = 0; i < m_pointCount; ++i) {
-        if (qint64(i) >= m_flags.size() || !m_flags.testUnchecked(qint32(i)))
-            continue;
-        float* p = &m_points[i * 3];
-        const Ogre::Vector3 q = centre + r * (Ogre::Vector3(p[0], p[1], p[2]) - centre);
-        p[0] = q.x;
-        p[1] = q.y;
-        p[2] = q.z;
-    }
-    if (m_itemCloud) {
-        float x, y, z;
-        m_itemCloud->centro(x, y, z);
-        const Ogre::Vector3 q = centre + r * (Ogre::Vector3(x, y, z) - centre);
-        m_itemCloud->setCentro(q.x, q.y, q.z);
-    }
+    mappaPunti(m_points, m_pointCount, m_flags, m_itemCloud,
+               [&](const Ogre::Vector3& p) { return centre + r * (p - centre); });
 }
 
 void OViSEPointcloud::ruotaVerticale(const Ogre::Vector3& centre, double deg, CTipoCloudRec* cloud, bool relative)
@@ -214,20 +223,8 @@ void OViSEPointcloud::scala(const Ogre::Vector3& centre, float sx, float sy, flo
     if (unitario(sx) && unitario(sy) && unitario(sz))
         return;
     const Ogre::Vector3 k(sx, sy, sz);
-    for (quint64 i = 0; i < m_pointCount; ++i) {
-        if (qint64(i) >= m_flags.size() || !m_flags.testUnchecked(qint32(i)))
-            continue;
-        float* p = &m_points[i * 3];
-        const Ogre::Vector3 q = centre + k * (Ogre::Vector3(p[0], p[1], p[2]) - centre);
-        p[0] = q.x;
-        p[1] = q.y;
-        p[2] = q.z;
-    }
-    if (m_itemCloud) {
-        float x, y, z;
-        m_itemCloud->centro(x, y, z);
-        const Ogre::Vector3 q = centre + k * (Ogre::Vector3(x, y, z) - centre);
-        m_itemCloud->setCentro(q.x, q.y, q.z);
+    mappaPunti(m_points, m_pointCount, m_flags, m_itemCloud,
+               [&](const Ogre::Vector3& p) { return centre + k * (p - centre); });
+    if (m_itemCloud)
         m_itemCloud->update3D();
-    }
 }
