@@ -7,6 +7,8 @@
 #include "core/globaliunit.h"
 #include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
+#include "pointcloud/dialoggeolento.h"
+#include "pointcloud/dialognubilo.h"
 
 namespace {
 
@@ -52,11 +54,13 @@ void MainWindow::on_actionSuperficie_da_Cloud_triggered()
 
 void MainWindow::on_actionGeolento_triggered()
 {
-    nonDisponibile::comando(ui->actionGeolento);
+    DialogGeolento dialogo(this);
+    dialogo.exec();
 }
 
 void MainWindow::on_actionNubilodir_triggered()
 {
-    nonDisponibile::comando(ui->actionNubilodir);
+    DialogNubilo dialogo(this);
+    dialogo.exec();
 }
 

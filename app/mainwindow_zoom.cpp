@@ -61,6 +61,13 @@ void MainWindow::on_actionZoom_su_selezione_triggered()
     if (unione.isEmpty())
         return;
     QGraphicsView* vista = m_scene->views().constFirst();
+    // A selection beyond the scrollable area (a large picture just placed) could be
+    // scaled to but not scrolled to: the area grows to hold it, as fitting all does.
+    if (!m_scene->sceneRect().contains(unione)) {
+        const QRectF limiti = m_scene->sceneRect() | unione;
+        m_scene->setSceneRect(limiti);
+        vista->setSceneRect(GraphicsView::areaScorrimento(limiti));
+    }
     vista->fitInView(unione, Qt::KeepAspectRatio);
     if (auto* pianta = qobject_cast<GraphicsView*>(vista))
         pianta->updateScala();

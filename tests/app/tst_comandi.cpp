@@ -441,7 +441,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("azione");
         QTest::addColumn<QString>("avviso");
-        QTest::newRow("Modella > Geolento") << "actionGeolento" << "Funzione non ancora disponibile: Geolento";
+        QTest::newRow("Elabora > Intero Disegno > Inverti")
+            << "actionInverti_disegno" << "Funzione non ancora disponibile: Intero Disegno > Inverti";
         QTest::newRow("Elabora > Genera Stato Sovrapposto")
             << "actionGenera_Stato_Sovrapposto" << "Funzione non ancora disponibile: Genera Stato Sovrapposto";
         QTest::newRow("Test > Test Server") << "actionMovie" << "Funzione non ancora disponibile: Test Server";
