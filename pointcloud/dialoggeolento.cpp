@@ -88,6 +88,11 @@ CTipoPixmapRec* DialogGeolento::posaCorrente()
         const QScopedValueRollback<bool> tutto(win->selezionaTutto, true);
         elemento->selectItem();
     }
+    // The commands work on the window's list: it must name the image, not what was
+    // selected before.
+    if (Scene* scena = win->getScene())
+        win->m_list_currentSelection = scena->listSelectedItem(true, false);
+    win->m_statoSelezione = win->verificaSelezione(false, false);
     win->on_actionZoom_su_selezione_triggered();
     CTipoPixmapRec::fillUserFields(win);
     win->ui->stackedWidget->setCurrentIndex(kImmaginePanel);

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "core/cartellaprogramma.h"
 #include "core/ctipolucrec.h"
+#include "core/programmaesterno.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipopixmaprec.h"
 #include "pointcloud/dialoggeolento.h"
@@ -511,6 +512,53 @@ private slots:
         QVERIFY(f.prompter.avvisi.isEmpty());
     }
 
+    // While the outside program runs, the wait turns the event loop: the dialog takes no
+    // input and refuses to close (close box, Escape), then works again. The program is
+    // the one in the program folder, started with no arguments.
+    void nessunaChiusuraDuranteLaCorsa_data()
+    {
+        QTest::addColumn<QString>("ponte");
+        QTest::addColumn<QByteArray>("pulsanteCorsa");
+        QTest::addColumn<QString>("programma");
+        QTest::newRow("viewer") << "nubilo" << QByteArray("clouds") << "Nubilodir/Nubilo";
+        QTest::newRow("map") << "geolento" << QByteArray("pushButton") << "Geolento/Brovelle";
+    }
+    void nessunaChiusuraDuranteLaCorsa()
+    {
+        QFETCH(QString, ponte);
+        QFETCH(QByteArray, pulsanteCorsa);
+        QFETCH(QString, programma);
+        Finestra f;
+        const auto d = apri(ponte, f.w());
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        QStringList avviati;
+        bool abilitato = true;
+        bool visibile = false;
+        programmaEsterno::imposta([&](const QString& p, const QStringList& argomenti, const programmaEsterno::Fermata&) {
+            avviati << p + QLatin1Char('|') + argomenti.join(QLatin1Char(' '));
+            abilitato = d->isEnabled();
+            d->reject();
+            d->close();
+            QTest::keyClick(d.get(), Qt::Key_Escape);
+            visibile = d->isVisible();
+            programmaEsterno::Esito esito;
+            esito.avviato = esito.finitoBene = true;
+            return esito;
+        });
+        const auto ripristina = qScopeGuard([] { programmaEsterno::ripristina(); });
+        QSignalSpy chiuso(d.get(), &QDialog::finished);
+        pulsante(*d, pulsanteCorsa.constData())->click();
+        QCOMPARE(avviati, QStringList{cartellaProgramma::file(programma) + QLatin1Char('|')});
+        QVERIFY(!abilitato);
+        QVERIFY(visibile);
+        QCOMPARE(chiuso.size(), 0);
+        QVERIFY(d->isEnabled());
+        QVERIFY(f.prompter.informazioni.isEmpty());
+        d->reject();
+        QCOMPARE(chiuso.size(), 1);
+    }
+
     // OK with no row closes with 1 and places nothing; the viewer's Cancel closes with 0.
     void okSenzaRigaEAnnulla_data() { entrambi(); }
     void okSenzaRigaEAnnulla()
@@ -597,6 +645,7 @@ private slots:
         m->setSelectableMovable();
         m->selectItem();
         QVERIFY(m->isSelected());
+        w.m_list_currentSelection = {m};
         w.ui->toolButton_Muri->setChecked(true);
         QGraphicsView* vista = w.getScene()->views().value(0);
         QVERIFY(vista);
@@ -614,6 +663,7 @@ private slots:
         CTipoPixmapRec* immagine = immagini.first();
         QCOMPARE(immagine->transform().m11(), 20.0);
         QCOMPARE(w.getScene()->selectedItems(), QList<QGraphicsItem*>{immagine});
+        QCOMPARE(w.m_list_currentSelection, QList<CTipiElementi*>{immagine});
         QVERIFY(!w.selezionaTutto);
         QVERIFY(w.ui->toolButton_Immagini->isChecked());
         QCOMPARE(w.ui->stackedWidget->currentIndex(), kImmaginePanel);
