@@ -3,15 +3,11 @@
 
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
-#include "core/cartellaprogramma.h"
-#include "core/programmaesterno.h"
 #include "core/prompter.h"
 #include "elements/ctipopixmaprec.h"
 #include "pointcloud/immaginiponte.h"
-#include "pointcloud/lognuvole.h"
 #include "scene/scene.h"
 
-#include <QDir>
 #include <QListWidget>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
@@ -26,24 +22,16 @@ DialogGeolento::DialogGeolento(QWidget* parent)
     ui->listWidget->setViewMode(QListView::IconMode);
     ui->listWidget->setResizeMode(QListView::Adjust);
     imagesPath = immaginiPonte::cartellaImmagini(QString::fromLatin1(kCartellaCatture));
-    // The tool saves into it; a folder that cannot be made leaves the list empty.
-    if (!QDir(imagesPath).exists()) {
-        if (!QDir().mkpath(imagesPath))
-            qCDebug(logNuvole) << "Capture folder not created:" << imagesPath;
-        return;
-    }
-    aggiorna();
+    // The tool saves into it; a folder just made has nothing to list.
+    if (immaginiPonte::preparaCartella(imagesPath))
+        aggiorna();
 }
 
 DialogGeolento::~DialogGeolento() = default;
 
 QString DialogGeolento::programma()
 {
-#ifdef Q_OS_WIN
-    return cartellaProgramma::file(QString::fromLatin1(kProgramma) + QStringLiteral(".exe"));
-#else
-    return cartellaProgramma::file(QString::fromLatin1(kProgramma));
-#endif
+    return immaginiPonte::percorsoProgramma(QString::fromLatin1(kProgramma));
 }
 
 void DialogGeolento::aggiorna()
@@ -61,13 +49,7 @@ void DialogGeolento::on_pushButton_clicked()
 {
     if (m_strumentoInCorso)
         return;
-    // The wait keeps the event loop turning: the dialog takes no input meanwhile, and
-    // cannot be closed under the run.
-    m_strumentoInCorso = true;
-    setEnabled(false);
-    const programmaEsterno::Esito esito = programmaEsterno::esegui(programma(), {});
-    setEnabled(true);
-    m_strumentoInCorso = false;
+    const programmaEsterno::Esito esito = immaginiPonte::esegui(this, m_strumentoInCorso, programma());
     if (!esito.avviato)
         Prompter::current()->information(nullptr, tr("Geolento"), tr("Impossibile aprire il browser Internet"));
     aggiorna();

@@ -2,7 +2,6 @@
 #include "ui_dialognubilo.h"
 
 #include "app/mainwindow.h"
-#include "core/cartellaprogramma.h"
 #include "core/ctipielementi.h"
 #include "core/programmaesterno.h"
 #include "core/prompter.h"
@@ -10,10 +9,8 @@
 #include "pointcloud/lognuvole.h"
 
 #include <QColor>
-#include <QDir>
 #include <QGraphicsItem>
 #include <QListWidget>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <array>
@@ -28,13 +25,9 @@ DialogNubilo::DialogNubilo(QWidget* parent)
     ui->listWidget->setViewMode(QListView::IconMode);
     ui->listWidget->setResizeMode(QListView::Adjust);
     imagesPath = immaginiPonte::cartellaImmagini(QString::fromLatin1(kCartellaIstantanee));
-    // The viewer saves into it; a folder that cannot be made leaves the list empty.
-    if (!QDir(imagesPath).exists()) {
-        if (!QDir().mkpath(imagesPath))
-            qCDebug(logNuvole) << "Snapshot folder not created:" << imagesPath;
-        return;
-    }
-    aggiorna();
+    // The viewer saves into it; a folder just made has nothing to list.
+    if (immaginiPonte::preparaCartella(imagesPath))
+        aggiorna();
 }
 
 DialogNubilo::~DialogNubilo()
@@ -45,11 +38,7 @@ DialogNubilo::~DialogNubilo()
 
 QString DialogNubilo::programma()
 {
-#ifdef Q_OS_WIN
-    return cartellaProgramma::file(QString::fromLatin1(kProgramma) + QStringLiteral(".exe"));
-#else
-    return cartellaProgramma::file(QString::fromLatin1(kProgramma));
-#endif
+    return immaginiPonte::percorsoProgramma(QString::fromLatin1(kProgramma));
 }
 
 QByteArray DialogNubilo::recordPunti(const QList<CTipiElementi*>& selezione)
@@ -114,13 +103,7 @@ void DialogNubilo::on_clouds_clicked()
         }
     }
 
-    // The wait keeps the event loop turning: the dialog takes no input meanwhile, and
-    // cannot be closed under the run.
-    m_viewerInCorso = true;
-    setEnabled(false);
-    const programmaEsterno::Esito esito = programmaEsterno::esegui(programma(), {});
-    setEnabled(true);
-    m_viewerInCorso = false;
+    const programmaEsterno::Esito esito = immaginiPonte::esegui(this, m_viewerInCorso, programma());
 
     if (!esito.avviato)
         Prompter::current()->information(nullptr, tr("Nubilodir"), tr("Impossibile aprire il Nubilodir"));

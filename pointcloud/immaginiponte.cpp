@@ -1,6 +1,7 @@
 #include "pointcloud/immaginiponte.h"
 
 #include "app/mainwindow.h"
+#include "core/cartellaprogramma.h"
 #include "core/ctipolucrec.h"
 #include "core/formatter.h"
 #include "core/prompter.h"
@@ -9,6 +10,7 @@
 #include "pointcloud/lognuvole.h"
 
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,8 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPixmap>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTransform>
 #include <QtNumeric>
@@ -39,6 +43,32 @@ QString cartellaImmagini(const QString& nomeCartella)
 {
     return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation).value(0) + QLatin1Char('/')
            + nomeCartella;
+}
+
+bool preparaCartella(const QString& cartella)
+{
+    if (QDir(cartella).exists())
+        return true;
+    if (!QDir().mkpath(cartella))
+        qCDebug(logNuvole) << "Picture folder not created:" << cartella;
+    return false;
+}
+
+QString percorsoProgramma(const QString& relativo)
+{
+#ifdef Q_OS_WIN
+    return cartellaProgramma::file(relativo + QStringLiteral(".exe"));
+#else
+    return cartellaProgramma::file(relativo);
+#endif
+}
+
+programmaEsterno::Esito esegui(QDialog* dialogo, bool& inCorso, const QString& programma)
+{
+    const QScopedValueRollback<bool> corsa(inCorso, true);
+    dialogo->setEnabled(false);
+    const auto riabilita = qScopeGuard([dialogo] { dialogo->setEnabled(true); });
+    return programmaEsterno::esegui(programma, {});
 }
 
 QStringList elenca(const QString& cartella)

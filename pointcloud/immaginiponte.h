@@ -5,6 +5,7 @@
 #define IMMAGINIPONTE_H
 
 #include "core/globaliunit.h"
+#include "core/programmaesterno.h"
 
 #include <QChar>
 #include <QString>
@@ -13,6 +14,7 @@
 class CTipoPixmapRec;
 class MainWindow;
 class MyFormatter;
+class QDialog;
 class QImage;
 class QListWidget;
 class QWidget;
@@ -24,6 +26,18 @@ inline constexpr int kLarghezzaIcona = 400;
 
 // The first generic data location followed by "/" and `nomeCartella`.
 QString cartellaImmagini(const QString& nomeCartella);
+
+// The folder as above, made when it is missing (a failure leaves it missing). True when
+// it was there already: only then has it anything to list.
+bool preparaCartella(const QString& cartella);
+
+// The outside program `relativo` inside the program folder (".exe" added on Windows).
+QString percorsoProgramma(const QString& relativo);
+
+// Runs `programma` with no arguments and waits for its end. The wait turns the event
+// loop, so `dialogo` takes no input meanwhile and `inCorso` is set, for the dialog to
+// refuse being closed under the run.
+programmaEsterno::Esito esegui(QDialog* dialogo, bool& inCorso, const QString& programma);
 
 // The "*.jpg", "*.jpeg" and "*.png" files of `cartella` in any letter case, newest
 // first, equal times by name. A missing folder gives none.

@@ -186,6 +186,24 @@ private:
     const char* m_nome;
 };
 
+// Where the stand-in viewer copies the segment it finds, for the runs while this lives.
+class CopiaSegmento
+{
+public:
+    CopiaSegmento()
+        : m_percorso(m_cartella.filePath(QStringLiteral("segmento.bin")))
+        , m_ambiente("TAVEM_PONTE_SEGMENTO", QFile::encodeName(m_percorso))
+    {
+    }
+    const QString& percorso() const { return m_percorso; }
+    QByteArray letta() const { return leggiFile(m_percorso); }
+
+private:
+    QTemporaryDir m_cartella;
+    QString m_percorso;
+    Ambiente m_ambiente;
+};
+
 } // namespace
 
 class TestPonteNubilo : public QObject
@@ -222,9 +240,7 @@ private slots:
     void ilViewerLeggeIPuntiELasciaLIstantanea()
     {
         QVERIFY(installaProgramma(QStringLiteral("Nubilodir/Nubilo")));
-        QTemporaryDir temporanea;
-        const QString copia = temporanea.filePath(QStringLiteral("segmento.bin"));
-        const Ambiente uscita("TAVEM_PONTE_SEGMENTO", QFile::encodeName(copia));
+        const CopiaSegmento copia;
         Finestra f;
         MainWindow& w = f.w();
         auto* a = punto(w, {150, -20}, 300, Qt::red);
@@ -235,9 +251,9 @@ private slots:
         DialogNubilo d(&w);
         QVERIFY(d.mfiles.isEmpty());
         for (int giro = 0; giro < 2; ++giro) {
-            QFile::remove(copia);
+            QFile::remove(copia.percorso());
             pulsante(d, "clouds")->click();
-            QCOMPARE(leggiFile(copia), atteso);
+            QCOMPARE(copia.letta(), atteso);
             QVERIFY(!segmentoEsiste());
             QCOMPARE(d.mfiles, QStringList{QStringLiteral("12.5x8.3_img0.jpg")});
             QCOMPARE(lista(d)->count(), 1);
@@ -273,9 +289,7 @@ private slots:
         QFETCH(bool, segmentoLetto);
         if (installato)
             QVERIFY(installaProgramma(QStringLiteral("Nubilodir/Nubilo")));
-        QTemporaryDir temporanea;
-        const QString copia = temporanea.filePath(QStringLiteral("segmento.bin"));
-        const Ambiente uscita("TAVEM_PONTE_SEGMENTO", QFile::encodeName(copia));
+        const CopiaSegmento copia;
         const Ambiente comeFinisce("TAVEM_PONTE_FINE", fine);
         Finestra f;
         MainWindow& w = f.w();
@@ -288,7 +302,7 @@ private slots:
                        QDateTime::currentDateTime().addSecs(-3600));
         pulsante(d, "clouds")->click();
         QCOMPARE(f.prompter.informazioni, informazioni);
-        QCOMPARE(QFileInfo::exists(copia), segmentoLetto);
+        QCOMPARE(QFileInfo::exists(copia.percorso()), segmentoLetto);
         QVERIFY(!segmentoEsiste());
         QVERIFY(d.mfiles.contains(QStringLiteral("2x1_img0.jpg")));
         QCOMPARE(d.mfiles.contains(QStringLiteral("12.5x8.3_img0.jpg")), installato);
@@ -310,15 +324,13 @@ private slots:
         QVERIFY(segmentoEsiste());
 
         QVERIFY(installaProgramma(QStringLiteral("Nubilodir/Nubilo")));
-        QTemporaryDir temporanea;
-        const QString copia = temporanea.filePath(QStringLiteral("segmento.bin"));
-        const Ambiente uscita("TAVEM_PONTE_SEGMENTO", QFile::encodeName(copia));
+        const CopiaSegmento copia;
         Finestra f;
         MainWindow& w = f.w();
         w.m_list_currentSelection = {punto(w, {4, 5}, 6, Qt::red), punto(w, {7, 8}, 9, Qt::red)};
         DialogNubilo d(&w);
         pulsante(d, "clouds")->click();
-        QCOMPARE(leggiFile(copia), DialogNubilo::recordPunti(w.m_list_currentSelection));
+        QCOMPARE(copia.letta(), DialogNubilo::recordPunti(w.m_list_currentSelection));
         QVERIFY(!segmentoEsiste());
     }
 
