@@ -52,7 +52,7 @@ QByteArray DialogNubilo::recordPunti(const QList<CTipiElementi*>& selezione)
         const QColor colore = elemento->getColorItem();
         const std::array<float, kFloatPerPunto> valori = {
             float(posizione.x()), float(posizione.y()), float(elemento->quotaElemento()),
-            float(colore.redF()), float(colore.greenF()),  float(colore.blueF())};
+            float(colore.redF()), float(colore.greenF()), float(colore.blueF())};
         record.append(reinterpret_cast<const char*>(valori.data()), kBytePerPunto);
     }
     return record;
