@@ -6,6 +6,7 @@
 #include "core/ctipolucrec.h"
 #include "scene/scene.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QPainter>
 #include <QPicture>
@@ -160,10 +161,16 @@ QPicture utility::pictureFromObject(QGraphicsItem* obj, Scene* scena, const qrea
         sfondo->item->setZValue(obj->zValue() - 1);
     }
 
+    // Items a scene has not yet polished are looked up one by one in its waiting list as
+    // they leave it, which costs the square of the floor's size: both scenes polish
+    // theirs before the floor leaves them.
+    QCoreApplication::sendPostedEvents(scena, QEvent::MetaCall);
     QList<QGraphicsItem*> nascosti;
     {
         Scene temporanea(win);
         temporanea.setType(kImage);
+        // Queried once and left in the order its items came: a tree would be built for nothing.
+        temporanea.setItemIndexMethod(QGraphicsScene::NoIndex);
         if (sfondo) {
             sfondo->item->setSelected(false);
             temporanea.addItem(sfondo->item);
@@ -183,6 +190,7 @@ QPicture utility::pictureFromObject(QGraphicsItem* obj, Scene* scena, const qrea
         temporanea.render(&pittore, area, area, Qt::KeepAspectRatio);
         pittore.end();
 
+        QCoreApplication::sendPostedEvents(&temporanea, QEvent::MetaCall);
         // Both floors leave before the scene is cleared: clearing deletes what it holds.
         if (sfondo)
             sfondo->rimettiNelDisegno(scena);

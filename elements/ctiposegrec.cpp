@@ -482,11 +482,8 @@ QRectF CTipoSegRec::boundingRect() const
             r.setHeight(kLatoMinimoTraccia);
         return r;
     }
-    if (s && s->type() == kImage) {
-        if (pen().widthF() < 1)
-            return shape().controlPointRect();
-        return QGraphicsLineItem::boundingRect();
-    }
+    if (s && s->type() == kImage)
+        return limitiImmagine();
     // Any pen takes the bounds of the pick outline at the zoom the scene prepared the
     // segments for (the line item's own bounds of a pen with a width ask for the same
     // shape). Compared value by value, so that no change of the line, the pen or that
@@ -495,7 +492,7 @@ QRectF CTipoSegRec::boundingRect() const
     const qreal penna = pen().widthF();
     const qreal scala = scalaLimiti();
     LimitiPresa& c = m_limitiPresa;
-    const bool uguali = c.validi && c.linea.x1() == linea.x1() && c.linea.y1() == linea.y1()
+    const bool uguali = c.validi && !c.immagine && c.linea.x1() == linea.x1() && c.linea.y1() == linea.y1()
                         && c.linea.x2() == linea.x2() && c.linea.y2() == linea.y2() && c.penna == penna
                         && c.scala == scala;
     if (!uguali) {
@@ -503,6 +500,32 @@ QRectF CTipoSegRec::boundingRect() const
         c.penna = penna;
         c.scala = scala;
         c.limiti = limitiTratto(linea, (penna * kMetaPenna + kPixelPresa) * scala);
+        c.immagine = false;
+        c.validi = true;
+    }
+    return c.limiti;
+}
+
+QRectF CTipoSegRec::limitiImmagine() const
+{
+    // A recording asks for them several times per segment: the stroke is made once.
+    const QLineF linea = line();
+    const QPen p = pen();
+    const bool senzaPenna = p == QPen(Qt::NoPen);
+    LimitiPresa& c = m_limitiPresa;
+    const bool uguali = c.validi && c.immagine && c.linea.x1() == linea.x1() && c.linea.y1() == linea.y1()
+                        && c.linea.x2() == linea.x2() && c.linea.y2() == linea.y2() && c.penna == p.widthF()
+                        && c.estremi == p.capStyle() && c.giunzioni == p.joinStyle()
+                        && c.angoloMassimo == p.miterLimit() && c.senzaPenna == senzaPenna;
+    if (!uguali) {
+        c.linea = linea;
+        c.penna = p.widthF();
+        c.estremi = p.capStyle();
+        c.giunzioni = p.joinStyle();
+        c.angoloMassimo = p.miterLimit();
+        c.senzaPenna = senzaPenna;
+        c.limiti = p.widthF() < 1 ? shape().controlPointRect() : QGraphicsLineItem::boundingRect();
+        c.immagine = true;
         c.validi = true;
     }
     return c.limiti;

@@ -233,13 +233,21 @@ private:
     QRectF limitiDisegnati() const;
     // The bounds of the pick outline with what they were made of: the scene asks for them
     // at every repaint and index update, and stroking the line is what costs.
+    // A scene that makes an image or a recording asks for the stroke's own bounds, which
+    // depend on the pen's ends and joins too; `immagine` tells those apart.
     struct LimitiPresa {
         QLineF linea;
         qreal penna = 0;
         qreal scala = 0;
+        qreal angoloMassimo = 0;
         QRectF limiti;
+        Qt::PenCapStyle estremi = Qt::SquareCap;
+        Qt::PenJoinStyle giunzioni = Qt::BevelJoin;
+        bool immagine = false;
+        bool senzaPenna = false;
         bool validi = false;
     };
+    QRectF limitiImmagine() const;
     mutable LimitiPresa m_limitiPresa;
 };
 

@@ -50,7 +50,8 @@ DbDumper::DbDumper(Scene* scene, CTipoLucRec* layerCorrente, DialogReadWriteDxfD
 
 DbDumper::~DbDumper()
 {
-    QCoreApplication::processEvents();
+    // No event processing here: it would repaint the whole imported drawing before the
+    // import returns; the view paints it once control is back in the event loop.
     qCDebug(logScambio) << "Destroy Dumper";
 }
 

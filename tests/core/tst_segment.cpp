@@ -771,6 +771,60 @@ private Q_SLOTS:
         QVERIFY(s->boundingRect().height() > primaDelloZoom.height());
     }
 
+    // In a scene that makes an image or a recording the bounds are the stroke's own: after
+    // any change of the line or the pen they are those of a segment made afresh with the
+    // same line and pen, and back in the drawing the pick band's again.
+    void imageSceneBoundsFollowLineAndPen_data()
+    {
+        QTest::addColumn<QLineF>("linea");
+        QTest::addColumn<qreal>("larghezza");
+        QTest::addColumn<int>("estremi");
+        QTest::addColumn<int>("stile");
+        QTest::newRow("line moved") << QLineF(-30, 10, 40, 90) << 0.5 << int(Qt::SquareCap) << int(Qt::SolidLine);
+        QTest::newRow("wider pen") << QLineF(0, 0, 100, 0) << 6.0 << int(Qt::SquareCap) << int(Qt::SolidLine);
+        QTest::newRow("flat ends") << QLineF(0, 0, 100, 0) << 0.5 << int(Qt::FlatCap) << int(Qt::SolidLine);
+        QTest::newRow("round ends, wide") << QLineF(0, 0, 100, 30) << 4.0 << int(Qt::RoundCap) << int(Qt::SolidLine);
+        QTest::newRow("no pen") << QLineF(0, 0, 100, 0) << 1.0 << int(Qt::SquareCap) << int(Qt::NoPen);
+    }
+
+    void imageSceneBoundsFollowLineAndPen()
+    {
+        QFETCH(QLineF, linea);
+        QFETCH(qreal, larghezza);
+        QFETCH(int, estremi);
+        QFETCH(int, stile);
+        FinestraSegmenti win;
+        Scene immagine(&win);
+        immagine.setType(kImage);
+        auto* s = new CTipoSegRec(static_cast<QGraphicsItem*>(nullptr), &win);
+        s->setLine(QLineF(0, 0, 100, 0));
+        QPen sottile = s->pen();
+        sottile.setWidthF(0.5);
+        s->setPen(sottile);
+        immagine.addItem(s);
+        const QRectF prima = s->boundingRect();
+
+        QPen p = s->pen();
+        p.setWidthF(larghezza);
+        p.setCapStyle(Qt::PenCapStyle(estremi));
+        p.setStyle(Qt::PenStyle(stile));
+        s->setPen(p);
+        s->setLine(linea);
+        auto* nuovo = new CTipoSegRec(static_cast<QGraphicsItem*>(nullptr), &win);
+        nuovo->setLine(linea);
+        nuovo->setPen(p);
+        immagine.addItem(nuovo);
+        QCOMPARE(s->boundingRect(), nuovo->boundingRect());
+        QVERIFY(s->boundingRect() != prima);
+
+        immagine.removeItem(s);
+        win.getScene()->addItem(s);
+        const QRectF banda = s->shape().controlPointRect();
+        constexpr qreal kCapello = 1e-4;
+        QVERIFY(s->boundingRect().contains(banda));
+        QVERIFY(banda.adjusted(-kCapello, -kCapello, kCapello, kCapello).contains(s->boundingRect()));
+    }
+
     void parallelOffsetGoesToTheSameSide_data()
     {
         QTest::addColumn<QLineF>("linea");
