@@ -175,6 +175,10 @@ private slots:
 
         prima->trasla(10, -5);
         QCOMPARE(prima->planeNode()->getPosition(), Ogre::Vector3(10, 120, -5));
+        // A drag in the plan carries the plane too.
+        prima->setPos(prima->pos() + QPointF(5, 5));
+        QCOMPARE(prima->planeNode()->getPosition(), Ogre::Vector3(15, 120, 0));
+        prima->setPos(prima->pos() - QPointF(5, 5));
         // A new height keeps the move.
         win.piano->setVediSezioneCloud(true);
         win.vista->modificaAltezzaSezione(80);
