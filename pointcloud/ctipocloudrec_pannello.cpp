@@ -226,6 +226,7 @@ QVariant CTipoCloudRec::itemChange(GraphicsItemChange change, const QVariant& va
             gruppo->trasla(float(spostamento.x()), 0, float(spostamento.y()), aggiorna);
         // The groups moved the centre too: the rectangle's holds.
         setCentro(float(c.x()), 0, float(c.y()));
+        seguiPianoSezione();
         needRecalculate();
         if (win && !m_gruppi.isEmpty())
             win->usaRenderOneFrame();
