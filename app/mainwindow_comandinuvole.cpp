@@ -7,6 +7,7 @@
 #include "core/globaliunit.h"
 #include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
+#include "view3d/ogre3dwin.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ bool unaNuvolaSelezionata(const MainWindow& win)
 
 void MainWindow::on_actionNuvola_di_Punti_triggered()
 {
-    nonDisponibile::comando(ui->actionNuvola_di_Punti);
+    Ogre3DWin::readFileXYZClouds(this);
 }
 
 void MainWindow::on_actionImmagine_da_Cloud_triggered()
