@@ -10,6 +10,7 @@
 #include "view3d/ogre3dwin.h"
 
 #include <OgreEntity.h>
+#include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <QGraphicsScene>
@@ -39,6 +40,9 @@ CTipoCloudRec::~CTipoCloudRec()
         qCDebug(logNuvole) << "Dtor Cloud con scene!";
     else
         destroySectionPlane();
+    // After the engine a mesh cannot be freed safely: it is left to the process.
+    if (m_pianoMesh && !Ogre::MeshManager::getSingletonPtr())
+        new Ogre::MeshPtr(std::move(m_pianoMesh));
     qDeleteAll(m_gruppi);
     m_gruppi.clear();
 }
@@ -173,9 +177,10 @@ void CTipoCloudRec::aggiornaPos()
 
 void CTipoCloudRec::riadatta()
 {
-    const QRectF pianta = utility::projectToZ0(calcolaBoundingBox());
-    const QRectF locale = mapRectFromScene(pianta.normalized());
-    setRect(locale);
+    // Without points the box is inverted: the rectangle stays as it is.
+    const Ogre::AxisAlignedBox box = calcolaBoundingBox();
+    if (box.getMinimum().x <= box.getMaximum().x && box.getMinimum().z <= box.getMaximum().z)
+        setRect(mapRectFromScene(utility::projectToZ0(box).normalized()));
     const QPointF c = mapToScene(rect().center());
     setCentro(float(c.x()), 0, float(c.y()));
     aggiornaPos();
@@ -338,6 +343,12 @@ void CTipoCloudRec::update3D()
         else
             gruppo->deleteSupInfPoints(h, sotto);
     }
+}
+
+Ogre::Entity* CTipoCloudRec::add3D()
+{
+    update3D();
+    return get3DOgreModel();
 }
 
 void CTipoCloudRec::removeFrom3D()

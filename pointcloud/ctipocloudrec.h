@@ -53,6 +53,8 @@ public:
     // cloud must not stay visible there. Undo puts them back through update3D.
     void removeFrom3D() override;
     void update3D() override;
+    // Back from a deletion: the entities and plane built again.
+    Ogre::Entity* add3D() override;
     void aggiornaPos() override;
     // Turns the groups about the vertical by `angle` (plan degrees) and keeps rotazioneZ.
     void ruotaCloud(const Ogre::Vector3& centre, qreal angle, bool combina);
