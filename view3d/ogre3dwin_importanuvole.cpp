@@ -19,11 +19,9 @@
 #include "pointcloud/ovisepointcloud.h"
 #include "scene/scene.h"
 #include "view3d/dockwidget3dwin.h"
-#include "ui_dialogprogressbar.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QProgressBar>
 #include <QStandardPaths>
 #include <QTime>
 #include <QToolButton>
@@ -68,11 +66,11 @@ private:
     bool m_prima;
 };
 
-// The progress window of one import: window-modal over the main window, busy at first.
+// The progress window of one import: window-modal over the main window, busy at first
+// (as its form has it).
 std::unique_ptr<DialogProgressBar> apriAvanzamento(MainWindow* win)
 {
     auto progress = std::make_unique<DialogProgressBar>(win);
-    progress->ui->progressBar->setRange(0, 0);
     progress->setWindowModality(Qt::WindowModal);
     progress->open();
     progress->show();

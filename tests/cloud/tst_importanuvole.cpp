@@ -61,11 +61,18 @@ struct Finestra {
 
     explicit Finestra(bool con3D)
     {
-        if (con3D)
+        if (con3D) {
             vista = std::make_unique<Vista3DInMemoria>(f.win.get());
+            vista->vista->createDefaultMaterials();
+        }
     }
+    // The clouds' meshes and the section material go while the engine is still there.
     ~Finestra()
     {
+        if (vista) {
+            vista->vista->clear3DModel();
+            f.w().setColorSection(Ogre::MaterialPtr());
+        }
         vista.reset();
         m_ogreApp = nullptr;
     }
