@@ -128,7 +128,10 @@ int main(int argc, char** argv)
         << " entity: " << ms(comando) << "; plan section painted: " << ms(sezione) << "; together "
         << ms(comando + sezione) << " (target < " << kTargetImportazioneMs << " ms)\n";
 
+    // The clouds' meshes and the section material go while the engine is still there.
     win.setWindowModified(false);
+    vista->clear3DModel();
+    win.setColorSection(Ogre::MaterialPtr());
     win.setMainOgre3D(nullptr);
     m_ogreApp = nullptr;
     delete vista;
