@@ -9,6 +9,7 @@
 #include "core/utilitytavem.h"
 #include "pointcloud/dialoggeolento.h"
 #include "pointcloud/dialognubilo.h"
+#include "view3d/ogre3dwin.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool unaNuvolaSelezionata(const MainWindow& win)
 
 void MainWindow::on_actionNuvola_di_Punti_triggered()
 {
-    nonDisponibile::comando(ui->actionNuvola_di_Punti);
+    Ogre3DWin::readFileXYZClouds(this);
 }
 
 void MainWindow::on_actionImmagine_da_Cloud_triggered()

@@ -24,6 +24,7 @@
 #include "scene/mypuntographicitem.h"
 #include "scene/scene.h"
 #include "view3d/cameraitem.h"
+#include "view3d/ogre3dwin.h"
 
 #include <QStackedWidget>
 #include <QToolButton>
@@ -273,8 +274,10 @@ void MainWindow::on_toolButton_dxf_clicked()
 
 void MainWindow::on_toolButton_cloud_clicked()
 {
-    // The kind's tool says that point clouds are not available yet, importing them too.
     scegliTipo(*this, kStrumentoNuvole);
+    // In drawing mode the cloud tool brings a new cloud in.
+    if (modoDisegno)
+        Ogre3DWin::readFileXYZClouds(this);
 }
 
 void MainWindow::on_toolButton_Disegna_clicked()

@@ -204,6 +204,9 @@ void MainWindow::terminaRendering3D()
 void MainWindow::chiudiVista3D()
 {
     // Another window's view (a second document window in the same process) stays.
-    if (m_ogreApp && m_ogreApp->getMainWindow() == this)
+    if (m_ogreApp && m_ogreApp->getMainWindow() == this) {
+        // The section material is the engine's: released after it, it would crash.
+        setColorSection(Ogre::MaterialPtr());
         delete m_ogreApp;
+    }
 }

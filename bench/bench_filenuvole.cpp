@@ -2,6 +2,7 @@
 // format 3 (written here) read point by point as the import reads it, and a point group
 // of as many points written to its ".cldc" file and read back.
 // Targets: LAS read under 3 s; ".cldc" write and read under 2 s each.
+#include "bench/lasbench.h"
 #include "bench/misurebench.h"
 #include "platform/las/lettorelas.h"
 #include "pointcloud/ovisepointcloud.h"
@@ -11,65 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QtEndian>
 
 #include <cstring>
-
-namespace {
-
-constexpr int kRecordFormato3 = 34;
-constexpr int kIntestazione12 = 227;
-constexpr int kPuntiPerBlocco = 1 << 16;
-
-template <typename T>
-void metti(char* dati, T valore)
-{
-    const T le = qToLittleEndian(valore);
-    std::memcpy(dati, &le, sizeof le);
-}
-
-// A 1.2 header and `n` format-3 records on a grid, written block by block.
-bool scriviLas(const QString& percorso, quint32 n)
-{
-    QFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray h(kIntestazione12, '\0');
-    char* d = h.data();
-    std::memcpy(d, "LASF", 4);
-    d[24] = 1;
-    d[25] = 2;
-    metti<quint16>(d + 94, kIntestazione12);
-    metti<quint32>(d + 96, kIntestazione12);
-    d[104] = 3;
-    metti<quint16>(d + 105, kRecordFormato3);
-    metti<quint32>(d + 107, n);
-    for (int i = 0; i < 3; ++i)
-        metti<double>(d + 131 + 8 * i, 0.001);
-    metti<double>(d + 179, 1000.0);
-    if (file.write(h) != h.size())
-        return false;
-    QByteArray blocco;
-    for (quint32 inizio = 0; inizio < n; inizio += kPuntiPerBlocco) {
-        const quint32 quanti = std::min<quint32>(kPuntiPerBlocco, n - inizio);
-        blocco.fill('\0', qsizetype(quanti) * kRecordFormato3);
-        for (quint32 k = 0; k < quanti; ++k) {
-            const quint32 i = inizio + k;
-            char* r = blocco.data() + qsizetype(k) * kRecordFormato3;
-            metti<qint32>(r, qint32(i % 10000) * 10);
-            metti<qint32>(r + 4, qint32(i / 10000) * 10);
-            metti<qint32>(r + 8, qint32(i % 997));
-            metti<quint16>(r + 28, quint16(i));
-            metti<quint16>(r + 30, quint16(i >> 3));
-            metti<quint16>(r + 32, quint16(i >> 7));
-        }
-        if (file.write(blocco) != blocco.size())
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -83,7 +27,7 @@ int main(int argc, char** argv)
     const QString las = dir.filePath(QStringLiteral("rilievo.las"));
     QElapsedTimer timer;
     timer.start();
-    if (!scriviLas(las, punti)) {
+    if (!lasBench::scrivi(las, punti)) {
         out << "cannot write " << las << "\n";
         return 1;
     }

@@ -178,6 +178,12 @@ public:
         larghezzaPannello = dialogo.getSizePanel();
         return scelto ? dialogo.selectedFiles().value(0) : QString();
     }
+
+    QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                              const QString& filter) override
+    {
+        return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
+    }
 };
 }
 
@@ -185,6 +191,12 @@ QString Prompter::openFileNamePreview(QWidget*, const QString& caption, const QS
                                       int&, const QList<QUrl>&)
 {
     return openFileName(caption, folder, filter);
+}
+
+QStringList Prompter::openFileNames(QWidget*, const QString& caption, const QString& folder, const QString& filter)
+{
+    const QString percorso = openFileName(caption, folder, filter);
+    return percorso.isEmpty() ? QStringList() : QStringList{percorso};
 }
 
 Prompter* Prompter::current()

@@ -69,6 +69,11 @@ public:
     // prompter that shows no dialog answers through openFileName.
     virtual QString openFileNamePreview(QWidget* parent, const QString& caption, const QString& folder,
                                         const QString& filter, int& larghezzaPannello, const QList<QUrl>& cartelle);
+    // The open chooser that takes several files at once, over `parent`: the chosen paths
+    // in the order given, or an empty list when the user cancels. A prompter that shows
+    // no dialog answers through openFileName, with one file or none.
+    virtual QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                                      const QString& filter);
     // The first suffix a filter such as "Documenti (*.tvmc)" lists, without its dot;
     // empty when it lists none.
     static QString suffissoDelFiltro(const QString& filter);

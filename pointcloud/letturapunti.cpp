@@ -9,6 +9,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -29,6 +30,16 @@ QStringList campi(const QString& riga)
     else if (c.size() > kCampiConIntensita)
         c = c.mid(0, kCampiUsati);
     return c;
+}
+
+bool finito(const Ogre::Vector3& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+bool finito(const float p[3])
+{
+    return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]);
 }
 
 bool haXYZ(const QStringList& c)
@@ -61,18 +72,21 @@ int LetturaPunti::scanFileXYZ(const QString& path, Ogre::AxisAlignedBox& box, fl
     }
     box.setNull();
     QTextStream in(&file);
-    int n = 0;
+    qint64 n = 0;
     QString riga;
     while (in.readLineInto(&riga)) {
         const QStringList c = campi(riga);
         if (c.size() <= 2 || !haXYZ(c))
             continue;
         const float x = c.at(0).toFloat(), y = c.at(1).toFloat(), z = c.at(2).toFloat();
-        box.merge(Ogre::Vector3(x * fattore, z * fattore, -y * fattore));
+        const Ogre::Vector3 p(x * fattore, z * fattore, -y * fattore);
+        // "inf" or an overflowing number would make the whole box infinite.
+        if (finito(p))
+            box.merge(p);
         if (++n % kPassoEventi == 0)
             QCoreApplication::processEvents();
     }
-    return n;
+    return int(std::min<qint64>(n, std::numeric_limits<int>::max()));
 }
 
 void LetturaPunti::applicaOffset(Ogre::AxisAlignedBox& box)
@@ -88,7 +102,7 @@ void LetturaPunti::applicaOffset(Ogre::AxisAlignedBox& box)
 
 bool LetturaPunti::leggiTesto(const QString& path, Punti& punti, Ogre::AxisAlignedBox& box)
 {
-    scanFileXYZ(path, box, float(m_fattore));
+    punti.annunciati = quint64(std::max(0, scanFileXYZ(path, box, float(m_fattore))));
     applicaOffset(box);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -109,13 +123,17 @@ bool LetturaPunti::leggiTesto(const QString& path, Punti& punti, Ogre::AxisAlign
                 conColori = true;
             }
         }
-        if (!haXYZ(c))
+        if (!haXYZ(c)) {
+            avanza(punti);
             continue;
+        }
         const double x = c.at(0).toDouble(), y = c.at(1).toDouble(), z = c.at(2).toDouble();
         const float p[3] = {float(x * m_fattore - m_offset.x), float(z * m_fattore - m_offset.y),
                             float(-y * m_fattore - m_offset.z)};
-        if (!tieni(p, ultimo))
+        if (!tieni(p, ultimo)) {
+            avanza(punti);
             continue;
+        }
         // Once a line has given colours every kept point carries one, black before the
         // first coloured line, so that positions and colours stay in step.
         if (conColori && punti.colori.size() < punti.numero())
@@ -123,12 +141,15 @@ bool LetturaPunti::leggiTesto(const QString& path, Punti& punti, Ogre::AxisAlign
         punti.posizioni.insert(punti.posizioni.end(), p, p + 3);
         if (conColori)
             punti.colori.push_back(parolaColore(colore[0], colore[1], colore[2]));
+        avanza(punti);
     }
     return true;
 }
 
 bool LetturaPunti::tieni(const float p[3], float ultimo[3]) const
 {
+    if (!finito(p))
+        return false;
     if (!(std::fabs(p[0] - ultimo[0]) > m_distanza || std::fabs(p[1] - ultimo[1]) > m_distanza
           || std::fabs(p[2] - ultimo[2]) > m_distanza))
         return false;
@@ -140,8 +161,11 @@ Ogre::AxisAlignedBox LetturaPunti::calcolaBoxLas(LettoreLas& lettore, float fatt
 {
     Ogre::AxisAlignedBox box;
     PuntoLas punto;
-    while (lettore.leggiPunto(punto))
-        box.merge(Ogre::Vector3(float(punto.x * fattore), float(punto.z * fattore), float(-punto.y * fattore)));
+    while (lettore.leggiPunto(punto)) {
+        const Ogre::Vector3 p(float(punto.x * fattore), float(punto.z * fattore), float(-punto.y * fattore));
+        if (finito(p))
+            box.merge(p);
+    }
     lettore.riavvolgi();
     return box;
 }
@@ -156,13 +180,19 @@ bool LetturaPunti::leggiLas(const QString& path, float scalaColori, Punti& punti
     }
     const IntestazioneLas& testa = lettore.intestazione();
     const double f = m_fattore;
-    if (testa.massimo[0] - testa.minimo[0] < 1) {
+    // A damaged header (bounds inverted or not numbers) is not trusted either.
+    bool limitiValidi = true;
+    for (int i = 0; i < 3; ++i)
+        limitiValidi = limitiValidi && std::isfinite(testa.minimo[i] * f) && std::isfinite(testa.massimo[i] * f)
+                       && testa.minimo[i] <= testa.massimo[i];
+    if (!limitiValidi || testa.massimo[0] - testa.minimo[0] < 1) {
         box = calcolaBoxLas(lettore, float(f));
     } else {
         box.setExtents(float(testa.minimo[0] * f), float(testa.minimo[2] * f), float(-testa.massimo[1] * f),
                        float(testa.massimo[0] * f), float(testa.massimo[2] * f), float(-testa.minimo[1] * f));
     }
     applicaOffset(box);
+    punti.annunciati = lettore.numeroPunti();
     const bool conColori = lettore.haColori();
     punti.posizioni.reserve(size_t(lettore.numeroPunti()) * 3);
     if (conColori)
@@ -173,12 +203,13 @@ bool LetturaPunti::leggiLas(const QString& path, float scalaColori, Punti& punti
         ++punti.letti;
         const float p[3] = {float(punto.x * f - m_offset.x), float(punto.z * f - m_offset.y),
                             float(-punto.y * f - m_offset.z)};
-        if (!tieni(p, ultimo))
-            continue;
-        punti.posizioni.insert(punti.posizioni.end(), p, p + 3);
-        if (conColori)
-            punti.colori.push_back(
-                parolaColore(punto.rosso / scalaColori, punto.verde / scalaColori, punto.blu / scalaColori));
+        if (tieni(p, ultimo)) {
+            punti.posizioni.insert(punti.posizioni.end(), p, p + 3);
+            if (conColori)
+                punti.colori.push_back(
+                    parolaColore(punto.rosso / scalaColori, punto.verde / scalaColori, punto.blu / scalaColori));
+        }
+        avanza(punti);
     }
     if (!lettore.errore().isEmpty()) {
         errore = lettore.errore();

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <vector>
 
 class LetturaPunti
@@ -22,13 +23,19 @@ public:
         std::vector<float> posizioni;
         std::vector<quint32> colori;
         quint64 letti = 0;
+        // The points the file announces: its point lines, or the LAS header's count.
+        quint64 annunciati = 0;
         quint64 numero() const { return posizioni.size() / 3; }
     };
+    // Told after every point read: the points read and announced so far in the file,
+    // and the points kept of it.
+    using Avanzamento = std::function<void(quint64 letti, quint64 annunciati, quint64 tenuti)>;
 
     // `fattore`: centimetres per file unit; `distanza`: minimum distance (cm);
     // `centra`: the first file's box centre (its bottom for the height) goes to the origin
     // and every later file of the import moves with it.
     LetturaPunti(double fattore, float distanza, bool centra);
+    void setAvanzamento(Avanzamento avanzamento) { m_avanzamento = std::move(avanzamento); }
 
     // Counts the point lines of a text file and fills their box (3D axes, no offset);
     // -1 when the file cannot be opened.
@@ -58,6 +65,13 @@ private:
     double m_fattore;
     float m_distanza;
     bool m_centra;
+    void avanza(const Punti& punti) const
+    {
+        if (m_avanzamento)
+            m_avanzamento(punti.letti, punti.annunciati, punti.numero());
+    }
+
+    Avanzamento m_avanzamento;
     bool m_primo = true;
     Ogre::Vector3 m_offset = Ogre::Vector3::ZERO;
 };

@@ -331,3 +331,23 @@ void OViSEPointcloud::allocaPunti(quint64 n)
     }
     m_flags = BitArray(qint32(n));
 }
+
+bool OViSEPointcloud::copiaPunti(quint64 n, const float* points, const quint32* colours)
+{
+    if (n > kMassimoPunti) {
+        qCWarning(logNuvole) << "gruppo di" << n << "punti rifiutato";
+        return false;
+    }
+    liberaArray();
+    if (n > 0) {
+        m_points = new float[n * kFloatPerPunto];
+        std::memcpy(m_points, points, n * kBytePosizione);
+        if (colours) {
+            m_colours = new quint32[n];
+            std::memcpy(m_colours, colours, n * kByteColore);
+        }
+    }
+    m_flags = BitArray(qint32(n));
+    m_pointCount = m_displayCount = n;
+    return true;
+}

@@ -114,6 +114,10 @@ public:
     // New arrays for n points and n colour words and n set flags; the counts and the
     // buffers stay as they are (the caller fills the arrays, then `setNumPoints`).
     void allocaPunti(quint64 n);
+    // The import's points: new arrays holding copies of n points and, when `colours` is
+    // not null, n colour words; every flag set; no mesh (the 3D view makes it when it
+    // shows the group). False, the group unchanged, above kMassimoPunti.
+    bool copiaPunti(quint64 n, const float* points, const quint32* colours);
 
 private:
     void creaMesh(const std::string& meshName, const std::string& resourceGroup, quint64 vertici);

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -44,12 +44,15 @@ struct Cella {
     }
 };
 
-struct HashCella {
-    size_t operator()(const Cella& c) const
+// A point to thin: its cell and its index; ordered by cell, then by index.
+struct VoceCella {
+    Cella cella;
+    quint64 indice;
+    bool operator<(const VoceCella& o) const
     {
-        size_t h = std::hash<qint64>()(c.x);
-        h = h * 1000003u ^ std::hash<qint64>()(c.y);
-        return h * 1000003u ^ std::hash<qint64>()(c.z);
+        if (!(cella == o.cella))
+            return cella < o.cella;
+        return indice < o.indice;
     }
 };
 
@@ -133,11 +136,22 @@ quint64 OViSEPointcloud::riduciPunti(double cell, const QVector<poly3D>& regions
     // Without a positive cell there is no grid: every point stays.
     const bool senzaGriglia = !(cell > 0);
     const double base = quotaBaseOwner();
+    // Without a mesh nothing is shown: only the flags and the count are wanted.
+    const bool mostrare = m_mesh && m_mesh->sharedVertexData;
     std::vector<float> posizioni;
     std::vector<quint32> colori;
-    // The cells are looked up by hash; their order (x cell, then y, then z) is restored
-    // once, when the representatives are appended.
-    std::unordered_map<Cella, quint64, HashCella> rappresentanti;
+    quint64 n = 0;
+    auto aggiungi = [&](quint64 i) {
+        ++n;
+        if (!mostrare)
+            return;
+        posizioni.insert(posizioni.end(), &m_points[i * 3], &m_points[i * 3 + 3]);
+        if (m_colours)
+            colori.push_back(m_colours[i]);
+    };
+    // The points to thin with their cells, sorted once by cell (x, then y, then z) and
+    // within a cell by their order: each cell is then walked as the points come.
+    std::vector<VoceCella> daRidurre;
     for (quint64 c = 0; c < m_pointCount; ++c) {
         if (c % kPassoEventi == 0)
             QCoreApplication::processEvents();
@@ -145,38 +159,34 @@ quint64 OViSEPointcloud::riduciPunti(double cell, const QVector<poly3D>& regions
         const bool dentro = regions.isEmpty() ? false : dentroRegioni(regions, c, base);
         if (senzaGriglia || dentro != outside) {
             m_flags.set(qint32(c));
-            posizioni.insert(posizioni.end(), p, p + 3);
-            if (m_colours)
-                colori.push_back(m_colours[c]);
+            aggiungi(c);
             continue;
         }
         m_flags.clear(qint32(c));
-        const Cella chiave{indiceCella(p[0], cell), indiceCella(p[1], cell), indiceCella(p[2], cell)};
-        auto trovato = rappresentanti.find(chiave);
-        if (trovato == rappresentanti.end()) {
-            rappresentanti.emplace(chiave, c);
-            m_flags.set(qint32(c));
-            continue;
-        }
-        const float* r = &m_points[trovato->second * 3];
-        const double dx = double(p[0]) - r[0], dy = double(p[1]) - r[1], dz = double(p[2]) - r[2];
-        if (std::sqrt(dx * dx + dy * dy + dz * dz) > cell) {
-            trovato->second = c;
-            m_flags.set(qint32(c));
-        }
+        daRidurre.push_back({{indiceCella(p[0], cell), indiceCella(p[1], cell), indiceCella(p[2], cell)}, c});
     }
-    std::vector<std::pair<Cella, quint64>> ordinati(rappresentanti.begin(), rappresentanti.end());
-    std::sort(ordinati.begin(), ordinati.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    posizioni.reserve(posizioni.size() + ordinati.size() * 3);
-    for (const auto& voce : ordinati) {
-        posizioni.insert(posizioni.end(), &m_points[voce.second * 3], &m_points[voce.second * 3 + 3]);
-        if (m_colours)
-            colori.push_back(m_colours[voce.second]);
+    std::sort(daRidurre.begin(), daRidurre.end());
+    for (size_t inizio = 0; inizio < daRidurre.size();) {
+        // The first point of a cell is its representative; a later one farther than the
+        // cell from it takes its place, the replaced one keeping its flag.
+        quint64 rappresentante = daRidurre[inizio].indice;
+        m_flags.set(qint32(rappresentante));
+        size_t k = inizio + 1;
+        for (; k < daRidurre.size() && daRidurre[k].cella == daRidurre[inizio].cella; ++k) {
+            const float* p = &m_points[daRidurre[k].indice * 3];
+            const float* r = &m_points[rappresentante * 3];
+            const double dx = double(p[0]) - r[0], dy = double(p[1]) - r[1], dz = double(p[2]) - r[2];
+            if (std::sqrt(dx * dx + dy * dy + dz * dz) > cell) {
+                rappresentante = daRidurre[k].indice;
+                m_flags.set(qint32(rappresentante));
+            }
+        }
+        aggiungi(rappresentante);
+        inizio = k;
     }
-    const quint64 n = posizioni.size() / 3;
     qCDebug(logNuvole) << "riduzione:" << n << m_pointCount;
-    mostra(posizioni, colori);
+    if (mostrare)
+        mostra(posizioni, colori);
     return n;
 }
 

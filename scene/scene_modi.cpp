@@ -40,7 +40,6 @@ struct StrumentoMancante {
 
 const StrumentoMancante kStrumentiMancanti[] = {
     {kSelectImage, QT_TRANSLATE_NOOP("Scene", "Immagini")},
-    {kSelectCloud, QT_TRANSLATE_NOOP("Scene", "Nuvole di punti")},
     {kIntersezioneDiagonali, QT_TRANSLATE_NOOP("Scene", "Intersezione diagonali")},
 };
 }

@@ -17,6 +17,7 @@
 #include <OgreTexture.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -36,6 +37,8 @@ class CTipoObjRec;
 class CTipoRetRec;
 class CTipoScalaRec;
 class CTipoSolSpezRec;
+class DialogProgressBar;
+class LettoreLas;
 class cameraItem;
 class camListener;
 class myCameraMan;
@@ -250,6 +253,25 @@ public:
     int contatoreMuri() const { return m_contatoreMuri; }
     int contatoreSolidi() const { return m_contatoreSolidi; }
     int contatoreLuci() const { return m_contatoreLuci; }
+
+    // ---- point-cloud import (ogre3dwin_importanuvole.cpp) ------------------------------
+    // The import works on the window and, when one exists, this view: a window whose 3D
+    // view could not start still gets the cloud, drawn in the plan alone.
+    // "Nuvola di Punti ...": the chosen point files become one cloud on the active floor.
+    static void readFileXYZClouds(MainWindow* win);
+    // The chosen ".cldc" group files become one cloud on the active floor.
+    static void loadPointCloud(MainWindow* win, const QStringList& files);
+    // Point lines of a text file and their box (3D axes, no offset); -1 when it cannot
+    // be opened.
+    static int scanFileXYZ(const QString& path, Ogre::AxisAlignedBox& box, float fattore);
+    // The box of every point of an open LAS reader, in the 3D axes; the reader is left
+    // at its first point.
+    static Ogre::AxisAlignedBox calcolaBoxLas(LettoreLas& lettore, qreal fattore);
+    // The progress window at the start of a file and while it is read.
+    static void initProgress(DialogProgressBar* progress, int letti, const QString& path, int file, int numeroFile,
+                             int inseriti);
+    static void updateProgress(DialogProgressBar* progress, qint64 letti, qint64 totale, int inizioMs,
+                               qint64 inseriti, qint64 passo);
 
 Q_SIGNALS:
     // A key or a wheel notch of the manual style moved or turned the camera: the plan's

@@ -532,7 +532,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pulsante");
         QTest::addColumn<QString>("nome");
         QTest::newRow("image") << "toolButton_Immagini" << "Immagini";
-        QTest::newRow("point cloud") << "toolButton_cloud" << "Nuvole di punti";
     }
 
     // A tool that cannot draw says so on the status bar when chosen and again at the

@@ -492,7 +492,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("comando");
 
-        for (const char* nome : {"actionNuvola_di_Punti"})
+        for (const char* nome : {"actionInverti_disegno"})
             QTest::newRow(nome) << QByteArray(nome);
     }
     void missingDialogsSayNotAvailable()

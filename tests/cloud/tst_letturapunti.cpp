@@ -2,14 +2,12 @@
 // while reading, and the centring shared by the files of one import.
 #include "platform/las/lettorelas.h"
 #include "pointcloud/letturapunti.h"
+#include "tests/cloud/filelasprova.h"
 #include "tests/testrunner.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
-
-#include <cstring>
 
 #include <array>
 #include <vector>
@@ -17,40 +15,7 @@
 namespace tst_letturapunti {
 namespace {
 
-template <typename T>
-void metti(QByteArray& dati, int posizione, T valore)
-{
-    const T le = qToLittleEndian(valore);
-    std::memcpy(dati.data() + posizione, &le, sizeof le);
-}
-
-// A LAS 1.2 file of point format 2 (colours at byte 20), scale 0.01, offset 0, with
-// header bounds all 0 so that the box comes from the points.
-QByteArray fileLas(const QList<std::array<qint32, 6>>& punti, quint8 formato = 2)
-{
-    constexpr int kIntestazione = 227;
-    constexpr int kRecord = 26;
-    QByteArray h(kIntestazione, '\0');
-    std::memcpy(h.data(), "LASF", 4);
-    h[24] = 1;
-    h[25] = 2;
-    metti<quint16>(h, 94, kIntestazione);
-    metti<quint32>(h, 96, kIntestazione);
-    h[104] = char(formato);
-    metti<quint16>(h, 105, kRecord);
-    metti<quint32>(h, 107, quint32(punti.size()));
-    for (int i = 0; i < 3; ++i)
-        metti<double>(h, 131 + 8 * i, 0.01);
-    for (const auto& p : punti) {
-        QByteArray r(kRecord, '\0');
-        for (int i = 0; i < 3; ++i)
-            metti<qint32>(r, 4 * i, p[size_t(i)]);
-        for (int i = 0; i < 3; ++i)
-            metti<quint16>(r, 20 + 2 * i, quint16(p[size_t(3 + i)]));
-        h += r;
-    }
-    return h;
-}
+using tavemtest::fileLasProva;
 
 class TestLetturaPunti : public QObject
 {
@@ -139,7 +104,7 @@ private slots:
         Ogre::AxisAlignedBox box;
         QString errore;
         const QString percorso =
-            file(QStringLiteral("a.las"), fileLas({{{100, 200, 300, 65535, 0, 0}}, {{-100, 400, 0, 0, 65535, 0}}}));
+            file(QStringLiteral("a.las"), fileLasProva({{{100, 200, 300, 65535, 0, 0}}, {{-100, 400, 0, 0, 65535, 0}}}));
         QVERIFY2(lettura.leggiLas(percorso, 65535, punti, box, errore), qPrintable(errore));
         QCOMPARE(punti.posizioni, (std::vector<float>{100, 300, -200, -100, 0, -400}));
         QCOMPARE(punti.colori, (std::vector<quint32>{LetturaPunti::parolaColore(1, 0, 0),
@@ -148,7 +113,7 @@ private slots:
         QCOMPARE(box.getMaximum(), Ogre::Vector3(100, 300, -200));
 
         LetturaPunti::Punti compressi;
-        const QString laz = file(QStringLiteral("b.las"), fileLas({{{1, 2, 3, 0, 0, 0}}}, 2 | 0x80));
+        const QString laz = file(QStringLiteral("b.las"), fileLasProva({{{1, 2, 3, 0, 0, 0}}}, 2 | 0x80));
         QVERIFY(!lettura.leggiLas(laz, 65535, compressi, box, errore));
         QVERIFY(!errore.isEmpty());
         QCOMPARE(compressi.numero(), quint64(0));

@@ -255,12 +255,10 @@ private Q_SLOTS:
         const Mode precedente = scena->previousMode;
         auto* tipo = w.ui->groupBox_3->findChild<QToolButton*>(pulsante);
         QVERIFY(tipo);
-        // The object kind asks for a library object (the test's chooser answers none).
+        // The object kind asks for a library object, the cloud kind for point files (the
+        // test's chooser answers none).
         tipo->click();
         QCOMPARE(int(scena->sceneMode), modo);
-        // Point clouds cannot be read yet: their kind says so.
-        if (pulsante == QLatin1String("toolButton_cloud"))
-            QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Funzione non ancora disponibile: Nuvole di punti"));
         // The camera returns to the tool it keeps; every other kind is returned to.
         QCOMPARE(int(scena->previousMode), pulsante == QLatin1String("toolButton_3D") ? int(precedente) : modo);
         QCOMPARE(w.ui->stackedWidget_Palette_1->currentIndex(), palette);
