@@ -5,7 +5,10 @@
 #include "RemoveHidden/statovr.h"
 #include "RemoveHidden/vectorscene.h"
 #include "app/mainwindow.h"
-#include "core/nondisponibile.h"
+#include "core/ctipolucrec.h"
+#include "pointcloud/ctipocloudrec.h"
+#include "pointcloud/ovisepointcloud.h"
+#include "view3d/cameraitem.h"
 
 #include <QBrush>
 #include <QCheckBox>
@@ -14,6 +17,9 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <QVector3D>
+
+#include <cmath>
 
 #include <algorithm>
 
@@ -130,7 +136,28 @@ void facceRiempite(QGraphicsScene* scena, const PoligonoVR* lista, int32_t numer
     }
 }
 
-// Clouds are not in documents yet, so no dot can be drawn; asking for them is told.
+// A sight direction this close to unit length is taken as it is.
+constexpr float kDirezioneUnitaria = 0.00001f;
+
+// A point of the camera's frame as the engine projects it: (x, y, z, 1) times the matrix
+// as a column vector, over its fourth component.
+QVector3D proietta(const double m[4][4], double x, double y, double z)
+{
+    double r[4];
+    for (int i = 0; i < 4; ++i)
+        r[i] = m[i][0] * x + m[i][1] * y + m[i][2] * z + m[i][3];
+    return QVector3D(float(r[0] / r[3]), float(r[1] / r[3]), float(r[2] / r[3]));
+}
+
+QColor coloreParola(quint32 parola)
+{
+    return QColor(int(parola & 0xFFu), int((parola >> 8) & 0xFFu), int((parola >> 16) & 0xFFu),
+                  int((parola >> 24) & 0xFFu));
+}
+
+// The cloud points lying in the camera's near plane, as dots over the drawing; with one
+// of the two "above" and "below" boxes ticked, only the points on that side of the
+// current floor's section.
 void sovrapponiNuvole(MainWindow* finestra)
 {
     puntiNuvolaVR.clear();
@@ -141,12 +168,92 @@ void sovrapponiNuvole(MainWindow* finestra)
         const auto* casella = finestra->findChild<QCheckBox*>(QLatin1String(nome));
         return casella && casella->isChecked();
     };
-    if (spuntata("checkBox_3dView") || spuntata("checkBox_3dView_sotto"))
-        nonDisponibile::strumento(finestra,
-                                  QCoreApplication::translate("MainWindow", "Punti della nuvola nella vista vettoriale"));
+    const bool sopra = spuntata("checkBox_3dView");
+    const bool sotto = spuntata("checkBox_3dView_sotto");
+    const cameraItem* camera = finestra->camera();
+    QGraphicsScene* scena = finestra->getVectorScene();
+    if ((!sopra && !sotto) || !camera || !scena)
+        return;
+
+    QPen penna;
+    penna.setCosmetic(true);
+    penna.setCapStyle(Qt::RoundCap);
+    penna.setColor(finestra->gPOE.coloreSezionePianta);
+    penna.setWidthF(finestra->gPOE.dimensionePunti);
+    const bool unColore = finestra->gPOE.oKColoreSezionePianta;
+
+    const QVector3D occhio = camera->getPositionCamera();
+    QVector3D direzione = camera->getObservedPoint() - occhio;
+    const float lunghezza = direzione.length();
+    if (std::abs(lunghezza - 1) > kDirezioneUnitaria && lunghezza > kDirezioneUnitaria)
+        direzione /= lunghezza;
+    const QVector3D origine = occhio + float(camera->distanzaMinima()) * direzione;
+    const double a = direzione.x(), b = direzione.y(), c = direzione.z();
+    const double d = -(a * origine.x() + b * origine.y() + c * origine.z());
+    const double norma = std::sqrt(a * a + b * b + c * c);
+    if (!(norma > 0))
+        return;
+    const double spessore = finestra->gPOE.spessoreSezione;
+
+    const CTipoLucRec* corrente = finestra->currentLayer();
+    const double quotaSezione = corrente ? corrente->getQuotaLuc() + corrente->quotaSezioneCLoud() : 0;
+    double matrice[4][4];
+    if (prospetticaVR)
+        moltiplicaMatrici(matriceProiezione, matriceVista, matrice);
+    else
+        std::copy(&matriceVista[0][0], &matriceVista[0][0] + 16, &matrice[0][0]);
+    const double s = scalaVR;
+
+    for (CTipoLucRec* piano : finestra->mainHdl) {
+        if (!piano || !piano->pianoVisibile3D())
+            continue;
+        const auto figli = piano->childItems();
+        for (QGraphicsItem* figlio : figli) {
+            if (figlio->type() != tipoItem(TYPE_CLOUD))
+                continue;
+            auto* cloud = dynamic_cast<CTipoCloudRec*>(figlio);
+            if (!cloud)
+                continue;
+            // Heights compare as absolute ones, the way the projection places them.
+            CTipoLucRec* proprio = cloud->getLayerCloud();
+            const double base = (proprio ? proprio->getQuotaLuc() : 0) + cloud->quotaRIferimento();
+            for (const OViSEPointcloud* gruppo : cloud->pointClouds()) {
+                const float* p = gruppo->getPoints();
+                const quint32* colori = gruppo->getColours();
+                for (quint64 i = 0; i < gruppo->pointCount(); ++i) {
+                    const double x = p[i * 3], h = p[i * 3 + 1] + base, z = p[i * 3 + 2];
+                    const double distanza = std::abs(a * x * s + b * z * s + c * h * s + d) / norma;
+                    if (!(distanza < spessore))
+                        continue;
+                    if (!(sopra && sotto) && !((sopra && quotaSezione < h) || (sotto && quotaSezione > h)))
+                        continue;
+                    const QVector3D q = proietta(matrice, x, h, z);
+                    const QPointF punto = disegnato(q.x(), q.y());
+                    auto* puntino = scena->addLine(QLineF(punto, punto + QPointF(0.0001, 0.0001)));
+                    if (!unColore)
+                        penna.setColor(coloreParola(colori ? colori[i] : OViSEPointcloud::kColoreNeutro));
+                    puntino->setPen(penna);
+                    puntiNuvolaVR.append(punto);
+                    quotePuntiNuvolaVR.append(float(-s * q.z()));
+                }
+            }
+        }
+    }
 }
 
 } // namespace
+
+void moltiplicaMatrici(const double a[4][4], const double b[4][4], double out[4][4])
+{
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            double somma = 0;
+            for (int k = 0; k < 4; ++k)
+                somma += a[i][k] * b[k][j];
+            out[i][j] = somma;
+        }
+    }
+}
 
 QColor coloreFacciaVR(const float colore[4], bool opaco)
 {

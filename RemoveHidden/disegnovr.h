@@ -13,4 +13,7 @@ QColor coloreFacciaVR(const float colore[4], bool opaco);
 // sections and the section lines. Adds items only; the caller clears the scene.
 void disegnaVR(MainWindow* finestra);
 
+// out = a x b for row-major 4 x 4 matrices.
+void moltiplicaMatrici(const double a[4][4], const double b[4][4], double out[4][4]);
+
 #endif // DISEGNOVR_H

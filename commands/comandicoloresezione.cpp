@@ -1,7 +1,7 @@
 #include "commands/comandicoloresezione.h"
 
 #include "app/mainwindow.h"
-#include "core/categorielog.h"
+#include "scene/scene.h"
 #include "view3d/ogre3dwin.h"
 
 #include <QPushButton>
@@ -45,6 +45,10 @@ void ChangeColorePianta::applica(const QColor& colore)
         return;
     mwin->gPOE.coloreSezionePianta = colore;
     mostraColoreSuPulsante(mwin, "pushButton_coloresezione_pianta", colore);
+    // The clouds' slab points are drawn in it.
+    if (mwin->getScene())
+        mwin->getScene()->update();
+    mwin->setWindowModified(true);
 }
 
 ChangeColoreSezioneCloud::ChangeColoreSezioneCloud(QColor color, MainWindow* win)
@@ -72,5 +76,6 @@ void ChangeColoreSezioneCloud::applica(const QColor& colore)
     mwin->gPOE.colorePianoSezione = colore;
     mostraColoreSuPulsante(mwin, "pushButton_coloresezione", colore);
     if (m_ogreApp)
-        qCWarning(logComandi) << "section colour: applying the section again in 3D is not available yet";
+        m_ogreApp->aggiornaSezione(mwin);
+    mwin->setWindowModified(true);
 }

@@ -1,6 +1,6 @@
 // The two section colours of the document's settings: the colour that fills what the
-// plan section cuts, and the colour of the section plane in the 3D view. Neither marks
-// the document modified.
+// plan section cuts, and the colour of the section plane in the 3D view. Both mark the
+// document modified.
 #ifndef COMANDICOLORESEZIONE_H
 #define COMANDICOLORESEZIONE_H
 

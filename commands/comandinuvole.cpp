@@ -2,7 +2,9 @@
 
 #include "app/mainwindow.h"
 #include "pointcloud/ctipocloudrec.h"
+#include "core/ctipolucrec.h"
 #include "scene/scene.h"
+#include "view3d/ogre3dwin.h"
 
 #include <QObject>
 
@@ -89,4 +91,68 @@ void RuotaCloudCommand::undo()
     if (mwin)
         mwin->daAggiornare3D = true;
     dopoModifica(mwin);
+}
+
+// ---- the section ------------------------------------------------------------------------------
+
+ChangeQuotaSezioneCloud::ChangeQuotaSezioneCloud(MainWindow* win)
+    : m_pianoAttuale(win->pnAtt)
+    , mwin(win)
+{
+    const CTipoLucRec* piano = win->currentLayer();
+    m_oldQuota = piano ? piano->quotaSezioneCLoud() + piano->getQuotaLuc() : 0;
+    // Until setQuota is called, redo leaves the height as it was.
+    m_quota = m_oldQuota;
+    setText(QObject::tr("Quota sezione Cloud"));
+}
+
+void ChangeQuotaSezioneCloud::applica(qreal quota)
+{
+    const CTipoLucRec* corrente = mwin->currentLayer();
+    const double livello = corrente ? corrente->getQuotaLuc() : 0;
+    if (m_pianoAttuale >= 0 && m_pianoAttuale < mwin->mainHdl.size() && mwin->mainHdl.at(m_pianoAttuale))
+        mwin->mainHdl.at(m_pianoAttuale)->setQuotaSezioneCloud(quota - livello);
+    if (m_ogreApp)
+        m_ogreApp->modificaAltezzaSezione(quota);
+    mwin->daAggiornare3D = true;
+    CTipoCloudRec::fillUserFields(mwin);
+    mwin->setWindowModified(true);
+}
+
+void ChangeQuotaSezioneCloud::redo()
+{
+    applica(m_quota);
+}
+
+void ChangeQuotaSezioneCloud::undo()
+{
+    applica(m_oldQuota);
+}
+
+ChangeSpessoreSezioneCloud::ChangeSpessoreSezioneCloud(MainWindow* win)
+    : m_spessore(win->gPOE.spessoreSezione)
+    , m_oldSpessore(win->gPOE.spessoreSezione)
+    , mwin(win)
+{
+    setText(QObject::tr("Spessore sezione"));
+}
+
+void ChangeSpessoreSezioneCloud::applica(qreal spessore)
+{
+    mwin->gPOE.spessoreSezione = spessore;
+    if (m_ogreApp)
+        m_ogreApp->modificaSpessoreSezione(spessore);
+    mwin->daAggiornare3D = true;
+    CTipoCloudRec::fillUserFields(mwin);
+    mwin->setWindowModified(true);
+}
+
+void ChangeSpessoreSezioneCloud::redo()
+{
+    applica(m_spessore);
+}
+
+void ChangeSpessoreSezioneCloud::undo()
+{
+    applica(m_oldSpessore);
 }

@@ -1,4 +1,5 @@
-// The undo entries of the cloud panel's reference height and rotation.
+// The undo entries of the cloud panel: reference height, rotation, the section's height
+// and thickness (its colours: comandicoloresezione.h). Each marks the document modified.
 #ifndef COMANDINUVOLE_H
 #define COMANDINUVOLE_H
 
@@ -42,6 +43,42 @@ private:
     Ogre::Vector3 rotationCenter;
     MainWindow* mwin;
     QList<qreal> oldAng;
+};
+
+// The section height. Made before a slider drag starts, so it records the height from
+// before the edit; `setQuota` (absolute: floor level + height above it) before the push.
+class ChangeQuotaSezioneCloud : public QUndoCommand
+{
+public:
+    explicit ChangeQuotaSezioneCloud(MainWindow* win);
+    void setQuota(qreal quota) { m_quota = quota; }
+    void undo() override;
+    void redo() override;
+
+private:
+    void applica(qreal quota);
+
+    int m_pianoAttuale;
+    qreal m_quota;
+    qreal m_oldQuota;
+    MainWindow* mwin;
+};
+
+// The section thickness; `setSpessore` before the push.
+class ChangeSpessoreSezioneCloud : public QUndoCommand
+{
+public:
+    explicit ChangeSpessoreSezioneCloud(MainWindow* win);
+    void setSpessore(qreal spessore) { m_spessore = spessore; }
+    void undo() override;
+    void redo() override;
+
+private:
+    void applica(qreal spessore);
+
+    qreal m_spessore;
+    qreal m_oldSpessore;
+    MainWindow* mwin;
 };
 
 #endif // COMANDINUVOLE_H

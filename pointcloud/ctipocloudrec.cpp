@@ -7,8 +7,10 @@
 #include "pointcloud/lognuvole.h"
 #include "pointcloud/ovisepointcloud.h"
 #include "scene/scene.h"
+#include "view3d/ogre3dwin.h"
 
 #include <OgreEntity.h>
+#include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <QGraphicsScene>
 
@@ -32,8 +34,11 @@ CTipoCloudRec::~CTipoCloudRec()
     // The groups go with the cloud even while a scene still holds it (a closing window
     // deletes its items that way): left behind they would never be freed. Their meshes
     // outlive them in the engine while an entity still uses one.
+    // A cloud still in a scene goes with its window, whose 3D scene goes too.
     if (scene())
         qCDebug(logNuvole) << "Dtor Cloud con scene!";
+    else
+        destroySectionPlane();
     qDeleteAll(m_gruppi);
     m_gruppi.clear();
 }
@@ -174,6 +179,8 @@ void CTipoCloudRec::riadatta()
     const QPointF c = mapToScene(rect().center());
     setCentro(float(c.x()), 0, float(c.y()));
     aggiornaPos();
+    destroySectionPlane();
+    createOrUpdatePlaneSection();
     needRecalculate();
 }
 
@@ -196,6 +203,7 @@ void CTipoCloudRec::trasla(qreal dx, qreal dy)
     // The plan rectangle moves with its points (always: a moved cloud must not leave its
     // footprint behind).
     setRect(rect().translated(dx, dy));
+    seguiPianoSezione();
 }
 
 void CTipoCloudRec::deforma(QPointF p, Ogre::Vector3 c, qreal kx, qreal ky, qreal kz)
@@ -243,30 +251,32 @@ void CTipoCloudRec::ruotaCloud(const Ogre::Vector3& centre, qreal angle, bool co
 
 void CTipoCloudRec::impostaRotazione(const Ogre::Vector3& centre, int asse, double angolo)
 {
-    const double delta = angolo - rotazione(asse);
-    // The plan's Y axis is the 3D Z axis, the vertical the 3D Y axis.
-    for (OViSEPointcloud* gruppo : m_gruppi) {
-        switch (asse) {
-        case kAsseX:
-            gruppo->ruota(centre, float(delta), 0, 0);
-            break;
-        case kAsseY:
-            gruppo->ruota(centre, 0, 0, float(delta));
-            break;
-        case kAsseZ:
-            // As the plan turns: counter-clockwise on screen is clockwise about 3D Y.
-            gruppo->ruota(centre, 0, float(-delta), 0);
-            break;
-        default:
-            return;
+    ruotaAsse(centre, asse, double(float(angolo - rotazione(asse))), angolo);
+}
+
+void CTipoCloudRec::ruotaAsse(const Ogre::Vector3& centre, int asse, double delta, double nuovo)
+{
+    if (asse < kAsseX || asse > kAsseZ)
+        return;
+    // The plan's y axis is the 3D Z axis, the vertical the 3D Y axis. Without groups
+    // there is nothing turned and the angle stays.
+    if (!m_gruppi.isEmpty()) {
+        const float d = float(delta);
+        for (OViSEPointcloud* gruppo : m_gruppi) {
+            if (asse == kAsseX)
+                gruppo->ruota(centre, d, 0, 0);
+            else if (asse == kAsseY)
+                gruppo->ruota(centre, 0, 0, d);
+            else
+                gruppo->ruota(centre, 0, d, 0);
         }
+        if (asse == kAsseX)
+            m_rotazioneX = nuovo;
+        else if (asse == kAsseY)
+            m_rotazioneY = nuovo;
+        else
+            m_rotazioneZ = nuovo;
     }
-    if (asse == kAsseX)
-        m_rotazioneX = angolo;
-    else if (asse == kAsseY)
-        m_rotazioneY = angolo;
-    else
-        m_rotazioneZ = angolo;
     riadatta();
     for (OViSEPointcloud* gruppo : m_gruppi)
         gruppo->aggiornaBuffer();
@@ -307,6 +317,11 @@ void CTipoCloudRec::impostaQuotaRiferimento(double quota)
 void CTipoCloudRec::update3D()
 {
     MainWindow* win = myDocument();
+    // Back from a deletion: the entities and the plane are built again.
+    if (m_toltoDa3D && !deleted() && m_ogreApp && m_ogreApp->sceneManager()) {
+        m_toltoDa3D = false;
+        m_ogreApp->addPointCloud(this);
+    }
     CTipoLucRec* corrente = win ? win->currentLayer() : nullptr;
     CTipoLucRec* proprio = getLayerCloud();
     const double h = (corrente ? corrente->getQuotaLuc() + corrente->quotaSezioneCLoud() : 0)
@@ -328,13 +343,40 @@ void CTipoCloudRec::update3D()
 void CTipoCloudRec::removeFrom3D()
 {
     qCDebug(logNuvole) << "rimuovo da 3D;";
-    // Hidden, not destroyed: undoing the deletion shows them again through update3D.
-    for (OViSEPointcloud* gruppo : m_gruppi) {
-        if (Ogre::Entity* entita = gruppo->entity())
-            entita->setVisible(false);
+    // A deleted cloud leaves the 3D scene; undoing the deletion builds it again
+    // (update3D). The groups keep their points and meshes.
+    Ogre::SceneManager* scena = m_ogreApp ? m_ogreApp->sceneManager() : nullptr;
+    if (scena) {
+        Ogre::SceneNode* nodo = nullptr;
+        for (OViSEPointcloud* gruppo : m_gruppi) {
+            Ogre::Entity* entita = gruppo->entity();
+            if (!entita)
+                continue;
+            if (entita->getParentSceneNode())
+                nodo = entita->getParentSceneNode();
+            entita->detachFromParent();
+            scena->destroyEntity(entita);
+            gruppo->setEntity(nullptr);
+        }
+        if (nodo && nodo->numAttachedObjects() == 0 && nodo->numChildren() == 0)
+            scena->destroySceneNode(nodo);
+        set3DOgreModel(nullptr);
+        m_toltoDa3D = true;
     }
+    destroySectionPlane();
     if (MainWindow* win = myDocument())
         win->usaRenderOneFrame();
+}
+
+void CTipoCloudRec::dimentica3D()
+{
+    for (OViSEPointcloud* gruppo : m_gruppi)
+        gruppo->setEntity(nullptr);
+    set3DOgreModel(nullptr);
+    m_pianoEntita = nullptr;
+    m_pianoNodo = nullptr;
+    m_pianoMesh.reset();
+    m_toltoDa3D = false;
 }
 
 // ---- the document's clouds --------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "elements/ctiporetrec.h"
 
 #include <OgreAxisAlignedBox.h>
+#include <OgreMesh.h>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -15,6 +16,14 @@
 
 class OViSEPointcloud;
 class QGraphicsScene;
+class QPainter;
+class QStyleOptionGraphicsItem;
+class QWidget;
+
+namespace Ogre {
+class Entity;
+class SceneNode;
+}
 
 class CTipoCloudRec : public CTipoRetRec
 {
@@ -52,6 +61,9 @@ public:
     // is refitted to the turned points.
     enum Asse { kAsseX = 0, kAsseY = 1, kAsseZ = 2 };
     void impostaRotazione(const Ogre::Vector3& centre, int asse, double angolo);
+    // Turns the points by `delta` degrees about one axis and stores `nuovo` as that
+    // axis's angle; then the rectangle, the section plane and the 3D entities follow.
+    void ruotaAsse(const Ogre::Vector3& centre, int asse, double delta, double nuovo);
     double rotazione(int asse) const;
     // The reference height, with the groups' 3D nodes following it.
     void impostaQuotaRiferimento(double quota);
@@ -99,6 +111,31 @@ public:
     // The plan drawing of the section points is out of date.
     void needRecalculate() { m_ricalcola = true; }
     bool daRicalcolare() const { return m_ricalcola; }
+
+    // ---- section plane and plan drawing (ctipocloudrec_sezione.cpp, ctipocloudrec_pianta.cpp)
+    // Creates the section plane over the rectangle when missing, then puts it at the
+    // section height and shows it exactly when the current floor's section is on.
+    void createOrUpdatePlaneSection();
+    // Takes the plane out of the 3D scene; its mesh is made anew on the next creation.
+    void destroySectionPlane();
+    // The horizontal quad of the rectangle's scene corners at height 0, resource group
+    // "General"; a mesh already under that name is replaced.
+    Ogre::MeshPtr creaMeshPiano(const std::string& meshName);
+    Ogre::Entity* planeEntity() const { return m_pianoEntita; }
+    Ogre::SceneNode* planeNode() const { return m_pianoNodo; }
+    const Ogre::MeshPtr& planeMesh() const { return m_pianoMesh; }
+    // Keeps the plane under the rectangle after a move in the plan.
+    void seguiPianoSezione();
+    // The 3D scene was cleared: its entities and plane are gone, only the pointers go.
+    void dimentica3D();
+    // The plan: the rectangle with the points of the section slab on top.
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // The slab's points in item coordinates and their colour words, as last painted.
+    const QList<QPointF>& puntiSezione() const { return m_puntiSezione; }
+    const QList<quint32>& coloriSezione() const { return m_coloriSezione; }
+    // Thins the points inside the rectangle to one per cube of side `distanza`, keeps
+    // only those and refits the rectangle; the number of points left.
+    int semplificaPunti(double distanza);
 
     // ---- documents --------------------------------------------------------------------------
     // While a document is written, its path: the groups' files go beside it. Without
@@ -164,6 +201,17 @@ private:
     bool m_ricalcola = true;
     // The step of the move being made, between the two position notifications.
     QPointF m_spostamento;
+    // The section plane (empty without one) and the scene corner its mesh was built at.
+    Ogre::Entity* m_pianoEntita = nullptr;
+    Ogre::SceneNode* m_pianoNodo = nullptr;
+    Ogre::MeshPtr m_pianoMesh;
+    QPointF m_originePiano;
+    // The plan cache of the slab's points (item coordinates) and their colour words.
+    QList<QPointF> m_puntiSezione;
+    QList<quint32> m_coloriSezione;
+    // Deleted: the entities and plane were taken out of the 3D scene; update3D builds
+    // them again once the cloud is back.
+    bool m_toltoDa3D = false;
 };
 
 #endif // CTIPOCLOUDREC_H

@@ -25,6 +25,7 @@ class QGraphicsItem;
 class QImage;
 class MainWindow;
 class CTipiElementi;
+class CTipoCloudRec;
 class CTipoEllisseRec;
 class CTipoLucRec;
 class CTipoLuceRec;
@@ -225,6 +226,26 @@ public:
     // asked for (the clouds' own planes and heights join with the cloud element).
     bool aggiornaSezione(MainWindow* win);
 
+    // ---- point clouds (ogre3dwin_nuvole.cpp) ----------------------------------------------
+    // The cloud's visible groups as point-list entities under a new node "cloudnode<n>",
+    // its bounding volume and plan rectangle from all its groups, the node at the
+    // cloud's height and its section plane. The last entity made; null (nothing built)
+    // when the cloud has no visible group.
+    Ogre::Entity* addPointCloud(CTipoCloudRec* cloud);
+    // The cloud's absolute angle about the plan's x axis, the plan's y axis and the
+    // vertical: its points turn about `centre` (3D axes) by the difference from the stored
+    // angle; with `relativo` the points turn by `angle` and the stored angle grows by it.
+    // The rectangle, the section plane and the entities follow.
+    void cloudRotateX(const Ogre::Vector3& centre, double angle, CTipoCloudRec* cloud);
+    void cloudRotateY(const Ogre::Vector3& centre, double angle, CTipoCloudRec* cloud);
+    void cloudRotateZ(const Ogre::Vector3& centre, double angle, CTipoCloudRec* cloud, bool relativo);
+    // New absolute section height (ignored while only the active floor is shown) and
+    // new section thickness of every cloud of the drawing that is not deleted.
+    void modificaAltezzaSezione(double quota);
+    void modificaSpessoreSezione(double spessore);
+    // The point-group counter shared by all clouds of the model (reset by clear3DModel).
+    int contatoreNuvole() const { return m_contatoreNuvole; }
+
     // Numbers of the last mesh of each kind (reset by clear3DModel) and of the last light.
     int contatoreMuri() const { return m_contatoreMuri; }
     int contatoreSolidi() const { return m_contatoreSolidi; }
@@ -257,6 +278,9 @@ private:
     // element (null when the engine refused it); whether a light is still in the scene.
     Ogre::Light* creaLuce(CTipoLuceRec* elemento);
     bool luceNellaScena(const Ogre::Light* luce) const;
+    // The steps every cloud rotation shares: the groups turn by `delta` about one axis
+    // (CTipoCloudRec::Asse), the stored angle becomes `nuovo`, then the refit.
+    void ruotaNuvola(const Ogre::Vector3& centre, int asse, double delta, double nuovo, CTipoCloudRec* cloud);
 
     MainWindow* m_mainWindow = nullptr;
     Ogre::SceneManager* m_sceneMgr = nullptr;
@@ -284,6 +308,7 @@ private:
     int m_contatoreTrimesh = 0;
     int m_contatoreGridmesh = 0;
     int m_contatoreSolidi = 0;    // slabs, boxes, pyramids, cylinders, cones
+    int m_contatoreNuvole = 0;    // point groups: "cloud%1", "encloud%1"
 };
 
 // The one interactive 3D view of the program; null while none exists.

@@ -4,7 +4,6 @@
 #include "view3d/ogre3dwin.h"
 
 #include "app/mainwindow.h"
-#include "core/avvisounico.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
@@ -17,6 +16,7 @@
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
+#include "pointcloud/ctipocloudrec.h"
 #include "render/geometriaospray.h"
 #include "scene/dxfgraphicsitem.h"
 #include "view3d/cameraitem.h"
@@ -72,6 +72,7 @@ void Ogre3DWin::clear3DModel()
     m_contatoreTrimesh = 0;
     m_contatoreGridmesh = 0;
     m_contatoreSolidi = 0;
+    m_contatoreNuvole = 0;
     if (!m_sceneMgr)
         return;
     // Nodes and movable objects go (cameras stay): the node pointers we keep with them.
@@ -89,8 +90,11 @@ void Ogre3DWin::clear3DModel()
         for (QGraphicsItem* figlio : figli) {
             if (CTipiElementi* elemento = elementoDi(figlio))
                 elemento->set3DOgreModel(nullptr);
-            // Point clouds also keep their section plane's objects: the class that
-            // holds them is not part of this program yet, so there is none to forget.
+            // Clouds also keep their groups' entities and their section plane.
+            if (figlio->type() == tipoItem(TYPE_CLOUD)) {
+                if (auto* cloud = dynamic_cast<CTipoCloudRec*>(figlio))
+                    cloud->dimentica3D();
+            }
         }
     }
 }
@@ -238,8 +242,8 @@ void Ogre3DWin::createItem3D(QGraphicsItem* item)
         for (QGraphicsItem* figlio : figli)
             createItem3D(figlio);
     } else if (tipo == tipoItem(TYPE_CLOUD)) {
-        AVVISO_UNA_VOLTA(logVista3d, 0)
-            << "Ogre3DWin::createItem3D: point clouds have no 3D form yet (their class is not built)";
+        if (auto* cloud = dynamic_cast<CTipoCloudRec*>(item))
+            addPointCloud(cloud);
     }
 }
 
