@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -98,6 +99,13 @@ void riadattaAiPunti(CTipoCloudRec* cloud)
     cloud->setCentro(x, y, z);
     cloud->aggiornaPos();
     cloud->needRecalculate();
+}
+
+// The command selects the cloud itself, whatever tool is in use.
+void selezionaNuvola(MainWindow& win, CTipoCloudRec* cloud)
+{
+    const QScopedValueRollback<bool> tutti(win.selezionaTutto, true);
+    cloud->setSelected(true);
 }
 
 } // namespace
@@ -199,7 +207,7 @@ void MainWindow::on_pushButton_unisci_clicked()
             utility::alertMessage(tr("Troppi punti per un solo gruppo: restano separati i gruppi %1")
                                       .arg(rimasti.join(QStringLiteral(", "))));
     }
-    nuvola->setSelected(true);
+    selezionaNuvola(*this, nuvola);
     CTipoCloudRec::fillUserFields(this);
     aggiornaModello3D();
 }
@@ -249,7 +257,7 @@ void MainWindow::on_pushButton_nuovanuvola_clicked()
     riadattaAiPunti(nuova);
     riadattaAiPunti(sorgente);
     setWindowModified(true);
-    nuova->setSelected(true);
+    selezionaNuvola(*this, nuova);
     CTipoCloudRec::fillUserFields(this);
     aggiornaModello3D();
 }
@@ -283,7 +291,7 @@ void MainWindow::on_pushButton_cancellagruppi_clicked()
         setWindowModified(true);
     }
     riadattaAiPunti(nuvola);
-    nuvola->setSelected(true);
+    selezionaNuvola(*this, nuvola);
     nuvola->destroySectionPlane();
     nuvola->createOrUpdatePlaneSection();
     CTipoCloudRec::fillUserFields(this);

@@ -49,9 +49,12 @@ void testo(MainWindow* win, const char* nome, const QString& valore)
 void dial(MainWindow* win, const char* nome, double angolo)
 {
     constexpr int kZeroDial = 270;
+    constexpr long kGiroDial = 360;
     if (auto* d = controllo<QDial>(win, nome)) {
         const QSignalBlocker blocco(d);
-        d->setValue(kZeroDial - int(std::lround(angolo)));
+        // The dial turns the other way from 270; any angle lands on its circle.
+        const long posizione = (kZeroDial - std::lround(angolo)) % kGiroDial;
+        d->setValue(int(posizione < 0 ? posizione + kGiroDial : posizione));
     }
 }
 

@@ -75,13 +75,20 @@ OViSEPointcloud* gruppo(int k, int n)
 // A cloud on the active floor with groups of the given sizes, shown in the panel.
 CTipoCloudRec* nuvola(MainWindow& w, const QList<int>& dimensioni)
 {
+    // The cloud tool, as the user picks it before selecting a cloud.
+    w.ui->toolButton_cloud->click();
     auto* cloud = new CTipoCloudRec(w.currentLayer(), &w);
     for (int k = 0; k < dimensioni.size(); ++k)
         cloud->aggiungiGruppo(gruppo(k, dimensioni.at(k)));
     cloud->setNumeroDiPunti(int(cloud->numeroTotalePunti()));
     cloud->setRect(utility::projectToZ0(cloud->calcolaBoundingBox()));
     cloud->setSelectableMovable();
+    // As a double click on the cloud selects it, whatever the tool.
+    w.selezionaTutto = true;
     cloud->setSelected(true);
+    w.selezionaTutto = false;
+    if (!cloud->isSelected() || w.m_list_currentSelection.size() != 1)
+        qFatal("the test's cloud cannot be selected");
     CTipoCloudRec::fillUserFields(&w);
     return cloud;
 }
@@ -203,7 +210,7 @@ private Q_SLOTS:
         const int annullabili = w.undoStack->count();
         w.ui->dial_cloud_rotZ->setValue(valore == 270 ? 0 : 270);
         w.ui->dial_cloud_rotZ->setValue(valore);
-        QCOMPARE(w.ui->lineEdit_cloud_rotZ->text().trimmed().toDouble(), angolo.toDouble());
+        QCOMPARE(w.ui->lineEdit_cloud_rotZ->text(), w.FormatAngle().formatReal(angolo.toDouble()));
         QCOMPARE(w.ui->dial_Rotazione->value() % 360, (15 * (valore / 15) + (valore % 15 > 7 ? 15 : 0)) % 360);
         QCOMPARE(w.undoStack->count(), annullabili);
     }
@@ -231,7 +238,8 @@ private Q_SLOTS:
         QVERIFY(w.isWindowModified());
     }
 
-    // A typed angle turns the cloud and puts the dial where it shows that angle.
+    // A typed angle turns the cloud and puts the dial where it shows that angle, also
+    // past the dial's zero.
     void typedAngleMovesTheDial_data()
     {
         QTest::addColumn<QString>("angolo");
@@ -253,6 +261,10 @@ private Q_SLOTS:
         Q_EMIT campo->editingFinished();
         QCOMPARE(cloud->rotazioneX(), angolo.toDouble());
         QCOMPARE(w.ui->dial_cloud_rotX->value(), quadrante);
+        // The panel refilled from the cloud puts the dial in the same place.
+        w.ui->dial_cloud_rotX->setValue(0);
+        CTipoCloudRec::fillUserFields(&w);
+        QCOMPARE(w.ui->dial_cloud_rotX->value(), quadrante);
     }
 
     // A drag of the section height moves it live and records one entry at the release;
@@ -271,7 +283,7 @@ private Q_SLOTS:
         Q_EMIT s->sliderPressed();
         s->setValue(150);
         QCOMPARE(piano->quotaSezioneCLoud(), 150.0);
-        QCOMPARE(w.ui->label_quotasezione->text().trimmed().toDouble(), 450.0);
+        QCOMPARE(w.ui->label_quotasezione->text(), w.FormatLunghezza().formatReal(450));
         QCOMPARE(w.undoStack->count(), annullabili);
         Q_EMIT s->sliderReleased();
         QCOMPARE(w.undoStack->count(), annullabili + 1);
@@ -357,9 +369,8 @@ private Q_SLOTS:
         if (conNuvola)
             nuvola(w, {10});
         f.prompter.avvisi.clear();
-        auto* b = w.findChild<QAbstractButton*>(pulsante);
-        QVERIFY(b);
-        b->click();
+        QVERIFY(w.findChild<QAbstractButton*>(pulsante));
+        QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(QStringLiteral("on_%1_clicked").arg(pulsante))));
         QCOMPARE(f.prompter.avvisi.isEmpty() ? QString() : f.prompter.avvisi.constFirst(), avviso);
     }
 };
