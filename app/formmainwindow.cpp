@@ -279,6 +279,8 @@ void MainWindow::retranslateUi(QMainWindow* finestra)
     traduciPaginaMesh();
     traduciPaginaOggetto();
     traduciPaginaDWGDXF();
+    traduciPaginaCloud();
+    traduciPaginaAltroCloud();
     traduciMenu();
 }
 
@@ -454,6 +456,10 @@ void MainWindow::creaPannelloProprieta(QMainWindow*)
             creaPaginaOggetto(pagina);
         else if (pagina == page_DWGDXF)
             creaPaginaDWGDXF(pagina);
+        else if (pagina == page_Cloud)
+            creaPaginaCloud(pagina);
+        else if (pagina == page_altroCLoud)
+            creaPaginaAltroCloud(pagina);
         stackedWidget->addWidget(pagina);
     }
 }

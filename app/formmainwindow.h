@@ -54,6 +54,7 @@ class QTabWidget;
 class ColorButton;
 class QClickSlider;
 class QDial;
+class QDoubleSpinBox;
 class QGraphicsView;
 class QProgressBar;
 class QRadioButton;
@@ -393,6 +394,76 @@ public:
     QGroupBox* groupBox_separa = nullptr;
     QPushButton* pushButton_pianoattuale = nullptr;
     QPushButton* pushButton_pianidiversi = nullptr;
+
+    // ---- Point-cloud page (formmainwindow_cloud.cpp) ------------------------------------
+    QVBoxLayout* verticalLayout_page_Cloud = nullptr;
+    QLabel* titolocloud = nullptr;
+    QLabel* tiposelezione_cloud = nullptr;
+    QToolButton* toolButton_altrosegmento_2 = nullptr;
+    QLabel* label_88 = nullptr;
+    QLabel* label_numerodipunti = nullptr;
+    QGroupBox* groupBox_visibile3d = nullptr;
+    QCheckBox* checkBox_3dView = nullptr;
+    QCheckBox* checkBox_3dView_sotto = nullptr;
+    QFrame* line_10 = nullptr;
+    QGroupBox* groupBox_rotXYZ = nullptr;
+    QTabWidget* tabWidget_2 = nullptr;
+    QWidget* tab = nullptr;
+    QWidget* tab_3 = nullptr;
+    QWidget* tab_2 = nullptr;
+    QWidget* layoutWidget1 = nullptr;
+    QWidget* layoutWidget2 = nullptr;
+    QWidget* layoutWidget3 = nullptr;
+    QDial* dial_cloud_rotX = nullptr;
+    QDial* dial_cloud_rotY = nullptr;
+    QDial* dial_cloud_rotZ = nullptr;
+    QLineEdit* lineEdit_cloud_rotX = nullptr;
+    QLineEdit* lineEdit_cloud_rotY = nullptr;
+    QLineEdit* lineEdit_cloud_rotZ = nullptr;
+    QFrame* line_7 = nullptr;
+    QFrame* frame_quotariferimento = nullptr;
+    QLabel* label_72 = nullptr;
+    QLineEdit* lineEdit_quotariferimento = nullptr;
+    QGroupBox* groupBox_53 = nullptr;
+    QSlider* horizontalSlider_quotasezione = nullptr;
+    QLabel* label_84 = nullptr;
+    QLineEdit* lineEdit_quotasezione = nullptr;
+    QLabel* label_83 = nullptr;
+    QLabel* label_quotasezione = nullptr;
+    QGroupBox* groupBox_54 = nullptr;
+    QSlider* horizontalSlider_spessoresezione = nullptr;
+    QLineEdit* lineEdit_spessoresezione = nullptr;
+    QGroupBox* groupBox_55 = nullptr;
+    QLabel* label_86 = nullptr;
+    ColorButton* pushButton_coloresezione = nullptr;
+    QCheckBox* checkBox_coloreinpianta = nullptr;
+    QLabel* label_85 = nullptr;
+    ColorButton* pushButton_coloresezione_pianta = nullptr;
+    QLabel* label_87 = nullptr;
+    QDoubleSpinBox* doubleSpinBox_dimensionepunti = nullptr;
+    QGroupBox* groupBox_52 = nullptr;
+    QCheckBox* checkBox_abilitasezione = nullptr;
+    QCheckBox* checkBox_abilitasezione3D = nullptr;
+    QFrame* line_8 = nullptr;
+    QGroupBox* groupBox_creaoggetto = nullptr;
+    QToolButton* toolButton_puntioggetto = nullptr;
+    QToolButton* toolButton_poligonicloud = nullptr;
+    QToolButton* toolButton_immaginecloud = nullptr;
+
+    // ---- Point-cloud groups page (formmainwindow_cloudgruppi.cpp) -----------------------
+    QVBoxLayout* verticalLayout_page_altroCLoud = nullptr;
+    QToolButton* toolButton_indietro_2 = nullptr;
+    QLabel* labeldwgdxf_clou = nullptr;
+    QLabel* tiposelezione_cloud_2 = nullptr;
+    QGroupBox* groupBox_56 = nullptr;
+    QTableWidget* tableWidget_cloud = nullptr;
+    QGroupBox* groupBox_10 = nullptr;
+    QPushButton* pushButton_tuttivisibili_cloud = nullptr;
+    QPushButton* pushButton_tuttiinvisibili_cloud = nullptr;
+    QPushButton* pushButton_aggiornalayers_cloud = nullptr;
+    QPushButton* pushButton_unisci = nullptr;
+    QPushButton* pushButton_nuovanuvola = nullptr;
+    QPushButton* pushButton_cancellagruppi = nullptr;
 
     // ---- Wall page (formmainwindow_muro.cpp) ------------------------------------------
     QVBoxLayout* verticalLayout_page_muro = nullptr;
@@ -1319,6 +1390,11 @@ private:
     // not built).
     void creaPaginaDWGDXF(QWidget* pagina);
     void traduciPaginaDWGDXF();
+    // The point-cloud page and the cloud-groups page (formmainwindow_cloud*.cpp).
+    void creaPaginaCloud(QWidget* pagina);
+    void traduciPaginaCloud();
+    void creaPaginaAltroCloud(QWidget* pagina);
+    void traduciPaginaAltroCloud();
     // The two stacks under the kind palette, and the texts of the whole dock.
     void creaPagineSottostrumenti();
     void creaPagineFunzioni();

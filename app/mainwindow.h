@@ -1503,9 +1503,6 @@ public:
     // The further-parameters buttons of element pages not built yet and the image page's
     // rotation dial and field. Plain members until their controls exist, so that binding
     // by name meets no slot without its signal; each joins the slots with its control.
-    // The cloud points shown above and below the section (mainwindow_visibilita3d.cpp).
-    void on_checkBox_3dView_clicked(bool checked);
-    void on_checkBox_3dView_sotto_clicked(bool checked);
 
     // ---- The 3D view: start, model rebuild, shutdown (mainwindow_vista3d.cpp) ----------
     // Starts the 3D view in the 3D dock; when it cannot start the window goes on in 2D.
@@ -1930,6 +1927,52 @@ public:
     // Elevation and rotation of the point clouds chosen; false when there is none to change.
     bool updateQuotaCloud(qreal quota);
     bool updateRotazioneCloud(qreal angolo, int tipoRotazione);
+public Q_SLOTS:
+    // ---- The point-cloud page (mainwindow_pannellonuvole.cpp) ----------------------------
+    // Section height and thickness: a drag is one undo entry, pushed at the release;
+    // a typed value is one entry.
+    void on_horizontalSlider_quotasezione_sliderPressed();
+    void on_horizontalSlider_quotasezione_valueChanged(int value);
+    void on_horizontalSlider_quotasezione_sliderReleased();
+    void on_lineEdit_quotasezione_editingFinished();
+    void on_horizontalSlider_spessoresezione_sliderPressed();
+    void on_horizontalSlider_spessoresezione_valueChanged(int value);
+    void on_horizontalSlider_spessoresezione_sliderReleased();
+    void on_lineEdit_spessoresezione_editingFinished();
+    void on_lineEdit_quotariferimento_editingFinished();
+    void on_checkBox_abilitasezione_clicked(bool checked);
+    void on_checkBox_abilitasezione3D_clicked(bool checked);
+    void on_checkBox_3dView_clicked(bool checked);
+    void on_checkBox_3dView_sotto_clicked(bool checked);
+    void on_pushButton_coloresezione_clicked();
+    void on_pushButton_coloresezione_pianta_clicked();
+    void on_checkBox_coloreinpianta_clicked(bool checked);
+    // The dials show the angle while turned; the clouds turn at the release.
+    void on_dial_cloud_rotX_valueChanged(int value);
+    void on_dial_cloud_rotY_valueChanged(int value);
+    void on_dial_cloud_rotZ_valueChanged(int value);
+    void on_dial_cloud_rotX_sliderReleased();
+    void on_dial_cloud_rotY_sliderReleased();
+    void on_dial_cloud_rotZ_sliderReleased();
+    void on_lineEdit_cloud_rotX_editingFinished();
+    void on_lineEdit_cloud_rotY_editingFinished();
+    void on_lineEdit_cloud_rotZ_editingFinished();
+    void on_doubleSpinBox_dimensionepunti_valueChanged(double value);
+    void on_toolButton_altrosegmento_2_clicked();
+    void on_toolButton_puntioggetto_clicked();
+    void on_toolButton_poligonicloud_clicked();
+    void on_toolButton_immaginecloud_clicked();
+    // ---- The point-cloud groups page (mainwindow_pannellonuvole_gruppi.cpp) -------------
+    // Not undoable; each change marks the document modified.
+    void on_toolButton_indietro_2_clicked();
+    void on_tableWidget_cloud_itemSelectionChanged();
+    void on_pushButton_tuttivisibili_cloud_clicked();
+    void on_pushButton_tuttiinvisibili_cloud_clicked();
+    void on_pushButton_aggiornalayers_cloud_clicked();
+    void on_pushButton_unisci_clicked();
+    void on_pushButton_nuovanuvola_clicked();
+    void on_pushButton_cancellagruppi_clicked();
+public:
 public Q_SLOTS:
     // A choice of the tracing menu: the free angle, a favourite angle or another one.
     void actionReaction(QAction* action);

@@ -21,6 +21,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "pointcloud/ctipocloudrec.h"
 #include "scene/mypuntographicitem.h"
 #include "scene/scene.h"
 #include "view3d/cameraitem.h"
@@ -81,7 +82,8 @@ const StrumentoTipo kStrumentoImmagini{kSelectImage, kNoMode, kPaginaInvariata, 
                                        &CTipoPixmapRec::fillUserFields};
 const StrumentoTipo kStrumentoLuci{kDrawLight, kNoMode, kPaletteVuota, kLucePanel, kFunzioniVuota,
                                    &CTipoLuceRec::fillUserFields};
-const StrumentoTipo kStrumentoNuvole{kSelectCloud, kNoMode, kPaletteVuota, kCloudPanel, kFunzioniNuvole, nullptr};
+const StrumentoTipo kStrumentoNuvole{kSelectCloud, kNoMode, kPaletteVuota, kCloudPanel, kFunzioniNuvole,
+                                     &CTipoCloudRec::fillUserFields};
 
 void mostraPagine(MainWindow& win, const StrumentoTipo& s)
 {

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "app/strumentinuvola.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
@@ -112,12 +113,13 @@ void MainWindow::on_toolButton_unisciinpoligono_clicked()
 
 void MainWindow::on_toolButton_deletecloudpoints_clicked()
 {
-    comandoNonDisponibile(ui->toolButton_deletecloudpoints);
+    strumentiNuvola::gestionePunti(*this);
 }
 
+// The cloud page's image button does the same.
 void MainWindow::on_toolButton_deletecloudpoints_2_clicked()
 {
-    comandoNonDisponibile(ui->toolButton_deletecloudpoints_2);
+    on_actionImmagine_da_Cloud_triggered();
 }
 
 void MainWindow::on_pushButton_raggruppa_oggetto_clicked()

@@ -1,10 +1,7 @@
-// The 3D display switches of the imported-drawing and cloud pages. The cloud section's
-// point filter is not part of this version: its switches say so and leave the clouds as
-// they are.
+// The 3D display switch of the imported-drawing page.
 #include "app/mainwindow.h"
 
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "scene/dxfgraphicsitem.h"
 
 #include <QWindow>
@@ -26,14 +23,4 @@ void MainWindow::on_checkBox_DXF_3D_Visibility_stateChanged(int stato)
     }
     if (cambiato && m_mainOgre3D)
         m_mainOgre3D->requestUpdate();
-}
-
-void MainWindow::on_checkBox_3dView_clicked(bool)
-{
-    nonDisponibile::comando(tr("Mostra i punti sopra il piano di sezione"));
-}
-
-void MainWindow::on_checkBox_3dView_sotto_clicked(bool)
-{
-    nonDisponibile::comando(tr("Mostra i punti sotto il piano di sezione"));
 }

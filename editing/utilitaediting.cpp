@@ -2,7 +2,9 @@
 
 #include "app/mainwindow.h"
 #include "core/cartellaprogramma.h"
+#include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
+#include "pointcloud/ctipocloudrec.h"
 
 #include <QFileInfo>
 #include <QTextBlock>
@@ -25,8 +27,18 @@ void showCloudPoints(MainWindow* win, bool visS, bool visD)
         return;
     win->setView3dSopra(visS);
     win->setView3dSotto(visD);
-    // The clouds' points follow the switches once clouds are elements of the plan; the
-    // 3D view shows the switches' state from the next frame.
+    // Each cloud measures the current floor's section from its own zero and shows the
+    // points on the chosen side of it; the points themselves stay.
+    for (CTipoLucRec* piano : std::as_const(win->mainHdl)) {
+        if (!piano)
+            continue;
+        for (QGraphicsItem* figlio : piano->childItems()) {
+            if (figlio->type() != tipoItem(TYPE_CLOUD))
+                continue;
+            if (auto* cloud = dynamic_cast<CTipoCloudRec*>(figlio))
+                cloud->update3D();
+        }
+    }
     win->usaRenderOneFrame();
 }
 

@@ -5,7 +5,9 @@
 #include "core/ctipolucrec.h"
 #include "core/globalrecords.h"
 #include "pointcloud/ovisepointcloud.h"
+#include "pointcloud/tabellacheckboxcloud.h"
 #include "scene/scene.h"
+#include "styles/colorbutton.h"
 
 #include <OgreSceneNode.h>
 #include <QAbstractButton>
@@ -47,9 +49,12 @@ void testo(MainWindow* win, const char* nome, const QString& valore)
 void dial(MainWindow* win, const char* nome, double angolo)
 {
     constexpr int kZeroDial = 270;
+    constexpr long kGiroDial = 360;
     if (auto* d = controllo<QDial>(win, nome)) {
         const QSignalBlocker blocco(d);
-        d->setValue(kZeroDial - int(std::lround(angolo)));
+        // The dial turns the other way from 270; any angle lands on its circle.
+        const long posizione = (kZeroDial - std::lround(angolo)) % kGiroDial;
+        d->setValue(int(posizione < 0 ? posizione + kGiroDial : posizione));
     }
 }
 
@@ -74,16 +79,24 @@ void riempiTabella(QTableWidget* tabella, const CTipoCloudRec* cloud)
     tabella->setRowCount(gruppi.size());
     for (int r = 0; r < gruppi.size(); ++r) {
         OViSEPointcloud* gruppo = gruppi.at(r);
-        auto* visibile = new QTableWidgetItem();
-        visibile->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        visibile->setCheckState(gruppo->visibile() ? Qt::Checked : Qt::Unchecked);
-        tabella->setItem(r, 0, visibile);
+        tabella->setItem(r, TabellaCheckBoxCLOUD::kColonnaVisibile, new QTableWidgetItem());
+        auto* visibile = new TabellaCheckBoxCLOUD(tabella, r, nullptr);
+        visibile->setChecked(gruppo->visibile());
+        tabella->setCellWidget(r, TabellaCheckBoxCLOUD::kColonnaVisibile, visibile);
         auto* nome = new QTableWidgetItem(gruppo->name());
         nome->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(gruppo)));
-        tabella->setItem(r, 1, nome);
+        tabella->setItem(r, TabellaCheckBoxCLOUD::kColonnaNome, nome);
         auto* punti = new QTableWidgetItem(QLocale().toString(gruppo->pointCount()));
         punti->setFlags(punti->flags() & ~Qt::ItemIsEditable);
-        tabella->setItem(r, 2, punti);
+        tabella->setItem(r, TabellaCheckBoxCLOUD::kColonnaPunti, punti);
+    }
+}
+
+void coloreBottone(MainWindow* win, const char* nome, const QColor& valore)
+{
+    if (auto* pulsante = controllo<ColorButton>(win, nome)) {
+        const QSignalBlocker blocco(pulsante);
+        pulsante->setColor(valore);
     }
 }
 
@@ -171,6 +184,8 @@ void CTipoCloudRec::fillUserFields(MainWindow* win)
         slider->setValue(int(std::lround(win->gPOE.spessoreSezione)));
     }
     testo(win, "lineEdit_spessoresezione", lunghezza.formatReal(win->gPOE.spessoreSezione));
+    coloreBottone(win, "pushButton_coloresezione", win->gPOE.colorePianoSezione);
+    coloreBottone(win, "pushButton_coloresezione_pianta", win->gPOE.coloreSezionePianta);
     if (piano) {
         testo(win, "label_quotasezione", lunghezza.formatReal(piano->getQuotaLuc() + quotaSezione));
         if (auto* check = controllo<QAbstractButton>(win, "checkBox_abilitasezione")) {

@@ -194,20 +194,17 @@ private Q_SLOTS:
     }
 
     // The focus chain and the start pages name their widgets: those that exist are
-    // ordered and set, the others skipped.
+    // ordered and set. Every start page is built: none is skipped.
     void focusChainAndStartPagesByName()
     {
         QMainWindow finestra;
-        // A widget of a page the form does not build yet, named as the start pages name it.
-        auto* senzaPagine = new QWidget(&finestra);
-        senzaPagine->setObjectName(QStringLiteral("tabWidget_2"));
-
         Ui::MainWindow ui;
         {
             AvvisiRaccolti raccolti;
             ui.setupUi(&finestra);
-            QCOMPARE(AvvisiRaccolti::avvisi().filter(QStringLiteral("tabWidget_2 cannot show entry 0")).size(), 1);
+            QCOMPARE(AvvisiRaccolti::avvisi().filter(QStringLiteral("cannot show entry")), QStringList());
         }
+        QCOMPARE(ui.tabWidget_2->currentIndex(), 0);
         QCOMPARE(ui.stackedWidget_Funzioni->currentIndex(), 1);
         QCOMPARE(ui.comboBox_copyVrToPlane->currentIndex(), 0);
         QCOMPARE(ui.comboBoxWeight->currentIndex(), 3);

@@ -458,8 +458,8 @@ private Q_SLOTS:
         QTest::newRow("walls over roof") << "toolButton_muri_soprafalda" << nessunTetto << int(kDrawLine);
         QTest::newRow("cloud points") << "toolButton_deletecloudpoints" << manca("Gestione nuvola di punti")
                                       << int(kDrawLine);
-        QTest::newRow("cloud image") << "toolButton_deletecloudpoints_2" << manca("Crea immagine da cloud")
-                                     << int(kDrawLine);
+        QTest::newRow("cloud image") << "toolButton_deletecloudpoints_2"
+                                     << QStringLiteral("Seleziona una nuvola di punti") << int(kDrawLine);
         QTest::newRow("group") << "pushButton_raggruppa_oggetto"
                                << QStringLiteral("Attenzione! Non ci sono elementi selezionati!") << int(kDrawLine);
         QTest::newRow("separate") << "pushButton_separa_oggetto" << "" << int(kDrawLine);

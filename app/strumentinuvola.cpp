@@ -1,0 +1,50 @@
+#include "app/strumentinuvola.h"
+
+#include "app/formmainwindow.h"
+#include "app/mainwindow.h"
+#include "core/ctipielementi.h"
+#include "core/globaliunit.h"
+#include "core/nondisponibile.h"
+#include "core/utilitytavem.h"
+
+#include <QToolButton>
+
+namespace {
+
+bool unaNuvola(const MainWindow& win)
+{
+    const auto& selezione = win.m_list_currentSelection;
+    return selezione.size() == 1 && selezione.first() && selezione.first()->type() == tipoItem(TYPE_CLOUD);
+}
+
+// The tool of `pulsante`, named as its tooltip names it.
+void nonAncoraDisponibile(const QToolButton* pulsante)
+{
+    nonDisponibile::comando(nonDisponibile::nomeDaTesto(pulsante->toolTip()));
+}
+
+} // namespace
+
+namespace strumentiNuvola {
+
+void gestionePunti(MainWindow& win)
+{
+    nonAncoraDisponibile(win.ui->toolButton_deletecloudpoints);
+}
+
+void poligoniDaNuvola(MainWindow& win)
+{
+    if (!unaNuvola(win)) {
+        utility::alertMessage(MainWindow::tr("Seleziona una nuvola di punti"));
+        return;
+    }
+    nonAncoraDisponibile(win.ui->toolButton_poligonicloud);
+}
+
+void oggettoDaSezione(MainWindow& win)
+{
+    if (unaNuvola(win))
+        nonAncoraDisponibile(win.ui->toolButton_puntioggetto);
+}
+
+} // namespace strumentiNuvola
