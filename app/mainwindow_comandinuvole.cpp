@@ -7,6 +7,8 @@
 #include "core/globaliunit.h"
 #include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
+#include "pointcloud/dialogisoipse.h"
+#include "pointcloud/dialogsuperficiecloud.h"
 
 namespace {
 
@@ -40,14 +42,20 @@ void MainWindow::on_actionIsoipse_triggered()
 
 void MainWindow::on_actionCloud_isoispe_triggered()
 {
-    if (unaNuvolaSelezionata(*this))
-        nonDisponibile::comando(ui->actionCloud_isoispe);
+    if (!unaNuvolaSelezionata(*this))
+        return;
+    DialogIsoipse dialogo(this);
+    dialogo.initDialog();
+    dialogo.exec();
 }
 
 void MainWindow::on_actionSuperficie_da_Cloud_triggered()
 {
-    if (unaNuvolaSelezionata(*this))
-        nonDisponibile::comando(ui->actionSuperficie_da_Cloud);
+    if (!unaNuvolaSelezionata(*this))
+        return;
+    DialogSUperficieCloud dialogo(this);
+    dialogo.initDialog();
+    dialogo.exec();
 }
 
 void MainWindow::on_actionGeolento_triggered()
