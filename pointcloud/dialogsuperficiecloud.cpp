@@ -140,7 +140,8 @@ void DialogSUperficieCloud::creaSuperficie()
     CTipoLucRec* piano = m_win ? m_win->currentLayer() : nullptr;
     if (!piano)
         return;
-    const int nr = m_righe;
+    // The rows of the columns sampled, whatever the spin box says now.
+    const int nr = m_colonne.isEmpty() ? 0 : int(m_colonne.first().punti.size());
     QPolygonF vertici;
     QList<double> quote;
     for (const Colonna& colonna : std::as_const(m_colonne)) {
