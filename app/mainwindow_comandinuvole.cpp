@@ -8,7 +8,9 @@
 #include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
 #include "pointcloud/dialoggeolento.h"
+#include "pointcloud/dialogisoipse.h"
 #include "pointcloud/dialognubilo.h"
+#include "pointcloud/dialogsuperficiecloud.h"
 #include "view3d/ogre3dwin.h"
 
 namespace {
@@ -43,14 +45,20 @@ void MainWindow::on_actionIsoipse_triggered()
 
 void MainWindow::on_actionCloud_isoispe_triggered()
 {
-    if (unaNuvolaSelezionata(*this))
-        nonDisponibile::comando(ui->actionCloud_isoispe);
+    if (!unaNuvolaSelezionata(*this))
+        return;
+    DialogIsoipse dialogo(this);
+    dialogo.initDialog();
+    dialogo.exec();
 }
 
 void MainWindow::on_actionSuperficie_da_Cloud_triggered()
 {
-    if (unaNuvolaSelezionata(*this))
-        nonDisponibile::comando(ui->actionSuperficie_da_Cloud);
+    if (!unaNuvolaSelezionata(*this))
+        return;
+    DialogSUperficieCloud dialogo(this);
+    dialogo.initDialog();
+    dialogo.exec();
 }
 
 void MainWindow::on_actionGeolento_triggered()

@@ -7,12 +7,12 @@
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
+#include "pointcloud/dialogcloudpoligoni.h"
 #include "scene/scene.h"
 
 #include <QColor>
@@ -130,8 +130,7 @@ void MainWindow::on_actionApplica_infisso_oggetto_triggered()
     }
     QGraphicsItem* item = m_list_currentSelection.first()->graphicsItem();
     if (eDiTipo(item, TYPE_CLOUD)) {
-        // The polygons of a cloud are set in their own dialog, which this version lacks.
-        nonDisponibile::comando(tr("Estrai poligoni da una nuvola di punti"));
+        DialogCloudPoligoni::esegui(this);
         return;
     }
     if (auto* oggetto = eDiTipo(item, TYPE_OGGETTI) ? dynamic_cast<CTipoObjRec*>(item) : nullptr) {

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+class CTipoSolSpezRec;
 class OViSEPointcloud;
 class QGraphicsScene;
 class QPainter;
@@ -172,6 +173,22 @@ public:
     static void fillUserFields(MainWindow* win);
     // The cloud the panel shows and how many are selected (several: null).
     static CTipoCloudRec* cloudPannello(MainWindow* win, int& selezionate);
+
+    // ---- section polylines (ctipocloudrec_poligoni.cpp) -----------------------------------
+    // Traces the section band into open polylines on the current floor, appended to
+    // poligoniSezione with the pen index `spessore` (truncated) and `colore`; nothing is
+    // recorded for undo. The cloud does not own them: the caller takes them out.
+    void creaPoligoniSezione(double spessore, const QColor& colore);
+    QList<CTipoSolSpezRec*>& poligoniSezione() { return m_poligoniSezione; }
+    // The plan points of the stored points (every visible group, flags not consulted)
+    // whose height plus the reference height lies strictly inside zSez +- spessoreSez / 2.
+    QVector<QPointF> puntiBandaSezione() const;
+    // Hands the polylines to the document, inside the caller's undo macro: grouped into
+    // one selected object, or each with its own add command; the list is emptied.
+    void registraPoligoniSezione(bool raggruppa);
+
+private:
+    QList<CTipoSolSpezRec*> m_poligoniSezione;
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;

@@ -416,8 +416,6 @@ private slots:
     {
         QTest::addColumn<QString>("azione");
         QTest::newRow("image") << "actionImmagine_da_Cloud";
-        QTest::newRow("contours") << "actionCloud_isoispe";
-        QTest::newRow("surface") << "actionSuperficie_da_Cloud";
     }
     void cloudToolsNeedOneCloud()
     {
