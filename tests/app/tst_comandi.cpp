@@ -442,8 +442,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("azione");
         QTest::addColumn<QString>("avviso");
         QTest::newRow("Modella > Geolento") << "actionGeolento" << "Funzione non ancora disponibile: Geolento";
-        QTest::newRow("Elabora > Genera Stato Sovrapposto")
-            << "actionGenera_Stato_Sovrapposto" << "Funzione non ancora disponibile: Genera Stato Sovrapposto";
         QTest::newRow("Test > Test Server") << "actionMovie" << "Funzione non ancora disponibile: Test Server";
         QTest::newRow("submenu") << "actionIsoipse"
                                  << "Funzione non ancora disponibile: Generazioni automatiche > Stacca infisso";
@@ -472,6 +470,8 @@ private Q_SLOTS:
         QTest::newRow("Opzioni > Unità di misura") << "actionUnit_di_misura" << "DialogUnitaMisura";
         QTest::newRow("Piani > Piani") << "actionPiani" << "DialogCaratPiani";
         QTest::newRow("Vista > Imposta Scala") << "actionImposta_Scala" << "DialogScalaDisegno";
+        QTest::newRow("Elabora > Genera Stato Sovrapposto") << "actionGenera_Stato_Sovrapposto"
+                                                            << "DialogSovrapposto";
     }
 
     // The command opens its dialog, and Cancel leaves everything as it was.

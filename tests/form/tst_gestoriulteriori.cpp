@@ -101,17 +101,16 @@ private slots:
         QCOMPARE(r->tipoFill(), int(bitmap));
     }
 
-    // The fills table and the cloud's section filter are not in this version: each says so and nothing changes.
+    // The cloud's section filter is not in this version: each switch says so and nothing changes.
     void switchesWithoutTheirFeatureSaySo()
     {
         PrompterPagina prompter;
         FinestraPagina win;
         prompter.avvisi.clear(); // what the start of the window had to say
         win.setWindowModified(false);
-        win.on_fillAree_clicked();
         win.on_checkBox_3dView_clicked(false);
         win.on_checkBox_3dView_sotto_clicked(true);
-        QCOMPARE(prompter.avvisi.size(), 3);
+        QCOMPARE(prompter.avvisi.size(), 2);
         for (const QString& avviso : std::as_const(prompter.avvisi))
             QVERIFY2(avviso.startsWith(QStringLiteral("Funzione non ancora disponibile: ")), qPrintable(avviso));
 
