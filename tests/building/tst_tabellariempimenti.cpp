@@ -2,6 +2,7 @@
 // ".fills" export of a selection and the buttons that open the table.
 #include "app/mainwindow.h"
 #include "building/dialogselezioneparametrica.h"
+#include "building/dialogstrati.h"
 #include "building/dialogtabellariempimenti.h"
 #include "core/ctipolucrec.h"
 #include "elements/ctiporetrec.h"
@@ -10,6 +11,7 @@
 #include "styles/ctipogradientefill.h"
 #include "styles/ctipohatchrecfill.h"
 #include "styles/ctipotassellofill.h"
+#include "styles/fillbutton.h"
 #include "styles/treewidgetdelegate.h"
 #include "tests/exchange/rispostadialogo.h"
 #include "tests/prompterprova.h"
@@ -220,6 +222,27 @@ private slots:
         QCOMPARE(r->tipoFill(), int(gradiente));
         QCOMPARE(r->indexFill(), 2);
         QCOMPARE(win.undoStack->count(), voci + 1);
+    }
+
+    // A layer's fill swatch chooses through the table and shows the choice.
+    void ilCampioneDelloStratoSceglieDallaTabella()
+    {
+        tavemtest::PrompterProva prompter;
+        Finestra win;
+        DialogStrati d(&win);
+        d.initTable();
+        DialogStrati::aggiungiRiga(d.tabella(), &win, nullptr, false);
+        auto* retino = qobject_cast<FillButton*>(d.tabella()->cellWidget(d.tabella()->rowCount() - 1,
+                                                                         DialogStrati::kColRetino));
+        QVERIFY(retino);
+        RispostaDialogo<DialogTabellaRIempimenti> risposta([](DialogTabellaRIempimenti* t) {
+            t->albero()->setCurrentIndex(cella(t->albero(), QStringLiteral("Tasselli"), 0));
+            premiOk(*t);
+        });
+        QTest::mousePress(retino, Qt::LeftButton);
+        QTest::mouseRelease(retino, Qt::LeftButton);
+        QCOMPARE(risposta.risposte, 1);
+        QCOMPARE(retino->fill(), static_cast<CTipoFill*>(win.tasselloFill.at(0)));
     }
 
     void laSelezioneParametricaApreLaTabella()
