@@ -1,17 +1,17 @@
 // Commands on whole floors and on how the drawing is measured: the floors table, the
 // units of measure, the drawing scale, only the active floor shown, a floor deleted
-// undoably. The overlay floor is not available yet.
+// undoably, the overlay of an original and a modified floor.
 #include "app/mainwindow.h"
 
 #include "Dialog/dialogcaratpiani.h"
 #include "Dialog/dialogscaladisegno.h"
+#include "Dialog/dialogsovrapposto.h"
 #include "Dialog/dialogunitamisura.h"
 #include "app/formmainwindow.h"
 #include "commands/deletelayer.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
-#include "core/nondisponibile.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipoaperturarec.h"
@@ -65,7 +65,8 @@ void MainWindow::on_actionImposta_Scala_triggered()
 
 void MainWindow::on_actionGenera_Stato_Sovrapposto_triggered()
 {
-    nonDisponibile::comando(ui->actionGenera_Stato_Sovrapposto);
+    DialogSovrapposto dialogo(this);
+    dialogo.exec();
 }
 
 void MainWindow::on_actionSolo_piano_attivo_triggered(bool checked)

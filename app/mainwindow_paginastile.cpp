@@ -4,11 +4,11 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "building/dialogtabellariempimenti.h"
 #include "commands/comandistile.h"
 #include "core/ctipomateriale.h"
 #include "core/ctipotexture.h"
 #include "core/indicistile.h"
-#include "core/nondisponibile.h"
 #include "core/prompter.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
@@ -31,6 +31,9 @@
 #include <QImage>
 #include <QUndoStack>
 #include <QtMath>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -300,9 +303,17 @@ void MainWindow::on_materiali_currentIndexChanged(int) {}
 
 void MainWindow::on_fillAree_clicked()
 {
-    // The fills table is not in this version, so no fill gets chosen here; the choice it
-    // leaves current is what applicaFillAttuale hands on.
-    nonDisponibile::comando(nonDisponibile::nomeAzione(ui->actionRiempimenti));
+    // A selection of elements with an area shows its first element's fill as the choice.
+    CTipiElementi* elemento = nullptr;
+    static const TipoSelezioneMultipla kConArea[] = {kSolspez, kOvale, kArcoPath, kRect, kMesh, kMuro};
+    if (m_scene && std::find(std::begin(kConArea), std::end(kConArea), m_statoSelezione) != std::end(kConArea)) {
+        const auto scelti = m_scene->selectedItems();
+        if (!scelti.isEmpty())
+            elemento = dynamic_cast<CTipiElementi*>(scelti.first());
+    }
+    DialogTabellaRIempimenti dialogo(this, elemento);
+    if (dialogo.exec() == QDialog::Accepted)
+        applicaFillAttuale();
 }
 
 void MainWindow::setFillAttuale(CTipoFill* fill, int indice)

@@ -2,9 +2,9 @@
 
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
+#include "building/dialogtabellariempimenti.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
-#include "core/nondisponibile.h"
 #include "core/prompter.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
@@ -560,8 +560,9 @@ void DialogSelezioneParametrica::on_pushButton_esci_clicked()
 
 void DialogSelezioneParametrica::on_pushButton_clicked()
 {
-    // The fills table is not in this version: the criterion keeps the current fill.
-    nonDisponibile::comando(tr("Tabella riempimenti"));
+    // The fill criterion compares with the window's current fill, which the table sets.
+    DialogTabellaRIempimenti dialogo(mainWin, nullptr);
+    dialogo.exec();
 }
 
 void DialogSelezioneParametrica::on_pushButton_tutti_clicked()

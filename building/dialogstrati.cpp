@@ -127,7 +127,8 @@ void DialogStrati::aggiungiRiga(QTableWidget* t, MainWindow* win, CtipoStrato* s
         colore->setBackground(strato->coloreStrato);
     t->setItem(riga, kColColore, colore);
 
-    auto* retino = new FillButton(t);
+    // Bound to the window: pressing it chooses through the fills table.
+    auto* retino = new FillButton(win);
     retino->setFill(strato ? strato->riempimento : nullptr);
     t->setCellWidget(riga, kColRetino, retino);
 

@@ -1,7 +1,7 @@
 #include "styles/fillbutton.h"
 
 #include "app/mainwindow.h"
-#include "core/categorielog.h"
+#include "building/dialogtabellariempimenti.h"
 #include "core/globaliunit.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofill.h"
@@ -17,12 +17,15 @@ FillButton::FillButton(QWidget* parent) : QPushButton(parent), mparent(parent) {
 void FillButton::mousePressEvent(QMouseEvent* e)
 {
     pressed = true;
-    if (qobject_cast<MainWindow*>(mparent)) {
-        // A table cell's button chooses through the fills table, which is not there yet:
-        // the fill shown stays as it is.
-        qCWarning(logStili, "FillButton: the fills table cannot be opened; the fill is unchanged");
-    }
     update();
+    if (auto* win = qobject_cast<MainWindow*>(mparent)) {
+        // Bound to the window, the button chooses through the fills table and then shows
+        // the window's current fill, chosen or not.
+        DialogTabellaRIempimenti dialogo(win, nullptr);
+        dialogo.exec();
+        mfill = win->myfillAttuale;
+        update();
+    }
     QPushButton::mousePressEvent(e);
 }
 

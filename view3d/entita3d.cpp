@@ -1,6 +1,7 @@
 #include "view3d/entita3d.h"
 
 #include "core/ctipielementi.h"
+#include "core/ctipolucrec.h"
 
 #include <OgreAxisAlignedBox.h>
 #include <OgreEntity.h>
@@ -45,11 +46,18 @@ void scartaMesh(const Ogre::MeshPtr& mesh)
         meshes.remove(mesh);
 }
 
+namespace {
+const Ogre::String kChiaveQuotaPiano = "quotaPiano";
+}
+
 void posaNellOrigine(Ogre::SceneNode* nodo, QGraphicsItem* item, Ogre::MeshPtr& mesh)
 {
     const QPointF origine = item->mapToScene(QPointF(0, 0));
     const Ogre::Vector3 posizione(float(origine.x()), 0, float(origine.y()));
     nodo->setPosition(posizione);
+    auto* elemento = dynamic_cast<CTipiElementi*>(item);
+    CTipoLucRec* piano = elemento ? elemento->layer() : nullptr;
+    nodo->getUserObjectBindings().setUserAny(kChiaveQuotaPiano, Ogre::Any(piano ? piano->getQuotaLuc() : 0.0));
     Ogre::AxisAlignedBox box = mesh->getBounds();
     if (!limitiFiniti(box))
         return;
@@ -57,6 +65,20 @@ void posaNellOrigine(Ogre::SceneNode* nodo, QGraphicsItem* item, Ogre::MeshPtr& 
     mesh->_setBounds(box, false);
     // Culling and shadows read the sphere, which must match the moved box.
     mesh->_setBoundingSphereRadius(Ogre::Math::boundingRadiusFromAABB(box));
+}
+
+void seguiQuotaPiano(Ogre::SceneNode* nodo, double quotaPiano)
+{
+    if (!nodo)
+        return;
+    const Ogre::Any& costruita = nodo->getUserObjectBindings().getUserAny(kChiaveQuotaPiano);
+    const double* quota = Ogre::any_cast<double>(&costruita);
+    if (!quota || *quota == quotaPiano)
+        return;
+    Ogre::Vector3 posizione = nodo->getPosition();
+    posizione.y += Ogre::Real(quotaPiano - *quota);
+    nodo->setPosition(posizione);
+    nodo->getUserObjectBindings().setUserAny(kChiaveQuotaPiano, Ogre::Any(quotaPiano));
 }
 
 namespace {

@@ -22,7 +22,13 @@ void scartaMesh(const Ogre::MeshPtr& mesh);
 
 // Places a builder's node at the item's origin in the scene (height 0) and, when the
 // mesh's bounds are finite, moves them from scene coordinates into the node's frame.
+// The node remembers the level of the item's floor, which the builders put into the
+// mesh itself.
 void posaNellOrigine(Ogre::SceneNode* nodo, QGraphicsItem* item, Ogre::MeshPtr& mesh);
+
+// Moves the node in height by what the floor's level changed since the node's mesh was
+// built or last moved; a node built before that was remembered stays.
+void seguiQuotaPiano(Ogre::SceneNode* nodo, double quotaPiano);
 
 // Destroys the node, its child nodes and every object on them with its mesh; the
 // elements bound to those objects forget them (a wall's node carries the frames of

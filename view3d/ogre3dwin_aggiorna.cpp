@@ -12,7 +12,10 @@
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
+#include "view3d/entita3d.h"
 
+#include <OgreEntity.h>
+#include <OgreSceneNode.h>
 #include <QGraphicsItem>
 #include <QWindow>
 
@@ -150,7 +153,15 @@ void Ogre3DWin::updateLayerPositions(CTipoLucRec* piano)
     const auto figli = piano->childItems();
     for (QGraphicsItem* figlio : figli) {
         auto* elemento = dynamic_cast<CTipiElementi*>(figlio);
-        if (elemento && !elemento->deleted())
-            elemento->updatePositionChanged();
+        if (!elemento || elemento->deleted())
+            continue;
+        elemento->updatePositionChanged();
+        // The builders put the floor's level into the meshes: a new level moves the
+        // node by the difference, so the model need not be rebuilt.
+        Ogre::Entity* entita = elemento->get3DOgreModel();
+        if (entita && entita->getParentSceneNode())
+            entita3d::seguiQuotaPiano(entita->getParentSceneNode(), piano->getQuotaLuc());
     }
+    if (m_mainWindow && m_mainWindow->mainOgre3D())
+        m_mainWindow->mainOgre3D()->requestUpdate();
 }

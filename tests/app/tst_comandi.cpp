@@ -443,8 +443,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("avviso");
         QTest::newRow("Elabora > Intero Disegno > Inverti")
             << "actionInverti_disegno" << "Funzione non ancora disponibile: Intero Disegno > Inverti";
-        QTest::newRow("Elabora > Genera Stato Sovrapposto")
-            << "actionGenera_Stato_Sovrapposto" << "Funzione non ancora disponibile: Genera Stato Sovrapposto";
         QTest::newRow("Test > Test Server") << "actionMovie" << "Funzione non ancora disponibile: Test Server";
         QTest::newRow("submenu") << "actionIsoipse"
                                  << "Funzione non ancora disponibile: Generazioni automatiche > Stacca infisso";
@@ -473,6 +471,8 @@ private Q_SLOTS:
         QTest::newRow("Opzioni > Unità di misura") << "actionUnit_di_misura" << "DialogUnitaMisura";
         QTest::newRow("Piani > Piani") << "actionPiani" << "DialogCaratPiani";
         QTest::newRow("Vista > Imposta Scala") << "actionImposta_Scala" << "DialogScalaDisegno";
+        QTest::newRow("Elabora > Genera Stato Sovrapposto") << "actionGenera_Stato_Sovrapposto"
+                                                            << "DialogSovrapposto";
     }
 
     // The command opens its dialog, and Cancel leaves everything as it was.

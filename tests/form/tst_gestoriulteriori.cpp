@@ -101,20 +101,13 @@ private slots:
         QCOMPARE(r->tipoFill(), int(bitmap));
     }
 
-    // The fills table is not in this version: it says so and nothing changes.
-    void switchesWithoutTheirFeatureSaySo()
+    // No imported drawing selected: the switch has nothing to change and says nothing.
+    void dxfSwitchWithoutDrawingDoesNothing()
     {
         PrompterPagina prompter;
         FinestraPagina win;
         prompter.avvisi.clear(); // what the start of the window had to say
         win.setWindowModified(false);
-        win.on_fillAree_clicked();
-        QCOMPARE(prompter.avvisi.size(), 1);
-        for (const QString& avviso : std::as_const(prompter.avvisi))
-            QVERIFY2(avviso.startsWith(QStringLiteral("Funzione non ancora disponibile: ")), qPrintable(avviso));
-
-        // No imported drawing selected: nothing to switch, nothing said.
-        prompter.avvisi.clear();
         win.on_checkBox_DXF_3D_Visibility_stateChanged(Qt::Checked);
         QVERIFY(prompter.avvisi.isEmpty());
         QVERIFY(!win.isWindowModified());

@@ -8,7 +8,11 @@
 #include "elements/ctiposolspezrec.h"
 #include "tests/piani/finestrapiani.h"
 #include "tests/testrunner.h"
+#include "tests/view3d/vista3dprova.h"
 
+#include <OgreEntity.h>
+#include <OgreMesh.h>
+#include <OgreSceneNode.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -79,6 +83,47 @@ class TestTabellaPiani : public QObject
     Q_OBJECT
 
 private slots:
+    // The meshes carry the floor's level: a new level lifts the floor's entities by the
+    // difference, the same level given again leaves them; through the table the same
+    // holds for what the 3D view shows after OK.
+    void unaQuotaNuovaSollevaIlPianoIn3D()
+    {
+        tavemtest::PrompterProva prompter;
+        FinestraVista3D win;
+        CTipoRetRec* r = win.rettangolo(QRectF(0, 0, 100, 100), prisma, 0, 50);
+        QVERIFY(win.vista->updateRet(r));
+        // The lowest point of the element's entity in the 3D scene.
+        const auto base = [r] {
+            Ogre::Entity* e = r->get3DOgreModel();
+            return e->getParentSceneNode()->getPosition().y + e->getMesh()->getBounds().getMinimum().y;
+        };
+        const Ogre::Real zero = base();
+        Ogre::SceneNode* nodo = r->get3DOgreModel()->getParentSceneNode();
+        for (qreal quota : {300.0, 300.0, 100.0}) {
+            win.piano->setQuotaLuc(quota);
+            win.vista->updateLayerPositions(win.piano);
+            QCOMPARE(r->get3DOgreModel()->getParentSceneNode(), nodo);
+            QCOMPARE(base(), zero + Ogre::Real(quota));
+        }
+        win.piano->setQuotaLuc(0);
+        win.vista->updateLayerPositions(win.piano);
+        QCOMPARE(base(), zero);
+
+        const auto quotaInTabella = [&](const char* testo) {
+            Tabella tab(win);
+            tab.t->item(tab.riga(int(win.mainHdl.indexOf(win.piano))), DialogCaratPiani::kQuota)
+                ->setText(QLatin1String(testo));
+            tab.ok();
+        };
+        for (const char* testo : {"300", "300"}) {
+            quotaInTabella(testo);
+            QCOMPARE(win.piano->getQuotaLuc(), 300.0);
+            QVERIFY(r->get3DOgreModel());
+            QCOMPARE(base(), zero + 300);
+        }
+        win.setWindowModified(false);
+    }
+
     void addedRowsBecomeFloorsOnOk()
     {
         FinestraPiani f({QStringLiteral("Terra"), QStringLiteral("Primo")});
