@@ -6,6 +6,7 @@
 #include "core/globaliunit.h"
 #include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
+#include "pointcloud/dialogcloudpoligoni.h"
 
 #include <QToolButton>
 
@@ -34,11 +35,7 @@ void gestionePunti(MainWindow& win)
 
 void poligoniDaNuvola(MainWindow& win)
 {
-    if (!unaNuvola(win)) {
-        utility::alertMessage(MainWindow::tr("Seleziona una nuvola di punti"));
-        return;
-    }
-    nonAncoraDisponibile(win.ui->toolButton_poligonicloud);
+    DialogCloudPoligoni::esegui(&win);
 }
 
 void oggettoDaSezione(MainWindow& win)

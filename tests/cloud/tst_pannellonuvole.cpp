@@ -341,7 +341,7 @@ private Q_SLOTS:
         QVERIFY(f.prompter.avvisi.isEmpty());
     }
 
-    // The generators check the selection; their tools say they are not there yet.
+    // The generators check the selection; the tools still to come say they are not there yet.
     void generatorsCheckTheSelection_data()
     {
         QTest::addColumn<QString>("pulsante");
@@ -352,8 +352,6 @@ private Q_SLOTS:
         QTest::newRow("image, none") << "toolButton_immaginecloud" << false << scegli;
         QTest::newRow("palette image, none") << "toolButton_deletecloudpoints_2" << false << scegli;
         QTest::newRow("object, none") << "toolButton_puntioggetto" << false << QString();
-        QTest::newRow("polygons") << "toolButton_poligonicloud" << true
-                                  << "Funzione non ancora disponibile: Genera poligoni dalla nuvola selezionata";
         QTest::newRow("object") << "toolButton_puntioggetto" << true
                                 << "Funzione non ancora disponibile: Crea un oggetto con i punti della sezione";
         QTest::newRow("points") << "toolButton_deletecloudpoints" << true
