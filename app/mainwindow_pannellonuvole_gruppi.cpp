@@ -108,6 +108,23 @@ void selezionaNuvola(MainWindow& win, CTipoCloudRec* cloud)
     cloud->setSelected(true);
 }
 
+// The groups a button acts on: at least two rows in the table and `minimo` of them
+// selected; otherwise the user is told why and the result has no cloud.
+TabellaGruppi gruppiPerComando(QTableWidget* tabella, Scene* scena, const QString& pocheRighe, int minimo,
+                               const QString& pocheScelte)
+{
+    if (tabella->rowCount() < 2) {
+        utility::alertMessage(pocheRighe);
+        return {};
+    }
+    TabellaGruppi t = leggiTabellaGruppi(tabella, scena);
+    if (t.nuvola && t.selezionate.size() < minimo) {
+        utility::alertMessage(pocheScelte);
+        return {};
+    }
+    return t;
+}
+
 } // namespace
 
 void MainWindow::on_toolButton_indietro_2_clicked()
@@ -169,17 +186,10 @@ void MainWindow::on_pushButton_aggiornalayers_cloud_clicked()
 void MainWindow::on_pushButton_unisci_clicked()
 {
     QTableWidget* tabella = ui->tableWidget_cloud;
-    if (tabella->rowCount() < 2) {
-        utility::alertMessage(tr("Devono esserci almeno due gruppi da unire\n"));
-        return;
-    }
-    const TabellaGruppi t = leggiTabellaGruppi(tabella, m_scene);
+    const TabellaGruppi t = gruppiPerComando(tabella, m_scene, tr("Devono esserci almeno due gruppi da unire\n"), 2,
+                                             tr("Devono esserci almeno due gruppi selezionati da unire\n"));
     if (!t.nuvola)
         return;
-    if (t.selezionate.size() < 2) {
-        utility::alertMessage(tr("Devono esserci almeno due gruppi selezionati da unire\n"));
-        return;
-    }
     CTipoCloudRec* nuvola = t.nuvola;
     DialogNomeGruppoCLoud dialogo(this);
     if (dialogo.exec() == QDialog::Accepted) {
@@ -215,17 +225,10 @@ void MainWindow::on_pushButton_unisci_clicked()
 void MainWindow::on_pushButton_nuovanuvola_clicked()
 {
     QTableWidget* tabella = ui->tableWidget_cloud;
-    if (tabella->rowCount() < 2) {
-        utility::alertMessage(tr("Non puoi creare una nuova nuvola con l'ultimo gruppo \n"));
-        return;
-    }
-    const TabellaGruppi t = leggiTabellaGruppi(tabella, m_scene);
+    const TabellaGruppi t = gruppiPerComando(tabella, m_scene, tr("Non puoi creare una nuova nuvola con l'ultimo gruppo \n"), 1,
+                                             tr("Devi selezionare almeno un gruppo \n"));
     if (!t.nuvola)
         return;
-    if (t.selezionate.isEmpty()) {
-        utility::alertMessage(tr("Devi selezionare almeno un gruppo \n"));
-        return;
-    }
     CTipoCloudRec* sorgente = t.nuvola;
     // The points are heights above the source's floor and reference height, turned by
     // its angles: the new cloud shares all of them, so that nothing moves.
@@ -265,17 +268,10 @@ void MainWindow::on_pushButton_nuovanuvola_clicked()
 void MainWindow::on_pushButton_cancellagruppi_clicked()
 {
     QTableWidget* tabella = ui->tableWidget_cloud;
-    if (tabella->rowCount() < 2) {
-        utility::alertMessage(tr("Non puoi cancellare l'ultimo gruppo \n"));
-        return;
-    }
-    const TabellaGruppi t = leggiTabellaGruppi(tabella, m_scene);
+    const TabellaGruppi t = gruppiPerComando(tabella, m_scene, tr("Non puoi cancellare l'ultimo gruppo \n"), 1,
+                                             tr("Devi selezionare almeno un gruppo \n"));
     if (!t.nuvola)
         return;
-    if (t.selezionate.isEmpty()) {
-        utility::alertMessage(tr("Devi selezionare almeno un gruppo \n"));
-        return;
-    }
     CTipoCloudRec* nuvola = t.nuvola;
     const bool conferma = Prompter::current()->confirm(
         QString(), tr("Se prosegui le modifiche effettuate saranno definitive e l'operazione non è "
