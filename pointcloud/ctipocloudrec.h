@@ -225,9 +225,11 @@ private:
     Ogre::SceneNode* m_pianoNodo = nullptr;
     Ogre::MeshPtr m_pianoMesh;
     QPointF m_originePiano;
-    // The plan cache of the slab's points (item coordinates) and their colour words.
+    // The plan cache of the slab's points (item coordinates), their colour words and
+    // whether each is active.
     QList<QPointF> m_puntiSezione;
     QList<quint32> m_coloriSezione;
+    QList<bool> m_attiviSezione;
     // Deleted: the entities and plane were taken out of the 3D scene; update3D builds
     // them again once the cloud is back.
     bool m_toltoDa3D = false;

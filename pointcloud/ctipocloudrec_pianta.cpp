@@ -56,11 +56,22 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
         pennaSezione.setWidthF(pennaSezione.widthF() * fattore);
     }
     const bool unColore = win->gPOE.oKColoreSezionePianta;
+    // The pen of an active point in its own colour; in an image it scales with the
+    // resolution like the others.
+    auto pennaPropria = [&](quint32 parola) {
+        QPen propria = pennaPunti(coloreDaParola(parola), dimensione);
+        if (immagine) {
+            propria.setCosmetic(false);
+            propria.setWidthF(dimensione * fattore);
+        }
+        return propria;
+    };
 
     if (m_ricalcola) {
         m_ricalcola = false;
         m_puntiSezione.clear();
         m_coloriSezione.clear();
+        m_attiviSezione.clear();
         // Compared in double: a point exactly on either face of the slab is outside.
         CTipoLucRec* proprio = getLayerCloud();
         const double base = (proprio ? proprio->getQuotaLuc() : 0) + m_quotaRiferimento;
@@ -76,41 +87,34 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
                 const double quota = double(p[i * 3 + 1]) + base;
                 if (!(quota > sotto && quota < sopra))
                     continue;
-                const quint32 parola = colori ? colori[i] : OViSEPointcloud::kColoreNeutro;
-                const bool attivo = qint64(i) < flag.size() && flag.testUnchecked(qint32(i));
-                const QPointF punto = mapFromParent(QPointF(p[i * 3], p[i * 3 + 2]));
-                if (!attivo) {
-                    painter->setPen(pennaInattivi);
-                } else if (unColore) {
-                    painter->setPen(pennaSezione);
-                } else {
-                    QPen propria = pennaPunti(coloreDaParola(parola), dimensione);
-                    if (immagine) {
-                        propria.setCosmetic(false);
-                        propria.setWidthF(dimensione * fattore);
-                    }
-                    painter->setPen(propria);
-                }
-                painter->drawPoint(punto);
-                m_puntiSezione.append(punto);
-                m_coloriSezione.append(parola);
+                m_puntiSezione.append(mapFromParent(QPointF(p[i * 3], p[i * 3 + 2])));
+                m_coloriSezione.append(colori ? colori[i] : OViSEPointcloud::kColoreNeutro);
+                m_attiviSezione.append(qint64(i) < flag.size() && flag.testUnchecked(qint32(i)));
             }
         }
-    } else if (unColore) {
-        painter->setPen(pennaSezione);
-        painter->drawPoints(m_puntiSezione.constData(), int(m_puntiSezione.size()));
-    } else {
-        // Runs of one colour share one pen and one call.
-        int inizio = 0;
-        const int n = int(m_puntiSezione.size());
-        while (inizio < n) {
-            int fine = inizio + 1;
-            while (fine < n && m_coloriSezione.at(fine) == m_coloriSezione.at(inizio))
-                ++fine;
-            painter->setPen(pennaPunti(coloreDaParola(m_coloriSezione.at(inizio)), dimensione));
-            painter->drawPoints(m_puntiSezione.constData() + inizio, fine - inizio);
-            inizio = fine;
-        }
+    }
+
+    // Runs of points that take one pen share one call: inactive points in blue, active
+    // ones in the section colour or their own.
+    const int n = int(m_puntiSezione.size());
+    auto stessaPenna = [&](int a, int b) {
+        if (m_attiviSezione.at(a) != m_attiviSezione.at(b))
+            return false;
+        return !m_attiviSezione.at(a) || unColore || m_coloriSezione.at(a) == m_coloriSezione.at(b);
+    };
+    int inizio = 0;
+    while (inizio < n) {
+        int fine = inizio + 1;
+        while (fine < n && stessaPenna(inizio, fine))
+            ++fine;
+        if (!m_attiviSezione.at(inizio))
+            painter->setPen(pennaInattivi);
+        else if (unColore)
+            painter->setPen(pennaSezione);
+        else
+            painter->setPen(pennaPropria(m_coloriSezione.at(inizio)));
+        painter->drawPoints(m_puntiSezione.constData() + inizio, fine - inizio);
+        inizio = fine;
     }
     painter->restore();
 

@@ -122,6 +122,10 @@ private slots:
         QImage immagine = FinestraPianta::dipingi(cloud);
         QCOMPARE(immagine.pixelColor(20, 20), QColor(Qt::green));
         QCOMPARE(immagine.pixelColor(40, 40), QColor(Qt::blue));
+        // The cached repaint keeps them apart.
+        immagine = FinestraPianta::dipingi(cloud);
+        QCOMPARE(immagine.pixelColor(20, 20), QColor(Qt::green));
+        QCOMPARE(immagine.pixelColor(40, 40), QColor(Qt::blue));
 
         win.piano->setVediSezioneCloud(false);
         cloud->needRecalculate();
