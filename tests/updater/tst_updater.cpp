@@ -214,9 +214,13 @@ struct Banco
     // The restarted stand-in leaves its marker; a loaded machine can take long to start it.
     QByteArray marcatore()
     {
-        if (!QTest::qWaitFor([&] { return QFileInfo::exists(programma + QStringLiteral("/marker")); }, 30000))
-            return QByteArray();
-        return leggi(programma + QStringLiteral("/marker")).trimmed();
+        // The shell creates the file before it writes the word: wait for the word.
+        QByteArray letto;
+        (void)QTest::qWaitFor([&] {
+            letto = leggi(programma + QStringLiteral("/marker")).trimmed();
+            return !letto.isEmpty();
+        }, 30000);
+        return letto;
     }
     bool cacheVuota() const
     {
