@@ -6,9 +6,13 @@
 #include "app/comandorooftiles.h"
 #include "app/importavecchiaversione.h"
 #include "app/comandosuperpipe.h"
+#include "app/paginacerchio.h"
 #include "app/paginaluce.h"
+#include "app/paginamesh.h"
 #include "app/paginamuro.h"
 #include "app/paginapoligono.h"
+#include "app/paginascala.h"
+#include "app/paginatesto.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "scene/scene.h"
@@ -36,6 +40,11 @@ void MainWindow::costruisciForm()
     m_paginaLuce = new PaginaLuce(*this);
     m_paginaMuro = new PaginaMuro(*this);
     m_paginaPoligono = new PaginaPoligono(*this);
+    // Pages whose handlers the window never calls itself: the window owns them.
+    new PaginaCerchio(*this);
+    new PaginaScala(*this);
+    new PaginaTesto(*this);
+    new PaginaMesh(*this);
     menuTerminatori();
     menuMarker();
     widgetSelezione.fillAree = ui->fillAree;

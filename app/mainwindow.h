@@ -2,12 +2,13 @@
 // the style tables, the default element of each kind, the global parameter records,
 // the undo stack, the print layouts and the flags that readers, writers and painters
 // consult. The state is public because every subsystem reads it through the window; the
-// document's tables, the drawing options, the default elements, the output options and
-// the unit formatters are structs of their own that the window inherits.
+// document's tables, the drawing options, the default elements, the output options, the
+// unit formatters, the operating parameters, the painting state, the selection state and
+// the session state are structs of their own that the window inherits. The properties
+// panel's pages with many fields have handler objects of their own (app/pagina*.h).
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include <QBasicTimer>
 #include <QByteArray>
 #include <QChar>
 #include <QColor>
@@ -33,6 +34,10 @@
 #include "app/formattatoriunita.h"
 #include "app/opzionidisegno.h"
 #include "app/opzioniuscita.h"
+#include "app/parametrioperativi.h"
+#include "app/statofinestra.h"
+#include "app/statopittura.h"
+#include "app/statoselezione.h"
 #include "app/tabelledocumento.h"
 #include "commands/itemguardato.h"
 #include "core/formatter.h"
@@ -121,7 +126,11 @@ class MainWindow : public QMainWindow,
                    public OpzioniDisegno,
                    public ElementiDefault,
                    public OpzioniUscita,
-                   public FormattatoriUnita
+                   public FormattatoriUnita,
+                   public ParametriOperativi,
+                   public StatoPittura,
+                   public StatoSelezione,
+                   public StatoFinestra
 {
     Q_OBJECT
 
@@ -162,9 +171,6 @@ public:
     void initPOF();
     void initPOX();
     void initPOE();
-    // Numeric input mode: typed coordinates are taken without snapping.
-    bool inputNumerico() const { return gPOG.modificaNumerica; }
-    void setInputNumerico(bool numerico) { gPOG.modificaNumerica = numerico; }
 
     // ---- Start-up (mainwindow_avvio.cpp) ------------------------------------------------
     // Brings the empty window to a drawable state: floors, tables, defaults, settings
@@ -489,38 +495,6 @@ public:
     // Appends the built-in pattern fills to the bitmap table.
     void creamenuRiempimenti();
 
-    // ---- Painting and recording state ------------------------------------------------
-    // Screen pixels per centimetre from the physical and from the logical resolution.
-    qreal pixelCm() const { return m_pixelCm; }
-    qreal pixelCmLogical() const { return m_pixelCmLogical; }
-    // Print scale: 1 on screen, above 1 while sheets are printed or recorded.
-    qreal scalaStampa() const { return mscalaStampa; }
-    void setScalaStampa(qreal scala) { mscalaStampa = scala; }
-    qreal scalaRetinoStampa() const { return mscalaRetinoStampa; }
-    // Set while a floor or an object is recorded into a picture.
-    bool insidePicture() const { return minsidePicture; }
-    void setInsidePicture(bool inside) { minsidePicture = inside; }
-    bool renderOffScreen() const { return mrenderOffScreen; }
-    void setRenderOffScreen(bool offScreen) { mrenderOffScreen = offScreen; }
-    // Image making: pen widths are multiplied by the image-to-screen resolution ratio.
-    void setFaseCreaImmagine(bool fase) { m_faseCreaImmagine = fase; }
-    void setRapportoRisoluzione(qreal rapporto) { m_rapportoRisoluzione = rapporto; }
-    // Layer build-ups are drawn only while shown and while the view's scale denominator
-    // (pixelCm() / the view's zoom) stays below the limit.
-    bool vediStratigrafia() const { return m_vediStratigrafia; }
-    qreal scalaVediStratigrafia() const { return m_scalaVediStratigrafia; }
-
-    // ---- Session switches ----------------------------------------------------------------
-    // While set, widgets changed by code push no undo command.
-    bool sospendiUndoRedo() const { return m_SospendiUndoRedo; }
-    void setSospendiUndoRedo(bool sospendi) { m_SospendiUndoRedo = sospendi; }
-    bool salvataggioAutomatico() const { return m_salvataggioAutomatico; }
-    void setSalvataggioAutomatico(bool attivo) { m_salvataggioAutomatico = attivo; }
-    // The updater runs when the window closes.
-    bool getNeedLaunchUpdater() const { return needLaunchUpdater; }
-    void setNeedLaunchUpdater(bool lancia) { needLaunchUpdater = lancia; }
-
-
     // ---- Selection classification, kind filter and Edit-menu texts ----------------------
     // (mainwindow_verificaselezione.cpp, mainwindow_filtroselezione.cpp,
     // mainwindow_testimodifica.cpp)
@@ -596,176 +570,9 @@ public:
     bool optionPremuto() const { return m_OptionPremuto; }
     bool shiftPremuto() const { return m_ShiftPremuto; }
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-    // ==== State ========================================================================
-
-    // Flags of the 3D refresh and of the session.
-    bool m_usaRenderOneFrame = true;   // the close handler ends 3D rendering only when set
-    bool aggiornaSubito3D = true;      // 3D entities follow each change at once
-    bool daAggiornare3D = false;       // a 3D update is pending
-    bool closeEventRequest = false;
-    bool usaSession = true;            // a new drawing opens in another instance
-    bool saltaOneFrame = false;
-    OSPRayViewerMain* m_viewerOSPRay = nullptr;
-
-    // Words of the selection texts, and small state.
-    const QString stSingolo = tr("singolo");
-    const QString stSingola = tr("singola");
-    const QString stSelezione = tr("selezione");
-    QGraphicsItem* elementoMarchiato = nullptr;
-    int numElem3Delaborati = 0;
-    bool m_mostraPos = false;
-    bool m_needDestroyIFC = false;     // the IFC toolkit must be shut down at quit
-    // Polygon tracing variant restored after a selection polygon has been drawn.
-    tipoModoOperativo mdoOperativoCorrente = modoPassivo;
-    QString imagesPath;
-    QString dwgPath;
-    int numeroHandleSelezionati = 0;
-    // Grips are drawn as selected only while fewer than this many are selected.
-    int maxHandleSelezionati = 1000;
-    bool selezioneSenzaClick = false;
-    // The items taking part in the current move together (posizioniIniziali to
-    // restoreMove); guarded, since an item may be freed while a restore is pending.
-    QList<ItemGuardato> listaSelezionata;
-    QString LINGUAGGIO_SAVE = tr("italian/");
-    QDockWidget* m_dockWidget = nullptr;
-
-    // Global operating parameters.
-    tipoPOG gPOG;
-    tipoPOF gPOF;
-    tipoPOX gPOX;
-    tipoPOE gPOE;
-    tipoLuceAmbiente luceAmbiente;
-    // The text format of the XYZ point import, edited by its options dialog.
-    tFormatoXYZ mformatoxyz;
-    // The meaning of field `index` of an XYZ line; fields past the fifth are ignored.
-    int formatoXYZ(int index) const
-    {
-        return index >= 0 && index < kCampiXYZ ? mformatoxyz.indexCampi[index] : int(kCampoIgnorato);
-    }
-    QChar separatore() const { return mformatoxyz.separatore; }
-
-
-    qreal scalavidNaturale = 1;        // pixels per cm over the natural scale
-
-    bool m_apertoFile = false;
-    QByteArray statoGeometria;
-    QByteArray statoFinestre;
-    int currentPanel = -1;             // properties page of the active tool
-    int m_dimPanelOpen = 150;          // preview width of the file-open dialog
-    QList<CTipiElementi*> listaPerRototrala4Punti;
-    QList<CTipoMeshRec*> listaMeshModificate;   // their clip regions are rebuilt
-    QChar separatoreDecimale = QLatin1Char(',');
-    // The classification of the selection, and the selected elements in order.
-    TipoSelezioneMultipla m_statoSelezione = kNessuna;
-    QList<CTipiElementi*> m_list_currentSelection;
-    bool renderingTerminato = false;
-    // Temporary values of mouse-driven edits.
-    qreal m_tmpdoubleVal1 = 0;
-    qreal m_tmpdoubleVal2 = 0;
-    qreal m_tmpdoubleVal3 = 0;
-    QPointF m_tmpointVal1;
-    QPointF m_tmpointVal2;
-    QPointF m_tmpointVal3;
-    bool m_tmpboolVal1 = false;
-    bool m_tmpboolVal2 = false;
-    bool m_needCreateModel = true;
-    bool m_needLuceDiBase = true;
-    QWidget* container = nullptr;      // hosts the 3D window
-    bool m_createOgre3D = false;
-    QLabel* coordinateLabel = nullptr;
-    QLabel* scalaLabel = nullptr;
-    QLabel* currentLayerLabel = nullptr;
-    QLabel* selezioneLabel = nullptr;
-    QLabel* quotaLabel = nullptr;
-    // Widgets of the form that the scene's selection feedback writes: the lock group and
-    // its buttons, the point fields and the fill preview. Each stays null until the form
-    // creates it; every writer checks.
-    struct WidgetSelezione {
-        QGroupBox* groupBox_lockUnlock = nullptr;
-        QToolButton* toolButton_lock = nullptr;
-        QToolButton* toolButton_unlock = nullptr;
-        QLineEdit* xassolute = nullptr;
-        QLineEdit* yassolute = nullptr;
-        QLineEdit* angolo = nullptr;
-        QLineEdit* lunghezza = nullptr;
-        QLineEdit* dx = nullptr;
-        QLineEdit* dy = nullptr;
-        QWidget* fillAree = nullptr;
-    };
-    WidgetSelezione widgetSelezione;
-    bool leggiDefaultCamera = true;
-    QString pathDocumentOpening;
-    qint32 m_counter = 0;
-    // Elements handed over by destroyed delete commands, disposed of after each save.
-    QSet<QGraphicsItem*> m_garbageCollector;
-
-    // The plan view and the painting state.
-    GraphicsView* m_view = nullptr;
-    QTransform m_naturalTransform;     // the view transform at natural scale
-    qreal mscalaStampa = 1;
-    qreal mscalaRetinoStampa = 1;      // adapts bitmap hatches when printing
-    bool minsidePicture = false;
-    bool m_SospendiUndoRedo = false;
-    cameraItem* mycamera = nullptr;
-    bool mrenderOffScreen = false;
-    PrintLayoutWindow* printWin = nullptr;
-    WindowComputo* computoWin = nullptr;
-    WindowComputo* raiWin = nullptr;
-    QAction* alignLeftAction = nullptr;
-    QAction* alignCenterAction = nullptr;
-    QAction* alignRightAction = nullptr;
-    QMenu* alignMenu = nullptr;
-    QMenu* secchielloMenu = nullptr;
-    QMenu* tagliaMenu = nullptr;
-    bool m_isEscapePressed = false;
-
-    // Program state and options.
-    QUndoCommand* changeUndoAction = nullptr;   // a pending change command
-    VectorScene* m_vectorScene = nullptr;
-    bool m_apriFile = true;            // a document, not a floor or an object, is opened
-    QString m_messaggioSerie = QStringLiteral("---");
-    QColor m_selectionColor = QColor(100, 100, 100, 50);
-    int m_numOperazioni = 0;           // edits since the last save
-    int m_maxNumOperazioni = 300;      // edits that bring up the save question
-    int m_minuteSave = 40;             // autosave period, minutes
-    QBasicTimer m_timerSave;
-    bool m_salvataggioAutomatico = true;
-    bool m_selezione3d = false;
-    bool m_esisteDefault = false;      // the defaults settings file was read at start
-    // Set while a grip or an element is dragged; written through setMovingHandle, since
-    // arcs and ellipses widen their bounds meanwhile.
-    bool m_movingHandle = false;
+    // A grip or an element starts or stops being dragged: arcs and ellipses widen their
+    // bounds meanwhile, so the scene learns of it first.
     void setMovingHandle(bool inMoto);
-    // Layer build-ups are drawn only below this scale denominator.
-    bool m_vediStratigrafia = true;
-    qreal m_scalaVediStratigrafia = 200;
-    bool needLaunchUpdater = false;
-    bool m_needSetupWindows = true;
-    QUndoCommand* mchange = nullptr;
-    bool m_view3dSopra = true;
-    bool m_view3dSotto = true;
-    bool m_faseCreaImmagine = false;
-    qreal m_rapportoRisoluzione = 1;
-    int m_tipoCopiaProprieta = 0;
-    // The remembered folders, indexed by defaultPathListIndex.
-    QVector<QString> m_listdefaultPath = QVector<QString>(totDefaultPath);
-    bool m_ControlPremuto = false;
-    bool m_CommandPremuto = false;
-    bool m_OptionPremuto = false;
-    bool m_ShiftPremuto = false;
-    bool m_selezioneInclusi = false;
-    bool m_selezioneIntersecati = false;
-    qreal m_pickX = 0;                 // last 3D pick
-    qreal m_pickY = 0;
-    bool m_pickClicked = false;
-    bool m_isMovingTogether = false;
-    // Runs restoreMove after a release; a press stops it (mainwindow_muoviassieme.cpp).
-    QTimer* m_timerRestoreMove = nullptr;
-    std::shared_ptr<Ogre::Material> m_colorSection;  // the section plane in the 3D view
-    QNetworkAccessManager* m_manager = nullptr;
-    GeminiImageGenerator* generatore = nullptr;
-    ImageProcessor* m_processor = nullptr;
 
 public Q_SLOTS:
     // ---- Quitting, undo menu and window size (mainwindow_costruzione.cpp, mainwindow_eventi.cpp)
@@ -1093,21 +900,6 @@ public Q_SLOTS:
     // The camera walk along the selected polygon, or around the looked-at point.
     void on_actionSegui_percorso_triggered();
 
-    // ---- Circle page (mainwindow_paginacerchio.cpp) -----------------------------------
-    // Each field acts when its text was changed: on the selected circles, or on the
-    // default circle with none selected; a radius of 0 or less is refused.
-    void on_lineEditRaggioX_editingFinished();
-    void on_lineEditRaggioY_editingFinished();
-    void on_lineEditQuotaC_editingFinished();
-    void on_lineEditAltezzaC_editingFinished();
-    void on_checkBoxCollegati_clicked(bool collegati);
-    // Circle, cylinder, cone.
-    void on_comboBox_currentIndexChanged(int indice);
-    void on_comboBoxMaterialeC_currentIndexChanged(int indice);
-    void on_checkBox_sfondoopacocerchio_clicked(bool opaco);
-    void on_checkBox_bordovisibileCerchio_clicked(bool visibile);
-    void on_checkBox_smussa_cilindro_stateChanged(int stato);
-
     // ---- Arc page (mainwindow_paginaarco.cpp) -----------------------------------------
     void on_toolButton_arcoaperto_clicked();
     void on_toolButton_arcoconsettore_clicked();
@@ -1128,32 +920,6 @@ public Q_SLOTS:
     void on_comboBox_terminatore1_activated(int indice);
     void on_comboBox_terminatore2_activated(int indice);
     void on_lineEditDimensioneTerminatore_editingFinished();
-
-    // ---- Stairs page (mainwindow_paginascala.cpp) -------------------------------------
-    // Each field acts when its text was changed: on the selected stairs, or on the
-    // default stair with none selected, in one undo entry; the counts take whole numbers.
-    void on_lineEdit_quotainiziale_editingFinished();
-    void on_lineEdit_pedata_editingFinished();
-    void on_lineEdit_numeropedate_editingFinished();
-    void on_lineEdit_pedatevisibili_editingFinished();
-    void on_lineEdit_dislivello_editingFinished();
-    void on_lineEdit_alzata_editingFinished();
-    void on_lineEdit_spessoresoletta_editingFinished();
-    void on_lineEdit_largezza_editingFinished();
-    void on_lineEdit_pianerottoloiniziale_editingFinished();
-    void on_lineEdit_pianerottolofine_editingFinished();
-    void on_lineEdit_spessorepedata_editingFinished();
-    void on_lineEdit_aggettopedata_editingFinished();
-    // No winder, winder on the left, on the right.
-    void on_comboBox_ventaglioiniziale_currentIndexChanged(int indice);
-    void on_comboBox_ventagliofinale_currentIndexChanged(int indice);
-    void on_checkBox_mostrafreccia_clicked(bool mostra);
-    void on_checkBox_mostrastruttura_clicked(bool mostra);
-    // Treads, risers, sides, underside: the row is the material table's index.
-    void on_comboBox_materialepedate_currentIndexChanged(int indice);
-    void on_comboBox_materialealzate_currentIndexChanged(int indice);
-    void on_comboBox_materialefianchi_currentIndexChanged(int indice);
-    void on_comboBox_materialeinferiore_currentIndexChanged(int indice);
 
     // ---- Rectangle page (mainwindow_paginarettangolo.cpp) -----------------------------
     // Each field acts when its text was changed: on the selected rectangles, or on the
@@ -1249,30 +1015,6 @@ public Q_SLOTS:
     // Only the release of a drag acts: a value set from code or the keyboard does not.
     void on_horizontalSliderScala_sliderReleased();
     void on_checkBoxMostraALtezza_clicked(bool mostra);
-
-    // ---- Text page (mainwindow_paginatesto.cpp) ---------------------------------------
-    // The font, its family and its size are undoable; the style switches, the alignment,
-    // the angle and the size buttons act at once and mark the document modified. With no
-    // text selected they change the default text, the size buttons excepted.
-    void on_font_clicked();
-    void on_fontComboBox_currentFontChanged(const QFont& famiglia);
-    // A size of 0 or less is refused.
-    void on_lineEdit_textsize_editingFinished();
-    void on_angoloTesto_editingFinished();
-    void on_checkBoxgrassetto_clicked(bool grassetto);
-    void on_checkBoxitalico_clicked(bool italico);
-    void on_checkBoxsottolineato_clicked(bool sottolineato);
-    void on_checkBoxbarrato_clicked(bool barrato);
-    void on_checkBoxsfondo_clicked(bool sfondo);
-    void on_radioButtonSinistra_clicked();
-    void on_radioButtonCentrato_clicked();
-    void on_radioButtonDestra_clicked();
-    void on_inclinazionecomboBox_currentIndexChanged(int indice);
-    void on_comboBoxWeight_currentIndexChanged(int indice);
-    void on_stretchcomboBox_currentIndexChanged(int indice);
-    // One point more or less for every selected text; nothing without a selection.
-    void on_pushButton_aumentatesto_clicked();
-    void on_pushButton_diminuiscitesto_clicked();
 
     // ---- Dimension page (mainwindow_paginaquota.cpp) -------------------------------------
     // With dimensions selected each edit is one undo entry; with nothing selected the
@@ -1415,25 +1157,8 @@ public Q_SLOTS:
     void on_actionSuper2Dto3D_triggered();
 
 public Q_SLOTS:
-    // ---- Mesh page (mainwindow_paginamesh.cpp) ----------------------------------------
-    // Height, slope, edges, lattice, bevel, mapping and material act on the selected
-    // meshes in one undo entry each, or on the default mesh with none selected. The slope
-    // is typed in degrees (-89 .. 89) or, while the percent unit is on, in percent
-    // (-99 .. 99); like the height it acts only on a changed text. The slope units, the columns and the rows (1 .. 3000) set the default
-    // mesh only, with no undo entry: they mark the document modified. The ">" button
-    // shows the further parameters (mainwindow_verificaselezione.cpp).
+    // The mesh page's ">" button shows the further parameters (mainwindow_verificaselezione.cpp).
     void on_toolButton_altromesh_clicked();
-    void on_lineEdit_quotamesh_editingFinished();
-    void on_lineEdit_meshpendenza_editingFinished();
-    void on_radioButtongradimesh_clicked();
-    void on_radioButton_percentualemesh_clicked();
-    void on_lineEdit_numerocolonnemesh_editingFinished();
-    void on_lineEdit_numerorighemesh_editingFinished();
-    void on_checkBox_meshbordivisibili_clicked(bool visibili);
-    void on_checkBox_reticolovisibile_clicked(bool visibile);
-    void on_checkBox_meshsmussa_clicked(bool smussa);
-    void on_comboBox_mappaturamesh_currentIndexChanged(int indice);
-    void on_comboBox_materialemesh_currentIndexChanged(int indice);
 
     // ---- 3D object page (mainwindow_paginaoggetto.cpp) ---------------------------------
     // Base, length and height (0.01 and up) and the proportion lock act on the selected
@@ -1826,8 +1551,6 @@ protected:
 
     Scene* m_scene = nullptr;
     QWindow* m_mainOgre3D = nullptr;
-    qreal m_pixelCm = 0;
-    qreal m_pixelCmLogical = 0;
     int m_currentVersion = 0;
     QString m_currentStringVersion;
 

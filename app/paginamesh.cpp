@@ -2,6 +2,8 @@
 // mesh commands: on the selected meshes, or on the default mesh that new meshes copy when
 // none is selected. What only the tracing of new meshes uses (the slope unit, columns and
 // rows) is set on the default mesh directly.
+#include "app/paginamesh.h"
+
 #include "app/mainwindow.h"
 
 #include "app/campopannello.h"
@@ -31,7 +33,7 @@ constexpr int kPartiMinimeMesh = 1;
 constexpr int kPartiMassimeMesh = 3000;
 
 // The slope is typed in the unit the page shows it in: the page's filling checks the
-// slab page's percent unit from the shown mesh's slope kind, and this page's unit buttons
+// slab page's percent unit from the shown mesh's slope kind, and &w page's unit buttons
 // keep it in step.
 bool pendenzaMeshInPercento(const MainWindow& win)
 {
@@ -67,94 +69,100 @@ void impostaPartiMesh(MainWindow& win, QLineEdit* campo, int CTipoMeshRec::*part
 
 } // namespace
 
-void MainWindow::on_lineEdit_quotamesh_editingFinished()
+PaginaMesh::PaginaMesh(MainWindow& finestra)
+    : GestoreForm(finestra)
+{
+    collegaPerNome();
+}
+
+void PaginaMesh::on_lineEdit_quotamesh_editingFinished()
 {
     qreal quota = 0;
-    if (campopannello::leggi(FormatLunghezza(), ui->lineEdit_quotamesh, campopannello::kMinimo,
+    if (campopannello::leggi(w.FormatLunghezza(), ui->lineEdit_quotamesh, campopannello::kMinimo,
                              campopannello::kMassimo, quota))
-        m_scene->UpdateQuotaMesh(quota);
+        scena()->UpdateQuotaMesh(quota);
 }
 
 // Only a changed text acts: the slope the page shows is rounded, in percent most of all,
 // and reading it back at every confirmation would turn the meshes a little each time.
-void MainWindow::on_lineEdit_meshpendenza_editingFinished()
+void PaginaMesh::on_lineEdit_meshpendenza_editingFinished()
 {
     QLineEdit* campo = ui->lineEdit_meshpendenza;
     if (!campo->isModified() || campo->text().isEmpty())
         return;
     qreal pendenza = 0;
-    if (pendenzaMeshInPercento(*this)) {
-        if (!FormatCoefficienti().lineEditToReal(campo, -kPendenzaMassimaPercento, kPendenzaMassimaPercento, pendenza))
+    if (pendenzaMeshInPercento(w)) {
+        if (!w.FormatCoefficienti().lineEditToReal(campo, -kPendenzaMassimaPercento, kPendenzaMassimaPercento, pendenza))
             return;
         pendenza = qRadiansToDegrees(std::atan(pendenza / kPercentoPendenza));
-    } else if (!FormatAngle().lineEditToReal(campo, -kPendenzaMassimaGradi, kPendenzaMassimaGradi, pendenza)) {
+    } else if (!w.FormatAngle().lineEditToReal(campo, -kPendenzaMassimaGradi, kPendenzaMassimaGradi, pendenza)) {
         return;
     }
     campo->setModified(false);
-    m_scene->UpdatePendenzaMesh(pendenza);
+    scena()->UpdatePendenzaMesh(pendenza);
 }
 
-void MainWindow::on_radioButtongradimesh_clicked()
+void PaginaMesh::on_radioButtongradimesh_clicked()
 {
-    if (!m_defaultMesh)
+    if (!w.m_defaultMesh)
         return;
-    impostaUnitaPendenzaMesh(*this, kPenGradi);
-    ui->lineEdit_meshpendenza->setText(FormatAngle().formatReal(m_defaultMesh->pendenzaSol));
+    impostaUnitaPendenzaMesh(w, kPenGradi);
+    ui->lineEdit_meshpendenza->setText(w.FormatAngle().formatReal(w.m_defaultMesh->pendenzaSol));
 }
 
-void MainWindow::on_radioButton_percentualemesh_clicked()
+void PaginaMesh::on_radioButton_percentualemesh_clicked()
 {
-    if (!m_defaultMesh)
+    if (!w.m_defaultMesh)
         return;
-    impostaUnitaPendenzaMesh(*this, kPenPercent);
+    impostaUnitaPendenzaMesh(w, kPenPercent);
     ui->lineEdit_meshpendenza->setText(
-        FormatCoefficienti().formatReal(std::tan(qDegreesToRadians(m_defaultMesh->pendenzaSol)) * kPercentoPendenza));
+        w.FormatCoefficienti().formatReal(std::tan(qDegreesToRadians(w.m_defaultMesh->pendenzaSol)) * kPercentoPendenza));
 }
 
-void MainWindow::on_lineEdit_numerocolonnemesh_editingFinished()
+void PaginaMesh::on_lineEdit_numerocolonnemesh_editingFinished()
 {
-    impostaPartiMesh(*this, ui->lineEdit_numerocolonnemesh, &CTipoMeshRec::numPartiX);
+    impostaPartiMesh(w, ui->lineEdit_numerocolonnemesh, &CTipoMeshRec::numPartiX);
 }
 
-void MainWindow::on_lineEdit_numerorighemesh_editingFinished()
+void PaginaMesh::on_lineEdit_numerorighemesh_editingFinished()
 {
-    impostaPartiMesh(*this, ui->lineEdit_numerorighemesh, &CTipoMeshRec::numPartiY);
+    impostaPartiMesh(w, ui->lineEdit_numerorighemesh, &CTipoMeshRec::numPartiY);
 }
 
-void MainWindow::on_checkBox_meshbordivisibili_clicked(bool visibili)
+void PaginaMesh::on_checkBox_meshbordivisibili_clicked(bool visibili)
 {
-    m_scene->UpdateBordiVisibiliaMesh(visibili);
+    scena()->UpdateBordiVisibiliaMesh(visibili);
 }
 
-void MainWindow::on_checkBox_reticolovisibile_clicked(bool visibile)
+void PaginaMesh::on_checkBox_reticolovisibile_clicked(bool visibile)
 {
-    m_scene->UpdateReticoloVisibileMesh(visibile);
+    scena()->UpdateReticoloVisibileMesh(visibile);
 }
 
-void MainWindow::on_checkBox_meshsmussa_clicked(bool smussa)
+void PaginaMesh::on_checkBox_meshsmussa_clicked(bool smussa)
 {
-    m_scene->UpdateMeshSmussa(smussa);
+    scena()->UpdateMeshSmussa(smussa);
 }
 
-void MainWindow::on_comboBox_mappaturamesh_currentIndexChanged(int indice)
+void PaginaMesh::on_comboBox_mappaturamesh_currentIndexChanged(int indice)
 {
     if (indice >= 0)
-        m_scene->UpdateMappaturaMesh(indice);
+        scena()->UpdateMappaturaMesh(indice);
 }
 
 // Entry 0 is the default material, which a mesh takes like any other.
-void MainWindow::on_comboBox_materialemesh_currentIndexChanged(int indice)
+void PaginaMesh::on_comboBox_materialemesh_currentIndexChanged(int indice)
 {
-    if (indice < 0 || indice >= materiale.size())
+    if (indice < 0 || indice >= w.materiale.size())
         return;
-    CTipoMateriale* scelto = materiale.at(indice);
-    if (m_statoSelezione == kNessuna) {
-        if (!m_defaultMesh || m_defaultMesh->materiale() == scelto)
+    CTipoMateriale* scelto = w.materiale.at(indice);
+    if (w.m_statoSelezione == kNessuna) {
+        if (!w.m_defaultMesh || w.m_defaultMesh->materiale() == scelto)
             return;
-        m_defaultMesh->setMateriale(scelto);
-        setWindowModified(true);
+        w.m_defaultMesh->setMateriale(scelto);
+        w.setWindowModified(true);
     } else {
-        m_scene->UpdateMeterialeMesh(scelto);
+        scena()->UpdateMeterialeMesh(scelto);
     }
-    usaRenderOneFrame();
+    w.usaRenderOneFrame();
 }

@@ -3,6 +3,8 @@
 // scene's text setters, which mark the document modified; the size buttons step the
 // selected texts one point at a time. With no text selected the edits change the default
 // text, the template of new ones.
+#include "app/paginatesto.h"
+
 #include "app/mainwindow.h"
 
 #include "app/campopannello.h"
@@ -102,140 +104,146 @@ void cambiaDimensioneTesti(MainWindow& win, qreal passo)
 
 } // namespace
 
-void MainWindow::on_font_clicked()
+PaginaTesto::PaginaTesto(MainWindow& finestra)
+    : GestoreForm(finestra)
 {
-    const std::optional<QFont> scelto = Prompter::current()->chooseFont(fontDiPartenza(*this), this, tr("Opzioni font"));
-    if (!scelto || !m_scene)
-        return;
-    m_scene->UpdateFontText(*scelto);
-    CTipoTxtRec::fillUserFields(this);
-    ui->lineEdit_textsize->setText(FormatCoefficienti().formatReal(scelto->pointSizeF()));
+    collegaPerNome();
 }
 
-void MainWindow::on_fontComboBox_currentFontChanged(const QFont& famiglia)
+void PaginaTesto::on_font_clicked()
 {
-    if (!m_scene)
+    const std::optional<QFont> scelto = Prompter::current()->chooseFont(fontDiPartenza(w), &w, MainWindow::tr("Opzioni font"));
+    if (!scelto || !scena())
         return;
-    QFont copia = fontDiPartenza(*this);
+    scena()->UpdateFontText(*scelto);
+    CTipoTxtRec::fillUserFields(&w);
+    ui->lineEdit_textsize->setText(w.FormatCoefficienti().formatReal(scelto->pointSizeF()));
+}
+
+void PaginaTesto::on_fontComboBox_currentFontChanged(const QFont& famiglia)
+{
+    if (!scena())
+        return;
+    QFont copia = fontDiPartenza(w);
     copia.setFamily(famiglia.family());
-    m_scene->UpdateFontFamilyText(copia);
-    ui->lineEdit_textsize->setText(FormatCoefficienti().formatReal(copia.pointSizeF()));
+    scena()->UpdateFontFamilyText(copia);
+    ui->lineEdit_textsize->setText(w.FormatCoefficienti().formatReal(copia.pointSizeF()));
 }
 
-void MainWindow::on_lineEdit_textsize_editingFinished()
+void PaginaTesto::on_lineEdit_textsize_editingFinished()
 {
     qreal punti = 0;
-    if (!m_scene
-        || !campopannello::leggi(FormatCoefficienti(), ui->lineEdit_textsize, kPuntiTestoMinimi, kPuntiTestoMassimi,
+    if (!scena()
+        || !campopannello::leggi(w.FormatCoefficienti(), ui->lineEdit_textsize, kPuntiTestoMinimi, kPuntiTestoMassimi,
                                  punti))
         return;
-    const QList<QGraphicsTextItem*> testi = testiSelezionati(m_scene);
-    if (testi.size() > 1 && undoStack) {
+    const QList<QGraphicsTextItem*> testi = testiSelezionati(scena());
+    if (testi.size() > 1 && w.undoStack) {
         // Each text keeps its own family and style: only the size is new, and all the
         // texts change in one undo step.
-        undoStack->beginMacro(tr("Carattere"));
+        w.undoStack->beginMacro(MainWindow::tr("Carattere"));
         for (QGraphicsTextItem* testo : testi) {
             QFont f = testo->font();
             f.setPointSizeF(punti);
-            undoStack->push(new ChangeFontCommand({testo}, f, this));
+            w.undoStack->push(new ChangeFontCommand({testo}, f, &w));
         }
-        undoStack->endMacro();
+        w.undoStack->endMacro();
     } else {
-        QFont f = testi.size() == 1 ? testi.first()->font() : fontDiPartenza(*this);
+        QFont f = testi.size() == 1 ? testi.first()->font() : fontDiPartenza(w);
         f.setPointSizeF(punti);
-        m_scene->UpdateFontText(f);
+        scena()->UpdateFontText(f);
     }
-    ui->lineEdit_textsize->setText(FormatCoefficienti().formatReal(punti));
+    ui->lineEdit_textsize->setText(w.FormatCoefficienti().formatReal(punti));
 }
 
-void MainWindow::on_angoloTesto_editingFinished()
+void PaginaTesto::on_angoloTesto_editingFinished()
 {
     qreal angolo = 0;
-    if (m_scene
-        && campopannello::leggi(FormatAngle(), ui->angoloTesto, -kAngoloTestoMassimo, kAngoloTestoMassimo, angolo))
-        m_scene->UpdateTextRotation(-angolo);
+    if (scena()
+        && campopannello::leggi(w.FormatAngle(), ui->angoloTesto, -kAngoloTestoMassimo, kAngoloTestoMassimo, angolo))
+        scena()->UpdateTextRotation(-angolo);
 }
 
-void MainWindow::on_checkBoxgrassetto_clicked(bool grassetto)
+void PaginaTesto::on_checkBoxgrassetto_clicked(bool grassetto)
 {
-    if (m_scene)
-        m_scene->UpdateFontBold(grassetto);
+    if (scena())
+        scena()->UpdateFontBold(grassetto);
 }
 
-void MainWindow::on_checkBoxitalico_clicked(bool italico)
+void PaginaTesto::on_checkBoxitalico_clicked(bool italico)
 {
-    if (m_scene)
-        m_scene->UpdateFontItalic(italico);
+    if (scena())
+        scena()->UpdateFontItalic(italico);
 }
 
-void MainWindow::on_checkBoxsottolineato_clicked(bool sottolineato)
+void PaginaTesto::on_checkBoxsottolineato_clicked(bool sottolineato)
 {
-    if (m_scene)
-        m_scene->UpdateFontUnderline(sottolineato);
+    if (scena())
+        scena()->UpdateFontUnderline(sottolineato);
 }
 
-void MainWindow::on_checkBoxbarrato_clicked(bool barrato)
+void PaginaTesto::on_checkBoxbarrato_clicked(bool barrato)
 {
-    if (m_scene)
-        m_scene->UpdateFontBanned(barrato);
+    if (scena())
+        scena()->UpdateFontBanned(barrato);
 }
 
-void MainWindow::on_checkBoxsfondo_clicked(bool sfondo)
+void PaginaTesto::on_checkBoxsfondo_clicked(bool sfondo)
 {
-    if (m_scene)
-        m_scene->UpdateFontBackground(sfondo);
+    if (scena())
+        scena()->UpdateFontBackground(sfondo);
 }
 
-void MainWindow::on_radioButtonSinistra_clicked()
+void PaginaTesto::on_radioButtonSinistra_clicked()
 {
-    if (m_scene)
-        m_scene->UpdateTextAlignement(Qt::AlignLeft);
+    if (scena())
+        scena()->UpdateTextAlignement(Qt::AlignLeft);
 }
 
-void MainWindow::on_radioButtonCentrato_clicked()
+void PaginaTesto::on_radioButtonCentrato_clicked()
 {
-    if (m_scene)
-        m_scene->UpdateTextAlignement(Qt::AlignCenter);
+    if (scena())
+        scena()->UpdateTextAlignement(Qt::AlignCenter);
 }
 
-void MainWindow::on_radioButtonDestra_clicked()
+void PaginaTesto::on_radioButtonDestra_clicked()
 {
-    if (m_scene)
-        m_scene->UpdateTextAlignement(Qt::AlignRight);
+    if (scena())
+        scena()->UpdateTextAlignement(Qt::AlignRight);
 }
 
-void MainWindow::on_inclinazionecomboBox_currentIndexChanged(int indice)
+void PaginaTesto::on_inclinazionecomboBox_currentIndexChanged(int indice)
 {
-    if (!m_scene)
+    if (!scena())
         return;
     const QFont::Style stile = indice == kVoceItalico   ? QFont::StyleItalic
                                : indice == kVoceObliquo ? QFont::StyleOblique
                                                         : QFont::StyleNormal;
-    m_scene->UpdateFontInclinazione(stile);
+    scena()->UpdateFontInclinazione(stile);
 }
 
-void MainWindow::on_comboBoxWeight_currentIndexChanged(int indice)
+void PaginaTesto::on_comboBoxWeight_currentIndexChanged(int indice)
 {
-    if (!m_scene)
+    if (!scena())
         return;
     const bool voce = indice >= 0 && indice < int(std::size(kPesiTesto));
-    m_scene->UpdateFontWeight(voce ? kPesiTesto[indice] : QFont::Normal);
+    scena()->UpdateFontWeight(voce ? kPesiTesto[indice] : QFont::Normal);
 }
 
-void MainWindow::on_stretchcomboBox_currentIndexChanged(int indice)
+void PaginaTesto::on_stretchcomboBox_currentIndexChanged(int indice)
 {
-    if (!m_scene)
+    if (!scena())
         return;
     const bool voce = indice >= 0 && indice < int(std::size(kStiramentiTesto));
-    m_scene->UpdateFontStretch(voce ? kStiramentiTesto[indice] : QFont::Unstretched);
+    scena()->UpdateFontStretch(voce ? kStiramentiTesto[indice] : QFont::Unstretched);
 }
 
-void MainWindow::on_pushButton_aumentatesto_clicked()
+void PaginaTesto::on_pushButton_aumentatesto_clicked()
 {
-    cambiaDimensioneTesti(*this, kPassoPuntiTesto);
+    cambiaDimensioneTesti(w, kPassoPuntiTesto);
 }
 
-void MainWindow::on_pushButton_diminuiscitesto_clicked()
+void PaginaTesto::on_pushButton_diminuiscitesto_clicked()
 {
-    cambiaDimensioneTesti(*this, -kPassoPuntiTesto);
+    cambiaDimensioneTesti(w, -kPassoPuntiTesto);
 }
