@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <ctime>
+
 namespace {
 
 
@@ -67,7 +69,11 @@ int main(int argc, char** argv)
     prompter.avvisi.clear();
     const qint64 mbPrima = piccoMemoriaMb();
 
+    const std::clock_t processoreInizio = std::clock();
     const TempiImportazione tempi = importaBench(win, percorso, false, true);
+    // On a shared machine the processor time tells what the import costs alone (summed
+    // over the threads that read the geometry).
+    const qreal processore = qreal(std::clock() - processoreInizio) * 1000.0 / CLOCKS_PER_SEC;
     const qreal lettura = tempi.lettura;
     const qreal conversione = tempi.percorso;
     Prompter::install(nullptr);
@@ -76,6 +82,7 @@ int main(int argc, char** argv)
         << "Read into the database: " << ms(lettura) << "\n"
         << "Turned into plan elements: " << ms(conversione) << "\n"
         << "Read and converted: " << ms(lettura + conversione) << " (target under 2000 ms)\n"
+        << "Processor time: " << ms(processore) << "\n"
         << "Items under the floor: " << elementiSotto(win.currentLayer()) << "\n"
         << "Peak memory (VmHWM): " << piccoMemoriaMb() << " MB, " << mbPrima
         << " MB before the read (target under 1024 MB)\n"

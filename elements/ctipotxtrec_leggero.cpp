@@ -10,13 +10,16 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QStringList>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 
 namespace {
@@ -74,6 +77,76 @@ QString testoPianoDaHtml(const QString& html)
     return testo;
 }
 
+// Plain lines measured as the document lays them out: each line its natural width and
+// a whole-unit height. Shaping a text costs more than making its label, and an import
+// gives tens of thousands of labels the same few texts in the labels' one font (its
+// texts coming in between in their own fonts): the widths are kept per text for the
+// last few fonts measured.
+class MisureTestiPiani
+{
+public:
+    QSizeF misura(const QFont& carattere, const QString& testo)
+    {
+        Misure& misure = misurePer(carattere);
+        const qsizetype righe = testo.count(QLatin1Char('\n')) + 1;
+        const auto trovata = misure.larghezze.constFind(testo);
+        if (trovata != misure.larghezze.cend())
+            return QSizeF(*trovata, misure.altezzaRiga * righe);
+        qreal larghezza = 0;
+        for (const QString& riga : testo.split(QLatin1Char('\n')))
+            larghezza = qMax(larghezza, misure.metrica.horizontalAdvance(riga));
+        // Texts that never repeat (user texts, long lists of measures) must not grow it
+        // without end.
+        if (misure.larghezze.size() >= kTestiMassimi)
+            misure.larghezze.clear();
+        misure.larghezze.insert(testo, larghezza);
+        return QSizeF(larghezza, misure.altezzaRiga * righe);
+    }
+
+private:
+    static constexpr qsizetype kTestiMassimi = 4096;
+    static constexpr size_t kCaratteriMassimi = 8;
+
+    struct Misure {
+        explicit Misure(const QFont& f)
+            : carattere(f)
+            , metrica(f)
+            , altezzaRiga(std::ceil(metrica.ascent() + metrica.descent()))
+        {
+        }
+        QFont carattere;
+        QFontMetricsF metrica;
+        qreal altezzaRiga;
+        QHash<QString, qreal> larghezze;
+    };
+
+    // The font's measures, the last used first; the longest unused font gives way.
+    Misure& misurePer(const QFont& carattere)
+    {
+        for (size_t i = 0; i < m_caratteri.size(); ++i) {
+            if (m_caratteri[i].carattere == carattere) {
+                if (i > 0)
+                    std::rotate(m_caratteri.begin(), m_caratteri.begin() + std::ptrdiff_t(i),
+                                m_caratteri.begin() + std::ptrdiff_t(i) + 1);
+                return m_caratteri.front();
+            }
+        }
+        if (m_caratteri.size() >= kCaratteriMassimi)
+            m_caratteri.pop_back();
+        m_caratteri.emplace(m_caratteri.begin(), carattere);
+        return m_caratteri.front();
+    }
+
+    std::vector<Misure> m_caratteri;
+};
+
+// Light texts live on the GUI thread, as every graphics item.
+QSizeF misuraTestoPiano(const QFont& carattere, const QString& testo)
+{
+    static MisureTestiPiani misure;
+    return misure.misura(carattere, testo);
+}
+
 } // namespace
 
 CTipoTxtRec::CTipoTxtRec(QGraphicsItem* parent, MainWindow* win, Leggero)
@@ -123,16 +196,9 @@ QRectF CTipoTxtRec::rettangoloLeggero() const
 {
     if (m_leggero->misurato)
         return m_leggero->misura;
-    // As the document lays plain text out: each line its natural width and a whole-unit
-    // height, the margin all round.
-    const QFontMetricsF metrica(m_leggero->font);
-    const qreal altezzaRiga = std::ceil(metrica.ascent() + metrica.descent());
-    const QStringList righe = m_leggero->testo.split(QLatin1Char('\n'));
-    qreal larghezza = 0;
-    for (const QString& riga : righe)
-        larghezza = qMax(larghezza, metrica.horizontalAdvance(riga));
+    const QSizeF testo = misuraTestoPiano(m_leggero->font, m_leggero->testo);
     const qreal margine = m_leggero->margine;
-    m_leggero->misura = QRectF(0, 0, larghezza + 2 * margine, altezzaRiga * righe.size() + 2 * margine);
+    m_leggero->misura = QRectF(0, 0, testo.width() + 2 * margine, testo.height() + 2 * margine);
     m_leggero->misurato = true;
     return m_leggero->misura;
 }

@@ -53,8 +53,12 @@ void segnaContenitoreBlocco(QGraphicsItem* contenitore)
 
 bool dentroBlocco(CTipiElementi* target)
 {
-    const QGraphicsItem* item = genitoreImportazione(target);
-    return item && item->data(kChiaveContenitoreBlocco).toBool();
+    return contenitoreDiBlocco(genitoreImportazione(target));
+}
+
+bool contenitoreDiBlocco(const QGraphicsItem* contenitore)
+{
+    return contenitore && contenitore->data(kChiaveContenitoreBlocco).toBool();
 }
 
 void solidoImportatoTreD(CTipoSolSpezRec* solido, const QColor& colore)

@@ -42,6 +42,9 @@ void segnaContenitoreBlocco(QGraphicsItem* contenitore);
 // Whether `target` receives the copies of a block reference. They become one object
 // group, which takes grips and measure labels off its members: they get none at all.
 bool dentroBlocco(CTipiElementi* target);
+// The same for the target's graphics item, when the caller has it already: finding it
+// from the target is a cross-cast, paid for every element of a large drawing.
+bool contenitoreDiBlocco(const QGraphicsItem* contenitore);
 // The measure labels of a new element, but in a block.
 template <typename Elemento>
 void etichetteImportate(Elemento* elemento, CTipiElementi* target)
@@ -65,6 +68,7 @@ template <typename Elemento>
 void completaElementoImportato(Elemento* elemento, OdDbEntity* entita, CTipiElementi* target)
 {
     MainWindow* finestra = finestraImportazione(target);
+    QGraphicsItem* genitore = genitoreImportazione(target);
     QPen penna;
     setEntityPen(entita, penna, g_coloreBlocco);
     elemento->setPen(penna);
@@ -72,8 +76,8 @@ void completaElementoImportato(Elemento* elemento, OdDbEntity* entita, CTipiElem
     elemento->setTipoLineaInex(entityLineTypeIndex(entita, g_tipoLineaBlocco));
     elemento->setZValue(g_zValue);
     if (!elemento->parentItem())
-        elemento->setParentItem(genitoreImportazione(target));
-    if (!dentroBlocco(target))
+        elemento->setParentItem(genitore);
+    if (!contenitoreDiBlocco(genitore))
         elemento->addHandles();
     elemento->setSelectableMovable();
 }

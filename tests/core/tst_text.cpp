@@ -525,6 +525,31 @@ private Q_SLOTS:
                                 .arg(leggero.height())));
     }
 
+    // Light texts share their measures per font and text: the same text in another font
+    // measures anew, and coming back to the first font gives the first measure again.
+    void lightTextsOfOneTextFollowTheirFont()
+    {
+        ElementoProva elemento(tipoItem(TYPE_SEGMENTI));
+        const QString testo = QStringLiteral("r = 12.50 m");
+        LabelGraphics piccola(&elemento);
+        piccola.setPlainText(testo);
+        const QRectF primo = piccola.boundingRect();
+        LabelGraphics grande(&elemento);
+        QFont carattere = grande.font();
+        carattere.setPointSizeF(carattere.pointSizeF() * 3);
+        grande.setFont(carattere);
+        grande.setPlainText(testo);
+        QVERIFY(grande.boundingRect().width() > 2 * primo.width());
+        QVERIFY(grande.boundingRect().height() > 2 * primo.height());
+        LabelGraphics ancora(&elemento);
+        ancora.setPlainText(testo);
+        QCOMPARE(ancora.boundingRect(), primo);
+        // two lines of a measured text are two line heights
+        ancora.setPlainText(testo + QLatin1Char('\n') + testo);
+        QCOMPARE(ancora.boundingRect().width(), primo.width());
+        QVERIFY(ancora.boundingRect().height() > 1.9 * (primo.height() - 2 * ancora.margineDocumento()));
+    }
+
     void labelTakesThePlainTextOfAnyHtmlRecord()
     {
         // records written with the document's own HTML (older documents)
