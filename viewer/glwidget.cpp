@@ -94,10 +94,6 @@ void caricaBuffer(QOpenGLBuffer &buffer, const float *dati, int floatUsati)
     }
 }
 
-// Points go to GL in pieces of this many, so that no second copy of a large block is
-// held in memory besides the one GL keeps.
-constexpr int puntiPerPezzo = 65536;
-
 void caricaPunti(QOpenGLBuffer &buffer, const CloudData &blocco)
 {
     buffer.create();
@@ -109,15 +105,22 @@ void caricaPunti(QOpenGLBuffer &buffer, const CloudData &blocco)
     }
     if (!buffer.bind())
         return;
-    buffer.allocate(punti * verticigpu::passo);
-    const std::vector<std::uint32_t> ordine =
-        verticigpu::ordineSpaziale(blocco.vertices.constData(), punti, CloudData::floatsPerPoint);
-    std::vector<VerticeGpu> pezzo(std::size_t(std::min(punti, puntiPerPezzo)));
-    for (int da = 0; da < punti; da += puntiPerPezzo) {
-        const int n = std::min(puntiPerPezzo, punti - da);
-        verticigpu::converti(blocco.vertices.constData(), CloudData::floatsPerPoint, ordine.data() + da, n,
-                             pezzo.data());
-        buffer.write(da * verticigpu::passo, pezzo.data(), n * verticigpu::passo);
+    const int byte = punti * verticigpu::passo;
+    buffer.allocate(byte);
+    // Written straight into GL's own store: a large block is held twice only where the
+    // buffer cannot be mapped.
+    auto *dati = punti > 0 ? static_cast<VerticeGpu *>(buffer.map(QOpenGLBuffer::ReadWrite)) : nullptr;
+    if (dati) {
+        verticigpu::riempi(blocco.vertices.constData(), punti, CloudData::floatsPerPoint, dati);
+        if (!buffer.unmap()) {
+            qWarning() << "Nubilo: i punti nel buffer GL sono andati persi, li carico di nuovo";
+            dati = nullptr;
+        }
+    }
+    if (!dati && punti > 0) {
+        std::vector<VerticeGpu> copia(static_cast<std::size_t>(punti));
+        verticigpu::riempi(blocco.vertices.constData(), punti, CloudData::floatsPerPoint, copia.data());
+        buffer.allocate(copia.data(), byte);
     }
     buffer.release();
 }

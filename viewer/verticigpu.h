@@ -24,12 +24,9 @@ namespace verticigpu {
 constexpr int offsetColore = 3 * int(sizeof(float));
 constexpr int passo = int(sizeof(VerticeGpu));
 
-// Indices of the points of an interleaved array (floatPerPunto floats a point, x, y, z
-// first) along a Z-order curve through a grid over their box.
-std::vector<std::uint32_t> ordineSpaziale(const float *vertici, int punti, int floatPerPunto);
-
-// Converts the points ordine[0 .. n) of a block's vertices (x, y, z, red, green, blue,
-// alpha) into out.
-void converti(const float *vertici, int floatPerPunto, const std::uint32_t *ordine, int n, VerticeGpu *out);
+// Writes the punti points of an interleaved array (floatPerPunto floats a point: x, y,
+// z, red, green, blue, alpha) into out along a Z-order curve through a grid of 128
+// cells a side over their box; the points of one cell keep their order.
+void riempi(const float *vertici, int punti, int floatPerPunto, VerticeGpu *out);
 
 } // namespace verticigpu
