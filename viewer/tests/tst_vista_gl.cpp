@@ -45,6 +45,7 @@ private slots:
     void init();
     void cleanup();
     void puntiBoxESfondo();
+    void coloriEsattiDelFile();
     void istantaneaJpegDellaVista();
 
 private:
@@ -125,6 +126,26 @@ void TestVistaGL::puntiBoxESfondo()
     const QImage conBox = vista->grabFramebuffer();
     QVERIFY(conta(conBox, blu) > 50);
     QCOMPARE(conBox.pixelColor(2, 2), QColor(255, 255, 0));
+}
+
+void TestVistaGL::coloriEsattiDelFile()
+{
+    // A dense patch of one colour seen from above fills the middle of the frame: the
+    // channels are the stored fractions (byte / 256) written to 8 bits.
+    std::vector<PuntoProva> punti;
+    for (int i = 0; i <= 200; ++i)
+        for (int j = 0; j <= 200; ++j)
+            punti.push_back({float(i) / 20, float(j) / 20, 0, 255, 64, 200});
+    const QString nome = cartella.filePath("colore.pcd");
+    QVERIFY(scriviPcd(nome, punti, true));
+    GLWidget *vista = finestra->view();
+    vista->loadClouds({nome}, nullptr, nullptr);
+    finestra->form()->comboBox_view->setCurrentIndex(4);
+    vista->setShowBoundingBox(false);
+    vista->setShowAxes(false);
+    finestra->form()->horizontalSlider_Size->setValue(3);
+    const QImage img = vista->grabFramebuffer();
+    QCOMPARE(img.pixelColor(img.width() / 2, img.height() / 2), QColor(254, 64, 199));
 }
 
 void TestVistaGL::istantaneaJpegDellaVista()
