@@ -7,8 +7,8 @@ namespace {
 
 // The Z-order runs through a grid of 128 cells a side, sorted in two passes: first by
 // cells of 16 a side (the high bits of the order), then within each of those by its
-// 8 x 8 x 8 sub-cells. Both histograms stay small, and so does the memory the sort needs
-// besides the order itself.
+// 8 x 8 x 8 sub-cells. Both histograms stay small, and besides its output the sort
+// needs only a copy of one coarse cell's points.
 constexpr int bitGrossi = 4;
 constexpr int bitFini = 3;
 constexpr int celleLato = 1 << (bitGrossi + bitFini);
