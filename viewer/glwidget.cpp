@@ -2,6 +2,7 @@
 
 #include "clouddata.h"
 #include "mainwindow.h"
+#include "verticigpu.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -49,7 +50,7 @@ const char *const vertexColorato =
     "uniform mat4 mvMatrix;\n"
     "uniform mat3 normalMatrix;\n"
     "void main() {\n"
-    "   colPoint = colAttr;\n"
+    "   colPoint = vec4(colAttr.rgb / 256.0, colAttr.a / 255.0);\n"
     "   gl_Position = projMatrix * mvMatrix * vertex;\n"
     "}\n";
 
@@ -91,6 +92,37 @@ void caricaBuffer(QOpenGLBuffer &buffer, const float *dati, int floatUsati)
         buffer.allocate(dati, floatUsati * int(sizeof(float)));
         buffer.release();
     }
+}
+
+void caricaPunti(QOpenGLBuffer &buffer, const CloudData &blocco)
+{
+    buffer.create();
+    buffer.setUsagePattern(QOpenGLBuffer::StaticDraw);
+    const int punti = blocco.count / CloudData::floatsPerPoint;
+    if (punti > std::numeric_limits<int>::max() / verticigpu::passo) {
+        qWarning() << "Nubilo: un blocco di" << punti << "punti supera la dimensione di un buffer GL";
+        return;
+    }
+    if (!buffer.bind())
+        return;
+    const int byte = punti * verticigpu::passo;
+    buffer.allocate(byte);
+    // Written straight into GL's own store: a large block is held twice only where the
+    // buffer cannot be mapped.
+    auto *dati = punti > 0 ? static_cast<VerticeGpu *>(buffer.map(QOpenGLBuffer::ReadWrite)) : nullptr;
+    if (dati) {
+        verticigpu::riempi(blocco.vertices.constData(), punti, CloudData::floatsPerPoint, dati);
+        if (!buffer.unmap()) {
+            qWarning() << "Nubilo: i punti nel buffer GL sono andati persi, li carico di nuovo";
+            dati = nullptr;
+        }
+    }
+    if (!dati && punti > 0) {
+        std::vector<VerticeGpu> copia(static_cast<std::size_t>(punti));
+        verticigpu::riempi(blocco.vertices.constData(), punti, CloudData::floatsPerPoint, copia.data());
+        buffer.allocate(copia.data(), byte);
+    }
+    buffer.release();
 }
 
 } // namespace
@@ -197,7 +229,7 @@ void GLWidget::createBuffers()
     for (CloudData *blocco : qAsConst(blocks)) {
         auto *buffer = new QOpenGLBuffer(QOpenGLBuffer::VertexBuffer);
         // Every block keeps its place, also when its buffer could not be made.
-        caricaBuffer(*buffer, blocco->vertices.constData(), blocco->count);
+        caricaPunti(*buffer, *blocco);
         pointBuffers.append(buffer);
     }
     caricaBuffer(boxBuffer, boxVertices.constData(), boxFloatCount);
@@ -391,20 +423,19 @@ void GLWidget::paintGL()
     static PointSizeFn impostaPointSize = nullptr;
     if (!impostaPointSize)
         impostaPointSize = reinterpret_cast<PointSizeFn>(context()->getProcAddress("glPointSize"));
-    const int passo = CloudData::floatsPerPoint * int(sizeof(float));
-    for (int i = 0; i < pointBuffers.size() && i < blocks.size(); ++i) {
-        if (!pointProgram || !pointProgram->bind())
-            break;
+    if (pointProgram && pointProgram->bind()) {
         pointProgram->setUniformValue(projLocPoints, projection);
         pointProgram->setUniformValue(mvLocPoints, mv);
         if (impostaPointSize)
             impostaPointSize(GLfloat(pointSize));
-        if (blocks[i]->count > 0 && pointBuffers[i]->bind()) {
+        for (int i = 0; i < pointBuffers.size() && i < blocks.size(); ++i) {
+            if (blocks[i]->count <= 0 || !pointBuffers[i]->bind())
+                continue;
             glEnableVertexAttribArray(attributoVertice);
             glEnableVertexAttribArray(attributoColore);
-            glVertexAttribPointer(attributoVertice, 3, GL_FLOAT, GL_FALSE, passo, nullptr);
-            glVertexAttribPointer(attributoColore, 4, GL_FLOAT, GL_FALSE, passo,
-                                  reinterpret_cast<const void *>(3 * sizeof(float)));
+            glVertexAttribPointer(attributoVertice, 3, GL_FLOAT, GL_FALSE, verticigpu::passo, nullptr);
+            glVertexAttribPointer(attributoColore, 4, GL_UNSIGNED_BYTE, GL_FALSE, verticigpu::passo,
+                                  reinterpret_cast<const void *>(verticigpu::offsetColore));
             glDrawArrays(GL_POINTS, 0, blocks[i]->count / CloudData::floatsPerPoint);
             glDisableVertexAttribArray(attributoVertice);
             glDisableVertexAttribArray(attributoColore);

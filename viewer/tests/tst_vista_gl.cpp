@@ -45,9 +45,14 @@ private slots:
     void init();
     void cleanup();
     void puntiBoxESfondo();
+    void coloriEsattiDelFile();
     void istantaneaJpegDellaVista();
 
 private:
+    // Loads the points from a PCD file and shows them alone from above; null if the file
+    // could not be written.
+    GLWidget *puntiDallAlto(const std::vector<PuntoProva> &punti, const char *file);
+
     MainWindow *finestra = nullptr;
     QTemporaryDir cartella;
 };
@@ -66,6 +71,19 @@ void TestVistaGL::cleanup()
     nubilo::ripristinaInterazione();
 }
 
+GLWidget *TestVistaGL::puntiDallAlto(const std::vector<PuntoProva> &punti, const char *file)
+{
+    const QString nome = cartella.filePath(QString::fromLatin1(file));
+    if (!scriviPcd(nome, punti, true))
+        return nullptr;
+    GLWidget *vista = finestra->view();
+    vista->loadClouds({nome}, nullptr, nullptr);
+    finestra->form()->comboBox_view->setCurrentIndex(4);
+    vista->setShowBoundingBox(false);
+    vista->setShowAxes(false);
+    return vista;
+}
+
 void TestVistaGL::puntiBoxESfondo()
 {
     // A flat red grid with a green column in its left part, seen from above.
@@ -79,13 +97,8 @@ void TestVistaGL::puntiBoxESfondo()
             }
             punti.push_back(p);
         }
-    const QString nome = cartella.filePath("piano.pcd");
-    QVERIFY(scriviPcd(nome, punti, true));
-    GLWidget *vista = finestra->view();
-    vista->loadClouds({nome}, nullptr, nullptr);
-    finestra->form()->comboBox_view->setCurrentIndex(4);
-    vista->setShowBoundingBox(false);
-    vista->setShowAxes(false);
+    GLWidget *vista = puntiDallAlto(punti, "piano.pcd");
+    QVERIFY(vista);
 
     const QImage piccoli = vista->grabFramebuffer();
     const int rossiPiccoli = conta(piccoli, rosso);
@@ -125,6 +138,21 @@ void TestVistaGL::puntiBoxESfondo()
     const QImage conBox = vista->grabFramebuffer();
     QVERIFY(conta(conBox, blu) > 50);
     QCOMPARE(conBox.pixelColor(2, 2), QColor(255, 255, 0));
+}
+
+void TestVistaGL::coloriEsattiDelFile()
+{
+    // A dense patch of one colour seen from above fills the middle of the frame: the
+    // channels are the stored fractions (byte / 256) written to 8 bits.
+    std::vector<PuntoProva> punti;
+    for (int i = 0; i <= 200; ++i)
+        for (int j = 0; j <= 200; ++j)
+            punti.push_back({float(i) / 20, float(j) / 20, 0, 255, 64, 200});
+    GLWidget *vista = puntiDallAlto(punti, "colore.pcd");
+    QVERIFY(vista);
+    finestra->form()->horizontalSlider_Size->setValue(3);
+    const QImage img = vista->grabFramebuffer();
+    QCOMPARE(img.pixelColor(img.width() / 2, img.height() / 2), QColor(254, 64, 199));
 }
 
 void TestVistaGL::istantaneaJpegDellaVista()
