@@ -35,7 +35,8 @@ bool lineaLenta(const QPainter& painter, const QPen& penna, const QLineF& linea)
 void ritagliaAlDispositivo(QPainter& painter)
 {
     const QPaintDevice* dispositivo = painter.device();
-    if (!dispositivo || painter.hasClipping())
+    const QPaintEngine* motore = painter.paintEngine();
+    if (!dispositivo || !motore || motore->type() != QPaintEngine::Raster || painter.hasClipping())
         return;
     // The device's rectangle in its own pixels, whatever the painter's transform.
     const QTransform trasformazione = painter.worldTransform();

@@ -16,8 +16,8 @@ namespace ritaglioDispositivo {
 // long enough on the device to take the slow road.
 bool lineaLenta(const QPainter& painter, const QPen& penna, const QLineF& linea);
 
-// Clips `painter` to its device when nothing clips it yet; the caller saves and restores
-// the painter around it.
+// Clips a raster `painter` to its device when nothing clips it yet; the caller saves and
+// restores the painter around it.
 void ritagliaAlDispositivo(QPainter& painter);
 
 } // namespace ritaglioDispositivo
