@@ -21,11 +21,16 @@ namespace ritaglioDispositivo {
 
 bool lineaLenta(const QPainter& painter, const QPen& penna, const QLineF& linea)
 {
-    const bool traslucida = painter.opacity() < 1 || penna.color().alpha() < kAlfaOpaco;
+    // Opaque aliased pixels are written directly; translucent or antialiased ones are
+    // blended in spans, the road that can be slow. Wider pens go through the general
+    // stroker, which the clip does not speed up.
+    const bool miscelata = painter.opacity() < 1 || penna.color().alpha() < kAlfaOpaco
+                           || painter.testRenderHint(QPainter::Antialiasing);
+    const bool unPixel = penna.widthF() == 0 || (penna.isCosmetic() && penna.widthF() <= 1);
     // Only the raster engine has that road; a printer or a recording would only store the
     // clip with every line.
     const QPaintEngine* motore = painter.paintEngine();
-    if (!traslucida || penna.style() == Qt::NoPen || painter.hasClipping() || !motore
+    if (!miscelata || !unPixel || penna.style() == Qt::NoPen || painter.hasClipping() || !motore
         || motore->type() != QPaintEngine::Raster)
         return false;
     const QLineF schermo = painter.transform().map(linea);
