@@ -18,6 +18,7 @@
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/recthandle.h"
+#include "scene/ritagliodispositivo.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
@@ -542,12 +543,15 @@ void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     const bool stampa = win && win->scalaStampa() > 1.0;
     const bool mostraPosizione = win && win->m_mostraPos;
     const bool cornice = visibileSoloInStampa();
+    const bool lenta = ritaglioDispositivo::lineaLenta(*painter, p, line());
     // The usual line, drawn thousands of times at each step of a drag, changes the pen
     // alone and puts it back: the painter's whole state is saved only for the rest.
-    const bool statoIntero = banda || stampa || mostraPosizione || cornice;
+    const bool statoIntero = banda || stampa || mostraPosizione || cornice || lenta;
     const QPen pennaPrima = painter->pen();
     if (statoIntero)
         painter->save();
+    if (lenta)
+        ritaglioDispositivo::ritagliaAlDispositivo(*painter);
     if (isSelected() && numerosa)
         p.setColor(kColoreSelezioneNumerosa);
     if (banda) {

@@ -4,6 +4,7 @@
 #include "scene/scene.h"
 
 #include "app/mainwindow.h"
+#include "scene/ritagliodispositivo.h"
 
 #include <QGraphicsSceneDragDropEvent>
 #include <QImage>
@@ -103,7 +104,7 @@ SfondoInMemoria& sfondoInMemoria()
     return sfondo;
 }
 
-void disegnaSfondo(const MainWindow* win, QPainter* painter, const QRectF& rect)
+void disegnaSfondoRitagliato(const MainWindow* win, QPainter* painter, const QRectF& rect)
 {
     const QColor area = QColor::fromRgb(win->gPOG.coloreSfondoRGB).toRgb();
     QColor opaca = area;
@@ -136,6 +137,15 @@ void disegnaSfondo(const MainWindow* win, QPainter* painter, const QRectF& rect)
         painter->setPen(pennaCosmetica(QColor(255, 0, 0, livelli.alfaGrossa)));
         lineeGriglia(painter, rect, kPassiGrigliaGrossa * px, kPassiGrigliaGrossa * py, assi);
     }
+}
+
+// The grid's lines are translucent and as long as the view.
+void disegnaSfondo(const MainWindow* win, QPainter* painter, const QRectF& rect)
+{
+    painter->save();
+    ritaglioDispositivo::ritagliaAlDispositivo(*painter);
+    disegnaSfondoRitagliato(win, painter, rect);
+    painter->restore();
 }
 
 } // namespace
