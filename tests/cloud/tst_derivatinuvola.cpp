@@ -14,6 +14,7 @@
 #include "pointcloud/ovisepointcloud.h"
 #include "scene/mypuntographicitem.h"
 #include "scene/scene.h"
+#include "tests/cloud/gruppoprova.h"
 #include "tests/exchange/rispostadialogo.h"
 #include "tests/finestraprova.h"
 #include "tests/testrunner.h"
@@ -26,7 +27,6 @@
 #include <QToolButton>
 #include <QUndoStack>
 
-#include <cstring>
 #include <vector>
 
 namespace tst_derivatinuvola {
@@ -36,17 +36,6 @@ namespace {
 constexpr quint32 kVerde = 0xFF00FF00u; // bytes red, green, blue, alpha
 constexpr quint32 kBlu = 0xFFFF0000u;
 
-OViSEPointcloud* gruppo(const std::vector<float>& punti, quint32 colore)
-{
-    auto* g = new OViSEPointcloud(nullptr);
-    const quint64 n = punti.size() / 3;
-    g->allocaPunti(n);
-    std::memcpy(g->getPoints(), punti.data(), punti.size() * sizeof(float));
-    for (quint64 i = 0; i < n; ++i)
-        g->getColours()[i] = colore;
-    g->setNumPoints(n);
-    return g;
-}
 
 // A cloud on the active floor, selected as a double click selects it.
 CTipoCloudRec* nuvola(MainWindow& w, const QList<std::vector<float>>& gruppi, const QRectF& rettangolo,
@@ -55,7 +44,7 @@ CTipoCloudRec* nuvola(MainWindow& w, const QList<std::vector<float>>& gruppi, co
     w.ui->toolButton_cloud->click();
     auto* cloud = new CTipoCloudRec(w.currentLayer(), &w);
     for (const auto& p : gruppi)
-        cloud->aggiungiGruppo(gruppo(p, colore));
+        cloud->aggiungiGruppo(gruppoDiPunti(p, colore));
     cloud->setNumeroDiPunti(int(cloud->numeroTotalePunti()));
     cloud->setRect(rettangolo);
     cloud->setPen(QPen(Qt::black, 0));
@@ -160,6 +149,7 @@ private slots:
         QVERIFY(w.ui->toolButton_Oggetti->isChecked());
         QCOMPARE(w.ui->stackedWidget->currentIndex(), int(kOggettoPanel));
         QCOMPARE(w.undoStack->count(), voci + 1);
+        QVERIFY(w.isWindowModified());
         w.undoStack->undo();
         QVERIFY(visibiliSulPiano<CTipoObjRec>(w).isEmpty());
         w.undoStack->redo();
@@ -264,6 +254,7 @@ private slots:
         QCOMPARE(w.m_rapportoRisoluzione, 1.0);
 
         QCOMPARE(w.undoStack->count(), voci + 1);
+        QVERIFY(w.isWindowModified());
         w.undoStack->undo();
         QVERIFY(immaginiInPianta(w).isEmpty());
     }
