@@ -1,17 +1,24 @@
 // Point-cloud import and the point-cloud tools. The tools need exactly one selected
-// cloud; their dialogs come with the cloud tools and say so until then.
+// cloud.
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "commands/addcommand.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 #include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
+#include "elements/ctipopixmaprec.h"
+#include "exchange/dialogs/dialogsceltarisoluzione.h"
+#include "pointcloud/ctipocloudrec.h"
 #include "pointcloud/dialoggeolento.h"
 #include "pointcloud/dialogisoipse.h"
 #include "pointcloud/dialognubilo.h"
 #include "pointcloud/dialogsuperficiecloud.h"
+#include "scene/scene.h"
 #include "view3d/ogre3dwin.h"
+
+#include <QUndoStack>
 
 namespace {
 
@@ -34,8 +41,15 @@ void MainWindow::on_actionNuvola_di_Punti_triggered()
 
 void MainWindow::on_actionImmagine_da_Cloud_triggered()
 {
-    if (unaNuvolaSelezionata(*this))
-        nonDisponibile::comando(ui->actionImmagine_da_Cloud);
+    if (!unaNuvolaSelezionata(*this))
+        return;
+    auto* cloud = dynamic_cast<CTipoCloudRec*>(m_list_currentSelection.first());
+    DialogSceltaRisoluzione dialogo(this);
+    if (!cloud || dialogo.exec() == QDialog::Rejected)
+        return;
+    // One undo step takes the image away again.
+    if (CTipoPixmapRec* immagine = cloud->image(dialogo.getResolution()))
+        undoStack->push(new AddCommand(immagine, m_scene, immagine->parentItem(), false));
 }
 
 void MainWindow::on_actionIsoipse_triggered()

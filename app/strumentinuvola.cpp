@@ -2,13 +2,18 @@
 
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
+#include "commands/addcommand.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 #include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
+#include "elements/ctipoobjrec.h"
+#include "pointcloud/ctipocloudrec.h"
 #include "pointcloud/dialogcloudpoligoni.h"
+#include "scene/scene.h"
 
 #include <QToolButton>
+#include <QUndoStack>
 
 namespace {
 
@@ -40,8 +45,17 @@ void poligoniDaNuvola(MainWindow& win)
 
 void oggettoDaSezione(MainWindow& win)
 {
-    if (unaNuvola(win))
-        nonAncoraDisponibile(win.ui->toolButton_puntioggetto);
+    if (!unaNuvola(win))
+        return;
+    auto* cloud = dynamic_cast<CTipoCloudRec*>(win.m_list_currentSelection.first());
+    CTipoObjRec* oggetto = cloud ? cloud->creaOggetto() : nullptr;
+    if (!oggetto) {
+        // Nothing made must not pass for done.
+        utility::alertMessage(MainWindow::tr("Nessun punto nella sezione della nuvola"));
+        return;
+    }
+    // One undo step takes the object and its points away again; the object stays selected.
+    win.undoStack->push(new AddCommand(oggetto, win.getScene(), oggetto->parentItem(), false));
 }
 
 } // namespace strumentiNuvola

@@ -9,6 +9,7 @@
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
+#include "core/limiteimmagini.h"
 #include "core/risoluzioneschermo.h"
 #include "elements/ctipopixmaprec.h"
 #include "exchange/dialogs/dialogsceltarisoluzione.h"
@@ -27,12 +28,6 @@
 namespace {
 
 constexpr qreal kPolliciPerMetro = 39.3701;
-constexpr int kBytePerPixel = 4;
-// The largest capture, in bytes: half a gibibyte.
-constexpr qint64 kByteMassimiCattura = qint64(1) << 29;
-constexpr double kBytePerGibibyte = double(qint64(1) << 30);
-// The background taken out of an image made from the selection, per channel.
-constexpr int kTolleranzaSfondo = 1;
 
 // What a capture gives: the image (null when refused), where the elements lie and the
 // size asked for when it was refused as too large.
@@ -138,12 +133,11 @@ Cattura cattura(const QList<QGraphicsItem*>& elementi, qreal risoluzione, qreal 
         risoluzione = minLar * scala * kCmPerPollice / esito.estensione.width();
     }
 
-    const qint64 byte = larghezza * altezza * kBytePerPixel;
-    if (byte > kByteMassimiCattura) {
+    if (limiteImmagini::troppoGrande(larghezza, altezza)) {
         esito.troppoGrande = true;
-        esito.gibibyteRichiesti = byte / kBytePerGibibyte;
+        esito.gibibyteRichiesti = limiteImmagini::gibibyte(larghezza, altezza);
         qCWarning(logElementi).noquote() << "Errore: L'immagine supererebbe il limite di" << esito.gibibyteRichiesti
-                                         << kByteMassimiCattura / kBytePerGibibyte << "GB";
+                                         << limiteImmagini::kByteMassimi / limiteImmagini::kBytePerGibibyte << "GB";
     } else if (larghezza >= 1 && altezza >= 1) {
         QImage immagine(int(larghezza), int(altezza), QImage::Format_ARGB32);
         if (!immagine.isNull()) {
@@ -218,16 +212,14 @@ CTipoPixmapRec* utility::imageFromSelection(MainWindow* win)
         esito = cattura(scelti, risoluzione, win->gPOF.scalaNaturale, -1, QColor(win->gPOG.coloreSfondoRGB), win);
     }
     if (esito.troppoGrande) {
-        alertMessage(tr("Errore: L'immagine supererebbe il limite di %1 GB (ne servirebbero %2 GB).")
-                         .arg(kByteMassimiCattura / kBytePerGibibyte)
-                         .arg(esito.gibibyteRichiesti, 0, 'f', 2));
+        alertMessage(limiteImmagini::messaggioTroppoGrande(esito.gibibyteRichiesti));
         return nullptr;
     }
     if (esito.immagine.isNull())
         return nullptr;
 
     QImage immagine = esito.immagine;
-    creaTrasparenzaImmegine(immagine, QColor(win->gPOG.coloreSfondoRGB), kTolleranzaSfondo);
+    creaTrasparenzaImmegine(immagine, QColor(win->gPOG.coloreSfondoRGB), limiteImmagini::kTolleranzaSfondo);
     auto* elemento = new CTipoPixmapRec(QPixmap::fromImage(immagine), piano);
     elemento->setMyDocument(win);
     elemento->setSelectableMovable();

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+class CTipoObjRec;
+class CTipoPixmapRec;
 class CTipoSolSpezRec;
 class OViSEPointcloud;
 class QGraphicsScene;
@@ -187,7 +189,21 @@ public:
     // one selected object, or each with its own add command; the list is emptied.
     void registraPoligoniSezione(bool raggruppa);
 
+    // ---- items made from the section (ctipocloudrec_derivati.cpp) -------------------------
+    // The band's points as dot point items grouped into one object on the current floor,
+    // which is selected and shown in the object page; null when the band holds no point or
+    // the floor's section is off. Nothing is recorded for undo: the caller does that.
+    CTipoObjRec* creaOggetto();
+    // The plan drawing of the cloud at the drawing scale and `dpi` as an image element on
+    // the current floor, over the rectangle; null, the user told why, when the picture
+    // would have no pixel or be too large. Nothing is recorded for undo.
+    CTipoPixmapRec* image(qreal dpi);
+
 private:
+    // Whether a stored height, plus the reference height and kept as a float the way the
+    // points are, lies strictly inside zSez +- spessoreSez / 2.
+    bool nellaBandaSezione(float y) const;
+
     QList<CTipoSolSpezRec*> m_poligoniSezione;
 
 protected:

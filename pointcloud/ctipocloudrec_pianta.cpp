@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
+#include "pointcloud/coloreparola.h"
 #include "pointcloud/ovisepointcloud.h"
 
 #include <QPainter>
@@ -14,12 +15,6 @@ namespace {
 // The slab points are drawn over this colour when they are inactive.
 const QColor kColoreInattivi = Qt::blue;
 constexpr qreal kDiametroPosizione = 300;
-
-QColor coloreDaParola(quint32 parola)
-{
-    return QColor(int(parola & 0xFFu), int((parola >> 8) & 0xFFu), int((parola >> 16) & 0xFFu),
-                  int((parola >> 24) & 0xFFu));
-}
 
 QPen pennaPunti(const QColor& colore, qreal larghezza)
 {
@@ -57,13 +52,13 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     }
     const bool unColore = win->gPOE.oKColoreSezionePianta;
     // The pen of an active point in its own colour; in an image it scales with the
-    // resolution like the others.
+    // resolution like the others. It stays cosmetic there: in drawing units it would
+    // shrink with the image's scale and fade to a fraction of a pixel at usual
+    // resolutions, while the other points keep their size.
     auto pennaPropria = [&](quint32 parola) {
         QPen propria = pennaPunti(coloreDaParola(parola), dimensione);
-        if (immagine) {
-            propria.setCosmetic(false);
+        if (immagine)
             propria.setWidthF(dimensione * fattore);
-        }
         return propria;
     };
 

@@ -25,20 +25,23 @@ constexpr double kTolleranzaSpigoli = 1e-6;
 
 } // namespace
 
+bool CTipoCloudRec::nellaBandaSezione(float y) const
+{
+    // The height as the points store it: a point exactly on a face of the band, once
+    // stored, is outside it.
+    const double h = float(double(y) + m_quotaRiferimento);
+    return m_zSez - m_spessoreSez * 0.5 < h && h < m_zSez + m_spessoreSez * 0.5;
+}
+
 QVector<QPointF> CTipoCloudRec::puntiBandaSezione() const
 {
     QVector<QPointF> banda;
-    const double basso = m_zSez - m_spessoreSez * 0.5;
-    const double alto = m_zSez + m_spessoreSez * 0.5;
     for (const OViSEPointcloud* gruppo : m_gruppi) {
         if (!gruppo->visibile() || !gruppo->getPoints())
             continue;
         const float* p = gruppo->getPoints();
         for (quint64 i = 0; i < gruppo->pointCount(); ++i, p += 3) {
-            // The height as the points store it: a point exactly on a face of the band,
-            // once stored, is outside it.
-            const double h = float(double(p[1]) + m_quotaRiferimento);
-            if (basso < h && h < alto)
+            if (nellaBandaSezione(p[1]))
                 banda.append(QPointF(p[0], p[2]));
         }
     }

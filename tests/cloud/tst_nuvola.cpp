@@ -3,11 +3,12 @@
 // read back, missing, misnamed or unwritable.
 #include "commands/changetransform.h"
 #include "core/ctipolucrec.h"
-#include "core/nondisponibile.h"
 #include "core/globaliunit.h"
 #include "document/cserialize.h"
+#include "exchange/dialogs/dialogsceltarisoluzione.h"
 #include "pointcloud/ctipocloudrec.h"
 #include "pointcloud/ovisepointcloud.h"
+#include "tests/exchange/rispostadialogo.h"
 #include "tests/files/finestradocumento.h"
 #include "tests/testrunner.h"
 
@@ -434,10 +435,13 @@ private slots:
             comando->trigger();
             QCOMPARE(prompter.messaggi, QStringList{manca});
         }
+        // One cloud: the command goes on and asks its question.
         win.m_list_currentSelection = {a};
         prompter.messaggi.clear();
+        const RispostaDialogo<DialogSceltaRisoluzione> annulla([](DialogSceltaRisoluzione* d) { d->reject(); });
         comando->trigger();
-        QCOMPARE(prompter.messaggi, QStringList{nonDisponibile::messaggio(nonDisponibile::nomeAzione(comando))});
+        QCOMPARE(annulla.risposte, 1);
+        QVERIFY(prompter.messaggi.isEmpty());
         win.m_list_currentSelection.clear();
     }
 

@@ -352,8 +352,7 @@ private Q_SLOTS:
         QTest::newRow("image, none") << "toolButton_immaginecloud" << false << scegli;
         QTest::newRow("palette image, none") << "toolButton_deletecloudpoints_2" << false << scegli;
         QTest::newRow("object, none") << "toolButton_puntioggetto" << false << QString();
-        QTest::newRow("object") << "toolButton_puntioggetto" << true
-                                << "Funzione non ancora disponibile: Crea un oggetto con i punti della sezione";
+        QTest::newRow("object") << "toolButton_puntioggetto" << true << QString();
         QTest::newRow("points") << "toolButton_deletecloudpoints" << true
                                 << "Funzione non ancora disponibile: Gestione nuvola di punti";
     }

@@ -4,6 +4,7 @@
 #include "core/ctipolucrec.h"
 #include "pointcloud/ctipocloudrec.h"
 #include "pointcloud/ovisepointcloud.h"
+#include "tests/cloud/gruppoprova.h"
 #include "tests/files/finestradocumento.h"
 #include "tests/testrunner.h"
 
@@ -12,7 +13,6 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTest>
 
-#include <cstring>
 #include <vector>
 
 namespace tst_piantanuvola {
@@ -23,14 +23,7 @@ constexpr quint32 kVerde = 0xFF00FF00u; // bytes red, green, blue, alpha
 
 OViSEPointcloud* gruppo(const std::vector<float>& punti, quint32 colore = kVerde)
 {
-    auto* g = new OViSEPointcloud(nullptr);
-    const quint64 n = punti.size() / 3;
-    g->allocaPunti(n);
-    std::memcpy(g->getPoints(), punti.data(), punti.size() * sizeof(float));
-    for (quint64 i = 0; i < n; ++i)
-        g->getColours()[i] = colore;
-    g->setNumPoints(n);
-    return g;
+    return gruppoDiPunti(punti, colore);
 }
 
 class FinestraPianta : public FinestraDocumento
