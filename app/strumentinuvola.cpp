@@ -7,6 +7,7 @@
 #include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
 #include "pointcloud/dialogcloudpoligoni.h"
+#include "pointcloud/dialogdeletepointscloud.h"
 
 #include <QToolButton>
 
@@ -30,7 +31,11 @@ namespace strumentiNuvola {
 
 void gestionePunti(MainWindow& win)
 {
-    nonAncoraDisponibile(win.ui->toolButton_deletecloudpoints);
+    // Modeless and on top: the regions are selected in the plan while it is open.
+    auto* dialogo = new DialogDeletePointsCloud(&win);
+    dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    dialogo->setWindowFlags(dialogo->windowFlags() | Qt::WindowStaysOnTopHint);
+    dialogo->show();
 }
 
 void poligoniDaNuvola(MainWindow& win)

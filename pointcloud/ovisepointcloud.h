@@ -94,7 +94,7 @@ public:
     void ripristinaFlag();
     // Keeps the points inside the regions (outside the regions when `outside`): their
     // flags set, the others cleared, only the kept ones shown. The stored points stay
-    // until `compatta`. Without a mesh nothing is done and 0 returned.
+    // until `compatta`. Without a mesh only the flags and the count change.
     quint64 filtraPunti(const QVector<poly3D>& regions, bool outside);
     // Grid thinning of the points on the other side of the regions: one representative
     // per cube of side `cell`, a point farther than `cell` from its cell's representative

@@ -111,11 +111,13 @@ void OViSEPointcloud::mostra(const std::vector<float>& points, const std::vector
 
 quint64 OViSEPointcloud::filtraPunti(const QVector<poly3D>& regions, bool outside)
 {
-    if (!m_mesh || !m_mesh->sharedVertexData)
-        return 0;
+    // Without a mesh (a window without the 3D view) the flags and the count are still
+    // what the plan and the compaction go by; only the upload is skipped.
+    const bool mostrare = m_mesh && m_mesh->sharedVertexData;
     const double base = quotaBaseOwner();
     std::vector<float> posizioni;
     std::vector<quint32> colori;
+    quint64 n = 0;
     for (quint64 i = 0; i < m_pointCount; ++i) {
         const bool dentro = dentroRegioni(regions, i, base);
         if (dentro == outside) {
@@ -123,12 +125,16 @@ quint64 OViSEPointcloud::filtraPunti(const QVector<poly3D>& regions, bool outsid
             continue;
         }
         m_flags.set(qint32(i));
+        ++n;
+        if (!mostrare)
+            continue;
         posizioni.insert(posizioni.end(), &m_points[i * 3], &m_points[i * 3 + 3]);
         if (m_colours)
             colori.push_back(m_colours[i]);
     }
-    mostra(posizioni, colori);
-    return posizioni.size() / 3;
+    if (mostrare)
+        mostra(posizioni, colori);
+    return n;
 }
 
 quint64 OViSEPointcloud::riduciPunti(double cell, const QVector<poly3D>& regions, bool outside)

@@ -354,8 +354,8 @@ private Q_SLOTS:
         QTest::newRow("object, none") << "toolButton_puntioggetto" << false << QString();
         QTest::newRow("object") << "toolButton_puntioggetto" << true
                                 << "Funzione non ancora disponibile: Crea un oggetto con i punti della sezione";
-        QTest::newRow("points") << "toolButton_deletecloudpoints" << true
-                                << "Funzione non ancora disponibile: Gestione nuvola di punti";
+        // Point management opens on the selected cloud without a word.
+        QTest::newRow("points") << "toolButton_deletecloudpoints" << true << QString();
     }
     void generatorsCheckTheSelection()
     {
