@@ -5,14 +5,13 @@
 #include "commands/addcommand.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipoobjrec.h"
 #include "pointcloud/ctipocloudrec.h"
 #include "pointcloud/dialogcloudpoligoni.h"
+#include "pointcloud/dialogdeletepointscloud.h"
 #include "scene/scene.h"
 
-#include <QToolButton>
 #include <QUndoStack>
 
 namespace {
@@ -23,19 +22,17 @@ bool unaNuvola(const MainWindow& win)
     return selezione.size() == 1 && selezione.first() && selezione.first()->type() == tipoItem(TYPE_CLOUD);
 }
 
-// The tool of `pulsante`, named as its tooltip names it.
-void nonAncoraDisponibile(const QToolButton* pulsante)
-{
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(pulsante->toolTip()));
-}
-
 } // namespace
 
 namespace strumentiNuvola {
 
 void gestionePunti(MainWindow& win)
 {
-    nonAncoraDisponibile(win.ui->toolButton_deletecloudpoints);
+    // Modeless and on top: the regions are selected in the plan while it is open.
+    auto* dialogo = new DialogDeletePointsCloud(&win);
+    dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    dialogo->setWindowFlags(dialogo->windowFlags() | Qt::WindowStaysOnTopHint);
+    dialogo->show();
 }
 
 void poligoniDaNuvola(MainWindow& win)

@@ -1,7 +1,6 @@
 // The point-cloud tools that the cloud pages and the function palette open: point
 // management, polygons from the section and an object from the section. Each checks
-// what it needs of the selection, then opens its tool; point management and the object
-// from the section are not part of this version yet and say so.
+// what it needs of the selection, then opens its tool.
 #ifndef STRUMENTINUVOLA_H
 #define STRUMENTINUVOLA_H
 

@@ -88,6 +88,9 @@ public:
     Ogre::AxisAlignedBox boundingBoxAttivi() const;
     // The section polylines' defaults from the mean spacing of the points.
     void calcolaDistanze();
+    // The rectangle refitted to the points (kept as it is without any), the centre to
+    // it, and the section plane built anew.
+    void riadatta();
 
     // ---- fields ---------------------------------------------------------------------------
     double distanzaMax() const { return m_distanzaMax; }
@@ -211,8 +214,6 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
-    // Refit of the rectangle after a 3D transform.
-    void riadatta();
     // Writes the groups' files; false with the reason in `errore` when one fails.
     bool scriviGruppi(QStringList& nomi, QString& errore);
     // Reads one group named in the record; null when it is missing or unreadable.

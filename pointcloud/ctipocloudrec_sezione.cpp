@@ -1,6 +1,5 @@
 // The cloud's section plane in the 3D view: a quad over the cloud's rectangle at the
-// section height, shown while the current floor shows the cloud section. Also the
-// whole-cloud thinning of the import.
+// section height, shown while the current floor shows the cloud section.
 #include "pointcloud/ctipocloudrec.h"
 
 #include "app/mainwindow.h"
@@ -147,20 +146,4 @@ void CTipoCloudRec::destroySectionPlane()
     m_pianoNodo = nullptr;
     m_pianoEntita = nullptr;
     m_pianoMesh.reset();
-}
-
-int CTipoCloudRec::semplificaPunti(double distanza)
-{
-    poly3D regione;
-    regione.pol = mapToScene(rect());
-    regione.zMin = -1e99;
-    regione.zMax = 1e99;
-    const QVector<poly3D> regioni{regione};
-    quint64 rimasti = 0;
-    for (OViSEPointcloud* gruppo : m_gruppi)
-        rimasti += gruppo->riduciPunti(distanza, regioni, true);
-    for (OViSEPointcloud* gruppo : m_gruppi)
-        gruppo->compatta();
-    riadatta();
-    return int(std::min<quint64>(rimasti, quint64(std::numeric_limits<int>::max())));
 }

@@ -25,6 +25,9 @@ constexpr size_t kByteColore = sizeof(quint32);
 constexpr unsigned short kSorgentePosizioni = 0;
 constexpr unsigned short kSorgenteColori = 1;
 const char* const kGruppoMesh = "General";
+// A compaction that keeps fewer than all but a quarter of the points moves them into
+// arrays of their size.
+constexpr quint64 kQuotaRestituzione = 4;
 
 // The engine's managers are still there: a mesh or buffer may be released.
 bool motoreVivo()
@@ -109,42 +112,95 @@ void OViSEPointcloud::creaMesh(const std::string& meshName, const std::string& r
     m_mesh->load();
 }
 
-// Every display change uploads whole new buffers in one write with discard: cheaper
-// than editing millions of vertices in place.
+void OViSEPointcloud::dichiaraColori(bool conColori)
+{
+    // A group that gained or lost its colours (merge, new arrays) gets the declaration
+    // to match.
+    Ogre::VertexDeclaration* dichiarazione = m_mesh->sharedVertexData->vertexDeclaration;
+    const bool dichiarati = dichiarazione->findElementBySemantic(Ogre::VES_DIFFUSE) != nullptr;
+    if (conColori && !dichiarati)
+        dichiarazione->addElement(kSorgenteColori, 0, Ogre::VET_UBYTE4_NORM, Ogre::VES_DIFFUSE);
+    else if (!conColori && dichiarati)
+        dichiarazione->removeElement(Ogre::VES_DIFFUSE);
+}
+
+// Buffers that already hold enough vertices are written again rather than made anew: a
+// display change of millions of points then reuses the memory the 3D view holds instead
+// of touching as much fresh memory again.
+void OViSEPointcloud::preparaBuffer(bool conColori, quint64 n)
+{
+    dichiaraColori(conColori);
+    Ogre::VertexBufferBinding* legami = m_mesh->sharedVertexData->vertexBufferBinding;
+    auto prepara = [&](Ogre::HardwareVertexBufferSharedPtr& b, unsigned short sorgente, size_t byte) {
+        if (!b || b->getNumVertices() < n) {
+            if (legami->isBufferBound(sorgente))
+                legami->unsetBinding(sorgente);
+            b.reset();
+            b = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
+                byte, size_t(n), Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY, false);
+        }
+        legami->setBinding(sorgente, b);
+    };
+    prepara(m_bufferPosizioni, kSorgentePosizioni, kBytePosizione);
+    if (conColori) {
+        prepara(m_bufferColori, kSorgenteColori, kByteColore);
+    } else {
+        if (legami->isBufferBound(kSorgenteColori))
+            legami->unsetBinding(kSorgenteColori);
+        m_bufferColori.reset();
+    }
+}
+
 void OViSEPointcloud::caricaBuffer(const float* points, const quint32* colours, quint64 n, quint64 vertici)
 {
     Ogre::VertexData* dati = m_mesh->sharedVertexData;
-    Ogre::VertexDeclaration* dichiarazione = dati->vertexDeclaration;
-    Ogre::VertexBufferBinding* legami = dati->vertexBufferBinding;
-    // A group that gained or lost its colours (merge, new arrays) gets the declaration
-    // to match.
-    const bool dichiaraColori = dichiarazione->findElementBySemantic(Ogre::VES_DIFFUSE) != nullptr;
-    if (colours && !dichiaraColori)
-        dichiarazione->addElement(kSorgenteColori, 0, Ogre::VET_UBYTE4_NORM, Ogre::VES_DIFFUSE);
-    else if (!colours && dichiaraColori)
-        dichiarazione->removeElement(Ogre::VES_DIFFUSE);
-
-    for (unsigned short sorgente : {kSorgentePosizioni, kSorgenteColori}) {
-        if (legami->isBufferBound(sorgente))
-            legami->unsetBinding(sorgente);
-    }
-    m_bufferPosizioni.reset();
-    m_bufferColori.reset();
-    dati->vertexCount = n > 0 ? size_t(vertici) : 0;
-    if (n == 0)
+    if (n == 0) {
+        dichiaraColori(colours != nullptr);
+        for (unsigned short sorgente : {kSorgentePosizioni, kSorgenteColori}) {
+            if (dati->vertexBufferBinding->isBufferBound(sorgente))
+                dati->vertexBufferBinding->unsetBinding(sorgente);
+        }
+        m_bufferPosizioni.reset();
+        m_bufferColori.reset();
+        dati->vertexCount = 0;
         return;
-
-    Ogre::HardwareBufferManager& buffer = Ogre::HardwareBufferManager::getSingleton();
-    m_bufferPosizioni = buffer.createVertexBuffer(kBytePosizione, size_t(n),
-                                                  Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY, false);
-    m_bufferPosizioni->writeData(0, size_t(n) * kBytePosizione, points, true);
-    legami->setBinding(kSorgentePosizioni, m_bufferPosizioni);
-    if (colours) {
-        m_bufferColori = buffer.createVertexBuffer(kByteColore, size_t(n),
-                                                   Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY, false);
-        m_bufferColori->writeData(0, size_t(n) * kByteColore, colours, true);
-        legami->setBinding(kSorgenteColori, m_bufferColori);
     }
+    preparaBuffer(colours != nullptr, n);
+    dati->vertexCount = size_t(vertici);
+    m_bufferPosizioni->writeData(0, size_t(n) * kBytePosizione, points, true);
+    if (colours)
+        m_bufferColori->writeData(0, size_t(n) * kByteColore, colours, true);
+}
+
+void OViSEPointcloud::mostraScelti(const BitArray& scelti, quint64 n)
+{
+    if (!m_mesh || !m_mesh->sharedVertexData)
+        return;
+    if (n == 0) {
+        caricaBuffer(nullptr, m_colours, 0, 0);
+        return;
+    }
+    preparaBuffer(m_colours != nullptr, n);
+    // Written straight into the buffers, in the points' order: no copy on the way.
+    auto* posizioni = static_cast<float*>(
+        m_bufferPosizioni->lock(0, size_t(n) * kBytePosizione, Ogre::HardwareBuffer::HBL_DISCARD));
+    auto* colori = m_colours ? static_cast<quint32*>(m_bufferColori->lock(0, size_t(n) * kByteColore,
+                                                                          Ogre::HardwareBuffer::HBL_DISCARD))
+                             : nullptr;
+    const quint64 fine = std::min<quint64>(m_pointCount, quint64(std::max(scelti.size(), 0)));
+    quint64 k = 0;
+    for (quint64 i = 0; i < fine && k < n; ++i) {
+        if (!scelti.testUnchecked(qint32(i)))
+            continue;
+        std::memcpy(posizioni + k * kFloatPerPunto, &m_points[i * kFloatPerPunto], kBytePosizione);
+        if (colori)
+            colori[k] = m_colours[i];
+        ++k;
+    }
+    m_bufferPosizioni->unlock();
+    if (colori)
+        m_bufferColori->unlock();
+    m_mesh->sharedVertexData->vertexCount = size_t(k);
 }
 
 void OViSEPointcloud::ricreaMesh(const std::string& meshName)
@@ -226,32 +282,40 @@ void OViSEPointcloud::compatta()
 {
     if (m_pointCount == 0)
         return;
+    // The active points move down in place (a point only ever moves to a lower index),
+    // so that the usual compaction, which keeps most points, touches no fresh memory.
     quint64 tenuti = 0;
-    for (quint64 i = 0; i < m_pointCount; ++i)
-        tenuti += attivo(m_flags, i) ? 1 : 0;
-    float* punti = tenuti ? new float[tenuti * kFloatPerPunto] : nullptr;
-    quint32* colori = tenuti && m_colours ? new quint32[tenuti] : nullptr;
-    quint64 k = 0;
     for (quint64 i = 0; i < m_pointCount; ++i) {
         if (!attivo(m_flags, i))
             continue;
-        std::memcpy(&punti[k * kFloatPerPunto], &m_points[i * kFloatPerPunto], kBytePosizione);
+        if (tenuti != i) {
+            std::memcpy(&m_points[tenuti * kFloatPerPunto], &m_points[i * kFloatPerPunto], kBytePosizione);
+            if (m_colours)
+                m_colours[tenuti] = m_colours[i];
+        }
+        ++tenuti;
+    }
+    // Far fewer points left: arrays of their size give the memory back.
+    if (tenuti < m_pointCount - m_pointCount / kQuotaRestituzione) {
+        float* punti = tenuti ? new float[tenuti * kFloatPerPunto] : nullptr;
+        quint32* colori = tenuti && m_colours ? new quint32[tenuti] : nullptr;
+        if (punti)
+            std::memcpy(punti, m_points, tenuti * kBytePosizione);
         if (colori)
-            colori[k] = m_colours[i];
-        ++k;
+            std::memcpy(colori, m_colours, tenuti * kByteColore);
+        liberaArray();
+        m_points = punti;
+        m_colours = colori;
     }
     for (quint64 i = 0; i < tenuti; ++i)
         m_flags.set(qint32(i));
     if (m_mesh && m_mesh->sharedVertexData) {
         // The shown count stays (filtering or thinning set it), within the kept points.
         const quint64 vertici = std::min<quint64>(m_mesh->sharedVertexData->vertexCount, tenuti);
-        caricaBuffer(punti, colori, tenuti, vertici);
+        caricaBuffer(m_points, m_colours, tenuti, vertici);
     } else {
         qCDebug(logNuvole) << "Puntatore nullo!!";
     }
-    liberaArray();
-    m_points = punti;
-    m_colours = colori;
     m_pointCount = m_displayCount = tenuti;
 }
 

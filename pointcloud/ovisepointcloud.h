@@ -94,7 +94,7 @@ public:
     void ripristinaFlag();
     // Keeps the points inside the regions (outside the regions when `outside`): their
     // flags set, the others cleared, only the kept ones shown. The stored points stay
-    // until `compatta`. Without a mesh nothing is done and 0 returned.
+    // until `compatta`. Without a mesh only the flags and the count change.
     quint64 filtraPunti(const QVector<poly3D>& regions, bool outside);
     // Grid thinning of the points on the other side of the regions: one representative
     // per cube of side `cell`, a point farther than `cell` from its cell's representative
@@ -125,8 +125,13 @@ private:
     // vertex count becomes `vertici`.
     void caricaBuffer(const float* points, const quint32* colours, quint64 n, quint64 vertici);
     void liberaArray();
-    // Shows the given points (and colours) on the mesh, when there is one.
-    void mostra(const std::vector<float>& points, const std::vector<quint32>& colours);
+    // Shows the first `n` points whose bit is set in `scelti`, and their colours, in
+    // order, on the mesh when there is one.
+    void mostraScelti(const BitArray& scelti, quint64 n);
+    // Buffers for at least n vertices bound to the mesh; the declaration and the colour
+    // buffer follow `conColori`.
+    void preparaBuffer(bool conColori, quint64 n);
+    void dichiaraColori(bool conColori);
     // Whether point i counts as kept for a region filter; its absolute height adds the
     // owner's reference height and floor elevation.
     bool dentroRegioni(const QVector<poly3D>& regions, quint64 i, double quotaBase) const;

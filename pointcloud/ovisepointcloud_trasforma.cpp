@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -56,9 +58,69 @@ struct VoceCella {
     }
 };
 
+// The same with the cell packed into one word, x in the high bits, then y, then z,
+// each less its smallest value: the order is that of Cella, in half the memory.
+struct VoceChiave {
+    quint64 chiave;
+    quint64 indice;
+    bool operator<(const VoceChiave& o) const
+    {
+        if (chiave != o.chiave)
+            return chiave < o.chiave;
+        return indice < o.indice;
+    }
+};
+
 qint64 indiceCella(float v, double cella)
 {
     return qint64(std::trunc(double(v) / cella));
+}
+
+Cella cellaDi(const float* p, double cella)
+{
+    return {indiceCella(p[0], cella), indiceCella(p[1], cella), indiceCella(p[2], cella)};
+}
+
+// Bits that hold every value from 0 to n.
+int bitPer(quint64 n)
+{
+    int bit = 0;
+    while (bit < 64 && (n >> bit) != 0)
+        ++bit;
+    return bit;
+}
+
+// The key with `valore` appended in `bit` bits; a key of no bits before it is 0.
+quint64 accoda(quint64 chiave, quint64 valore, int bit)
+{
+    if (bit == 0)
+        return chiave;
+    return bit >= 64 ? valore : (chiave << bit) | valore;
+}
+
+// Walks the sorted points cell by cell: the first point of a cell is its representative;
+// a later one farther than the cell from it takes its place, the replaced one keeping
+// its flag. `daCella` gives each cell's representative in cell order.
+template <class Voce, class StessaCella, class DaCella>
+void scegliRappresentanti(const std::vector<Voce>& voci, const float* punti, double cella, BitArray& flags,
+                          StessaCella stessaCella, DaCella daCella)
+{
+    for (size_t inizio = 0; inizio < voci.size();) {
+        quint64 rappresentante = voci[inizio].indice;
+        flags.set(qint32(rappresentante));
+        size_t k = inizio + 1;
+        for (; k < voci.size() && stessaCella(voci[k], voci[inizio]); ++k) {
+            const float* p = &punti[voci[k].indice * 3];
+            const float* r = &punti[rappresentante * 3];
+            const double dx = double(p[0]) - r[0], dy = double(p[1]) - r[1], dz = double(p[2]) - r[2];
+            if (std::sqrt(dx * dx + dy * dy + dz * dz) > cella) {
+                rappresentante = voci[k].indice;
+                flags.set(qint32(rappresentante));
+            }
+        }
+        daCella(rappresentante);
+        inizio = k;
+    }
 }
 
 // Moves every valid point of the group, and the centre of the cloud that owns it, through
@@ -100,35 +162,24 @@ bool OViSEPointcloud::dentroRegioni(const QVector<poly3D>& regions, quint64 i, d
     return utility::isPointInsidePolygons(regions, punto);
 }
 
-void OViSEPointcloud::mostra(const std::vector<float>& points, const std::vector<quint32>& colours)
-{
-    if (!m_mesh || !m_mesh->sharedVertexData)
-        return;
-    const quint64 n = points.size() / 3;
-    caricaBuffer(points.data(), m_colours ? colours.data() : nullptr, n, n);
-    m_mesh->sharedVertexData->vertexCount = size_t(n);
-}
-
 quint64 OViSEPointcloud::filtraPunti(const QVector<poly3D>& regions, bool outside)
 {
-    if (!m_mesh || !m_mesh->sharedVertexData)
-        return 0;
+    // Without a mesh (a window without the 3D view) the flags and the count are still
+    // what the plan and the compaction go by; only the upload is skipped.
+    const bool mostrare = m_mesh && m_mesh->sharedVertexData;
     const double base = quotaBaseOwner();
-    std::vector<float> posizioni;
-    std::vector<quint32> colori;
+    quint64 n = 0;
     for (quint64 i = 0; i < m_pointCount; ++i) {
-        const bool dentro = dentroRegioni(regions, i, base);
-        if (dentro == outside) {
+        if (dentroRegioni(regions, i, base) == outside) {
             m_flags.clear(qint32(i));
             continue;
         }
         m_flags.set(qint32(i));
-        posizioni.insert(posizioni.end(), &m_points[i * 3], &m_points[i * 3 + 3]);
-        if (m_colours)
-            colori.push_back(m_colours[i]);
+        ++n;
     }
-    mostra(posizioni, colori);
-    return posizioni.size() / 3;
+    if (mostrare)
+        mostraScelti(m_flags, n);
+    return n;
 }
 
 quint64 OViSEPointcloud::riduciPunti(double cell, const QVector<poly3D>& regions, bool outside)
@@ -138,55 +189,70 @@ quint64 OViSEPointcloud::riduciPunti(double cell, const QVector<poly3D>& regions
     const double base = quotaBaseOwner();
     // Without a mesh nothing is shown: only the flags and the count are wanted.
     const bool mostrare = m_mesh && m_mesh->sharedVertexData;
-    std::vector<float> posizioni;
-    std::vector<quint32> colori;
+    // The points shown afterwards: those kept as they are and each cell's last
+    // representative. They are gathered in their own order at the end, in one pass over
+    // the points rather than one jump a cell.
+    BitArray mostrati{qint32(m_pointCount)};
     quint64 n = 0;
-    auto aggiungi = [&](quint64 i) {
-        ++n;
-        if (!mostrare)
-            return;
-        posizioni.insert(posizioni.end(), &m_points[i * 3], &m_points[i * 3 + 3]);
-        if (m_colours)
-            colori.push_back(m_colours[i]);
-    };
-    // The points to thin with their cells, sorted once by cell (x, then y, then z) and
-    // within a cell by their order: each cell is then walked as the points come.
-    std::vector<VoceCella> daRidurre;
+    // The cells of all points lie between those of the smallest and largest coordinates
+    // (truncation keeps the order): when they fit in one word each point to thin gets
+    // its key at once.
+    float minimo[3] = {FLT_MAX, FLT_MAX, FLT_MAX};
+    float massimo[3] = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
+    for (quint64 i = 0; i < m_pointCount && !senzaGriglia; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            minimo[k] = std::min(minimo[k], m_points[i * 3 + k]);
+            massimo[k] = std::max(massimo[k], m_points[i * 3 + k]);
+        }
+    }
+    const Cella minima = m_pointCount && !senzaGriglia ? cellaDi(minimo, cell) : Cella{0, 0, 0};
+    const Cella massima = m_pointCount && !senzaGriglia ? cellaDi(massimo, cell) : Cella{0, 0, 0};
+    const int bitX = bitPer(quint64(massima.x) - quint64(minima.x));
+    const int bitY = bitPer(quint64(massima.y) - quint64(minima.y));
+    const int bitZ = bitPer(quint64(massima.z) - quint64(minima.z));
+    const bool chiavi = bitX + bitY + bitZ <= 64;
+    std::vector<VoceChiave> vociChiave;
+    std::vector<VoceCella> vociCella;
     for (quint64 c = 0; c < m_pointCount; ++c) {
         if (c % kPassoEventi == 0)
             QCoreApplication::processEvents();
-        const float* p = &m_points[c * 3];
         const bool dentro = regions.isEmpty() ? false : dentroRegioni(regions, c, base);
         if (senzaGriglia || dentro != outside) {
             m_flags.set(qint32(c));
-            aggiungi(c);
+            ++n;
             continue;
         }
         m_flags.clear(qint32(c));
-        daRidurre.push_back({{indiceCella(p[0], cell), indiceCella(p[1], cell), indiceCella(p[2], cell)}, c});
-    }
-    std::sort(daRidurre.begin(), daRidurre.end());
-    for (size_t inizio = 0; inizio < daRidurre.size();) {
-        // The first point of a cell is its representative; a later one farther than the
-        // cell from it takes its place, the replaced one keeping its flag.
-        quint64 rappresentante = daRidurre[inizio].indice;
-        m_flags.set(qint32(rappresentante));
-        size_t k = inizio + 1;
-        for (; k < daRidurre.size() && daRidurre[k].cella == daRidurre[inizio].cella; ++k) {
-            const float* p = &m_points[daRidurre[k].indice * 3];
-            const float* r = &m_points[rappresentante * 3];
-            const double dx = double(p[0]) - r[0], dy = double(p[1]) - r[1], dz = double(p[2]) - r[2];
-            if (std::sqrt(dx * dx + dy * dy + dz * dz) > cell) {
-                rappresentante = daRidurre[k].indice;
-                m_flags.set(qint32(rappresentante));
-            }
+        mostrati.clear(qint32(c));
+        const Cella q = cellaDi(&m_points[c * 3], cell);
+        if (chiavi) {
+            if (vociChiave.empty())
+                vociChiave.reserve(size_t(m_pointCount - c));
+            quint64 chiave = quint64(q.x) - quint64(minima.x);
+            chiave = accoda(chiave, quint64(q.y) - quint64(minima.y), bitY);
+            chiave = accoda(chiave, quint64(q.z) - quint64(minima.z), bitZ);
+            vociChiave.push_back({chiave, c});
+        } else {
+            // Cells too far apart for one word.
+            vociCella.push_back({q, c});
         }
-        aggiungi(rappresentante);
-        inizio = k;
     }
+    // The cells sorted once (x, then y, then z) and within a cell by the points' order:
+    // each cell is then walked as its points come.
+    const auto rappresentante = [&](quint64 i) {
+        ++n;
+        mostrati.set(qint32(i));
+    };
+    std::sort(vociChiave.begin(), vociChiave.end());
+    scegliRappresentanti(vociChiave, m_points, cell, m_flags,
+                         [](const VoceChiave& a, const VoceChiave& b) { return a.chiave == b.chiave; },
+                         rappresentante);
+    std::sort(vociCella.begin(), vociCella.end());
+    scegliRappresentanti(vociCella, m_points, cell, m_flags,
+                         [](const VoceCella& a, const VoceCella& b) { return a.cella == b.cella; }, rappresentante);
     qCDebug(logNuvole) << "riduzione:" << n << m_pointCount;
     if (mostrare)
-        mostra(posizioni, colori);
+        mostraScelti(mostrati, n);
     return n;
 }
 

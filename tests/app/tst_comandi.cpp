@@ -218,6 +218,8 @@ const QHash<QString, const char*>& esclusi()
         {QStringLiteral("action1"), "the recent-documents placeholder: its entries open documents on disk"},
         {QStringLiteral("actionStampa"),
          "opens the print-layout window, which stays open over the plan; TestFinestraStampa"},
+        {QStringLiteral("toolButton_deletecloudpoints"),
+         "opens the point management window, which stays open beside the plan; TestGestionePunti"},
         {QStringLiteral("actionIn_cima"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
         {QStringLiteral("actionIn_fondo"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},
         {QStringLiteral("actionSopra"), "stacking: with nothing selected it rightly does nothing; TestStrumentiVista"},

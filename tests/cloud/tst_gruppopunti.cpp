@@ -18,14 +18,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <memory>
 #include <vector>
 
@@ -405,6 +410,75 @@ private slots:
         QCOMPARE(punti(senzaMesh), std::vector<float>({2, 5, -2, 3, 10, -3}));
         senzaMesh.ripristinaFlag();
         QVERIFY(senzaMesh.pointFlags().test(2));
+    }
+
+    // The grid thinning agrees with the ordered map it stands for, one representative
+    // per cell and a farther point taking its place: the same flags, the same count and
+    // the cells' last representatives shown in the points' order. Cells close together
+    // and cells too far apart for one key word alike, negative coordinates included.
+    void riduzioneComeLaMappa_data()
+    {
+        QTest::addColumn<double>("cella");
+        QTest::addColumn<double>("estensioneX");
+        QTest::newRow("near cells") << 3.0 << 200.0;
+        QTest::newRow("cells far apart") << 1.0 << 4e11;
+    }
+    void riduzioneComeLaMappa()
+    {
+        QFETCH(double, cella);
+        QFETCH(double, estensioneX);
+        QRandomGenerator caso(7);
+        const quint64 n = 20000;
+        std::vector<float> xyz(n * 3);
+        std::vector<quint32> rgba(n);
+        for (quint64 i = 0; i < n; ++i) {
+            // Clusters a few cells wide, so that cells hold several points.
+            const double gruppoX = std::floor(caso.generateDouble() * 8) / 8 - 0.5;
+            xyz[i * 3] = float(gruppoX * estensioneX + caso.generateDouble() * 10);
+            xyz[i * 3 + 1] = float(caso.generateDouble() * 40 - 20);
+            xyz[i * 3 + 2] = float(caso.generateDouble() * 4e6 - 2e6 > 0 ? caso.generateDouble() * 12
+                                                                          : -2e6 + caso.generateDouble() * 12);
+            rgba[i] = quint32(i);
+        }
+        // The map of the plain algorithm: cell -> representative, in point order.
+        std::map<std::tuple<qint64, qint64, qint64>, quint64> rappresentanti;
+        std::vector<bool> attesi(n, false);
+        for (quint64 i = 0; i < n; ++i) {
+            const float* p = &xyz[i * 3];
+            const auto chiave = std::make_tuple(qint64(std::trunc(double(p[0]) / cella)),
+                                                qint64(std::trunc(double(p[1]) / cella)),
+                                                qint64(std::trunc(double(p[2]) / cella)));
+            auto trovato = rappresentanti.find(chiave);
+            if (trovato == rappresentanti.end()) {
+                rappresentanti.emplace(chiave, i);
+                attesi[i] = true;
+                continue;
+            }
+            const float* r = &xyz[trovato->second * 3];
+            const double dx = double(p[0]) - r[0], dy = double(p[1]) - r[1], dz = double(p[2]) - r[2];
+            if (std::sqrt(dx * dx + dy * dy + dz * dz) > cella) {
+                trovato->second = i;
+                attesi[i] = true;
+            }
+        }
+        std::vector<quint64> ultimi;
+        for (const auto& voce : rappresentanti)
+            ultimi.push_back(voce.second);
+        std::sort(ultimi.begin(), ultimi.end());
+        std::vector<float> mostrati;
+        for (quint64 i : ultimi)
+            mostrati.insert(mostrati.end(), &xyz[i * 3], &xyz[i * 3 + 3]);
+        QVERIFY(rappresentanti.size() > 100 && rappresentanti.size() < n / 2);
+
+        OViSEPointcloud gruppo(nullptr, "riduzione", "General", n, reinterpret_cast<const pcloud*>(xyz.data()),
+                               rgba.data());
+        QCOMPARE(gruppo.riduciPunti(cella, {}, false), quint64(rappresentanti.size()));
+        for (quint64 i = 0; i < n; ++i)
+            QVERIFY2(gruppo.pointFlags().test(qint32(i)) == attesi[i], qPrintable(QString::number(i)));
+        QCOMPARE(posizioniMostrate(gruppo), mostrati);
+        // Every point is kept as it is when the regions leave them all on the kept side.
+        QCOMPARE(gruppo.riduciPunti(cella, {}, true), n);
+        QCOMPARE(gruppo.mesh()->sharedVertexData->vertexCount, size_t(n));
     }
 
     void boundingBox()

@@ -353,8 +353,8 @@ private Q_SLOTS:
         QTest::newRow("palette image, none") << "toolButton_deletecloudpoints_2" << false << scegli;
         QTest::newRow("object, none") << "toolButton_puntioggetto" << false << QString();
         QTest::newRow("object") << "toolButton_puntioggetto" << true << QString();
-        QTest::newRow("points") << "toolButton_deletecloudpoints" << true
-                                << "Funzione non ancora disponibile: Gestione nuvola di punti";
+        // Point management opens on the selected cloud without a word.
+        QTest::newRow("points") << "toolButton_deletecloudpoints" << true << QString();
     }
     void generatorsCheckTheSelection()
     {

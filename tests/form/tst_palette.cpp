@@ -456,8 +456,8 @@ private Q_SLOTS:
         QTest::newRow("walls on selection") << "toolButton_muri_su_selezione" << nienteSelezionato << int(kDrawLine);
         QTest::newRow("walls under roof") << "toolButton_muri_sotttofalda" << nessunTetto << int(kDrawLine);
         QTest::newRow("walls over roof") << "toolButton_muri_soprafalda" << nessunTetto << int(kDrawLine);
-        QTest::newRow("cloud points") << "toolButton_deletecloudpoints" << manca("Gestione nuvola di punti")
-                                      << int(kDrawLine);
+        // Without a cloud the point management window opens with only Cancel to press.
+        QTest::newRow("cloud points") << "toolButton_deletecloudpoints" << "" << int(kDrawLine);
         QTest::newRow("cloud image") << "toolButton_deletecloudpoints_2"
                                      << QStringLiteral("Seleziona una nuvola di punti") << int(kDrawLine);
         QTest::newRow("group") << "pushButton_raggruppa_oggetto"
