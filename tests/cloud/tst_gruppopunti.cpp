@@ -5,14 +5,12 @@
 #include "pointcloud/bitarray.h"
 #include "pointcloud/ovisepointcloud.h"
 #include "tests/prompterprova.h"
+#include "tests/ogresenzafinestra.h"
 #include "tests/testrunner.h"
 
 #include <OgreAxisAlignedBox.h>
-#include <OgreDefaultHardwareBufferManager.h>
-#include <OgreLogManager.h>
 #include <OgreMesh.h>
 #include <OgreMeshManager.h>
-#include <OgreRoot.h>
 #include <OgreSubMesh.h>
 
 #include <QDir>
@@ -130,9 +128,7 @@ class TestGruppoPunti : public QObject
 
     QTemporaryDir m_dir;
     // The engine without a window; the groups of a test go before it does.
-    std::unique_ptr<Ogre::LogManager> m_log;
-    std::unique_ptr<Ogre::DefaultHardwareBufferManager> m_buffer;
-    std::unique_ptr<Ogre::Root> m_root;
+    OgreSenzaFinestra m_ogre;
 
     std::unique_ptr<OViSEPointcloud> gruppoConMesh(const std::string& nome, bool conColori = true)
     {
@@ -144,16 +140,11 @@ class TestGruppoPunti : public QObject
 private slots:
     void initTestCase()
     {
-        m_log = std::make_unique<Ogre::LogManager>();
-        m_log->createLog("ogre.log", true, false, true);
-        m_buffer = std::make_unique<Ogre::DefaultHardwareBufferManager>();
-        m_root = std::make_unique<Ogre::Root>("", "", "");
+        m_ogre.avvia();
     }
     void cleanupTestCase()
     {
-        m_root.reset();
-        m_buffer.reset();
-        m_log.reset();
+        m_ogre.ferma();
     }
 
     void bitArray()

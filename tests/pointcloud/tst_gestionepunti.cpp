@@ -16,12 +16,10 @@
 #include "scene/scene.h"
 #include "tests/exchange/rispostadialogo.h"
 #include "tests/finestraprova.h"
+#include "tests/ogresenzafinestra.h"
 #include "tests/testrunner.h"
 
-#include <OgreDefaultHardwareBufferManager.h>
-#include <OgreLogManager.h>
 #include <OgreMesh.h>
-#include <OgreRoot.h>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -169,23 +167,16 @@ class TestGestionePunti : public QObject
 
     // The engine without a window, so that the groups have the 3D buffers the previews
     // fill; every window of a test goes before it.
-    std::unique_ptr<Ogre::LogManager> m_log;
-    std::unique_ptr<Ogre::DefaultHardwareBufferManager> m_buffer;
-    std::unique_ptr<Ogre::Root> m_root;
+    OgreSenzaFinestra m_ogre;
 
 private slots:
     void initTestCase()
     {
-        m_log = std::make_unique<Ogre::LogManager>();
-        m_log->createLog("ogre.log", true, false, true);
-        m_buffer = std::make_unique<Ogre::DefaultHardwareBufferManager>();
-        m_root = std::make_unique<Ogre::Root>("", "", "");
+        m_ogre.avvia();
     }
     void cleanupTestCase()
     {
-        m_root.reset();
-        m_buffer.reset();
-        m_log.reset();
+        m_ogre.ferma();
     }
 
     // The cloud page's button opens it modeless and on top, beside the plan, on the
