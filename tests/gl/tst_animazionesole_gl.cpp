@@ -10,6 +10,7 @@
 #include "render/dialogluceanno.h"
 #include "tests/aperturafile.h"
 #include "tests/exchange/rispostadialogo.h"
+#include "tests/gl/vistasuospite.h"
 #include "tests/mesh/finestramesh.h"
 #include "tests/prompterprova.h"
 #include "tests/testrunner.h"
@@ -124,25 +125,14 @@ private Q_SLOTS:
         m_sole = new CTipoLuceRec(kDirectionLight, f.overlayLayer);
         m_sole->setMyDocument(&f);
 
-        m_host = std::make_unique<myWindowOgre>();
-        m_host->resize(320, 240);
-        m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-        f.setMainOgre3D(m_host.get());
-        f.startOgre3D();
+        QVERIFY(tavemtest::avviaVistaSuOspite(f, m_host, QSize(320, 240)));
         QVERIFY(m_ogreApp && m_ogreApp->inizializzato());
         QVERIFY(cartella().startsWith(m_casa->path()));
     }
 
     void cleanupTestCase()
     {
-        if (m_finestra) {
-            m_finestra->chiudiVista3D();
-            m_finestra->setMainOgre3D(nullptr);
-            m_finestra->setWindowModified(false);
-            m_finestra.reset();
-        }
-        m_host.reset();
+        tavemtest::chiudiVistaSuOspite(m_finestra, m_host);
         m_prompter.reset();
         qputenv("HOME", m_casaPrima);
         MainWindow::setAvvioFinestre(m_avvioPrima);

@@ -17,6 +17,7 @@
 #include "tests/aperturafile.h"
 #include "tests/exchange/rispostadialogo.h"
 #include "tests/immagini/campiprova.h"
+#include "tests/gl/vistasuospite.h"
 #include "tests/mesh/finestramesh.h"
 #include "tests/prompterprova.h"
 #include "tests/testrunner.h"
@@ -170,12 +171,7 @@ private Q_SLOTS:
         f.createCamera();
         camera()->setColoreFondo(kFondo);
 
-        m_host = std::make_unique<myWindowOgre>();
-        m_host->resize(kLarghezzaHost, kAltezzaHost);
-        m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-        f.setMainOgre3D(m_host.get());
-        f.startOgre3D();
+        QVERIFY(tavemtest::avviaVistaSuOspite(f, m_host, QSize(kLarghezzaHost, kAltezzaHost)));
         m_vista = m_ogreApp;
         QVERIFY(m_vista && m_vista->inizializzato());
         QVERIFY(m_muro->get3DOgreModel());
@@ -184,14 +180,9 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        if (m_finestra) {
-            m_finestra->chiudiVista3D();
-            m_finestra->setMainOgre3D(nullptr);
-            m_finestra.reset();
-        }
+        tavemtest::chiudiVistaSuOspite(m_finestra, m_host);
         m_prompter.reset();
         m_vista = nullptr;
-        m_host.reset();
         MainWindow::setAvvioFinestre(m_avvioPrima);
     }
 

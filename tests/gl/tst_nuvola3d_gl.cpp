@@ -3,6 +3,7 @@
 #include "pointcloud/ctipocloudrec.h"
 #include "pointcloud/ovisepointcloud.h"
 #include "tests/gl/fotogramma.h"
+#include "tests/gl/vistasuospite.h"
 #include "tests/mesh/finestramesh.h"
 #include "tests/testrunner.h"
 #include "view3d/cameraitem.h"
@@ -78,24 +79,14 @@ private Q_SLOTS:
         f.camera()->UpdateNearFar();
         f.camera()->updateHandle();
 
-        m_host = std::make_unique<myWindowOgre>();
-        m_host->resize(kLarghezza, kAltezza);
-        m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-        f.setMainOgre3D(m_host.get());
-        f.startOgre3D();
+        QVERIFY(tavemtest::avviaVistaSuOspite(f, m_host, QSize(kLarghezza, kAltezza)));
         QVERIFY(m_ogreApp && m_ogreApp->inizializzato());
         QVERIFY(cloud->get3DOgreModel());
     }
 
     void cleanupTestCase()
     {
-        if (m_finestra) {
-            m_finestra->chiudiVista3D();
-            m_finestra->setMainOgre3D(nullptr);
-        }
-        m_host.reset();
-        m_finestra.reset();
+        tavemtest::chiudiVistaSuOspite(m_finestra, m_host);
         MainWindow::setAvvioFinestre(m_avvioPrima);
     }
 

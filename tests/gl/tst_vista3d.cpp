@@ -7,6 +7,7 @@
 #include "elements/ctipomurrec.h"
 #include "tests/mesh/finestramesh.h"
 #include "tests/gl/fotogramma.h"
+#include "tests/gl/vistasuospite.h"
 #include "tests/testrunner.h"
 #include "view3d/cameraitem.h"
 #include "view3d/mywindowogre.h"
@@ -178,12 +179,7 @@ private Q_SLOTS:
         f.camera()->UpdateNearFar();
         f.camera()->updateHandle();
 
-        m_host = std::make_unique<myWindowOgre>();
-        m_host->resize(kLarghezza, kAltezza);
-        m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-        f.setMainOgre3D(m_host.get());
-        f.startOgre3D();
+        QVERIFY(tavemtest::avviaVistaSuOspite(f, m_host, QSize(kLarghezza, kAltezza)));
         m_vista = m_ogreApp;
         QVERIFY(m_vista);
         QVERIFY(m_vista->inizializzato());
@@ -195,13 +191,8 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        if (m_finestra) {
-            m_finestra->chiudiVista3D();
-            m_finestra->setMainOgre3D(nullptr);
-            m_finestra.reset();
-        }
+        tavemtest::chiudiVistaSuOspite(m_finestra, m_host);
         m_vista = nullptr;
-        m_host.reset();
         MainWindow::setAvvioFinestre(m_avvioPrima);
     }
 
