@@ -31,9 +31,10 @@ constexpr int attributoColore = 1;
 constexpr int floatBordo = 3;
 
 // Points drawn in a frame while the view moves. A software renderer sets up and bins
-// every point on one thread, about 50 ns each: a quarter of a million keeps a moving
-// frame near 25 ms, half the budget of a smooth turn, whatever the size of the cloud.
-constexpr int puntiInMovimento = 250000;
+// every point on one thread, about 50 ns each on a quiet machine and twice that on a
+// busy one: 200,000 keep a moving frame within 20 to 35 ms, under the 50 ms of a smooth
+// turn, whatever the size of the cloud.
+constexpr int puntiInMovimento = 200000;
 // The motion has stopped when no drag or wheel step came for this long (ms): longer than
 // the gaps within a steady drag or a wheel turned by hand, short enough to feel at once.
 constexpr int attesaFermo = 200;
