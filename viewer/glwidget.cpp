@@ -463,7 +463,9 @@ void GLWidget::paintGL()
             impostaPointSize(GLfloat(pointSize));
         const bool ridotto = perSchermo && inMovimento && passoCampione > 1;
         for (int i = 0; i < pointBuffers.size() && i < blocks.size(); ++i) {
-            const bool campione = ridotto && i < subsetCounts.size() && subsetCounts[i] > 0;
+            // A subset GL could not store leaves its block drawn whole.
+            const bool campione = ridotto && i < subsetCounts.size() && subsetCounts[i] > 0 &&
+                                  subsetBuffers[i]->isCreated();
             QOpenGLBuffer *buffer = campione ? subsetBuffers[i] : pointBuffers[i];
             if (blocks[i]->count <= 0 || !buffer->bind())
                 continue;
