@@ -154,6 +154,10 @@ void GLWidget::keyPressEvent(QKeyEvent *event)
 {
     repaintBackground = true;
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    // Held arrow keys repeat: walking is a motion like a drag.
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Left
+        || event->key() == Qt::Key_Right)
+        inizioMovimento();
     switch (event->key()) {
     case Qt::Key_Up:
         stepForward();

@@ -22,6 +22,8 @@ namespace {
 // pixel of its own, so the red pixels count the points drawn.
 constexpr int lato = 60;
 constexpr int tuttiIPunti = lato * lato;
+// Stands for the arrow keys in the table of motions.
+constexpr int kTastiera = -1;
 
 int rossi(const QImage &img)
 {
@@ -92,7 +94,8 @@ void TestMovimentoGL::muovendoUnCampioneFermoTutti_data()
 {
     QTest::addColumn<int>("budget");
     QTest::addColumn<int>("blocchi");
-    // Left or middle button dragged, or (no button) one wheel step back.
+    // Left or middle button dragged, (no button) one wheel step back, or (kTastiera) one
+    // step back with the arrow key.
     QTest::addColumn<int>("tasto");
     // Whether the button is let go; else the view stays still until the pause ends.
     QTest::addColumn<bool>("rilascia");
@@ -103,6 +106,7 @@ void TestMovimentoGL::muovendoUnCampioneFermoTutti_data()
     QTest::newRow("girando, fermo col tasto premuto") << 500 << 1 << int(Qt::LeftButton) << false << 450;
     QTest::newRow("spostando") << 500 << 1 << int(Qt::MiddleButton) << true << 450;
     QTest::newRow("rotella") << 500 << 1 << int(Qt::NoButton) << false << 450;
+    QTest::newRow("freccia") << 500 << 1 << kTastiera << false << 450;
     // The step counts the points of every block together: 225 of each half.
     QTest::newRow("due blocchi") << 500 << 2 << int(Qt::LeftButton) << true << 450;
     QTest::newRow("entro il budget") << tuttiIPunti << 1 << int(Qt::LeftButton) << true << tuttiIPunti;
@@ -135,7 +139,9 @@ void TestMovimentoGL::muovendoUnCampioneFermoTutti()
     QCOMPARE(rossi(fotogrammaSchermo(vista)), tuttiIPunti);
 
     const QPoint da(200, 200);
-    if (tasto == Qt::NoButton) {
+    if (tasto == kTastiera) {
+        QTest::keyClick(vista, Qt::Key_Down);
+    } else if (tasto == Qt::NoButton) {
         const QPointF qui(da);
         QWheelEvent e(qui, qui, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
