@@ -39,6 +39,38 @@ constexpr unsigned kPassiLettura = aiProcess_ValidateDataStructure | aiProcess_R
 const QString kChiaveNomeTextureModello = QStringLiteral("nametex");
 constexpr double kMassimoComponente = 255.0;
 
+// Sets the kinds of faces each mesh holds as its faces say (none for a mesh without
+// faces). False for a face without a single index, which no step can make anything of.
+bool correggiTipiPrimitive(aiScene* scena)
+{
+    for (unsigned m = 0; m < scena->mNumMeshes; ++m) {
+        aiMesh* mesh = scena->mMeshes[m];
+        if (!mesh)
+            continue;
+        unsigned tipi = 0;
+        for (unsigned f = 0; mesh->mFaces && f < mesh->mNumFaces; ++f) {
+            switch (mesh->mFaces[f].mNumIndices) {
+            case 0:
+                return false;
+            case 1:
+                tipi |= aiPrimitiveType_POINT;
+                break;
+            case 2:
+                tipi |= aiPrimitiveType_LINE;
+                break;
+            case 3:
+                tipi |= aiPrimitiveType_TRIANGLE;
+                break;
+            default:
+                tipi |= aiPrimitiveType_POLYGON;
+                break;
+            }
+        }
+        mesh->mPrimitiveTypes = tipi;
+    }
+    return true;
+}
+
 QString trModello3D(const char* testo)
 {
     return QCoreApplication::translate("import3DModel", testo);
@@ -289,7 +321,17 @@ bool importaModello3D(MainWindow* win, const QString& file, const OpzioniImportM
     const unsigned passi = kPassiLettura | (opzioni.ottimizza ? aiProcess_OptimizeMeshes : 0u);
     const aiScene* scena = nullptr;
     try {
-        scena = importer.ReadFile(file.toUtf8().constData(), passi);
+        // Read and checked first, then post-processed: a damaged file can leave a mesh
+        // whose kinds of faces contradict its faces, and the triangulation aborts the whole
+        // program on that instead of refusing the file.
+        scena = importer.ReadFile(file.toUtf8().constData(), aiProcess_ValidateDataStructure);
+        if (scena && !correggiTipiPrimitive(const_cast<aiScene*>(scena))) {
+            utility::alertMessage(QCoreApplication::translate("import3dmodel",
+                                                              "Il modello è danneggiato: una sua faccia non ha vertici."));
+            return false;
+        }
+        if (scena)
+            scena = importer.ApplyPostProcessing(passi & ~unsigned(aiProcess_ValidateDataStructure));
     } catch (const std::exception& errore) {
         utility::alertMessage(QString::fromUtf8(errore.what()));
         return false;

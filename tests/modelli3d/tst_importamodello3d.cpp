@@ -530,6 +530,11 @@ private Q_SLOTS:
         QFile gltf(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/gltf_binario_troncato.gltf")));
         QVERIFY(gltf.open(QIODevice::ReadOnly));
         QTest::newRow("glTF: broken scene") << QStringLiteral("fuzz.gltf") << gltf.readAll();
+        // A face without indices, in a mesh said to hold polygons: the library's
+        // triangulation stopped the whole program on it.
+        QFile senzaIndici(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/facce_in_tipi_sbagliati.ply")));
+        QVERIFY(senzaIndici.open(QIODevice::ReadOnly));
+        QTest::newRow("PLY: a face without indices") << QStringLiteral("fuzz.ply") << senzaIndici.readAll();
     }
 
     void fileIlleggibileDettoSenzaAggiungere()
