@@ -32,7 +32,6 @@ LabelGraphics::LabelGraphics(QGraphicsItem* parent)
     setDefaultTextColor(kColoreTesto);
     setFont(carattereEtichette());
     setMargineDocumento(kMargineDocumento);
-    setToolTip(QString());
     setFlag(ItemIsSelectable, false);
     setFlag(ItemIsMovable, false);
     setFlag(ItemIgnoresTransformations, false);
@@ -51,7 +50,6 @@ LabelGraphics::LabelGraphics(LabelGraphics* sorgente, QGraphicsItem* parent)
     setFlags(sorgente->flags() & ~ItemIsFocusable);
     indexParent = sorgente->indexParent;
     setColorItem(sorgente->getColorItem());
-    setToolTip(QString());
     aggiornaPulsantiMouse();
 }
 

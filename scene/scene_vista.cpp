@@ -23,6 +23,12 @@ constexpr std::size_t kPreparatiUnoAUno = 2000;
 constexpr qreal kMargineArrotondamento = 1e-6;
 const int kTipoSegmento = tipoItem(TYPE_SEGMENTI);
 const int kTipoTesto = tipoItem(TYPE_TEXT);
+
+// The kinds whose bounds shrink to their bare outline while an object is built.
+bool limitiSeguonoCostruzione(int tipo)
+{
+    return tipo == tipoItem(TYPE_POLYGON) || tipo == tipoItem(TYPE_WALL);
+}
 }
 
 void Scene::checkScroll(QPointF scenePos)
@@ -125,6 +131,19 @@ void Scene::setStocreandoOggetto(bool b)
 {
     if (b == m_stocreandoOggetto)
         return;
-    preparaCambioLimiti();
+    // Only the kinds that follow the state are told: a large import builds its block
+    // objects once the scene holds every other element too.
+    const auto tutti = items(kOrdineDellIndice);
+    std::vector<CTipiElementi*> daPreparare;
+    for (QGraphicsItem* item : tutti) {
+        if (!limitiSeguonoCostruzione(item->type()))
+            continue;
+        if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
+            daPreparare.push_back(elemento);
+    }
+    if (daPreparare.size() > kPreparatiUnoAUno)
+        svuotaIndice();
+    for (CTipiElementi* elemento : daPreparare)
+        elemento->preparaCambioLimiti();
     m_stocreandoOggetto = b;
 }
