@@ -64,8 +64,19 @@ public Q_SLOTS:
     // One auto-scroll step in the scene's direction.
     void upDateScroll();
 
+    // Whether the view's scene covers every pixel of its background itself, so that the
+    // viewport need not be filled before each repaint.
+    bool sfondoCopertoDallaScena() const;
+
 protected:
     void setupMatrix();
+
+    // The viewport is never filled by the widget system (a whole viewport's fill at every
+    // repaint, the scene's background drawn over it at once): the view fills what its
+    // scene leaves uncovered.
+    void setupViewport(QWidget* viewport) override;
+    void paintEvent(QPaintEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
