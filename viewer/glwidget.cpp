@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +30,15 @@ constexpr int attributoVertice = 0;
 constexpr int attributoColore = 1;
 constexpr int floatBordo = 3;
 
+// Points drawn in a frame while the view moves. A software renderer sets up and bins
+// every point on one thread, about 50 ns each on a quiet machine and twice that on a
+// busy one: 200,000 keep a moving frame within 20 to 35 ms, under the 50 ms of a smooth
+// turn, whatever the size of the cloud.
+constexpr int puntiInMovimento = 200000;
+// The motion has stopped when no drag or wheel step came for this long (ms): longer than
+// the gaps within a steady drag or a wheel turned by hand, short enough to feel at once.
+constexpr int attesaFermo = 200;
+
 const char *const vertexPiano =
     "attribute vec4 vertex;\n"
     "uniform mat4 projMatrix;\n"
@@ -46,12 +57,10 @@ const char *const vertexColorato =
     "attribute vec4 vertex;\n"
     "attribute vec4 colAttr;\n"
     "varying lowp vec4 colPoint;\n"
-    "uniform mat4 projMatrix;\n"
-    "uniform mat4 mvMatrix;\n"
-    "uniform mat3 normalMatrix;\n"
+    "uniform mat4 mvpMatrix;\n"
     "void main() {\n"
     "   colPoint = vec4(colAttr.rgb / 256.0, colAttr.a / 255.0);\n"
-    "   gl_Position = projMatrix * mvMatrix * vertex;\n"
+    "   gl_Position = mvpMatrix * vertex;\n"
     "}\n";
 
 const char *const fragmentColorato =
@@ -94,17 +103,20 @@ void caricaBuffer(QOpenGLBuffer &buffer, const float *dati, int floatUsati)
     }
 }
 
-void caricaPunti(QOpenGLBuffer &buffer, const CloudData &blocco)
+// Fills the block's buffer and, for a passo above 1, the subset buffer with every
+// passo-th point of it; returns the subset's point count.
+int caricaPunti(QOpenGLBuffer &buffer, QOpenGLBuffer &ridotto, const CloudData &blocco, int passo)
 {
     buffer.create();
     buffer.setUsagePattern(QOpenGLBuffer::StaticDraw);
     const int punti = blocco.count / CloudData::floatsPerPoint;
     if (punti > std::numeric_limits<int>::max() / verticigpu::passo) {
         qWarning() << "Nubilo: un blocco di" << punti << "punti supera la dimensione di un buffer GL";
-        return;
+        return 0;
     }
     if (!buffer.bind())
-        return;
+        return 0;
+    std::vector<VerticeGpu> scelti;
     const int byte = punti * verticigpu::passo;
     buffer.allocate(byte);
     // Written straight into GL's own store: a large block is held twice only where the
@@ -112,6 +124,8 @@ void caricaPunti(QOpenGLBuffer &buffer, const CloudData &blocco)
     auto *dati = punti > 0 ? static_cast<VerticeGpu *>(buffer.map(QOpenGLBuffer::ReadWrite)) : nullptr;
     if (dati) {
         verticigpu::riempi(blocco.vertices.constData(), punti, CloudData::floatsPerPoint, dati);
+        if (passo > 1)
+            scelti = verticigpu::campione(dati, punti, passo);
         if (!buffer.unmap()) {
             qWarning() << "Nubilo: i punti nel buffer GL sono andati persi, li carico di nuovo";
             dati = nullptr;
@@ -120,9 +134,15 @@ void caricaPunti(QOpenGLBuffer &buffer, const CloudData &blocco)
     if (!dati && punti > 0) {
         std::vector<VerticeGpu> copia(static_cast<std::size_t>(punti));
         verticigpu::riempi(blocco.vertices.constData(), punti, CloudData::floatsPerPoint, copia.data());
+        if (passo > 1)
+            scelti = verticigpu::campione(copia.data(), punti, passo);
         buffer.allocate(copia.data(), byte);
     }
     buffer.release();
+    if (scelti.empty())
+        return 0;
+    caricaBuffer(ridotto, &scelti.front().x, int(scelti.size()) * verticigpu::passo / int(sizeof(float)));
+    return int(scelti.size());
 }
 
 } // namespace
@@ -131,7 +151,12 @@ GLWidget::GLWidget(QWidget *parent)
     : QOpenGLWidget(parent)
     , axesBuffer(QOpenGLBuffer::VertexBuffer)
     , boxBuffer(QOpenGLBuffer::VertexBuffer)
+    , budgetInMovimento(puntiInMovimento)
+    , fermo(new QTimer(this))
 {
+    fermo->setSingleShot(true);
+    fermo->setInterval(attesaFermo);
+    connect(fermo, &QTimer::timeout, this, &GLWidget::fineMovimento);
     std::copy(boxCostruzioneMin, boxCostruzioneMin + 3, bbMin);
     std::copy(boxCostruzioneMax, boxCostruzioneMax + 3, bbMax);
     connect(this, SIGNAL(aggiornastatus(QString)), parent, SLOT(setTextStaus(QString)));
@@ -146,6 +171,8 @@ GLWidget::~GLWidget()
     rilasciaGL();
     qDeleteAll(pointBuffers);
     pointBuffers.clear();
+    qDeleteAll(subsetBuffers);
+    subsetBuffers.clear();
     for (CloudData *blocco : qAsConst(blocks))
         blocco->clear();
     qDeleteAll(blocks);
@@ -180,6 +207,8 @@ void GLWidget::rilasciaGL()
     makeCurrent();
     for (QOpenGLBuffer *buffer : qAsConst(pointBuffers))
         buffer->destroy();
+    for (QOpenGLBuffer *buffer : qAsConst(subsetBuffers))
+        buffer->destroy();
     axesBuffer.destroy();
     boxBuffer.destroy();
     delete axesProgram;
@@ -208,8 +237,7 @@ void GLWidget::initializeGL()
     mvLocAxes = axesProgram->uniformLocation("mvMatrix");
     projLocBox = boxProgram->uniformLocation("projMatrix");
     mvLocBox = boxProgram->uniformLocation("mvMatrix");
-    projLocPoints = pointProgram->uniformLocation("projMatrix");
-    mvLocPoints = pointProgram->uniformLocation("mvMatrix");
+    mvpLocPoints = pointProgram->uniformLocation("mvpMatrix");
     glPronto = true;
     createBuffers();
 }
@@ -221,16 +249,22 @@ void GLWidget::createBuffers()
     const bool daFuori = QOpenGLContext::currentContext() != context();
     if (daFuori)
         makeCurrent();
-    for (QOpenGLBuffer *buffer : qAsConst(pointBuffers)) {
-        buffer->destroy();
-        delete buffer;
+    for (QList<QOpenGLBuffer *> *lista : {&pointBuffers, &subsetBuffers}) {
+        for (QOpenGLBuffer *buffer : qAsConst(*lista)) {
+            buffer->destroy();
+            delete buffer;
+        }
+        lista->clear();
     }
-    pointBuffers.clear();
+    subsetCounts.clear();
+    passoCampione = verticigpu::passoCampione(pointCount(), budgetInMovimento);
     for (CloudData *blocco : qAsConst(blocks)) {
         auto *buffer = new QOpenGLBuffer(QOpenGLBuffer::VertexBuffer);
+        auto *ridotto = new QOpenGLBuffer(QOpenGLBuffer::VertexBuffer);
         // Every block keeps its place, also when its buffer could not be made.
-        caricaPunti(*buffer, *blocco);
+        subsetCounts.append(caricaPunti(*buffer, *ridotto, *blocco, passoCampione));
         pointBuffers.append(buffer);
+        subsetBuffers.append(ridotto);
     }
     caricaBuffer(boxBuffer, boxVertices.constData(), boxFloatCount);
     caricaBuffer(axesBuffer, axesVertices.constData(), axesFloatCount);
@@ -424,26 +458,38 @@ void GLWidget::paintGL()
     if (!impostaPointSize)
         impostaPointSize = reinterpret_cast<PointSizeFn>(context()->getProcAddress("glPointSize"));
     if (pointProgram && pointProgram->bind()) {
-        pointProgram->setUniformValue(projLocPoints, projection);
-        pointProgram->setUniformValue(mvLocPoints, mv);
+        pointProgram->setUniformValue(mvpLocPoints, projection * mv);
         if (impostaPointSize)
             impostaPointSize(GLfloat(pointSize));
+        const bool ridotto = perSchermo && inMovimento && passoCampione > 1;
         for (int i = 0; i < pointBuffers.size() && i < blocks.size(); ++i) {
-            if (blocks[i]->count <= 0 || !pointBuffers[i]->bind())
+            // A subset GL could not store leaves its block drawn whole.
+            const bool campione = ridotto && i < subsetCounts.size() && subsetCounts[i] > 0 &&
+                                  subsetBuffers[i]->isCreated();
+            QOpenGLBuffer *buffer = campione ? subsetBuffers[i] : pointBuffers[i];
+            if (blocks[i]->count <= 0 || !buffer->bind())
                 continue;
             glEnableVertexAttribArray(attributoVertice);
             glEnableVertexAttribArray(attributoColore);
             glVertexAttribPointer(attributoVertice, 3, GL_FLOAT, GL_FALSE, verticigpu::passo, nullptr);
             glVertexAttribPointer(attributoColore, 4, GL_UNSIGNED_BYTE, GL_FALSE, verticigpu::passo,
                                   reinterpret_cast<const void *>(verticigpu::offsetColore));
-            glDrawArrays(GL_POINTS, 0, blocks[i]->count / CloudData::floatsPerPoint);
+            glDrawArrays(GL_POINTS, 0, campione ? subsetCounts[i] : blocks[i]->count / CloudData::floatsPerPoint);
             glDisableVertexAttribArray(attributoVertice);
             glDisableVertexAttribArray(attributoColore);
-            pointBuffers[i]->release();
+            buffer->release();
         }
         pointProgram->release();
     }
     firstFrame = false;
+}
+
+// Only a frame painted for the screen may be a moving one: grabFramebuffer renders through
+// paintGL alone.
+void GLWidget::paintEvent(QPaintEvent *event)
+{
+    const QScopedValueRollback<bool> schermo(perSchermo, true);
+    QOpenGLWidget::paintEvent(event);
 }
 
 void GLWidget::resizeGL(int width, int height)

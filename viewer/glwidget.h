@@ -17,10 +17,16 @@ class MainWindow;
 class QLabel;
 class QOpenGLShaderProgram;
 class QProgressBar;
+class QTimer;
 
 // The OpenGL point view: the loaded blocks in static vertex buffers, drawn as coloured
 // points with the blue box of the cloud and three axis segments. Everything it keeps or
 // shows is relative to the centre of the loaded cloud's box.
+//
+// While the user turns, pans or zooms, the frames painted for the screen draw an even
+// subset of at most motionPointBudget() points, so that they keep up on a software
+// renderer; the whole cloud comes back as soon as the motion stops. Frames rendered for
+// reading back (grabFramebuffer: snapshots, checks) always hold every point.
 class GLWidget : public QOpenGLWidget, protected QOpenGLFunctions
 {
     Q_OBJECT
@@ -60,6 +66,9 @@ public:
     void setPerspective(bool prospettiva) { perspective = prospettiva; }
     void setBackgroundColor(const QColor &colore) { background = colore; }
     void setRepaintBackground(bool ridipingi) { repaintBackground = ridipingi; }
+    // Takes effect with the next load; 0 draws every point while moving too.
+    void setMotionPointBudget(int punti) { budgetInMovimento = punti; }
+    int motionPointBudget() const { return budgetInMovimento; }
 
     unsigned int pointCount() const;
     void boundingBox(QVector3D &min, QVector3D &max) const;
@@ -118,11 +127,13 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void initializeGL() override;
     void resizeGL(int width, int height) override;
     void paintGL() override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void createBuffers();
@@ -135,6 +146,9 @@ private:
     void impostaRotazione(int &angolo, int valore, void (GLWidget::*segnale)(int));
     void impostaTraslazione(float &valore, int nuovo, void (GLWidget::*segnale)(int));
     void rilasciaGL();
+    // The view is moving: screen frames draw the subset until the motion stops.
+    void inizioMovimento();
+    void fineMovimento();
     QMatrix4x4 matriceVista() const;
     QMatrix4x4 matriceModello() const;
 
@@ -148,6 +162,14 @@ private:
     QOpenGLBuffer axesBuffer;
     QOpenGLBuffer boxBuffer;
     QList<QOpenGLBuffer *> pointBuffers;
+    // Per block, every passoCampione-th point of its buffer, and how many that is.
+    QList<QOpenGLBuffer *> subsetBuffers;
+    QVector<int> subsetCounts;
+    int passoCampione = 1;
+    int budgetInMovimento;
+    bool inMovimento = false;
+    bool perSchermo = false;
+    QTimer *fermo = nullptr;
     QList<CloudData *> blocks;
     QOpenGLShaderProgram *axesProgram = nullptr;
     QOpenGLShaderProgram *boxProgram = nullptr;
@@ -156,8 +178,7 @@ private:
     int mvLocAxes = -1;
     int projLocBox = -1;
     int mvLocBox = -1;
-    int projLocPoints = -1;
-    int mvLocPoints = -1;
+    int mvpLocPoints = -1;
     QVector<float> boxVertices;
     int boxFloatCount = 0;
     QVector<float> axesVertices;

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -63,10 +64,27 @@ void GLWidget::mousePressEvent(QMouseEvent *event)
     lastPos = event->pos();
 }
 
+void GLWidget::inizioMovimento()
+{
+    inMovimento = true;
+    fermo->start();
+}
+
+void GLWidget::fineMovimento()
+{
+    fermo->stop();
+    if (!inMovimento)
+        return;
+    inMovimento = false;
+    update();
+}
+
 void GLWidget::mouseMoveEvent(QMouseEvent *event)
 {
     const int dx = event->x() - lastPos.x();
     const int dy = event->y() - lastPos.y();
+    if (event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))
+        inizioMovimento();
     if (event->buttons() & Qt::LeftButton) {
         setXRotation(xRot + rotazionePerPixel * dy);
         setYRotation(yRot + rotazionePerPixel * dx);
@@ -80,8 +98,14 @@ void GLWidget::mouseMoveEvent(QMouseEvent *event)
     lastPos = event->pos();
 }
 
+void GLWidget::mouseReleaseEvent(QMouseEvent *)
+{
+    fineMovimento();
+}
+
 void GLWidget::wheelEvent(QWheelEvent *event)
 {
+    inizioMovimento();
     const double nuovo = event->angleDelta().y() > 0 ? zoom + passoZoom : zoom - passoZoom;
     zoom = float(nuovo);
     if (zoom < zoomMinimo)
@@ -130,6 +154,10 @@ void GLWidget::keyPressEvent(QKeyEvent *event)
 {
     repaintBackground = true;
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    // Held arrow keys repeat: walking is a motion like a drag.
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Left
+        || event->key() == Qt::Key_Right)
+        inizioMovimento();
     switch (event->key()) {
     case Qt::Key_Up:
         stepForward();

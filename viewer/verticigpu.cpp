@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -132,6 +133,25 @@ void riempi(const float *vertici, int punti, int floatPerPunto, VerticeGpu *out)
         for (const VerticeGpu &v : run)
             out[da + inizio[griglia.fine(v)]++] = v;
     }
+}
+
+int passoCampione(long long totale, int budget)
+{
+    if (budget <= 0 || totale <= budget)
+        return 1;
+    return int(std::min<long long>((totale + budget - 1) / budget, std::numeric_limits<int>::max()));
+}
+
+std::vector<VerticeGpu> campione(const VerticeGpu *vertici, int punti, int passo)
+{
+    std::vector<VerticeGpu> scelti;
+    if (punti <= 0 || passo < 1)
+        return scelti;
+    scelti.reserve(std::size_t((punti - 1) / passo + 1));
+    // A wide index: i + passo may pass the largest int near the end of a large block.
+    for (long long i = 0; i < punti; i += passo)
+        scelti.push_back(vertici[i]);
+    return scelti;
 }
 
 } // namespace verticigpu

@@ -29,4 +29,11 @@ constexpr int passo = int(sizeof(VerticeGpu));
 // cells a side over their box; the points of one cell keep their order.
 void riempi(const float *vertici, int punti, int floatPerPunto, VerticeGpu *out);
 
+// The step through the buffer that draws at most budget of totale points; 1 (every
+// point) when they fit or for a budget of 0 or less.
+int passoCampione(long long totale, int budget);
+// Every passo-th point of a buffer filled by riempi: along the Z-order that is an even
+// thinning of the cloud, with no region left out.
+std::vector<VerticeGpu> campione(const VerticeGpu *vertici, int punti, int passo);
+
 } // namespace verticigpu

@@ -8,6 +8,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,16 +56,48 @@ long piccoMemoriaKb()
     return -1;
 }
 
-// Draws one frame synchronously and waits for the GL to finish it.
-double fotogramma(GLWidget *vista)
+// Lets the event loop paint the view for the screen, as it does while the user drags,
+// and waits for the GL to finish the frame.
+double fotogrammaSchermo(GLWidget *vista)
 {
     QElapsedTimer t;
     t.start();
-    // Renders the frame into the view's framebuffer and reads it back, so the GL has
-    // finished it when the clock stops.
+    QSignalSpy mostrato(vista, &QOpenGLWidget::frameSwapped);
+    vista->update();
+    if (!mostrato.wait(10000))
+        std::printf("  (a frame was not shown)\n");
+    vista->makeCurrent();
+    vista->context()->functions()->glFinish();
+    vista->doneCurrent();
+    return t.nsecsElapsed() / 1e6;
+}
+
+// Renders one frame into the view's framebuffer and reads it back, as a snapshot does, so
+// the GL has finished it when the clock stops.
+double fotogrammaLetto(GLWidget *vista)
+{
+    QElapsedTimer t;
+    t.start();
     const QImage fotogramma = vista->grabFramebuffer();
     Q_UNUSED(fotogramma);
     return t.nsecsElapsed() / 1e6;
+}
+
+void mouse(GLWidget *vista, QEvent::Type tipo, QPoint dove, Qt::MouseButtons tasti)
+{
+    QMouseEvent evento(tipo, dove, tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, tasti,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(vista, &evento);
+}
+
+void stampa(const char *cosa, std::vector<double> tempi)
+{
+    std::sort(tempi.begin(), tempi.end());
+    double somma = 0;
+    for (double t : tempi)
+        somma += t;
+    std::printf("  %s: mean %.1f ms, median %.1f ms, worst %.1f ms a frame\n", cosa, somma / tempi.size(),
+                tempi[tempi.size() / 2], tempi.back());
 }
 
 } // namespace
@@ -84,19 +120,28 @@ int main(int argc, char *argv[])
 
     const QString milione = scriviNuvola(cartella.path(), 1000000);
     vista->loadClouds({milione}, nullptr, nullptr);
-    fotogramma(vista);
-    std::vector<double> tempi;
+    fotogrammaLetto(vista);
+    std::printf("1,000,000 points, point size 1, %dx%d view (target < 50 ms a frame while turning):\n",
+                vista->width(), vista->height());
+    // The left button dragged 8 pixels a frame turns the view by 4 degrees.
+    QPoint dove(vista->width() / 4, vista->height() / 2);
+    mouse(vista, QEvent::MouseButtonPress, dove, Qt::LeftButton);
+    std::vector<double> girando;
     for (int i = 0; i < 40; ++i) {
-        vista->setYRotation(vista->yRotation() + 64);
-        tempi.push_back(fotogramma(vista));
+        dove += QPoint(8, 0);
+        mouse(vista, QEvent::MouseMove, dove, Qt::LeftButton);
+        girando.push_back(fotogrammaSchermo(vista));
     }
-    std::sort(tempi.begin(), tempi.end());
-    double somma = 0;
-    for (double t : tempi)
-        somma += t;
-    std::printf("1,000,000 points, point size 1, %dx%d view, turning: mean %.1f ms, median %.1f ms, worst %.1f ms "
-                "a frame (target < 50 ms)\n",
-                vista->width(), vista->height(), somma / tempi.size(), tempi[tempi.size() / 2], tempi.back());
+    mouse(vista, QEvent::MouseButtonRelease, dove, Qt::NoButton);
+    stampa("turning, painted for the screen", girando);
+    QTest::qWait(500);
+    std::vector<double> fermo, letto;
+    for (int i = 0; i < 20; ++i) {
+        fermo.push_back(fotogrammaSchermo(vista));
+        letto.push_back(fotogrammaLetto(vista));
+    }
+    stampa("still, painted for the screen", fermo);
+    stampa("still, rendered and read back (snapshot)", letto);
 
     const QString dieci = scriviNuvola(cartella.path(), 10000000);
     QFile::remove(milione);
@@ -109,7 +154,7 @@ int main(int argc, char *argv[])
     t.start();
     vista->loadClouds({dieci}, nullptr, nullptr);
     const double caricato = t.nsecsElapsed() / 1e9;
-    fotogramma(vista);
+    fotogrammaLetto(vista);
     const double mostrato = t.nsecsElapsed() / 1e9;
     std::printf("10,000,000-point binary PCD: loaded in %.2f s, shown in %.2f s (target < 10 s); "
                 "peak memory %.0f MB\n",

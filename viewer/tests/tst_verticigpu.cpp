@@ -47,6 +47,9 @@ private slots:
     void viciniInsieme();
     void unaCellaTieneLOrdineDelFile();
     void coordinateNonFiniteNonSiPerdono();
+    void passoDelCampione_data();
+    void passoDelCampione();
+    void campioneUniformeNelloSpazio();
 };
 
 void TestVerticiGpu::ogniPuntoUnaVoltaConISuoiColori()
@@ -115,6 +118,64 @@ void TestVerticiGpu::coordinateNonFiniteNonSiPerdono()
     QCOMPARE(colori, 10 + 1 + 2 + 40);
     // An empty block writes nothing.
     verticigpu::riempi(nullptr, 0, CloudData::floatsPerPoint, nullptr);
+}
+
+void TestVerticiGpu::passoDelCampione_data()
+{
+    QTest::addColumn<long long>("totale");
+    QTest::addColumn<int>("budget");
+    QTest::addColumn<int>("passo");
+    QTest::newRow("nessun punto") << 0LL << 250000 << 1;
+    QTest::newRow("proprio il budget") << 250000LL << 250000 << 1;
+    QTest::newRow("un punto oltre") << 250001LL << 250000 << 2;
+    QTest::newRow("un milione") << 1000000LL << 250000 << 4;
+    QTest::newRow("dieci milioni") << 10000000LL << 250000 << 40;
+    QTest::newRow("budget nullo: tutti") << 1000000LL << 0 << 1;
+    QTest::newRow("passo oltre un int") << (1LL << 40) << 1 << std::numeric_limits<int>::max();
+}
+
+void TestVerticiGpu::passoDelCampione()
+{
+    QFETCH(long long, totale);
+    QFETCH(int, budget);
+    QFETCH(int, passo);
+    QCOMPARE(verticigpu::passoCampione(totale, budget), passo);
+}
+
+void TestVerticiGpu::campioneUniformeNelloSpazio()
+{
+    // The file holds the left half of a slab first, then the right half, and within each
+    // half dense and sparse corners: every region keeps its share of the subset, where
+    // a prefix of the file or of the buffer would leave the right half out.
+    Blocco blocco;
+    std::mt19937 caso(5);
+    std::uniform_real_distribution<float> u(0.0f, 1.0f);
+    for (float meta : {0.0f, 50.0f})
+        for (int i = 0; i < 20000; ++i) {
+            const bool denso = i % 4 != 0;
+            const float x = meta + (denso ? u(caso) * 10 : 10 + u(caso) * 40);
+            blocco.aggiungi(x, u(caso) * 50, u(caso), 0, 0, 0);
+        }
+    const std::vector<VerticeGpu> tutti = blocco.riempi();
+    const int passo = 8;
+    const std::vector<VerticeGpu> scelti = verticigpu::campione(tutti.data(), int(tutti.size()), passo);
+    QCOMPARE(int(scelti.size()), (int(tutti.size()) + passo - 1) / passo);
+    // Strips 10 wide across the slab: 1250 points in a sparse one, 15000 in a dense one.
+    auto regione = [](const VerticeGpu &p) { return std::min(int(p.x / 10), 9); };
+    std::vector<int> nelTutto(10, 0), nelCampione(10, 0);
+    for (const VerticeGpu &p : tutti)
+        ++nelTutto[std::size_t(regione(p))];
+    for (const VerticeGpu &p : scelti)
+        ++nelCampione[std::size_t(regione(p))];
+    for (std::size_t r = 0; r < nelTutto.size(); ++r) {
+        const double atteso = nelTutto[r] / double(passo);
+        QVERIFY2(std::abs(nelCampione[r] - atteso) <= 0.1 * atteso + 3,
+                 qPrintable(QStringLiteral("region %1: %2 of %3").arg(r).arg(nelCampione[r]).arg(nelTutto[r])));
+    }
+    // The last point of a block counts as well when the step lands on it.
+    const std::vector<VerticeGpu> tre = verticigpu::campione(tutti.data(), 7, 3);
+    QCOMPARE(int(tre.size()), 3);
+    QCOMPARE(tre.back().x, tutti[6].x);
 }
 
 NUBILO_TEST(TestVerticiGpu)
