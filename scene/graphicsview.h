@@ -64,10 +64,6 @@ public Q_SLOTS:
     // One auto-scroll step in the scene's direction.
     void upDateScroll();
 
-    // Whether the view's scene covers every pixel of its background itself, so that the
-    // viewport need not be filled before each repaint.
-    bool sfondoCopertoDallaScena() const;
-
 protected:
     void setupMatrix();
 
@@ -89,6 +85,9 @@ protected:
 
 private:
     Scene* scena() const;
+    // Whether the view's scene covers every pixel of its background itself, so that the
+    // viewport need not be filled before each repaint.
+    bool sfondoCopertoDallaScena() const;
     // The zoom changes only here, so that the scene's constant-size items leave the
     // index where they were before their rectangles change.
     void impostaScala(qreal scala);
