@@ -149,6 +149,12 @@ void CTipoTxtRec::preparaDocumento()
     QGraphicsTextItem::document();
     setDocument(new DocumentoTestoSicuro(static_cast<QGraphicsTextItem*>(this)));
     QGraphicsTextItem::document()->setDocumentMargin(0);
+    ricordaPuntiDocumento();
+}
+
+void CTipoTxtRec::ricordaPuntiDocumento()
+{
+    m_puntiDocumento = QGraphicsTextItem::font().pointSizeF();
 }
 
 // ---- record ----------------------------------------------------------------------------------
@@ -381,7 +387,7 @@ QRectF CTipoTxtRec::rettangoloBase() const
 
 qreal CTipoTxtRec::fattoreScalaCarattere() const
 {
-    const qreal punti = font().pointSizeF();
+    const qreal punti = leggero() ? m_leggero->font.pointSizeF() : m_puntiDocumento;
     // A font sized in pixels reports -1 points: nothing to magnify.
     if (punti <= 0 || punti >= kPuntiMinimi || scale() <= 0)
         return 1;

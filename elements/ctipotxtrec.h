@@ -174,6 +174,8 @@ private:
     // A font below one point is drawn as if the item were scaled to that point size;
     // this is the factor relative to the item's own scale (1 when none applies).
     qreal fattoreScalaCarattere() const;
+    // Takes the point size of the document's font after the font was set.
+    void ricordaPuntiDocumento();
 
     // Move tracking: set while the user drags the text, so that only a mouse move (not a
     // programmatic one) carries the items linked to it.
@@ -187,6 +189,10 @@ private:
     QPointF m_posIniziale;
     QPointF m_posCorrente;
     std::unique_ptr<StatoLeggero> m_leggero;
+    // The point size of the document's font, which only setFont and the making of the
+    // document change: the bounds need it at every repaint, and reading it from the
+    // document reaches two more objects per text.
+    qreal m_puntiDocumento = -1;
 };
 
 #endif // CTIPOTXTREC_H

@@ -179,6 +179,7 @@ void CTipoTxtRec::materializza()
     preparaDocumento();
     QGraphicsTextItem::document()->setDocumentMargin(stato->margine);
     QGraphicsTextItem::setFont(stato->font);
+    ricordaPuntiDocumento();
     QGraphicsTextItem::setDefaultTextColor(stato->colore);
     QGraphicsTextItem::setPlainText(stato->testo);
     setAcceptHoverEvents(true);
@@ -258,6 +259,7 @@ void CTipoTxtRec::setFont(const QFont& carattere)
 {
     if (!m_leggero) {
         QGraphicsTextItem::setFont(carattere);
+        ricordaPuntiDocumento();
         return;
     }
     m_leggero->font = carattere;

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointingDevice>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -27,6 +29,7 @@
 GraphicsView::GraphicsView(QWidget* parent)
     : QGraphicsView(parent)
 {
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 GraphicsView::~GraphicsView()
@@ -52,6 +55,40 @@ qreal GraphicsView::zoomPrimaVista(const QGraphicsScene* scena)
         zoom = std::hypot(t.m11(), t.m12());
     }
     return zoom > 0 ? zoom : 1;
+}
+
+// ---- background -----------------------------------------------------------------------
+
+bool GraphicsView::sfondoCopertoDallaScena() const
+{
+    // The plan's scene paints its work area and surround opaque (Scene::drawBackground);
+    // a scene that makes an image shows its own brush, which may leave pixels uncovered.
+    const Scene* s = scena();
+    return s && s->mainWin() && s->type() != kImage;
+}
+
+void GraphicsView::setupViewport(QWidget* viewport)
+{
+    QGraphicsView::setupViewport(viewport);
+    viewport->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GraphicsView::paintEvent(QPaintEvent* event)
+{
+    // Without a scene the base class paints nothing.
+    if (!scene()) {
+        QPainter painter(viewport());
+        painter.fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
+        return;
+    }
+    QGraphicsView::paintEvent(event);
+}
+
+void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    if (!sfondoCopertoDallaScena())
+        painter->fillRect(rect, viewport()->palette().brush(viewport()->backgroundRole()));
+    QGraphicsView::drawBackground(painter, rect);
 }
 
 // ---- zoom ---------------------------------------------------------------------------

@@ -67,6 +67,13 @@ public Q_SLOTS:
 protected:
     void setupMatrix();
 
+    // The viewport is never filled by the widget system (a whole viewport's fill at every
+    // repaint, the scene's background drawn over it at once): the view fills what its
+    // scene leaves uncovered.
+    void setupViewport(QWidget* viewport) override;
+    void paintEvent(QPaintEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -78,6 +85,9 @@ protected:
 
 private:
     Scene* scena() const;
+    // Whether the view's scene covers every pixel of its background itself, so that the
+    // viewport need not be filled before each repaint.
+    bool sfondoCopertoDallaScena() const;
     // The zoom changes only here, so that the scene's constant-size items leave the
     // index where they were before their rectangles change.
     void impostaScala(qreal scala);

@@ -22,6 +22,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <memory>
+
 using namespace tavemtest;
 
 namespace tst_text {
@@ -340,6 +342,34 @@ private Q_SLOTS:
         QVERIFY(pixelRossi(prima) > 0);
         scena.removeItem(testo);
         delete testo;
+    }
+
+    // Below a point the bounds grow by the font's size: whichever way the font was set,
+    // one text changed again and again has the bounds of a text given that font at once.
+    void boundsFollowEveryFontSet_data()
+    {
+        QTest::addColumn<bool>("leggero");
+        QTest::newRow("text with its document") << false;
+        QTest::newRow("light text given its document") << true;
+    }
+    void boundsFollowEveryFontSet()
+    {
+        QFETCH(bool, leggero);
+        std::unique_ptr<CTipoTxtRec> cambiato(leggero ? CTipoTxtRec::testoPiano(QStringLiteral("Vano"), nullptr, nullptr)
+                                                       : new CTipoTxtRec(QStringLiteral("Vano"), nullptr));
+        for (const qreal punti : {0.5, 12.0, 0.25, 0.8, 3.0}) {
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPointSizeF(punti);
+            cambiato->setFont(f);
+            if (leggero && punti == 0.25)
+                cambiato->materializza();
+            const std::unique_ptr<CTipoTxtRec> nuovo(cambiato->leggero()
+                                                         ? CTipoTxtRec::testoPiano(QStringLiteral("Vano"), nullptr, nullptr)
+                                                         : new CTipoTxtRec(QStringLiteral("Vano"), nullptr));
+            nuovo->setFont(f);
+            QCOMPARE(cambiato->boundingRect(), nuovo->boundingRect());
+        }
+        QVERIFY(!cambiato->leggero());
     }
 
     void htmlLoadsNoOutsideResource_data()

@@ -12,7 +12,9 @@
 #include "tests/testrunner.h"
 
 #include <QAction>
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -25,6 +27,7 @@ namespace tst_graphicsview {
 namespace {
 
 constexpr int kNotch = 120;
+enum ScenaVista { kScenaPianta, kScenaSemplice, kNessunaScena };
 
 // Sends a wheel event to the viewport at `pos` (viewport pixels).
 void ruota(GraphicsView* vista, QPoint pos, QPoint delta, Qt::KeyboardModifiers modificatori)
@@ -335,6 +338,35 @@ private Q_SLOTS:
         QVERIFY(!s->timer()->isActive());
         s->checkScroll(win.vista->mapToScene(QPoint(10, 300)));
         QCOMPARE(s->timer()->interval(), 50);
+    }
+
+    // The viewport is not filled before a repaint: the view shows what the filled
+    // viewport showed, whatever its scene covers.
+    void viewportLeftUnfilledShowsTheSame_data()
+    {
+        QTest::addColumn<int>("scena");
+        QTest::newRow("plan") << int(kScenaPianta);
+        QTest::newRow("scene with no background") << int(kScenaSemplice);
+        QTest::newRow("no scene") << int(kNessunaScena);
+    }
+    void viewportLeftUnfilledShowsTheSame()
+    {
+        QFETCH(int, scena);
+        FinestraPianta win;
+        GraphicsView* vista = win.vista;
+        QGraphicsScene semplice;
+        semplice.addRect(0, 0, 50, 50, QPen(Qt::blue));
+        if (scena == kScenaSemplice)
+            vista->setScene(&semplice);
+        else if (scena == kNessunaScena)
+            vista->setScene(nullptr);
+        QWidget* viewport = vista->viewport();
+        QVERIFY(viewport->testAttribute(Qt::WA_OpaquePaintEvent));
+        const QImage senzaRiempimento = viewport->grab().toImage();
+        viewport->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        const QImage riempito = viewport->grab().toImage();
+        vista->setScene(win.getScene());
+        QCOMPARE(senzaRiempimento, riempito);
     }
 
     void autoScrollStepMovesTheBars_data()

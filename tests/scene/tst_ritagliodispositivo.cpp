@@ -48,11 +48,15 @@ private Q_SLOTS:
         QTest::addColumn<qreal>("spessore");
         QTest::addColumn<bool>("tratteggio");
         QTest::addColumn<qreal>("scala");
-        QTest::newRow("faded floor") << 0.2 << 255 << false << 1.0 << false << 1.0;
-        QTest::newRow("faded, zero width, zoomed out") << 0.2 << 255 << false << 0.0 << false << 0.37;
-        QTest::newRow("translucent colour, dashed") << 1.0 << 120 << false << 1.0 << true << 1.0;
-        QTest::newRow("antialiased, opaque") << 1.0 << 255 << true << 1.0 << false << 2.5;
-        QTest::newRow("antialiased, faded, dashed") << 0.2 << 255 << true << 0.0 << true << 0.37;
+        QTest::addColumn<bool>("cosmetica");
+        QTest::newRow("faded floor") << 0.2 << 255 << false << 1.0 << false << 1.0 << true;
+        QTest::newRow("faded, zero width, zoomed out") << 0.2 << 255 << false << 0.0 << false << 0.37 << true;
+        QTest::newRow("translucent colour, dashed") << 1.0 << 120 << false << 1.0 << true << 1.0 << true;
+        QTest::newRow("antialiased, opaque") << 1.0 << 255 << true << 1.0 << false << 2.5 << true;
+        QTest::newRow("antialiased, faded, dashed") << 0.2 << 255 << true << 0.0 << true << 0.37 << true;
+        // A plan's pens have a width in drawing units: zoomed out, below a pixel.
+        QTest::newRow("faded, drawing-unit pen, zoomed out") << 0.2 << 255 << false << 2.0 << false << 0.37 << false;
+        QTest::newRow("faded, drawing-unit pen, dashed") << 0.2 << 255 << false << 1.0 << true << 0.5 << false;
     }
     void stessiPixel()
     {
@@ -62,9 +66,10 @@ private Q_SLOTS:
         QFETCH(qreal, spessore);
         QFETCH(bool, tratteggio);
         QFETCH(qreal, scala);
+        QFETCH(bool, cosmetica);
         QPen penna(QColor(10, 20, 200, alfa));
         penna.setWidthF(spessore);
-        penna.setCosmetic(true);
+        penna.setCosmetic(cosmetica);
         if (tratteggio)
             penna.setDashPattern({4, 3});
         QImage semplice = bianca();
@@ -102,12 +107,20 @@ private Q_SLOTS:
         QTest::addColumn<qreal>("lunghezza");
         QTest::addColumn<bool>("giaRitagliato");
         QTest::addColumn<bool>("lenta");
-        QTest::newRow("long faded line") << 0.2 << false << 1.0 << 300.0 << false << true;
-        QTest::newRow("long antialiased line") << 1.0 << true << 0.0 << 300.0 << false << true;
-        QTest::newRow("short faded line") << 0.2 << false << 1.0 << 40.0 << false << false;
-        QTest::newRow("opaque aliased line") << 1.0 << false << 1.0 << 300.0 << false << false;
-        QTest::newRow("wide pen") << 0.2 << false << 3.0 << 300.0 << false << false;
-        QTest::newRow("already clipped") << 0.2 << false << 1.0 << 300.0 << true << false;
+        QTest::addColumn<bool>("cosmetica");
+        QTest::addColumn<qreal>("scala");
+        QTest::newRow("long faded line") << 0.2 << false << 1.0 << 300.0 << false << true << true << 1.0;
+        QTest::newRow("long antialiased line") << 1.0 << true << 0.0 << 300.0 << false << true << true << 1.0;
+        QTest::newRow("short faded line") << 0.2 << false << 1.0 << 40.0 << false << false << true << 1.0;
+        QTest::newRow("antialiased line as short") << 0.2 << true << 1.0 << 40.0 << false << true << true << 1.0;
+        QTest::newRow("short antialiased line") << 0.2 << true << 1.0 << 20.0 << false << false << true << 1.0;
+        QTest::newRow("opaque aliased line") << 1.0 << false << 1.0 << 300.0 << false << false << true << 1.0;
+        QTest::newRow("wide pen") << 0.2 << false << 3.0 << 300.0 << false << false << true << 1.0;
+        QTest::newRow("already clipped") << 0.2 << false << 1.0 << 300.0 << true << false << true << 1.0;
+        QTest::newRow("drawing-unit pen below a pixel") << 0.2 << false << 4.0 << 1000.0 << false << true << false << 0.25;
+        QTest::newRow("drawing-unit pen above a pixel") << 0.2 << false << 4.0 << 1000.0 << false << false << false << 0.5;
+        // Antialiased, it would not keep its pixels under a clip.
+        QTest::newRow("antialiased drawing-unit pen") << 1.0 << true << 4.0 << 1000.0 << false << false << false << 0.25;
     }
     void soloDoveServe()
     {
@@ -117,15 +130,18 @@ private Q_SLOTS:
         QFETCH(qreal, lunghezza);
         QFETCH(bool, giaRitagliato);
         QFETCH(bool, lenta);
+        QFETCH(bool, cosmetica);
+        QFETCH(qreal, scala);
         QImage immagine = bianca();
         QPainter painter(&immagine);
         painter.setRenderHint(QPainter::Antialiasing, antialias);
         painter.setOpacity(opacita);
         if (giaRitagliato)
             painter.setClipRect(QRect(10, 10, 200, 200));
+        painter.scale(scala, scala);
         QPen penna(Qt::black);
         penna.setWidthF(spessore);
-        penna.setCosmetic(true);
+        penna.setCosmetic(cosmetica);
         QCOMPARE(ritaglioDispositivo::lineaLenta(painter, penna, QLineF(5, 5, 5 + lunghezza, 5 + lunghezza / 3)), lenta);
     }
 
