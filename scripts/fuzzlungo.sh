@@ -5,8 +5,7 @@
 # build-fuzz/), and the reason for the stop is its last line.
 #   scripts/fuzzlungo.sh <reader> [log folder] [libFuzzer options...]
 # Readers that keep what an input loaded (settings, documents, floors) trigger a leak
-# check after every input; `-detect_leaks=0` leaves the check to each worker's exit and
-# runs them 10 to 20 times faster.
+# check after every input; `-detect_leaks=0` leaves the check to each worker's exit.
 set -u
 root="$(cd "$(dirname "$0")/.." && pwd)"
 lettore="${1:?usage: scripts/fuzzlungo.sh <reader> [log folder] [libFuzzer options...]}"
