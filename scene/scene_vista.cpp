@@ -29,6 +29,20 @@ bool limitiSeguonoCostruzione(int tipo)
 {
     return tipo == tipoItem(TYPE_POLYGON) || tipo == tipoItem(TYPE_WALL);
 }
+
+// The elements among `tutti` of the kinds `scelto` accepts.
+template <typename Scelta>
+std::vector<CTipiElementi*> elementiDeiTipi(const QList<QGraphicsItem*>& tutti, Scelta scelto)
+{
+    std::vector<CTipiElementi*> elementi;
+    for (QGraphicsItem* item : tutti) {
+        if (!scelto(item->type()))
+            continue;
+        if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
+            elementi.push_back(elemento);
+    }
+    return elementi;
+}
 }
 
 void Scene::checkScroll(QPointF scenePos)
@@ -76,14 +90,8 @@ void Scene::preparaCambioZoom(qreal nuovoZoom)
     }
     // Only the other elements whose bounds follow the zoom: told one by one while the
     // index holds them when they are few, else all at once after emptying it.
-    const auto tutti = items(kOrdineDellIndice);
-    std::vector<CTipiElementi*> daPreparare;
-    for (QGraphicsItem* item : tutti) {
-        if (const int tipo = item->type(); tipo == kTipoSegmento || tipo == kTipoTesto)
-            continue;
-        if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
-            daPreparare.push_back(elemento);
-    }
+    const auto daPreparare = elementiDeiTipi(items(kOrdineDellIndice),
+                                             [](int tipo) { return tipo != kTipoSegmento && tipo != kTipoTesto; });
     if (daPreparare.size() > kPreparatiUnoAUno)
         svuotaIndice();
     for (CTipiElementi* elemento : daPreparare)
@@ -133,14 +141,7 @@ void Scene::setStocreandoOggetto(bool b)
         return;
     // Only the kinds that follow the state are told: a large import builds its block
     // objects once the scene holds every other element too.
-    const auto tutti = items(kOrdineDellIndice);
-    std::vector<CTipiElementi*> daPreparare;
-    for (QGraphicsItem* item : tutti) {
-        if (!limitiSeguonoCostruzione(item->type()))
-            continue;
-        if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
-            daPreparare.push_back(elemento);
-    }
+    const auto daPreparare = elementiDeiTipi(items(kOrdineDellIndice), limitiSeguonoCostruzione);
     if (daPreparare.size() > kPreparatiUnoAUno)
         svuotaIndice();
     for (CTipiElementi* elemento : daPreparare)
