@@ -33,9 +33,11 @@ QString difettoModello3D(const QString& file)
     if (!f.open(QIODevice::ReadOnly))
         return QString(); // the library says why it cannot read it
     const QByteArray testa = f.read(kMassimoIntestazionePly);
-    // The library takes a file for PLY by its suffix or by its first word.
+    // The library hands a file to its PLY reader by its suffix, or when no reader of its
+    // suffix takes it and "ply" turns up among its first bytes; that reader then goes on
+    // only if the first three letters are "ply" in any case, whatever follows them.
     const bool ply = QFileInfo(file).suffix().compare(QLatin1String("ply"), Qt::CaseInsensitive) == 0
-                     || (testa.startsWith("ply") && testa.size() > 3 && spazio(testa.at(3)));
+                     || testa.left(3).toLower() == "ply";
     if (ply && !intestazionePlyChiusa(testa))
         return QCoreApplication::translate("import3dmodel",
                                            "Il file PLY è danneggiato: la sua intestazione non finisce con la riga "

@@ -530,6 +530,11 @@ private Q_SLOTS:
         QFile gltf(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/gltf_binario_troncato.gltf")));
         QVERIFY(gltf.open(QIODevice::ReadOnly));
         QTest::newRow("glTF: broken scene") << QStringLiteral("fuzz.gltf") << gltf.readAll();
+        QFile plyInGltf(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/ply_in_gltf_senza_fine.gltf")));
+        QVERIFY(plyInGltf.open(QIODevice::ReadOnly));
+        QTest::newRow("PLY header glued to its next word, named glTF") << QStringLiteral("fuzz.gltf")
+                                                                      << plyInGltf.readAll();
+        QTest::newRow("PLY magic in capitals") << QStringLiteral("maiuscole.xyz123") << "PLY\n" + testa.mid(4) + "1\n";
         // A face without indices, in a mesh said to hold polygons: the library's
         // triangulation stopped the whole program on it.
         QFile senzaIndici(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/facce_in_tipi_sbagliati.ply")));
