@@ -534,6 +534,11 @@ private Q_SLOTS:
         QVERIFY(plyInGltf.open(QIODevice::ReadOnly));
         QTest::newRow("PLY header glued to its next word, named glTF") << QStringLiteral("fuzz.gltf")
                                                                       << plyInGltf.readAll();
+        QFile listaSenzaTipi(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/lista_senza_tipi.ply")));
+        QVERIFY(listaSenzaTipi.open(QIODevice::ReadOnly));
+        QTest::newRow("PLY: a list property without its types") << QStringLiteral("fuzz.ply") << listaSenzaTipi.readAll();
+        QTest::newRow("PLY: more vertices declared than held")
+            << QStringLiteral("troppi.ply") << QByteArray(testa).replace("vertex 1", "vertex 400000000") + "end_header\n0\n";
         QTest::newRow("PLY magic in capitals") << QStringLiteral("maiuscole.xyz123") << "PLY\n" + testa.mid(4) + "1\n";
         // A face without indices, in a mesh said to hold polygons: the library's
         // triangulation stopped the whole program on it.

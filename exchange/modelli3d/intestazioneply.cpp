@@ -1,0 +1,149 @@
+#include "exchange/modelli3d/intestazioneply.h"
+
+#include <QCoreApplication>
+#include <QList>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QString trPly(const char* testo) { return QCoreApplication::translate("import3dmodel", testo); }
+
+// The characters the library ends a line on.
+bool fineRigaLibreria(char c) { return c == '\n' || c == '\r' || c == '\0' || c == '\f'; }
+
+// Where the library's first line starts: a file that opens with a line end has it
+// skipped, up to the first new line.
+qsizetype inizioPrimaRiga(const QByteArray& testa)
+{
+    if (testa.isEmpty() || !fineRigaLibreria(testa.at(0)))
+        return 0;
+    const qsizetype a = testa.indexOf('\n');
+    return a < 0 ? testa.size() : a + 1;
+}
+
+// Bytes of one value of a PLY scalar type; 0 for a name that is not a type.
+int byteTipo(const QByteArray& tipo)
+{
+    static const struct { const char* nome; int byte; } kTipi[] = {
+        {"char", 1},  {"uchar", 1},  {"int8", 1},    {"uint8", 1},   {"short", 2},   {"ushort", 2},
+        {"int16", 2}, {"uint16", 2}, {"int", 4},     {"uint", 4},    {"int32", 4},   {"uint32", 4},
+        {"float", 4}, {"float32", 4}, {"double", 8}, {"float64", 8}, {"double64", 8},
+    };
+    for (const auto& t : kTipi)
+        if (tipo == t.nome)
+            return t.byte;
+    return 0;
+}
+
+QList<QByteArray> parole(const QByteArray& riga)
+{
+    QList<QByteArray> risultato;
+    for (const QByteArray& p : riga.split(' '))
+        for (const QByteArray& q : p.split('\t'))
+            if (!q.isEmpty())
+                risultato.append(q);
+    return risultato;
+}
+
+// A count of the header, or nothing when it is not a plain decimal number. Counts too
+// large for any file are kept at the top of the range.
+bool leggiConteggio(const QByteArray& testo, quint64& conteggio)
+{
+    if (testo.isEmpty())
+        return false;
+    conteggio = 0;
+    for (char c : testo) {
+        if (c < '0' || c > '9')
+            return false;
+        conteggio = std::min<quint64>(conteggio * 10 + quint64(c - '0'), quint64(1) << 62);
+    }
+    return true;
+}
+
+quint64 prodottoLimitato(quint64 a, quint64 b)
+{
+    const quint64 tetto = std::numeric_limits<quint64>::max() / 4;
+    return b != 0 && a > tetto / b ? tetto : a * b;
+}
+
+struct Elemento {
+    quint64 quanti = 0;
+    quint64 byteMinimi = 0; // binary: bytes of one instance without its lists' items
+    quint64 valori = 0;     // text: values of one instance without its lists' items
+};
+
+} // namespace
+
+bool sembraPly(const QByteArray& testa)
+{
+    return testa.mid(inizioPrimaRiga(testa), 3).toLower() == "ply";
+}
+
+QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile)
+{
+    const QString fineMancante = trPly("Il file PLY è danneggiato: la sua intestazione non finisce con la riga "
+                                       "\"end_header\".");
+    const QString rigaSbagliata = trPly("Il file PLY è danneggiato: la riga %1 della sua intestazione non è valida.");
+    QList<Elemento> elementi;
+    bool binario = false;
+    bool formatoNoto = false;
+    qsizetype inizio = inizioPrimaRiga(testa);
+    for (int numero = 1;; ++numero) {
+        const qsizetype a = testa.indexOf('\n', inizio);
+        if (a < 0)
+            return fineMancante;
+        QByteArray riga = testa.mid(inizio, a - inizio);
+        inizio = a + 1;
+        if (riga.endsWith('\r'))
+            riga.chop(1);
+        const QList<QByteArray> p = parole(riga);
+        const QByteArray chiave = p.isEmpty() ? QByteArray() : p.first();
+        bool valida = true;
+        if (numero == 1) {
+            valida = p.size() == 1 && chiave.toLower() == "ply";
+        } else if (p.isEmpty() || chiave == "comment" || chiave == "obj_info") {
+            // nothing to read
+        } else if (chiave == "end_header") {
+            break;
+        } else if (chiave == "format") {
+            valida = p.size() >= 2;
+            formatoNoto = valida && (p.at(1) == "ascii" || p.at(1) == "binary_little_endian"
+                                     || p.at(1) == "binary_big_endian");
+            binario = formatoNoto && p.at(1) != "ascii";
+        } else if (chiave == "element") {
+            Elemento e;
+            valida = p.size() >= 3 && leggiConteggio(p.at(2), e.quanti);
+            if (valida)
+                elementi.append(e);
+        } else if (chiave == "property") {
+            // A list's count is read even when the list is empty; its items are not counted.
+            const bool lista = p.size() >= 2 && p.at(1) == "list";
+            const int byte = lista ? (p.size() >= 5 && byteTipo(p.at(3)) ? byteTipo(p.at(2)) : 0)
+                                   : (p.size() >= 3 ? byteTipo(p.at(1)) : 0);
+            valida = byte > 0;
+            if (valida && !elementi.isEmpty()) {
+                elementi.last().byteMinimi += quint64(byte);
+                ++elementi.last().valori;
+            }
+        } else {
+            valida = false;
+        }
+        if (!valida)
+            return rigaSbagliata.arg(numero);
+    }
+    if (!formatoNoto)
+        return QString(); // the library refuses it with its own message
+    // Every instance takes at least a byte of the file (a line, in text) and every value
+    // one more: a header declaring more than the file holds is not read into memory.
+    const quint64 corpo = quint64(std::max<qint64>(0, dimensioneFile - inizio));
+    quint64 necessari = 0;
+    for (const Elemento& e : elementi) {
+        const quint64 perIstanza = std::max<quint64>(1, binario ? e.byteMinimi : e.valori);
+        necessari = std::min(necessari + prodottoLimitato(e.quanti, perIstanza), std::numeric_limits<quint64>::max() / 2);
+    }
+    if (necessari > corpo + (binario ? 0 : 1))
+        return trPly("Il file PLY è danneggiato: la sua intestazione dichiara più dati di quanti il file ne contenga.");
+    return QString();
+}
