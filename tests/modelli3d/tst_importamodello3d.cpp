@@ -539,6 +539,8 @@ private Q_SLOTS:
         QTest::newRow("PLY: a list property without its types") << QStringLiteral("fuzz.ply") << listaSenzaTipi.readAll();
         QTest::newRow("PLY: more vertices declared than held")
             << QStringLiteral("troppi.ply") << QByteArray(testa).replace("vertex 1", "vertex 400000000") + "end_header\n0\n";
+        QTest::newRow("OFF: more vertices declared than held") << QStringLiteral("troppi.off")
+                                                               << QByteArray("OFF\n400000000 1 0\n0 0 0\n3 0 0 0\n");
         QTest::newRow("PLY magic in capitals") << QStringLiteral("maiuscole.xyz123") << "PLY\n" + testa.mid(4) + "1\n";
         // A face without indices, in a mesh said to hold polygons: the library's
         // triangulation stopped the whole program on it.
