@@ -410,13 +410,14 @@ bool LetturaDocumento::leggiMateriali()
     avanzamento(CSerialize::tr("Leggo materiali"));
     qint32 n = 0;
     m_in >> n;
-    if (!ok(m_in) || !streamcheck::conteggioPlausibile(m_in, qMax(0, n - kPrimoMateriale), kByteMinimiMateriale,
-                                                       "materials"))
+    if (!ok(m_in))
         return false;
     if (n < 0) {
         letturaFlusso::segnalaDanno(m_in, QStringLiteral("Damaged document: %1 materials").arg(n));
         return false;
     }
+    if (!streamcheck::conteggioPlausibile(m_in, qMax(0, n - kPrimoMateriale), kByteMinimiMateriale, "materials"))
+        return false;
     m_win->materiale.append(nullptr);
     for (int i = kPrimoMateriale; i < n; ++i) {
         auto* materiale = new CTipoMateriale(m_win);

@@ -400,6 +400,30 @@ private slots:
         QCOMPARE(win->ui->toolButton_piani->text(), QStringLiteral("Piano 1"));
     }
 
+    // Damaged documents that fuzzing found: refused with one message, the open document
+    // as it was.
+    void fuzzFindingsRefused_data()
+    {
+        QTest::addColumn<QString>("percorso");
+        const QDir cartella(fixturePath(QStringLiteral("fuzz/documento")));
+        for (const QString& nome : cartella.entryList(QDir::Files))
+            QTest::newRow(qPrintable(nome)) << cartella.filePath(nome);
+    }
+
+    void fuzzFindingsRefused()
+    {
+        QFETCH(QString, percorso);
+        PrompterAperture prompter;
+        auto win = nuovaFinestra(prompter);
+        const StatoFinestra prima(*win);
+        prompter.nomeDaAprire = percorso;
+        esegui(win->ui->actionApri);
+        QCOMPARE(prompter.messaggi,
+                 QStringList{QStringLiteral("Il file %1 è danneggiato o incompleto: non è stato possibile leggerlo.")
+                                 .arg(percorso)});
+        QVERIFY(StatoFinestra(*win) == prima);
+    }
+
     void saveAsGivesTheSuffix_data()
     {
         QTest::addColumn<QString>("digitato");
