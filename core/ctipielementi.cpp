@@ -217,8 +217,10 @@ bool CTipiElementi::tagliaConLinea(QGraphicsItem*, QGraphicsItem*, QLineF)
 void CTipiElementi::setSelectableMovable()
 {
     if (QGraphicsItem* item = graphicsItem()) {
-        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        item->setFlag(QGraphicsItem::ItemIsMovable, !m_bloccato);
+        // One change of flags, announced once: every element of an import passes here.
+        QGraphicsItem::GraphicsItemFlags flag = item->flags() | QGraphicsItem::ItemIsSelectable;
+        flag.setFlag(QGraphicsItem::ItemIsMovable, !m_bloccato);
+        item->setFlags(flag);
     }
 }
 
