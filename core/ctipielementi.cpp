@@ -29,7 +29,11 @@
 #include <OgreSceneNode.h>
 #include <OgreResourceGroupManager.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
 
 namespace {
 constexpr qreal kPassoZValue = 0.1;
@@ -53,14 +57,45 @@ CTipiElementi::CTipiElementi(QObject* parent)
 
 CTipiElementi::~CTipiElementi() = default;
 
+namespace {
+
+// The cross-cast from an element to its item walks the class hierarchy at every call, and
+// nearly every operation on an element asks for it. Between the whole object and its item
+// part lies the same distance for every object of one class (no class here inherits
+// virtually, which could make it vary): it is found by the cast once per class and kept
+// here, per thread.
+struct ParteItem {
+    const std::type_info* classe = nullptr;
+    std::ptrdiff_t distanza = 0;
+    bool presente = false;
+};
+constexpr size_t kClassiRicordate = 64;
+
+QGraphicsItem* parteItem(CTipiElementi* elemento)
+{
+    thread_local std::array<ParteItem, kClassiRicordate> ricordate;
+    const std::type_info* classe = &typeid(*elemento);
+    char* intero = static_cast<char*>(dynamic_cast<void*>(elemento));
+    ParteItem& posto = ricordate[(reinterpret_cast<std::uintptr_t>(classe) >> 4) % kClassiRicordate];
+    if (posto.classe == classe)
+        return posto.presente ? reinterpret_cast<QGraphicsItem*>(intero + posto.distanza) : nullptr;
+    QGraphicsItem* item = dynamic_cast<QGraphicsItem*>(elemento);
+    posto.classe = classe;
+    posto.presente = item != nullptr;
+    posto.distanza = item ? reinterpret_cast<char*>(item) - intero : 0;
+    return item;
+}
+
+} // namespace
+
 QGraphicsItem* CTipiElementi::graphicsItem()
 {
-    return dynamic_cast<QGraphicsItem*>(this);
+    return parteItem(this);
 }
 
 const QGraphicsItem* CTipiElementi::graphicsItem() const
 {
-    return dynamic_cast<const QGraphicsItem*>(this);
+    return parteItem(const_cast<CTipiElementi*>(this));
 }
 
 // ---- virtual contract ----------------------------------------------------------
@@ -182,8 +217,10 @@ bool CTipiElementi::tagliaConLinea(QGraphicsItem*, QGraphicsItem*, QLineF)
 void CTipiElementi::setSelectableMovable()
 {
     if (QGraphicsItem* item = graphicsItem()) {
-        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        item->setFlag(QGraphicsItem::ItemIsMovable, !m_bloccato);
+        // One change of flags, announced once: every element of an import passes here.
+        QGraphicsItem::GraphicsItemFlags flag = item->flags() | QGraphicsItem::ItemIsSelectable;
+        flag.setFlag(QGraphicsItem::ItemIsMovable, !m_bloccato);
+        item->setFlags(flag);
     }
 }
 

@@ -13,7 +13,9 @@
 #include <QRegularExpression>
 #include <QTableWidgetItem>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -336,9 +338,33 @@ QString MyFormatter::formatReal(qreal d, int campo, int numeroDecimali) const
 {
     if (munitOfMeasure == kpiediFraz)
         return CmToPolliciFraz(d, campo);
-    QString testo = QStringLiteral("%1").arg(d * mfattoreConversione, campo, 'f', numeroDecimali,
-                                             kSpazio);
+    const qreal valore = d * mfattoreConversione;
+    // The measure labels of a plan repeat the same few values, and writing a number costs
+    // more than the rest of a label: the last texts are kept, by the exact bits of the
+    // value (so that -0 and 0 stay apart) and everything else that shapes the text.
+    struct Scritto {
+        quint64 bit = 0;
+        int campo = 0;
+        int decimali = 0;
+        QChar separatore;
+        QString testo;
+    };
+    constexpr size_t kScrittiRicordati = 256;
+    thread_local std::array<Scritto, kScrittiRicordati> scritti;
+    quint64 bit = 0;
+    std::memcpy(&bit, &valore, sizeof bit);
+    Scritto& posto = scritti[(bit ^ (bit >> 29) ^ quint64(campo) * 31 ^ quint64(numeroDecimali) * 131)
+                             % kScrittiRicordati];
+    if (!posto.testo.isNull() && posto.bit == bit && posto.campo == campo && posto.decimali == numeroDecimali
+        && posto.separatore == separatoreDecimale)
+        return posto.testo;
+    QString testo = QStringLiteral("%1").arg(valore, campo, 'f', numeroDecimali, kSpazio);
     testo.replace(QLatin1Char('.'), separatoreDecimale);
+    posto.bit = bit;
+    posto.campo = campo;
+    posto.decimali = numeroDecimali;
+    posto.separatore = separatoreDecimale;
+    posto.testo = testo;
     return testo;
 }
 

@@ -298,7 +298,11 @@ void CTipoArcoRec::impostaEtichetta(LabelGraphics* etichetta)
     if (etichetta->index() == kEtichettaMisure) {
         calcolaAreaPerimetro();
         etichetta->setPlainText(testoMisureArco(win, m_perimetro, m_area, m_angoloIniziale, m_angoloFinale));
-        etichetta->setTransform(QTransform::fromScale(ix, iy));
+        // Qt gives an item room for a transform at its first setTransform, even an
+        // unchanged one: a label that keeps the identity (most do) is spared it.
+        const QTransform scala = QTransform::fromScale(ix, iy);
+        if (etichetta->transform() != scala)
+            etichetta->setTransform(scala);
         etichetta->setPos(boundingRect().topRight());
         return;
     }

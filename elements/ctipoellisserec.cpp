@@ -350,7 +350,11 @@ void CTipoEllisseRec::impostaEtichetta(LabelGraphics* etichetta, QPointF centroR
         const MyFormatter aree = win ? win->FormatArea() : MyFormatter();
         etichetta->setPlainText(tr("Perimetro: ") + lunghezze.formatReal(m_perimetro) + QLatin1Char('\n')
                                 + tr("Area     : ") + aree.formatReal(m_area));
-        etichetta->setTransform(QTransform::fromScale(ix, iy));
+        // Qt gives an item room for a transform at its first setTransform, even an
+        // unchanged one: a label that keeps the identity (most do) is spared it.
+        const QTransform scala = QTransform::fromScale(ix, iy);
+        if (etichetta->transform() != scala)
+            etichetta->setTransform(scala);
         etichetta->setPos(boundingRect().topRight());
         return;
     }

@@ -35,6 +35,8 @@ namespace elementoCurvo {
 namespace {
 // An arc outline needs its two ends.
 constexpr int kPartiMinimeArco = 2;
+// Room for the four lines of an arc's measures in the usual units.
+constexpr qsizetype kCaratteriMisureArco = 96;
 
 qreal radianti(qreal gradi)
 {
@@ -195,9 +197,21 @@ QString testoMisureArco(MainWindow* win, qreal perimetro, qreal area, qreal iniz
     const MyFormatter aree = win ? win->FormatArea() : MyFormatter();
     const MyFormatter angoli = win ? win->FormatAngle() : MyFormatter();
     const QChar aCapo = QLatin1Char('\n');
-    return QObject::tr("Perimetro: ") + lunghezze.formatReal(perimetro) + aCapo + QObject::tr("Area     : ")
-           + aree.formatReal(area) + aCapo + QObject::tr("Ang.Iniz.: ") + angoli.formatReal(inizio) + aCapo
-           + QObject::tr("Ang.Fin. : ") + angoli.formatReal(fine);
+    // Appended into one string made once: each label of an arc writes it.
+    QString testo;
+    testo.reserve(kCaratteriMisureArco);
+    testo += QObject::tr("Perimetro: ");
+    testo += lunghezze.formatReal(perimetro);
+    testo += aCapo;
+    testo += QObject::tr("Area     : ");
+    testo += aree.formatReal(area);
+    testo += aCapo;
+    testo += QObject::tr("Ang.Iniz.: ");
+    testo += angoli.formatReal(inizio);
+    testo += aCapo;
+    testo += QObject::tr("Ang.Fin. : ");
+    testo += angoli.formatReal(fine);
+    return testo;
 }
 
 QTransform sopraLinea(const QLineF& linea, qreal ix, qreal iy, const QRectF& etichetta)

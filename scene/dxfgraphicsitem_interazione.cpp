@@ -11,11 +11,6 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-namespace {
-// The repaint around a drawing whose selection changes reaches one unit past it.
-constexpr qreal kMargineRidisegnoDxf = 1;
-}
-
 QVariant DXFGraphicsItem::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     MainWindow* win = myDocument();
@@ -33,10 +28,10 @@ QVariant DXFGraphicsItem::itemChange(GraphicsItemChange change, const QVariant& 
     }
     case ItemSelectedHasChanged: {
         const bool selezionato = value.toBool();
-        if (QGraphicsScene* scena = scene()) {
-            const QRectF area = mapRectToScene(rect().united(childrenBoundingRect()));
-            scena->update(area.adjusted(-kMargineRidisegnoDxf, -kMargineRidisegnoDxf, kMargineRidisegnoDxf, kMargineRidisegnoDxf));
-        }
+        // The whole scene: gathering the bounds of every element and label of a large
+        // drawing costs more than the repaint they would spare.
+        if (QGraphicsScene* scena = scene())
+            scena->update();
         // The bookkeeping and the stacking lift follow only a change that took place.
         if (win) {
             CTipiElementi* elemento = this;

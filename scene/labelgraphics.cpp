@@ -32,11 +32,10 @@ LabelGraphics::LabelGraphics(QGraphicsItem* parent)
     setDefaultTextColor(kColoreTesto);
     setFont(carattereEtichette());
     setMargineDocumento(kMargineDocumento);
-    setFlag(ItemIsSelectable, false);
-    setFlag(ItemIsMovable, false);
-    setFlag(ItemIgnoresTransformations, false);
-    setFlag(ItemIsFocusable, false);
-    setFlag(ItemSendsGeometryChanges, true);
+    // At once: each change of flags is announced to the item twice, and a plan makes
+    // labels by the tens of thousands.
+    setFlags((flags() & ~(ItemIsSelectable | ItemIsMovable | ItemIgnoresTransformations | ItemIsFocusable))
+             | ItemSendsGeometryChanges);
     aggiornaPulsantiMouse();
 }
 

@@ -121,6 +121,21 @@ QString maiuscolo(const OdString& nome)
     return toQString(nome).toUpper();
 }
 
+// Whether `nome` is `parola` (upper-case ASCII) in any case, as maiuscolo(nome) == parola
+// tells, without making two strings for each entity. No character beyond ASCII has an
+// upper case made of the letters of the two words this is asked for.
+bool eParola(const OdString& nome, const wchar_t* parola)
+{
+    const wchar_t* c = nome.c_str();
+    int i = 0;
+    for (; parola[i]; ++i) {
+        const wchar_t lettera = (c[i] >= L'a' && c[i] <= L'z') ? wchar_t(c[i] - (L'a' - L'A')) : c[i];
+        if (lettera != parola[i])
+            return false;
+    }
+    return i == nome.getLength();
+}
+
 } // namespace
 
 QColor qColorFromCmColor(const OdCmColor& color)
@@ -175,11 +190,11 @@ int entityLineTypeIndex(const OdDbEntity* entity, const OdString& inherited)
 {
     static const QString kPerLayer = QStringLiteral("BYLAYER");
     static const QString kPerBlocco = QStringLiteral("BYBLOCK");
-    const QString nome = maiuscolo(entity->linetype());
-    if (nome == kPerLayer)
+    const OdString tipo = entity->linetype();
+    if (eParola(tipo, L"BYLAYER"))
         return lineTypeIndexFromName(tipoLineaLayer(entity));
-    if (nome != kPerBlocco)
-        return lineTypeIndexFromName(toOdString(nome));
+    if (!eParola(tipo, L"BYBLOCK"))
+        return lineTypeIndexFromName(toOdString(maiuscolo(tipo)));
     const QString ereditato = maiuscolo(inherited);
     if (ereditato == kPerBlocco)
         return 0;

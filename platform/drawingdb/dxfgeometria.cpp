@@ -15,7 +15,9 @@
 #include <cmath>
 #include <QThread>
 
-#include <sstream>
+#include <istream>
+#include <streambuf>
+#include <string>
 #include <thread>
 
 namespace {
@@ -216,6 +218,18 @@ std::string testoPerDxflib(const std::vector<const DxfRecord*>& records, size_t 
     return text;
 }
 
+// dxflib reads a stream: this one reads the text built for it in place, where a string
+// stream would first copy it (megabytes for a large drawing, touched only to be freed).
+class TestoInLettura : public std::streambuf
+{
+public:
+    explicit TestoInLettura(std::string& testo)
+    {
+        char* inizio = testo.data();
+        setg(inizio, inizio, inizio + testo.size());
+    }
+};
+
 // Large drawings are handed to dxflib in parts, read side by side: each part has its
 // own reader and fills only its own slots.
 const size_t kRecordPerParte = 20000;
@@ -238,7 +252,9 @@ void DxfGeometria::leggi()
             return;
         // What dxflib cannot read stays without geometry and is left out by the reader.
         try {
-            std::istringstream stream(testoPerDxflib(m_records, first, last));
+            std::string testo = testoPerDxflib(m_records, first, last);
+            TestoInLettura lettura(testo);
+            std::istream stream(&lettura);
             DxfGeometriaAdapter adapter(*this);
             DL_Dxf dxf;
             dxf.in(stream, &adapter);

@@ -207,8 +207,6 @@ DxfFile leggiGruppiDxf(const QByteArray& bytes)
                     fileDanneggiato(line, "a section starts inside another");
                 file.sections.push_back(DxfSezione());
                 section = &file.sections.back();
-                // A guess from the bytes left, to spare most regrowing; never a count of the file.
-                section->records.reserve((size - pos) / 400);
                 record = nullptr;
                 owner = nullptr;
                 expectName = true;

@@ -12,6 +12,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -39,10 +40,12 @@ struct DxfRecord
     uint64_t handle(int code) const;
 };
 
+// Records grow in blocks and never move: a large section is read without copying
+// every record it holds at each regrowth, and without guessing its size first.
 struct DxfSezione
 {
     std::string_view name;
-    std::vector<DxfRecord> records;
+    std::deque<DxfRecord> records;
 };
 
 // What the group-code pass found: sections in file order.

@@ -433,12 +433,22 @@ private Q_SLOTS:
         QVERIFY(std::abs(a.area() - M_PI * 400 / 2) / (M_PI * 200) < kTolleranzaPoligono);
         QVERIFY(std::abs(a.perimetro() - (M_PI * 20 + 40)) / 100 < kTolleranzaPoligono);
         QString raggio;
+        QString misure;
         for (QGraphicsItem* figlio : a.childItems()) {
             auto* etichetta = dynamic_cast<LabelGraphics*>(figlio);
             if (etichetta && etichetta->index() == CTipoArcoRec::kEtichettaRaggio)
                 raggio = etichetta->toPlainText();
+            if (etichetta && etichetta->index() == CTipoArcoRec::kEtichettaMisure)
+                misure = etichetta->toPlainText();
         }
         QCOMPARE(raggio, QStringLiteral("20.0"));
+        // The measures label: one line each, in the window's units.
+        const QStringList righe = misure.split(QLatin1Char('\n'));
+        QCOMPARE(righe.size(), 4);
+        QCOMPARE(righe.at(0), QStringLiteral("Perimetro: ") + win.FormatLunghezza().formatReal(a.perimetro()));
+        QCOMPARE(righe.at(1), QStringLiteral("Area     : ") + win.FormatArea().formatReal(a.area()));
+        QCOMPARE(righe.at(2), QStringLiteral("Ang.Iniz.: ") + win.FormatAngle().formatReal(0));
+        QCOMPARE(righe.at(3), QStringLiteral("Ang.Fin. : ") + win.FormatAngle().formatReal(180));
     }
 
     // The measures worked out from one chord are those of the outline (whose points are

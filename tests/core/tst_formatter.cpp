@@ -153,6 +153,42 @@ private Q_SLOTS:
         QCOMPARE(f.numeroDecimali(), 2); // the call changes nothing
     }
 
+    void theSameValueFollowsEverySettingThatShapesIt()
+    {
+        // One value written again and again, each time under one setting changed: what
+        // was written before never stands in for the text the settings now ask for.
+        struct Caso {
+            qreal valore;
+            int campo;
+            int decimali;
+            char separatore;
+            qreal fattore;
+            QString testo;
+        };
+        const Caso casi[] = {
+            {2.71, 0, 2, '.', 1, QStringLiteral("2.71")},
+            {2.71, 6, 2, '.', 1, QStringLiteral("  2.71")},
+            {2.71, 0, 1, '.', 1, QStringLiteral("2.7")},
+            {2.71, 0, 2, ',', 1, QStringLiteral("2,71")},
+            {2.71, 0, 2, '.', 10, QStringLiteral("27.10")},
+            {27.1, 0, 2, '.', 1, QStringLiteral("27.10")},
+            {2.71, 0, 2, '.', 1, QStringLiteral("2.71")},
+            // Zero and negative zero compare equal, yet may be written apart.
+            {0.0, 0, 2, '.', 1, QStringLiteral("%1").arg(0.0, 0, 'f', 2)},
+            {-0.0, 0, 2, '.', 1, QStringLiteral("%1").arg(-0.0, 0, 'f', 2)},
+            {0.0, 0, 2, '.', 1, QStringLiteral("%1").arg(0.0, 0, 'f', 2)},
+        };
+        for (const Caso& caso : casi) {
+            MyFormatter f;
+            f.setCampo(caso.campo);
+            f.setNumeroDecimali(caso.decimali);
+            f.setSeparatoreDecimaleUscita(QLatin1Char(caso.separatore));
+            f.setFattoreConversione(caso.fattore);
+            QCOMPARE(f.formatReal(caso.valore), caso.testo);
+            QCOMPARE(f.formatReal(caso.valore, caso.campo, caso.decimali), caso.testo);
+        }
+    }
+
     void anglesKeepTheUnitOfMeasure()
     {
         const MyFormatter f = formatter(Grandezza::Gon, MyFormatter::kmetri);

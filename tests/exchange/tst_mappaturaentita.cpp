@@ -119,6 +119,11 @@ private Q_SLOTS:
         QTest::newRow("by block in a dashdot reference") << "BYBLOCK" << "" << "dashdot" << 1;
         QTest::newRow("by block in a by-block reference") << "BYBLOCK" << "HIDDEN" << "BYBLOCK" << 0;
         QTest::newRow("by block in a by-layer reference") << "BYBLOCK" << "DIVIDE" << "ByLayer" << 5;
+        // The two special names as a file may spell them, and names that only start alike.
+        QTest::newRow("by layer in mixed case") << "ByLayer" << "PHANTOM" << "CONTINUOUS" << 3;
+        QTest::newRow("by block in lower case") << "byblock" << "" << "dashdot" << 1;
+        QTest::newRow("longer than by layer") << "BYLAYERS" << "PHANTOM" << "CONTINUOUS" << 0;
+        QTest::newRow("shorter than by block") << "BYBLOC" << "" << "dashdot" << 0;
     }
     void lineType()
     {
@@ -131,10 +136,16 @@ private Q_SLOTS:
         const OdDbLinePtr linea = d.linea(QLineF(0, 0, 1, 1), d.layer(L"L"));
         if (!layer.isEmpty())
             layerDi(linea)->setLinetypeObjectId(tipoLinea(d, toOdString(layer).c_str()));
-        if (entita == QLatin1String("BYLAYER"))
-            linea->setLinetype(d.db->getLinetypeByLayerId());
-        else if (entita == QLatin1String("BYBLOCK"))
-            linea->setLinetype(d.db->getLinetypeByBlockId());
+        // The table's own records, named as the row spells them.
+        const auto speciale = [&](const OdDbObjectId& id) {
+            OdSmartPtr<OdDbLinetypeTableRecord> record = id.safeOpenObject(OdDb::kForWrite);
+            record->setName(toOdString(entita));
+            return id;
+        };
+        if (entita.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0)
+            linea->setLinetype(speciale(d.db->getLinetypeByLayerId()));
+        else if (entita.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0)
+            linea->setLinetype(speciale(d.db->getLinetypeByBlockId()));
         else
             linea->setLinetype(tipoLinea(d, toOdString(entita).c_str()));
 
