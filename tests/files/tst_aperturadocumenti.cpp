@@ -141,6 +141,19 @@ struct StatoFinestra {
     bool modificata;
 };
 
+// Opens a damaged document in the window: refused with the one message, the window as
+// it was.
+void apertoERifiutato(MainWindow& win, PrompterRegistra& prompter, const QString& percorso)
+{
+    const StatoFinestra prima(win);
+    prompter.nomeDaAprire = percorso;
+    esegui(win.ui->actionApri);
+    QCOMPARE(prompter.messaggi,
+             QStringList{QStringLiteral("Il file %1 è danneggiato o incompleto: non è stato possibile leggerlo.")
+                             .arg(percorso)});
+    QVERIFY(StatoFinestra(win) == prima);
+}
+
 QByteArray bytesPng()
 {
     QImage immagine(4, 4, QImage::Format_RGB32);
@@ -390,13 +403,7 @@ private slots:
         QVERIFY(scrivi(danneggiato, bytes.left(tagli[dove])));
 
         auto win = nuovaFinestra(prompter);
-        const StatoFinestra prima(*win);
-        prompter.nomeDaAprire = danneggiato;
-        esegui(win->ui->actionApri);
-        QCOMPARE(prompter.messaggi,
-                 QStringList{QStringLiteral("Il file %1 è danneggiato o incompleto: non è stato possibile leggerlo.")
-                                 .arg(danneggiato)});
-        QVERIFY(StatoFinestra(*win) == prima);
+        apertoERifiutato(*win, prompter, danneggiato);
         QCOMPARE(win->ui->toolButton_piani->text(), QStringLiteral("Piano 1"));
     }
 
@@ -415,13 +422,7 @@ private slots:
         QFETCH(QString, percorso);
         PrompterAperture prompter;
         auto win = nuovaFinestra(prompter);
-        const StatoFinestra prima(*win);
-        prompter.nomeDaAprire = percorso;
-        esegui(win->ui->actionApri);
-        QCOMPARE(prompter.messaggi,
-                 QStringList{QStringLiteral("Il file %1 è danneggiato o incompleto: non è stato possibile leggerlo.")
-                                 .arg(percorso)});
-        QVERIFY(StatoFinestra(*win) == prima);
+        apertoERifiutato(*win, prompter, percorso);
     }
 
     void saveAsGivesTheSuffix_data()
