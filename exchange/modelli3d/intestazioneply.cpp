@@ -4,6 +4,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
 namespace {
@@ -68,6 +69,26 @@ quint64 prodottoLimitato(quint64 a, quint64 b)
     return b != 0 && a > tetto / b ? tetto : a * b;
 }
 
+// The element names the library knows; of any other it reads the count from the name
+// itself, from its leading digits.
+bool nomeNoto(const QByteArray& nome)
+{
+    return nome == "vertex" || nome == "face" || nome == "tristrips" || nome == "edge" || nome == "material"
+           || nome == "TextureFile";
+}
+
+// A header line holds no byte the library would end a line on but the final new line:
+// where it ends lines the header would be read otherwise than it is checked here.
+bool finiRigaNascoste(const QByteArray& riga)
+{
+    for (qsizetype i = 0; i < riga.size(); ++i) {
+        const char c = riga.at(i);
+        if (c == '\0' || c == '\f' || (c == '\r' && i + 1 < riga.size()))
+            return true;
+    }
+    return false;
+}
+
 struct Elemento {
     quint64 quanti = 0;
     quint64 byteMinimi = 0; // binary: bytes of one instance without its lists' items
@@ -96,6 +117,8 @@ QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile)
             return fineMancante;
         QByteArray riga = testa.mid(inizio, a - inizio);
         inizio = a + 1;
+        if (finiRigaNascoste(riga))
+            return rigaSbagliata.arg(numero);
         if (riga.endsWith('\r'))
             riga.chop(1);
         const QList<QByteArray> p = parole(riga);
@@ -115,6 +138,14 @@ QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile)
         } else if (chiave == "element") {
             Elemento e;
             valida = p.size() >= 3 && leggiConteggio(p.at(2), e.quanti);
+            if (valida && !nomeNoto(p.at(1))) {
+                qsizetype cifre = 0;
+                while (cifre < p.at(1).size() && std::isdigit(static_cast<unsigned char>(p.at(1).at(cifre))))
+                    ++cifre;
+                quint64 dalNome = 0;
+                if (cifre > 0 && leggiConteggio(p.at(1).left(cifre), dalNome))
+                    e.quanti = std::max(e.quanti, dalNome);
+            }
             if (valida)
                 elementi.append(e);
         } else if (chiave == "property") {

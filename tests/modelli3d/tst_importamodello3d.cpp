@@ -537,6 +537,9 @@ private Q_SLOTS:
         QFile listaSenzaTipi(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/lista_senza_tipi.ply")));
         QVERIFY(listaSenzaTipi.open(QIODevice::ReadOnly));
         QTest::newRow("PLY: a list property without its types") << QStringLiteral("fuzz.ply") << listaSenzaTipi.readAll();
+        QFile conteggioNelNome(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/conteggio_nel_nome.ply")));
+        QVERIFY(conteggioNelNome.open(QIODevice::ReadOnly));
+        QTest::newRow("PLY: a count hidden in an element's name") << QStringLiteral("fuzz.ply") << conteggioNelNome.readAll();
         QTest::newRow("PLY: more vertices declared than held")
             << QStringLiteral("troppi.ply") << QByteArray(testa).replace("vertex 1", "vertex 400000000") + "end_header\n0\n";
         QTest::newRow("OFF: more vertices declared than held") << QStringLiteral("troppi.off")

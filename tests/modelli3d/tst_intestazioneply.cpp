@@ -83,6 +83,15 @@ private slots:
         QTest::newRow("text: 400 million vertices in one line")
             << QByteArray(testo).replace("vertex 3", "vertex 400000000") + "0 0 0\n" << qint64(-1)
             << QStringLiteral("più dati");
+        // The library reads the count of an element it does not know from its name.
+        QTest::newRow("count in an unknown element's name")
+            << QByteArray(testo).replace("element face 1", "element 999999999999face 1") << qint64(-1)
+            << QStringLiteral("più dati");
+        QTest::newRow("unknown element, sound") << intestazione("ascii", kVertici + "element extra 2\nproperty uchar k\n")
+                                                    + "0 0 0\n1 0 0\n0 1 0\n7\n8\n"
+                                                << qint64(-1) << QString();
+        QTest::newRow("CR inside a line") << QByteArray(testo).replace("float y", "float\ry") << qint64(-1)
+                                          << QStringLiteral("riga 5 ");
         QTest::newRow("binary: the face left out") << binario << binario.size() + 3 * 12
                                                 << QStringLiteral("più dati");
         QTest::newRow("count beyond any number") << QByteArray(testo).replace("face 1", "face 999999999999999999999999")
