@@ -1,5 +1,6 @@
 #include "exchange/modelli3d/intestazioneoff.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 
 namespace {
@@ -24,7 +25,7 @@ public:
 
     bool prendi(const char* parola)
     {
-        if (!m_testo.mid(m_pos).startsWith(parola))
+        if (!QByteArrayView(m_testo).sliced(m_pos).startsWith(parola))
             return false;
         m_pos += qsizetype(qstrlen(parola));
         return true;

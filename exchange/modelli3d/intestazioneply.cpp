@@ -4,7 +4,6 @@
 #include <QList>
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 namespace {
@@ -82,11 +81,22 @@ bool nomeNoto(const QByteArray& nome)
 bool finiRigaNascoste(const QByteArray& riga)
 {
     for (qsizetype i = 0; i < riga.size(); ++i) {
-        const char c = riga.at(i);
-        if (c == '\0' || c == '\f' || (c == '\r' && i + 1 < riga.size()))
+        const bool crFinale = riga.at(i) == '\r' && i + 1 == riga.size();
+        if (fineRigaLibreria(riga.at(i)) && !crFinale)
             return true;
     }
     return false;
+}
+
+// The count the library reads from an element name it does not know: its leading digits.
+quint64 conteggioNelNome(const QByteArray& nome)
+{
+    qsizetype cifre = 0;
+    while (cifre < nome.size() && nome.at(cifre) >= '0' && nome.at(cifre) <= '9')
+        ++cifre;
+    quint64 conteggio = 0;
+    leggiConteggio(nome.left(cifre), conteggio);
+    return conteggio;
 }
 
 struct Elemento {
@@ -138,14 +148,8 @@ QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile)
         } else if (chiave == "element") {
             Elemento e;
             valida = p.size() >= 3 && leggiConteggio(p.at(2), e.quanti);
-            if (valida && !nomeNoto(p.at(1))) {
-                qsizetype cifre = 0;
-                while (cifre < p.at(1).size() && std::isdigit(static_cast<unsigned char>(p.at(1).at(cifre))))
-                    ++cifre;
-                quint64 dalNome = 0;
-                if (cifre > 0 && leggiConteggio(p.at(1).left(cifre), dalNome))
-                    e.quanti = std::max(e.quanti, dalNome);
-            }
+            if (valida && !nomeNoto(p.at(1)))
+                e.quanti = std::max(e.quanti, conteggioNelNome(p.at(1)));
             if (valida)
                 elementi.append(e);
         } else if (chiave == "property") {
