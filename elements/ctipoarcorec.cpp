@@ -12,6 +12,7 @@
 #include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
+#include "elements/etichetterinviate.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -411,8 +412,10 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
         aggiornaSelezioneFinestra(win, this, selezionato, kArcoPath);
         aggiornaZValueSelezione(selezionato);
     } else if (change == ItemSelectedHasChanged) {
-        if (value.toBool())
+        if (value.toBool()) {
             assicuraGrip();
+            etichetteRinviate::assicura(this);
+        }
         // Counted once the change is made: the page shows a single selected arc.
         if (unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(win);

@@ -15,6 +15,7 @@
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
 #include "elements/etichettefiglie.h"
+#include "elements/etichetterinviate.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -611,8 +612,10 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
             m_ogreApp->setSelectionEntity3D(get3DOgreModel(), selezionato);
         aggiornaZValueSelezione(selezionato);
     } else if (change == ItemSelectedHasChanged) {
-        if (value.toBool())
+        if (value.toBool()) {
             assicuraGrip();
+            etichetteRinviate::assicura(this);
+        }
         // Counted once the change is made: the panel shows a single selected element.
         if (unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(win);

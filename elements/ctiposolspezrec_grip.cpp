@@ -3,18 +3,19 @@
 #include "elements/ctiposolspezrec.h"
 
 #include "app/mainwindow.h"
+#include "commands/itemguardato.h"
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
+#include "core/rilasciafiglio.h"
+#include "core/selezioneaccantonata.h"
 #include "core/senzanotifiche.h"
 #include "core/utilitytavem.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
+#include "elements/etichetterinviate.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
 #include "view3d/ogre3dwin.h"
-#include "commands/itemguardato.h"
-#include "core/rilasciafiglio.h"
-#include "core/selezioneaccantonata.h"
 
 #include <QAbstractButton>
 #include <QGraphicsSceneMouseEvent>
@@ -376,8 +377,10 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
         elementoCurvo::aggiornaSelezioneFinestra(win, this, selezionato, kSolspez);
         aggiornaZValueSelezione(selezionato);
     } else if (change == ItemSelectedHasChanged) {
-        if (value.toBool())
+        if (value.toBool()) {
             assicuraGrip();
+            etichetteRinviate::assicura(this);
+        }
         if (!poligono)
             aggiornaZValueSelezione(value.toBool());
         else if (unicoSelezionatoDopo(this, value.toBool()))

@@ -1,7 +1,10 @@
 #include "exchange/dxfimport/elementoimportato.h"
 
 #include "core/utilitytavem.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/etichetterinviate.h"
 
 QPointF puntoScena(const OdGePoint3d& punto)
 {
@@ -59,6 +62,30 @@ bool dentroBlocco(CTipiElementi* target)
 bool contenitoreDiBlocco(const QGraphicsItem* contenitore)
 {
     return contenitore && contenitore->data(kChiaveContenitoreBlocco).toBool();
+}
+
+void etichetteImportate(CTipoArcoRec* arco, CTipiElementi* target)
+{
+    if (dentroBlocco(target))
+        return;
+    arco->calcolaAreaPerimetro();
+    etichetteRinviate::rinvia(arco);
+}
+
+void etichetteImportate(CTipoEllisseRec* ellisse, CTipiElementi* target)
+{
+    if (dentroBlocco(target))
+        return;
+    ellisse->calcolaAreaPerimetro();
+    etichetteRinviate::rinvia(ellisse);
+}
+
+void etichetteImportate(CTipoSolSpezRec* solido, CTipiElementi* target)
+{
+    if (dentroBlocco(target))
+        return;
+    solido->areaPerimetro();
+    etichetteRinviate::rinvia(solido);
 }
 
 void solidoImportatoTreD(CTipoSolSpezRec* solido, const QColor& colore)

@@ -13,6 +13,8 @@
 #include <QPen>
 #include <QPointF>
 
+class CTipoArcoRec;
+class CTipoEllisseRec;
 class CTipoSolSpezRec;
 class OdDbEntity;
 
@@ -52,6 +54,11 @@ void etichetteImportate(Elemento* elemento, CTipiElementi* target)
     if (!dentroBlocco(target))
         elemento->addLabels();
 }
+// Arcs, circles and polygon solids, the bulk of a large drawing, get their measures now
+// and their labels at their first selection (elements/etichetterinviate.h).
+void etichetteImportate(CTipoArcoRec* arco, CTipiElementi* target);
+void etichetteImportate(CTipoEllisseRec* ellisse, CTipiElementi* target);
+void etichetteImportate(CTipoSolSpezRec* solido, CTipiElementi* target);
 
 // A polygon solid of the 3D model (a 3D polyline, a face, a 2D solid): only its top face
 // is shown, in the document material of `colore` (found or added).

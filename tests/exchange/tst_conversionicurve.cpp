@@ -11,6 +11,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "exchange/dxfimport/conversionecurve.h"
 #include "platform/drawingdb/oddbarc.h"
+#include "scene/labelgraphics.h"
 #include "scene/mypuntographicitem.h"
 #include "styles/ctipofill.h"
 #include "tests/exchange/importazionefile.h"
@@ -89,6 +90,27 @@ CTipoSolSpezRec* soloPoligono(QGraphicsItem* piano, const QString& livello)
 {
     const QList<CTipoSolSpezRec*> solidi = elementiDi<CTipoSolSpezRec>(livelloImportato(piano, livello));
     return solidi.size() == 1 ? solidi.constFirst() : nullptr;
+}
+
+// Imported arcs, circles and polygon solids carry their measures from the start and
+// make their measure labels at their first selection.
+template <class Elemento>
+void etichetteAllaPrimaSelezione(QGraphicsItem* livello, int attese)
+{
+    const QList<Elemento*> elementi = elementiDi<Elemento>(livello);
+    QCOMPARE(elementi.size(), 1);
+    Elemento* e = elementi.constFirst();
+    const auto etichette = [e] { return int(elementiDi<LabelGraphics>(e).size()); };
+    QCOMPARE(etichette(), 0);
+    const qreal area = e->area();
+    const qreal perimetro = e->perimetro();
+    QVERIFY(perimetro > 0);
+    e->setSelected(true);
+    QVERIFY(e->isSelected());
+    QCOMPARE(etichette(), attese);
+    QCOMPARE(e->area(), area);
+    QCOMPARE(e->perimetro(), perimetro);
+    e->setSelected(false);
 }
 
 class TestConversioniCurve : public QObject
@@ -411,6 +433,28 @@ private Q_SLOTS:
     // Faces of one colour share one document material, a new colour adds one; a 2D
     // solid is filled with the first bitmap fill in its own colour, a face sets no area
     // colour.
+    void labelsAtFirstSelection_data()
+    {
+        QTest::addColumn<QString>("livello");
+        QTest::addColumn<int>("etichette");
+        QTest::newRow("arc") << QStringLiteral("arco_350_10") << 2;
+        QTest::newRow("circle") << QStringLiteral("cerchio") << 3;
+        QTest::newRow("2D solid") << QStringLiteral("solido") << 5;
+    }
+    void labelsAtFirstSelection()
+    {
+        QFETCH(QString, livello);
+        QFETCH(int, etichette);
+        QGraphicsItem* contenitore = livelloImportato(m_cm->piano, livello);
+        QVERIFY(contenitore);
+        if (!elementiDi<CTipoArcoRec>(contenitore).isEmpty())
+            etichetteAllaPrimaSelezione<CTipoArcoRec>(contenitore, etichette);
+        else if (!elementiDi<CTipoEllisseRec>(contenitore).isEmpty())
+            etichetteAllaPrimaSelezione<CTipoEllisseRec>(contenitore, etichette);
+        else
+            etichetteAllaPrimaSelezione<CTipoSolSpezRec>(contenitore, etichette);
+    }
+
     void faceMaterialsAndSolidFill()
     {
         const QList<CTipoSolSpezRec*> rosse =
