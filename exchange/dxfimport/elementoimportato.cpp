@@ -64,28 +64,31 @@ bool contenitoreDiBlocco(const QGraphicsItem* contenitore)
     return contenitore && contenitore->data(kChiaveContenitoreBlocco).toBool();
 }
 
-void etichetteImportate(CTipoArcoRec* arco, CTipiElementi* target)
+namespace {
+// The measures now, the labels at the element's first selection; in a block neither.
+template <typename Elemento>
+void misureSubitoEtichetteDopo(Elemento* elemento, void (Elemento::*misure)(), CTipiElementi* target)
 {
     if (dentroBlocco(target))
         return;
-    arco->calcolaAreaPerimetro();
-    etichetteRinviate::rinvia(arco);
+    (elemento->*misure)();
+    etichetteRinviate::rinvia(elemento);
+}
+} // namespace
+
+void etichetteImportate(CTipoArcoRec* arco, CTipiElementi* target)
+{
+    misureSubitoEtichetteDopo(arco, &CTipoArcoRec::calcolaAreaPerimetro, target);
 }
 
 void etichetteImportate(CTipoEllisseRec* ellisse, CTipiElementi* target)
 {
-    if (dentroBlocco(target))
-        return;
-    ellisse->calcolaAreaPerimetro();
-    etichetteRinviate::rinvia(ellisse);
+    misureSubitoEtichetteDopo(ellisse, &CTipoEllisseRec::calcolaAreaPerimetro, target);
 }
 
 void etichetteImportate(CTipoSolSpezRec* solido, CTipiElementi* target)
 {
-    if (dentroBlocco(target))
-        return;
-    solido->areaPerimetro();
-    etichetteRinviate::rinvia(solido);
+    misureSubitoEtichetteDopo(solido, &CTipoSolSpezRec::areaPerimetro, target);
 }
 
 void solidoImportatoTreD(CTipoSolSpezRec* solido, const QColor& colore)
