@@ -5,6 +5,7 @@
 #include "app/myapplication.h"
 #include "app/temascuro.h"
 #include "core/globaliunit.h"
+#include "platform/system/paginegrandi.h"
 
 #include <QLocale>
 #include <QStyleFactory>
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    pagineGrandi::riavviaSeUtile(argv);
     MyApplication app(argc, argv);
     // Qt 6 always scales for high resolutions: no attribute to set.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -11,6 +11,7 @@
 #include "bench/vistabench.h"
 #include "core/ctipolucrec.h"
 #include "core/prompter.h"
+#include "platform/system/paginegrandi.h"
 #include "scene/scene.h"
 
 #include <QApplication>
@@ -49,6 +50,8 @@ int elementiSotto(QGraphicsItem* item)
 
 int main(int argc, char** argv)
 {
+    // As the program does: the figures are the ones a user meets.
+    pagineGrandi::riavviaSeUtile(argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);

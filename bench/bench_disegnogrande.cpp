@@ -10,13 +10,14 @@
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "bench/finestradocumento.h"
-#include "bench/vistabench.h"
 #include "bench/misurebench.h"
+#include "bench/vistabench.h"
 #include "core/ctipolucrec.h"
 #include "document/cserialize.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "platform/system/memoriasistema.h"
+#include "platform/system/paginegrandi.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
@@ -140,6 +141,8 @@ qint64 megabyteResidenti()
 
 int main(int argc, char** argv)
 {
+    // As the program does: the figures are the ones a user meets.
+    pagineGrandi::riavviaSeUtile(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
