@@ -19,6 +19,7 @@
 #include "scene/mymarkergraphicitem.h"
 #include "scene/recthandle.h"
 #include "scene/ritagliodispositivo.h"
+#include "scene/scenadelprogramma.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
@@ -186,7 +187,7 @@ CTipoSegRec::~CTipoSegRec()
 
 Scene* CTipoSegRec::scena() const
 {
-    return dynamic_cast<Scene*>(scene());
+    return scenaDelProgramma::di(this);
 }
 
 bool CTipoSegRec::eCameraFinestra() const

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "core/ctipielementi.h"
 #include "scene/mymarkergraphicitem.h"
+#include "scene/scenadelprogramma.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsLineItem>
@@ -37,6 +38,8 @@ Scene::Scene(MainWindow* parent)
     , m_timer(new QTimer)
     , m_mainWin(parent)
 {
+    // This address may have held another scene a moment ago.
+    scenaDelProgramma::dimentica();
     setBspTreeDepth(kProfonditaIndiceScena);
     createAxes();
     initialize();
@@ -49,6 +52,8 @@ Scene::~Scene()
     // delete it with its items.
     if (m_zoomRectItem && m_zoomRectItem->scene() != this)
         delete m_zoomRectItem;
+    // From here on this is a plain graphics scene, whose items it now deletes.
+    scenaDelProgramma::dimentica();
 }
 
 void Scene::createAxes()
