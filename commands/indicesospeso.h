@@ -23,8 +23,13 @@ public:
         if (!m_scena)
             return;
         m_scena->setItemIndexMethod(m_metodo);
-        if (m_metodo == QGraphicsScene::BspTreeIndex)
-            m_scena->setBspTreeDepth(m_profondita);
+        if (m_metodo != QGraphicsScene::BspTreeIndex)
+            return;
+        m_scena->setBspTreeDepth(m_profondita);
+        // A new tree index learns the scene's area only from the next change of it: until
+        // then it divides an empty rectangle, every item falls in one of its cells, and
+        // every paint and lookup goes through all of them. The area is told to it now.
+        Q_EMIT m_scena->sceneRectChanged(m_scena->sceneRect());
     }
     IndiceSospeso(const IndiceSospeso&) = delete;
     IndiceSospeso& operator=(const IndiceSospeso&) = delete;
