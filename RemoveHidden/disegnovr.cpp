@@ -257,7 +257,13 @@ void moltiplicaMatrici(const double a[4][4], const double b[4][4], double out[4]
 
 QColor coloreFacciaVR(const float colore[4], bool opaco)
 {
-    auto canale = [](float v) { return std::clamp(int(v * 255), 0, 255); };
+    // Clamped before the conversion: a stored view may hold channels beyond [0, 1], even
+    // infinite or not a number (taken as 0), which no integer holds.
+    auto canale = [](float v) {
+        if (!(v > 0))
+            return 0;
+        return v >= 1 ? 255 : int(v * 255);
+    };
     return QColor(canale(colore[0]), canale(colore[1]), canale(colore[2]), opaco ? 255 : canale(colore[3]));
 }
 

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <limits>
 #include <memory>
 
 using namespace tavemtest;
@@ -154,6 +155,55 @@ private slots:
         QCOMPARE(apri(*win, percorso), CSerialize::EsitoLettura::Completo);
         QVERIFY(scena->items().isEmpty());
         QCOMPARE(numPoligoniDisegnoVR + numSezioniVR, 0);
+    }
+
+    // A stored colour holds any float, a fuzzed document's even infinite ones: each channel
+    // is clamped to 0-255 before it becomes an integer, not a number taken as 0.
+    void faceColourChannelsAreClamped_data()
+    {
+        QTest::addColumn<float>("canale");
+        QTest::addColumn<int>("atteso");
+        const float infinito = std::numeric_limits<float>::infinity();
+        QTest::newRow("inside") << 0.5f << 127;
+        QTest::newRow("one") << 1.0f << 255;
+        QTest::newRow("above one") << 2.0f << 255;
+        QTest::newRow("below zero") << -0.5f << 0;
+        QTest::newRow("infinite") << infinito << 255;
+        QTest::newRow("minus infinite") << -infinito << 0;
+        QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << 0;
+    }
+
+    void faceColourChannelsAreClamped()
+    {
+        QFETCH(float, canale);
+        QFETCH(int, atteso);
+        const float colore[4] = {canale, 0.25f, canale, canale};
+        const QColor opaco = coloreFacciaVR(colore, true);
+        QCOMPARE(opaco.red(), atteso);
+        QCOMPARE(opaco.green(), 63);
+        QCOMPARE(opaco.blue(), atteso);
+        QCOMPARE(opaco.alpha(), 255);
+        QCOMPARE(coloreFacciaVR(colore, false).alpha(), atteso);
+    }
+
+    // The fuzzed document that showed it: its view is drawn, its damage after the floors
+    // told once (under the sanitizers the conversion stopped the run here).
+    void aFuzzedViewWithInfiniteColoursIsDrawn()
+    {
+        PrompterRegistra prompter;
+        auto win = std::make_unique<MainWindow>();
+        QGraphicsScene* scena = scenaVettoriale(*win);
+        QVERIFY(scena);
+        prompter.messaggi.clear();
+        for (const char* avviso : {"Record danneggiato", "Damaged printer settings", "after its floors",
+                                   "active floor 1025 is not among its 0 floors"})
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QLatin1String(avviso)));
+        QCOMPARE(apri(*win, fixturePath(QStringLiteral("fuzz/vistavettoriale/colori_infiniti.tvmc"))),
+                 CSerialize::EsitoLettura::Incompleto);
+        QCOMPARE(prompter.messaggi.size(), 1);
+        QVERIFY2(prompter.messaggi.first().contains(QStringLiteral("danneggiato dopo i piani")),
+                 qPrintable(prompter.messaggi.first()));
+        QVERIFY(!scena->items().isEmpty());
     }
 
     // A face count larger than the bytes that follow: the view is left out and the user
