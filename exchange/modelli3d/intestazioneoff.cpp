@@ -18,7 +18,8 @@ public:
                 ++m_pos;
             if (m_pos >= m_testo.size() || m_testo.at(m_pos) != '#')
                 return;
-            while (m_pos < m_testo.size() && m_testo.at(m_pos) != '\n')
+            // A comment ends at either line end, or at a NUL, as the library's own lines do.
+            while (m_pos < m_testo.size() && !fineRiga(m_testo.at(m_pos)))
                 ++m_pos;
         }
     }
@@ -44,7 +45,9 @@ public:
     qsizetype posizione() const { return m_pos; }
 
 private:
-    static bool spazio(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+    // The blanks the library skips between tokens: a form feed is not one of them.
+    static bool spazio(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    static bool fineRiga(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
     const QByteArray& m_testo;
     qsizetype m_pos = 0;

@@ -544,6 +544,12 @@ private Q_SLOTS:
             << QStringLiteral("troppi.ply") << QByteArray(testa).replace("vertex 1", "vertex 400000000") + "end_header\n0\n";
         QTest::newRow("OFF: more vertices declared than held") << QStringLiteral("troppi.off")
                                                                << QByteArray("OFF\n400000000 1 0\n0 0 0\n3 0 0 0\n");
+        // Its comment ends at a carriage return: a vertex count of six thousand million
+        // followed, which the library would have allocated.
+        QFile commentoOff(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/commento_fino_al_ritorno.off")));
+        QVERIFY(commentoOff.open(QIODevice::ReadOnly));
+        QTest::newRow("OFF: a count after a comment ended by a carriage return") << QStringLiteral("fuzz.off")
+                                                                                << commentoOff.readAll();
         QTest::newRow("PLY magic in capitals") << QStringLiteral("maiuscole.xyz123") << "PLY\n" + testa.mid(4) + "1\n";
         // A face without indices, in a mesh said to hold polygons: the library's
         // triangulation stopped the whole program on it.

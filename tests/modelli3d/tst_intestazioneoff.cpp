@@ -34,6 +34,11 @@ private slots:
         QTest::newRow("400 million vertices") << "OFF\n400000000 1 0\n" + corpo << true;
         QTest::newRow("400 million faces") << "OFF\n3 400000000 0\n" + corpo << true;
         QTest::newRow("counts past 32 bits") << "OFF\n3 99999999999 0\n" + corpo << true;
+        // The library ends a comment at a carriage return too, and reads the count after it.
+        QTest::newRow("comment ended by a carriage return") << "#\r600000000 1 0\n" + corpo << true;
+        // ... and at a NUL, where it then stops: no count for it, the header is its to refuse.
+        QTest::newRow("comment ended by a NUL") << QByteArray("#\0" "600000000 1 0\n", 16) + corpo << false;
+        QTest::newRow("comments ended by carriage returns") << "# hand made\r\r3 1 0\r" + corpo << false;
     }
 
     void contiGiudicati()
