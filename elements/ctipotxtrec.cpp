@@ -9,6 +9,7 @@
 #include "core/selezioneaccantonata.h"
 #include "core/utilitytavem.h"
 #include "core/letturagrafica.h"
+#include "elements/altezzatesto.h"
 #include "elements/documentotestosicuro.h"
 #include "elements/statotestoleggero.h"
 #include "scene/labelgraphics.h"
@@ -201,6 +202,11 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
         qCWarning(logElementi) << "CTipoTxtRec::deserialize: damaged text record" << letturaFlusso::posizione(in);
+        return;
+    }
+    // Laying out a text taller than Qt can hold would never end.
+    if (!altezzaTesto::impaginabile(html, carattere, larghezza)) {
+        letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: a text too tall to be laid out"));
         return;
     }
 

@@ -3,6 +3,7 @@
 // the safety of the HTML they carry.
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
+#include "elements/altezzatesto.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
@@ -250,6 +251,13 @@ private Q_SLOTS:
         QTest::newRow("truncated in the font") << intero.left(40);
         QTest::newRow("text longer than the stream") << writeBytes([](QDataStream& o) { o << quint32(0x7ffffff0); });
         QTest::newRow("empty") << QByteArray();
+        // Wrapped one character to a line at a font of over 16,000 pixels: Qt's layout of
+        // it would never end.
+        CampiTesto alto;
+        alto.html = QString(3000, QLatin1Char('x'));
+        alto.carattere.setPixelSize(16368);
+        alto.larghezza = 1e-300;
+        QTest::newRow("text too tall to lay out") << recordTesto(alto);
     }
     void damagedRecordChangesNothing()
     {
@@ -259,6 +267,47 @@ private Q_SLOTS:
         QVERIFY(readBytes(bytes, [&](QDataStream& in) { testo.deserialize(in); }) != QDataStream::Ok);
         QCOMPARE(testo.toPlainText(), QStringLiteral("intatto"));
         QCOMPARE(testo.rotation(), 7.0);
+    }
+
+    // The check before a text is laid out: what the panel can make passes, what would take
+    // Qt's layout beyond its reach is refused.
+    void tallestLayoutJudged_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<qreal>("punti");
+        QTest::addColumn<qreal>("larghezza");
+        QTest::addColumn<bool>("impaginabile");
+        const auto html = [](const QString& testo, qreal punti) {
+            QTextDocument documento;
+            QFont carattere;
+            carattere.setPointSizeF(punti);
+            documento.setDefaultFont(carattere);
+            documento.setPlainText(testo);
+            return documento.toHtml();
+        };
+        const QString pagina = QString(QStringLiteral("parola ")).repeated(3000);
+        QTest::newRow("a room's name") << html(QStringLiteral("Soggiorno"), 14) << 14.0 << -1.0 << true;
+        QTest::newRow("the panel's largest size, one word") << html(QStringLiteral("Garage"), 10000) << 10000.0 << -1.0 << true;
+        QTest::newRow("the same, wrapped") << html(QStringLiteral("Garage"), 10000) << 10000.0 << 0.0 << true;
+        QTest::newRow("a page wrapped at 12 points") << html(pagina, 12) << 12.0 << 500.0 << true;
+        QTest::newRow("a page wrapped at the largest size") << html(pagina, 10000) << 10000.0 << 500.0 << false;
+        QTest::newRow("a thousand paragraphs at the largest size")
+            << html(QString(QStringLiteral("a\n")).repeated(1000), 10000) << 10000.0 << -1.0 << false;
+        QTest::newRow("a size named by the HTML") << QStringLiteral("<p style=\"font-size:9000pt\">%1</p>").arg(pagina)
+                                                  << 12.0 << 500.0 << false;
+        QTest::newRow("the same size in pixels") << QStringLiteral("<p style=\"font-size:12000px\">%1</p>").arg(pagina)
+                                                 << 12.0 << 500.0 << false;
+    }
+
+    void tallestLayoutJudged()
+    {
+        QFETCH(QString, html);
+        QFETCH(qreal, punti);
+        QFETCH(qreal, larghezza);
+        QFETCH(bool, impaginabile);
+        QFont carattere;
+        carattere.setPointSizeF(punti);
+        QCOMPARE(altezzaTesto::impaginabile(html, carattere, larghezza), impaginabile);
     }
 
     void copiesTruncateThePointSizeAndClonesKeepIt()

@@ -1,0 +1,86 @@
+#include "elements/altezzatesto.h"
+
+#include <QStringView>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Half the height at which the layout stops ending.
+constexpr qreal kAltezzaMassima = 1 << 22;
+// A line's height over its font's pixel size, with room for the tallest families.
+constexpr qreal kInterlinea = 1.5;
+// Points to pixels at the layout's usual resolution.
+constexpr qreal kPixelPerPunto = 96.0 / 72.0;
+
+qreal pixel(const QFont& carattere)
+{
+    if (carattere.pixelSize() > 0)
+        return carattere.pixelSize();
+    if (carattere.pointSizeF() > 0 || std::isnan(carattere.pointSizeF()))
+        return carattere.pointSizeF() * kPixelPerPunto;
+    return QFont().pointSizeF() * kPixelPerPunto;
+}
+
+// The largest "font-size:" the HTML's styles name, in pixels (0 with none): points and
+// pixels as they are, other units as multiples of `base`.
+qreal dimensioneMassimaStili(const QString& html, qreal base)
+{
+    static const QLatin1String kChiave("font-size:");
+    const QStringView testo(html);
+    qreal massima = 0;
+    for (qsizetype i = testo.indexOf(kChiave, 0, Qt::CaseInsensitive); i >= 0;
+         i = testo.indexOf(kChiave, i + 1, Qt::CaseInsensitive)) {
+        qsizetype inizio = i + kChiave.size();
+        while (inizio < testo.size() && testo.at(inizio).isSpace())
+            ++inizio;
+        qsizetype fine = inizio;
+        while (fine < testo.size() && (testo.at(fine).isDigit() || testo.at(fine) == u'.'))
+            ++fine;
+        bool letto = false;
+        const qreal valore = testo.sliced(inizio, fine - inizio).toDouble(&letto);
+        if (!letto)
+            continue;
+        const QStringView unita = testo.sliced(fine);
+        if (unita.startsWith(u"pt", Qt::CaseInsensitive))
+            massima = std::max(massima, valore * kPixelPerPunto);
+        else if (unita.startsWith(u"px", Qt::CaseInsensitive))
+            massima = std::max(massima, valore);
+        else
+            massima = std::max(massima, valore * base);
+    }
+    return massima;
+}
+
+} // namespace
+
+namespace altezzaTesto {
+
+bool impaginabile(const QString& html, const QFont& carattere, qreal larghezza)
+{
+    // Characters outside the tags, and what can open a paragraph or break a line.
+    qsizetype visibili = 0;
+    qsizetype aCapo = 1;
+    bool inTag = false;
+    for (const QChar c : html) {
+        if (c == u'<') {
+            inTag = true;
+            ++aCapo;
+        } else if (c == u'>') {
+            inTag = false;
+        } else if (c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            ++aCapo;
+            visibili += inTag ? 0 : 1;
+        } else if (!inTag) {
+            ++visibili;
+        }
+    }
+    const qreal base = pixel(carattere);
+    const qreal riga = std::max(base, dimensioneMassimaStili(html, base)) * kInterlinea;
+    const qreal righe = qreal(aCapo) + (larghezza >= 0 ? qreal(visibili) : 0);
+    const qreal altezza = righe * riga;
+    return std::isfinite(altezza) && altezza <= kAltezzaMassima;
+}
+
+} // namespace altezzaTesto

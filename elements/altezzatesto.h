@@ -1,0 +1,21 @@
+// How tall a text could be laid out, judged before Qt lays it out. Qt's text layout works
+// in fixed point and never ends on a document much taller than 2^23 pixels (a few hundred
+// lines of the largest fonts a text may have, or thousands of characters wrapped one to a
+// line): a text read from a file that could reach that is refused instead.
+#ifndef ALTEZZATESTO_H
+#define ALTEZZATESTO_H
+
+#include <QFont>
+#include <QString>
+
+namespace altezzaTesto {
+
+// Whether `html`, with `carattere` as its font and wrapped at `larghezza` (negative: not
+// wrapped), stays well inside what the layout can hold even at its tallest: every
+// character on a line of its own when it wraps, every paragraph and line break a line
+// when it does not, each line as high as the largest font the text names.
+bool impaginabile(const QString& html, const QFont& carattere, qreal larghezza);
+
+} // namespace altezzaTesto
+
+#endif // ALTEZZATESTO_H
