@@ -119,6 +119,7 @@ QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile)
     const QString rigaSbagliata = trPly("Il file PLY è danneggiato: la riga %1 della sua intestazione non è valida.");
     QList<Elemento> elementi;
     bool binario = false;
+    bool formatoLetto = false;
     bool formatoNoto = false;
     qsizetype inizio = inizioPrimaRiga(testa);
     for (int numero = 1;; ++numero) {
@@ -140,11 +141,16 @@ QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile)
             // nothing to read
         } else if (chiave == "end_header") {
             break;
-        } else if (chiave == "format") {
+        } else if (chiave == "format" && !formatoLetto) {
+            // The library takes the first format line; it passes over any later one as
+            // over any line it does not know.
+            formatoLetto = true;
             valida = p.size() >= 2;
             formatoNoto = valida && (p.at(1) == "ascii" || p.at(1) == "binary_little_endian"
                                      || p.at(1) == "binary_big_endian");
             binario = formatoNoto && p.at(1) != "ascii";
+        } else if (chiave == "format") {
+            // nothing to read
         } else if (chiave == "element") {
             Elemento e;
             valida = p.size() >= 3 && leggiConteggio(p.at(2), e.quanti);

@@ -550,6 +550,11 @@ private Q_SLOTS:
         QVERIFY(commentoOff.open(QIODevice::ReadOnly));
         QTest::newRow("OFF: a count after a comment ended by a carriage return") << QStringLiteral("fuzz.off")
                                                                                 << commentoOff.readAll();
+        // A second format line, which the library passes over, hid the count of an element
+        // named by digits from the check.
+        QFile secondoFormato(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/secondo_formato.ply")));
+        QVERIFY(secondoFormato.open(QIODevice::ReadOnly));
+        QTest::newRow("PLY: a count behind a second format line") << QStringLiteral("fuzz.ply") << secondoFormato.readAll();
         QTest::newRow("PLY magic in capitals") << QStringLiteral("maiuscole.xyz123") << "PLY\n" + testa.mid(4) + "1\n";
         // A face without indices, in a mesh said to hold polygons: the library's
         // triangulation stopped the whole program on it.

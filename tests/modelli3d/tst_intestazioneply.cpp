@@ -94,6 +94,11 @@ private slots:
                                           << QStringLiteral("riga 5 ");
         QTest::newRow("binary: the face left out") << binario << binario.size() + 3 * 12
                                                 << QStringLiteral("più dati");
+        // The library takes the first format line and passes over later ones.
+        QTest::newRow("a later format line the library passes over")
+            << QByteArray(testo).replace("vertex 3", "vertex 400000000").replace("element face", "format quux\nelement face")
+                   + "0 0 0\n"
+            << qint64(-1) << QStringLiteral("più dati");
         QTest::newRow("count beyond any number") << QByteArray(testo).replace("face 1", "face 999999999999999999999999")
                                                  << qint64(-1) << QStringLiteral("più dati");
     }
