@@ -514,59 +514,49 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QByteArray>("contenuto");
+        // Inputs the fuzzer found faults with; their rows name the file "fuzz.*".
+        const auto daFuzz = [](const char* nome) {
+            return contenuto(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/") + QLatin1String(nome)));
+        };
         QTest::newRow("missing file") << QString() << QByteArray();
         QTest::newRow("empty") << QStringLiteral("vuoto.obj") << QByteArray();
         QTest::newRow("unknown kind") << QStringLiteral("strano.xyz123") << QByteArray("what is this\n");
         QTest::newRow("broken COLLADA") << QStringLiteral("rotto.dae") << contenuto(nodiAnnidati()).left(400);
         // PLY headers the model library would read forever: refused before it reads them.
-        QFile trovato(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/intestazione_senza_fine.ply")));
-        QVERIFY(trovato.open(QIODevice::ReadOnly));
-        QTest::newRow("PLY: end_header run into the data") << QStringLiteral("fuzz.ply") << trovato.readAll();
+        QTest::newRow("PLY: end_header run into the data") << QStringLiteral("fuzz.ply") << daFuzz("intestazione_senza_fine.ply");
         const QByteArray testa("ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\n");
         QTest::newRow("PLY: no end_header") << QStringLiteral("senza.ply") << testa + "1\n";
         QTest::newRow("PLY: end_header in a comment") << QStringLiteral("commento.ply")
                                                       << "ply\ncomment end_header\n" + testa.mid(4) + "1\n";
         QTest::newRow("PLY content under another name") << QStringLiteral("travestito.xyz123") << testa + "end_headerX";
-        QFile gltf(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/gltf_binario_troncato.gltf")));
-        QVERIFY(gltf.open(QIODevice::ReadOnly));
-        QTest::newRow("glTF: broken scene") << QStringLiteral("fuzz.gltf") << gltf.readAll();
-        QFile plyInGltf(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/ply_in_gltf_senza_fine.gltf")));
-        QVERIFY(plyInGltf.open(QIODevice::ReadOnly));
+        QTest::newRow("glTF: broken scene") << QStringLiteral("fuzz.gltf") << daFuzz("gltf_binario_troncato.gltf");
         QTest::newRow("PLY header glued to its next word, named glTF") << QStringLiteral("fuzz.gltf")
-                                                                      << plyInGltf.readAll();
-        QFile listaSenzaTipi(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/lista_senza_tipi.ply")));
-        QVERIFY(listaSenzaTipi.open(QIODevice::ReadOnly));
-        QTest::newRow("PLY: a list property without its types") << QStringLiteral("fuzz.ply") << listaSenzaTipi.readAll();
-        QFile conteggioNelNome(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/conteggio_nel_nome.ply")));
-        QVERIFY(conteggioNelNome.open(QIODevice::ReadOnly));
-        QTest::newRow("PLY: a count hidden in an element's name") << QStringLiteral("fuzz.ply") << conteggioNelNome.readAll();
+                                                                      << daFuzz("ply_in_gltf_senza_fine.gltf");
+        QTest::newRow("PLY: a list property without its types") << QStringLiteral("fuzz.ply") << daFuzz("lista_senza_tipi.ply");
+        QTest::newRow("PLY: a count hidden in an element's name") << QStringLiteral("fuzz.ply") << daFuzz("conteggio_nel_nome.ply");
         QTest::newRow("PLY: more vertices declared than held")
             << QStringLiteral("troppi.ply") << QByteArray(testa).replace("vertex 1", "vertex 400000000") + "end_header\n0\n";
         QTest::newRow("OFF: more vertices declared than held") << QStringLiteral("troppi.off")
                                                                << QByteArray("OFF\n400000000 1 0\n0 0 0\n3 0 0 0\n");
         // Its comment ends at a carriage return: a vertex count of six thousand million
         // followed, which the library would have allocated.
-        QFile commentoOff(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/commento_fino_al_ritorno.off")));
-        QVERIFY(commentoOff.open(QIODevice::ReadOnly));
         QTest::newRow("OFF: a count after a comment ended by a carriage return") << QStringLiteral("fuzz.off")
-                                                                                << commentoOff.readAll();
+                                                                                << daFuzz("commento_fino_al_ritorno.off");
         // A second format line, which the library passes over, hid the count of an element
         // named by digits from the check.
-        QFile secondoFormato(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/secondo_formato.ply")));
-        QVERIFY(secondoFormato.open(QIODevice::ReadOnly));
-        QTest::newRow("PLY: a count behind a second format line") << QStringLiteral("fuzz.ply") << secondoFormato.readAll();
+        QTest::newRow("PLY: a count behind a second format line") << QStringLiteral("fuzz.ply") << daFuzz("secondo_formato.ply");
         QTest::newRow("PLY magic in capitals") << QStringLiteral("maiuscole.xyz123") << "PLY\n" + testa.mid(4) + "1\n";
         // A face without indices, in a mesh said to hold polygons: the library's
         // triangulation stopped the whole program on it.
-        QFile senzaIndici(tavemtest::fixturePath(QStringLiteral("fuzz/modello3d/facce_in_tipi_sbagliati.ply")));
-        QVERIFY(senzaIndici.open(QIODevice::ReadOnly));
-        QTest::newRow("PLY: a face without indices") << QStringLiteral("fuzz.ply") << senzaIndici.readAll();
+        QTest::newRow("PLY: a face without indices") << QStringLiteral("fuzz.ply") << daFuzz("facce_in_tipi_sbagliati.ply");
     }
 
     void fileIlleggibileDettoSenzaAggiungere()
     {
         QFETCH(QString, nome);
         QFETCH(QByteArray, contenuto);
+        if (nome.startsWith(QLatin1String("fuzz.")))
+            QVERIFY2(!contenuto.isEmpty(), "fixture missing");
         QTemporaryDir cartella;
         const QString file = nome.isEmpty() ? cartella.filePath(QStringLiteral("non_esiste.obj"))
                                             : scriviModello(cartella, nome, contenuto);
