@@ -8,6 +8,7 @@
 #include "elements/ctipomeshrec.h"
 #include "elements/tipotrymesh.h"
 #include "exchange/modelli3d/controllomodello3d.h"
+#include "exchange/modelli3d/lettoredelformato.h"
 #include "exchange/dialogs/dialogimport3dmodel.h"
 
 #include <QCoreApplication>
@@ -316,6 +317,11 @@ bool importaModello3D(MainWindow* win, const QString& file, const OpzioniImportM
         return false;
     }
     Assimp::Importer importer;
+    const QString formato = difettoFormato(importer, file);
+    if (!formato.isEmpty()) {
+        utility::alertMessage(formato);
+        return false;
+    }
     importer.SetPropertyInteger(AI_CONFIG_PP_SLM_VERTEX_LIMIT, kLimiteSplitMesh);
     importer.SetPropertyInteger(AI_CONFIG_PP_SLM_TRIANGLE_LIMIT, kLimiteSplitMesh);
     const unsigned passi = kPassiLettura | (opzioni.ottimizza ? aiProcess_OptimizeMeshes : 0u);

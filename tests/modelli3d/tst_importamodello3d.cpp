@@ -545,6 +545,12 @@ private Q_SLOTS:
         // A second format line, which the library passes over, hid the count of an element
         // named by digits from the check.
         QTest::newRow("PLY: a count behind a second format line") << QStringLiteral("fuzz.ply") << daFuzz("secondo_formato.ply");
+        // Two readers claim glTF and both turn these down: the library would then try all
+        // its readers on the content, and its OpenGEX reader read past its buffer on the
+        // fuzzed one. Neither is read by another format's reader.
+        QTest::newRow("OpenGEX-like content named glTF") << QStringLiteral("fuzz.gltf") << daFuzz("opengex_come_gltf.gltf");
+        QTest::newRow("a sound OFF named glTF")
+            << QStringLiteral("triangolo.gltf") << QByteArray("OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n");
         QTest::newRow("PLY magic in capitals") << QStringLiteral("maiuscole.xyz123") << "PLY\n" + testa.mid(4) + "1\n";
         // A face without indices, in a mesh said to hold polygons: the library's
         // triangulation stopped the whole program on it.
