@@ -163,9 +163,9 @@ public:
 private:
     int m_precedente;
 };
-}
 
-bool leggiPixmap(QDataStream& in, QPixmap& pixmap)
+// The marker before a picture: false on damage, `nulla` for a null picture.
+bool leggiMarcatore(QDataStream& in, bool& nulla)
 {
     if (in.status() != QDataStream::Ok)
         return false;
@@ -175,7 +175,27 @@ bool leggiPixmap(QDataStream& in, QPixmap& pixmap)
         letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: picture cut short"));
         return false;
     }
-    if (marcatore == 0) {
+    nulla = marcatore == 0;
+    return true;
+}
+}
+
+bool saltaPixmap(QDataStream& in)
+{
+    bool nulla = false;
+    if (!leggiMarcatore(in, nulla))
+        return false;
+    QByteArray png;
+    TestaPng testa;
+    return nulla || leggiBlocchi(in, png, testa);
+}
+
+bool leggiPixmap(QDataStream& in, QPixmap& pixmap)
+{
+    bool nulla = false;
+    if (!leggiMarcatore(in, nulla))
+        return false;
+    if (nulla) {
         pixmap = QPixmap();
         return true;
     }

@@ -20,6 +20,10 @@ namespace letturaImmagine {
 // the stream then stands wherever the check stopped.
 bool leggiPixmap(QDataStream& in, QPixmap& pixmap);
 
+// Takes a pixmap written the same way off the stream without decoding it, for a picture
+// the reader does not use: the same checks of its chunks, the same damage reported.
+bool saltaPixmap(QDataStream& in);
+
 }
 
 #endif // LETTURAIMMAGINE_H

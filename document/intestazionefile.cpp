@@ -31,13 +31,10 @@ IntestazioneFile::Esito IntestazioneFile::leggi(QDataStream& in, qint32& serie)
     in >> conAnteprima;
     if (in.status() != QDataStream::Ok || conAnteprima > 1)
         return kNonTavem;
-    if (conAnteprima) {
-        // The preview is not used; it is read through the guarded picture reader, which
-        // takes the same marker and PNG data an image is written as.
-        QPixmap anteprima;
-        if (!letturaImmagine::leggiPixmap(in, anteprima))
-            return kNonTavem;
-    }
+    // The preview is not used: it is only taken off the stream, chunk by chunk, as the
+    // guarded picture reader takes the same marker and PNG data an image is written as.
+    if (conAnteprima && !letturaImmagine::saltaPixmap(in))
+        return kNonTavem;
     qint32 magico = 0, letta = 0;
     in >> magico;
     if (in.status() != QDataStream::Ok || magico != CSerialize::kNumeroMagico)

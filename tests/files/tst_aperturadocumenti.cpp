@@ -294,6 +294,39 @@ private slots:
         QVERIFY(win->listaFileRecenti.isEmpty());
     }
 
+    // The preview is not used when a document opens: a document whose picture data no
+    // longer matches its checksum opens whole, untold.
+    void aDamagedPreviewDoesNotStopTheOpening()
+    {
+        PrompterAperture prompter;
+        QTemporaryDir cartella;
+        const QString intero = cartella.filePath(QStringLiteral("intero.tvmc"));
+        QList<QList<int>> tipiSalvati;
+        qsizetype magico = 0;
+        {
+            auto sorgente = nuovaFinestra(prompter);
+            disegna(*sorgente, QStringLiteral("Soppalco"));
+            prompter.nomeDaSalvare = intero;
+            esegui(sorgente->ui->actionSalva_col_nome);
+            tipiSalvati = tipiPerPiano(*sorgente);
+        }
+        QByteArray bytes = contenuto(intero);
+        magico = inizioMagico(bytes);
+        const qsizetype datiImmagine = bytes.indexOf("IDAT") + 4;
+        QVERIFY(datiImmagine > 4 && datiImmagine < magico);
+        bytes[datiImmagine] = char(bytes.at(datiImmagine) ^ 0x55);
+        const QString danneggiato = cartella.filePath(QStringLiteral("anteprima.tvmc"));
+        QVERIFY(scrivi(danneggiato, bytes));
+
+        auto win = nuovaFinestra(prompter);
+        prompter.messaggi.clear();
+        prompter.nomeDaAprire = danneggiato;
+        esegui(win->ui->actionApri);
+        QCOMPARE(prompter.messaggi, QStringList());
+        QCOMPARE(tipiPerPiano(*win), tipiSalvati);
+        QCOMPARE(win->m_documentFileName, danneggiato);
+    }
+
     void damagedAfterTheFloors_data()
     {
         // Bytes kept of what follows the floors, as a share of it; -1: all but the last byte.
