@@ -63,7 +63,11 @@ namespace ambienteFuzz {
 void avvia(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    s_casa = new QTemporaryDir;
+    // Every input that a reader takes from a file is written there first: in memory, where
+    // the system has a folder for it, a write and its truncation cost no disk journal.
+    const QDir memoria(QStringLiteral("/dev/shm"));
+    s_casa = memoria.exists() ? new QTemporaryDir(memoria.filePath(QStringLiteral("tavemfuzz-XXXXXX")))
+                              : new QTemporaryDir;
     if (!s_casa->isValid()) {
         std::fprintf(stderr, "cannot create a temporary folder for the harness\n");
         std::exit(2);
