@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
 #include "core/prompter.h"
+#include "elements/altezzatesto.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
@@ -143,7 +144,7 @@ void DialogScalaDisegno::recalulateDimensionFont()
                 QFont font = testo->font();
                 const qreal p = font.pointSizeF();
                 testo->setTransform(scalata(t, f / s));
-                font.setPointSizeF(p * s / f);
+                font.setPointSizeF(altezzaTesto::puntiImpaginabili(p * s / f));
                 testo->setFont(font);
                 if (scena)
                     scena->changeFontItem(testo, font);

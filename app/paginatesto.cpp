@@ -5,6 +5,7 @@
 // text, the template of new ones.
 #include "app/paginatesto.h"
 
+#include "elements/altezzatesto.h"
 #include "app/mainwindow.h"
 
 #include "app/campopannello.h"
@@ -13,6 +14,7 @@
 #include "commands/comanditesto.h"
 #include "core/globaliunit.h"
 #include "core/prompter.h"
+#include "elements/altezzatesto.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/scene.h"
 
@@ -29,7 +31,7 @@ namespace {
 
 // The sizes a text takes, in points: above nothing, and short of sizes the font engine
 // can no longer turn into pixels.
-constexpr qreal kPuntiTestoMinimi = 0.001;
+constexpr qreal kPuntiTestoMinimi = altezzaTesto::kPuntiMinimi;
 constexpr qreal kPuntiTestoMassimi = 10000;
 // What one press of the size buttons adds or takes away.
 constexpr qreal kPassoPuntiTesto = 1;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -23,13 +24,18 @@ qreal pixel(const QFont& carattere)
     return QFont().pointSizeF() * kPixelPerPunto;
 }
 
-// The largest "font-size:" the HTML's styles name, in pixels (0 with none): points and
-// pixels as they are, other units as multiples of `base`.
-qreal dimensioneMassimaStili(const QString& html, qreal base)
+struct DimensioniStili {
+    qreal massima = 0;
+    qreal minima = std::numeric_limits<qreal>::infinity();
+};
+
+// The largest and smallest "font-size:" the HTML's styles name, in pixels (0 and infinity
+// with none): points and pixels as they are, other units as multiples of `base`.
+DimensioniStili dimensioniStili(const QString& html, qreal base)
 {
     static const QLatin1String kChiave("font-size:");
     const QStringView testo(html);
-    qreal massima = 0;
+    DimensioniStili dimensioni;
     for (qsizetype i = testo.indexOf(kChiave, 0, Qt::CaseInsensitive); i >= 0;
          i = testo.indexOf(kChiave, i + 1, Qt::CaseInsensitive)) {
         qsizetype inizio = i + kChiave.size();
@@ -43,19 +49,25 @@ qreal dimensioneMassimaStili(const QString& html, qreal base)
         if (!letto)
             continue;
         const QStringView unita = testo.sliced(fine);
+        qreal px = valore * base;
         if (unita.startsWith(u"pt", Qt::CaseInsensitive))
-            massima = std::max(massima, valore * kPixelPerPunto);
+            px = valore * kPixelPerPunto;
         else if (unita.startsWith(u"px", Qt::CaseInsensitive))
-            massima = std::max(massima, valore);
-        else
-            massima = std::max(massima, valore * base);
+            px = valore;
+        dimensioni.massima = std::max(dimensioni.massima, px);
+        dimensioni.minima = std::min(dimensioni.minima, px);
     }
-    return massima;
+    return dimensioni;
 }
 
 } // namespace
 
 namespace altezzaTesto {
+
+qreal puntiImpaginabili(qreal punti)
+{
+    return std::max(punti, kPuntiMinimi);
+}
 
 bool impaginabile(const QString& html, const QFont& carattere, qreal larghezza)
 {
@@ -77,7 +89,12 @@ bool impaginabile(const QString& html, const QFont& carattere, qreal larghezza)
         }
     }
     const qreal base = pixel(carattere);
-    const qreal riga = std::max(base, dimensioneMassimaStili(html, base)) * kInterlinea;
+    const DimensioniStili stili = dimensioniStili(html, base);
+    // A font in pixels has at least one; NaN fails the comparison too.
+    const qreal minima = kPuntiMinimi * kPixelPerPunto;
+    if (!(base >= minima) || !(stili.minima >= minima))
+        return false;
+    const qreal riga = std::max(base, stili.massima) * kInterlinea;
     const qreal righe = qreal(aCapo) + (larghezza >= 0 ? qreal(visibili) : 0);
     const qreal altezza = righe * riga;
     return std::isfinite(altezza) && altezza <= kAltezzaMassima;

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
+#include "elements/altezzatesto.h"
 #include "elements/ctipotxtrec.h"
 #include "exchange/dxfimport/contestoimportazione.h"
 #include "exchange/dxfimport/elementoimportato.h"
@@ -48,7 +49,7 @@ QFont carattereImportato(const QString& famiglia, bool grassetto, bool corsivo, 
     QFont carattere(famiglia.isEmpty() ? QString::fromLatin1(kFamigliaRiserva) : famiglia);
     carattere.setWeight(grassetto ? QFont::Bold : QFont::Normal);
     carattere.setItalic(corsivo);
-    carattere.setPointSizeF(puntiCarattereImportato(altezza, scala));
+    carattere.setPointSizeF(altezzaTesto::puntiImpaginabili(puntiCarattereImportato(altezza, scala)));
     return carattere;
 }
 

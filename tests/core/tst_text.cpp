@@ -297,6 +297,11 @@ private Q_SLOTS:
                                                   << 12.0 << 500.0 << false;
         QTest::newRow("the same size in pixels") << QStringLiteral("<p style=\"font-size:12000px\">%1</p>").arg(pagina)
                                                  << 12.0 << 500.0 << false;
+        QTest::newRow("the smallest size laid out") << html(pagina, altezzaTesto::kPuntiMinimi)
+                                                    << altezzaTesto::kPuntiMinimi << 500.0 << true;
+        QTest::newRow("a font the engine has no pixel for") << QStringLiteral("Soggiorno") << 1e-300 << 50.0 << false;
+        QTest::newRow("a size below it named by the HTML")
+            << QStringLiteral("<p style=\"font-size:0.01pt\">Soggiorno</p>") << 12.0 << -1.0 << false;
     }
 
     void tallestLayoutJudged()
