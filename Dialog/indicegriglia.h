@@ -22,7 +22,8 @@ public:
 private:
     static constexpr int kMaxCelle = 256;
     bool celle(const QRectF& r, int& x0, int& y0, int& x1, int& y1) const;
-    static qint64 chiave(int x, int y) { return (qint64(x) << 32) ^ qint64(quint32(y)); }
+    // Both coordinates' bits side by side; shifted unsigned, as a negative one may not be.
+    static qint64 chiave(int x, int y) { return qint64((quint64(quint32(x)) << 32) | quint64(quint32(y))); }
 
     qreal m_lato = 1;
     int m_numero = 0;

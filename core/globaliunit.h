@@ -126,7 +126,9 @@ enum TipoComputazione {
 };
 constexpr int kNumTipiComputazione = 13;
 
-enum TipoMatOsp {
+// Of a fixed underlying type: a stored kind this version does not know (a later one's)
+// is kept as the number it is, rendered as obj, and written back unchanged.
+enum TipoMatOsp : int {
     OBJ = 0, METAL, GLASS, LUMINOUS, THINGLASS, ALLOY, CARPAINT, METALLICPAINT, PRINCIPLED
 };
 enum TipoMetalOsp { ARGENTO = 0, ALLUMINIO, ORO, CROMO, RAME };
