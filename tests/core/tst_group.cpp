@@ -731,7 +731,7 @@ private Q_SLOTS:
         segmento(disegno, QLineF(0, 0, 10, 0));
         segmento(disegno, QLineF(0, 5, 10, 5));
         disegno->setBoundingRect(disegno->calculateBoundingBox());
-        fill->oggetto = disegno;
+        fill->adottaDisegno(disegno);
         fill->offsetIniX = 1;
         fill->offsetIniY = 2;
         fill->offsetTasselloX = 3;
@@ -800,8 +800,8 @@ private Q_SLOTS:
         segmento(db, QLineF(0, 0, 10, 0));
         da->setBoundingRect(QRectF(0, 0, 10, 1));
         db->setBoundingRect(QRectF(0, 0, 10 + 1e-14, 1));
-        a.oggetto = da;
-        b.oggetto = db;
+        a.adottaDisegno(da);
+        b.adottaDisegno(db);
         QVERIFY(a == b);
         segmento(db, QLineF(0, 0, 1, 0));
         QVERIFY(!(a == b));

@@ -795,7 +795,7 @@ CTipoTasselloFill* tassello(MainWindow& w, const QString& nome)
 {
     auto* fill = new CTipoTasselloFill(&w);
     fill->setNomeFill(nome);
-    fill->oggetto = new CTipoObjRec(nullptr, &w);
+    fill->adottaDisegno(new CTipoObjRec(nullptr, &w));
     fill->offsetIniX = 1.5;
     fill->offsetTasselloY = -2;
     fill->coeffDefX = 2;
