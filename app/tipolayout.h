@@ -5,12 +5,12 @@
 #define TIPOLAYOUT_H
 
 #include <QObject>
+#include <QPicture>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QVector>
 
-class QPicture;
 class CTipoLucRec;
 class PictureGraphicsItem;
 class TipoLayoutPiano;
@@ -39,7 +39,7 @@ public:
 
     CTipoLucRec* piano = nullptr;
     PictureGraphicsItem* mypicture = nullptr;  // its picture in the print-layout window
-    QPicture* myOldPic = nullptr;
+    QPicture myOldPic;                         // the recording raster printing puts back (null: none)
     QPointF offset;                            // position on the sheet
     qreal scala = 0;                           // scale denominator
     QString path;                              // empty: a floor of this document

@@ -46,7 +46,7 @@ void DialogAggiungiPianoImpaginazione::on_buttonBox_accepted()
 
     const QPicture registrazione = elencoPiani::registra(win, piano, a);
     auto* picture = new PictureGraphicsItem;
-    picture->setPicture(new QPicture(registrazione));
+    picture->setPicture(registrazione);
     const QRectF r = picture->sceneBoundingRect();
     picture->setPos(-r.left() * a, -r.bottom() * a);
     picture->setMyDocument(win);

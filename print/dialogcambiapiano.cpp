@@ -42,9 +42,7 @@ void DialogCambiaPiano::on_buttonBox_accepted()
         return;
     CTipoLucRec* piano = win->mainHdl.at(indicePianoScelto);
     const QPicture registrazione = elencoPiani::registra(win, piano, p->scale());
-    QPicture* vecchia = p->picture();
-    p->setPicture(new QPicture(registrazione));
-    delete vecchia;
+    p->setPicture(registrazione);
     if (TipoLayoutPiano* posto = p->layoutPiano()) {
         posto->piano = piano;
         posto->indexPiano = indicePianoScelto;

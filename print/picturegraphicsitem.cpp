@@ -23,7 +23,7 @@ PictureGraphicsItem::PictureGraphicsItem(QGraphicsItem* parent)
 {
 }
 
-void PictureGraphicsItem::setPicture(QPicture* picture)
+void PictureGraphicsItem::setPicture(const QPicture& picture)
 {
     prepareGeometryChange();
     m_picture = picture;
@@ -31,12 +31,12 @@ void PictureGraphicsItem::setPicture(QPicture* picture)
 
 QRectF PictureGraphicsItem::boundingRect() const
 {
-    return m_picture ? QRectF(m_picture->boundingRect()) : QRectF();
+    return m_picture.isNull() ? QRectF() : QRectF(m_picture.boundingRect());
 }
 
 void PictureGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (!m_picture)
+    if (m_picture.isNull())
         return;
     const QRectF area = boundingRect();
     MainWindow* win = myDocument();
@@ -45,7 +45,8 @@ void PictureGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsIte
     painter->save();
     painter->setTransform(QTransform::fromScale(1.0 / scalaStampa, 1.0 / scalaStampa), true);
     painter->setRenderHint(QPainter::Antialiasing, true);
-    m_picture->play(painter);
+    // Playing is not const; a shared copy plays the same recording.
+    QPicture(m_picture).play(painter);
 
     // The floor's axes are drawn only where they cross the recorded area.
     if (m_mostraAssi) {

@@ -7,11 +7,11 @@
 #define PICTUREGRAPHICSITEM_H
 
 #include <QGraphicsItem>
+#include <QPicture>
 
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 
-class QPicture;
 class TipoLayoutPiano;
 
 class PictureGraphicsItem : public CTipiElementi, public QGraphicsItem
@@ -29,9 +29,10 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-    // The recording shown; the item does not own it.
-    QPicture* picture() const { return m_picture; }
-    void setPicture(QPicture* picture);
+    // The recording shown (null: none). Recordings are implicitly shared: the item and its
+    // placement's kept recording may be one.
+    const QPicture& picture() const { return m_picture; }
+    void setPicture(const QPicture& picture);
     bool mostraAssi() const { return m_mostraAssi; }
     void setMostraAssi(bool mostra) { m_mostraAssi = mostra; }
     qreal scalaRiferimento() const { return m_scalaRiferimento; }
@@ -50,7 +51,7 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
-    QPicture* m_picture = nullptr;
+    QPicture m_picture;
     bool m_mostraAssi = true;
     qreal m_scalaRiferimento = kScalaRiferimentoDefault;
     TipoLayoutPiano* m_layoutPiano = nullptr;

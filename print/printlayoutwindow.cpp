@@ -158,7 +158,7 @@ TipoLayout* PrintLayoutWindow::tavolaCorrente() const
     return i >= 0 && i < m_mainWin->layoutList.size() ? m_mainWin->layoutList.at(i) : nullptr;
 }
 
-QPicture* PrintLayoutWindow::registraPiano(CTipoLucRec* piano, qreal scala)
+QPicture PrintLayoutWindow::registraPiano(CTipoLucRec* piano, qreal scala)
 {
     // The recording moves the floor out of the drawing's scene and back. Items not yet
     // in the scene's index are taken out of it one list search each, which costs the
@@ -167,7 +167,7 @@ QPicture* PrintLayoutWindow::registraPiano(CTipoLucRec* piano, qreal scala)
         disegno->items(QRectF(0, 0, 1, 1));
     // Element painters read the print scale while they are recorded.
     m_mainWin->setScalaStampa(scala / m_pixelCm);
-    auto* registrazione = new QPicture(utility::pictureFromObject(piano, m_mainWin->getScene(), 1.0, 1.0));
+    const QPicture registrazione = utility::pictureFromObject(piano, m_mainWin->getScene(), 1.0, 1.0);
     m_mainWin->setScalaStampa(1);
     return registrazione;
 }
@@ -249,10 +249,7 @@ void PrintLayoutWindow::aggiornaTavola(int indice)
         if (!piazzamento || !piazzamento->mypicture)
             continue;
         // Only one earlier recording is kept: the one raster printing puts back.
-        QPicture* attuale = piazzamento->mypicture->picture();
-        if (piazzamento->myOldPic != attuale)
-            delete piazzamento->myOldPic;
-        piazzamento->myOldPic = attuale;
+        piazzamento->myOldPic = piazzamento->mypicture->picture();
     }
     for (PictureGraphicsItem* p : m_scene->pictures())
         m_scene->removeItem(p);
@@ -279,15 +276,9 @@ void PrintLayoutWindow::aggiornaPiano(TipoLayoutPiano* piazzamento, qreal scala,
     PictureGraphicsItem* picture = piazzamento ? piazzamento->mypicture : nullptr;
     if (!picture || scala <= 0)
         return;
-    QPicture* precedente = picture->picture();
-    picture->setPicture(nullptr);
-    // A recording that aggiornaTavola did not keep has no other owner.
-    if (precedente && precedente != piazzamento->myOldPic)
-        delete precedente;
     const qreal a = m_pixelCm / scala;
-    QPicture* registrazione = piazzamento->piano ? registraPiano(piazzamento->piano, scala) : new QPicture;
     picture->setIndexPiano(indicePiano);
-    picture->setPicture(registrazione);
+    picture->setPicture(piazzamento->piano ? registraPiano(piazzamento->piano, scala) : QPicture());
     picture->setMyDocument(m_mainWin);
     picture->setScale(a);
     picture->setScalaRiferimento(scala);
@@ -375,7 +366,7 @@ void PrintLayoutWindow::duplicaTavola(const QString& nome, int indiceSorgente)
         picture->setScale(modello->scale());
         picture->setScalaRiferimento(modello->scalaRiferimento());
         picture->setPicture(origine->piano ? registraPiano(origine->piano, modello->scalaRiferimento())
-                                           : new QPicture);
+                                           : QPicture());
         auto* piazzamento = new TipoLayoutPiano(m_mainWin);
         piazzamento->piano = origine->piano;
         piazzamento->indexPiano = origine->indexPiano;

@@ -117,7 +117,7 @@ private:
     // The selected pictures of the preview.
     QList<PictureGraphicsItem*> pictureSelezionate() const;
     // Records `piano` into a new picture at 1:`scala`.
-    QPicture* registraPiano(CTipoLucRec* piano, qreal scala);
+    QPicture registraPiano(CTipoLucRec* piano, qreal scala);
     // The commands that open the floor placement dialogs.
     void apriAggiungiPiano();
     void apriCambiaPiano(PictureGraphicsItem* picture);

@@ -263,13 +263,10 @@ void PrintLayoutWindow::printRaster()
         if (tavola) {
             for (TipoLayoutPiano* piazzamento : std::as_const(tavola->layoutPiano)) {
                 PictureGraphicsItem* picture = piazzamento ? piazzamento->mypicture : nullptr;
-                if (!picture || !piazzamento->myOldPic)
+                if (!picture || piazzamento->myOldPic.isNull())
                     continue;
-                QPicture* stampata = picture->picture();
                 picture->setPicture(piazzamento->myOldPic);
-                if (stampata != piazzamento->myOldPic)
-                    delete stampata;
-                piazzamento->myOldPic = nullptr;
+                piazzamento->myOldPic = QPicture();
                 if (picture->scene() != m_scene)
                     m_scene->addItem(picture);
             }

@@ -160,7 +160,7 @@ private Q_SLOTS:
             QVERIFY(!foglio->deleted);
             QVERIFY(!posato->piano);
             QVERIFY(!posato->mypicture);
-            QVERIFY(!posato->myOldPic);
+            QVERIFY(posato->myOldPic.isNull());
             QCOMPARE(posato->offset, QPointF(0, 0));
             QCOMPARE(posato->scala, 0.0);
             QVERIFY(posato->path.isEmpty());

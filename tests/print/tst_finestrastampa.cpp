@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(f->scene()->pictures(), QList<PictureGraphicsItem*>{p});
         QVERIFY(!vecchia->scene());
         QCOMPARE(f->foglioItem()->rect().width(), 30 * kPixelCmProva);
-        QVERIFY(p->picture() && !p->boundingRect().isEmpty());
+        QVERIFY(!p->picture().isNull() && !p->boundingRect().isEmpty());
 
         fs.win.mainHdl.removeOne(altro);
         fs.win.aggiornaMenuPiani();

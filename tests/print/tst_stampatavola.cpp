@@ -34,7 +34,7 @@ void finestraComePrima(FinestraStampa& fs, PrintLayoutWindow* f, bool pagineMost
     for (TipoLayoutPiano* lp : fs.tavola()->layoutPiano) {
         QVERIFY(lp->mypicture->mostraAssi());
         QCOMPARE(lp->mypicture->scene(), f->scene());
-        QVERIFY(lp->mypicture->picture());
+        QVERIFY(!lp->mypicture->picture().isNull());
     }
     QCOMPARE(fs.win.scalaStampa(), 1.0);
     QCOMPARE(fs.win.coeffSpessoriStampa, 1.0);
