@@ -4,6 +4,7 @@
 #include "core/ctipolucrec.h"
 #include "core/globalrecords.h"
 #include "core/utilitytavem.h"
+#include "pointcloud/lasciatialprocesso.h"
 #include "pointcloud/lognuvole.h"
 #include "pointcloud/ovisepointcloud.h"
 #include "scene/scene.h"
@@ -42,7 +43,7 @@ CTipoCloudRec::~CTipoCloudRec()
         destroySectionPlane();
     // After the engine a mesh cannot be freed safely: it is left to the process.
     if (m_pianoMesh && !Ogre::MeshManager::getSingletonPtr())
-        new Ogre::MeshPtr(std::move(m_pianoMesh));
+        lasciatiAlProcesso::tieni(std::move(m_pianoMesh));
     qDeleteAll(m_gruppi);
     m_gruppi.clear();
 }

@@ -1,6 +1,7 @@
 #include "pointcloud/ovisepointcloud.h"
 
 #include "core/globaliunit.h"
+#include "pointcloud/lasciatialprocesso.h"
 #include "pointcloud/lognuvole.h"
 #include "view3d/entita3d.h"
 
@@ -80,9 +81,9 @@ OViSEPointcloud::~OViSEPointcloud()
     } else if (m_mesh || m_bufferPosizioni || m_bufferColori) {
         // Without the engine a mesh cannot be freed safely: it is left to the process.
         qCWarning(logNuvole) << "gruppo" << m_name << "distrutto dopo il motore 3D";
-        new Ogre::MeshPtr(std::move(m_mesh));
-        new Ogre::HardwareVertexBufferSharedPtr(std::move(m_bufferPosizioni));
-        new Ogre::HardwareVertexBufferSharedPtr(std::move(m_bufferColori));
+        lasciatiAlProcesso::tieni(std::move(m_mesh));
+        lasciatiAlProcesso::tieni(std::move(m_bufferPosizioni));
+        lasciatiAlProcesso::tieni(std::move(m_bufferColori));
     }
 }
 

@@ -169,10 +169,13 @@ OSPMaterial creaMaterialeDaRecord(const MaterialeRender& record)
 
 void creaMaterialeOspray(OSPGeometricModel& modello, const MaterialeRender* materiale)
 {
-    if (!ospGetCurrentDevice()) {
+    // The handle the device is asked for carries a reference of its own.
+    OSPDevice dispositivo = ospGetCurrentDevice();
+    if (!dispositivo) {
         qCWarning(logRender) << "No OSPRay device!";
         return;
     }
+    ospDeviceRelease(dispositivo);
     qCDebug(logRender).noquote() << "Materiale" << (materiale ? materiale->nome : QStringLiteral("grey"));
     OSPMaterial fatto = materiale ? creaMaterialeDaRecord(*materiale) : creaMaterialeNeutro();
     ospCommit(fatto);

@@ -28,8 +28,11 @@ public:
         int argc = 1;
         const char* argv[] = {"test"};
         errore = ospInit(&argc, argv);
-        if (errore == OSP_NO_ERROR)
-            ospDeviceSetErrorCallback(ospGetCurrentDevice(), &Dispositivo::annota, this);
+        if (errore == OSP_NO_ERROR) {
+            OSPDevice corrente = ospGetCurrentDevice();
+            ospDeviceSetErrorCallback(corrente, &Dispositivo::annota, this);
+            ospDeviceRelease(corrente);
+        }
     }
     ~Dispositivo() { ospShutdown(); }
     Dispositivo(const Dispositivo&) = delete;
