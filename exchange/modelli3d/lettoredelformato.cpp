@@ -1,6 +1,8 @@
 #include "exchange/modelli3d/lettoredelformato.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QStringList>
@@ -34,6 +36,37 @@ QList<Assimp::BaseImporter*> lettoriDelSuffisso(const Assimp::Importer& importer
     return lettori;
 }
 
+// Whether the file holds a NUL byte. The OBJ reader reads numbers past the end of its
+// line on some such files: a format of text has none.
+bool contieneNul(const QString& file)
+{
+    constexpr qint64 kBlocco = 1 << 20;
+    QFile lettura(file);
+    if (!lettura.open(QIODevice::ReadOnly))
+        return false;
+    while (!lettura.atEnd()) {
+        const QByteArray blocco = lettura.read(kBlocco);
+        if (blocco.isEmpty())
+            break;
+        if (blocco.contains('\0'))
+            return true;
+    }
+    return false;
+}
+
+QString nonDelFormato(const QString& nome)
+{
+    return QCoreApplication::translate("import3dmodel", "Il file %1 non contiene un modello nel formato che la sua "
+                                                        "estensione indica.")
+        .arg(nome);
+}
+
+// The suffixes of formats that are text alone.
+bool formatoDiTesto(const QString& nome)
+{
+    return nome.endsWith(QLatin1String(".obj"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 QString difettoFormato(const Assimp::Importer& importer, const QString& file)
@@ -44,6 +77,8 @@ QString difettoFormato(const Assimp::Importer& importer, const QString& file)
         return QCoreApplication::translate("import3dmodel", "Il file %1 non ha l'estensione di un formato di modelli 3D "
                                                             "che il programma sappia leggere.")
             .arg(nome);
+    if (formatoDiTesto(nome) && contieneNul(file))
+        return nonDelFormato(nome);
     // One reader of the suffix reads the file whatever it holds, as the library does.
     if (lettori.size() == 1)
         return QString();
@@ -52,7 +87,5 @@ QString difettoFormato(const Assimp::Importer& importer, const QString& file)
         if (lettore && lettore->CanRead(percorso, importer.GetIOHandler(), true))
             return QString();
     }
-    return QCoreApplication::translate("import3dmodel", "Il file %1 non contiene un modello nel formato che la sua "
-                                                        "estensione indica.")
-        .arg(nome);
+    return nonDelFormato(nome);
 }
