@@ -60,6 +60,8 @@ void DialogAggiungiPianoImpaginazione::on_buttonBox_accepted()
     posto->mypicture = picture;
     posto->offset = QPointF(0, 0);
     posto->path.clear();
+    // The placement owns its picture, as every other placement does.
+    picture->setParent(posto);
     picture->setLayoutPiano(posto);
     picture->setIndexPiano(indicePianoScelto);
     win->layoutList.at(win->layoutCorrente)->layoutPiano.append(posto);
