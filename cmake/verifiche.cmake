@@ -22,6 +22,15 @@ if(TAVEM_SANITIZE OR TAVEM_FUZZ)
     "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
 endif()
 
+# A test's time limit, and Qt Test's limit for each of its functions: a sanitized build
+# runs several times slower.
+if(TAVEM_SANITIZE)
+  set(TAVEM_TEST_TIMEOUT 1800)
+  list(APPEND TAVEM_SANITIZER_ENV "QTEST_FUNCTION_TIMEOUT=1800000")
+else()
+  set(TAVEM_TEST_TIMEOUT 300)
+endif()
+
 if(TAVEM_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "TAVEM_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
