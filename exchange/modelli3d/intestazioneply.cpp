@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QSet>
 
 #include <algorithm>
 #include <limits>
@@ -118,6 +119,7 @@ QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile)
                                        "\"end_header\".");
     const QString rigaSbagliata = trPly("Il file PLY è danneggiato: la riga %1 della sua intestazione non è valida.");
     QList<Elemento> elementi;
+    QSet<QByteArray> elementiNoti;
     bool binario = false;
     bool formatoLetto = false;
     bool formatoNoto = false;
@@ -154,8 +156,14 @@ QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile)
         } else if (chiave == "element") {
             Elemento e;
             valida = p.size() >= 3 && leggiConteggio(p.at(2), e.quanti);
-            if (valida && !nomeNoto(p.at(1)))
+            // The library makes room for an element it knows by its first count and
+            // writes the instances of a second one of that name past the end of it.
+            if (valida && nomeNoto(p.at(1))) {
+                valida = !elementiNoti.contains(p.at(1));
+                elementiNoti.insert(p.at(1));
+            } else if (valida) {
                 e.quanti = std::max(e.quanti, conteggioNelNome(p.at(1)));
+            }
             if (valida)
                 elementi.append(e);
         } else if (chiave == "property") {

@@ -555,6 +555,8 @@ private Q_SLOTS:
         // A face without indices, in a mesh said to hold polygons: the library's
         // triangulation stopped the whole program on it.
         QTest::newRow("PLY: a face without indices") << QStringLiteral("fuzz.ply") << daFuzz("facce_in_tipi_sbagliati.ply");
+        // The PLY reader wrote the second vertex element past the room it made for the first.
+        QTest::newRow("PLY: the vertices declared twice") << QStringLiteral("fuzz.ply") << daFuzz("vertici_due_volte.ply");
         // The OBJ reader read a number past the end of its line on this one.
         QTest::newRow("OBJ: a NUL byte") << QStringLiteral("fuzz.obj") << daFuzz("obj_con_nul.obj");
     }

@@ -99,6 +99,15 @@ private slots:
             << QByteArray(testo).replace("vertex 3", "vertex 400000000").replace("element face", "format quux\nelement face")
                    + "0 0 0\n"
             << qint64(-1) << QStringLiteral("più dati");
+        // Found by fuzzing: the library wrote the second one's vertices past the room it
+        // made for the first one's.
+        QTest::newRow("the vertices declared twice")
+            << intestazione("ascii", kVertici + "element vertex 6\nproperty float z\n" + kFacce) + corpoTesto
+            << qint64(-1) << QStringLiteral("riga 7 ");
+        QTest::newRow("an unknown element twice, sound")
+            << intestazione("ascii", kVertici + "element extra 1\nproperty uchar k\nelement extra 1\nproperty uchar k\n")
+                   + "0 0 0\n1 0 0\n0 1 0\n7\n8\n"
+            << qint64(-1) << QString();
         QTest::newRow("count beyond any number") << QByteArray(testo).replace("face 1", "face 999999999999999999999999")
                                                  << qint64(-1) << QStringLiteral("più dati");
     }
