@@ -5,7 +5,6 @@
 // text, the template of new ones.
 #include "app/paginatesto.h"
 
-#include "elements/altezzatesto.h"
 #include "app/mainwindow.h"
 
 #include "app/campopannello.h"
