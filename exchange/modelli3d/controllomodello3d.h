@@ -1,6 +1,6 @@
-// Damage that makes the model-exchange library loop forever instead of failing: found
-// before the library reads the file, so that the import refuses it with a message
-// instead of hanging the program.
+// Damage that makes the model-exchange library loop forever, or reserve gigabytes, instead
+// of failing: found before the library reads the file, so that the import refuses it with
+// a message instead of hanging the program.
 #ifndef CONTROLLOMODELLO3D_H
 #define CONTROLLOMODELLO3D_H
 

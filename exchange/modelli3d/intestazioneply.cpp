@@ -24,18 +24,32 @@ qsizetype inizioPrimaRiga(const QByteArray& testa)
     return a < 0 ? testa.size() : a + 1;
 }
 
-// Bytes of one value of a PLY scalar type; 0 for a name that is not a type.
-int byteTipo(const QByteArray& tipo)
+// A PLY scalar type by its name; 0 bytes for a name that is not a type.
+TipoValorePly tipoValore(const QByteArray& nome)
 {
-    static const struct { const char* nome; int byte; } kTipi[] = {
-        {"char", 1},  {"uchar", 1},  {"int8", 1},    {"uint8", 1},   {"short", 2},   {"ushort", 2},
-        {"int16", 2}, {"uint16", 2}, {"int", 4},     {"uint", 4},    {"int32", 4},   {"uint32", 4},
-        {"float", 4}, {"float32", 4}, {"double", 8}, {"float64", 8}, {"double64", 8},
+    using G = GenereValorePly;
+    static const struct { const char* nome; G genere; int byte; } kTipi[] = {
+        {"char", G::Intero, 1},     {"uchar", G::Naturale, 1},   {"int8", G::Intero, 1},
+        {"uint8", G::Naturale, 1},  {"short", G::Intero, 2},     {"ushort", G::Naturale, 2},
+        {"int16", G::Intero, 2},    {"uint16", G::Naturale, 2},  {"int", G::Intero, 4},
+        {"uint", G::Naturale, 4},   {"int32", G::Intero, 4},     {"uint32", G::Naturale, 4},
+        {"float", G::Reale, 4},     {"float32", G::Reale, 4},    {"double", G::Reale, 8},
+        {"float64", G::Reale, 8},   {"double64", G::Reale, 8},
     };
     for (const auto& t : kTipi)
-        if (tipo == t.nome)
-            return t.byte;
-    return 0;
+        if (nome == t.nome)
+            return {t.genere, t.byte};
+    return {};
+}
+
+bool spazio(char c) { return c == ' ' || c == '\t'; }
+
+// The library takes the count type of a list only right after the one blank that
+// follows "list"; with more blanks it drops the property and every one after it.
+bool listaBenSpaziata(const QByteArray& riga)
+{
+    const qsizetype k = riga.indexOf("list") + 4;
+    return k + 1 < riga.size() && spazio(riga.at(k)) && !spazio(riga.at(k + 1));
 }
 
 QList<QByteArray> parole(const QByteArray& riga)
@@ -89,6 +103,18 @@ bool finiRigaNascoste(const QByteArray& riga)
     return false;
 }
 
+// A count as the library's decimal reader takes it: digits gathered into 32 bits.
+quint64 comeLaLibreria(const QByteArray& cifre)
+{
+    quint32 valore = 0;
+    for (char c : cifre) {
+        if (c < '0' || c > '9')
+            break;
+        valore = valore * 10 + quint32(c - '0');
+    }
+    return valore;
+}
+
 // The count the library reads from an element name it does not know: its leading digits.
 quint64 conteggioNelNome(const QByteArray& nome)
 {
@@ -104,6 +130,7 @@ struct Elemento {
     quint64 quanti = 0;
     quint64 byteMinimi = 0; // binary: bytes of one instance without its lists' items
     quint64 valori = 0;     // text: values of one instance without its lists' items
+    ElementoPly letto;      // what the library makes of it
 };
 
 } // namespace
@@ -113,16 +140,26 @@ bool sembraPly(const QByteArray& testa)
     return testa.mid(inizioPrimaRiga(testa), 3).toLower() == "ply";
 }
 
-QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile)
+bool ElementoPly::haListe() const
+{
+    for (const ProprietaPly& p : proprieta)
+        if (p.lista)
+            return true;
+    return false;
+}
+
+QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile, IntestazionePly* letta)
 {
     const QString fineMancante = trPly("Il file PLY è danneggiato: la sua intestazione non finisce con la riga "
                                        "\"end_header\".");
     const QString rigaSbagliata = trPly("Il file PLY è danneggiato: la riga %1 della sua intestazione non è valida.");
     QList<Elemento> elementi;
     QSet<QByteArray> elementiNoti;
-    bool binario = false;
+    IntestazionePly intestazione;
     bool formatoLetto = false;
-    bool formatoNoto = false;
+    // The library gathers an element's properties up to the first line that is neither a
+    // property nor a comment; a property after such a line it passes over.
+    bool proprietaAmmesse = false;
     qsizetype inizio = inizioPrimaRiga(testa);
     for (int numero = 1;; ++numero) {
         const qsizetype a = testa.indexOf('\n', inizio);
@@ -139,20 +176,24 @@ QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile)
         bool valida = true;
         if (numero == 1) {
             valida = p.size() == 1 && chiave.toLower() == "ply";
-        } else if (p.isEmpty() || chiave == "comment" || chiave == "obj_info") {
+        } else if (chiave == "comment") {
             // nothing to read
+        } else if (p.isEmpty() || chiave == "obj_info") {
+            proprietaAmmesse = false;
         } else if (chiave == "end_header") {
             break;
         } else if (chiave == "format" && !formatoLetto) {
             // The library takes the first format line; it passes over any later one as
             // over any line it does not know.
             formatoLetto = true;
+            proprietaAmmesse = false;
             valida = p.size() >= 2;
-            formatoNoto = valida && (p.at(1) == "ascii" || p.at(1) == "binary_little_endian"
-                                     || p.at(1) == "binary_big_endian");
-            binario = formatoNoto && p.at(1) != "ascii";
+            intestazione.formatoNoto = valida && (p.at(1) == "ascii" || p.at(1) == "binary_little_endian"
+                                                  || p.at(1) == "binary_big_endian");
+            intestazione.binario = intestazione.formatoNoto && p.at(1) != "ascii";
+            intestazione.grandeEndian = intestazione.formatoNoto && p.at(1) == "binary_big_endian";
         } else if (chiave == "format") {
-            // nothing to read
+            proprietaAmmesse = false;
         } else if (chiave == "element") {
             Elemento e;
             valida = p.size() >= 3 && leggiConteggio(p.at(2), e.quanti);
@@ -161,20 +202,32 @@ QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile)
             if (valida && nomeNoto(p.at(1))) {
                 valida = !elementiNoti.contains(p.at(1));
                 elementiNoti.insert(p.at(1));
+                // A texture file's element is a name, with no instances.
+                e.letto.istanzeLette = p.at(1) == "TextureFile" ? 0 : comeLaLibreria(p.at(2));
+                e.letto.lettoInTesto = p.at(1) != "TextureFile";
             } else if (valida) {
+                e.letto.istanzeLette = comeLaLibreria(p.at(1));
                 e.quanti = std::max(e.quanti, conteggioNelNome(p.at(1)));
             }
+            proprietaAmmesse = valida;
             if (valida)
                 elementi.append(e);
         } else if (chiave == "property") {
             // A list's count is read even when the list is empty; its items are not counted.
-            const bool lista = p.size() >= 2 && p.at(1) == "list";
-            const int byte = lista ? (p.size() >= 5 && byteTipo(p.at(3)) ? byteTipo(p.at(2)) : 0)
-                                   : (p.size() >= 3 ? byteTipo(p.at(1)) : 0);
-            valida = byte > 0;
-            if (valida && !elementi.isEmpty()) {
+            ProprietaPly proprieta;
+            proprieta.lista = p.size() >= 2 && p.at(1) == "list";
+            if (proprieta.lista && p.size() >= 5 && listaBenSpaziata(riga)) {
+                proprieta.conteggio = tipoValore(p.at(2));
+                proprieta.valore = tipoValore(p.at(3));
+            } else if (!proprieta.lista && p.size() >= 3) {
+                proprieta.valore = tipoValore(p.at(1));
+            }
+            const int byte = proprieta.lista ? proprieta.conteggio.byte : proprieta.valore.byte;
+            valida = proprietaAmmesse && byte > 0 && proprieta.valore.byte > 0;
+            if (valida) {
                 elementi.last().byteMinimi += quint64(byte);
                 ++elementi.last().valori;
+                elementi.last().letto.proprieta.append(proprieta);
             }
         } else {
             valida = false;
@@ -182,17 +235,25 @@ QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile)
         if (!valida)
             return rigaSbagliata.arg(numero);
     }
-    if (!formatoNoto)
+    if (!intestazione.formatoNoto)
         return QString(); // the library refuses it with its own message
     // Every instance takes at least a byte of the file (a line, in text) and every value
     // one more: a header declaring more than the file holds is not read into memory.
     const quint64 corpo = quint64(std::max<qint64>(0, dimensioneFile - inizio));
     quint64 necessari = 0;
     for (const Elemento& e : elementi) {
-        const quint64 perIstanza = std::max<quint64>(1, binario ? e.byteMinimi : e.valori);
+        const quint64 perIstanza = std::max<quint64>(1, intestazione.binario ? e.byteMinimi : e.valori);
         necessari = std::min(necessari + prodottoLimitato(e.quanti, perIstanza), std::numeric_limits<quint64>::max() / 2);
     }
-    if (necessari > corpo + (binario ? 0 : 1))
+    if (necessari > corpo + (intestazione.binario ? 0 : 1))
         return trPly("Il file PLY è danneggiato: la sua intestazione dichiara più dati di quanti il file ne contenga.");
+    if (letta) {
+        intestazione.inizioDati = inizio;
+        for (Elemento& e : elementi) {
+            e.letto.lettoInTesto = e.letto.lettoInTesto && !e.letto.proprieta.isEmpty();
+            intestazione.elementi.append(e.letto);
+        }
+        *letta = intestazione;
+    }
     return QString();
 }

@@ -559,6 +559,10 @@ private Q_SLOTS:
         QTest::newRow("PLY: the vertices declared twice") << QStringLiteral("fuzz.ply") << daFuzz("vertici_due_volte.ply");
         // The OBJ reader read a number past the end of its line on this one.
         QTest::newRow("OBJ: a NUL byte") << QStringLiteral("fuzz.obj") << daFuzz("obj_con_nul.obj");
+        // Its data end in the first vertex line: the library read the face list's count
+        // from that line again, a number of 29 digits, and reserved 12 GB for the list.
+        QTest::newRow("PLY: a list count read from a line cut short")
+            << QStringLiteral("fuzz.ply") << daFuzz("riga_troncata_conteggio_enorme.ply");
     }
 
     void fileIlleggibileDettoSenzaAggiungere()

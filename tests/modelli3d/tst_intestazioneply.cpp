@@ -1,5 +1,7 @@
-// The PLY header check that runs before the model library reads a file: the damaged
-// headers the library would loop on or blow up from are refused, sound ones pass.
+// The PLY checks that run before the model library reads a file: the damaged headers the
+// library would loop on or blow up from, and the lists whose counts the file does not
+// hold, are refused; sound files pass.
+#include "exchange/modelli3d/corpoply.h"
 #include "exchange/modelli3d/intestazioneply.h"
 #include "tests/testrunner.h"
 
@@ -14,6 +16,22 @@ const QByteArray kFacce("element face 1\nproperty list uchar int vertex_indices\
 QByteArray intestazione(const QByteArray& formato, const QByteArray& righe)
 {
     return "ply\nformat " + formato + " 1.0\n" + righe + "end_header\n";
+}
+
+// The binary triangle's data: three vertices of three floats, then one face of three
+// indices counted by `conteggio` (an unsigned char unless the header says otherwise).
+QByteArray triangoloBinario(QDataStream::ByteOrder ordine, const QByteArray& conteggio = QByteArray(1, 3))
+{
+    QByteArray dati;
+    QDataStream s(&dati, QIODevice::WriteOnly);
+    s.setByteOrder(ordine);
+    s.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    for (float v : {0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, 0.f})
+        s << v;
+    s.writeRawData(conteggio.constData(), int(conteggio.size()));
+    for (qint32 i : {0, 1, 2})
+        s << i;
+    return dati;
 }
 
 class TestIntestazionePly : public QObject
@@ -110,6 +128,96 @@ private slots:
             << qint64(-1) << QString();
         QTest::newRow("count beyond any number") << QByteArray(testo).replace("face 1", "face 999999999999999999999999")
                                                  << qint64(-1) << QStringLiteral("più dati");
+        // The library ends an element's properties at the first other line, or when more
+        // than one blank follows "list", and passes over the properties after: the data
+        // would be read otherwise than the header says.
+        QTest::newRow("a property after obj_info")
+            << QByteArray(testo).replace("element face 1\n", "element face 1\nobj_info x\n") << qint64(-1)
+            << QStringLiteral("riga 9 ");
+        QTest::newRow("a property after a blank line")
+            << QByteArray(testo).replace("element face 1\n", "element face 1\n\n") << qint64(-1)
+            << QStringLiteral("riga 9 ");
+        QTest::newRow("two blanks after list") << QByteArray(testo).replace("list uchar", "list  uchar") << qint64(-1)
+                                               << QStringLiteral("riga 8 ");
+        QTest::newRow("a comment among the properties, sound")
+            << QByteArray(testo + corpoTesto).replace("element face 1\n", "element face 1\ncomment indices\n")
+            << qint64(-1) << QString();
+    }
+
+    void datiGiudicati_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("difetto"); // empty: sound; else a part of the message
+
+        const QByteArray testo = intestazione("ascii", kVertici + kFacce);
+        const QByteArray vertici("0 0 0\n1 0 0\n0 1 0\n");
+        QTest::newRow("text triangle") << testo + vertici + "3 0 1 2\n" << QString();
+        QTest::newRow("text triangle, CR LF, no last line end")
+            << QByteArray(testo + vertici).replace('\n', "\r\n") + "3 0 1 2" << QString();
+        QTest::newRow("text: spaces and tabs, signs, exponents")
+            << intestazione("ascii", kVertici + "element face 1\nproperty list float int vertex_indices\n"
+                                                 "property float q\n")
+                   + vertici + " 3.0\t+0 1 -2  -1.5e+3 \n"
+            << QString();
+        // Found by fuzzing: the data ended in the first vertex line, and the library read
+        // the face list's count from that line again.
+        QTest::newRow("text: fewer lines than instances") << testo + vertici.left(12) << QStringLiteral("meno dati");
+        QTest::newRow("text: a count beyond its line") << testo + vertici + "300000000 0 1 2\n"
+                                                       << QStringLiteral("riga 13 ");
+        QTest::newRow("text: a negative count") << QByteArray(testo).replace("list uchar", "list int") + vertici
+                                                       + "-1 0 1 2\n"
+                                                << QStringLiteral("riga 13 ");
+        QTest::newRow("text: an index not read whole") << testo + vertici + "3 0 1 2x\n" << QStringLiteral("riga 13 ");
+        QTest::newRow("text: a value after the list missing")
+            << QByteArray(testo).replace("vertex_indices\n", "vertex_indices\nproperty uchar flags\n") + vertici
+                   + "3 0 1 2\n"
+            << QStringLiteral("riga 14 ");
+        QTest::newRow("text: a blank line among the vertices") << testo + "0 0 0\n\n1 0 0\n0 1 0\n3 0 1 2\n"
+                                                               << QStringLiteral("riga 11 ");
+        QTest::newRow("text: a NUL in a vertex line")
+            << testo + QByteArray("0 0 0\n1 0\0 0\n", 13) + "0 1 0\n3 0 1 2\n" << QStringLiteral("riga 11 ");
+        // The library takes the instances of an element it does not know from the digits
+        // leading its name, and passes over as many lines.
+        QTest::newRow("text: the lines of an unknown element passed over")
+            << intestazione("ascii", "element 2extra 5\nproperty uchar k\n" + kVertici + kFacce) + "7\n8\n" + vertici
+                   + "3 0 1 2\n"
+            << QString();
+        QTest::newRow("text: without lists, nothing read") << intestazione("ascii", kVertici) + "0 0 0\n\n\n0 0\n"
+                                                           << QString();
+
+        const QByteArray binario = intestazione("binary_little_endian", kVertici + kFacce);
+        QTest::newRow("binary triangle") << binario + triangoloBinario(QDataStream::LittleEndian) << QString();
+        QTest::newRow("binary triangle, big endian")
+            << intestazione("binary_big_endian", kVertici + kFacce) + triangoloBinario(QDataStream::BigEndian)
+            << QString();
+        QTest::newRow("binary: a count beyond the file")
+            << QByteArray(binario).replace("list uchar", "list uint")
+                   + triangoloBinario(QDataStream::LittleEndian, QByteArray(4, '\xff'))
+            << QStringLiteral("meno dati");
+        QTest::newRow("binary: a negative count")
+            << QByteArray(binario).replace("list uchar", "list char")
+                   + triangoloBinario(QDataStream::LittleEndian, QByteArray(1, '\xff'))
+            << QStringLiteral("meno dati");
+        QTest::newRow("binary: a count that is no number")
+            << QByteArray(binario).replace("list uchar", "list float")
+                   + triangoloBinario(QDataStream::LittleEndian, QByteArray("\x00\x00\xc0\x7f", 4))
+            << QStringLiteral("meno dati");
+        QTest::newRow("binary: the last index cut off")
+            << binario + triangoloBinario(QDataStream::LittleEndian).chopped(1) << QStringLiteral("meno dati");
+    }
+
+    void datiGiudicati()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, difetto);
+        IntestazionePly letta;
+        QString detto = difettoIntestazionePly(file, file.size(), &letta);
+        if (detto.isEmpty())
+            detto = difettoDatiPly(letta, file);
+        if (difetto.isEmpty())
+            QVERIFY2(detto.isEmpty(), qPrintable(detto));
+        else
+            QVERIFY2(detto.contains(difetto), qPrintable(detto));
     }
 
     void intestazioneGiudicata()
