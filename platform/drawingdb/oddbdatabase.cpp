@@ -10,6 +10,8 @@
 #include "platform/drawingdb/oddbtextstyletablerecord.h"
 #include "platform/drawingdb/odinitialize.h"
 
+#include <limits>
+
 namespace {
 
 const OdChar* const kLayoutDictionary = L"ACAD_LAYOUT";
@@ -99,7 +101,9 @@ OdDbObjectId OdDbDatabase::getOdDbObjectId(const OdDbHandle& handle, bool create
     OdDbStub* raw = stub.get();
     m_stubs.push_back(std::move(stub));
     m_byHandle[uint64_t(handle)] = raw;
-    if (uint64_t(handle) >= m_nextHandle)
+    // The last handle of all leaves the next one where it is: one past it would be the
+    // null handle.
+    if (uint64_t(handle) >= m_nextHandle && uint64_t(handle) != std::numeric_limits<uint64_t>::max())
         m_nextHandle = uint64_t(handle) + 1;
     return OdDbObjectId(raw);
 }
@@ -122,7 +126,8 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* object, const OdDbObjectId&
             stub = found->second; // reserved by a reference read earlier
     }
     if (!stub) {
-        while (m_byHandle.count(m_nextHandle))
+        // Past the last handle the count starts again from the first free one.
+        while (m_nextHandle == 0 || m_byHandle.count(m_nextHandle))
             ++m_nextHandle;
         stub = getOdDbObjectId(OdDbHandle(m_nextHandle), true).stub();
     }

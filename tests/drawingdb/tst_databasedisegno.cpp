@@ -12,7 +12,9 @@
 
 #include <QTest>
 
+#include <limits>
 #include <optional>
+#include <set>
 
 namespace tst_databasedisegno {
 namespace {
@@ -81,6 +83,26 @@ private Q_SLOTS:
         QVERIFY(ids[0].openObject(OdDb::kForRead, true));
         QCOMPARE(codiceDi([&] { ids[0].safeOpenObject(); }), eWasErased);
         QCOMPARE(codiceDi([] { OdDbObjectId().safeOpenObject(); }), eNullObjectId);
+    }
+
+    void lastHandlesOfAllTaken()
+    {
+        // Found by fuzzing: a file that gave an object the last handle of all left the
+        // next one null, and the next object added went without one.
+        for (const uint64_t ultimo : {std::numeric_limits<uint64_t>::max(), std::numeric_limits<uint64_t>::max() - 1}) {
+            OdDbDatabasePtr db = m_toolkit->servizi().createDatabase(true);
+            OdDbLinePtr letta = OdDbLine::createObject();
+            db->addOdDbObject(letta.get(), db->getModelSpaceId(), OdDbHandle(ultimo));
+            std::set<uint64_t> handles{ultimo};
+            for (int i = 0; i < 3; ++i) {
+                OdDbLinePtr nuova = OdDbLine::createObject();
+                const OdDbObjectId id = db->addOdDbObject(nuova.get(), db->getModelSpaceId(), OdDbHandle());
+                QVERIFY(!id.isNull());
+                QVERIFY(!id.getHandle().isNull());
+                QVERIFY2(handles.insert(uint64_t(id.getHandle())).second, "a handle given twice");
+            }
+            QVERIFY(!db->handseed().isNull());
+        }
     }
 
 private:
