@@ -201,7 +201,8 @@ bool rigaConElenchiSana(const char* c, const char* fine, const ElementoPly& e)
 }
 
 // The first byte in [inizio, fine) the library would end a line on other than the new
-// line, and a carriage return before one; null when there is none.
+// line, a carriage return before one or at the end of the file aside; null when there
+// is none.
 const char* altraFineRiga(const char* inizio, const char* fine)
 {
     const char* primo = nullptr;
@@ -214,7 +215,7 @@ const char* altraFineRiga(const char* inizio, const char* fine)
         c = static_cast<const char*>(std::memchr(c, '\r', size_t((primo ? primo : fine) - c)));
         if (!c)
             break;
-        if (c + 1 == fine || c[1] != '\n')
+        if (c + 1 < fine && c[1] != '\n')
             return c;
     }
     return primo;

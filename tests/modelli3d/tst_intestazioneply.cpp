@@ -154,6 +154,9 @@ private slots:
         QTest::newRow("text triangle") << testo + vertici + "3 0 1 2\n" << QString();
         QTest::newRow("text triangle, CR LF, no last line end")
             << QByteArray(testo + vertici).replace('\n', "\r\n") + "3 0 1 2" << QString();
+        QTest::newRow("text triangle, the last line ended by CR") << testo + vertici + "3 0 1 2\r" << QString();
+        QTest::newRow("text: a CR inside a line") << testo + "0 0 0\n1\r0 0\n0 1 0\n3 0 1 2\n"
+                                                  << QStringLiteral("riga 11 ");
         QTest::newRow("text: spaces and tabs, signs, exponents")
             << intestazione("ascii", kVertici + "element face 1\nproperty list float int vertex_indices\n"
                                                  "property float q\n")
