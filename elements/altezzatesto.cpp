@@ -88,6 +88,10 @@ bool impaginabile(const QString& html, const QFont& carattere, qreal larghezza)
             ++visibili;
         }
     }
+    // Qt's layout never ends on a wrapping width that is no number, nor is an endless one
+    // a width.
+    if (!std::isfinite(larghezza))
+        return false;
     const qreal base = pixel(carattere);
     const DimensioniStili stili = dimensioniStili(html, base);
     // A font in pixels has at least one; NaN fails the comparison too.

@@ -22,7 +22,8 @@ qreal puntiImpaginabili(qreal punti);
 // wrapped), stays well inside what the layout can hold even at its tallest: every
 // character on a line of its own when it wraps, every paragraph and line break a line
 // when it does not, each line as high as the largest font the text names; and no font
-// it has or names smaller than `kPuntiMinimi`.
+// it has or names smaller than `kPuntiMinimi`. A width that is not a finite number is
+// never laid out.
 bool impaginabile(const QString& html, const QFont& carattere, qreal larghezza);
 
 } // namespace altezzaTesto

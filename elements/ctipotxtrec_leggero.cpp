@@ -302,6 +302,10 @@ qreal CTipoTxtRec::textWidth() const
 
 void CTipoTxtRec::setTextWidth(qreal larghezza)
 {
+    // Qt's layout never ends on a width that is no number (one measured between damaged
+    // points): such a text is not wrapped.
+    if (!std::isfinite(larghezza))
+        larghezza = -1;
     // A light text is laid out at its natural width; wrapping needs the document.
     if (m_leggero && larghezza < 0)
         return;

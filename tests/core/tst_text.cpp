@@ -302,6 +302,10 @@ private Q_SLOTS:
         QTest::newRow("a font the engine has no pixel for") << QStringLiteral("Soggiorno") << 1e-300 << 50.0 << false;
         QTest::newRow("a size below it named by the HTML")
             << QStringLiteral("<p style=\"font-size:0.01pt\">Soggiorno</p>") << 12.0 << -1.0 << false;
+        // Found by fuzzing: Qt's layout of a stored text wrapped at a width of NaN never ended.
+        QTest::newRow("a width that is no number") << html(pagina, 12) << 12.0 << qQNaN() << false;
+        QTest::newRow("an endless width") << html(QStringLiteral("Soggiorno"), 12) << 12.0 << qInf() << false;
+        QTest::newRow("an endless width, negative") << html(QStringLiteral("Soggiorno"), 12) << 12.0 << -qInf() << false;
     }
 
     void tallestLayoutJudged()
@@ -313,6 +317,16 @@ private Q_SLOTS:
         QFont carattere;
         carattere.setPointSizeF(punti);
         QCOMPARE(altezzaTesto::impaginabile(html, carattere, larghezza), impaginabile);
+    }
+
+    void aWidthThatIsNoNumberDoesNotWrap()
+    {
+        // A width measured between damaged points: Qt's layout would never end on it.
+        CTipoTxtRec testo(QString(QStringLiteral("parola ")).repeated(200), nullptr);
+        testo.setTextWidth(qQNaN());
+        QCOMPARE(testo.textWidth(), -1.0);
+        testo.setTextWidth(300);
+        QCOMPARE(testo.textWidth(), 300.0);
     }
 
     void copiesTruncateThePointSizeAndClonesKeepIt()
