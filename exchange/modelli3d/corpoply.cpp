@@ -42,15 +42,13 @@ bool saltaCifre(const char*& c, const char* fine, int massimo)
     return c > inizio && c - inizio <= massimo;
 }
 
-// Whether the library's reader for this kind of value takes the whole word [a, b): only
-// then does it start the next value where the next word starts.
-bool benFormato(const char* a, const char* b, GenereValorePly genere)
+// Whether the library's reader of real numbers takes the whole word [a, b): only then
+// does it start the next value where the next word starts.
+bool realeBenFormato(const char* a, const char* b)
 {
     const char* c = a;
-    if (genere != GenereValorePly::Naturale && c < b && (*c == '+' || *c == '-'))
+    if (c < b && (*c == '+' || *c == '-'))
         ++c;
-    if (genere != GenereValorePly::Reale)
-        return saltaCifre(c, b, std::numeric_limits<int>::max()) && c == b;
     if (c < b && *c == '.') {
         ++c;
         if (!saltaCifre(c, b, kCifreReali))
@@ -86,7 +84,7 @@ bool leggiValore(const char*& c, const char* fine, GenereValorePly genere, quint
     if (genere == GenereValorePly::Reale) {
         while (c < fine && !spazio(*c))
             ++c;
-        if (c == inizio || !benFormato(inizio, c, genere))
+        if (c == inizio || !realeBenFormato(inizio, c))
             return false;
         if (conteggio) {
             bool ok = false;
