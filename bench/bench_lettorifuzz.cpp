@@ -4,7 +4,9 @@
 // fuzzer makes them. Prints the inputs per second of each reader, which must reach
 // 2,000: a slower one points at work done for every byte (or every input) that a large
 // file will feel. Built without the fuzzer's instrumentation, which costs a few times
-// more under the sanitizers. An argument names the one reader to time.
+// more under the sanitizers. For a reader below the mark, the rate of each starting input
+// with its variants shows which kind of file is slow. An argument names the one reader to
+// time.
 #include "fuzz/ambientefuzz.h"
 #include "fuzz/lettorifuzz.h"
 #include "fuzz/semifuzz.h"
@@ -14,6 +16,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -28,35 +31,51 @@ constexpr int kByteCambiati = 4;
 constexpr qint64 kDurataMs = 2000;
 constexpr double kMinimoAlSecondo = 2000;
 
-QList<QByteArray> semi(const QDir& cartella)
+struct Seme {
+    QString nome;
+    QByteArray byte;
+};
+
+QList<Seme> semi(const QDir& cartella)
 {
-    QList<QByteArray> letti;
+    QList<Seme> letti;
     QDirIterator it(cartella.absolutePath(), QDir::Files);
     while (it.hasNext()) {
         QFile file(it.next());
         if (file.open(QIODevice::ReadOnly))
-            letti << file.read(kMassimoIngresso);
+            letti.append({QFileInfo(file).fileName(), file.read(kMassimoIngresso)});
     }
     return letti;
 }
 
-// The seeds and, for each, copies with a few bytes changed: most of a fuzzer's inputs
-// are damaged near-copies of what a reader knows.
-QList<QByteArray> ingressi(const QList<QByteArray>& semi)
+// The seed and copies of it with a few bytes changed: most of a fuzzer's inputs are
+// damaged near-copies of what a reader knows.
+QList<QByteArray> varianti(const QByteArray& seme, QRandomGenerator& caso)
 {
-    QRandomGenerator caso(42);
-    QList<QByteArray> tutti = semi;
-    for (const QByteArray& seme : semi) {
-        if (seme.isEmpty())
-            continue;
-        for (int v = 0; v < kVariantiPerSeme; ++v) {
-            QByteArray copia = seme;
-            for (int b = 0; b < kByteCambiati; ++b)
-                copia[caso.bounded(copia.size())] = char(caso.bounded(256));
-            tutti << copia;
-        }
+    QList<QByteArray> tutti{seme};
+    if (seme.isEmpty())
+        return tutti;
+    for (int v = 0; v < kVariantiPerSeme; ++v) {
+        QByteArray copia = seme;
+        for (int b = 0; b < kByteCambiati; ++b)
+            copia[caso.bounded(copia.size())] = char(caso.bounded(256));
+        tutti << copia;
     }
     return tutti;
+}
+
+// Inputs a second, reading the list round and round for a while.
+double alSecondo(const lettoriFuzz::Lettore& lettore, const QList<QByteArray>& lista, qint64 durataMs)
+{
+    QElapsedTimer cronometro;
+    cronometro.start();
+    qint64 letti = 0;
+    while (cronometro.elapsed() < durataMs) {
+        const QByteArray& ingresso = lista.at(int(letti % lista.size()));
+        lettore.leggi(reinterpret_cast<const uint8_t*>(ingresso.constData()), size_t(ingresso.size()));
+        ++letti;
+    }
+    return letti * 1000.0 / double(cronometro.elapsed());
 }
 
 } // namespace
@@ -82,26 +101,32 @@ int main(int argc, char** argv)
         const QDir sorgente = nome == QLatin1String("dxf") || nome == QLatin1String("ifc")
                                   ? QDir(fixture.filePath(nome))
                                   : QDir(radice.filePath(nome));
-        const QList<QByteArray> lista = ingressi(semi(sorgente));
+        QRandomGenerator caso(42);
+        QList<QPair<QString, QList<QByteArray>>> famiglie;
+        QList<QByteArray> lista;
+        for (const Seme& seme : semi(sorgente)) {
+            famiglie.append({seme.nome, varianti(seme.byte, caso)});
+            lista += famiglie.constLast().second;
+        }
         if (lista.isEmpty()) {
             out << nome << ": no starting inputs\n";
             tuttiVeloci = false;
             continue;
         }
-        QElapsedTimer cronometro;
-        cronometro.start();
-        qint64 letti = 0;
-        while (cronometro.elapsed() < kDurataMs) {
-            const QByteArray& ingresso = lista.at(int(letti % lista.size()));
-            lettore.leggi(reinterpret_cast<const uint8_t*>(ingresso.constData()), size_t(ingresso.size()));
-            ++letti;
-        }
-        const double alSecondo = letti * 1000.0 / double(cronometro.elapsed());
-        const bool veloce = alSecondo >= kMinimoAlSecondo;
+        const double velocita = alSecondo(lettore, lista, kDurataMs);
+        const bool veloce = velocita >= kMinimoAlSecondo;
         tuttiVeloci = tuttiVeloci && veloce;
-        out << qSetFieldWidth(14) << Qt::left << nome << qSetFieldWidth(0) << QString::number(alSecondo, 'f', 0)
+        out << qSetFieldWidth(14) << Qt::left << nome << qSetFieldWidth(0) << QString::number(velocita, 'f', 0)
             << " inputs/s over " << lista.size() << " inputs" << (veloce ? "" : "  (below 2,000)") << "\n";
         out.flush();
+        if (veloce)
+            continue;
+        for (const auto& [seme, suoi] : std::as_const(famiglie)) {
+            out << "    " << qSetFieldWidth(24) << Qt::left << seme << qSetFieldWidth(0)
+                << QString::number(alSecondo(lettore, suoi, kDurataMs / 2), 'f', 0) << " inputs/s with its "
+                << suoi.size() - 1 << " variants\n";
+            out.flush();
+        }
     }
     return tuttiVeloci ? 0 : 1;
 }
