@@ -39,5 +39,12 @@ if [ -z "$(ls -A "$corpus")" ]; then
       cp "$dir/semi/$lettore"/* "$corpus"/ ;;
   esac
 fi
+# The same input must cover the same code in every run, or fork mode, which merges what
+# each job saw, takes the difference for new paths without end. Where addresses lie
+# changes the order of pointer-keyed tables, and Qt seeds its hashes at random: both are
+# fixed for the run.
+export QT_HASH_SEED=0
+fisso=()
+if setarch -R true 2>/dev/null; then fisso=(setarch -R); fi
 cd "$dir/crash/$lettore"
-exec "$dir/fuzz/fuzz_$lettore" -artifact_prefix="$dir/crash/$lettore/" -rss_limit_mb=4096 "$@" "$corpus"
+exec "${fisso[@]}" "$dir/fuzz/fuzz_$lettore" -artifact_prefix="$dir/crash/$lettore/" -rss_limit_mb=4096 "$@" "$corpus"
