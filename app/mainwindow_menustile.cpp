@@ -28,6 +28,7 @@
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStringList>
 
 #include <vector>
 
@@ -52,14 +53,40 @@ const char* const kCombiSpessori[] = {"spessori", "comboBox_spessoreMuro"};
 constexpr qreal kSpessoreLineaIniziale = 2.5;
 constexpr int kIndiceSpessoreIniziale = 1;
 
+// Walks the tree in findChild's order (a parent's own children first, then each child's
+// subtree) and gives each name the first match, as findChild would.
+template <typename T>
+void cercaNomi(const QObject* genitore, const QStringList& nomi, QList<T*>& trovati, qsizetype& mancanti)
+{
+    const QObjectList& figli = genitore->children();
+    for (QObject* figlio : figli) {
+        auto* w = qobject_cast<T*>(figlio);
+        const qsizetype i = w ? nomi.indexOf(w->objectName()) : -1;
+        if (i >= 0 && !trovati.at(i)) {
+            trovati[i] = w;
+            --mancanti;
+        }
+    }
+    for (QObject* figlio : figli) {
+        if (mancanti == 0)
+            return;
+        cercaNomi(figlio, nomi, trovati, mancanti);
+    }
+}
+
+// The combos with these names, in this order, found in one walk: the window keeps the
+// entries of every style table it has held as children, so a walk per name would grow
+// with the session.
 template <typename T = QComboBox, std::size_t N>
 QList<T*> perNome(const QObject* finestra, const char* const (&nomi)[N])
 {
-    QList<T*> trovati;
-    for (const char* nome : nomi) {
-        if (auto* w = finestra->findChild<T*>(QString::fromLatin1(nome)))
-            trovati << w;
-    }
+    QStringList cercati;
+    for (const char* nome : nomi)
+        cercati << QString::fromLatin1(nome);
+    QList<T*> trovati(cercati.size(), nullptr);
+    qsizetype mancanti = cercati.size();
+    cercaNomi(finestra, cercati, trovati, mancanti);
+    trovati.removeAll(nullptr);
     return trovati;
 }
 
