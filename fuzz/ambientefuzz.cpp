@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "core/cartellaprogramma.h"
 #include "core/ctipolucrec.h"
+#include "core/ctipomateriale.h"
 #include "document/cserialize.h"
 #include "core/prompter.h"
 
@@ -55,6 +56,7 @@ PrompterMuto s_muto;
 QTemporaryDir* s_casa = nullptr;
 QApplication* s_app = nullptr;
 MainWindow* s_finestra = nullptr;
+qsizetype s_materialiIniziali = 0;
 
 } // namespace
 
@@ -93,8 +95,10 @@ void avvia(int* argc, char*** argv)
 
 MainWindow* finestra()
 {
-    if (!s_finestra)
+    if (!s_finestra) {
         s_finestra = new MainWindow;
+        s_materialiIniziali = s_finestra->materiale.size();
+    }
     return s_finestra;
 }
 
@@ -115,9 +119,10 @@ void impostaFileDaAprire(const QString& percorso)
     s_muto.daAprire = percorso;
 }
 
-void svuotaPiani()
+void scartaImportato()
 {
-    for (CTipoLucRec* piano : std::as_const(finestra()->mainHdl)) {
+    MainWindow* win = finestra();
+    for (CTipoLucRec* piano : std::as_const(win->mainHdl)) {
         if (!piano)
             continue;
         const QList<QGraphicsItem*> figli = piano->childItems();
@@ -125,6 +130,22 @@ void svuotaPiani()
             CSerialize::scartaItem(figlio);
     }
     smaltisciEventi();
+    scartaMaterialiAggiunti();
+}
+
+void scartaMaterialiAggiunti()
+{
+    MainWindow* win = finestra();
+    if (win->materiale.size() > s_materialiIniziali) {
+        while (win->materiale.size() > s_materialiIniziali)
+            delete win->materiale.takeLast();
+        win->numMateriali = int(win->materiale.size());
+        if (win->indexMaterialeAttuale >= win->materiale.size()) {
+            win->indexMaterialeAttuale = int(win->materiale.size()) - 1;
+            win->materialeAttuale = win->materiale.value(win->indexMaterialeAttuale);
+        }
+        win->aggiornaMenuMateriali();
+    }
 }
 
 void smaltisciEventi()

@@ -14,5 +14,5 @@ void lettoriFuzz::appunti(const uint8_t* data, size_t size)
         for (recordAppunti::Voce& voce : lettura.voci)
             CSerialize::scartaItem(dynamic_cast<QGraphicsItem*>(voce.elemento));
     }
-    ambienteFuzz::svuotaPiani();
+    ambienteFuzz::scartaImportato();
 }

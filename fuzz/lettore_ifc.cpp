@@ -9,5 +9,5 @@ void lettoriFuzz::ifc(const uint8_t* data, size_t size)
 {
     ambienteFuzz::impostaFileDaAprire(ambienteFuzz::scriviFile(data, size, QStringLiteral("fuzz.ifc")));
     importIFC(ambienteFuzz::finestra());
-    ambienteFuzz::svuotaPiani();
+    ambienteFuzz::scartaImportato();
 }

@@ -1,7 +1,7 @@
 // The 3D-model import with its options: the first byte picks the format the file is
 // named with (the library chooses its reader by the suffix first) and the scale, the
-// second the other options the dialog would give; the meshes read go before the next
-// input.
+// second the other options the dialog would give; the meshes read and their materials
+// go before the next input.
 #include "exchange/modelli3d/import3dmodel.h"
 #include "fuzz/ambientefuzz.h"
 #include "fuzz/lettorifuzz.h"
@@ -27,5 +27,5 @@ void lettoriFuzz::modello3d(const uint8_t* data, size_t size)
     opzioni.smussa = (data[1] & 0x80) != 0;
     const QString nome = QStringLiteral("fuzz.") + QLatin1String(kSuffissi[data[0] % kQuantiSuffissi]);
     importaModello3D(ambienteFuzz::finestra(), ambienteFuzz::scriviFile(data + 2, size - 2, nome), opzioni);
-    ambienteFuzz::svuotaPiani();
+    ambienteFuzz::scartaImportato();
 }

@@ -8,5 +8,5 @@ void lettoriFuzz::oggetto(const uint8_t* data, size_t size)
 {
     const QString percorso = ambienteFuzz::scriviFile(data, size, QStringLiteral("fuzz.tvmo"));
     CSerialize::scartaItem(CSerialize::loadLibraryObject(percorso, ambienteFuzz::finestra()->getScene()));
-    ambienteFuzz::svuotaPiani();
+    ambienteFuzz::scartaImportato();
 }
