@@ -264,7 +264,7 @@ void MainWindow::aggiornaMenuTipiLinea()
 
 void MainWindow::aggiornaMenuMateriali()
 {
-    if (auto* anteprima = findChild<TextureButton*>(QStringLiteral("mostraMateriale"))) {
+    if (TextureButton* anteprima = ui ? ui->mostraMateriale : nullptr) {
         anteprima->setAutoFillBackground(true);
         anteprima->setPalette(palette());
         anteprima->setTexture(materialeAttuale ? materialeAttuale->textureDiffuse : nullptr);
