@@ -6,6 +6,8 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <cmath>
+
 namespace letturaFlusso {
 
 namespace {
@@ -35,6 +37,28 @@ void segnalaDanno(QDataStream& stream, const QString& motivo)
     qCWarning(logCore).noquote() << motivo << posizione(stream);
     if (stream.status() == QDataStream::Ok)
         stream.setStatus(QDataStream::ReadCorruptData);
+}
+
+bool leggiTrasformazionePiana(QDataStream& stream, QTransform& trasformazione)
+{
+    QTransform letta;
+    stream >> letta;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    const qreal voci[] = {letta.m11(), letta.m12(), letta.m13(), letta.m21(), letta.m22(),
+                          letta.m23(), letta.m31(), letta.m32(), letta.m33()};
+    for (const qreal voce : voci) {
+        if (!std::isfinite(voce)) {
+            segnalaDanno(stream, QStringLiteral("Record danneggiato: una trasformazione contiene un non-numero"));
+            return false;
+        }
+    }
+    if (!letta.isAffine()) {
+        segnalaDanno(stream, QStringLiteral("Record danneggiato: una trasformazione in prospettiva"));
+        return false;
+    }
+    trasformazione = letta;
+    return true;
 }
 
 bool leggiStringa(QDataStream& stream, QString& testo)

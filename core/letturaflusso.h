@@ -5,6 +5,7 @@
 
 #include <QDataStream>
 #include <QString>
+#include <QTransform>
 
 #include "core/globaliunit.h"
 
@@ -23,6 +24,11 @@ QDebug operator<<(QDebug debug, Posizione posizione);
 
 // Marks the stream as damaged and says why and where; the reader then stops.
 void segnalaDanno(QDataStream& stream, const QString& motivo);
+
+// Reads a transform of an element on the plan: one that is not affine (a perspective,
+// which maps a rectangle to any number of points) or holds a non-number marks the
+// stream as damaged; no command of the program makes either.
+bool leggiTrasformazionePiana(QDataStream& stream, QTransform& trasformazione);
 
 // Reads a QString whose stored length fits in what the stream still holds; a larger
 // length marks the stream as damaged and leaves `testo` untouched.

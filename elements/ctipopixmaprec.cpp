@@ -126,7 +126,12 @@ void CTipoPixmapRec::deserialize(QDataStream& in)
         qCWarning(logElementi) << "CTipoPixmapRec::deserialize: damaged image record" << letturaFlusso::posizione(in);
         return;
     }
-    in >> posizione >> trasformazione >> opacita;
+    in >> posizione;
+    if (!letturaFlusso::leggiTrasformazionePiana(in, trasformazione)) {
+        qCWarning(logElementi) << "CTipoPixmapRec::deserialize: damaged image record" << letturaFlusso::posizione(in);
+        return;
+    }
+    in >> opacita;
     if (serie > kSerieSenzaZValue)
         in >> zValore;
     const bool conBlocco = serie > kSerieSenzaColore;

@@ -162,6 +162,32 @@ private slots:
         QCOMPARE(Raccolta::righe(QtWarningMsg, QStringLiteral("oltre la fine dei dati")), QStringList{atteso});
     }
 
+    void planTransformsJudged_data()
+    {
+        QTest::addColumn<QTransform>("trasformazione");
+        QTest::addColumn<bool>("accettata");
+        QTest::newRow("rotated, mirrored and scaled")
+            << QTransform().rotate(30).scale(-2, 0.5).translate(10, -4) << true;
+        QTest::newRow("perspective") << QTransform(1, 0, 0.001, 0, 1, 0, 0, 0, 1) << false;
+        QTest::newRow("non-number in the corner") << QTransform(1, 0, 0, 0, 1, 0, 0, 0, qQNaN()) << false;
+        QTest::newRow("infinite scale") << QTransform(qInf(), 0, 0, 0, 1, 0, 0, 0, 1) << false;
+    }
+    void planTransformsJudged()
+    {
+        QFETCH(QTransform, trasformazione);
+        QFETCH(bool, accettata);
+        const QByteArray bytes = writeBytes([&](QDataStream& o) { o << trasformazione; });
+        QDataStream in(bytes);
+        QTransform letta;
+        const Raccolta raccolta;
+        QCOMPARE(letturaFlusso::leggiTrasformazionePiana(in, letta), accettata);
+        QCOMPARE(in.status() == QDataStream::Ok, accettata);
+        if (accettata)
+            QCOMPARE(letta, trasformazione);
+        else
+            QCOMPARE(letta, QTransform());
+    }
+
     // A wall record cut anywhere: its damage line names a byte within what was there.
     void aTruncatedWallRecordSaysWhere()
     {
