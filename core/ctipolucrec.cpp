@@ -5,6 +5,7 @@
 #include "core/avvisounico.h"
 #include "core/categorielog.h"
 #include "core/elementfactory.h"
+#include "core/letturaflusso.h"
 #include "core/letturagrafica.h"
 #include "core/letturaimmagine.h"
 #include "core/streamcheck.h"
@@ -97,7 +98,8 @@ void CTipoLucRec::leggiIntestazione(QDataStream& in, bool container)
         return;
     if (!letturaImmagine::leggiPixmap(in, texture))
         return;
-    in >> letturaColore::campo(colore) >> trasformazione;
+    in >> letturaColore::campo(colore);
+    letturaFlusso::leggiTrasformazionePiana(in, trasformazione);
     qint32 sfondo = 0, numero = 0;
     in >> valoreLuc >> sfondo >> lucAttenuato >> lcVis;
     if (container)

@@ -241,7 +241,8 @@ void CTipoAperturaRec::deserialize(QDataStream& in)
                                << letturaFlusso::posizione(in);
         return;
     }
-    in >> posizione >> trasformazione;
+    in >> posizione;
+    letturaFlusso::leggiTrasformazionePiana(in, trasformazione);
     bool porta = false, dimAuto = true, bi = false, riservato0 = false, riservato1 = false;
     double distanza = 0, distanzaAssoluta = 0, larghezza = 0, soglia = 0, altezza = 0, spessoreDavanzale = 0;
     double ampiezza0 = 0, ampiezza1 = 0, dimensione0 = 0, dimensione1 = 0, freccia = 0, z = 0;

@@ -76,7 +76,8 @@ void CTipoArcoRec::deserialize(QDataStream& in)
     const bool conOpacita = serie > kSerieSenzaOpacita;
     if (conOpacita)
         in >> opacita;
-    in >> tipoLinea >> spessoreLetto >> trasformazione;
+    in >> tipoLinea >> spessoreLetto;
+    letturaFlusso::leggiTrasformazionePiana(in, trasformazione);
     // The path's element count is checked against the bytes left before Qt reads it.
     if (in.status() != QDataStream::Ok || !letturaGrafica::leggiPercorso(in, percorso)) {
         segnalaArcoDanneggiato(in);

@@ -76,7 +76,9 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
         segnalaEllisseDanneggiata(in);
         return;
     }
-    in >> letturaColore::campo(coloreBrush) >> letturaColore::campo(area) >> trasformazione >> zValore >> collega >> altezza >> quota;
+    in >> letturaColore::campo(coloreBrush) >> letturaColore::campo(area);
+    letturaFlusso::leggiTrasformazionePiana(in, trasformazione);
+    in >> zValore >> collega >> altezza >> quota;
     const bool conOpacita = serie > kSerieSenzaOpacita;
     if (conOpacita)
         in >> opacita;

@@ -107,7 +107,7 @@ void CTipoInfissoRec::deserialize(QDataStream& in)
     if (conOggetto && !leggiOggetto(in))
         return;
     QTransform trasformazione;
-    in >> trasformazione;
+    letturaFlusso::leggiTrasformazionePiana(in, trasformazione);
     if (in.status() != QDataStream::Ok) {
         qCWarning(logElementi) << "CTipoInfissoRec::deserialize: damaged frame record" << letturaFlusso::posizione(in);
         return;

@@ -59,7 +59,8 @@ void CTipoLuceRec::deserialize(QDataStream& in)
         segnalaLuceDanneggiata(in);
         return;
     }
-    in >> trasformazione >> zValore >> letturaColore::campo(colore) >> intensita >> accesa >> p3D >> costante >> lineare >> quadratica
+    letturaFlusso::leggiTrasformazionePiana(in, trasformazione);
+    in >> zValore >> letturaColore::campo(colore) >> intensita >> accesa >> p3D >> costante >> lineare >> quadratica
             >> direzione >> angolo >> z >> verticale >> orizzontale >> tipo >> rotazione;
     if (in.status() != QDataStream::Ok) {
         segnalaLuceDanneggiata(in);

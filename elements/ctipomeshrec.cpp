@@ -139,7 +139,8 @@ bool leggiRecord(QDataStream& in, int serie, RecordMesh& r)
     r.conOpacita = serie >= CTipoMeshRec::kSerieOpacita;
     if (r.conOpacita)
         in >> r.opacita;
-    in >> r.posizione >> r.trasformazione;
+    in >> r.posizione;
+    letturaFlusso::leggiTrasformazionePiana(in, r.trasformazione);
     if (in.status() != QDataStream::Ok || !letturaGrafica::leggiPenna(in, r.penna))
         return false;
     in >> r.materiale >> r.indiceFill >> r.tipoFill >> r.quota >> r.smussa;

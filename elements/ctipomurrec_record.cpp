@@ -138,7 +138,8 @@ void CTipoMurRec::deserialize(QDataStream& in)
     in >> asse;
     if (dannoMuro(in, "its axis") || !letturaGrafica::leggiPenna(in, penna))
         return;
-    in >> posizione >> trasformazione;
+    in >> posizione;
+    letturaFlusso::leggiTrasformazionePiana(in, trasformazione);
     if (dannoMuro(in, "its position"))
         return;
     penna.setCosmetic(true);

@@ -137,8 +137,11 @@ void CTipoObjRec::deserialize(QDataStream& in)
     QPointF posInit, posizione;
     QTransform initTrans, trasformazione;
     bool collegati = true;
-    in >> serie >> angolo >> scalaX >> scalaY >> boundingInit >> boundingRect >> posInit >> initTrans >> posizione
-        >> trasformazione >> delta0 >> delta1 >> altezza >> quota >> collegati;
+    in >> serie >> angolo >> scalaX >> scalaY >> boundingInit >> boundingRect >> posInit;
+    letturaFlusso::leggiTrasformazionePiana(in, initTrans);
+    in >> posizione;
+    letturaFlusso::leggiTrasformazionePiana(in, trasformazione);
+    in >> delta0 >> delta1 >> altezza >> quota >> collegati;
     double opacita = 1;
     const bool conOpacita = serieLettura() > kSerieSenzaOpacita;
     if (conOpacita)

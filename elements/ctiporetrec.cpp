@@ -181,7 +181,8 @@ void CTipoRetRec::deserialize(QDataStream& in)
     const bool conOpacita = serie > kSerieSenzaOpacita;
     if (conOpacita)
         in >> opacita;
-    in >> trasformazione >> zValore >> collega >> tipoLinea >> spessore >> materiale >> indice >> tipo;
+    letturaFlusso::leggiTrasformazionePiana(in, trasformazione);
+    in >> zValore >> collega >> tipoLinea >> spessore >> materiale >> indice >> tipo;
     in >> zRipetuto;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {

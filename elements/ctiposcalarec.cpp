@@ -222,8 +222,9 @@ void CTipoScalaRec::deserialize(QDataStream& in)
     double z = 0;
     in >> rettangolo >> posizione;
     // After a refused value the stream stays failed and the check below reports it.
-    if (letturaFlusso::leggiStringa(in, codiceLetto) && letturaGrafica::leggiPenna(in, penna))
-        in >> trasformazione >> z;
+    if (letturaFlusso::leggiStringa(in, codiceLetto) && letturaGrafica::leggiPenna(in, penna)
+        && letturaFlusso::leggiTrasformazionePiana(in, trasformazione))
+        in >> z;
 
     // Read into a staging copy: nothing is taken from a damaged record.
     CTipoScalaRec letta(static_cast<QGraphicsItem*>(nullptr), nullptr);

@@ -233,7 +233,8 @@ void CTipoSegRec::deserialize(QDataStream& in)
         qCWarning(logElementi) << "CTipoSegRec::deserialize: damaged segment record" << letturaFlusso::posizione(in);
         return;
     }
-    in >> posizione >> trasformazione;
+    in >> posizione;
+    letturaFlusso::leggiTrasformazionePiana(in, trasformazione);
     double estremo1 = 0, estremo2 = 0;
     QPointF ausiliario;
     qint32 codice = 0, tipoLinea = 0, spessoreLetto = 0;

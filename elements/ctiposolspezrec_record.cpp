@@ -103,7 +103,9 @@ bool leggiCampi(QDataStream& in, CampiPoligono& c, int serie)
     if (dannoPoligono(in, "its header") || !leggiLista(in, c.selezione, streamcheck::kBytePunto, "selection points")
         || !letturaFlusso::leggiStringa(in, c.codice) || !letturaGrafica::leggiPenna(in, c.penna))
         return false;
-    in >> c.coloreBrush >> c.coloreArea >> c.trasformazione >> c.z;
+    in >> c.coloreBrush >> c.coloreArea;
+    letturaFlusso::leggiTrasformazionePiana(in, c.trasformazione);
+    in >> c.z;
     in >> c.chiuso >> c.isHole >> c.isSimple >> c.riferimento >> c.indiceFill >> c.tipoFill;
     in >> c.arrotonda >> c.coeffArrotondamento;
     if (dannoPoligono(in, "its style"))

@@ -192,7 +192,8 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     qint32 allineamento = 0;
     in >> rotazione >> scala >> posizione;
     letturaGrafica::leggiCarattere(in, carattere);
-    in >> trasformazione >> sfondo >> letturaColore::campo(area) >> opacita;
+    letturaFlusso::leggiTrasformazionePiana(in, trasformazione);
+    in >> sfondo >> letturaColore::campo(area) >> opacita;
     in >> letturaColore::campo(colore) >> z >> dimFix >> sfondo >> rettangolo >> larghezza >> allineamento;
     const int serie = myDocument() ? myDocument()->fileVersion() : serieDocumento;
     const bool opacitaFinale = serie > kSerieSenzaOpacitaFinale;

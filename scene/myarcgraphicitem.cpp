@@ -119,7 +119,9 @@ void MyArcGraphicItem::deserialize(QDataStream& in)
         segnalaRecordDanneggiato(in);
         return;
     }
-    in >> letturaColore::campo(coloreBrush) >> trasformazione >> zValore >> inizioGrafico >> ampiezzaGrafica >> zRipetuto;
+    in >> letturaColore::campo(coloreBrush);
+    letturaFlusso::leggiTrasformazionePiana(in, trasformazione);
+    in >> zValore >> inizioGrafico >> ampiezzaGrafica >> zRipetuto;
     // Nothing is taken from a damaged record.
     if (in.status() != QDataStream::Ok) {
         segnalaRecordDanneggiato(in);

@@ -390,7 +390,9 @@ void MyMarkerGraphicItem::deserialize(QDataStream& in)
     qint32 tipo = 0, indice = 0;
     QTransform trasformazione;
     double z = 0, zRipetuto = 0;
-    in >> tipo >> trasformazione >> z >> indice >> zRipetuto;
+    in >> tipo;
+    letturaFlusso::leggiTrasformazionePiana(in, trasformazione);
+    in >> z >> indice >> zRipetuto;
     QRectF rettangolo = rect();
     double opacita = opacity();
     const int serie = serieLettura();

@@ -487,6 +487,48 @@ private slots:
         QCOMPARE(prompter.messaggi, QStringList());
     }
 
+    // No command puts a perspective on anything of the plan, and code that maps an
+    // element's corners takes its placement for affine: a document holding one, on any
+    // kind of element or on a floor, is damaged and leaves the open document as it was.
+    void perspectivePlacementsAreDamage_data()
+    {
+        QTest::addColumn<int>("tipo");
+        const QList<std::pair<const char*, int>> tipi = {
+            {"floor", TYPE_PIANI},    {"segment", TYPE_SEGMENTI}, {"polygon", TYPE_POLYGON}, {"circle", TYPE_CIRCLE},
+            {"arc", TYPE_ARC},        {"sector", TYPE_SECTOR},     {"text", TYPE_TEXT},       {"rectangle", TYPE_RECT},
+            {"stair", TYPE_STAIRS},   {"mesh", TYPE_MESH},         {"wall", TYPE_WALL},       {"opening", TYPE_OPENING},
+            {"group", TYPE_OGGETTI},  {"image", TYPE_IMMAGINI},        {"light", TYPE_LIGHT}};
+        for (const auto& [nome, tipo] : tipi)
+            QTest::newRow(nome) << tipoItem(tipo);
+    }
+    void perspectivePlacementsAreDamage()
+    {
+        QFETCH(int, tipo);
+        PrompterRegistra prompter;
+        QTemporaryDir cartella;
+        FinestraSenzaVista sorgente;
+        sorgente.riempiDocumentoCompleto();
+        // The first one on the floors, looking into walls and groups too.
+        QGraphicsItem* elemento = nullptr;
+        QList<QGraphicsItem*> daVedere(sorgente.mainHdl.cbegin(), sorgente.mainHdl.cend());
+        while (!elemento && !daVedere.isEmpty()) {
+            QGraphicsItem* item = daVedere.takeFirst();
+            if (item->type() == tipo)
+                elemento = item;
+            daVedere << item->childItems();
+        }
+        QVERIFY(elemento);
+        elemento->setTransform(QTransform(1, 0, 0.001, 0, 1, 0, 0, 0, 1));
+        const QString percorso = cartella.filePath(QStringLiteral("prospettiva.tvmc"));
+        QVERIFY(CSerialize::saveGraphics(percorso, &sorgente));
+
+        FinestraDocumento aperta;
+        aperta.riempiDocumento();
+        const QList<QVariant> prima = impronta(aperta);
+        QVERIFY(!apri(percorso, aperta));
+        QCOMPARE(prompter.messaggi.size(), 1);
+        QVERIFY(impronta(aperta) == prima);
+    }
     void openingReplacesTheDocumentAndClearsUndo()
     {
         PrompterRegistra prompter;
