@@ -6,6 +6,8 @@
 #include "core/ctipomateriale.h"
 #include "document/cserialize.h"
 #include "core/prompter.h"
+#include "styles/cspessorelinee.h"
+#include "styles/ctipolinea.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,6 +59,10 @@ QTemporaryDir* s_casa = nullptr;
 QApplication* s_app = nullptr;
 MainWindow* s_finestra = nullptr;
 qsizetype s_materialiIniziali = 0;
+qsizetype s_tipiLineaIniziali = 0;
+qsizetype s_spessoriIniziali = 0;
+// The window's starting document, saved once: a document read puts it back afterwards.
+QString s_documentoIniziale;
 
 } // namespace
 
@@ -98,6 +104,13 @@ MainWindow* finestra()
     if (!s_finestra) {
         s_finestra = new MainWindow;
         s_materialiIniziali = s_finestra->materiale.size();
+        s_tipiLineaIniziali = s_finestra->m_listTipoLinea.size();
+        s_spessoriIniziali = s_finestra->m_listSpessorePenne.size();
+        s_documentoIniziale = s_casa->filePath(QStringLiteral("iniziale.tvmc"));
+        if (!CSerialize::saveGraphics(s_documentoIniziale, s_finestra)) {
+            std::fprintf(stderr, "cannot save the starting document %s\n", qPrintable(s_documentoIniziale));
+            std::abort();
+        }
     }
     return s_finestra;
 }
@@ -130,15 +143,24 @@ void scartaImportato()
             CSerialize::scartaItem(figlio);
     }
     smaltisciEventi();
-    scartaMaterialiAggiunti();
+    scartaStiliAggiunti();
 }
 
-void scartaMaterialiAggiunti()
+// Deletes the entries of `tabella` past the first `iniziali`; true when there were any.
+template <typename T>
+bool tronca(QVector<T*>& tabella, qsizetype iniziali)
+{
+    if (tabella.size() <= iniziali)
+        return false;
+    while (tabella.size() > iniziali)
+        delete tabella.takeLast();
+    return true;
+}
+
+void scartaStiliAggiunti()
 {
     MainWindow* win = finestra();
-    if (win->materiale.size() > s_materialiIniziali) {
-        while (win->materiale.size() > s_materialiIniziali)
-            delete win->materiale.takeLast();
+    if (tronca(win->materiale, s_materialiIniziali)) {
         win->numMateriali = int(win->materiale.size());
         if (win->indexMaterialeAttuale >= win->materiale.size()) {
             win->indexMaterialeAttuale = int(win->materiale.size()) - 1;
@@ -146,6 +168,30 @@ void scartaMaterialiAggiunti()
         }
         win->aggiornaMenuMateriali();
     }
+    if (tronca(win->m_listTipoLinea, s_tipiLineaIniziali)) {
+        if (!win->m_listTipoLinea.contains(win->mTipoLinea) || win->mTipoLineaIndex >= win->m_listTipoLinea.size()) {
+            win->mTipoLineaIndex = 0;
+            win->mTipoLinea = win->m_listTipoLinea.value(0);
+        }
+        win->aggiornaMenuTipiLinea();
+    }
+    if (tronca(win->m_listSpessorePenne, s_spessoriIniziali)) {
+        if (win->mSpessoreIndex >= win->m_listSpessorePenne.size())
+            win->mSpessoreIndex = 0;
+        win->aggiornaMenuSpessori();
+    }
+}
+
+void riapriDocumentoIniziale()
+{
+    CTipoLucRec* ultimo = nullptr;
+    QString messaggio;
+    if (CSerialize::leggiFileDocumento(s_documentoIniziale, finestra(), ultimo, messaggio)
+        != CSerialize::EsitoLettura::Completo) {
+        std::fprintf(stderr, "the starting document cannot be read back: %s\n", qPrintable(messaggio));
+        std::abort();
+    }
+    smaltisciEventi();
 }
 
 void smaltisciEventi()

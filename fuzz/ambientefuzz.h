@@ -29,12 +29,16 @@ inline QByteArray byte(const uint8_t* data, size_t size)
 QString scriviFile(const uint8_t* data, size_t size, const QString& nome);
 // The file the prompter's file chooser answers with (readers that ask for their file).
 void impostaFileDaAprire(const QString& percorso);
-// Frees every child of the window's floors and the materials added since the start:
+// Frees every child of the window's floors and the style entries added since the start:
 // what an import added goes before the next input, so that a run neither grows nor
 // slows, and an input meets the same tables whatever came before it.
 void scartaImportato();
-// The materials added since the start, once the elements that held them are gone.
-void scartaMaterialiAggiunti();
+// The materials, line types and thicknesses that reads added since the start, once the
+// elements that held them are gone.
+void scartaStiliAggiunti();
+// Reads back the document the window started with, so that the next input replaces
+// that one and not whatever the last input left open.
+void riapriDocumentoIniziale();
 // Lets posted events (deferred deletions above all) run, so that what a reader left
 // behind goes before the next input.
 void smaltisciEventi();

@@ -55,6 +55,10 @@ void lettoriFuzz::impostazioni(const uint8_t* data, size_t size)
         abort();
     file.close();
     scelto.leggi(win);
+    // Read again without the file, the table is the start's again: the next input, whichever
+    // file it picks, finds the window as the first one did.
+    QFile::remove(percorso);
+    scelto.leggi(win);
     // A file set aside goes, so that the folder does not fill up.
     for (const QString& accantonato :
          QDir(QFileInfo(percorso).absolutePath()).entryList({QStringLiteral("*.damaged*")}, QDir::Files))

@@ -18,5 +18,5 @@ void lettoriFuzz::piano(const uint8_t* data, size_t size)
     }
     win->pnAtt = 0;
     ambienteFuzz::smaltisciEventi();
-    ambienteFuzz::scartaMaterialiAggiunti();
+    ambienteFuzz::scartaStiliAggiunti();
 }
