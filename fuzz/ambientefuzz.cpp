@@ -5,6 +5,7 @@
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
 #include "document/cserialize.h"
+#include "scene/scene.h"
 #include "core/prompter.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
@@ -61,6 +62,7 @@ MainWindow* s_finestra = nullptr;
 qsizetype s_materialiIniziali = 0;
 qsizetype s_tipiLineaIniziali = 0;
 qsizetype s_spessoriIniziali = 0;
+qreal s_zIniziale = 0;
 // The window's starting document, saved once: a document read puts it back afterwards.
 QString s_documentoIniziale;
 
@@ -106,6 +108,7 @@ MainWindow* finestra()
         s_materialiIniziali = s_finestra->materiale.size();
         s_tipiLineaIniziali = s_finestra->m_listTipoLinea.size();
         s_spessoriIniziali = s_finestra->m_listSpessorePenne.size();
+        s_zIniziale = s_finestra->getScene()->zValueMassimo();
         s_documentoIniziale = s_casa->filePath(QStringLiteral("iniziale.tvmc"));
         if (!CSerialize::saveGraphics(s_documentoIniziale, s_finestra)) {
             std::fprintf(stderr, "cannot save the starting document %s\n", qPrintable(s_documentoIniziale));
@@ -202,6 +205,10 @@ void smaltisciEventi()
         s_finestra->hide();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+    // Each element read goes on top: left to grow, the stacking counter would reach its
+    // renumbering only after enough inputs, whichever they were.
+    if (s_finestra)
+        s_finestra->getScene()->setzValueMassimo(s_zIniziale);
 }
 
 }

@@ -40,7 +40,7 @@ void scartaStiliAggiunti();
 // that one and not whatever the last input left open.
 void riapriDocumentoIniziale();
 // Lets posted events (deferred deletions above all) run, so that what a reader left
-// behind goes before the next input.
+// behind goes before the next input, and puts the scene's stacking counter back.
 void smaltisciEventi();
 
 }
