@@ -116,7 +116,10 @@ void DXFGraphicsItem::deserialize(QDataStream& in)
     double opacita = 1;
     in >> marcatore >> rotazione >> scalaX >> scalaY;
     in >> riferimento >> corrente >> rettangolo;
-    in >> posizioneBase >> trasformazioneBase >> posizione >> trasformazione;
+    in >> posizioneBase;
+    letturaFlusso::leggiTrasformazionePiana(in, trasformazioneBase);
+    in >> posizione;
+    letturaFlusso::leggiTrasformazionePiana(in, trasformazione);
     for (double& riservato : riservati)
         in >> riservato;
     in >> flagRiservato;

@@ -9,6 +9,7 @@
 #include "core/orologio.h"
 #include "document/bloccovistavettoriale.h"
 #include "document/cserialize.h"
+#include "scene/dxfgraphicsitem.h"
 #include "tests/files/finestradocumento.h"
 #include "tests/files/filedocumento.h"
 #include "tests/files/vistavettorialeprova.h"
@@ -497,7 +498,8 @@ private slots:
             {"floor", TYPE_PIANI},    {"segment", TYPE_SEGMENTI}, {"polygon", TYPE_POLYGON}, {"circle", TYPE_CIRCLE},
             {"arc", TYPE_ARC},        {"sector", TYPE_SECTOR},     {"text", TYPE_TEXT},       {"rectangle", TYPE_RECT},
             {"stair", TYPE_STAIRS},   {"mesh", TYPE_MESH},         {"wall", TYPE_WALL},       {"opening", TYPE_OPENING},
-            {"group", TYPE_OGGETTI},  {"image", TYPE_IMMAGINI},        {"light", TYPE_LIGHT}};
+            {"group", TYPE_OGGETTI},  {"image", TYPE_IMMAGINI},        {"light", TYPE_LIGHT},
+            {"imported drawing", TYPE_DXFGRAPHICITEM}};
         for (const auto& [nome, tipo] : tipi)
             QTest::newRow(nome) << tipoItem(tipo);
     }
@@ -508,6 +510,11 @@ private slots:
         QTemporaryDir cartella;
         FinestraSenzaVista sorgente;
         sorgente.riempiDocumentoCompleto();
+        if (tipo == tipoItem(TYPE_DXFGRAPHICITEM)) {
+            auto* disegno = new DXFGraphicsItem(sorgente.mainHdl.first());
+            disegno->setMyDocument(&sorgente);
+            sorgente.segmento(disegno, QLineF(0, 0, 50, 0));
+        }
         // The first one on the floors, looking into walls and groups too.
         QGraphicsItem* elemento = nullptr;
         QList<QGraphicsItem*> daVedere(sorgente.mainHdl.cbegin(), sorgente.mainHdl.cend());
