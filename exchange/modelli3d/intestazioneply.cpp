@@ -188,10 +188,13 @@ QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile, I
             formatoLetto = true;
             proprietaAmmesse = false;
             valida = p.size() >= 2;
-            intestazione.formatoNoto = valida && (p.at(1) == "ascii" || p.at(1) == "binary_little_endian"
-                                                  || p.at(1) == "binary_big_endian");
-            intestazione.binario = intestazione.formatoNoto && p.at(1) != "ascii";
-            intestazione.grandeEndian = intestazione.formatoNoto && p.at(1) == "binary_big_endian";
+            // The library reads as binary any format that starts with "binary_", big-endian
+            // when a "b" follows, whatever the rest of the word is.
+            const QByteArray genere = valida ? p.at(1) : QByteArray();
+            intestazione.binario = genere.startsWith("binary_");
+            intestazione.formatoNoto = genere == "ascii" || intestazione.binario;
+            intestazione.grandeEndian = intestazione.binario && genere.size() > 7
+                                        && (genere.at(7) == 'b' || genere.at(7) == 'B');
         } else if (chiave == "format") {
             proprietaAmmesse = false;
         } else if (chiave == "element") {

@@ -563,6 +563,11 @@ private Q_SLOTS:
         // from that line again, a number of 29 digits, and reserved 12 GB for the list.
         QTest::newRow("PLY: a list count read from a line cut short")
             << QStringLiteral("fuzz.ply") << daFuzz("riga_troncata_conteggio_enorme.ply");
+        // A format word the library still reads as big-endian binary, though it is no
+        // format of PLY: the check had let it through unread, and the library reserved
+        // 34 GB for a list whose count came from a vertex's bytes.
+        QTest::newRow("PLY: a damaged binary format word") << QStringLiteral("fuzz.ply")
+                                                          << daFuzz("formato_binario_storpiato.ply");
     }
 
     void fileIlleggibileDettoSenzaAggiungere()
