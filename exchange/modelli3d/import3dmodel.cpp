@@ -26,6 +26,7 @@
 #include <climits>
 #include <exception>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -338,6 +339,12 @@ bool importaModello3D(MainWindow* win, const QString& file, const OpzioniImportM
         }
         if (scena)
             scena = importer.ApplyPostProcessing(passi & ~unsigned(aiProcess_ValidateDataStructure));
+    } catch (const std::bad_alloc&) {
+        // A model larger than the memory, or damage no check here foresaw: the library's
+        // own text for it ("std::bad_alloc") tells a user nothing.
+        utility::alertMessage(
+            QCoreApplication::translate("import3dmodel", "Memoria insufficiente per leggere il modello %1").arg(file));
+        return false;
     } catch (const std::exception& errore) {
         utility::alertMessage(QString::fromUtf8(errore.what()));
         return false;
