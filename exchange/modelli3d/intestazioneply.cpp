@@ -189,7 +189,7 @@ QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile, I
             proprietaAmmesse = false;
             valida = p.size() >= 2;
             // The library reads as binary any format that starts with "binary_", big-endian
-            // when a "b" follows, whatever the rest of the word is.
+            // when a "b" or "B" follows, whatever the rest of the word is.
             const QByteArray genere = valida ? p.at(1) : QByteArray();
             intestazione.binario = genere.startsWith("binary_");
             intestazione.formatoNoto = genere == "ascii" || intestazione.binario;

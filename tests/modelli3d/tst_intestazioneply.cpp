@@ -206,7 +206,7 @@ private slots:
                    + triangoloBinario(QDataStream::LittleEndian, QByteArray("\x00\x00\xc0\x7f", 4))
             << QStringLiteral("meno dati");
         // The library reads any format word that starts with "binary_" as binary, in big
-        // endian when a "b" follows: the lists are checked in the order it reads them.
+        // endian when a "b" or "B" follows: the lists are checked in the byte order it reads them in.
         const QByteArray contiOltre = QByteArray(kVertici + kFacce).replace("list uchar", "list uint");
         QTest::newRow("binary: a damaged big-endian format word")
             << intestazione("binary_b\xba\xba", contiOltre)
@@ -215,8 +215,8 @@ private slots:
         QTest::newRow("binary: a damaged format word, sound big-endian data")
             << intestazione("binary_Bxx", contiOltre) + triangoloBinario(QDataStream::BigEndian, QByteArray("\0\0\0\3", 4))
             << QString();
-        QTest::newRow("binary: any other word after binary_ is little endian")
-            << intestazione("binary_", contiOltre)
+        QTest::newRow("binary: any other letter after binary_ is little endian")
+            << intestazione("binary_x", contiOltre)
                    + triangoloBinario(QDataStream::LittleEndian, QByteArray("\0\0\0\x7f", 4))
             << QStringLiteral("meno dati");
         QTest::newRow("binary: the last index cut off")
