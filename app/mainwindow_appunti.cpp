@@ -10,7 +10,6 @@
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
 #include "document/recordappunti.h"
 #include "elements/ctipoaperturarec.h"
@@ -29,8 +28,6 @@
 #include <QUndoStack>
 #include <QtDebug>
 
-#include <algorithm>
-
 namespace {
 
 // A picture that reports less than a dot per centimetre is taken at the usual screen
@@ -38,14 +35,6 @@ namespace {
 constexpr qreal kDpiRiservaAppunti = 96;
 // The resolution of the picture of copied elements, dots per inch.
 constexpr qreal kDpiImmagineAppunti = 150;
-
-// An element of a block inside an imported drawing.
-bool inBloccoImportato(const CTipiElementi* elemento)
-{
-    const QGraphicsItem* item = elemento->graphicsItem();
-    const QGraphicsItem* padre = item ? item->parentItem() : nullptr;
-    return padre && eDiTipo(padre->parentItem(), TYPE_DXFGRAPHICITEM);
-}
 
 // The picture beside the record: a single selected image's own, otherwise the selection
 // drawn at the clipboard's resolution and the drawing scale on the plan's background.
@@ -98,15 +87,10 @@ void MainWindow::copia(bool ancheImmagine)
 {
     if (!m_scene)
         return;
-    QList<CTipiElementi*> elementi = m_scene->listSelectedItem(true, false);
+    const QList<CTipiElementi*> elementi = m_scene->listSelectedItem(true, false);
     if (elementi.isEmpty())
         return;
     const QScopedValueRollback<bool> fuoriSchermo(mrenderOffScreen, true);
-    const auto bloccati = std::remove_if(elementi.begin(), elementi.end(), inBloccoImportato);
-    if (bloccati != elementi.end()) {
-        elementi.erase(bloccati, elementi.end());
-        nonDisponibile::comando(tr("Copia di elementi di un disegno importato"));
-    }
     const QByteArray record = recordAppunti::scrivi(this, elementi, m_scene->listSelectedItemPrincipali());
     if (record.isEmpty()) {
         utility::alertMessage(tr("Non è stato possibile copiare la selezione negli appunti."));

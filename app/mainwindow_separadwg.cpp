@@ -16,13 +16,6 @@
 
 namespace {
 
-// The drawing's turn and stretch without its move: what its elements take on when they
-// leave it.
-QTransform parteLineareDxf(const QTransform& t)
-{
-    return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
-}
-
 // Out of the scene and freed with what it still holds; deselected first, so that the
 // window's selection list forgets it.
 void distruggiContenitoreDxf(QGraphicsItem* item)
@@ -55,7 +48,7 @@ void MainWindow::separaDWGDXF(QList<QGraphicsItem*> blocchi, bool createLayer)
         auto* blocco = dynamic_cast<DXFGraphicsItem*>(item);
         if (!blocco)
             continue;
-        const QTransform r = parteLineareDxf(blocco->transform());
+        const QTransform r = blocco->trasformazioneElementiUscenti();
         const QList<QGraphicsItem*> figli = blocco->childItems();
         for (QGraphicsItem* figlio : figli) {
             if (!eDiTipo(figlio, TYPE_PIANI) || figlio->childItems().isEmpty())

@@ -193,7 +193,11 @@ CTipiElementi* CTipiElementi::clone(CTipiElementi*) { return nullptr; }
 CTipiElementi* CTipiElementi::newclone() { return nullptr; }
 void CTipiElementi::elaboraParallelo(qreal, bool) {}
 void CTipiElementi::espandiRiduci(QPointF) {}
-void CTipiElementi::copia(QDataStream&) {}
+void CTipiElementi::copia(QDataStream& out)
+{
+    out << qint32(type());
+    serialize(out);
+}
 void CTipiElementi::changeParentItem(QGraphicsItem*) {}
 void CTipiElementi::scalaDimensioni(qreal) {}
 void CTipiElementi::handlePositionChange(QPointF, QPointF, RectHandle*) {}

@@ -64,6 +64,7 @@ public:
     // scene's index and the repainted area follow. Elements whose bounds depend on such
     // state override it with prepareGeometryChange().
     virtual void preparaCambioLimiti() {}
+    // The element as a clipboard entry: its kind, then its own record.
     virtual void copia(QDataStream& out);
     virtual void changeParentItem(QGraphicsItem* nuovoParent);
     virtual void selectItem();

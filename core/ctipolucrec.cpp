@@ -151,12 +151,6 @@ void CTipoLucRec::deserialize(QDataStream& in)
     setVisible(m_visibile);
 }
 
-void CTipoLucRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
 void CTipoLucRec::serializeLuc(QDataStream& out)
 {
     const QList<CTipiElementi*> elementi = listItem();

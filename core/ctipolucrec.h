@@ -34,7 +34,6 @@ public:
     CTipiElementi* newclone() override;
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
-    void copia(QDataStream& out) override;
     void setDeleted(bool d) override;
     void removeFrom3D() override;
     QList<CTipiElementi*> listItem() override;

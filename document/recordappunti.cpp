@@ -18,13 +18,20 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
+#include "pointcloud/ctipocloudrec.h"
+#include "scene/dxfgraphicsitem.h"
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
 #include <QGraphicsItem>
 #include <QScopedValueRollback>
 #include <QSet>
+#include <QStandardPaths>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace recordAppunti {
 
@@ -33,11 +40,12 @@ namespace {
 // An element entry holds at least its kind and a field of its record.
 constexpr qint64 kByteMinimiVoce = 2 * streamcheck::kByteInt32;
 
-// The kinds a paste builds, as their entries name them; any other kind is refused.
-constexpr int kTipiIncollabili[] = {TYPE_OGGETTI, TYPE_IMMAGINI, TYPE_SEGMENTI, TYPE_POLYGON, TYPE_CIRCLE,
-                                    TYPE_ARC,     TYPE_SECTOR,   TYPE_TEXT,     TYPE_DIMENSION, TYPE_RECT,
-                                    TYPE_STAIRS,  TYPE_MESH,     TYPE_LIGHT,    TYPE_WALL,    TYPE_PUNTO,
-                                    TYPE_DXFGRAPHICITEM};
+// The kinds a paste builds, as their entries name them; the copy writes only these (and
+// openings), so that whatever it writes comes back. Any other kind in a record is refused.
+constexpr int kTipiIncollabili[] = {TYPE_OGGETTI, TYPE_IMMAGINI, TYPE_SEGMENTI,  TYPE_POLYGON, TYPE_CIRCLE,
+                                    TYPE_ARC,     TYPE_SECTOR,   TYPE_TEXT,      TYPE_DIMENSION, TYPE_RECT,
+                                    TYPE_STAIRS,  TYPE_MESH,     TYPE_LIGHT,     TYPE_WALL,    TYPE_PUNTO,
+                                    TYPE_DXFGRAPHICITEM, TYPE_CLOUD};
 
 bool incollabile(int tipo)
 {
@@ -49,7 +57,9 @@ bool incollabile(int tipo)
 }
 
 // Left out of the record: a label is its element's, an opening whose wall is copied
-// travels inside the wall, a hole inside its polygon.
+// travels inside the wall, a hole inside its polygon. A selected floor or any other
+// kind a paste does not build has no entry either: one entry the paste refuses would
+// make it paste nothing at all.
 bool portatoDaAltri(CTipiElementi* elemento, const QSet<const QGraphicsItem*>& copiati)
 {
     const QGraphicsItem* item = elemento->graphicsItem();
@@ -58,10 +68,66 @@ bool portatoDaAltri(CTipiElementi* elemento, const QSet<const QGraphicsItem*>& c
     const QGraphicsItem* padre = item->parentItem();
     if (eDiTipo(item, TYPE_OPENING))
         return copiati.contains(padre);
+    if (!incollabile(item->type())) {
+        qCDebug(logDocumento) << "Kind" << item->type() << "is not copied to the clipboard";
+        return true;
+    }
     return eDiTipo(item, TYPE_POLYGON) && eDiTipo(padre, TYPE_POLYGON);
 }
 
-void scriviElementi(QDataStream& out, const QList<CTipiElementi*>& elementi)
+// The imported drawing whose layer holds `elemento`, if any.
+const DXFGraphicsItem* disegnoImportatoDi(const CTipiElementi* elemento)
+{
+    const QGraphicsItem* item = elemento->graphicsItem();
+    const QGraphicsItem* padre = item ? item->parentItem() : nullptr;
+    return padre && eDiTipo(padre->parentItem(), TYPE_DXFGRAPHICITEM)
+                   ? static_cast<const DXFGraphicsItem*>(padre->parentItem())
+                   : nullptr;
+}
+
+// An element of an imported drawing travels as a free element of the floor, standing
+// where it shows, turned and stretched as the drawing is: a copy of it is made aside
+// (never in the scene), placed so, and written. Its styles are read and written as table
+// indices on the way, the record's own lists being for the entry alone.
+void scriviElementoUscente(QDataStream& out, CTipiElementi* elemento, const DXFGraphicsItem* disegno,
+                           MainWindow* win)
+{
+    const QGraphicsItem* item = elemento->graphicsItem();
+    QByteArray corpo;
+    {
+        const QScopedValueRollback<bool> indiciDiTabella(win->salvaApriOggetto, false);
+        QDataStream scrittura(&corpo, QIODevice::WriteOnly);
+        scrittura.setVersion(_DataStream_);
+        elemento->serialize(scrittura);
+        if (!ok(scrittura)) {
+            out.setStatus(QDataStream::WriteFailed);
+            return;
+        }
+    }
+    QDataStream lettura(corpo);
+    lettura.setVersion(_DataStream_);
+    CTipiElementi* libero = nullptr;
+    {
+        const QScopedValueRollback<bool> indiciDiTabella(win->salvaApriOggetto, false);
+        // The body was written in the current format, whatever the document's series.
+        const int serie = win->fileVersion();
+        win->setFileVersion(serieDocumento);
+        libero = ElementFactory::instance().costruisciELeggi(item->type(), nullptr, win, lettura);
+        win->setFileVersion(serie);
+    }
+    if (!libero) {
+        out.setStatus(QDataStream::WriteFailed);
+        return;
+    }
+    QGraphicsItem* copia = libero->graphicsItem();
+    const CTipoLucRec* piano = win->currentLayer();
+    copia->setTransform(item->transform() * disegno->trasformazioneElementiUscenti());
+    copia->setPos(piano ? piano->mapFromScene(item->scenePos()) : item->scenePos());
+    libero->copia(out);
+    CSerialize::scartaItem(copia);
+}
+
+void scriviElementi(QDataStream& out, const QList<CTipiElementi*>& elementi, MainWindow* win)
 {
     QSet<const QGraphicsItem*> copiati;
     for (CTipiElementi* elemento : elementi)
@@ -74,7 +140,10 @@ void scriviElementi(QDataStream& out, const QList<CTipiElementi*>& elementi)
     }
     out << qint32(daScrivere.size());
     for (CTipiElementi* elemento : std::as_const(daScrivere)) {
-        elemento->copia(out);
+        if (const DXFGraphicsItem* disegno = disegnoImportatoDi(elemento))
+            scriviElementoUscente(out, elemento, disegno, win);
+        else
+            elemento->copia(out);
         if (auto* apertura = dynamic_cast<CTipoAperturaRec*>(elemento))
             out << apertura->scenePos() << apertura->getAxeScene().center();
         if (!ok(out))
@@ -114,6 +183,7 @@ void completa(CTipiElementi* elemento, int tipo)
     case TYPE_IMMAGINI:
     case TYPE_ARC:
     case TYPE_SECTOR:
+    case TYPE_CLOUD:
         elemento->addLabels();
         break;
     default:
@@ -221,6 +291,31 @@ private:
     Lettura& m_lettura;
 };
 
+// A point cloud keeps its points in files beside its document. On the clipboard they go
+// to a folder of the user's cache that every running instance shares, and a paste reads
+// them back from there; each copy that carries clouds replaces the files of the last.
+QString documentoAppunti()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/appunti/appunti.tvmc");
+}
+
+void preparaCartellaNuvole(const QList<CTipiElementi*>& elementi)
+{
+    const bool conNuvole = std::any_of(elementi.begin(), elementi.end(), [](CTipiElementi* e) {
+        return eDiTipo(e->graphicsItem(), TYPE_CLOUD);
+    });
+    if (!conNuvole)
+        return;
+    const QFileInfo documento(documentoAppunti());
+    QDir cartella(documento.absolutePath());
+    if (!cartella.mkpath(QStringLiteral(".")))
+        return;
+    const QStringList vecchi =
+        cartella.entryList({documento.completeBaseName() + QStringLiteral("_*.cldc")}, QDir::Files);
+    for (const QString& file : vecchi)
+        cartella.remove(file);
+}
+
 void scartaLettura(Lettura& lettura)
 {
     for (Voce& voce : lettura.voci) {
@@ -248,6 +343,8 @@ QByteArray scrivi(MainWindow* win, const QList<CTipiElementi*>& elementi, const 
     }
     QDataStream out(&buffer);
     out.setVersion(_DataStream_);
+    preparaCartellaNuvole(elementi);
+    const CTipoCloudRec::DocumentoInScrittura fileNuvole(documentoAppunti());
     {
         // The element records name styles by their place in the record's lists.
         const QScopedValueRollback<bool> posizioni(win->salvaApriOggetto, true);
@@ -261,7 +358,7 @@ QByteArray scrivi(MainWindow* win, const QList<CTipiElementi*>& elementi, const 
         if (ok(out))
             win->fillsSerialize(out);
         if (ok(out))
-            scriviElementi(out, elementi);
+            scriviElementi(out, elementi, win);
     }
     if (!ok(out)) {
         qCWarning(logDocumento) << "The clipboard record could not be written: an element cannot be stored";
@@ -281,6 +378,7 @@ bool leggi(const QByteArray& dati, MainWindow* win, Lettura& lettura)
     StatoDocumento::azzeraListeIndici(win);
     // The record is in the current format, whatever document was read last.
     win->setFileVersion(serieDocumento);
+    const QScopedValueRollback<QString> cartellaNuvole(win->pathDocumentOpening, documentoAppunti());
     LetturaRecord lettore(in, win, lettura);
     if (!lettore.leggi()) {
         qCWarning(logDocumento) << "The clipboard record is damaged or holds what cannot be pasted"

@@ -386,12 +386,6 @@ bool CTipoAperturaRec::leggiInfisso(QDataStream& in)
     return true;
 }
 
-void CTipoAperturaRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
 // ---- copies ----------------------------------------------------------------------------------
 
 CTipiElementi* CTipoAperturaRec::clone(CTipiElementi* sorgente)

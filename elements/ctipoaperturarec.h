@@ -61,7 +61,6 @@ public:
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
     // The standalone form (clipboard and copy streams): the kind, then the record.
-    void copia(QDataStream& out) override;
 
     // ---- 3D hooks (ctipoaperturarec_3d.cpp): the opening lives in its wall's entity,
     // its frames' objects have entities of their own.

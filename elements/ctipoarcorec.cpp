@@ -131,12 +131,6 @@ CTipiElementi* CTipoArcoRec::newclone()
     return copiaArco;
 }
 
-void CTipoArcoRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
 void CTipoArcoRec::copiaProprieta()
 {
     MainWindow* win = myDocument();

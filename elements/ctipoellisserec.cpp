@@ -159,12 +159,6 @@ CTipiElementi* CTipoEllisseRec::newclone()
     return copiaEllisse;
 }
 
-void CTipoEllisseRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
 CTipoEllisseRec* CTipoEllisseRec::elementoPredefinito() const
 {
     const MainWindow* win = myDocument();

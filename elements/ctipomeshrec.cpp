@@ -426,12 +426,6 @@ void CTipoMeshRec::deserialize(QDataStream& in)
     setFlags(flagPrima);
 }
 
-void CTipoMeshRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
 // ---- copies ----------------------------------------------------------------------------------------
 
 CTipiElementi* CTipoMeshRec::clone(CTipiElementi* sorgente)

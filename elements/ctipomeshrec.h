@@ -87,7 +87,6 @@ public:
     // vertex indices outside the vertex list) marks the stream ReadCorruptData and
     // leaves the mesh as it was.
     void deserialize(QDataStream& in) override;
-    void copia(QDataStream& out) override;
     CTipiElementi* clone(CTipiElementi* sorgente) override;
     CTipiElementi* newclone() override;
     // 3D hooks (ctipomeshrec_3d.cpp): a triangle-mesh or grid-mesh entity.

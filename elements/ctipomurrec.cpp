@@ -153,12 +153,6 @@ CTipoMurRec* CTipoMurRec::cloneCompleto()
     return muro;
 }
 
-void CTipoMurRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
 // ---- sizes -------------------------------------------------------------------------------
 
 void CTipoMurRec::setSpessP(qreal a, qreal b)

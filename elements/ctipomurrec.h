@@ -95,7 +95,6 @@ public:
     CTipoMurRec* cloneCompleto();
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
-    void copia(QDataStream& out) override;
     void changeParentItem(QGraphicsItem* nuovoParent) override { setParentItem(nuovoParent); }
     void setColorItem(QColor colore) override;
     QColor getColorItem() override { return pen().color(); }

@@ -154,7 +154,6 @@ public:
     // or nesting deeper than kProfonditaMassima marks the stream ReadCorruptData; the
     // elements read up to there stay in the group.
     void deserialize(QDataStream& in) override;
-    void copia(QDataStream& out) override;
     void changeParentItem(QGraphicsItem* nuovoParent) override { setParentItem(nuovoParent); }
     qreal minZ() override;
     qreal maxZ() override;

@@ -76,12 +76,6 @@ void CTipoObjRec::serialize(QDataStream& out)
     CTipiElementi::serialize(out);
 }
 
-void CTipoObjRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
 // ---- reading ----------------------------------------------------------------------------------
 
 bool CTipoObjRec::leggiElemento(int tipo, QDataStream& in)

@@ -164,12 +164,6 @@ void CTipoPixmapRec::deserialize(QDataStream& in)
     m_colore = coloreLetto;
 }
 
-void CTipoPixmapRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
 // ---- copies ------------------------------------------------------------------------------------
 
 CTipiElementi* CTipoPixmapRec::clone(CTipiElementi* sorgente)

@@ -71,7 +71,6 @@ public:
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
     void espandiRiduci(QPointF valori) override;
-    void copia(QDataStream& out) override;
     void creaGrip() override;
     void addLabels() override;
     void updateHandles() override;

@@ -259,12 +259,6 @@ void CTipoRetRec::leggiFill(int indice, int tipo)
     setIndexFill(indice, kind);
 }
 
-void CTipoRetRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
 // ---- copies ------------------------------------------------------------------------------------
 
 CTipiElementi* CTipoRetRec::clone(CTipiElementi* sorgente)

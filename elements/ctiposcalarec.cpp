@@ -283,12 +283,6 @@ void CTipoScalaRec::deserialize(QDataStream& in)
     calcPedata();
 }
 
-void CTipoScalaRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
 // ---- copies ----------------------------------------------------------------------------------------
 
 CTipiElementi* CTipoScalaRec::clone(CTipiElementi* sorgente)

@@ -66,7 +66,6 @@ public:
     void serialize(QDataStream& out) override;
     // A damaged record marks the stream ReadCorruptData and leaves the stair as it was.
     void deserialize(QDataStream& in) override;
-    void copia(QDataStream& out) override;
     CTipiElementi* clone(CTipiElementi* sorgente) override;
     CTipiElementi* newclone() override;
     // 3D hooks (ctiposcalarec_entita3d.cpp).

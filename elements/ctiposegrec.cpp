@@ -293,12 +293,6 @@ void CTipoSegRec::deserialize(QDataStream& in)
         m_spessore = indiceOppureRiserva(m_spessore, win->m_listSpessorePenne.size(), 0);
 }
 
-void CTipoSegRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
 // ---- copies ----------------------------------------------------------------------------------
 
 CTipiElementi* CTipoSegRec::clone(CTipiElementi* sorgente)

@@ -101,7 +101,6 @@ public:
     void deserialize(QDataStream& in) override;
     void elaboraParallelo(qreal distanza, bool lungoLinea) override;
     void espandiRiduci(QPointF valori) override;
-    void copia(QDataStream& out) override;
     void changeParentItem(QGraphicsItem* nuovoParent) override { setParentItem(nuovoParent); }
     void creaGrip() override;
     void addLabels() override;

@@ -152,12 +152,6 @@ CTipiElementi* CTipoSolSpezRec::newclone()
     return copia;
 }
 
-void CTipoSolSpezRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
 void CTipoSolSpezRec::eliminaFori()
 {
     const auto figli = childItems();

@@ -64,7 +64,6 @@ public:
     CTipiElementi* newclone() override;
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
-    void copia(QDataStream& out) override;
     void changeParentItem(QGraphicsItem* nuovoParent) override { setParentItem(nuovoParent); }
     void setColorItem(QColor colore) override;
     QColor getColorItem() override { return getColor(); }

@@ -253,12 +253,6 @@ void CTipoTxtRec::deserialize(QDataStream& in)
         setMargineDocumento(listaReal.first());
 }
 
-void CTipoTxtRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
 // ---- copies ----------------------------------------------------------------------------------
 
 CTipiElementi* CTipoTxtRec::clone(CTipiElementi* sorgente)

@@ -57,6 +57,13 @@ public:
     QString testo() const { return m_testo; }
     void setTesto(const QString& testo) { m_testo = testo; }
     bool mobileConMouse() const { return m_mobileConMouse; }
+    // The drawing's turn and stretch without its move: what its elements take on when they
+    // leave it, taken apart or copied out of it.
+    QTransform trasformazioneElementiUscenti() const
+    {
+        const QTransform t = transform();
+        return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
+    }
     void setMobileConMouse(bool mobile) { m_mobileConMouse = mobile; }
 
     // The imported-drawing page of the properties panel.

@@ -420,12 +420,6 @@ void MyMarkerGraphicItem::deserialize(QDataStream& in)
     alzaZValue();
 }
 
-void MyMarkerGraphicItem::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
 void MyMarkerGraphicItem::setDeleted(bool d)
 {
     m_cancellato = d;

@@ -38,7 +38,6 @@ public:
     // A damaged record or an unknown marker kind leaves the marker as it was and marks
     // the stream ReadCorruptData.
     void deserialize(QDataStream& in) override;
-    void copia(QDataStream& out) override;
     void setDeleted(bool d) override;
     bool findSnap(TipoSelezione& tipoSel, QPointF pstart, QPointF& pCheck, qreal eps) override;
     qreal quotaElemento() override { return m_quota; }

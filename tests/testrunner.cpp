@@ -102,14 +102,19 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Each test process gets folders of its own for settings and for the program
     // folder, so classes running side by side never read each other's files.
-    QTemporaryDir casa;
-    if (!casa.isValid()) {
+    // A second program that a test starts beside itself is the same user as the test:
+    // it keeps the test's folders, named by this variable.
+    const QString condivisa = qEnvironmentVariable(tavemtest::kVariabileCasaCondivisa);
+    QTemporaryDir propria;
+    if (condivisa.isEmpty() && !propria.isValid()) {
         std::fprintf(stderr, "cannot create a temporary folder for the test\n");
         return 2;
     }
+    const QDir casa(condivisa.isEmpty() ? propria.path() : condivisa);
     // Qt's test mode puts settings under ~/.qttest, shared by every process: a home
     // of its own keeps parallel classes apart there too.
     qputenv("HOME", QFile::encodeName(casa.path()));
+    qputenv(tavemtest::kVariabileCasaCondivisa, QFile::encodeName(casa.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(casa.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral("config"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(casa.filePath(QStringLiteral("cache"))));

@@ -8,6 +8,9 @@
 #include <functional>
 
 namespace tavemtest {
+// The folders (home, settings, program folder) of the test process, which a program the
+// test starts beside itself shares.
+inline constexpr char kVariabileCasaCondivisa[] = "TAVEM_TEST_CASA";
 using Factory = std::function<QObject*()>;
 int registerTest(const char* name, Factory make);
 }

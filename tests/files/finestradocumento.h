@@ -30,6 +30,7 @@
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
+#include "tests/files/ognitipo.h"
 #include "view3d/cameraitem.h"
 
 #include <QDataStream>
@@ -272,10 +273,7 @@ public:
 
     CTipoSegRec* segmento(QGraphicsItem* padre, QLineF linea, int tipoLinea = 1)
     {
-        auto* s = new CTipoSegRec(linea, padre, this);
-        s->setPenSpessore(2);
-        s->setTipoLineaInex(tipoLinea);
-        return s;
+        return segmentoOgniTipo(*this, padre, linea, tipoLinea);
     }
 
     // Pens on screen are cosmetic, and readers make them so: the elements built here get
@@ -297,67 +295,7 @@ public:
     }
 
     // One element of every kind the program has, on `piano`.
-    void riempiPiano(CTipoLucRec* piano)
-    {
-        segmento(piano, QLineF(0, 0, 200, 50));
-
-        auto* poligono = new CTipoSolSpezRec(piano, this);
-        poligono->setPolygon(QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, 80), QPointF(0, 80)}));
-        poligono->setSolaioMat(0, materiale.at(1));
-
-        auto* cerchio = new CTipoEllisseRec(QRectF(-40, -40, 80, 80), piano);
-        cerchio->setMyDocument(this);
-        cerchio->setRadius1(40);
-        cerchio->setRadius2(40);
-        cerchio->setMateriale(materiale.at(2));
-
-        auto* arco = new CTipoArcoRec(piano, this);
-        arco->setRadius(60);
-        arco->setAngoloIniziale(0);
-        arco->setAngoloFinale(120);
-        arco->setTipoArco(::arco);
-        arco->ricostruisciPercorso();
-
-        auto* settore = new MyArcGraphicItem(QRectF(-30, -30, 60, 60), piano);
-        settore->setMyDocument(this);
-
-        auto* testo = new CTipoTxtRec(piano, this);
-        testo->setPlainText(QStringLiteral("Soggiorno"));
-        testo->setPos(30, 40);
-
-        auto* quota = new CTipoQuoteRec(piano);
-        quota->setMyDocument(this);
-        quota->setPolygon(QPolygonF({QPointF(0, -50), QPointF(200, -50)}));
-
-        auto* rettangolo = new CTipoRetRec(QRectF(300, 0, 120, 60), piano);
-        rettangolo->setMyDocument(this);
-        rettangolo->setMateriale(materiale.at(1));
-
-        auto* scala = new CTipoScalaRec(0, 200, 300, 100, piano);
-        scala->setMyDocument(this);
-        scala->setScalMat(materiale.at(2));
-
-        new CTipoMeshRec(piano, this, CTipoMeshRec::kGridMesh);
-
-        auto* muro = new CTipoMurRec(piano, this);
-        muro->setLine(QLineF(0, 400, 500, 400));
-        muro->setSpessP(30, 30);
-        muro->setAltezze(300, 300);
-        muro->setMuroMat(0, materiale.at(1));
-
-        auto* gruppo = new CTipoObjRec(piano, this);
-        gruppo->setNomeOggetto(QStringLiteral("Tavolo"));
-        gruppo->addToGroup(segmento(gruppo, QLineF(600, 0, 700, 0), 2));
-
-        QPixmap pixmap(4, 3);
-        pixmap.fill(Qt::darkGreen);
-        auto* immagine = new CTipoPixmapRec(pixmap, piano);
-        immagine->setMyDocument(this);
-        immagine->setPos(800, 0);
-
-        auto* punto = new MyPuntoGraphicItem(0, croce, QPointF(50, 50), piano);
-        punto->setMyDocument(this);
-    }
+    void riempiPiano(CTipoLucRec* piano) { riempiPianoOgniTipo(*this, piano, materiale.at(1), materiale.at(2)); }
 
     // Two live floors around a deleted one, every kind of element on the first, a
     // deleted element on the last, a point on the overlay floor; the third floor active.

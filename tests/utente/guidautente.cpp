@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -19,6 +21,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 namespace tavemtest {
 
@@ -142,6 +145,72 @@ bool ProvaUtente::premi(const char* nomeOggetto)
     }
     qWarning("the window has no button or action named %s", nomeOggetto);
     return false;
+}
+
+bool ProvaUtente::scegliDalMenu(const char* menu, const char* azione, const QList<const char*>& sottomenu)
+{
+    QMenuBar* barra = m_finestra->menuBar();
+    auto* aperto = m_finestra->findChild<QMenu*>(QLatin1String(menu));
+    if (!aperto || !aperto->menuAction()->isVisible() || !barra->actions().contains(aperto->menuAction())) {
+        qWarning("the menu bar shows no menu %s", menu);
+        return false;
+    }
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(aperto->menuAction()).center());
+    if (!QTest::qWaitFor([aperto] { return aperto->isVisible(); }, kAttesaDialogoMs)) {
+        qWarning("the menu %s did not open", menu);
+        return false;
+    }
+    // The entry (a submenu's or the final one) as the open menu shows it.
+    const auto voce = [&aperto](const QString& nome) -> QAction* {
+        for (QAction* a : aperto->actions()) {
+            const QString nomeVoce = a->menu() ? a->menu()->objectName() : a->objectName();
+            if (nomeVoce == nome && a->isVisible())
+                return a;
+        }
+        return nullptr;
+    };
+    for (const char* nomeSottomenu : sottomenu) {
+        QAction* apri = voce(QLatin1String(nomeSottomenu));
+        if (!apri || !apri->isEnabled()) {
+            qWarning("the menu shows no enabled submenu %s", nomeSottomenu);
+            aperto->close();
+            return false;
+        }
+        QMenu* prossimo = apri->menu();
+        const QPoint centro = aperto->actionGeometry(apri).center();
+        QTest::mouseMove(aperto, centro);
+        QTest::mouseClick(aperto, Qt::LeftButton, {}, centro);
+        if (!QTest::qWaitFor([prossimo] { return prossimo->isVisible(); }, kAttesaDialogoMs)) {
+            qWarning("the submenu %s did not open", nomeSottomenu);
+            return false;
+        }
+        aperto = prossimo;
+    }
+    QAction* scelta = voce(QLatin1String(azione));
+    if (!scelta || !scelta->isEnabled()) {
+        qWarning("the menu shows no enabled entry %s", azione);
+        aperto->close();
+        return false;
+    }
+    const QPoint centro = aperto->actionGeometry(scelta).center();
+    QTest::mouseMove(aperto, centro);
+    QTest::mouseClick(aperto, Qt::LeftButton, {}, centro);
+    smaltisci();
+    return true;
+}
+
+bool ProvaUtente::premiSullaBarra(const char* barra, const char* azione)
+{
+    auto* sbarra = m_finestra->findChild<QToolBar*>(QLatin1String(barra));
+    auto* a = m_finestra->findChild<QAction*>(QLatin1String(azione));
+    QWidget* pulsante = sbarra && a ? sbarra->widgetForAction(a) : nullptr;
+    if (!pulsante || !pulsante->isVisible() || !pulsante->isEnabled()) {
+        qWarning("the tool bar %s shows no enabled button for %s", barra, azione);
+        return false;
+    }
+    QTest::mouseClick(pulsante, Qt::LeftButton, {}, pulsante->rect().center());
+    smaltisci();
+    return true;
 }
 
 void ProvaUtente::clicca(QPointF scena, Qt::KeyboardModifiers modificatori, Qt::MouseButton tasto)

@@ -78,6 +78,13 @@ public:
     // Presses the button, or triggers the action, of that object name in the window;
     // false (with a warning) when the window has none or it is disabled.
     bool premi(const char* nomeOggetto);
+    // Chooses the entry `azione` as a hand does: the menu bar's menu `menu` opened with a
+    // click, then the submenus named in `sottomenu`, then a click on the entry; false (with
+    // a warning) when a menu or the entry is missing, hidden or disabled.
+    bool scegliDalMenu(const char* menu, const char* azione, const QList<const char*>& sottomenu = {});
+    // A click on the button that the window's tool bar `barra` shows for the action
+    // `azione`; false when the bar does not show it or it is disabled.
+    bool premiSullaBarra(const char* barra, const char* azione);
     // A press and release at a scene point of the plan.
     void clicca(QPointF scena, Qt::KeyboardModifiers modificatori = Qt::NoModifier,
                 Qt::MouseButton tasto = Qt::LeftButton);

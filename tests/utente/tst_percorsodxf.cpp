@@ -13,6 +13,7 @@
 #include "tests/exchange/letturaezdxf.h"
 #include "tests/testrunner.h"
 #include "tests/utente/guidautente.h"
+#include "tests/utente/importautente.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,9 +29,6 @@
 
 namespace tst_percorsodxf {
 namespace {
-
-// The unit entry of the options box for centimetres, the drawing's unit.
-constexpr int kUnitaCentimetri = 1;
 
 QString disegno() { return QStringLiteral(TAVEM_FIXTURES_DIR "/dxf/percorso.dxf"); }
 
@@ -83,13 +81,7 @@ class TestPercorsoDxf : public tavemtest::ProvaUtente
 {
     Q_OBJECT
 
-    DXFGraphicsItem* importato() const
-    {
-        for (QGraphicsItem* figlio : finestra().currentLayer()->childItems())
-            if (auto* d = dynamic_cast<DXFGraphicsItem*>(figlio))
-                return d;
-        return nullptr;
-    }
+    DXFGraphicsItem* importato() const { return tavemtest::disegnoImportatoSu(finestra().currentLayer()); }
 
     static CTipoLucRec* layer(DXFGraphicsItem* d, const QString& nome)
     {
@@ -104,14 +96,7 @@ private Q_SLOTS:
     {
         // What the start told (no stratigraphies in a test's empty settings) is not the path's.
         prompter().messaggi.clear();
-        prompter().fileDaAprire << disegno();
-        // The progress box of the reading shows first: the options box is the one answered.
-        alProssimoDialogo(DialogDxfDwgOptions::staticMetaObject, [](QDialog* opzioni) {
-            opzioni->findChild<QComboBox*>(QStringLiteral("comboBox_UM"))->setCurrentIndex(kUnitaCentimetri);
-            opzioni->findChild<QCheckBox*>(QStringLiteral("checkBox_riempimenti"))->setChecked(true);
-            opzioni->accept();
-        });
-        QVERIFY(premi("actionDxf_Dwg_Import"));
+        QVERIFY(tavemtest::importaDxf(*this, disegno()));
         QVERIFY2(prompter().messaggi.isEmpty(), qPrintable(prompter().messaggi.join(QLatin1Char('\n'))));
 
         DXFGraphicsItem* d = importato();

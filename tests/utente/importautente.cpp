@@ -1,0 +1,41 @@
+#include "tests/utente/importautente.h"
+
+#include "core/ctipolucrec.h"
+#include "exchange/dialogs/dialogdxfdwgoptions.h"
+#include "scene/dxfgraphicsitem.h"
+#include "tests/utente/guidautente.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+
+namespace tavemtest {
+
+bool importaDxf(ProvaUtente& utente, const QString& percorso)
+{
+    utente.prompter().fileDaAprire << percorso;
+    // The progress box of the reading shows first: the options box is the one answered.
+    utente.alProssimoDialogo(DialogDxfDwgOptions::staticMetaObject, [](QDialog* opzioni) {
+        opzioni->findChild<QComboBox*>(QStringLiteral("comboBox_UM"))->setCurrentIndex(kUnitaCentimetri);
+        opzioni->findChild<QCheckBox*>(QStringLiteral("checkBox_riempimenti"))->setChecked(true);
+        opzioni->accept();
+    });
+    if (!utente.scegliDalMenu("menuPiani", "actionDxf_Dwg_Import", {"menuImporta"}))
+        return false;
+    // The boxes are gone: the main window takes the keyboard again, as a window manager
+    // gives it back (the test display has none).
+    utente.finestra().activateWindow();
+    return QTest::qWaitForWindowActive(&utente.finestra());
+}
+
+DXFGraphicsItem* disegnoImportatoSu(CTipoLucRec* piano)
+{
+    if (!piano)
+        return nullptr;
+    for (QGraphicsItem* figlio : piano->childItems())
+        if (auto* d = dynamic_cast<DXFGraphicsItem*>(figlio); d && !d->deleted())
+            return d;
+    return nullptr;
+}
+
+} // namespace tavemtest
