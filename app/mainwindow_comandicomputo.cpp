@@ -3,6 +3,7 @@
 // window or dialog (building/).
 #include "app/mainwindow.h"
 
+#include "app/finestrestrumento.h"
 #include "app/formmainwindow.h"
 #include "building/dialogcambiamateriale.h"
 #include "building/dialoginformazioni.h"
@@ -23,12 +24,7 @@ void mostraComputo(MainWindow* win, WindowComputo*& finestra, short modo)
         WindowComputo** membro = &finestra;
         QObject::connect(finestra, &QObject::destroyed, win, [membro]() { *membro = nullptr; });
     }
-    if (finestra->isMinimized())
-        finestra->showNormal();
-    else
-        finestra->show();
-    finestra->raise();
-    finestra->activateWindow();
+    finestreStrumento::mostra(finestra, win);
 }
 } // namespace
 

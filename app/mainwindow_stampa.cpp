@@ -2,6 +2,7 @@
 // and kept for the main window's life.
 #include "app/mainwindow.h"
 
+#include "app/finestrestrumento.h"
 #include "print/printlayoutwindow.h"
 #include "scene/scene.h"
 
@@ -18,9 +19,7 @@ void MainWindow::on_actionStampa_triggered()
         if (printSetup)
             printSetup->setParent(printWin, printSetup->windowFlags());
     }
-    printWin->raise();
-    printWin->show();
-    printWin->activateWindow();
+    finestreStrumento::mostra(printWin, this);
     QCoreApplication::processEvents();
     if (primaVolta)
         printWin->on_actionTavola_triggered();

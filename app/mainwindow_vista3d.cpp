@@ -2,6 +2,7 @@
 // whole model, the point-of-view marker and the view's end with the window.
 #include "app/mainwindow.h"
 
+#include "app/finestrestrumento.h"
 #include "app/formmainwindow.h"
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
@@ -174,9 +175,9 @@ void MainWindow::on_toolButton_renderingAvanzato_clicked()
 {
     if (!m_viewerOSPRay)
         m_viewerOSPRay = new OSPRayViewerMain(this);
-    else
-        m_viewerOSPRay->raiseAll();
-    m_viewerOSPRay->show();
+    finestreStrumento::mostra(m_viewerOSPRay, this);
+    // Its lights window, when on, comes forward with it.
+    m_viewerOSPRay->raiseAll();
 }
 
 void MainWindow::on_actionRendring_avanzato_triggered()
