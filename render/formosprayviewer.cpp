@@ -7,6 +7,7 @@
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QMainWindow>
@@ -86,6 +87,7 @@ void Ui::OSPRayViewerMain::setupUi(QMainWindow* finestra)
     actionLuci = azione(finestra, "actionLuci", true);
     actionMaterali = azione(finestra, "actionMaterali");
     actionCambia_materiali = azione(finestra, "actionCambia_materiali");
+    actionChiudi = azione(finestra, "actionChiudi");
 
     centralwidget = new QWidget(finestra);
     centralwidget->setObjectName(QStringLiteral("centralwidget"));
@@ -191,6 +193,8 @@ void Ui::OSPRayViewerMain::setupUi(QMainWindow* finestra)
     menubar->addAction(menuModifica->menuAction());
     menubar->addAction(menuRendering->menuAction());
     menuFile->addAction(actionSalva);
+    menuFile->addSeparator();
+    menuFile->addAction(actionChiudi);
     menuModifica->addAction(actionCopia);
     menuModifica->addAction(actionCentra);
     menuModifica->addAction(actionLuci);
@@ -215,6 +219,8 @@ void Ui::OSPRayViewerMain::retranslateUi(QMainWindow* finestra)
     actionLuci->setText(t("Luci"));
     actionMaterali->setText(t("Materali ..."));
     actionCambia_materiali->setText(t("Cambia materiali ..."));
+    actionChiudi->setText(t("Chiudi"));
+    actionChiudi->setShortcut(QKeySequence(t("Ctrl+W")));
 
     toolButton_startstop->setText(t("Start rendering"));
     toolButton_startstop->setToolTip(t("Start - Stop Rendering"));

@@ -39,6 +39,7 @@ public:
     QAction* actionLuci = nullptr;
     QAction* actionMaterali = nullptr;
     QAction* actionCambia_materiali = nullptr;
+    QAction* actionChiudi = nullptr;
 
     QWidget* centralwidget = nullptr;
     QHBoxLayout* horizontalLayout = nullptr;

@@ -591,6 +591,13 @@ void OSPRayViewerMain::on_actionCentra_triggered()
     centerImage();
 }
 
+// As the window's close button: the window hides, the main window keeps it for the next
+// opening.
+void OSPRayViewerMain::on_actionChiudi_triggered()
+{
+    close();
+}
+
 // ---- window events -----------------------------------------------------------------
 
 void OSPRayViewerMain::closeEvent(QCloseEvent* event)

@@ -105,6 +105,7 @@ public Q_SLOTS:
     void on_actionLuci_triggered();
     void on_actionMaterali_triggered();
     void on_actionCambia_materiali_triggered();
+    void on_actionChiudi_triggered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

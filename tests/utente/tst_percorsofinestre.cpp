@@ -1,5 +1,7 @@
 // The windows of their own the main window opens: each window opened from its menu
-// entry lands over the main window, clear of its menu bar.
+// entry lands over the main window, clear of its menu bar; Ctrl+W closes the render
+// viewer, which comes back where it was.
+#include "render/osprayviewermain.h"
 #include "tests/testrunner.h"
 #include "tests/utente/guidautente.h"
 
@@ -61,6 +63,23 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 centred at %2,%3, the main window at %4,%5")
                                 .arg(titolo).arg(r.center().x()).arg(r.center().y())
                                 .arg(principale.center().x()).arg(principale.center().y())));
+    }
+
+    void ctrlWChiudeIlRendering()
+    {
+        QVERIFY(scegliDalMenu("menuVista", "actionRendring_avanzato"));
+        OSPRayViewerMain* viewer = finestra().m_viewerOSPRay;
+        QVERIFY(viewer && viewer->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(viewer));
+        const QPoint posto = viewer->pos();
+        QTest::keyClick(viewer, Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(!viewer->isVisible());
+        QVERIFY(finestra().isVisible());
+        // Opened again it comes back where it was.
+        QVERIFY(scegliDalMenu("menuVista", "actionRendring_avanzato"));
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->pos(), posto);
+        viewer->close();
     }
 };
 
