@@ -127,14 +127,10 @@ void ControlloAggiornamenti::proponiAggiornamento()
     case DialogUpdateOptions::AggiornaSubito: {
         if (aggiornaPacchettoCompleto)
             break;
+        // A cancelled save question keeps the program and the update pending for the
+        // next close, as the menu command does.
         finestra->setNeedLaunchUpdater(true);
-        QPointer<MainWindow> f(finestra);
-        QTimer::singleShot(0, qApp, [f] {
-            QApplication::closeAllWindows();
-            // The user kept the document open (cancelled the save question): no updater later.
-            if (f && f->isVisible())
-                f->setNeedLaunchUpdater(false);
-        });
+        QTimer::singleShot(0, qApp, [] { QApplication::closeAllWindows(); });
         break;
     }
     case DialogUpdateOptions::VisitaSito:

@@ -1,11 +1,11 @@
 // Updating the program: "Aggiornamento veloce" closes the program and starts Updater,
 // which lives beside the executable; the close handler starts it once the document is
-// saved or given up.
+// saved or given up. A close the user cancels keeps the update pending: the next close
+// starts Updater, after the same question.
 #include "app/mainwindow.h"
 
 #include "app/nuovasessione.h"
 #include "core/cartellaprogramma.h"
-#include "core/categorielog.h"
 #include "core/utilitytavem.h"
 
 #include <QCoreApplication>
@@ -14,10 +14,7 @@
 void MainWindow::on_actionAggiornamento_veloce_triggered()
 {
     setNeedLaunchUpdater(true);
-    qCDebug(logApp) << "quit!!";
-    // Kept open (the save question cancelled): a later close must not start Updater.
-    if (!close())
-        setNeedLaunchUpdater(false);
+    quit();
 }
 
 bool MainWindow::launchUpdater()

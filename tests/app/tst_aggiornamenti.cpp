@@ -230,7 +230,8 @@ private Q_SLOTS:
     }
 
     // "Aggiorna subito" and "Aggiornamento veloce" both go through the save question: a
-    // cancelled one keeps the program and starts nothing, ever.
+    // cancelled one keeps the program and starts nothing yet; the update stays pending,
+    // and the next close, past the same question, starts Updater.
     void aggiornaSubitoChiedeDiSalvare_data()
     {
         QTest::addColumn<bool>("dalMenu");
@@ -264,10 +265,17 @@ private Q_SLOTS:
             controllo.proponiAggiornamento();
             QTest::qWait(50);
         }
+        const QStringList updater{percorsoUpdater() + QLatin1Char(' ') + QCoreApplication::applicationName()};
         QCOMPARE(f.prompter.domandeSalvataggio, 1);
         QCOMPARE(f.w().isVisible(), annulla);
-        QCOMPARE(f.w().getNeedLaunchUpdater(), !annulla);
-        QCOMPARE(lanci.avviati, annulla ? QStringList() : QStringList{percorsoUpdater() + QLatin1Char(' ') + QCoreApplication::applicationName()});
+        QVERIFY(f.w().getNeedLaunchUpdater());
+        QCOMPARE(lanci.avviati, annulla ? QStringList() : updater);
+        if (annulla) {
+            f.prompter.risposta = Prompter::SaveChoice::Discard;
+            QVERIFY(f.w().close());
+            QCOMPARE(f.prompter.domandeSalvataggio, 2);
+            QCOMPARE(lanci.avviati, updater);
+        }
         QVERIFY(f.prompter.avvisi.isEmpty());
         QFile::remove(percorsoUpdater());
     }
