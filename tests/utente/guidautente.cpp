@@ -28,6 +28,10 @@ namespace tavemtest {
 namespace {
 
 constexpr int kPassiTrascinamento = 10;
+// Longer than the guard after a press within which a selection-mode move only starts
+// the selection window.
+constexpr int kAttesaPresaMs = 250;
+constexpr int kPausaPassoMs = 10;
 // How long a dialog the test waits for may take to show before the wait is given up.
 constexpr int kAttesaDialogoMs = 10000;
 constexpr int kIntervalloDialogoMs = 20;
@@ -247,6 +251,20 @@ void ProvaUtente::trascina(QPointF da, QPointF a, Qt::KeyboardModifiers modifica
         inviaMouse(vista(), QEvent::MouseMove, p0 + (p1 - p0) * i / kPassiTrascinamento, Qt::NoButton,
                    Qt::LeftButton, modificatori);
     inviaMouse(vista(), QEvent::MouseButtonRelease, p1, Qt::LeftButton, Qt::NoButton, modificatori);
+    smaltisci();
+}
+
+void ProvaUtente::trascinaTenendo(QPointF da, QPointF a)
+{
+    const QPoint p0 = inVista(da), p1 = inVista(a);
+    QTest::mouseMove(vista(), p0);
+    QTest::mousePress(vista(), Qt::LeftButton, {}, p0);
+    QTest::qWait(kAttesaPresaMs);
+    for (int i = 1; i <= kPassiTrascinamento; ++i) {
+        QTest::mouseMove(vista(), p0 + (p1 - p0) * i / kPassiTrascinamento);
+        smaltisci(kPausaPassoMs);
+    }
+    QTest::mouseRelease(vista(), Qt::LeftButton, {}, p1);
     smaltisci();
 }
 

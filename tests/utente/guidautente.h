@@ -93,6 +93,10 @@ public:
     void muovi(QPointF scena);
     // Press at `da`, moves on the way, release at `a`, as the hand drags.
     void trascina(QPointF da, QPointF a, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
+    // The same at a hand's pace: held a moment after the press, then moved. In selection
+    // mode a quicker move only opens a selection window, so this is the drag that moves
+    // elements or traces a tool's line there.
+    void trascinaTenendo(QPointF da, QPointF a);
     // A key to the plan (Escape ends a tool, Delete deletes).
     void tasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
     // Replaces the text of the line edit or spin box of that object name and presses

@@ -80,24 +80,6 @@ class TestPercorsoModifica : public tavemtest::ProvaUtente
     // The room's walls: those of the floor until the paste makes a second room.
     QList<CTipoMurRec*> stanza() { return elementi<CTipoMurRec>(finestra()); }
 
-    // Press, hold a moment as a hand does (a quicker move only opens a selection
-    // window), then move to `a` and release.
-    void trascinaTenendo(QPointF da, QPointF a)
-    {
-        constexpr int kPassi = 10;
-        constexpr int kAttesaPresaMs = 250;
-        const QPoint p0 = inVista(da), p1 = inVista(a);
-        QTest::mouseMove(vista(), p0);
-        QTest::mousePress(vista(), Qt::LeftButton, {}, p0);
-        QTest::qWait(kAttesaPresaMs);
-        for (int i = 1; i <= kPassi; ++i) {
-            QTest::mouseMove(vista(), p0 + (p1 - p0) * i / kPassi);
-            smaltisci(10);
-        }
-        QTest::mouseRelease(vista(), Qt::LeftButton, {}, p1);
-        smaltisci();
-    }
-
     // The selection tool, then a window dragged over `area` from corner to corner.
     void selezionaConFinestra(const QRectF& area)
     {
