@@ -23,13 +23,14 @@ void MainWindow::on_actionFori_triggered()
     if (!m_scene)
         return;
     // A mixed selection may hold a shape among other elements: the tool keeps the shapes.
+    // One that holds none would arm a tool whose click can pierce nothing.
     const TipoSelezioneMultipla stato = verificaSelezione(false);
-    if (stato != kMista && stato != kSolspez && stato != kOvale && stato != kRect) {
+    const bool ammessa = stato == kMista || stato == kSolspez || stato == kOvale || stato == kRect;
+    if (!ammessa || !m_scene->setForatura()) {
         utility::alertMessage(tr("Non vi sono elementi selezionati per la foratura. Seleziona almeno un solaio, "
                                  "un tetto, un poligono, un cerchio o un rettangolo"));
         return;
     }
-    m_scene->setForatura();
     if (m_view)
         m_view->setToolTip(tr("Clicca su immagine o bordo poligono"));
     m_scene->previousMode = m_scene->sceneMode;

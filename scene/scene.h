@@ -517,8 +517,8 @@ public:
     // The pen in drawing mode, the arrow in selection mode.
     void setDefaultCursor();
     // Arms the hole tool: keeps the selected polygons, circles and rectangles, the
-    // elements it may pierce.
-    void setForatura();
+    // elements it may pierce; false (and no hole cursor) when the selection holds none.
+    bool setForatura();
     QCursor AggEstremitaCur() const { return m_AggEstremitaCur; }
     QCursor distanza_1() const { return m_distanza_1; }
     QCursor lasso() const { return m_lasso; }

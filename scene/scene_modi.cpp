@@ -124,9 +124,8 @@ void Scene::setDefaultCursor()
     impostaCursore(disegno ? m_PennaCur : m_SelCur);
 }
 
-void Scene::setForatura()
+bool Scene::setForatura()
 {
-    impostaCursore(m_Foratura);
     m_foro_currentSelection.clear();
     const auto selezionati = selectedItems();
     for (QGraphicsItem* item : selezionati) {
@@ -136,6 +135,10 @@ void Scene::setForatura()
         if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
             m_foro_currentSelection.append(elemento);
     }
+    if (m_foro_currentSelection.isEmpty())
+        return false;
+    impostaCursore(m_Foratura);
+    return true;
 }
 
 QCursor Scene::cursoreModo(Mode mode) const
