@@ -89,11 +89,14 @@ void MainWindow::on_actionConverti_mesh_in_trymesh_triggered()
 void MainWindow::on_actionConverti_Attributi_aperture_in_testi_triggered()
 {
     const QList<CTipoAperturaRec*> aperture = selezionatiDiTipo<CTipoAperturaRec>(m_scene, TYPE_OPENING);
+    if (aperture.isEmpty()) {
+        utility::alertMessage(tr("Non ci sono aperture selezionate"));
+        return;
+    }
     for (CTipoAperturaRec* apertura : aperture)
         apertura->convertAttributiInTesti();
     // The texts are not on the undo stack.
-    if (!aperture.isEmpty())
-        setWindowModified(true);
+    setWindowModified(true);
 }
 
 void MainWindow::on_actionConverti_geometria_in_testo_triggered()
@@ -108,18 +111,23 @@ void MainWindow::on_actionConverti_geometria_in_testo_triggered()
     }
     if (convertito)
         setWindowModified(true);
+    else
+        utility::alertMessage(tr("Nessun elemento selezionato"));
 }
 
 void MainWindow::on_actionConverti_quote_in_testo_triggered()
 {
     const QList<CTipoQuoteRec*> quote = selezionatiDiTipo<CTipoQuoteRec>(m_scene, TYPE_DIMENSION);
+    if (quote.isEmpty()) {
+        utility::alertMessage(tr("Non ci sono quote selezionate"));
+        return;
+    }
     for (CTipoQuoteRec* quota : quote) {
         // Its labels become texts, its lines segments; the dimension stays.
         quota->convertiInTesto();
         quota->separaInSegmenti(currentLayer());
     }
-    if (!quote.isEmpty())
-        setWindowModified(true);
+    setWindowModified(true);
 }
 
 void MainWindow::on_actionApplica_infisso_oggetto_triggered()

@@ -304,6 +304,12 @@ class TestPercorsoElabora : public tavemtest::ProvaUtente
 
     void geometriaInTesto()
     {
+        premi("toolButton_Freccia");
+        clicca(kVuoto);
+        messaggi().clear();
+        QVERIFY(dalMenu("actionConverti_geometria_in_testo"));
+        QCOMPARE(messaggi(), QStringList{QStringLiteral("Nessun elemento selezionato")});
+
         // The walls, the door and the segment each write their measure; the text has none.
         selezionaMuriPortaSegmentoTesto();
         if (QTest::currentTestFailed())
@@ -462,6 +468,12 @@ class TestPercorsoElabora : public tavemtest::ProvaUtente
 
     void attributiAperture()
     {
+        premi("toolButton_Freccia");
+        clicca(kVuoto);
+        messaggi().clear();
+        QVERIFY(dalMenu("actionConverti_Attributi_aperture_in_testi"));
+        QCOMPARE(messaggi(), QStringList{QStringLiteral("Non ci sono aperture selezionate")});
+
         // The door's labels become texts where they stand; the walls, segment and text
         // picked with it give none.
         selezionaMuriPortaSegmentoTesto();
@@ -491,6 +503,14 @@ class TestPercorsoElabora : public tavemtest::ProvaUtente
 
     void scomponiQuote()
     {
+        // No dimension among what is picked: nothing to take apart.
+        selezionaMuriPortaSegmentoTesto();
+        if (QTest::currentTestFailed())
+            return;
+        messaggi().clear();
+        QVERIFY(dalMenu("actionConverti_quote_in_testo"));
+        QCOMPARE(messaggi(), QStringList{QStringLiteral("Non ci sono quote selezionate")});
+
         // Its measure becomes a text and its lines segments; the dimension stays.
         premi("toolButton_Disegna");
         premi("toolButton_Dimension");
