@@ -7,7 +7,6 @@
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/scene.h"
 
@@ -106,7 +105,7 @@ void MainWindow::on_actionPiano_precedente_triggered()
 void MainWindow::on_toolButton_pnAtt_clicked()
 {
     // The button's tooltip names the floor; the command is the floors dialog of the menu.
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->actionPiani->text()));
+    on_actionPiani_triggered();
 }
 
 QMenu* MainWindow::menuPiani()

@@ -6,7 +6,6 @@
 #include "app/formmainwindow.h"
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
 #include "render/osprayviewermain.h"
 #include "view3d/ogre3dwin.h"
@@ -163,10 +162,10 @@ void MainWindow::on_toolButton_save_clicked()
     save3dView();
 }
 
-// The tool bar's material command waits for the material change.
+// The dock's "CM" is the menu's material change.
 void MainWindow::on_toolButton_cambimateriali_clicked()
 {
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->toolButton_cambimateriali->toolTip()));
+    on_action_cambiamateriale_triggered();
 }
 
 // One render viewer per window: made on first use (which puts the renderer settings on
