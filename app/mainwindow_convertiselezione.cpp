@@ -3,7 +3,7 @@
 // screen size.
 #include "app/mainwindow.h"
 
-#include "core/avvisounico.h"
+#include "Dialog/dialognumerovertici.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -27,14 +27,12 @@ constexpr int kPennaPolilineePunti = 1;
 constexpr qreal kPassoMinimoPolilinee = 2;
 constexpr qreal kSaltoPolilinee = 30.0;
 
-// The vertex count of curves made polygons, asked of the user; it stays the default of
-// the next conversion. The dialog that asks it is not part of this version yet: the
-// count kept from before is taken.
+// The vertex count of curves made polygons, asked of the user; OK keeps it as the
+// default of the next conversion, Cancel ends the command.
 bool chiediNumeroVertici(MainWindow& win)
 {
-    AVVISO_UNA_VOLTA(logApp, 0) << "the vertex count dialog is not available yet: curves become polygons of"
-                                << win.gPOE.maxSegSpezzata << "vertices";
-    return win.gPOE.maxSegSpezzata > 0;
+    DialogNumeroVertici dialogo(&win);
+    return dialogo.exec() == QDialog::Accepted;
 }
 
 template <typename T>

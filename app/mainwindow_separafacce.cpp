@@ -2,8 +2,8 @@
 // current floor, as one undo entry that takes the faces away and brings the solids back.
 #include "app/mainwindow.h"
 
+#include "Dialog/dialogseparafacce.h"
 #include "commands/addcommand.h"
-#include "core/avvisounico.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -21,12 +21,12 @@ namespace {
 // A face needs three corners to enclose anything.
 constexpr int kVerticiMinimiFaccia = 3;
 
-// Which further kinds the splitter processes is asked of the user. The dialog that asks it
-// is not part of this version yet: the settings kept from before are taken.
-bool chiediOpzioniSeparaFacce()
+// Which further kinds the splitter processes, asked of the user; OK keeps the choice for
+// the next time, Cancel ends the command.
+bool chiediOpzioniSeparaFacce(MainWindow& win)
 {
-    AVVISO_UNA_VOLTA(logApp, 0) << "the face separation dialog is not available yet: the kept settings are used";
-    return true;
+    DialogSeparaFacce dialogo(&win);
+    return dialogo.exec() == QDialog::Accepted;
 }
 
 // One face as a closed slab polygon of no thickness under `piano`, only its top shown.
@@ -66,7 +66,7 @@ CTipoSolSpezRec* poligonoFaccia(const tipoParteSpli& faccia, CTipoLucRec* piano,
 void MainWindow::on_actionSepara_in_facce_triggered()
 {
     CTipoLucRec* piano = currentLayer();
-    if (!m_scene || !piano || !undoStack || !chiediOpzioniSeparaFacce())
+    if (!m_scene || !piano || !undoStack || !chiediOpzioniSeparaFacce(*this))
         return;
     QList<CTipiElementi*> sorgenti;
     for (CTipiElementi* elemento : std::as_const(m_list_currentSelection)) {

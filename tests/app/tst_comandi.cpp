@@ -264,8 +264,6 @@ const QHash<QString, const char*>& esclusi()
         {QStringLiteral("actionSopra_2"), kSoloSelezioneAllinea},
         {QStringLiteral("actionCentra_Vert"), kSoloSelezioneAllinea},
         {QStringLiteral("actionSotto_2"), kSoloSelezioneAllinea},
-        {QStringLiteral("actionTrasforma_in_poligono"), kSoloSelezioneConversione},
-        {QStringLiteral("actionSepara_in_facce"), kSoloSelezioneConversione},
         {QStringLiteral("actionInclusi"), "sets the lasso's mode, which the next lasso uses; TestSelezioneConversioni"},
         {QStringLiteral("actionIntersecati"), "sets the lasso's mode, which the next lasso uses; TestSelezioneConversioni"},
         {QStringLiteral("actionSolo_piano_attivo"),

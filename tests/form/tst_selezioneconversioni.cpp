@@ -3,14 +3,18 @@
 // nothing selected starts the outline, several selected is refused; copy and paste of
 // properties refuse what they cannot use; separating a solid into faces is one undo step
 // that leaves the drawing as it was.
+#include "Dialog/dialogseparafacce.h"
 #include "app/formmainwindow.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctiporetrec.h"
 #include "scene/scene.h"
 #include "tests/editing/finestratrasforma.h"
+#include "tests/exchange/rispostadialogo.h"
 #include "tests/testrunner.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTest>
 #include <QUndoStack>
@@ -176,7 +180,10 @@ private Q_SLOTS:
         scatola->setQuota(10);
         scatola->setAltezza(30);
         win.seleziona({scatola});
+        const tavemtest::RispostaDialogo<DialogSeparaFacce> opzioni(
+            [](DialogSeparaFacce* d) { d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); });
         win.ui->actionSepara_in_facce->trigger();
+        QCOMPARE(opzioni.risposte, 1);
         const QList<CTipoSolSpezRec*> facce = visibili<CTipoSolSpezRec>(win.currentLayer());
         QCOMPARE(facce.size(), 6);
         QVERIFY(scatola->deleted());

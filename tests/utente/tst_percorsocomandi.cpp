@@ -1,24 +1,35 @@
-// Commands a user reaches from the 3D dock and the floor palette: each opens its dialog,
-// and the dialog's Cancel leaves the drawing as it was.
+// Commands a user reaches from the 3D dock, the floor palette and the Elabora menu: each
+// opens its dialog first, and the dialog's Cancel leaves the drawing as it was.
 #include "Dialog/dialogcaratpiani.h"
+#include "Dialog/dialognumerovertici.h"
+#include "Dialog/dialogseparafacce.h"
 #include "app/formmainwindow.h"
 #include "building/dialogcambiamateriale.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
 #include "scene/scene.h"
 #include "tests/testrunner.h"
 #include "tests/utente/guidautente.h"
 #include "tests/utente/stanzautente.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGraphicsView>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
+
+#include <algorithm>
 
 namespace tst_percorsocomandi {
 namespace {
@@ -211,6 +222,130 @@ private Q_SLOTS:
         QCOMPARE(piano->getNomeLuc(), nuovoNome);
         QCOMPARE(finestra().ui->toolButton_pnAtt->toolTip(), nuovoNome);
         QVERIFY(prompter().messaggi.isEmpty());
+    }
+
+    // On two walls with a door, a segment, a text and a circle, "Trasforma in poligono"
+    // asks the vertex count first: Cancel changes nothing; OK turns the circle into a
+    // polygon of that many vertices and the segment into a line of two, each its own
+    // undo step, leaves the walls, the door and the text, and offers the count again.
+    void polygonConversionAsksTheVertexCountFirst()
+    {
+        svuotaPiano();
+        disegnaMuro(qui(0.1, 0.1), qui(0.4, 0.1));
+        disegnaMuro(qui(0.4, 0.1), qui(0.4, 0.4));
+        disegnaPorta(qui(0.2, 0.1), qui(0.3, 0.1));
+        disegnaSegmento(qui(0.1, 0.5), qui(0.3, 0.5));
+        disegnaCerchio(qui(0.2, 0.7), qui(0.25, 0.7));
+        disegnaTesto(qui(0.3, 0.6), qui(0.9, 0.9));
+        const QList<CTipoMurRec*> muri = vivi<CTipoMurRec>(finestra());
+        const QList<CTipoSegRec*> segmenti = vivi<CTipoSegRec>(finestra());
+        const QList<CTipoEllisseRec*> cerchi = vivi<CTipoEllisseRec>(finestra());
+        const QList<CTipoTxtRec*> testi = vivi<CTipoTxtRec>(finestra());
+        QCOMPARE(muri.size(), 2);
+        QCOMPARE(muri.first()->getListOpening().size() + muri.last()->getListOpening().size(), 1);
+        QCOMPARE(segmenti.size(), 1);
+        QCOMPARE(cerchi.size(), 1);
+        QCOMPARE(testi.size(), 1);
+        const QList<CTipoSolSpezRec*> poligoniPrima = vivi<CTipoSolSpezRec>(finestra());
+        selezionaArea(QRectF(qui(0.05, 0.03), qui(0.6, 0.85)));
+        for (QGraphicsItem* e : {muri.first()->graphicsItem(), muri.last()->graphicsItem(), segmenti.first()->graphicsItem(),
+                                 cerchi.first()->graphicsItem(), testi.first()->graphicsItem()})
+            QVERIFY(e->isSelected());
+
+        const int voci = pila()->count();
+        prompter().messaggi.clear();
+        int mostrato = -1;
+        alProssimoDialogo(DialogNumeroVertici::staticMetaObject, [&](QDialog* d) {
+            mostrato = d->findChild<QSpinBox*>(QStringLiteral("spinBox_numerovertici"))->value();
+            d->findChild<QSpinBox*>(QStringLiteral("spinBox_numerovertici"))->setValue(7);
+            premiBottone(d, QDialogButtonBox::Cancel);
+        });
+        QVERIFY(scegliDalMenu("menuElabora", "actionTrasforma_in_poligono"));
+        QVERIFY2(mostrato > 0, "the vertex count is asked");
+        QCOMPARE(pila()->count(), voci);
+        QVERIFY(!segmenti.first()->deleted() && !cerchi.first()->deleted());
+        QVERIFY(nuovi(finestra(), poligoniPrima).isEmpty());
+
+        constexpr int kVertici = 12;
+        alProssimoDialogo(DialogNumeroVertici::staticMetaObject, [&](QDialog* d) {
+            d->findChild<QSpinBox*>(QStringLiteral("spinBox_numerovertici"))->setValue(kVertici);
+            premiBottone(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(scegliDalMenu("menuElabora", "actionTrasforma_in_poligono"));
+        QVERIFY(segmenti.first()->deleted());
+        QVERIFY(cerchi.first()->deleted());
+        QList<int> vertici;
+        for (CTipoSolSpezRec* p : nuovi(finestra(), poligoniPrima))
+            vertici << int(p->polygon().size());
+        std::sort(vertici.begin(), vertici.end());
+        QCOMPARE(vertici.size(), 2);
+        QCOMPARE(vertici.first(), 2);
+        QVERIFY2(vertici.last() >= kVertici && vertici.last() <= kVertici + 1,
+                 qPrintable(QString::number(vertici.last())));
+        QCOMPARE(vivi<CTipoMurRec>(finestra()), muri);
+        QCOMPARE(muri.first()->getListOpening().size() + muri.last()->getListOpening().size(), 1);
+        QCOMPARE(vivi<CTipoTxtRec>(finestra()), testi);
+        QCOMPARE(pila()->count(), voci + 2);
+        pila()->undo();
+        QCOMPARE(nuovi(finestra(), poligoniPrima).size(), 1);
+
+        mostrato = -1;
+        alProssimoDialogo(DialogNumeroVertici::staticMetaObject, [&](QDialog* d) {
+            mostrato = d->findChild<QSpinBox*>(QStringLiteral("spinBox_numerovertici"))->value();
+            premiBottone(d, QDialogButtonBox::Cancel);
+        });
+        QVERIFY(scegliDalMenu("menuElabora", "actionTrasforma_in_poligono"));
+        QCOMPARE(mostrato, kVertici);
+        QVERIFY(prompter().messaggi.isEmpty());
+    }
+
+    // "Separa in facce" asks which further faces it makes: Cancel leaves the wall; the
+    // top and bottom of walls asked for give two faces more than without them.
+    void faceSeparationAsksItsOptionsFirst()
+    {
+        svuotaPiano();
+        disegnaMuro(qui(0.1, 0.3), qui(0.4, 0.3));
+        const QList<CTipoMurRec*> muri = vivi<CTipoMurRec>(finestra());
+        QCOMPARE(muri.size(), 1);
+        const QRectF area(qui(0.05, 0.2), qui(0.5, 0.4));
+        const QList<CTipoSolSpezRec*> prima = vivi<CTipoSolSpezRec>(finestra());
+        const int voci = pila()->count();
+
+        const auto separa = [&](QDialogButtonBox::StandardButton quale, bool sopraSotto) {
+            selezionaArea(area);
+            bool aperto = false;
+            alProssimoDialogo(DialogSeparaFacce::staticMetaObject, [&](QDialog* d) {
+                aperto = true;
+                d->findChild<QCheckBox*>(QStringLiteral("checkBox_Facce_Sup_Inf_Muri"))->setChecked(sopraSotto);
+                premiBottone(d, quale);
+            });
+            [&] { QVERIFY(scegliDalMenu("menuElabora", "actionSepara_in_facce")); }();
+            return aperto ? int(nuovi(finestra(), prima).size()) : -1;
+        };
+        QCOMPARE(separa(QDialogButtonBox::Cancel, true), 0);
+        QVERIFY(!muri.first()->deleted());
+        QCOMPARE(pila()->count(), voci);
+
+        const int senza = separa(QDialogButtonBox::Ok, false);
+        QVERIFY2(senza > 0, qPrintable(QString::number(senza)));
+        QVERIFY(muri.first()->deleted());
+        QCOMPARE(pila()->count(), voci + 1);
+        pila()->undo();
+        QVERIFY(!muri.first()->deleted());
+        QVERIFY(nuovi(finestra(), prima).isEmpty());
+
+        QCOMPARE(separa(QDialogButtonBox::Ok, true), senza + 2);
+        QVERIFY(finestra().gPOX.SFancheInfSupMuri);
+        // The choice stays for the next time.
+        pila()->undo();
+        bool spuntato = false;
+        selezionaArea(area);
+        alProssimoDialogo(DialogSeparaFacce::staticMetaObject, [&](QDialog* d) {
+            spuntato = d->findChild<QCheckBox*>(QStringLiteral("checkBox_Facce_Sup_Inf_Muri"))->isChecked();
+            premiBottone(d, QDialogButtonBox::Cancel);
+        });
+        QVERIFY(scegliDalMenu("menuElabora", "actionSepara_in_facce"));
+        QVERIFY(spuntato);
     }
 };
 
