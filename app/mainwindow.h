@@ -1519,6 +1519,12 @@ public Q_SLOTS:
     // defaults file again through the guarded reader and says how it went.
     void on_actionAction_provvisoria_triggered();
     void on_actionTest_1_triggered();
+    // "Restore geometry" folds every transform of the active floor's elements into their
+    // geometry and resets the default elements; "Test ingombro" frames the active floor's
+    // contents with a rectangle; "Prova action" writes the memory figures to the log.
+    void on_actionTest_picture_triggered();
+    void on_actionTest_Speed_triggered();
+    void on_actionProva_action_triggered();
 
 public Q_SLOTS:
     // "Tavem.Cad" of the Aiuto menu: the About box, modal over the window

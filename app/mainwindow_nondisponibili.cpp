@@ -21,9 +21,7 @@ QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     // Piani, Esporta piano attivo
     &Ui::MainWindow::actionPianoEsportaImmagine,
     // Test
-    &Ui::MainWindow::actionTest_picture,
-    &Ui::MainWindow::actionTest_Anteprima_Stampa, &Ui::MainWindow::actionTest_Speed,
-    &Ui::MainWindow::actionProva_action,
+    &Ui::MainWindow::actionTest_Anteprima_Stampa,
     &Ui::MainWindow::actionMovie,
 };
 

@@ -1,7 +1,9 @@
 // The plan's keys: ending and cancelling what is being drawn, deleting, the arrows that
-// nudge the selection, and the few one-key switches of the grid. A text edited in place takes every key.
+// nudge the selection, and the few one-key switches of the grid and of the Test menu. A
+// text edited in place takes every key.
 #include "scene/scene.h"
 
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
 #include "editing/sub1_unit.h"
@@ -17,7 +19,10 @@
 #include "scene/myarcgraphicitem.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScopedValueRollback>
 
 #include <utility>
@@ -40,6 +45,19 @@ void cliccaPulsante(MainWindow* win, const char* nome)
 {
     if (auto* pulsante = win->findChild<QAbstractButton*>(QString::fromLatin1(nome)))
         pulsante->animateClick();
+}
+
+// Alt+T: the Test menu, hidden from users, and the object page's materials box come and
+// go together.
+void scambiaMenuTest(MainWindow* win)
+{
+    if (!win->ui || !win->ui->menuTest)
+        return;
+    QAction* voce = win->ui->menuTest->menuAction();
+    const bool mostra = !voce->isVisible();
+    voce->setVisible(mostra);
+    if (win->ui->groupBox_materiali)
+        win->ui->groupBox_materiali->setVisible(mostra);
 }
 
 } // namespace
@@ -88,6 +106,13 @@ void Scene::keyPressEvent(QKeyEvent* event)
         } else {
             cliccaPulsante(win, "toolButton_Agg_griglia");
         }
+        break;
+    case Qt::Key_T:
+        if (!(event->modifiers() & Qt::AltModifier)) {
+            QGraphicsScene::keyPressEvent(event);
+            return;
+        }
+        scambiaMenuTest(win);
         break;
     case Qt::Key_D:
         win->setDisegna();

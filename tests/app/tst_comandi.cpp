@@ -282,6 +282,8 @@ const QHash<QString, const char*>& esclusi()
          "the image service's test routine: it only logs, and the service lies outside; TestComandiAI"},
         {QStringLiteral("actionProva_AI"),
          "the local image server's test routine: it only logs, and the server lies outside; TestComandiAI"},
+        {QStringLiteral("actionProva_action"),
+         "writes the process's memory figures to the log, and only there; TestPercorsoComandi"},
         {QStringLiteral("actionOpen"), kIrraggiungibile},
         {QStringLiteral("actionIntersezione_coppia_di_elementi"), kIrraggiungibile},
         {QStringLiteral("action0"), kIrraggiungibile},

@@ -1,8 +1,15 @@
-// Commands a user reaches from the 3D dock, the floor palette and the Elabora menu: each
-// opens its dialog first, and the dialog's Cancel leaves the drawing as it was.
+// Commands a user reaches from the 3D dock, the floor palette, the Elabora menu and the
+// hidden Test menu: each opens its dialog or does its work, and a dialog's Cancel leaves
+// the drawing as it was. The Test menu comes up with Alt+T on the plan, as a developer
+// calls it.
+#include "AI/dialogaiapikey.h"
+#include "AI/geminiimagegenerator.h"
+#include "AI/imageprocessor.h"
+#include "AI/impostazioniai.h"
 #include "Dialog/dialogcaratpiani.h"
 #include "Dialog/dialognumerovertici.h"
 #include "Dialog/dialogseparafacce.h"
+#include "app/fileimpostazioni.h"
 #include "app/formmainwindow.h"
 #include "building/dialogcambiamateriale.h"
 #include "core/ctipolucrec.h"
@@ -10,10 +17,13 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/scene.h"
+#include "tests/ai/registroprova.h"
+#include "tests/ai/serverprova.h"
 #include "tests/testrunner.h"
 #include "tests/utente/guidautente.h"
 #include "tests/utente/stanzautente.h"
@@ -21,12 +31,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
 #include <QGraphicsView>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTransform>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -34,11 +53,17 @@
 namespace tst_percorsocomandi {
 namespace {
 
+using tavemtest::RegistroProva;
+using tavemtest::RichiestaHttp;
+using tavemtest::RispostaHttp;
+using tavemtest::ServerProva;
+
 // Longer than a button's animated click.
 constexpr int kAttesaMano = 250;
 constexpr int kVocePorta = 0;
 // The first material of the panel's list after "Nessuno".
 constexpr int kVoceMateriale = 1;
+const QString kChiave = QStringLiteral("AIza-chiave-del-percorso");
 
 template <class T>
 QList<T*> vivi(MainWindow& w)
@@ -145,6 +170,20 @@ private:
     {
         premi("toolButton_Freccia");
         trascina(area.topLeft(), area.bottomRight());
+    }
+    // Alt+T with the keyboard on the plan, where the scene takes it.
+    void altT()
+    {
+        clicca(qui(0.97, 0.97));
+        pianta()->setFocus();
+        tasto(Qt::Key_T, Qt::AltModifier);
+    }
+    bool menuTestVisibile() const { return finestra().ui->menuTest->menuAction()->isVisible(); }
+    void mostraMenuTest()
+    {
+        if (!menuTestVisibile())
+            altT();
+        QVERIFY(menuTestVisibile());
     }
 
 private Q_SLOTS:
@@ -346,6 +385,169 @@ private Q_SLOTS:
         });
         QVERIFY(scegliDalMenu("menuElabora", "actionSepara_in_facce"));
         QVERIFY(spuntato);
+    }
+
+    // Alt+T on the plan shows the Test menu and the object page's materials box, and
+    // hides both again.
+    void altTShowsAndHidesTheTestMenu()
+    {
+        QGroupBox* materiali = finestra().ui->groupBox_materiali;
+        QVERIFY(!menuTestVisibile());
+        QVERIFY(!scegliDalMenu("menuTest", "actionTest_picture"));
+        altT();
+        QVERIFY(menuTestVisibile());
+        QVERIFY(!materiali->isHidden());
+        altT();
+        QVERIFY(!menuTestVisibile());
+        QVERIFY(materiali->isHidden());
+        // T alone is no switch.
+        tasto(Qt::Key_T);
+        QVERIFY(!menuTestVisibile());
+        altT();
+        QVERIFY(menuTestVisibile());
+        QVERIFY(!materiali->isHidden());
+    }
+
+    // "Restore geometry" folds an element's transform into its geometry, where it stays
+    // on the plan, brings a faded template back, and says so.
+    void restoreGeometryFoldsTransformsAndSaysSo()
+    {
+        svuotaPiano();
+        disegnaSegmento(qui(0.1, 0.5), qui(0.3, 0.5));
+        const QList<CTipoSegRec*> segmenti = vivi<CTipoSegRec>(finestra());
+        QCOMPARE(segmenti.size(), 1);
+        CTipoSegRec* segmento = segmenti.first();
+        // What an old drawing leaves: a placement held in the item's transform.
+        segmento->setTransform(QTransform::fromTranslate(40, -30));
+        const QPointF p1 = segmento->getP1Scene();
+        const QPointF p2 = segmento->getP2Scene();
+        finestra().m_defaultSegment->setOpacity(0.3);
+        mostraMenuTest();
+        prompter().messaggi.clear();
+
+        QVERIFY(scegliDalMenu("menuTest", "actionTest_picture"));
+        QCOMPARE(prompter().messaggi, QStringList{QStringLiteral("Geometry recalculated!")});
+        QVERIFY(segmento->transform().isIdentity());
+        QVERIFY(QLineF(segmento->getP1Scene(), p1).length() < 1e-9);
+        QVERIFY(QLineF(segmento->getP2Scene(), p2).length() < 1e-9);
+        QCOMPARE(finestra().m_defaultSegment->opacity(), 1.0);
+        QVERIFY(finestra().isWindowModified());
+    }
+
+    // "Test ingombro" frames what the active floor holds with a rectangle; on an empty
+    // floor it says there is nothing to frame.
+    void testIngombroFramesTheFloor()
+    {
+        svuotaPiano();
+        mostraMenuTest();
+        prompter().messaggi.clear();
+        QVERIFY(scegliDalMenu("menuTest", "actionTest_Speed"));
+        QCOMPARE(prompter().messaggi, QStringList{QStringLiteral("Il piano attivo non contiene elementi")});
+        QVERIFY(vivi<CTipoRetRec>(finestra()).isEmpty());
+
+        disegnaSegmento(qui(0.1, 0.5), qui(0.3, 0.4));
+        disegnaCerchio(qui(0.5, 0.3), qui(0.55, 0.3));
+        const QRectF atteso = finestra().currentLayer()->getBoundingRect();
+        const int voci = pila()->count();
+        prompter().messaggi.clear();
+        QVERIFY(scegliDalMenu("menuTest", "actionTest_Speed"));
+        const QList<CTipoRetRec*> rettangoli = vivi<CTipoRetRec>(finestra());
+        QCOMPARE(rettangoli.size(), 1);
+        QCOMPARE(rettangoli.first()->mapRectToScene(rettangoli.first()->rect()), atteso);
+        QCOMPARE(pila()->count(), voci);
+        QVERIFY(prompter().messaggi.isEmpty());
+    }
+
+    // "Prova action" writes the process's memory and the free memory to the log.
+    void provaActionLogsTheMemory()
+    {
+        mostraMenuTest();
+        prompter().messaggi.clear();
+        RegistroProva registro;
+        QVERIFY(scegliDalMenu("menuTest", "actionProva_action"));
+        QCOMPARE(registro.righe(QStringLiteral("Memoria fisica usata (MB):")).size(), 1);
+        QCOMPARE(registro.righe(QStringLiteral("Memoria disponibile (in MB):")).size(), 1);
+        QVERIFY(prompter().messaggi.isEmpty());
+    }
+
+    // "Ricarica preferenze da Disco" reads the environment saved from the Opzioni menu
+    // back, says so and shows the palette's dock.
+    void reloadingTheDefaultsReadsTheSavedEnvironment()
+    {
+        const QString percorso = fileImpostazioni::percorsoUtente(QStringLiteral(DEFAULT_SAVE));
+        QFile::remove(percorso);
+        const qreal passo = finestra().gPOG.grigliaPassoX;
+        QVERIFY(scegliDalMenu("menuOpzioni", "actionSalva_ambiente_operativo"));
+        QVERIFY(QFile::exists(percorso));
+        finestra().gPOG.grigliaPassoX = passo + 5;
+        finestra().ui->dockWidget->close();
+        mostraMenuTest();
+        prompter().messaggi.clear();
+        QVERIFY(scegliDalMenu("menuTest", "actionTest_1"));
+        QCOMPARE(prompter().messaggi, QStringList{QStringLiteral("Preferenze Default Ricaricate")});
+        QCOMPARE(finestra().gPOG.grigliaPassoX, passo);
+        QVERIFY(finestra().ui->dockWidget->isVisible());
+        QFile::remove(percorso);
+    }
+
+    // The two services' tests, run from the Test menu against servers on this machine
+    // named in the services' settings file, with the key given through "Chiave AI": the
+    // image service is asked for its models, the local server runs a whole task, and no
+    // log line holds the key.
+    void theImageServicesAreTriedFromTheTestMenu()
+    {
+        ServerProva servizio([](const RichiestaHttp&) { return RispostaHttp::json("{}"); });
+        int stato = 0;
+        ServerProva server([&](const RichiestaHttp& r) {
+            if (r.percorso() == "/upload")
+                return RispostaHttp::json("{\"task_id\": \"t7\"}");
+            if (r.percorso() == "/upload/t7/status")
+                return RispostaHttp::json(++stato < 2 ? QByteArray("{\"completed\": false}")
+                                                      : QByteArray("{\"completed\": true, \"result\": "
+                                                                   "{\"processed_file_name\": \"fatto.png\"}}"));
+            return RispostaHttp::json("elaborato");
+        });
+        {
+            QSettings file(impostazioniAI::percorsoFile(), QSettings::IniFormat);
+            file.setValue(impostazioniAI::kChiaveIndirizzoServizio, servizio.indirizzo().toString());
+            file.setValue(impostazioniAI::kChiavePortaServer, server.porta());
+        }
+        QImage prova(8, 8, QImage::Format_RGB32);
+        prova.fill(Qt::cyan);
+        QVERIFY(prova.save(fileImpostazioni::percorsoUtente(QStringLiteral("provaserver.png"))));
+        QDir(ImageProcessor::downloadFolder()).removeRecursively();
+        // The services' settings are read as the program starts.
+        QVERIFY(riavvia());
+        m_visibile = pianta()->mapToScene(vista()->rect()).boundingRect();
+        mostraMenuTest();
+
+        RegistroProva registro;
+        alProssimoDialogo(DialogAIApiKey::staticMetaObject, [](QDialog* d) {
+            QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("lineEdit")), kChiave);
+            premiBottone(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(scegliDalMenu("menuTest", "actionChiave_AI"));
+
+        QVERIFY(scegliDalMenu("menuTest", "actionTest_AI_Image"));
+        QTRY_COMPARE(servizio.richieste.size(), 6);
+        for (const RichiestaHttp& r : servizio.richieste)
+            QCOMPARE(r.query().queryItemValue(QStringLiteral("key")), kChiave);
+
+        QVERIFY(scegliDalMenu("menuTest", "actionProva_AI"));
+        QStringList percorsi;
+        for (const RichiestaHttp& r : server.richieste)
+            percorsi << QString::fromLatin1(r.metodo + ' ' + r.destinazione);
+        QCOMPARE(percorsi, QStringList({QStringLiteral("GET /health"), QStringLiteral("POST /upload"),
+                                        QStringLiteral("GET /upload/t7/status"), QStringLiteral("GET /upload/t7/status"),
+                                        QStringLiteral("GET /upload/t7/status"), QStringLiteral("GET /files/fatto.png")}));
+        QFile scaricato(ImageProcessor::downloadFolder() + QStringLiteral("/fatto.png"));
+        QVERIFY(scaricato.open(QIODevice::ReadOnly));
+        QCOMPARE(scaricato.readAll(), QByteArray("elaborato"));
+        QCOMPARE(registro.rigaCon(kChiave), QString());
+
+        QFile::remove(impostazioniAI::percorsoFile());
+        QFile::remove(DialogAIApiKey::percorsoChiave());
+        QFile::remove(fileImpostazioni::percorsoUtente(QStringLiteral("provaserver.png")));
     }
 };
 
