@@ -104,7 +104,7 @@ public:
     // unchanged, when the file cannot be read.
     static CTipoLucRec* loadLayer(const QString& path, Scene* scene);
     // Writes a library object the same way; `image`, brought within the preview square,
-    // is its preview, and without one the file has none.
+    // is its preview; without one the object's elements are drawn on `background`.
     static bool saveLibraryObject(const QString& path, QGraphicsItem* object, MainWindow* win,
                                   const QImage* image = nullptr, QColor background = QColor(Qt::transparent));
     // Reads a library object as a child of the active floor. Null, with the document

@@ -54,6 +54,9 @@ namespace {
 constexpr int kNessunMateriale = 0;
 // A floor file or library object holds one tree.
 constexpr qint32 kAlberi = 1;
+// The preview drawn of an object's elements when the caller gives none.
+constexpr qreal kDpiAnteprimaOggetto = 150;
+constexpr int kLarghezzaMinimaAnteprimaOggetto = 400;
 // Materials of the kinds that have several.
 constexpr int kMaterialiPoligono = 3;
 constexpr int kMaterialiMuro = 5;
@@ -400,16 +403,17 @@ bool CSerialize::saveLayer(const QString& path, int floorIndex, MainWindow* win)
 bool CSerialize::saveLibraryObject(const QString& path, QGraphicsItem* object, MainWindow* win, const QImage* image,
                                    QColor background)
 {
-    Q_UNUSED(background);
     if (!win || !object || object->type() != tipoItem(TYPE_OGGETTI)) {
         qCWarning(logDocumento) << "saveLibraryObject: no object to save";
         return false;
     }
-    // The drawing of the object's elements is not available in this version: an object
-    // given no picture is saved without a preview.
-    if (!image)
-        qCWarning(logDocumento) << "saveLibraryObject: no preview image; the object is saved without one";
-    return scriviFile(path, win, object, image ? IntestazioneFile::riduci(*image) : QImage());
+    // An object given no picture shows its own elements, drawn at the drawing's scale on
+    // the background asked for.
+    const QImage anteprima = image ? *image
+                                   : utility::imageFromSelectionRes(object->childItems(), kDpiAnteprimaOggetto,
+                                                                    win->gPOF.scalaNaturale,
+                                                                    kLarghezzaMinimaAnteprimaOggetto, background, win);
+    return scriviFile(path, win, object, anteprima.isNull() ? QImage() : IntestazioneFile::riduci(anteprima));
 }
 
 CTipoLucRec* CSerialize::loadLayer(const QString& path, Scene* scene)

@@ -146,7 +146,8 @@ void CTipoArcoRec::deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal co
 
 void CTipoArcoRec::inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY)
 {
-    CTipiElementi::inverti(defPoint, centerCloud, asseX, asseY);
+    if (!rototraslazioneGruppo::inverti(this, defPoint, centerCloud, asseX, asseY))
+        return;
     updateHandles();
     updateLabels();
 }

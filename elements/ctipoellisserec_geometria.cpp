@@ -90,7 +90,8 @@ void CTipoEllisseRec::deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal
 
 void CTipoEllisseRec::inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY)
 {
-    CTipiElementi::inverti(defPoint, centerCloud, asseX, asseY);
+    if (!rototraslazioneGruppo::inverti(this, defPoint, centerCloud, asseX, asseY))
+        return;
     updateHandles();
     updateLabels();
 }

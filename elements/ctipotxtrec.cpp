@@ -1,4 +1,6 @@
 #include "elements/ctipotxtrec.h"
+
+#include "elements/rototraslazionegruppo.h"
 #include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
@@ -356,17 +358,30 @@ void CTipoTxtRec::deforma(QPointF defPoint, Ogre::Vector3, qreal coefX, qreal co
     updateLabels();
 }
 
-void CTipoTxtRec::inverti(QPointF, Ogre::Vector3, bool, bool)
+// A text turns and mirrors as the only member of a temporary object group.
+void CTipoTxtRec::inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY)
 {
-    // A text is mirrored as the only member of a temporary object group, which cannot
-    // be made in this version.
-    qCWarning(logElementi) << "CTipoTxtRec not object create";
+    if (!rototraslazioneGruppo::inverti(this, defPoint, centerCloud, asseX, asseY)) {
+        qCWarning(logElementi) << "CTipoTxtRec not object create";
+        return;
+    }
+    dopoGruppo();
 }
 
-void CTipoTxtRec::rototrasla(QPointF, QPointF, qreal, qreal)
+void CTipoTxtRec::rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala)
 {
-    // As for inverti: the temporary object group cannot be made in this version.
-    qCWarning(logElementi) << "CTipoTxtRec not object create";
+    if (!rototraslazioneGruppo::applica(this, centro, shift, angolo, scala)) {
+        qCWarning(logElementi) << "CTipoTxtRec not object create";
+        return;
+    }
+    dopoGruppo();
+}
+
+void CTipoTxtRec::dopoGruppo()
+{
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    updateHandles();
+    updateLabels();
 }
 
 void CTipoTxtRec::aggiornaPos()

@@ -162,6 +162,9 @@ protected:
 
 private:
     struct StatoLeggero;
+    // What follows a turn or a mirror through the temporary group: no typing, grips and
+    // labels where the text now is.
+    void dopoGruppo();
     // Puts the safe document in place before any text is set.
     void preparaDocumento();
     // The bounds of a light text's plain lines, as its document would lay them out.

@@ -1,4 +1,6 @@
 #include "scene/myarcgraphicitem.h"
+
+#include "elements/rototraslazionegruppo.h"
 #include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
@@ -215,10 +217,12 @@ void MyArcGraphicItem::deforma(QPointF defPoint, Ogre::Vector3, qreal coefX, qre
     updateLabels();
 }
 
-void MyArcGraphicItem::inverti(QPointF, Ogre::Vector3, bool, bool)
+void MyArcGraphicItem::inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY)
 {
-    // Mirroring goes through a temporary object group, which the window cannot build yet.
-    qCWarning(logScena) << "MyArcGraphicItem::inverti: mirroring a sector is not available in this version";
+    if (!rototraslazioneGruppo::inverti(this, defPoint, centerCloud, asseX, asseY))
+        return;
+    updateHandles();
+    updateLabels();
 }
 
 void MyArcGraphicItem::stretch(QLineF linea, qreal arretra, qreal avanza)

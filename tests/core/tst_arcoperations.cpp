@@ -185,14 +185,17 @@ private slots:
         QCOMPARE(a->radius(), 12.0);
         a->trasla(4, -2);
         QCOMPARE(a->pos(), QPointF(4, -2));
-        const QPainterPath percorso = a->path();
-        a->inverti(QPointF(0, 0), Ogre::Vector3(0, 0, 0), true, false);
-        QCOMPARE(a->path(), percorso);
-        QCOMPARE(a->pos(), QPointF(4, -2));
         // Rotation, scale and move together: the centre goes to centre + 2 · R90(p + shift).
         a->rototrasla(QPointF(0, 0), QPointF(50, 50), 90, 2);
         const QPointF atteso = QTransform().scale(2, 2).rotate(90).translate(50, 50).map(QPointF(4, -2));
         QVERIFY(vicini(a->scenePos(), atteso));
+        QCOMPARE(a->parentItem(), static_cast<QGraphicsItem*>(win.piano));
+        // Mirrored across the vertical line through the origin, the arc shows as its image.
+        const QPointF inizio = a->mapToScene(a->path().pointAtPercent(0));
+        const QPointF fine = a->mapToScene(a->path().pointAtPercent(1));
+        a->inverti(QPointF(0, 0), Ogre::Vector3(0, 0, 0), true, false);
+        QVERIFY(vicini(a->mapToScene(a->path().pointAtPercent(0)), QPointF(-inizio.x(), inizio.y())));
+        QVERIFY(vicini(a->mapToScene(a->path().pointAtPercent(1)), QPointF(-fine.x(), fine.y())));
         QCOMPARE(a->parentItem(), static_cast<QGraphicsItem*>(win.piano));
     }
 

@@ -687,7 +687,8 @@ private Q_SLOTS:
         QCOMPARE(s.prompter.avvisi,
                  QStringList{QStringLiteral("La vista vettoriale è vuota: come anteprima si usa la pianta")});
         QVERIFY(QFileInfo(s.file).size() > 0);
-        QVERIFY(anteprimaSalvata(s.file).isNull());
+        // The plan's preview: the object's own elements drawn on the background.
+        QVERIFY(!anteprimaSalvata(s.file).isNull());
     }
 
     void movieWaitBox()

@@ -4,10 +4,13 @@
 // meet joined into one line, two walls that do not meet filleted, and two walls that do
 // not meet brought to their common corner.
 #include "app/formmainwindow.h"
+#include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "Dialog/dialogrototrasla.h"
 #include "scene/scene.h"
 #include "tests/testrunner.h"
 #include "tests/utente/guidautente.h"
@@ -298,6 +301,57 @@ private Q_SLOTS:
         for (CTipoMurRec* m : std::as_const(muri))
             QVERIFY2(vicini(m->getP1Scene(), spigolo) || vicini(m->getP2Scene(), spigolo),
                      qPrintable(testo(m->getP1Scene()) + testo(m->getP2Scene()) + QStringLiteral(" corner ") + testo(spigolo)));
+    }
+
+    // Elabora > Rototrasla turns and moves a text with the line beside it, as one rigid
+    // piece: the text keeps its place relative to the line.
+    void rototranslationCarriesTextsWithTheRest()
+    {
+        QVERIFY(riavvia());
+        QVERIFY(premi("toolButton_Disegna"));
+        QVERIFY(premi("toolButton_Linea"));
+        trascina(QPointF(-300, 100), QPointF(0, 100));
+        tasto(Qt::Key_Escape);
+        QVERIFY(premi("toolButton_Testo"));
+        QVERIFY(premi("toolButton_testo"));
+        clicca(QPointF(-250, 200));
+        QTest::keyClicks(vista(), QStringLiteral("Portico"));
+        QVERIFY(premi("toolButton_Freccia"));
+        clicca(QPointF(600, 600));
+        CTipoSegRec* linea = elementi<CTipoSegRec>(finestra()).value(0);
+        CTipoTxtRec* scritta = elementi<CTipoTxtRec>(finestra()).value(0);
+        QVERIFY(linea && scritta);
+        const QLineF lineaPrima = linea->getLineaScene();
+        const QPointF scrittaPrima = scritta->sceneBoundingRect().center();
+        selezionaConFinestra(QRectF(QPointF(-400, 50), QPointF(100, 300)));
+        QVERIFY(linea->isSelected() && scritta->isSelected());
+
+        alProssimoDialogo(DialogRototrasla::staticMetaObject, [](QDialog* d) {
+            const auto campo = [d](const char* nome, const QString& valore) {
+                d->findChild<QLineEdit*>(QLatin1String(nome))->setText(valore);
+            };
+            campo("lineEdit_centro_rotazioneX", QStringLiteral("0"));
+            campo("lineEdit_centro_rotazioneY", QStringLiteral("0"));
+            campo("lineEdit_traslazone_x", QStringLiteral("200"));
+            campo("lineEdit_traslazone_y", QStringLiteral("50"));
+            campo("lineEdit_angolo_rot", QStringLiteral("90"));
+            // The dialog's own "Rototrasla" button, its default one.
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        QVERIFY(scegliDalMenu("menuElabora", "actionRototrasla"));
+        // Whatever the line went through, the text went through too.
+        const QLineF lineaDopo = linea->getLineaScene();
+        QVERIFY2(QLineF(lineaDopo.p1(), lineaPrima.p1()).length() > 10, "the line did not move");
+        QVERIFY2(std::abs(lineaDopo.length() - lineaPrima.length()) < 1e-6, "the line changed its length");
+        QTransform moto;
+        moto.translate(lineaDopo.x1(), lineaDopo.y1());
+        moto.rotate(lineaPrima.angleTo(lineaDopo) == 0 ? 0 : -lineaPrima.angleTo(lineaDopo));
+        moto.translate(-lineaPrima.x1(), -lineaPrima.y1());
+        QVERIFY2(QLineF(moto.map(lineaPrima.p2()), lineaDopo.p2()).length() < 1e-3, "the line did not turn rigidly");
+        const QPointF atteso = moto.map(scrittaPrima);
+        const QPointF dopo = scritta->sceneBoundingRect().center();
+        QVERIFY2(QLineF(atteso, dopo).length() < 1,
+                 qPrintable(QStringLiteral("text at %1 instead of %2").arg(testo(dopo), testo(atteso))));
     }
 };
 
