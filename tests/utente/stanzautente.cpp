@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsItem>
+#include <QTest>
 
 #include <algorithm>
 
@@ -27,18 +28,6 @@ const QPointF kInizioPorta(100, 0);
 const QPointF kFinePorta(190, 0);
 const QPointF kInizioFinestra(kLatoStanzaX, 120);
 const QPointF kFineFinestra(kLatoStanzaX, 240);
-
-template <typename T>
-QList<T*> viviDel(CTipoLucRec* piano)
-{
-    QList<T*> trovati;
-    if (!piano)
-        return trovati;
-    for (QGraphicsItem* item : piano->childItems())
-        if (auto* e = dynamic_cast<T*>(item); e && !e->deleted())
-            trovati << e;
-    return trovati;
-}
 
 // The floor's own height under an element (the accessor is not const).
 double quotaPiano(const CTipiElementi* e)
@@ -161,5 +150,22 @@ QString testo(const Ingombro& i)
 }
 
 QList<CTipoMeshRec*> meshDel(CTipoLucRec* piano) { return viviDel<CTipoMeshRec>(piano); }
+
+Stanza disegnaStanzaSegmentoTesto(ProvaUtente& utente)
+{
+    Stanza stanza = disegnaStanza(utente);
+    utente.premi("toolButton_Disegna");
+    utente.premi("toolButton_Linea");
+    utente.trascina(QPointF(100, 600), QPointF(400, 600));
+    utente.tasto(Qt::Key_Escape);
+    utente.premi("toolButton_Testo");
+    utente.premi("toolButton_testo");
+    utente.clicca(QPointF(100, 700));
+    QTest::keyClicks(utente.vista(), QStringLiteral("Soggiorno"));
+    utente.premi("toolButton_Freccia");
+    // A click away ends the typing.
+    utente.clicca(QPointF(-900, 900));
+    return stanza;
+}
 
 } // namespace tavemtest

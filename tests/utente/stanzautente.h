@@ -5,8 +5,11 @@
 #ifndef STANZAUTENTE_H
 #define STANZAUTENTE_H
 
+#include <QGraphicsItem>
 #include <QList>
 #include <QRectF>
+
+#include "core/ctipielementi.h"
 
 class CTipoAperturaRec;
 class CTipoLucRec;
@@ -33,6 +36,24 @@ struct Stanza {
 // viewport; what was made is read back from the floor. A part the tools did not make
 // stays empty (null), for the caller's checks to name.
 Stanza disegnaStanza(ProvaUtente& utente);
+
+// The room, then a segment below it and a text "Soggiorno" below that, drawn with their
+// tools; the selection tool is left on and nothing selected.
+Stanza disegnaStanzaSegmentoTesto(ProvaUtente& utente);
+
+// The live elements of kind T directly under `contenitore` (a floor), in its children's
+// order.
+template <typename T>
+QList<T*> viviDel(const QGraphicsItem* contenitore)
+{
+    QList<T*> trovati;
+    if (!contenitore)
+        return trovati;
+    for (QGraphicsItem* item : contenitore->childItems())
+        if (auto* e = dynamic_cast<T*>(item); e && !e->deleted())
+            trovati << e;
+    return trovati;
+}
 
 // Chooses an entry of the combo box of that object name as a click on it does
 // (index changed, then activated); false when there is none or the index is out of range.

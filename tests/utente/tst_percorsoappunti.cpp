@@ -147,17 +147,7 @@ class TestPercorsoAppunti : public tavemtest::ProvaUtente
     // kind, two materials of the document's own, a point cloud and an imported drawing.
     void preparaDisegno()
     {
-        tavemtest::disegnaStanza(*this);
-        QVERIFY(premi("toolButton_Disegna"));
-        QVERIFY(premi("toolButton_Linea"));
-        trascina(QPointF(100, 600), QPointF(400, 600));
-        tasto(Qt::Key_Escape);
-        QVERIFY(premi("toolButton_Testo"));
-        QVERIFY(premi("toolButton_testo"));
-        clicca(QPointF(100, 700));
-        QTest::keyClicks(vista(), QStringLiteral("Soggiorno"));
-        QVERIFY(premi("toolButton_Freccia"));
-        clicca(QPointF(-900, 900));
+        tavemtest::disegnaStanzaSegmentoTesto(*this);
 
         MainWindow& w = finestra();
         tavemtest::riempiPianoOgniTipo(w, piano(), nuovoMateriale(w, kMaterialeRosso, Qt::red),

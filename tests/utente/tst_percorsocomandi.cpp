@@ -68,11 +68,7 @@ const QString kChiave = QStringLiteral("AIza-chiave-del-percorso");
 template <class T>
 QList<T*> vivi(MainWindow& w)
 {
-    QList<T*> lista;
-    for (QGraphicsItem* item : w.currentLayer()->childItems())
-        if (auto* e = dynamic_cast<T*>(item); e && !e->deleted())
-            lista << e;
-    return lista;
+    return tavemtest::viviDel<T>(w.currentLayer());
 }
 
 template <class T>

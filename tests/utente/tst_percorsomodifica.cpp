@@ -14,6 +14,7 @@
 #include "scene/scene.h"
 #include "tests/testrunner.h"
 #include "tests/utente/guidautente.h"
+#include "tests/utente/stanzautente.h"
 
 #include <QDialog>
 #include <QGraphicsView>
@@ -39,11 +40,7 @@ constexpr qreal kTolleranza = 1e-6;
 template <class T>
 QList<T*> elementi(MainWindow& w)
 {
-    QList<T*> lista;
-    for (QGraphicsItem* item : w.currentLayer()->childItems())
-        if (auto* e = dynamic_cast<T*>(item); e && !e->deleted())
-            lista << e;
-    return lista;
+    return tavemtest::viviDel<T>(w.currentLayer());
 }
 
 struct Asse
