@@ -6,7 +6,6 @@
 
 #include "app/formmainwindow.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
@@ -37,7 +36,7 @@ namespace {
 constexpr int kPaginaInvariata = -1;
 
 // What a kind button does. The second tool, where there is one, is taken while the
-// window's two-click entry is on. Images and imported drawings fill no page.
+// window's two-click entry is on. Imported drawings fill no page.
 struct StrumentoTipo {
     Mode modo;
     Mode modoDueClick;
@@ -100,9 +99,7 @@ void riempiPannello(MainWindow& win, const StrumentoTipo& s)
         s.riempi(&win);
 }
 
-// The tool with its tool-change handling, remembered as the one to return to. A tool
-// that cannot draw yet is still chosen, so that its pages show, and the status bar says
-// that it does not draw.
+// The tool with its tool-change handling, remembered as the one to return to.
 void impostaStrumento(MainWindow& win, const StrumentoTipo& s)
 {
     const Mode modo = win.m_insert2Click && s.modoDueClick != kNoMode ? s.modoDueClick : s.modo;
@@ -110,9 +107,6 @@ void impostaStrumento(MainWindow& win, const StrumentoTipo& s)
         scena->previousMode = modo;
         scena->setMode(modo);
     }
-    const QString mancante = Scene::strumentoNonDisponibile(modo);
-    if (!mancante.isEmpty())
-        nonDisponibile::strumento(&win, mancante);
 }
 
 void scegliTipo(MainWindow& win, const StrumentoTipo& s)
@@ -140,6 +134,7 @@ void riempiPannelloCorrente(MainWindow& win)
         &kStrumentoTesto,   &kStrumentoLinea,    &kStrumentoPoligoni, &kStrumentoCerchi, &kStrumentoArchi,
         &kStrumentoQuote,   &kStrumentoRettangoli, &kStrumentoPunti,  &kStrumentoMuri,   &kStrumentoScale,
         &kStrumentoAperture, &kStrumentoMesh,    &kStrumentoOggetti,  &kStrumentoLuci,   &kStrumentoNuvole,
+        &kStrumentoImmagini,
     };
     for (const StrumentoTipo* s : tutti) {
         if (s->paginaPannello == win.currentPanel) {

@@ -5,11 +5,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QMainWindow>
 #include <QMenu>
 #include <QSignalBlocker>
-#include <QStatusBar>
-#include <QWidget>
 #include <QtDebug>
 
 #include <algorithm>
@@ -54,17 +51,6 @@ QString nomeAzione(const QAction* azione)
     const bool inSottomenu =
         std::any_of(sopra.cbegin(), sopra.cend(), [](QObject* o) { return qobject_cast<QMenu*>(o); });
     return inSottomenu ? nomeDaTesto(sottomenu->text()) + QStringLiteral(" > ") + voce : voce;
-}
-
-void strumento(QWidget* dove, const QString& nome)
-{
-    qCInfo(logCore).noquote() << QStringLiteral("Tool not available yet: %1").arg(nome);
-    auto* finestra = dove ? qobject_cast<QMainWindow*>(dove->window()) : nullptr;
-    if (!finestra) {
-        qCWarning(logCore).noquote() << QStringLiteral("No window to tell that %1 is not available").arg(nome);
-        return;
-    }
-    finestra->statusBar()->showMessage(messaggio(nome), kDurataAvvisoStrumentoMs);
 }
 
 QString nomeDaTesto(const QString& testo)

@@ -485,13 +485,6 @@ public:
     // Drawing (pen, no drag) or selection (arrow, rubber band) on the first view; the
     // main window's modoDisegno is the caller's to set.
     void setModoDisegno(bool disegno);
-    // The name of `modo` as the palette and the menus call it, when a press with that tool
-    // neither draws nor acts in this version; empty for the tools that work and for modes
-    // that are no tool of their own.
-    static QString strumentoNonDisponibile(Mode modo);
-    // Tells the user, on the status bar, that the current tool does not work yet; a line
-    // in the log for a mode that is no tool of its own.
-    void avvisaStrumentoNonDisponibile();
     // A new image from the one image in `lista`, cut by the polygons, circles and
     // rectangles drawn on it: with holes where they are (`ritagliaInterno`) or only what
     // they cover, cropped to them; the old image is kept or deleted in the same entry.
@@ -775,6 +768,9 @@ private:
     void premiSelezione(QGraphicsSceneMouseEvent* event, bool itemsSotto, bool baseGiaPassata);
     bool rilascioFallback(QGraphicsSceneMouseEvent* event);
     void codaRilascio(QGraphicsSceneMouseEvent* event);
+    // The properties page of the current tool filled again from what a press or release
+    // left selected, for the tools whose page does not follow the selection.
+    void aggiornaPannelloStrumento();
     void liberaCopieMuri();
     // The element the pointer drags when a press on the selection moves it, or null.
     QGraphicsItem* elementoTrascinato() const;

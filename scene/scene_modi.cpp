@@ -3,19 +3,15 @@
 #include "scene/scene.h"
 
 #include "app/mainwindow.h"
-#include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "scene/azionifinestra.h"
 #include "scene/cursori.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QtDebug>
 
 namespace {
 // The scene's cursor members in the order of cursori::Cursore.
@@ -30,18 +26,6 @@ QCursor Scene::* const kMembriCursore[cursori::kNumeroCursori] = {
 };
 
 const QString kAzioneMisura = QStringLiteral("actionStrumento_misura");
-
-// The tools whose press does not draw or act yet, named as the palette and the menus
-// name them.
-struct StrumentoMancante {
-    Mode modo;
-    const char* nome;
-};
-
-const StrumentoMancante kStrumentiMancanti[] = {
-    {kSelectImage, QT_TRANSLATE_NOOP("Scene", "Immagini")},
-    {kIntersezioneDiagonali, QT_TRANSLATE_NOOP("Scene", "Intersezione diagonali")},
-};
 }
 
 void Scene::initialize()
@@ -78,25 +62,6 @@ void Scene::setModoDisegno(bool disegno)
     }
     if (vista)
         vista->setDragMode(trascina);
-}
-
-QString Scene::strumentoNonDisponibile(Mode modo)
-{
-    for (const StrumentoMancante& s : kStrumentiMancanti) {
-        if (s.modo == modo)
-            return QCoreApplication::translate("Scene", s.nome);
-    }
-    return QString();
-}
-
-void Scene::avvisaStrumentoNonDisponibile()
-{
-    const QString nome = strumentoNonDisponibile(sceneMode);
-    if (nome.isEmpty()) {
-        qCDebug(logScena) << "Scene: a press with mode" << sceneMode << "does nothing";
-        return;
-    }
-    nonDisponibile::strumento(m_mainWin, nome);
 }
 
 void Scene::impostaCursore(const QCursor& cursore)

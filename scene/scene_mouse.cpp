@@ -15,6 +15,7 @@
 #include "core/tastiera.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipopixmaprec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/recthandle.h"
@@ -176,8 +177,6 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (tastiera::modificatori() == Qt::NoModifier && !m_faseInserimento && unClick(sceneMode)) {
         if (premiStrumentoClick())
             event->accept();
-        else
-            avvisaStrumentoNonDisponibile();
         return;
     }
     if (sceneMode == kMisure_1 || sceneMode == kMisure_2) {
@@ -227,7 +226,10 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         } else if (sceneMode == kPosDimension) {
             // The dimension is placed at the release.
         } else {
-            avvisaStrumentoNonDisponibile();
+            // The selection tools (objects, images, clouds) draw nothing: in drawing mode
+            // their press only cleared the selection, which their page then shows.
+            qCDebug(logScena) << "Scene: a press with mode" << sceneMode << "draws nothing";
+            aggiornaPannelloStrumento();
         }
         // The element being traced starts here: passing the press on would grab and drag
         // whatever lies under the pointer.
@@ -594,7 +596,17 @@ bool Scene::rilascioFallback(QGraphicsSceneMouseEvent* event)
     win->verificaSelezione(true, false);
     win->m_list_currentSelection = listSelectedItem(true, false);
     aggiornaCampi(mcurrentPos);
+    aggiornaPannelloStrumento();
     return false;
+}
+
+void Scene::aggiornaPannelloStrumento()
+{
+    // The image tool's page shows the picture a click or a window took, or that none is
+    // taken; the pages of the drawing kinds are filled by the elements themselves as they
+    // become selected.
+    if (sceneMode == kSelectImage)
+        CTipoPixmapRec::fillUserFields(m_mainWin);
 }
 
 void Scene::chiudiMacroMovimento(bool scarta)
@@ -676,6 +688,7 @@ void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)
         win->verificaSelezione(singoloClick, false);
         win->m_list_currentSelection = listSelectedItem(true, false);
         segToDraw = nullptr;
+        aggiornaPannelloStrumento();
         mpreviousPoint = morigPoint;
         morigPoint = mcurrentPos;
     }

@@ -1,13 +1,11 @@
 // Every command of the main window answers the user: a menu entry, a toolbar button or a
-// palette button either does its work or says, in a box or on the status bar, that it is
-// not available yet. The commands are chosen through their actions and buttons, as the
+// palette button either does its work or says, in a box, that it is not available yet. The commands are chosen through their actions and buttons, as the
 // user chooses them, so that a command left without its connection fails here.
 #include "Dialog/dialogspessori.h"
 #include "app/fileimpostazioni.h"
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "app/nuovasessione.h"
-#include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/prompter.h"
 #include "elements/ctipomeshrec.h"
@@ -443,8 +441,6 @@ private Q_SLOTS:
         QTest::newRow("Elabora > Intero Disegno > Inverti")
             << "actionInverti_disegno" << "Funzione non ancora disponibile: Intero Disegno > Inverti";
         QTest::newRow("Test > Test Server") << "actionMovie" << "Funzione non ancora disponibile: Test Server";
-        QTest::newRow("submenu") << "actionIsoipse"
-                                 << "Funzione non ancora disponibile: Generazioni automatiche > Stacca infisso";
     }
 
     // The box names the command, and nothing else happens: a switch keeps its check.
@@ -524,41 +520,6 @@ private Q_SLOTS:
         QTRY_COMPARE(f.win->getScene()->sceneMode, kDrawWall);
         QVERIFY(f.win->ui->toolButton_Muri->isChecked());
         QCOMPARE(f.voci(), QStringList());
-    }
-
-    void strumentoNonDisponibile_data()
-    {
-        QTest::addColumn<QString>("pulsante");
-        QTest::addColumn<QString>("nome");
-        QTest::newRow("image") << "toolButton_Immagini" << "Immagini";
-    }
-
-    // A tool that cannot draw says so on the status bar when chosen and again at the
-    // click in the plan, which adds nothing to the drawing.
-    void strumentoNonDisponibile()
-    {
-        QFETCH(QString, pulsante);
-        QFETCH(QString, nome);
-        FinestraComandi f;
-        MainWindow& w = *f.win;
-        const QString avviso = QStringLiteral("status: Funzione non ancora disponibile: ") + nome;
-        w.ui->toolButton_Disegna->click();
-        auto* tipo = w.findChild<QToolButton*>(pulsante);
-        QVERIFY(tipo);
-        tipo->click();
-        QCOMPARE(f.voci(), QStringList{avviso});
-        QCOMPARE(w.statusBar()->currentMessage(), avviso.mid(8));
-
-        w.statusBar()->clearMessage();
-        f.prompter.voci.clear();
-        CTipoLucRec* piano = w.currentLayer();
-        QVERIFY(piano);
-        const qsizetype elementi = piano->childItems().size();
-        QWidget* vista = w.m_view->viewport();
-        QTest::mouseClick(vista, Qt::LeftButton, Qt::NoModifier, vista->rect().center());
-        QCOMPARE(f.voci(), QStringList{avviso});
-        QCOMPARE(piano->childItems().size(), elementi);
-        QCOMPARE(w.undoStack->count(), 0);
     }
 
     // The function-page commands tell in a box, named as their button's tooltip.

@@ -1,0 +1,152 @@
+// A user's path with a picture: a picture placed from Piani > Importa and taken with the
+// palette's image tool.
+#include "app/formmainwindow.h"
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "elements/ctipopixmaprec.h"
+#include "elements/elementicomuni.h"
+#include "exchange/dialogs/dialogcontrasto.h"
+#include "exchange/dialogs/dialogimportimage.h"
+#include "scene/labelgraphics.h"
+#include "scene/scene.h"
+#include "tests/testrunner.h"
+#include "tests/utente/guidautente.h"
+#include "tests/utente/stanzautente.h"
+#include "tests/vocemenu.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTest>
+#include <QUndoStack>
+
+#include <cmath>
+
+namespace tst_percorsoimmagini {
+namespace {
+
+// The picture: 200 x 100 pixels at 254 dpi, so that at the natural scale of 1:100 each
+// pixel is one centimetre of the plan; red on the left, blue on the right.
+constexpr int kLarghezzaPx = 200;
+constexpr int kAltezzaPx = 100;
+constexpr int kPuntiPerMetro = 10000;
+const QColor kRosso(200, 40, 40);
+const QColor kBlu(40, 40, 200);
+
+QImage figura()
+{
+    QImage immagine(kLarghezzaPx, kAltezzaPx, QImage::Format_RGB32);
+    immagine.fill(kRosso);
+    for (int y = 0; y < kAltezzaPx; ++y)
+        for (int x = kLarghezzaPx / 2; x < kLarghezzaPx; ++x)
+            immagine.setPixelColor(x, y, kBlu);
+    immagine.setDotsPerMeterX(kPuntiPerMetro);
+    immagine.setDotsPerMeterY(kPuntiPerMetro);
+    return immagine;
+}
+
+QDialogButtonBox* pulsanti(QDialog* d) { return d->findChild<QDialogButtonBox*>(); }
+
+class TestPercorsoImmagini : public tavemtest::ProvaUtente
+{
+    Q_OBJECT
+
+    MainWindow& w() { return finestra(); }
+
+    // The entry at `percorso` of the menu bar chosen; false when it is not there to choose.
+    bool scegli(const QStringList& percorso)
+    {
+        QAction* voce = tavemtest::voceMenu(w(), percorso);
+        if (!voce)
+            return false;
+        voce->trigger();
+        smaltisci();
+        return true;
+    }
+
+    QList<CTipoPixmapRec*> immagini() { return tavemtest::viviDel<CTipoPixmapRec>(w().currentLayer()); }
+
+    QString testoPagina(const char* campo)
+    {
+        auto* c = w().findChild<QLineEdit*>(QLatin1String(campo));
+        return c ? c->text() : QStringLiteral("no field %1").arg(QLatin1String(campo));
+    }
+
+private Q_SLOTS:
+    void aPictureIsPlacedFromTheImportMenu()
+    {
+        const QString file = percorso(QStringLiteral("pianta.png"));
+        QVERIFY(figura().save(file));
+        prompter().fileDaAprire << file;
+        alProssimoDialogo(DialogImportImage::staticMetaObject,
+                          [](QDialog* d) { pulsanti(d)->button(QDialogButtonBox::Ok)->click(); });
+        QVERIFY(scegli({"Piani", "Importa", "Immagine ..."}));
+        QCOMPARE(immagini().size(), 1);
+        const QRectF area = immagini().first()->sceneBoundingRect();
+        QVERIFY2(std::abs(area.width() - kLarghezzaPx) < 1 && std::abs(area.height() - kAltezzaPx) < 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(area.width()).arg(area.height())));
+    }
+
+    // In drawing mode the image tool draws nothing and tells of nothing missing: a click
+    // only lets the selection go, which its page shows; in selection mode a click takes
+    // the picture, and the page shows it.
+    void theImageToolTakesThePictureAndShowsItsPage()
+    {
+        CTipoPixmapRec* immagine = immagini().value(0);
+        QVERIFY(immagine);
+        const QPointF centro = immagine->sceneBoundingRect().center();
+        const QPointF vuoto = centro + QPointF(400, 0);
+        // The program starts drawing; the picture just placed is selected.
+        QVERIFY(w().modoDisegno);
+        QVERIFY(immagine->isSelected());
+        w().statusBar()->clearMessage();
+        QVERIFY(premi("toolButton_Immagini"));
+        QCOMPARE(w().getScene()->sceneMode, kSelectImage);
+        QCOMPARE(w().ui->stackedWidget->currentIndex(), int(kImmaginePanel));
+        auto* tipo = w().findChild<QLabel*>(QStringLiteral("tiposelezione_immagine"));
+        QVERIFY(tipo);
+        QCOMPARE(tipo->text(), w().stSingola);
+        const qsizetype elementi = w().currentLayer()->childItems().size();
+        const int passi = w().undoStack->count();
+        clicca(centro);
+        QCOMPARE(w().statusBar()->currentMessage(), QString());
+        QCOMPARE(w().currentLayer()->childItems().size(), elementi);
+        QCOMPARE(w().undoStack->count(), passi);
+        QVERIFY(!immagine->isSelected());
+        QCOMPARE(tipo->text(), kSelezioneDefault);
+
+        QVERIFY(premi("toolButton_Freccia"));
+        QCOMPARE(w().getScene()->sceneMode, kSelectImage);
+        clicca(centro);
+        QVERIFY(immagine->isSelected());
+        QCOMPARE(tipo->text(), w().stSingola);
+        QCOMPARE(testoPagina("lineEditBaseImmagine"), w().FormatLunghezza().formatReal(kLarghezzaPx));
+        QCOMPARE(testoPagina("lineEditAltezzaImmagine"), w().FormatLunghezza().formatReal(kAltezzaPx));
+        clicca(vuoto);
+        QVERIFY(!immagine->isSelected());
+        QCOMPARE(tipo->text(), kSelezioneDefault);
+        QCOMPARE(testoPagina("lineEditBaseImmagine"), QString());
+        clicca(centro);
+        QVERIFY(immagine->isSelected());
+    }
+
+};
+
+TAVEM_TEST(TestPercorsoImmagini)
+
+} // namespace
+} // namespace tst_percorsoimmagini
+
+#include "tst_percorsoimmagini.moc"
