@@ -1098,7 +1098,7 @@ public Q_SLOTS:
     // ---- Images (mainwindow_immagini.cpp) ----------------------------------------------------
     // The one selected image element written to a file in the format of its suffix.
     void on_actionImmagine_selezionata_triggered();
-    // One image element must be selected; the adjustment itself is not available.
+    // The one selected image element, adjusted in the brightness and contrast dialog.
     void on_actionLuminosit_Contrasto_triggered();
     // The selected image cut by the shapes drawn on it, as the user chooses.
     void on_actionRitaglia_immagine_triggered();

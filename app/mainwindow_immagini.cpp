@@ -1,14 +1,14 @@
 // The image commands of the main window: saving the selected image element to a file,
-// cutting an image by its shapes, and the checks of the brightness and contrast command.
+// the brightness and contrast of the selected image, and cutting an image by its shapes.
 #include "app/mainwindow.h"
 
 #include "Dialog/dialogsceltaritaglio.h"
 #include "app/formmainwindow.h"
 #include "core/categorielog.h"
-#include "core/nondisponibile.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipopixmaprec.h"
+#include "exchange/dialogs/dialogcontrasto.h"
 #include "scene/scene.h"
 
 #include <QAction>
@@ -53,7 +53,11 @@ void MainWindow::on_actionLuminosit_Contrasto_triggered()
     } else if (selezionati.first()->type() != tipoItem(TYPE_IMMAGINI)) {
         utility::alertMessage(tr("L'elemento selezionato non è un'immagine"));
     } else {
-        nonDisponibile::comando(ui->actionLuminosit_Contrasto);
+        // Filled before it shows: a dialog already on screen when exec() starts is not
+        // made modal, and the plan would stay open to the mouse behind it.
+        DialogContrasto dialogo(this);
+        dialogo.initDialog();
+        dialogo.exec();
     }
 }
 

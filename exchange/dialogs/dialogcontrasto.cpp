@@ -114,12 +114,13 @@ void DialogContrasto::on_buttonBox_accepted()
     Scene* scena = m_win->getScene();
     auto* nuova = new CTipoPixmapRec(m_immagine, m_immagine->parentItem(), m_win);
     nuova->setPixmap(m_anteprimaModificata->pixmap());
+    // The copy's rectangles first: its grips and measure labels are made from them.
+    nuova->setRettangoloImmagine(m_immagine->boundingRect());
+    nuova->setRettangoloRiferimento(m_immagine->rettangoloRiferimento());
     m_win->undoStack->push(new AddCommand(nuova, scena, m_win->currentLayer(), true));
     nuova->addHandles();
     nuova->addLabels();
     scena->clearSelection();
-    nuova->setRettangoloImmagine(m_immagine->boundingRect());
-    nuova->setRettangoloRiferimento(m_immagine->rettangoloRiferimento());
     nuova->setSelectableMovable();
     {
         QScopedValueRollback<bool> tutto(m_win->selezionaTutto, true);

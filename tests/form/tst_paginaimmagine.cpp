@@ -5,7 +5,6 @@
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "core/prompter.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipopixmaprec.h"
@@ -356,10 +355,20 @@ private slots:
             QCOMPARE(alfa(*f, 10, 10), 255);
     }
 
-    // The page's "Ricampiona" opens the resampling dialog on the selected image, as the
-    // menu entry does; cancelled, the picture stays as it was.
-    void resampleOpensItsDialog()
+    // The page's "Ricampiona" and "Luminosità - Contrasto" open their dialogs on the
+    // selected image, as the menu entries do; cancelled, the picture stays as it was.
+    void imageButtonsOpenTheirDialogs_data()
     {
+        QTest::addColumn<QByteArray>("pulsante");
+        QTest::addColumn<QString>("dialogo");
+        QTest::newRow("resample") << QByteArray("pushButton_ricampiona") << "DialogRicampionaImmagine";
+        QTest::newRow("brightness and contrast") << QByteArray("pushButton_luminositacontrasto") << "DialogContrasto";
+    }
+
+    void imageButtonsOpenTheirDialogs()
+    {
+        QFETCH(QByteArray, pulsante);
+        QFETCH(QString, dialogo);
         PrompterPagina prompter;
         FinestraImmagini win;
         prompter.avvisi.clear(); // what the window said at start
@@ -370,39 +379,15 @@ private slots:
         QString aperto;
         QTimer guardia;
         QObject::connect(&guardia, &QTimer::timeout, &guardia, [&] {
-            if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                aperto = QString::fromLatin1(dialogo->metaObject()->className());
-                dialogo->reject();
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                aperto = QString::fromLatin1(d->metaObject()->className());
+                d->reject();
             }
         });
         guardia.start(10);
-        win.w<QPushButton>("pushButton_ricampiona")->click();
-        QCOMPARE(aperto, QStringLiteral("DialogRicampionaImmagine"));
-        QCOMPARE(prompter.avvisi, QStringList());
-        QCOMPARE(win.undoStack->count(), 0);
-        QCOMPARE(p->pixmap().toImage(), prima.toImage());
-    }
-
-    void imageCommandsNotYetBuiltSaySo_data()
-    {
-        QTest::addColumn<QByteArray>("pulsante");
-        QTest::newRow("brightness and contrast") << QByteArray("pushButton_luminositacontrasto");
-    }
-
-    void imageCommandsNotYetBuiltSaySo()
-    {
-        QFETCH(QByteArray, pulsante);
-        PrompterPagina prompter;
-        FinestraImmagini win;
-        prompter.avvisi.clear(); // what the window said at start
-        CTipoPixmapRec* p = win.immagine();
-        p->setSelected(true);
-        CTipoPixmapRec::fillUserFields(&win);
-        const QPixmap prima = p->pixmap();
         win.w<QPushButton>(pulsante.constData())->click();
-        QCOMPARE(prompter.avvisi.size(), 1);
-        QVERIFY2(prompter.avvisi.first().startsWith(nonDisponibile::messaggio(QString()).trimmed()),
-                 qPrintable(prompter.avvisi.first()));
+        QCOMPARE(aperto, dialogo);
+        QCOMPARE(prompter.avvisi, QStringList());
         QCOMPARE(win.undoStack->count(), 0);
         QCOMPARE(p->pixmap().toImage(), prima.toImage());
     }

@@ -1,5 +1,5 @@
-// A user's path with a picture: a picture placed from Piani > Importa and taken with the
-// palette's image tool.
+// A user's path with a picture: a picture placed from Piani > Importa, taken with the
+// palette's image tool and made lighter through Elabora > Luminosità - Contrasto.
 #include "app/formmainwindow.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -59,6 +59,16 @@ QImage figura()
 
 QDialogButtonBox* pulsanti(QDialog* d) { return d->findChild<QDialogButtonBox*>(); }
 
+// The texts of a picture's measure labels, in order.
+QStringList etichette(const CTipoPixmapRec* immagine)
+{
+    QStringList testi;
+    for (QGraphicsItem* figlio : immagine->childItems())
+        if (auto* etichetta = dynamic_cast<LabelGraphics*>(figlio))
+            testi << etichetta->toPlainText();
+    return testi;
+}
+
 class TestPercorsoImmagini : public tavemtest::ProvaUtente
 {
     Q_OBJECT
@@ -82,6 +92,22 @@ class TestPercorsoImmagini : public tavemtest::ProvaUtente
     {
         auto* c = w().findChild<QLineEdit*>(QLatin1String(campo));
         return c ? c->text() : QStringLiteral("no field %1").arg(QLatin1String(campo));
+    }
+
+    // The slider's handle taken in the middle (where it stands at the start) and dragged
+    // by `dx` pixels, as a hand does: the dialog recomputes at the release.
+    void trascinaCursore(QSlider* cursore, int dx)
+    {
+        const QPoint da = cursore->rect().center();
+        const QPoint a = da + QPoint(dx, 0);
+        auto invia = [cursore](QEvent::Type tipo, QPoint p, Qt::MouseButton tasto, Qt::MouseButtons tenuti) {
+            QMouseEvent evento(tipo, QPointF(p), QPointF(cursore->mapToGlobal(p)), tasto, tenuti, Qt::NoModifier);
+            QApplication::sendEvent(cursore, &evento);
+        };
+        invia(QEvent::MouseButtonPress, da, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 5; ++i)
+            invia(QEvent::MouseMove, da + (a - da) * i / 5, Qt::NoButton, Qt::LeftButton);
+        invia(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
     }
 
 private Q_SLOTS:
@@ -140,6 +166,41 @@ private Q_SLOTS:
         QCOMPARE(testoPagina("lineEditBaseImmagine"), QString());
         clicca(centro);
         QVERIFY(immagine->isSelected());
+    }
+
+    // The dialog's brightness dragged up, then OK: a lighter copy lies over the picture,
+    // selected and measured as it is; the picture itself is left as it was, and undo
+    // takes only the copy away.
+    void brightnessAndContrastLaysALighterCopyOverThePicture()
+    {
+        CTipoPixmapRec* originale = immagini().value(0);
+        QVERIFY(originale && originale->isSelected());
+        prompter().messaggi.clear();
+        const int passi = w().undoStack->count();
+        bool aperto = false;
+        alProssimoDialogo(DialogContrasto::staticMetaObject, [&](QDialog* d) {
+            aperto = true;
+            auto* luminosita = d->findChild<QSlider*>(QStringLiteral("horizontalSlider_luminosita"));
+            trascinaCursore(luminosita, luminosita->width() / 8);
+            pulsanti(d)->button(QDialogButtonBox::Ok)->click();
+        });
+        QVERIFY(scegli({"Elabora", "Luminosità - Contrasto"}));
+        QVERIFY(aperto);
+        QCOMPARE(prompter().messaggi, QStringList());
+        const QList<CTipoPixmapRec*> tutte = immagini();
+        QCOMPARE(tutte.size(), 2);
+        CTipoPixmapRec* copia = tutte.at(0) == originale ? tutte.at(1) : tutte.at(0);
+        QVERIFY(copia->isSelected());
+        QCOMPARE(copia->sceneBoundingRect(), originale->sceneBoundingRect());
+        QCOMPARE(etichette(copia), etichette(originale));
+        QCOMPARE(originale->pixmap().toImage().pixelColor(10, 10), kRosso);
+        const QColor chiaro = copia->pixmap().toImage().pixelColor(10, 10);
+        QVERIFY2(chiaro.lightness() > kRosso.lightness(), qPrintable(chiaro.name()));
+        QCOMPARE(w().undoStack->count(), passi + 1);
+
+        // The entry names the step it takes back.
+        QVERIFY(scegli({"Modifica", (QStringLiteral("Annulla ") + w().undoStack->undoText()).simplified()}));
+        QCOMPARE(immagini(), QList<CTipoPixmapRec*>{originale});
     }
 
 };
