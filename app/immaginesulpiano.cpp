@@ -69,10 +69,10 @@ CTipoPixmapRec* immagineSulPiano::posa(MainWindow* win, const QImage& immagine)
     return elemento;
 }
 
-QString immagineSulPiano::chiediFile(QWidget* genitore)
+QString immagineSulPiano::chiediFile(QWidget* genitore, const QString& cartella)
 {
     QString filtro = QString::fromLatin1(kFiltroIniziale);
     return Prompter::current()->saveFileNameFormats(genitore, QCoreApplication::translate("MainWindow", "Esporta immagine"),
-                                                   cartellaEsportazione(), filtriImmagine(), filtro,
-                                                   QString::fromLatin1(kSuffissoIniziale));
+                                                   cartella.isEmpty() ? cartellaEsportazione() : cartella,
+                                                   filtriImmagine(), filtro, QString::fromLatin1(kSuffissoIniziale));
 }

@@ -19,8 +19,9 @@ namespace immagineSulPiano {
 CTipoPixmapRec* posa(MainWindow* win, const QImage& immagine);
 
 // The file chooser of "Esporta immagine" over every format the image writer knows,
-// "jpg" first; empty when cancelled.
-QString chiediFile(QWidget* genitore);
+// "jpg" first, starting in `cartella` (the documents folder when empty); empty when
+// cancelled.
+QString chiediFile(QWidget* genitore, const QString& cartella = QString());
 
 }
 

@@ -1102,6 +1102,9 @@ public Q_SLOTS:
     void on_actionLuminosit_Contrasto_triggered();
     // The selected image cut by the shapes drawn on it, as the user chooses.
     void on_actionRitaglia_immagine_triggered();
+    // The active floor drawn into an image file at the resolution and scale the user
+    // chooses.
+    void on_actionPianoEsportaImmagine_triggered();
     // ---- Conversions (mainwindow_conversioni.cpp) --------------------------------------------
     // Every selected element lines can trace becomes segments, in one undo entry.
     void on_actionSepara_in_segmenti_triggered();

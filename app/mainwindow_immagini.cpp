@@ -1,21 +1,35 @@
 // The image commands of the main window: saving the selected image element to a file,
-// the brightness and contrast of the selected image, and cutting an image by its shapes.
+// the brightness and contrast of the selected image, cutting an image by its shapes and
+// the active floor exported as an image file.
 #include "app/mainwindow.h"
 
 #include "Dialog/dialogsceltaritaglio.h"
 #include "app/formmainwindow.h"
+#include "app/immaginesulpiano.h"
 #include "core/categorielog.h"
+#include "core/ctipolucrec.h"
+#include "core/limiteimmagini.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
+#include "editing/utilitaediting.h"
 #include "elements/ctipopixmaprec.h"
 #include "exchange/dialogs/dialogcontrasto.h"
+#include "exchange/dialogs/dialogimportimage.h"
 #include "scene/scene.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QUndoStack>
+
+namespace {
+
+// The resolution the floor export offers first, in dots per inch.
+constexpr double kRisoluzioneEsportazione = 150;
+
+} // namespace
 
 void MainWindow::on_actionImmagine_selezionata_triggered()
 {
@@ -73,4 +87,42 @@ void MainWindow::on_actionRitaglia_immagine_triggered()
     // A cut that made nothing (the scene said why) leaves the document as it was.
     if (undoStack && undoStack->index() != prima)
         setWindowModified(true);
+}
+
+void MainWindow::on_actionPianoEsportaImmagine_triggered()
+{
+    CTipoLucRec* piano = currentLayer();
+    const QList<QGraphicsItem*> elementi = piano ? piano->childItems() : QList<QGraphicsItem*>();
+    // The size the dialog announces is that of what will be drawn.
+    const QRectF estensione = utility::estensioneDaCatturare(elementi, this);
+    // An empty floor would only end in a failed export after every question.
+    if (estensione.isNull()) {
+        utility::alertMessage(tr("Immagine non esportata: il piano attivo non ha elementi da disegnare."));
+        return;
+    }
+    DialogImportImage dialogo(this, kRisoluzioneEsportazione, gPOF.scalaNaturale, estensione.width(),
+                              estensione.height());
+    dialogo.setWindowTitle(tr("Esporta immagine"));
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    QString cartella = listdefaultPath(pathImageSave);
+    if (cartella.isEmpty())
+        cartella = imagesPath;
+    const QString nome = immagineSulPiano::chiediFile(this, cartella);
+    if (nome.isEmpty())
+        return;
+    setListdefaultPath(pathImageSave, getDirectoryFromFilePath(nome));
+
+    double gibibyte = 0;
+    const QImage immagine =
+        utility::immagineDaEsportare(this, elementi, dialogo.getRes(), dialogo.getScalaRef(), &gibibyte);
+    if (immagine.isNull()) {
+        utility::alertMessage(gibibyte > 0 ? limiteImmagini::messaggioTroppoGrande(gibibyte)
+                                           : tr("Immagine non esportata!"));
+        return;
+    }
+    qCDebug(logApp) << "Floor exported as" << QFileInfo(nome).suffix();
+    // The file that was there stays whole when the format or the disk refuses the image.
+    if (!utility::writeImageToFile(immagine, nome))
+        utility::alertMessage(tr("Non posso scrivere l'immagine nel file %1.").arg(QDir::toNativeSeparators(nome)));
 }

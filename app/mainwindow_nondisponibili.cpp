@@ -18,8 +18,6 @@ namespace {
 // Grouped as the menus show them. An entry whose command is built gets its slot in the
 // main window and leaves this table; until it does, the slot alone serves it.
 QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
-    // Piani, Esporta piano attivo
-    &Ui::MainWindow::actionPianoEsportaImmagine,
     // Test
     &Ui::MainWindow::actionTest_Anteprima_Stampa,
     &Ui::MainWindow::actionMovie,

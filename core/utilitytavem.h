@@ -458,6 +458,15 @@ public:
     static QImage imageFromSelectionRes(QList<QGraphicsItem*> selectedItems, const qreal risoluzione,
                                         const qreal scala, const int minLar = -1,
                                         QColor backGround = QColor(Qt::transparent), MainWindow* win = nullptr);
+    // Where, in the centimetres of their floor, the elements lie that imageFromSelectionRes
+    // and immagineDaEsportare draw of the list; a null rectangle when they draw none.
+    static QRectF estensioneDaCatturare(const QList<QGraphicsItem*>& elementi, MainWindow* win);
+    // The elements drawn for an image file of their own at `risoluzione` dots per inch and
+    // 1:`scala` on the plan's background, the lines as thick as on paper. Null for nothing
+    // to draw; when refused as too large, null with `gibibyteRichiesti` set to the memory
+    // it would need (0 otherwise).
+    static QImage immagineDaEsportare(MainWindow* win, const QList<QGraphicsItem*>& elementi, qreal risoluzione,
+                                      qreal scala, double* gibibyteRichiesti = nullptr);
     // A new image element on the current floor, over the selected elements, drawn at the
     // resolution the user chooses and with the plan background taken out; one undo entry.
     // Null when the user cancels, nothing is drawn, or the image would be too large (the

@@ -86,6 +86,9 @@ public:
             return;
         item->setParentItem(originale->parentItem());
         item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        // Stacked as the drawing stacks them: the list is walked from its end, and a copy
+        // at the default height would cover what it lies under in the plan.
+        item->setZValue(originale->zValue());
         if (eDiTipo(item, TYPE_DIMENSION))
             copia->addLabels();
         m_scena.addItem(item);
@@ -98,6 +101,45 @@ private:
     std::vector<QGraphicsItem*> m_copie;
 };
 
+// The copies of the elements to capture in a scene of their own. While it lives the
+// drawing's grips stay out of the extents; the phase the drawing was in comes back.
+class ScenaCattura
+{
+public:
+    ScenaCattura(const QList<QGraphicsItem*>& elementi, MainWindow* win)
+        : m_temporanea(win)
+        , m_copie(m_temporanea)
+        , m_disegno(win ? win->getScene() : nullptr)
+    {
+        m_temporanea.setType(kImage);
+        for (auto it = elementi.crbegin(); it != elementi.crend(); ++it) {
+            if (daCatturare(*it))
+                m_copie.aggiungi(*it);
+        }
+        if (m_disegno) {
+            m_faseTracRect = m_disegno->faseTracRect();
+            m_disegno->setFaseTracRect(true);
+        }
+    }
+    ~ScenaCattura()
+    {
+        if (m_disegno)
+            m_disegno->setFaseTracRect(m_faseTracRect);
+    }
+    ScenaCattura(const ScenaCattura&) = delete;
+    ScenaCattura& operator=(const ScenaCattura&) = delete;
+
+    bool vuota() const { return m_copie.vuota(); }
+    QRectF estensione() const { return m_temporanea.sceneRect(); }
+    Scene& scena() { return m_temporanea; }
+
+private:
+    Scene m_temporanea;
+    CopieCattura m_copie;
+    Scene* m_disegno;
+    bool m_faseTracRect = false;
+};
+
 Cattura cattura(const QList<QGraphicsItem*>& elementi, qreal risoluzione, qreal scala, int minLar,
                 const QColor& sfondo, MainWindow* win)
 {
@@ -106,24 +148,12 @@ Cattura cattura(const QList<QGraphicsItem*>& elementi, qreal risoluzione, qreal 
         || !std::isfinite(scala))
         return esito;
 
-    Scene temporanea(win);
-    temporanea.setType(kImage);
-    CopieCattura copie(temporanea);
-    for (auto it = elementi.crbegin(); it != elementi.crend(); ++it) {
-        if (daCatturare(*it))
-            copie.aggiungi(*it);
-    }
+    ScenaCattura copie(elementi, win);
     if (copie.vuota())
         return esito;
+    Scene& temporanea = copie.scena();
 
-    // Grips stay out of the drawing's extents meanwhile; the phase the drawing was in
-    // comes back afterwards.
-    Scene* disegno = win ? win->getScene() : nullptr;
-    const bool faseTracRect = disegno && disegno->faseTracRect();
-    if (disegno)
-        disegno->setFaseTracRect(true);
-
-    esito.estensione = temporanea.sceneRect();
+    esito.estensione = copie.estensione();
     qint64 larghezza = pixelDi(esito.estensione.width(), scala, risoluzione);
     qint64 altezza = pixelDi(esito.estensione.height(), scala, risoluzione);
     // Small previews are widened to a readable size, at the resolution that gives it.
@@ -153,8 +183,6 @@ Cattura cattura(const QList<QGraphicsItem*>& elementi, qreal risoluzione, qreal 
             esito.immagine = immagine;
         }
     }
-    if (disegno)
-        disegno->setFaseTracRect(faseTracRect);
     return esito;
 }
 
@@ -187,6 +215,27 @@ QImage utility::imageFromSelectionRes(QList<QGraphicsItem*> selectedItems, const
                                       const qreal scala, const int minLar, QColor backGround, MainWindow* win)
 {
     return cattura(selectedItems, risoluzione, scala, minLar, backGround, win).immagine;
+}
+
+QRectF utility::estensioneDaCatturare(const QList<QGraphicsItem*>& elementi, MainWindow* win)
+{
+    const ScenaCattura copie(elementi, win);
+    return copie.vuota() ? QRectF() : copie.estensione();
+}
+
+QImage utility::immagineDaEsportare(MainWindow* win, const QList<QGraphicsItem*>& elementi, qreal risoluzione,
+                                   qreal scala, double* gibibyteRichiesti)
+{
+    if (gibibyteRichiesti)
+        *gibibyteRichiesti = 0;
+    if (!win)
+        return QImage();
+    const FaseCreaImmagine fase(*win, risoluzione);
+    const QScopedValueRollback<bool> fuoriSchermo(win->mrenderOffScreen, true);
+    const Cattura esito = cattura(elementi, risoluzione, scala, -1, QColor(win->gPOG.coloreSfondoRGB), win);
+    if (esito.troppoGrande && gibibyteRichiesti)
+        *gibibyteRichiesti = esito.gibibyteRichiesti;
+    return esito.immagine;
 }
 
 CTipoPixmapRec* utility::imageFromSelection(MainWindow* win)

@@ -6,23 +6,27 @@
 #include "core/utilitytavem.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiporetrec.h"
+#include "exchange/dialogs/dialogimportimage.h"
 #include "exchange/dialogs/dialogsceltarisoluzione.h"
 #include "scene/scene.h"
 #include "tests/exchange/rispostadialogo.h"
 #include "tests/immagini/campiprova.h"
 #include "tests/immagini/immaginiprova.h"
 #include "tests/testrunner.h"
+#include "tests/vocemenu.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QPicture>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
@@ -61,6 +65,18 @@ tavemtest::RispostaDialogo<DialogSceltaRisoluzione> rispondi(const QString& test
             ->click();
     });
 }
+
+// Answers the floor export's file chooser with `file`.
+class PrompterEsportazione : public PrompterPagina
+{
+public:
+    QString file;
+    QString saveFileNameFormats(QWidget*, const QString&, const QString&, const QStringList&, QString&,
+                                const QString&) override
+    {
+        return file;
+    }
+};
 
 // The test's floor is the active one, where the command puts its image.
 void attivaPiano(FinestraImmaginiProva& win, PrompterPagina& prompter)
@@ -195,6 +211,53 @@ private Q_SLOTS:
         CTipoPixmapRec* e = riquadro(win, 1000, 1000, QPointF());
         QTest::ignoreMessage(QtWarningMsg, kAvvisoLimite);
         QVERIFY(utility::imageFromSelectionRes({e}, 5080, 100, -1, Qt::white, &win).isNull());
+    }
+
+    // Piani > Esporta piano attivo > Immagine: the floor stacked as the plan shows it (of
+    // two pictures the one above covers the other in the file too), written at the size
+    // the dialog announced.
+    void floorExportStacksAsThePlanAtTheAnnouncedSize()
+    {
+        QTemporaryDir cartella;
+        PrompterEsportazione prompter;
+        prompter.file = cartella.filePath(QStringLiteral("piano.png"));
+        FinestraImmaginiProva win;
+        attivaPiano(win, prompter);
+        CTipoPixmapRec* sopra = riquadro(win, 200, 100, QPointF(0, 0));
+        CTipoPixmapRec* sotto = win.immagine(tinta(20, 10, Qt::green), 10, 0, QPointF(100, 0));
+        sotto->setZValue(sopra->zValue() - 1);
+        QString annunciato;
+        tavemtest::RispostaDialogo<DialogImportImage> dialogo([&](DialogImportImage* d) {
+            annunciato = d->findChild<QLabel*>(QStringLiteral("label_width"))->text();
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QAction* voce = tavemtest::voceMenu(win, {"Piani", "Esporta piano attivo", "Immagine ..."});
+        QVERIFY(voce);
+        voce->trigger();
+        QCOMPARE(prompter.avvisi, QStringList());
+        const QImage scritta(prompter.file);
+        QVERIFY(!scritta.isNull());
+        // 300 x 100 cm at 150 dpi and 1:100.
+        QCOMPARE(scritta.size(), QSize(177, 59));
+        QVERIFY2(annunciato.startsWith(QStringLiteral("177 x 59 (")), qPrintable(annunciato));
+        QCOMPARE(scritta.pixelColor(80, 30), QColor(Qt::red));
+        QCOMPARE(scritta.pixelColor(150, 30), QColor(Qt::green));
+    }
+
+    // Piani > Esporta piano attivo > Immagine on a floor with nothing to draw says so at
+    // once: no dialog, no file chooser.
+    void floorExportOfAnEmptyFloorSaysSo()
+    {
+        PrompterPagina prompter;
+        FinestraImmaginiProva win;
+        attivaPiano(win, prompter);
+        tavemtest::RispostaDialogo<QDialog> dialoghi([](QDialog* d) { d->reject(); });
+        QAction* voce = tavemtest::voceMenu(win, {"Piani", "Esporta piano attivo", "Immagine ..."});
+        QVERIFY(voce);
+        voce->trigger();
+        QCOMPARE(prompter.avvisi,
+                 QStringList{QStringLiteral("Immagine non esportata: il piano attivo non ha elementi da disegnare.")});
+        QCOMPARE(dialoghi.risposte, 0);
     }
 
     // The command: a new image over the selection at the chosen resolution, the plan's

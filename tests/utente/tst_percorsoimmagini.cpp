@@ -1,5 +1,7 @@
 // A user's path with a picture: a picture placed from Piani > Importa, taken with the
-// palette's image tool and made lighter through Elabora > Luminosità - Contrasto.
+// palette's image tool, made lighter through Elabora > Luminosità - Contrasto, and the
+// floor exported as an image file that an outside reader opens at the size the export
+// dialog announced.
 #include "app/formmainwindow.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -45,6 +47,11 @@ constexpr int kPuntiPerMetro = 10000;
 const QColor kRosso(200, 40, 40);
 const QColor kBlu(40, 40, 200);
 
+// The pixels of each colour the floor export makes of the picture at 150 dpi and 1:100:
+// half of 118 x 59, give or take the antialiased edges.
+constexpr int kPixelPerColore = 118 * 59 / 2;
+constexpr int kTolleranzaPixel = kPixelPerColore / 10;
+
 QImage figura()
 {
     QImage immagine(kLarghezzaPx, kAltezzaPx, QImage::Format_RGB32);
@@ -67,6 +74,27 @@ QStringList etichette(const CTipoPixmapRec* immagine)
         if (auto* etichetta = dynamic_cast<LabelGraphics*>(figlio))
             testi << etichetta->toPlainText();
     return testi;
+}
+
+// What Pillow reads in the file: format, mode, width, height and how many pixels are
+// the picture's red and its blue.
+QString lettura(const QString& file)
+{
+    QProcess pillow;
+    pillow.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys; from PIL import Image; im = Image.open(sys.argv[1]); "
+                                 "px = list(im.convert('RGB').getdata()); "
+                                 "rosso = sum(1 for r, g, b in px if r > 150 and g < 90 and b < 90); "
+                                 "blu = sum(1 for r, g, b in px if b > 150 and r < 90 and g < 90); "
+                                 "print(im.format, im.mode, *im.size, rosso, blu)"),
+                  file});
+    if (!pillow.waitForFinished())
+        return QStringLiteral("no answer");
+    const QByteArray errore = pillow.readAllStandardError();
+    if (errore.contains("No module named 'PIL'"))
+        return QString();
+    return QString::fromLatin1(pillow.readAllStandardOutput() + errore).trimmed();
 }
 
 class TestPercorsoImmagini : public tavemtest::ProvaUtente
@@ -203,6 +231,75 @@ private Q_SLOTS:
         QCOMPARE(immagini(), QList<CTipoPixmapRec*>{originale});
     }
 
+    // At 150 dpi and 1:100 the dialog announces the pixels the file then has, and the
+    // picture is drawn at its size; the folder chosen is offered again next time.
+    void theFloorIsExportedAsAnImageAnOutsideReaderOpens()
+    {
+        QString titolo, dimensioni;
+        alProssimoDialogo(DialogImportImage::staticMetaObject, [&](QDialog* d) {
+            titolo = d->windowTitle();
+            dimensioni = d->findChild<QLabel*>(QStringLiteral("label_width"))->text();
+            pulsanti(d)->button(QDialogButtonBox::Ok)->click();
+        });
+        const QString file = percorso(QStringLiteral("esportata/piano.png"));
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        prompter().fileDaSalvare << file;
+        prompter().messaggi.clear();
+        QVERIFY(scegli({"Piani", "Esporta piano attivo", "Immagine ..."}));
+        QCOMPARE(prompter().messaggi, QStringList());
+        QCOMPARE(titolo, QStringLiteral("Esporta immagine"));
+        const QString letto = lettura(file);
+        if (letto.isEmpty())
+            QSKIP("Pillow (python3-pil, from scripts/install-deps.sh) is not installed");
+        const QStringList parti = letto.split(QLatin1Char(' '));
+        QVERIFY2(parti.size() == 6 && parti.at(0) == QLatin1String("PNG"), qPrintable(letto));
+        QVERIFY2(parti.at(1) == QLatin1String("RGB") || parti.at(1) == QLatin1String("RGBA"), qPrintable(letto));
+        QVERIFY2(dimensioni.startsWith(QStringLiteral("%1 x %2 (").arg(parti.at(2), parti.at(3))),
+                 qPrintable(dimensioni + QStringLiteral(" announced, ") + letto + QStringLiteral(" written")));
+        for (int colore : {4, 5})
+            QVERIFY2(std::abs(parti.at(colore).toInt() - kPixelPerColore) < kTolleranzaPixel, qPrintable(letto));
+        QCOMPARE(w().listdefaultPath(pathImageSave), QFileInfo(file).absolutePath());
+
+    }
+
+    // A name whose format no writer knows, or a resolution that would take more memory
+    // than an image may, is refused in words; nothing is written, and the file exported
+    // before stays as it was.
+    void aFloorImageThatCannotBeWrittenIsRefused_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("risoluzione");
+        QTest::addColumn<QString>("avviso");
+        QTest::newRow("unknown format") << "esportata/piano.formato" << "150" << "Non posso scrivere l'immagine nel file";
+        QTest::newRow("too large") << "esportata/piano.png" << "99999" << "Errore: L'immagine supererebbe il limite";
+    }
+
+    void aFloorImageThatCannotBeWrittenIsRefused()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, risoluzione);
+        QFETCH(QString, avviso);
+        const QString file = percorso(nome);
+        QFile esistente(file);
+        const QByteArray prima = esistente.open(QIODevice::ReadOnly) ? esistente.readAll() : QByteArray();
+        esistente.close();
+        alProssimoDialogo(DialogImportImage::staticMetaObject, [risoluzione](QDialog* d) {
+            auto* campo = d->findChild<QComboBox*>(QStringLiteral("comboBox_risoluzione"));
+            campo->setFocus();
+            campo->lineEdit()->selectAll();
+            QTest::keyClicks(campo->lineEdit(), risoluzione);
+            pulsanti(d)->button(QDialogButtonBox::Ok)->click();
+        });
+        prompter().fileDaSalvare << file;
+        prompter().messaggi.clear();
+        if (risoluzione == QLatin1String("99999"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("supererebbe il limite")));
+        QVERIFY(scegli({"Piani", "Esporta piano attivo", "Immagine ..."}));
+        QCOMPARE(prompter().messaggi.size(), 1);
+        QVERIFY2(prompter().messaggi.first().startsWith(avviso), qPrintable(prompter().messaggi.first()));
+        QFile dopo(file);
+        QCOMPARE(dopo.open(QIODevice::ReadOnly) ? dopo.readAll() : QByteArray(), prima);
+    }
 };
 
 TAVEM_TEST(TestPercorsoImmagini)
