@@ -1298,7 +1298,8 @@ public:
     void aggiornaInfisso(CTipoAperturaRec* opening, CTipoInfissoRec* old);
     // Each selected opening's frame object (or a frame object selected itself) becomes
     // a free object of the active floor where it is seen; the opening is left without
-    // fixture. No undo entry: the document is marked modified.
+    // fixture. One undo entry gives the fixtures back; with nothing to detach the user is
+    // told.
     void staccaOggettiInfissi();
 
     // ---- Floor-wide commands (mainwindow_comandipiani.cpp) -----------------------------
@@ -1736,6 +1737,8 @@ public Q_SLOTS:
     // Point clouds and their tools (mainwindow_comandinuvole.cpp).
     void on_actionNuvola_di_Punti_triggered();
     void on_actionImmagine_da_Cloud_triggered();
+    // "Stacca infisso" (named after the form's action): the frame objects of the selected
+    // fixtures detached, as the opening page's button does (mainwindow_infissi.cpp).
     void on_actionIsoipse_triggered();
     void on_actionCloud_isoispe_triggered();
     void on_actionSuperficie_da_Cloud_triggered();

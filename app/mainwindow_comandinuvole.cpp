@@ -2,11 +2,9 @@
 // cloud.
 #include "app/mainwindow.h"
 
-#include "app/formmainwindow.h"
 #include "commands/addcommand.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipopixmaprec.h"
 #include "exchange/dialogs/dialogsceltarisoluzione.h"
@@ -50,11 +48,6 @@ void MainWindow::on_actionImmagine_da_Cloud_triggered()
     // One undo step takes the image away again.
     if (CTipoPixmapRec* immagine = cloud->image(dialogo.getResolution()))
         undoStack->push(new AddCommand(immagine, m_scene, immagine->parentItem(), false));
-}
-
-void MainWindow::on_actionIsoipse_triggered()
-{
-    nonDisponibile::comando(ui->actionIsoipse);
 }
 
 void MainWindow::on_actionCloud_isoispe_triggered()

@@ -16,11 +16,11 @@
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "scene/comandostaccainfisso.h"
 #include "scene/scene.h"
 
 #include <QGraphicsScene>
-#include <QPointer>
-#include <QSet>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -47,28 +47,6 @@ void eliminaInfisso(CTipoInfissoRec* infisso)
     if (infisso->scene())
         infisso->scene()->removeItem(infisso);
     delete infisso;
-}
-
-// The frame object of `infisso` made a free object of `piano`, where it is seen now; the
-// opening is left without fixture and the fixture is freed.
-void staccaOggetto(CTipoInfissoRec* infisso, CTipoLucRec* piano)
-{
-    CTipoObjRec* oggetto = infisso->idOggetto();
-    auto* apertura = dynamic_cast<CTipoAperturaRec*>(infisso->parentItem());
-    // The object's whole placement (its own, the fixture's, the opening's and the
-    // wall's) read off the scene, then given back under the floor.
-    const QTransform locale = oggetto->sceneTransform() * piano->sceneTransform().inverted();
-    const QPointF posizione = locale.map(QPointF(0, 0));
-    const QTransform forma(locale.m11(), locale.m12(), locale.m13(), locale.m21(), locale.m22(), locale.m23(), 0, 0,
-                           locale.m33());
-    oggetto->setParentItem(piano);
-    oggetto->setTransform(forma);
-    oggetto->setPosNoSignal(posizione);
-    oggetto->setSelectableMovable();
-    infisso->setIdOggetto(nullptr);
-    if (apertura && apertura->infisso() == infisso)
-        apertura->setInfisso(nullptr);
-    eliminaInfisso(infisso);
 }
 
 } // namespace
@@ -151,11 +129,10 @@ void MainWindow::aggiornaInfisso(CTipoAperturaRec* opening, CTipoInfissoRec* old
 void MainWindow::staccaOggettiInfissi()
 {
     CTipoLucRec* piano = currentLayer();
-    if (!piano || !m_scene)
+    if (!piano || !m_scene || !undoStack)
         return;
     // An opening and its own frame object may both be selected: each fixture once.
-    QList<QPointer<CTipiElementi>> infissi;
-    QSet<CTipoInfissoRec*> visti;
+    QList<CTipoInfissoRec*> infissi;
     const QList<QGraphicsItem*> selezionati = m_scene->selectedItems();
     for (QGraphicsItem* item : selezionati) {
         CTipoInfissoRec* infisso = nullptr;
@@ -163,16 +140,24 @@ void MainWindow::staccaOggettiInfissi()
             infisso = apertura->infisso();
         else if (item->parentItem() && eDiTipo(item->parentItem(), TYPE_INFISSO))
             infisso = dynamic_cast<CTipoInfissoRec*>(item->parentItem());
-        if (!infisso || !infisso->idOggetto() || visti.contains(infisso))
-            continue;
-        visti.insert(infisso);
-        infissi.append(QPointer<CTipiElementi>(infisso));
+        if (infisso && infisso->idOggetto() && !infissi.contains(infisso))
+            infissi.append(infisso);
     }
-    for (const QPointer<CTipiElementi>& guardia : std::as_const(infissi)) {
-        if (auto* infisso = dynamic_cast<CTipoInfissoRec*>(guardia.data()))
-            staccaOggetto(infisso, piano);
+    if (infissi.isEmpty()) {
+        utility::alertMessage(tr("Non c'è un infisso da staccare. Seleziona una porta o una finestra con il suo "
+                                 "infisso, o l'oggetto dell'infisso"));
+        return;
     }
-    // Not on the undo stack: the document still has to be saved to keep it.
-    if (!infissi.isEmpty())
-        setWindowModified(true);
+    // One entry gives every fixture back: a detached fixture keeps its kind, sections and
+    // leaves, which a rebuild would not find again.
+    auto* stacca = new QUndoCommand(tr("Stacca infisso"));
+    for (CTipoInfissoRec* infisso : std::as_const(infissi))
+        new ComandoStaccaInfisso(infisso, piano, stacca);
+    undoStack->push(stacca);
+    usaRenderOneFrame();
+}
+
+void MainWindow::on_actionIsoipse_triggered()
+{
+    staccaOggettiInfissi();
 }

@@ -14,6 +14,7 @@
 #include "scene/scene.h"
 #include "tests/form/paginaprova.h"
 #include "tests/testrunner.h"
+#include "tests/vocemenu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -479,9 +480,22 @@ private slots:
     }
 
     // Detaching leaves the frame object where it was seen, a free object of the active
-    // floor, and the opening without frame; not undoable, so the document is modified.
-    void detachingLeavesTheObjectWhereItWasSeen()
+    // floor, and the opening without fixture; one undo gives the opening its fixture back
+    // with the object under it, where it was. The panel's button and the menu entry do the
+    // same, from a selected opening or from its frame object selected itself.
+    void detachingLeavesTheObjectWhereItWasSeenAndUndoPutsItBack_data()
     {
+        QTest::addColumn<bool>("dalMenu");
+        QTest::addColumn<bool>("oggettoSelezionato");
+        QTest::newRow("panel button, opening") << false << false;
+        QTest::newRow("menu, opening") << true << false;
+        QTest::newRow("menu, frame object") << true << true;
+    }
+
+    void detachingLeavesTheObjectWhereItWasSeenAndUndoPutsItBack()
+    {
+        QFETCH(bool, dalMenu);
+        QFETCH(bool, oggettoSelezionato);
         FinestraAperture win;
         CTipoMurRec* m = win.muro(0);
         m->setPosNoSignal(QPointF(30, 40));
@@ -489,23 +503,78 @@ private slots:
         CTipoAperturaRec* a = win.apertura(m, 20, 100);
         a->setAltezza(140);
         CTipoInfissoRec modello(static_cast<QGraphicsItem*>(nullptr), &win);
+        modello.setNumeroAnte(3);
         win.creaNuovoInfisso(a, &modello);
-        CTipoObjRec* oggetto = a->infisso()->idOggetto();
+        CTipoInfissoRec* infisso = a->infisso();
+        CTipoObjRec* oggetto = infisso->idOggetto();
         QVERIFY(oggetto);
         const QTransform dove = oggetto->sceneTransform();
-        win.seleziona({a});
+        auto restaDove = [&] {
+            const QTransform ora = oggetto->sceneTransform();
+            for (const QPointF& p : {QPointF(0, 0), QPointF(100, 0), QPointF(0, 50)})
+                if (QLineF(ora.map(p), dove.map(p)).length() > 1e-6)
+                    return false;
+            return true;
+        };
+        // The frame object is taken with the objects' kind chosen, as on the palette.
+        if (oggettoSelezionato)
+            win.soloTipo("toolButton_Oggetti");
+        win.seleziona({oggettoSelezionato ? static_cast<QGraphicsItem*>(oggetto) : a});
+        QVERIFY(oggettoSelezionato ? oggetto->isSelected() : a->isSelected());
         win.setWindowModified(false);
-        auto* stacca = win.w<QPushButton>("pushButton_staccainfisso");
-        stacca->setEnabled(true);
-        stacca->click();
+        auto stacca = [&] {
+            if (dalMenu) {
+                QAction* voce = tavemtest::voceMenu(win, {"Elabora", "Generazioni automatiche", "Stacca infisso"});
+                QVERIFY(voce);
+                voce->trigger();
+            } else {
+                CTipoAperturaRec::fillUserFields(&win);
+                win.w<QPushButton>("pushButton_staccainfisso")->click();
+            }
+        };
+        stacca();
         QCOMPARE(oggetto->parentItem(), static_cast<QGraphicsItem*>(win.currentLayer()));
         QVERIFY(!a->infisso());
-        const QTransform ora = oggetto->sceneTransform();
-        for (const QPointF& p : {QPointF(0, 0), QPointF(100, 0), QPointF(0, 50)})
-            QVERIFY2(QLineF(ora.map(p), dove.map(p)).length() < 1e-6, "the object moved");
+        QVERIFY2(restaDove(), "the object moved");
         QVERIFY(oggetto->flags() & QGraphicsItem::ItemIsSelectable);
-        QCOMPARE(win.undoStack->count(), 0);
+        QCOMPARE(win.undoStack->count(), 1);
+        QCOMPARE(win.undoStack->undoText(), QStringLiteral("Stacca infisso"));
         QVERIFY(win.isWindowModified());
+
+        win.undoStack->undo();
+        QCOMPARE(a->infisso(), infisso);
+        QCOMPARE(infisso->parentItem(), static_cast<QGraphicsItem*>(a));
+        QCOMPARE(infisso->idOggetto(), oggetto);
+        QCOMPARE(infisso->numeroAnte(), 3);
+        QCOMPARE(oggetto->parentItem(), static_cast<QGraphicsItem*>(infisso));
+        QVERIFY2(restaDove(), "the object moved back elsewhere");
+
+        win.undoStack->redo();
+        QCOMPARE(oggetto->parentItem(), static_cast<QGraphicsItem*>(win.currentLayer()));
+        QVERIFY(!a->infisso());
+        QVERIFY(!infisso->scene());
+        QVERIFY2(restaDove(), "the object moved");
+    }
+
+    // With nothing that has a frame object selected, the command says what to select and
+    // records nothing.
+    void detachingWithoutAFixtureSaysWhatToSelect()
+    {
+        FinestraAperture win;
+        PrompterPagina prompter;
+        CTipoMurRec* m = win.muro(0);
+        CTipoAperturaRec* a = win.apertura(m, 20, 100);
+        for (const QList<QGraphicsItem*>& selezione : {QList<QGraphicsItem*>{}, QList<QGraphicsItem*>{m, a}}) {
+            win.seleziona(selezione);
+            prompter.avvisi.clear();
+            QAction* voce = tavemtest::voceMenu(win, {"Elabora", "Generazioni automatiche", "Stacca infisso"});
+            QVERIFY(voce);
+            voce->trigger();
+            QCOMPARE(prompter.avvisi.size(), 1);
+            QVERIFY2(prompter.avvisi.first().startsWith(QStringLiteral("Non c'è un infisso da staccare")),
+                     qPrintable(prompter.avvisi.first()));
+        }
+        QCOMPARE(win.undoStack->count(), 0);
     }
 };
 
