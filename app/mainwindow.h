@@ -724,8 +724,7 @@ public Q_SLOTS:
     void on_toolButton_piani_clicked();
 
     // ---- Drawing-tool palette: function pages (mainwindow_palettecomandi.cpp) -----------
-    // Commands whose operation is not built yet say so and change nothing; the group and
-    // separate buttons run the menu's commands.
+    // Most buttons run a menu's command: the join, the group and separate buttons.
     void on_toolButton_stiramento_clicked();
     void on_toolButton_allinea_su_segmento_clicked();
     void on_actionAdegua_segmenti_su_allineamento_triggered();

@@ -1,6 +1,5 @@
-// The commands of the form whose work this version does not have yet. Each one, when
-// chosen from a menu, the toolbar, the context menu or by its shortcut, tells the user so
-// in a box and changes nothing; a checkable one keeps its check as it was.
+// The Test menu's entries that have no work of their own. Each one, when chosen, tells
+// the user so in a box and changes nothing; a checkable one keeps its check as it was.
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
@@ -15,8 +14,8 @@
 
 namespace {
 
-// Grouped as the menus show them. An entry whose command is built gets its slot in the
-// main window and leaves this table; until it does, the slot alone serves it.
+// Grouped as the menus show them. An entry that gets work of its own gets its slot in the
+// main window and leaves this table.
 QAction* Ui::MainWindow::* const kComandiNonDisponibili[] = {
     // Test
     &Ui::MainWindow::actionTest_Anteprima_Stampa,

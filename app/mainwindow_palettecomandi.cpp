@@ -1,6 +1,6 @@
-// The buttons of the function pages. The align and stretch tools, the subdivision and
-// the bucket's cursor are served here; the other commands belong to operations the
-// program does not have yet: they tell the user so and leave the drawing as it was.
+// The buttons of the function pages: the align and stretch tools, the subdivision, the
+// bucket's cursor, the join of lines and polylines and the cloud and object buttons, most
+// of them the palette's way to a menu command.
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
@@ -8,10 +8,8 @@
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "scene/scene.h"
 
-#include <QAbstractButton>
 #include <QInputDialog>
 #include <QList>
 #include <QPushButton>
@@ -24,12 +22,6 @@ namespace {
 // The range the subdivision's dialog offers.
 constexpr int kPorzioniMinime = 1;
 constexpr int kPorzioniMassime = 100;
-
-// The command of `pulsante`, named by its tooltip.
-void comandoNonDisponibile(const QAbstractButton* pulsante)
-{
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(pulsante->toolTip()));
-}
 
 } // namespace
 
@@ -106,9 +98,11 @@ void MainWindow::on_toolButton_secchiello_clicked()
         m_scene->setSecchielloCursor();
 }
 
+// "Congiungi linee e spezzate" is the palette's way to the menu's join of segments and
+// polylines.
 void MainWindow::on_toolButton_unisciinpoligono_clicked()
 {
-    comandoNonDisponibile(ui->toolButton_unisciinpoligono);
+    on_actionCongiungi_segmenti_e_spezzate_triggered();
 }
 
 void MainWindow::on_toolButton_deletecloudpoints_clicked()

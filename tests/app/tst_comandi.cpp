@@ -521,15 +521,6 @@ private Q_SLOTS:
         QVERIFY(f.win->ui->toolButton_Muri->isChecked());
         QCOMPARE(f.voci(), QStringList());
     }
-
-    // The function-page commands tell in a box, named as their button's tooltip.
-    void pulsanteComandoNonDisponibile()
-    {
-        FinestraComandi f;
-        f.win->ui->toolButton_unisciinpoligono->click();
-        QCOMPARE(f.voci(),
-                 QStringList{QStringLiteral("alert: Funzione non ancora disponibile: Congiungi linee e spezzate")});
-    }
 };
 
 TAVEM_TEST(TestComandi)

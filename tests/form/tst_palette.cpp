@@ -435,9 +435,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("avviso");   // empty: none
         QTest::addColumn<int>("modo");         // the scene's tool afterwards
         const QString dueElementi = QStringLiteral("Devi selezionare 2 muri o due segmenti");
-        const auto manca = [](const char* nome) {
-            return QStringLiteral("Funzione non ancora disponibile: ") + QString::fromUtf8(nome);
-        };
         QTest::newRow("join and cut") << "toolButton_CongiungiTaglia" << dueElementi << int(kDrawLine);
         QTest::newRow("join and delete") << "toolButton_CongiunziTagliaElimina" << dueElementi << int(kDrawLine);
         QTest::newRow("fillet") << "toolButton_raccorda" << dueElementi << int(kDrawLine);
@@ -450,7 +447,8 @@ private Q_SLOTS:
         QTest::newRow("bucket") << "toolButton_secchiello" << "" << int(kSecchielloEntrambi);
         QTest::newRow("cut, default action") << "toolButton_suddividi_porzioni_2" << "" << int(kTagliaAttivi);
         QTest::newRow("cut, object page") << "toolButton_ritaglia" << "" << int(kTagliaAttivi);
-        QTest::newRow("join lines") << "toolButton_unisciinpoligono" << manca("Congiungi linee e spezzate") << int(kDrawLine);
+        QTest::newRow("join lines") << "toolButton_unisciinpoligono"
+                                    << QStringLiteral("Non ci sono sufficienti elementi selezionati") << int(kDrawLine);
         const QString nienteSelezionato = QStringLiteral("Attenzione! Non ci sono elementi selezionati");
         const QString nessunTetto = QStringLiteral("Non ci sono solai o tetti selezionati");
         QTest::newRow("walls on selection") << "toolButton_muri_su_selezione" << nienteSelezionato << int(kDrawLine);

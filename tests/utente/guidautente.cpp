@@ -369,6 +369,7 @@ bool ProvaUtente::riavvia()
 
 void ProvaUtente::cleanupTestCase()
 {
+    chiudiClasse();
     if (m_finestra)
         m_finestra->setWindowModified(false);
     m_finestra.reset();

@@ -127,6 +127,8 @@ protected:
     virtual void preparaClasse() {}
     // After each test function, before the screenshot of a failure is taken.
     virtual void chiudiFunzione() {}
+    // After the last test function, before the window goes.
+    virtual void chiudiClasse() {}
 
 private:
     bool apriFinestra();

@@ -221,9 +221,20 @@ private Q_SLOTS:
             QVERIFY(!m->isSelected());
     }
 
+    void twoSegmentsThatMeetAreJoinedIntoOneLine_data()
+    {
+        QTest::addColumn<bool>("dallaPalette");
+        QTest::addColumn<qreal>("quota");
+        QTest::newRow("Compatta-Congiungi > Congiungi segmenti contigui") << false << -700.0;
+        QTest::newRow("the palette's Congiungi linee e spezzate") << true << -1000.0;
+    }
+
     void twoSegmentsThatMeetAreJoinedIntoOneLine()
     {
-        const QPointF a(100, -700), b(400, -700), c(400, -500);
+        QFETCH(bool, dallaPalette);
+        QFETCH(qreal, quota);
+        const QPointF a(100, quota), b(400, quota), c(400, quota + 200);
+        const QList<CTipoSolSpezRec*> lineePrima = elementi<CTipoSolSpezRec>(finestra());
         QVERIFY(premi("toolButton_Disegna"));
         QVERIFY(premi("toolButton_Linea"));
         trascina(a, b);
@@ -236,10 +247,15 @@ private Q_SLOTS:
         // is where the hand let go along that direction.
         QVERIFY(vicini(segmenti[1]->getP1Scene(), b) || vicini(segmenti[1]->getP2Scene(), b));
         const QPointF fine = vicini(segmenti[1]->getP1Scene(), b) ? segmenti[1]->getP2Scene() : segmenti[1]->getP1Scene();
-        selezionaConFinestra(QRectF(QPointF(50, -750), QPointF(450, -450)));
-        QVERIFY(premi("actionCongiungi_segmenti_contigui"));
+        selezionaConFinestra(QRectF(QPointF(50, quota - 50), QPointF(450, quota + 250)));
+        if (dallaPalette)
+            QVERIFY(premi("toolButton_unisciinpoligono"));
+        else
+            QVERIFY(scegliDalMenu("menuElabora", "actionCongiungi_segmenti_contigui", {"menuCompatta_Congiungi"}));
         QCOMPARE(elementi<CTipoSegRec>(finestra()).size(), 0);
-        const QList<CTipoSolSpezRec*> linee = elementi<CTipoSolSpezRec>(finestra());
+        QList<CTipoSolSpezRec*> linee = elementi<CTipoSolSpezRec>(finestra());
+        for (CTipoSolSpezRec* vecchia : lineePrima)
+            linee.removeAll(vecchia);
         QCOMPARE(linee.size(), 1);
         QVERIFY(!linee[0]->chiuso());
         QPolygonF vertici = linee[0]->getScenePolygon();
