@@ -26,6 +26,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPointer>
+#include <QUndoStack>
 
 #include <utility>
 
@@ -99,6 +100,7 @@ StatoDocumento::StatoDocumento(MainWindow* win)
     , m_fogli(win->layoutList)
     , m_salvaApriOggetto(win->salvaApriOggetto)
     , m_serie(win->fileVersion())
+    , m_limiteAnnulla(win->undoStack ? win->undoStack->undoLimit() : 0)
 {
     if (win->overlayLayer) {
         const auto figli = win->overlayLayer->childItems();
@@ -216,6 +218,10 @@ void StatoDocumento::ripristina()
         if (in.status() != QDataStream::Ok)
             qCWarning(logDocumento) << "The defaults kept aside could not be read back";
     }
+    // The parameters read (those of the file, then those kept aside) gave the stack
+    // their limit; the window's own comes back.
+    if (m_win->undoStack && m_win->undoStack->count() == 0)
+        m_win->undoStack->setUndoLimit(m_limiteAnnulla);
     m_win->setFileVersion(m_serie);
 }
 

@@ -89,6 +89,7 @@ private:
     QVector<int> m_indici[kNumListeIndici];
     bool m_salvaApriOggetto = false;
     int m_serie = 0;
+    int m_limiteAnnulla = 0;
     bool m_defaultConservati = false;
     QByteArray m_default;
     // The window's camera, which a document's record overwrites in place.

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
+#include <QUndoStack>
 
 namespace tst_percorsofiledanneggiati {
 namespace {
@@ -140,6 +141,45 @@ private Q_SLOTS:
         QCOMPARE(prompter().messaggi, QStringList{QStringLiteral("Non è un file di Tavem.Cad!")});
         confronta(stato(), vuoto);
         QVERIFY(finestra().currentLayer());
+    }
+
+    // A file refused after its header leaves every setting as it was, the undo limit
+    // among them; a good one then brings its own.
+    void aRefusedDocumentLeavesTheSettingsAsTheyWere()
+    {
+        QVERIFY(riavvia());
+        QVERIFY(premi("toolButton_Muri"));
+        trascina(kMuri[0].p1(), kMuri[0].p2());
+        tasto(Qt::Key_Escape);
+        const QString intero = percorso(QStringLiteral("limite.tvmc"));
+        prompter().fileDaSalvare << intero;
+        QVERIFY(premi("actionSalva_Disegno"));
+        const int limiteDelDocumento = finestra().gPOE.numeroLivelliAnnullaRipeti;
+        QFile file(intero);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray byte = file.readAll();
+        // Cut in the middle of the floors: refused whole.
+        const QString rifiutato = percorso(QStringLiteral("limite_rifiutato.tvmc"));
+        QFile copia(rifiutato);
+        QVERIFY(copia.open(QIODevice::WriteOnly));
+        QVERIFY(copia.write(byte.left(byte.size() / 2)) > 0);
+        copia.close();
+
+        QVERIFY(riavvia());
+        const int limite = finestra().undoStack->undoLimit();
+        const tipoPOE poe = finestra().gPOE;
+        prompter().messaggi.clear();
+        prompter().fileDaAprire << rifiutato;
+        QVERIFY(premi("actionApri"));
+        QCOMPARE(prompter().messaggi.size(), 1);
+        QVERIFY(muri().isEmpty());
+        QCOMPARE(finestra().undoStack->undoLimit(), limite);
+        QCOMPARE(finestra().gPOE.numeroLivelliAnnullaRipeti, poe.numeroLivelliAnnullaRipeti);
+
+        prompter().fileDaAprire << intero;
+        QVERIFY(premi("actionApri"));
+        QCOMPARE(muri().size(), 1);
+        QCOMPARE(finestra().undoStack->undoLimit(), limiteDelDocumento);
     }
 };
 
