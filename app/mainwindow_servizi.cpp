@@ -3,6 +3,8 @@
 // given back to the plan, a removed material cleared from every element, and the
 // point-cloud edits of elevation and rotation.
 #include "app/mainwindow.h"
+
+#include "app/geometriafinestra.h"
 #include "commands/comandinuvole.h"
 #include "pointcloud/ctipocloudrec.h"
 
@@ -75,7 +77,7 @@ void MainWindow::setupWindows(bool daLoad)
     initTopBar();
     qCDebug(logApp) << "Setupwindow!!";
     restoreState(statoFinestre);
-    restoreGeometry(statoGeometria);
+    geometriaFinestra::ripristina(this, statoGeometria);
     if (!ui)
         return;
     restoreDockWidget(ui->dockWidget);

@@ -352,6 +352,7 @@ private Q_SLOTS:
     void savedClosedAndOpenedTheRoomIsTheSame()
     {
         prompter().fileDaSalvare << m_file;
+        const QRect dove = finestra().geometry();
         QVERIFY(premi("actionSalva_Disegno"));
         QVERIFY(QFileInfo(m_file).isFile());
         QVERIFY(!finestra().isWindowModified());
@@ -372,6 +373,8 @@ private Q_SLOTS:
         QCOMPARE(descriviMuri(), m_muriDisegnati);
         QCOMPARE(descriviAperture(), m_apertureDisegnate);
         QVERIFY(!finestra().isWindowModified());
+        // The window takes the place and size it had, not a title bar lower.
+        QTRY_COMPARE(finestra().geometry(), dove);
         verifica3D();
     }
 };
