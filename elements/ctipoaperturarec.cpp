@@ -1,4 +1,5 @@
 #include "elements/ctipoaperturarec.h"
+#include "core/zvaloreregistrato.h"
 
 #include "app/mainwindow.h"
 #include "core/avvisounico.h"
@@ -200,7 +201,7 @@ void CTipoAperturaRec::serialize(QDataStream& out)
     out << m_ampMazzPF[0] << m_ampMazzPF[1] << m_dimMazzPF[0] << m_dimMazzPF[1] << m_valPF;
     out << m_dimAutoPF << qint32(m_tipoPF) << qint32(m_formaPF);
     out << m_BiPF << m_flagRiservatoPF[0] << m_flagRiservatoPF[1] << qint32(m_tipoVisibilita);
-    out << double(zValue());
+    out << zValueRegistrato(this);
     for (const CTipoMateriale* materiale : m_materiali)
         out << qint32(indicistile::daScrivere(win, &MainWindow::indiceMateriali,
                                               indicistile::indiceMateriale(win, materiale)));

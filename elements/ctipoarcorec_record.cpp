@@ -1,6 +1,7 @@
 // The record of the arc: its own fields and path, then the element's common block, whose
 // flag list carries the kind and the border, background and print flags.
 #include "elements/ctipoarcorec.h"
+#include "core/zvaloreregistrato.h"
 #include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
@@ -41,7 +42,7 @@ void CTipoArcoRec::serialize(QDataStream& out)
     out << double(opacity());
     out << qint32(indicistile::daScrivere(win, &MainWindow::indiceTipiLinea, m_tipoLineaIndex));
     out << qint32(indicistile::daScrivere(win, &MainWindow::indiceSpessori, m_spessore));
-    out << transform() << path() << double(zValue());
+    out << transform() << path() << zValueRegistrato(this);
     out << qint32(m_fill ? fillDaScrivere(win, m_fill->tipo(), m_indexFill) : 0) << qint32(tipoFill());
     listaReal.clear();
     listaInt.clear();

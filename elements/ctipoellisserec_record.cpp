@@ -1,6 +1,7 @@
 // The record of the circle and ellipse: its own fields, then the element's common block,
 // whose flag list carries the border, background, print and bevel flags.
 #include "elements/ctipoellisserec.h"
+#include "core/zvaloreregistrato.h"
 #include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
@@ -37,7 +38,7 @@ void CTipoEllisseRec::serialize(QDataStream& out)
 {
     const MainWindow* win = myDocument();
     out << rect() << pos() << double(m_z) << double(m_radius) << double(m_radius2) << m_center << codice();
-    out << pen() << brush().texture() << brush().color() << m_coloreArea << transform() << double(zValue());
+    out << pen() << brush().texture() << brush().color() << m_coloreArea << transform() << zValueRegistrato(this);
     out << m_collegaRaggi << double(m_altezza) << double(m_quota) << double(opacity());
     out << qint32(indicistile::daScrivere(win, &MainWindow::indiceTipiLinea, m_tipoLineaIndex));
     out << qint32(indicistile::daScrivere(win, &MainWindow::indiceSpessori, m_spessore));

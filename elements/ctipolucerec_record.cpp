@@ -1,6 +1,7 @@
 // The record of the light: the item's placement, the light fields, then the element's
 // common block, whose real list carries the outer spot angle and the opacity.
 #include "elements/ctipolucerec.h"
+#include "core/zvaloreregistrato.h"
 #include "core/letturacolore.h"
 
 #include "core/categorielog.h"
@@ -28,7 +29,7 @@ bool tipoLuceValido(qint32 tipo)
 
 void CTipoLuceRec::serialize(QDataStream& out)
 {
-    out << rect() << pos() << codice() << transform() << double(zValue());
+    out << rect() << pos() << codice() << transform() << zValueRegistrato(this);
     out << m_lightColor << double(m_intensita) << m_accesa << m_pos3D;
     out << double(m_constantAttenuation) << double(m_linearAttenuation) << double(m_quadraticAttenuation);
     out << m_direction << double(m_angolo) << double(m_z) << double(m_angoloVerticale) << double(m_angoloOrizzontale);

@@ -1,4 +1,5 @@
 #include "elements/ctipomeshrec.h"
+#include "core/zvaloreregistrato.h"
 
 #include "app/mainwindow.h"
 #include "core/avvisounico.h"
@@ -348,7 +349,7 @@ void CTipoMeshRec::serialize(QDataStream& out)
         }
         out << uv;
     }
-    out << bordiVisibili() << m_pen << double(zValue());
+    out << bordiVisibili() << m_pen << zValueRegistrato(this);
     listaReal.clear();
     listaInt.clear();
     listaBool.clear();

@@ -2,6 +2,7 @@
 // build-up and section polygons. Style references are plain table indexes in documents
 // and positions in the file's index lists in floor files, objects and the clipboard.
 #include "elements/ctipomurrec.h"
+#include "core/zvaloreregistrato.h"
 #include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
@@ -91,7 +92,7 @@ void CTipoMurRec::serialize(QDataStream& out)
     out << qint32(aperture.size());
     for (CTipiElementi* apertura : std::as_const(aperture))
         apertura->serialize(out);
-    out << double(zValue());
+    out << zValueRegistrato(this);
 
     listaReal.clear();
     listaInt.clear();

@@ -1,5 +1,6 @@
 // The group's record with its nested elements, and the copies made through it.
 #include "elements/ctipoobjrec.h"
+#include "core/zvaloreregistrato.h"
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
@@ -67,7 +68,7 @@ void CTipoObjRec::serialize(QDataStream& out)
         if (out.status() != QDataStream::Ok)
             return;
     }
-    out << zValue() << m_nome;
+    out << zValueRegistrato(this) << m_nome;
     listaReal.clear();
     listaInt.clear();
     listaBool.clear();

@@ -3,6 +3,7 @@
 // label and marker counts, the label records, the marker records of documents older
 // than kSerieMarkerRicostruiti, and a stacking value that readers drop.
 #include "elements/ctipoquoterec.h"
+#include "core/zvaloreregistrato.h"
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
@@ -46,7 +47,7 @@ void CTipoQuoteRec::serialize(QDataStream& out)
     out << qint32(labels.size()) << qint32(tutti.size());
     for (LabelGraphics* label : labels)
         label->serialize(out);
-    out << double(zValue());
+    out << zValueRegistrato(this);
     qCDebug(logElementi) << "arrotiondamento" << m_arrotondamento;
 }
 

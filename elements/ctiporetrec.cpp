@@ -1,4 +1,5 @@
 #include "elements/ctiporetrec.h"
+#include "core/zvaloreregistrato.h"
 #include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
@@ -133,12 +134,12 @@ void CTipoRetRec::serialize(QDataStream& out)
 {
     const MainWindow* win = myDocument();
     out << rect() << pos() << m_z << m_center << codice() << pen() << brush().texture() << brush().color();
-    out << m_coloreArea << double(opacity()) << transform() << double(zValue()) << m_collegaDimensioni;
+    out << m_coloreArea << double(opacity()) << transform() << zValueRegistrato(this) << m_collegaDimensioni;
     out << qint32(indicistile::daScrivere(win, &MainWindow::indiceTipiLinea, m_tipoLineaIndex));
     out << qint32(indicistile::daScrivere(win, &MainWindow::indiceSpessori, m_spessore));
     out << qint32(indicistile::daScrivere(win, &MainWindow::indiceMateriali,
                                           indicistile::indiceMateriale(win, m_materiale)));
-    out << qint32(indiceFillDaScrivere()) << qint32(tipoFill()) << double(zValue());
+    out << qint32(indiceFillDaScrivere()) << qint32(tipoFill()) << zValueRegistrato(this);
     listaReal.clear();
     listaInt.clear();
     listaBool.clear();

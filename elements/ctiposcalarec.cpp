@@ -1,4 +1,5 @@
 #include "elements/ctiposcalarec.h"
+#include "core/zvaloreregistrato.h"
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
@@ -196,13 +197,13 @@ double CTipoScalaRec::areaPerimetro()
 void CTipoScalaRec::serialize(QDataStream& out)
 {
     const MainWindow* win = myDocument();
-    out << rect() << pos() << codice() << pen() << transform() << double(zValue());
+    out << rect() << pos() << codice() << pen() << transform() << zValueRegistrato(this);
     out << qint32(numPedate) << qint32(pedateVis) << scalaQuota << dislivello << pianerottolo
         << pianerottoloIniziale << qint32(ventaglio) << qint32(ventaglioIniziale) << soletta << frecciaVisibile;
     for (const CTipoMateriale* m : {scalMat, scalAlzateMat, scalFianchiMat, scalInfMat})
         out << valoreMateriale(win, m);
     out << spessorePedata << aggettoPedata << mostraStruttura << scLarghFissa << largScal << alzata;
-    out << double(zValue()) << double(opacity());
+    out << zValueRegistrato(this) << double(opacity());
     listaReal.clear();
     listaInt.clear();
     listaBool.clear();

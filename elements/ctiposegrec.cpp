@@ -1,4 +1,5 @@
 #include "elements/ctiposegrec.h"
+#include "core/zvaloreregistrato.h"
 #include "core/avvisounico.h"
 #include "core/categorielog.h"
 #include "core/letturaflusso.h"
@@ -212,7 +213,7 @@ void CTipoSegRec::serialize(QDataStream& out)
     out << double(m_valoreEstremo1) << double(m_valoreEstremo2) << m_puntoAusiliario << m_codiceAusiliario;
     out << tipoLinea << spessoreScritto << double(m_z1) << double(m_z2);
     out << qint32(m_terminatore1) << qint32(m_terminatore2) << double(m_terminatoreSize);
-    out << double(zValue()) << double(opacity());
+    out << zValueRegistrato(this) << double(opacity());
     listaReal.clear();
     listaInt.clear();
     listaBool.clear();

@@ -3,6 +3,7 @@
 // references are plain table indexes in documents and positions in the file's index
 // lists in floor files, objects and the clipboard, hatches and build-ups included.
 #include "elements/ctiposolspezrec.h"
+#include "core/zvaloreregistrato.h"
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
@@ -145,7 +146,7 @@ void CTipoSolSpezRec::scriviRecord(QDataStream& out, MainWindow* win)
     out << polygon() << pos() << double(m_riservatoReale) << double(m_spessoreSolaio);
     out << qint32(indicistile::daScrivere(win, &MainWindow::indiceTipiLinea, m_tipoLineaIndex));
     out << qint32(indicistile::daScrivere(win, &MainWindow::indiceSpessori, m_spessore));
-    out << selectionPolygon << codice() << pen() << brush().color() << m_coloreArea << transform() << double(zValue());
+    out << selectionPolygon << codice() << pen() << brush().color() << m_coloreArea << transform() << zValueRegistrato(this);
     out << m_chiuso << m_isHole << m_isSimple << (m_itemRiferimento != nullptr);
 
     const int tipo = tipoFill();
@@ -165,7 +166,7 @@ void CTipoSolSpezRec::scriviRecord(QDataStream& out, MainWindow* win)
         const int numero = indicistile::indiceMateriale(win, materiale);
         out << qint32(indicistile::daScrivere(win, &MainWindow::indiceMateriali, numero));
     }
-    out << mz << m_isHole << m_isSimple << m_listCountour << double(zValue()) << double(opacity());
+    out << mz << m_isHole << m_isSimple << m_listCountour << zValueRegistrato(this) << double(opacity());
 
     const QList<CTipoSolSpezRec*> fori = foriDaScrivere();
     listaReal.clear();

@@ -1,4 +1,5 @@
 #include "elements/ctipotxtrec.h"
+#include "core/zvaloreregistrato.h"
 
 #include "elements/rototraslazionegruppo.h"
 #include "core/letturacolore.h"
@@ -165,7 +166,7 @@ void CTipoTxtRec::ricordaPuntiDocumento()
 void CTipoTxtRec::serialize(QDataStream& out)
 {
     out << toHtml() << double(rotation()) << double(scale()) << pos() << font() << transform();
-    out << m_background << m_areaColor << double(opacity()) << defaultTextColor() << double(zValue());
+    out << m_background << m_areaColor << double(opacity()) << defaultTextColor() << zValueRegistrato(this);
     out << m_dimFix << m_background << m_rectDraw << double(textWidth());
     // A light text has one plain block, aligned as a new block is.
     const Qt::Alignment allineamento =

@@ -2,6 +2,7 @@
 // gates in documents and in object files, its copies, its default element and its way
 // through a floor file from one document into another.
 #include "app/mainwindow.h"
+#include "core/zvaloreregistrato.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
 #include "core/ctipostratigrafia.h"
@@ -217,7 +218,8 @@ QByteArray record(const Campi& c, int serie = serieDocumento)
 // element and its holes ended up with.
 void allineaZ(Campi& c, const CTipoSolSpezRec& e)
 {
-    c.z = e.zValue();
+    // A selected hole is lifted on the plan; the record keeps its place in the order.
+    c.z = zValueRegistrato(&e);
     qsizetype i = 0;
     const auto figli = e.childItems();
     for (QGraphicsItem* figlio : figli) {

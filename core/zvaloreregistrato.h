@@ -1,0 +1,16 @@
+// The place in the drawing order an element keeps in files, in the clipboard and in undo
+// records: a selection lifts the element above the others only while it lasts.
+#ifndef ZVALOREREGISTRATO_H
+#define ZVALOREREGISTRATO_H
+
+#include <QGraphicsItem>
+
+#include "core/globaliunit.h"
+
+inline double zValueRegistrato(const QGraphicsItem* item)
+{
+    const qreal z = item->zValue();
+    return z > kZValueInAltoCfr ? z - kzValueInAlto : z;
+}
+
+#endif // ZVALOREREGISTRATO_H
