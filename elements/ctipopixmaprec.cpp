@@ -1,4 +1,5 @@
 #include "elements/ctipopixmaprec.h"
+#include "core/zvaloreregistrato.h"
 #include "core/letturacolore.h"
 
 #include "app/mainwindow.h"
@@ -102,7 +103,7 @@ void CTipoPixmapRec::setRettangoloImmagine(const QRectF& rettangolo)
 
 void CTipoPixmapRec::serialize(QDataStream& out)
 {
-    out << offset() << pixmap() << pos() << transform() << double(opacity()) << double(zValue()) << m_colore;
+    out << offset() << pixmap() << pos() << transform() << double(opacity()) << zValueRegistrato(this) << m_colore;
     // An image carries nothing in the element's value lists.
     listaReal.clear();
     listaInt.clear();
@@ -337,8 +338,6 @@ void CTipoPixmapRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
                 figlio->setSelected(isSelected());
         }
     }
-    if (scena)
-        scena->setUndoMuoviElementi(false);
     // The press is over: later moves by code must not carry the linked items.
     m_premuto = false;
 }

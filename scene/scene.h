@@ -16,6 +16,9 @@
 #include <QRectF>
 #include <QVector>
 
+#include <optional>
+
+#include "commands/macroannullabile.h"
 #include "core/globaliunit.h"
 
 class QTimer;
@@ -104,7 +107,6 @@ public:
     // An item that takes the whole press for itself (Alt+click on a light) asks that
     // the press start no move of the selection.
     void pressioneSenzaSpostamento() { m_pressioneSenzaSpostamento = true; }
-    void setUndoMuoviElementi(bool aperta) { m_undoEndMuoviElementi = aperta; }
     QPointF previousPoint() const { return mpreviousPoint; }
     void setPreviousPoint(QPointF p) { mpreviousPoint = p; }
     int tipoRettangolo() const { return m_tipoRettangolo; }
@@ -731,6 +733,9 @@ public:
     QList<CTipoMurRec*> m_list_originWallSelection;
     QList<CTipiElementi*> m_currentList;
     bool m_undoEndMuoviElementi = false;
+    // The macro of a move of the selection: opened by the press, closed by the release
+    // whatever way the release goes.
+    std::optional<MacroAnnullabile> m_macroMovimento;
     bool m_pressioneSenzaSpostamento = false;
     bool undoAlradyDone = false;
     QList<CTipiElementi*> m_foro_currentSelection;
@@ -800,6 +805,8 @@ private:
     void completaQuota();
     void chiudiLasso();
     void muoviPosizioneQuota(QPointF puntatore, bool fine);
+    // The dimension being positioned stays where it stands, an element like the others.
+    void fissaQuota();
     // Removes and frees the polygon being drawn; ends the insertion.
     void scartaPoligono();
     // Space and Return end the polygon of the polygon, slab and dimension tools.

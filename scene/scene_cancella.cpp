@@ -99,6 +99,21 @@ void Scene::deleteSelectedElements()
     }
 }
 
+namespace {
+
+// Whether the entry, or a step of it when it is a macro, adds `item`.
+bool aggiungeItem(const QUndoCommand* comando, const QGraphicsItem* item)
+{
+    if (const auto* aggiunta = dynamic_cast<const AddCommand*>(comando); aggiunta && aggiunta->item() == item)
+        return true;
+    for (int i = 0; i < comando->childCount(); ++i)
+        if (aggiungeItem(comando->child(i), item))
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool Scene::ritiraAggiunta(QGraphicsItem* item)
 {
     QUndoStack* pila = m_mainWin ? m_mainWin->undoStack : nullptr;
@@ -122,8 +137,7 @@ void Scene::liberaInSospeso(QGraphicsItem* item)
         // An entry further down still refers to it: it stays, hidden, for that entry.
         if (QUndoStack* pila = m_mainWin ? m_mainWin->undoStack : nullptr) {
             for (int i = 0; i < pila->count(); ++i) {
-                const auto* aggiunta = dynamic_cast<const AddCommand*>(pila->command(i));
-                if (aggiunta && aggiunta->item() == item) {
+                if (aggiungeItem(pila->command(i), item)) {
                     item->setVisible(false);
                     if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
                         elemento->setDeletedFlag(true);

@@ -263,7 +263,10 @@ void Scene::premiSelezione(QGraphicsSceneMouseEvent* event, bool itemsSotto, boo
     const bool senzaSpostamento = std::exchange(m_pressioneSenzaSpostamento, false);
     if (win->m_list_currentSelection.isEmpty() || !win->undoStack || senzaSpostamento)
         return;
-    win->undoStack->beginMacro(tr("Muovi elementi"));
+    // A macro whose release never reached the scene (a dialog took the mouse) keeps what
+    // it moved.
+    chiudiMacroMovimento(false);
+    m_macroMovimento.emplace(win->undoStack, tr("Muovi elementi"));
     win->undoStack->setObjectName(QString());
     m_undoEndMuoviElementi = true;
     win->undoStack->push(new MoveCommand(this, win->m_list_currentSelection));
@@ -456,6 +459,16 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         QGraphicsScene::mouseReleaseEvent(event);
         return;
     }
+    // Every way out of the release ends the press's move: one that moved nothing leaves
+    // no entry, and no later command falls into its macro.
+    struct FineMovimento {
+        Scene& scena;
+        ~FineMovimento()
+        {
+            scena.chiudiMacroMovimento(scena.m_movimentoMinimo);
+            scena.m_undoEndMuoviElementi = false;
+        }
+    } fineMovimento{*this};
     controlloStatoIconeBlocco();
     if (mouseDoubleCLicked) {
         mouseDoubleCLicked = false;
@@ -612,9 +625,9 @@ void Scene::aggiornaPannelloStrumento()
 void Scene::chiudiMacroMovimento(bool scarta)
 {
     QUndoStack* pila = m_mainWin ? m_mainWin->undoStack : nullptr;
-    if (!pila)
+    if (!m_macroMovimento || !pila)
         return;
-    pila->endMacro();
+    m_macroMovimento.reset();
     if (!scarta || pila->index() == 0)
         return;
     // An obsolete command leaves the stack when it is undone.
@@ -722,6 +735,10 @@ void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     if ((sceneMode == kDrawPolygon || sceneMode == kDrawDimension || sceneMode == kDrawSlab) && polyToDraw) {
         polyEnd(event->modifiers());
         m_faseInserimento = false;
+        // A chain ended by a double click is complete where it was drawn: no tool change
+        // or Escape takes it back afterwards. Return or Space leads to its positioning.
+        if (sceneMode == kDrawDimension)
+            fissaQuota();
         return;
     }
     event->ignore();

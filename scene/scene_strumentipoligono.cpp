@@ -393,7 +393,13 @@ void Scene::muoviPosizioneQuota(QPointF puntatore, bool fine)
         senzaNotifiche(dimensionToDraw, [&] { dimensionToDraw->setPos(dimensionToDraw->pos() + (q - p0)); });
     }
     dimensionToDraw->updateLabels();
-    if (!fine)
+    if (fine)
+        fissaQuota();
+}
+
+void Scene::fissaQuota()
+{
+    if (!dimensionToDraw)
         return;
     setMode(kDrawDimension);
     // Placed, the dimension is an element like the others: the selection tool picks it.
