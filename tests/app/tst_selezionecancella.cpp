@@ -36,9 +36,13 @@
 #include <QUndoStack>
 
 #include <memory>
+#include <utility>
 
 namespace tst_selezionecancella {
 namespace {
+
+// However busy the machine, the plan's repaints land within this.
+constexpr int kAttesaQuietaMs = 5000;
 
 // Answers every question as a user who cancels, and keeps what the window says.
 class PrompterProva : public tavemtest::PrompterProva
@@ -526,9 +530,13 @@ private Q_SLOTS:
         if (trascinaGrip)
             f.trascina(f.schermo(f.angolo1), f.schermo(f.punto(0.35, 0.2)));
         // Updates still due from the drawing and the drag land before the picture the
-        // check starts from, however busy the machine.
-        QTest::qWait(250);
-        const QImage prima = f.viewport()->grab().toImage();
+        // check starts from, however busy the machine: the picture must hold still.
+        QImage prima = f.viewport()->grab().toImage();
+        auto ferma = [&] {
+            const QImage ora = f.viewport()->grab().toImage();
+            return std::exchange(prima, ora) == ora;
+        };
+        QVERIFY(QTest::qWaitFor(ferma, kAttesaQuietaMs));
         // The grips' numbers are on screen now.
         bool gripVisibili = false;
         for (QGraphicsItem* item : f.scena()->items()) {
@@ -540,14 +548,18 @@ private Q_SLOTS:
         RegistraRidisegni registra;
         f.viewport()->installEventFilter(&registra);
         QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, f.schermo(f.punto(0.9, 0.9)));
-        QTest::qWait(250);
-        f.viewport()->removeEventFilter(&registra);
         QVERIFY(f.scena()->selectedItems().isEmpty());
-        const QImage dopo = f.viewport()->grab().toImage();
-
-        const QRegion cambiato = differenze(prima, dopo);
+        // The repaints of the deselection come when the machine gets to them; what the
+        // picture shows changed must all have been repainted by then.
+        QRegion cambiato, rimasto;
+        auto ridisegnatoTutto = [&] {
+            cambiato = differenze(prima, f.viewport()->grab().toImage());
+            rimasto = cambiato - registra.ridisegnato;
+            return !cambiato.isEmpty() && rimasto.isEmpty();
+        };
+        static_cast<void>(QTest::qWaitFor(ridisegnatoTutto, kAttesaQuietaMs));
+        f.viewport()->removeEventFilter(&registra);
         QVERIFY(!cambiato.isEmpty());
-        const QRegion rimasto = cambiato - registra.ridisegnato;
         QVERIFY2(rimasto.isEmpty(), qPrintable(QStringLiteral("left on screen: %1 pixels around (%2, %3)")
                                                     .arg(rimasto.rectCount())
                                                     .arg(rimasto.boundingRect().x())
