@@ -89,8 +89,8 @@ public:
     void creaGrip() override;
     void updateHandles() override;
     void handlePositionChange(QPointF da, QPointF a, RectHandle* grip) override;
-    // `puntoScena` is a scene point, as the grips hand it.
-    void updateCustomItem(int indice, QPointF puntoScena) override;
+    // `punto` is in the stair's own coordinates, where its grips sit.
+    void updateCustomItem(int indice, QPointF punto) override;
     int totalHandles() override { return kNumeroGrip; }
     bool findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
     void ruota(QPointF centro, qreal angolo, bool inPlace, bool combina) override;

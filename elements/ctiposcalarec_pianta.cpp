@@ -412,13 +412,13 @@ void CTipoScalaRec::handlePositionChange(QPointF da, QPointF a, RectHandle* grip
     updateLabels();
 }
 
-void CTipoScalaRec::updateCustomItem(int indice, QPointF puntoScena)
+void CTipoScalaRec::updateCustomItem(int indice, QPointF punto)
 {
     if (indice <= kGripScalaCentro || indice >= kNumeroGrip) {
         setSelected(false);
         return;
     }
-    setRect(rettangoloConGrip(indice, mapFromScene(puntoScena)));
+    setRect(rettangoloConGrip(indice, punto));
     calcPedata();
 }
 

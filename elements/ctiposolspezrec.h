@@ -152,8 +152,8 @@ public:
     void updateHandles() override;
     void removeAllHandles() override;
     void handlePositionChange(QPointF da, QPointF a, RectHandle* grip) override;
-    // Vertex `indice` goes to the scene point `puntoScena`.
-    void updateCustomItem(int indice, QPointF puntoScena) override;
+    // Vertex `indice` goes to `punto`, in the polygon's own coordinates as its grips are.
+    void updateCustomItem(int indice, QPointF punto) override;
     // Removes the vertices listed in vertexList, unless fewer than three would remain.
     void deletePoligonVertex();
     // The contour list after vertex `vertice` went: later contours start one earlier, an

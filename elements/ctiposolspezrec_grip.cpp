@@ -169,12 +169,12 @@ void CTipoSolSpezRec::handlePositionChange(QPointF, QPointF a, RectHandle* grip)
     }
 }
 
-void CTipoSolSpezRec::updateCustomItem(int indice, QPointF puntoScena)
+void CTipoSolSpezRec::updateCustomItem(int indice, QPointF punto)
 {
     QPolygonF punti = polygon();
     if (indice < 0 || indice >= punti.size())
         return;
-    punti[indice] = mapFromScene(puntoScena);
+    punti[indice] = punto;
     setPolygon(punti);
     dopoCambioContorno();
 }

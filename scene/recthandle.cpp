@@ -728,7 +728,7 @@ void RectHandle::muoviAltriSelezionati(QPointF delta)
         auto* grip = item->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(item) : nullptr;
         auto* elementoPadre = dynamic_cast<CTipiElementi*>(padre);
         if (grip && elementoPadre)
-            elementoPadre->updateCustomItem(grip->index(), scena);
+            elementoPadre->updateCustomItem(grip->index(), nuova);
         senzaNotifiche(item, [&] { item->setPos(nuova); });
         if (grip)
             grip->setCanMove(false);

@@ -613,7 +613,8 @@ private Q_SLOTS:
         QCOMPARE(gb->scenePos(), QPointF(60, 5));
         QCOMPARE(b->personalizzati.size(), 1);
         QCOMPARE(b->personalizzati.first().first, 2);
-        QCOMPARE(b->personalizzati.first().second, QPointF(60, 5));
+        // The element gets the point in its own coordinates, where its grips sit.
+        QCOMPARE(b->personalizzati.first().second, QPointF(10, 5));
         QVERIFY(b->spostamenti.isEmpty());
 
         premi(scena, ga, QPointF(10, 5), QEvent::GraphicsSceneMouseRelease);
