@@ -327,12 +327,16 @@ void MainWindow::on_pushButtonPolari_clicked()
     } else {
         SelezioneDaSpostare s = selezioneDaSpostare(*scena);
         if (selezionati.size() == 2 && s.grip.isEmpty()) {
-            // The grip with its element: the grip goes, the element reshapes.
+            // The grip with its element: the grip goes and the element reshapes, as when
+            // the grip is dragged, which leaves its element unselected too; a selected
+            // element would carry the grip's undo record with it.
             for (QGraphicsItem* item : selezionati) {
-                if (auto* grip = dynamic_cast<RectHandle*>(item)) {
-                    s.grip.append(grip);
-                    s.elementi.removeAll(dynamic_cast<CTipiElementi*>(grip->parentItem()));
-                }
+                auto* grip = item->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(item) : nullptr;
+                if (!grip)
+                    continue;
+                s.grip.append(grip);
+                s.elementi.removeAll(dynamic_cast<CTipiElementi*>(grip->parentItem()));
+                grip->parentItem()->setSelected(false);
             }
         }
         if (s.vuota()) {

@@ -406,6 +406,7 @@ private Q_SLOTS:
 
         QTest::newRow("absolute") << QStringLiteral("A 130 1250 30") << QPointF(130, -1250) << qreal(30);
         QTest::newRow("relative, raised") << QStringLiteral("R 0 -40 15") << QPointF(100, -1160) << qreal(15);
+        QTest::newRow("polar") << QStringLiteral("P 50 90") << QPointF(100, -1250) << qreal(0);
     }
     // The end grip of a segment picked alone: the entry moves that end, the other stays.
     void spostaGrip()
