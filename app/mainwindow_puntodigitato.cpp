@@ -15,6 +15,7 @@
 #include "core/formatter.h"
 #include "core/senzanotifiche.h"
 #include "editing/sub1_unit.h"
+#include "elements/ctipomurrec.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -172,8 +173,12 @@ public:
         // A stack named "null" makes the move command ignore its undo.
         win.undoStack->setObjectName(QString());
         QList<CTipiElementi*> grip;
-        for (RectHandle* g : s.grip)
+        for (RectHandle* g : s.grip) {
             grip.append(g);
+            // A wall is put back whole: the move command keeps a copy of it.
+            if (auto* muro = dynamic_cast<CTipoMurRec*>(g->parentItem()); muro && !grip.contains(muro))
+                grip.append(muro);
+        }
         if (!grip.isEmpty())
             win.undoStack->push(new MoveCommand(&scena, grip));
     }

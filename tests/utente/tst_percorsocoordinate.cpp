@@ -445,6 +445,40 @@ private Q_SLOTS:
         QCOMPARE(segmento->z2(), quotaPrima);
     }
 
+    // A wall's end grip: the axis follows the typed point, one undo puts it back.
+    void spostaGripMuro()
+    {
+        partiDa(QPointF(0, 1200));
+        scegliStrumento("toolButton_Muri", QByteArray());
+        QVERIFY(tavemtest::scegliVoce(*this, "comboBox_tipoTracciamentoMuro", kTracciamentoAsse));
+        esegui(QStringLiteral("R 300 0"));
+        QVERIFY(premi("toolButton_Freccia"));
+        scena()->clearSelection();
+        const QList<CTipoMurRec*> muri = tavemtest::viviDel<CTipoMurRec>(finestra().currentLayer());
+        QCOMPARE(muri.size(), 1);
+        const QLineF prima = muri.first()->getAxeScene();
+        QVERIFY(vicini(prima.p2(), QPointF(300, -1200)));
+
+        clicca(QPointF(150, -1200));
+        clicca(prima.p2());
+        const QList<QGraphicsItem*> selezionati = scena()->selectedItems();
+        QCOMPARE(selezionati.size(), 1);
+        QVERIFY(dynamic_cast<RectHandle*>(selezionati.first()));
+
+        const int voci = pila()->index();
+        esegui(QStringLiteral("A 300 1400"));
+        QCOMPARE(pila()->index(), voci + 1);
+        const QList<CTipoMurRec*> dopo = tavemtest::viviDel<CTipoMurRec>(finestra().currentLayer());
+        QCOMPARE(dopo.size(), 1);
+        const QLineF asse = dopo.first()->getAxeScene();
+        QVERIFY2(vicini(asse.p1(), prima.p1()) && vicini(asse.p2(), QPointF(300, -1400)),
+                 qPrintable(testo({asse.p1(), asse.p2()})));
+        pila()->undo();
+        const QLineF annullato = tavemtest::viviDel<CTipoMurRec>(finestra().currentLayer()).first()->getAxeScene();
+        QVERIFY2(vicini(annullato.p1(), prima.p1()) && vicini(annullato.p2(), prima.p2()),
+                 qPrintable(testo({annullato.p1(), annullato.p2()})));
+    }
+
     void numeroRifiutato_data()
     {
         QTest::addColumn<int>("scheda");
