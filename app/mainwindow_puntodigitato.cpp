@@ -22,6 +22,7 @@
 #include "styles/mylineedit.h"
 
 #include <QCheckBox>
+#include <QGraphicsItem>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QUndoStack>
@@ -81,7 +82,7 @@ bool leggiCampi(std::initializer_list<CampoDigitato> campi)
     return true;
 }
 
-bool spuntata(const QCheckBox* casella)
+bool casellaAttiva(const QCheckBox* casella)
 {
     return casella && casella->isChecked();
 }
@@ -223,9 +224,9 @@ void MainWindow::on_pushButtonAssolute_clicked()
             spostaPuntoCorrente(*scena, corrente, digitato);
             scena->setCurrentZeta(z);
         } else {
-            const bool conX = spuntata(ui->checkBox_modificaX);
-            const bool conY = spuntata(ui->checkBox_modificaY);
-            const bool conZ = spuntata(ui->checkBox_modificaZ);
+            const bool conX = casellaAttiva(ui->checkBox_modificaX);
+            const bool conY = casellaAttiva(ui->checkBox_modificaY);
+            const bool conZ = casellaAttiva(ui->checkBox_modificaZ);
             // Each item keeps the coordinates whose box is clear.
             auto meta = [&](QPointF p) { return QPointF(conX ? digitato.x() : p.x(), conY ? digitato.y() : p.y()); };
             {
@@ -260,11 +261,11 @@ void MainWindow::on_pushButtonRelative_clicked()
     if (!leggiCampi({{f, ui->dx, dx}, {f, ui->dy, dy}, {f, ui->dz, dz}}))
         return;
     // A component whose box is clear counts as nothing.
-    if (!spuntata(ui->checkBox_modificadX))
+    if (!casellaAttiva(ui->checkBox_modificadX))
         dx = 0;
-    if (!spuntata(ui->checkBox_modificadY))
+    if (!casellaAttiva(ui->checkBox_modificadY))
         dy = 0;
-    if (!spuntata(ui->checkBox_modificadZ))
+    if (!casellaAttiva(ui->checkBox_modificadZ))
         dz = 0;
     const QPointF d(dx, -dy);
     const QPointF corrente = puntoCorrente(*this, *scena);

@@ -3,6 +3,7 @@
 #include "core/ctipielementi.h"
 #include "scene/recthandle.h"
 
+#include <QGraphicsItem>
 #include <QObject>
 
 QuotaGripCommand::QuotaGripCommand(RectHandle* grip, qreal quota, QUndoCommand* parent)
