@@ -1,6 +1,7 @@
-// The inspector strip's own handlers: the transparency slider, the selection's turn dial
-// and field, and the confirm buttons of the numeric point entry. Its snap switches, lock buttons and quarter turns are served
-// with the commands they share (palette, selection, transforms).
+// The inspector strip's own handlers: the transparency slider and the selection's turn
+// dial and field; its typed points are in mainwindow_puntodigitato.cpp. Its snap
+// switches, lock buttons and quarter turns are served with the commands they share
+// (palette, selection, transforms).
 #include "app/mainwindow.h"
 
 #include "app/campopannello.h"
@@ -10,7 +11,6 @@
 #include "commands/comandistile.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
-#include "core/nondisponibile.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomeshrec.h"
@@ -30,7 +30,6 @@
 #include <QDial>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
@@ -84,21 +83,6 @@ QGraphicsItem* elementoDelloStrumento(const MainWindow& win, Mode modo)
 }
 
 } // namespace
-
-void MainWindow::on_pushButtonAssolute_clicked()
-{
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->pushButtonAssolute->toolTip()));
-}
-
-void MainWindow::on_pushButtonRelative_clicked()
-{
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->pushButtonRelative->toolTip()));
-}
-
-void MainWindow::on_pushButtonPolari_clicked()
-{
-    nonDisponibile::comando(nonDisponibile::nomeDaTesto(ui->pushButtonPolari->toolTip()));
-}
 
 void MainWindow::on_horizontalSliderTrasparenza_sliderPressed()
 {

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QEvent>
 #include <QFont>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -463,6 +464,12 @@ public:
     // Sets morigPoint and moves the main window's origin marker there.
     void setOrigPoint(const QPointF& value);
 
+    // ---- Typed points (scene_puntodigitato.cpp) --------------------------------------
+    // The drawing tool takes `a` as its next point, as a click there gives it, with
+    // snapping off; a tool that waits for its first point takes `da` (the current point)
+    // first. Nothing outside drawing mode.
+    void puntoDigitato(QPointF da, QPointF a);
+
     // ---- Snapping (scene_snap.cpp) ---------------------------------------------------
     // The point a tool uses for the raw pointer position `pend`, traced from `pstart`:
     // attached to a feature of a nearby element, a crossing, an origin or the grid;
@@ -770,6 +777,9 @@ private:
     // Mouse pipeline (scene_mouse.cpp): the selection side of a press, the release
     // without a branch of its own (false when it ended the handler), the common tail,
     // the hidden wall copies a selection press takes.
+    // A press, move or release of the left button at the exact `punto` (scene_puntodigitato.cpp).
+    void eventoDigitato(QEvent::Type tipo, QPointF punto, Qt::MouseButtons tenuti);
+    void clicDigitato(QPointF punto);
     void premiSelezione(QGraphicsSceneMouseEvent* event, bool itemsSotto, bool baseGiaPassata);
     bool rilascioFallback(QGraphicsSceneMouseEvent* event);
     void codaRilascio(QGraphicsSceneMouseEvent* event);
@@ -869,6 +879,8 @@ private:
     // the second press returns to _1 without touching it, and the release after that
     // completes it with the shape of the last move. rilasciaDueClick ends the handler.
     static bool modoDueClick(Mode m);
+    // A two-click tool in its _1 state, waiting for the first press.
+    static bool dueClickAttendePrimo(Mode m);
     void premiDueClick();
     void muoviDueClick();
     void rilasciaDueClick(QGraphicsSceneMouseEvent* event);

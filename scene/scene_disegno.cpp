@@ -113,6 +113,9 @@ Posa posaApertura(const CTipoMurRec* muro, QPointF premuto, short tipo, const CT
 void Scene::vincolaAngolo()
 {
     const MainWindow* win = m_mainWin;
+    // A typed point is where the user wants it: no drafting angle bends it.
+    if (win->inputNumerico())
+        return;
     const bool soloShift = tastiera::modificatori() == Qt::ShiftModifier;
     const qreal angoloUtente = -qDegreesToRadians(win->gPOF.angoloTecnigrafoUtente);
     if (!soloShift) {

@@ -40,6 +40,11 @@ bool Scene::modoDueClick(Mode m)
     return m >= kSetClickMouseSeg_1 && m <= kSetClickMouseOpening_2;
 }
 
+bool Scene::dueClickAttendePrimo(Mode m)
+{
+    return modoDueClick(m) && attendePrimoClick(m);
+}
+
 // ---- press ------------------------------------------------------------------------------------
 
 void Scene::premiDueClick()

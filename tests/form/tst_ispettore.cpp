@@ -212,7 +212,8 @@ private slots:
         for (const char* c : {"lunghezza", "angolo"})
             QTest::newRow(c) << QByteArray(c) << QByteArray("pushButtonPolari");
     }
-    // The entry itself is not available yet: its button says so, and nothing is drawn.
+    // Return in any field of a tab clicks that tab's button, once; a number typed there
+    // is taken without a word.
     void returnConfirmsItsTab()
     {
         QFETCH(QByteArray, campo);
@@ -224,9 +225,7 @@ private slots:
         QSignalSpy clic(pulsante, &QPushButton::clicked);
         win.scrivi(campo.constData(), QStringLiteral("10"));
         QTRY_COMPARE(clic.count(), 1);
-        QCOMPARE(prompter.avvisi.size(), 1);
-        QVERIFY2(prompter.avvisi.first().contains(pulsante->toolTip()), qPrintable(prompter.avvisi.first()));
-        QCOMPARE(win.undoStack->count(), 0);
+        QVERIFY2(prompter.avvisi.isEmpty(), qPrintable(prompter.avvisi.join(QLatin1Char('|'))));
     }
 
     void snapButtonSwitchesAndHandsTheKeysBack_data()
