@@ -363,12 +363,15 @@ void CTipoArcoRec::updateHandles()
     });
 }
 
-void CTipoArcoRec::handlePositionChange(QPointF, QPointF nuovaPos, RectHandle* grip)
+void CTipoArcoRec::handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip)
 {
     if (!grip)
         return;
-    // The snapping engine is not there yet: the grip's point is taken as it is.
-    const QPointF p = mapFromScene(nuovaPos);
+    QPointF p = mapFromScene(nuovaPos);
+    if (auto* scena = dynamic_cast<Scene*>(scene()); scena && grip->canMove()) {
+        TipoSelezione tipo = kNulla;
+        p = mapFromScene(scena->aggiustaPunto(snapStart, nuovaPos, tipo, this, 1));
+    }
     senzaNotifiche(grip, [&] {
         const int indice = grip->index();
         if (indice < kGripInizio) {

@@ -455,14 +455,18 @@ QRectF CTipoEllisseRec::rettangoloConGrip(int indice, QPointF p) const
     return utility::orientedRectF(r.topLeft(), r.bottomRight());
 }
 
-void CTipoEllisseRec::handlePositionChange(QPointF, QPointF nuovaPos, RectHandle* grip)
+void CTipoEllisseRec::handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip)
 {
     if (!grip)
         return;
-    // The snapping engine is not there yet: the grip's point is taken as it is.
-    const QPointF p = mapFromScene(nuovaPos);
-    if (grip->canMove())
+    QPointF p = mapFromScene(nuovaPos);
+    if (grip->canMove()) {
+        if (auto* scena = dynamic_cast<Scene*>(scene())) {
+            TipoSelezione tipo = kNulla;
+            p = mapFromScene(scena->aggiustaPunto(snapStart, nuovaPos, tipo, this, 1));
+        }
         grip->setPosNoSignal(p);
+    }
     senzaNotifiche(grip, [&] {
         const int indice = grip->index();
         if (indice >= kNumeroGrip) {

@@ -79,8 +79,11 @@ void CTipoQuoteRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     const QPointF d = punti.last() - a;
     if (d.isNull())
         return;
-    // The snapping engine is not in the scene yet: the cursor is taken as it is.
-    const QPointF q = event->scenePos();
+    QPointF q = event->scenePos();
+    if (auto* scena = dynamic_cast<Scene*>(scene())) {
+        TipoSelezione tipo = kNulla;
+        q = scena->aggiustaPunto(a, q, tipo, this, 1);
+    }
     const QPointF f = utility::orthogonalProjection(QLineF(q, q + d), a);
     // Only across its own direction, to the parallel line through the cursor.
     const QGraphicsItem* padre = parentItem();
@@ -99,7 +102,7 @@ void CTipoQuoteRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         win->selezionaTutto = false;
 }
 
-void CTipoQuoteRec::handlePositionChange(QPointF, QPointF a, RectHandle* grip)
+void CTipoQuoteRec::handlePositionChange(QPointF snapStart, QPointF a, RectHandle* grip)
 {
     QPolygonF punti = polygon();
     if (!grip || punti.size() < 2)
@@ -107,8 +110,11 @@ void CTipoQuoteRec::handlePositionChange(QPointF, QPointF a, RectHandle* grip)
     const int indice = grip->index();
     if (indice < 0 || indice >= punti.size())
         return;
-    // The snapping engine is not in the scene yet: the grip's point is taken as it is.
-    const QPointF l = mapFromScene(a);
+    QPointF l = mapFromScene(a);
+    if (auto* scena = dynamic_cast<Scene*>(scene()); scena && grip->canMove()) {
+        TipoSelezione tipo = kNulla;
+        l = mapFromScene(scena->aggiustaPunto(snapStart, a, tipo, this, 1));
+    }
     // Vertices, the ends included, only slide along the dimension line.
     punti[indice] = utility::orthogonalProjection(QLineF(punti.first(), punti.last()), l);
     setPolygon(punti);

@@ -492,12 +492,17 @@ void CTipoTxtRec::updateHandles()
     }
 }
 
-void CTipoTxtRec::handlePositionChange(QPointF, QPointF nuovaPos, RectHandle* grip)
+void CTipoTxtRec::handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip)
 {
     if (!grip)
         return;
-    // The snapping engine is not there yet: the grip's point is taken as it is.
-    const QPointF p = mapFromScene(nuovaPos);
+    QPointF p = mapFromScene(nuovaPos);
+    // The corner under the pointer snaps, and the grip shows where it went.
+    if (auto* scena = dynamic_cast<Scene*>(scene()); scena && grip->canMove()) {
+        TipoSelezione tipo = kNulla;
+        p = mapFromScene(scena->aggiustaPunto(snapStart, nuovaPos, tipo, this, 1));
+        grip->setPosNoSignal(p);
+    }
     if (scene())
         scene()->update(mapRectToScene(m_rectDraw));
     const bool notifica = grip->flags() & ItemSendsGeometryChanges;

@@ -15,6 +15,7 @@
 #include "elements/elementocurvo.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
+#include "scene/scene.h"
 
 #include <QBrush>
 #include <QDataStream>
@@ -298,12 +299,15 @@ void MyArcGraphicItem::updateHandles()
     });
 }
 
-void MyArcGraphicItem::handlePositionChange(QPointF, QPointF nuovaPos, RectHandle* grip)
+void MyArcGraphicItem::handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip)
 {
     if (!grip)
         return;
-    // The snapping engine is not there yet: the grip's point is taken as it is.
-    const QPointF q = mapFromScene(nuovaPos);
+    QPointF q = mapFromScene(nuovaPos);
+    if (auto* scena = dynamic_cast<Scene*>(scene()); scena && grip->canMove()) {
+        TipoSelezione tipo = kNulla;
+        q = mapFromScene(scena->aggiustaPunto(snapStart, nuovaPos, tipo, this, 1));
+    }
     senzaNotifiche(grip, [&] {
         const int indice = grip->index();
         if (indice <= kGripCentroSettore) {

@@ -169,7 +169,10 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
     const tipoPOG& opzioni = win->gPOG;
     QGraphicsView* vista = primaVista(*this);
 
-    if (modoSenzaRicerca(sceneMode)) {
+    // The text tool places its text where the pointer is; once the arrow is back, the
+    // text tool is only the palette's last choice and a frame's grip snaps like any other.
+    const bool testoInSelezione = sceneMode == kDrawText && !win->modoDisegno;
+    if (modoSenzaRicerca(sceneMode) && !testoInSelezione) {
         if (win->modoDisegno) {
             if (sceneMode == kDrawText)
                 impostaCursore(QCursor(Qt::IBeamCursor));
