@@ -271,14 +271,12 @@ void CTipoQuoteRec::incollaProprieta()
         qCWarning(logElementi) << "CTipoQuoteRec::incollaProprieta: no default dimension to take the style from";
         return;
     }
-    if (spessore() != modello->spessore() || tipoLineaIndex() != modello->tipoLineaIndex())
-        qCWarning(logElementi)
-            << "CTipoQuoteRec::incollaProprieta: the thickness and line-type indexes cannot be set on a"
-               " polygon element in this version; the pen is taken alone";
     m_font = modello->m_font;
     m_distanzaTesto = modello->m_distanzaTesto;
     m_trattini = modello->m_trattini;
     m_marker = modello->m_marker;
+    setSpessore(modello->spessore());
+    setTipoLineaIndex(modello->tipoLineaIndex());
     setPen(modello->pen());
     setOpacity(modello->opacity());
     // The pasted font, marker kind and marker size must show at once.

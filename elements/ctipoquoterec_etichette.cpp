@@ -107,11 +107,9 @@ void CTipoQuoteRec::addMarkers(int kind)
 {
     removeMarkers();
     const QPolygonF punti = polygon();
-    const qreal t = m_trattini;
     for (qsizetype i = 0; i < punti.size(); ++i) {
         auto* marker = new MyMarkerGraphicItem(int(i), kind, punti.at(i), this);
         marker->setMyDocument(myDocument());
-        marker->setRect(-t / 2, -t / 2, t, t);
         marker->setPen(pen());
         marker->setFlag(ItemIsSelectable, false);
     }

@@ -717,7 +717,6 @@ void CTipoSegRec::addMarkers()
         if (figlio->type() == tipoItem(TYPE_MARKER))
             rilasciaFiglio(figlio);
     }
-    const qreal t = m_terminatoreSize;
     struct Estremo {
         int indice;
         QPointF punto;
@@ -732,7 +731,6 @@ void CTipoSegRec::addMarkers()
         }
         auto* marker = new MyMarkerGraphicItem(e.indice, *e.tipo, e.punto, this);
         marker->setMyDocument(myDocument());
-        marker->setRect(-t / 2, -t / 2, t, t);
         marker->setFlag(ItemIsSelectable, false);
     }
 }

@@ -1,12 +1,13 @@
 #include "scene/mymarkergraphicitem.h"
 
 #include "app/mainwindow.h"
-#include "core/avvisounico.h"
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
 #include "core/letturagrafica.h"
 #include "core/registroitem.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctiposegrec.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 // Grows the rectangle on every side, as a share of its width; twice that for arrows
@@ -42,11 +44,17 @@ constexpr int kPrimoPunto = 0;
 constexpr int kUltimoPunto = 1;
 constexpr int kAltrove = 2;
 
-// What cannot be drawn faithfully until the parent's element class exists; said once.
-void avvisaUnaVolta(const char* cosa)
+// The marker size of the parent that owns markers at its vertices or ends; none for any
+// other parent.
+std::optional<qreal> latoDelPadre(const QGraphicsItem* padre)
 {
-    AVVISO_UNA_VOLTA(logScena, QLatin1String(cosa)).noquote()
-        << QStringLiteral("MyMarkerGraphicItem: %1 is not available in this version").arg(QLatin1String(cosa));
+    if (!padre)
+        return std::nullopt;
+    if (auto* quota = padre->type() == tipoItem(TYPE_DIMENSION) ? dynamic_cast<const CTipoQuoteRec*>(padre) : nullptr)
+        return quota->trattini();
+    if (auto* segmento = padre->type() == tipoItem(TYPE_SEGMENTI) ? dynamic_cast<const CTipoSegRec*>(padre) : nullptr)
+        return segmento->terminatoreSize();
+    return std::nullopt;
 }
 }
 
@@ -58,10 +66,9 @@ MyMarkerGraphicItem::MyMarkerGraphicItem(int index, int kind, QPointF pos, QGrap
     registroItem::registra(this);
     setFlag(ItemSendsGeometryChanges, false);
     setPos(pos);
-    setRect(-kLatoIniziale / 2, -kLatoIniziale / 2, kLatoIniziale, kLatoIniziale);
-    if (parent && (parent->type() == tipoItem(TYPE_DIMENSION) || parent->type() == tipoItem(TYPE_SEGMENTI))) {
-        avvisaUnaVolta("the marker size of a dimension or segment");
-    }
+    // Ticks and arrows take the size their dimension or segment gives them.
+    const qreal lato = latoDelPadre(parent).value_or(kLatoIniziale);
+    setRect(-lato / 2, -lato / 2, lato, lato);
     setTipoMarker(kind);
     setAcceptHoverEvents(true);
     setFlag(ItemIsMovable, false);
@@ -125,8 +132,15 @@ MyMarkerGraphicItem::Aspetto MyMarkerGraphicItem::aspetto() const
             return a;
         }
     }
-    if (padre->type() == tipoItem(TYPE_SEGMENTI) || padre->type() == tipoItem(TYPE_DIMENSION)) {
-        avvisaUnaVolta("drawing a marker along a dimension or segment");
+    if (padre->type() == tipoItem(TYPE_DIMENSION)) {
+        if (auto* quota = dynamic_cast<const CTipoQuoteRec*>(padre)) {
+            a.penna = quota->pen();
+            const int ultimo = int(quota->polygon().size()) - 1;
+            a.posizione = indexParent == 0 ? kPrimoPunto : indexParent == ultimo ? kUltimoPunto : kAltrove;
+            a.f = kQuadratoQuota;
+            a.ruota = true;
+            a.angolo = quota->angolo();
+        }
     }
     return a;
 }

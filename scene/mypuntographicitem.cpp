@@ -5,8 +5,10 @@
 #include "core/avvisounico.h"
 #include "core/categorielog.h"
 #include "core/formatocopia.h"
+#include "core/formatter.h"
 #include "core/globaliunit.h"
 #include "elements/campipannello.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/elementicomuni.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QDataStream>
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QLabel>
 #include <QPainterPath>
@@ -37,6 +40,8 @@ constexpr qreal kPixelBordo = 1;
 const QString kClasseIfcCopia = QStringLiteral("IfcMember");
 // The point page's scale slider moves in tenths of the symbol's scale.
 constexpr qreal kPassiScalaPannello = 10;
+// The elevation label starts this many pixels past the symbol's half side.
+constexpr qreal kStaccoAltezza = 5;
 // The last entry of the page's symbol combo stands for the slab elevation mark.
 constexpr int kVoceQuotaSolaio = 7;
 
@@ -149,7 +154,34 @@ QRectF MyPuntoGraphicItem::boundingRect() const
     const qreal h = rect().height() * m_scala / s;
     // The outline is stroked on the symbol's edge: half the pen lies outside it.
     const qreal m = marginePenna() / s;
-    return QRectF(-w / 2, -h / 2, m_mostraAltezza ? 2 * w : w, h).adjusted(-m, -m, m, m);
+    QRectF area = QRectF(-w / 2, -h / 2, m_mostraAltezza ? 2 * w : w, h).adjusted(-m, -m, m, m);
+    QFont font;
+    QString testo;
+    QPointF base;
+    // The label may reach past the symbol: what is painted must be inside.
+    if (m_mostraAltezza && etichettaAltezza(1 / s, font, testo, base)) {
+        const QFontMetricsF metrica(font);
+        const QRectF pixel(base.x(), base.y() - metrica.ascent(), metrica.horizontalAdvance(testo), metrica.height());
+        area |= QRectF(pixel.topLeft() / s, pixel.size() / s).adjusted(-m, -m, m, m);
+    }
+    return area;
+}
+
+bool MyPuntoGraphicItem::etichettaAltezza(qreal cmPerPixel, QFont& font, QString& testo, QPointF& base) const
+{
+    MainWindow* win = myDocument();
+    if (!win || !win->m_defaultDimension || win->pixelCmLogical() <= 0 || cmPerPixel <= 0)
+        return false;
+    // The size the dimensions' texts print at on the drawing's scale, in screen pixels.
+    font = win->m_defaultDimension->font();
+    const int punti = int(font.pointSizeF() / cmPerPixel / win->pixelCmLogical() * win->gPOF.scalaNaturale
+                          * win->scalaStampa());
+    if (punti < 1)
+        return false;
+    font.setPointSize(punti);
+    testo = win->FormatLunghezza().formatReal(m_quota);
+    base = QPointF((rect().width() * m_scala / 2 + kStaccoAltezza) * win->scalaStampa(), 0);
+    return true;
 }
 
 QPainterPath MyPuntoGraphicItem::shape() const
@@ -248,7 +280,22 @@ void MyPuntoGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
         painter->drawRect(r);
     }
     if (m_mostraAltezza) {
-        AVVISO_UNA_VOLTA(logScena, 0) << "MyPuntoGraphicItem: the elevation label is not available in this version";
+        // The label is laid out in screen pixels: undo the painter's scale.
+        const QTransform inversa = painter->worldTransform().inverted();
+        const qreal sx = std::hypot(inversa.m11(), inversa.m12());
+        const qreal sy = std::hypot(inversa.m21(), inversa.m22());
+        QFont font;
+        QString testo;
+        QPointF base;
+        if (etichettaAltezza(sy, font, testo, base)) {
+            // Neither the selection's green nor its opacity reach the label.
+            painter->restore();
+            painter->save();
+            painter->setPen(penna);
+            painter->scale(sx, sy);
+            painter->setFont(font);
+            painter->drawText(base, testo);
+        }
     }
     painter->restore();
 }

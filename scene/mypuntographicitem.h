@@ -67,6 +67,10 @@ private:
     qreal scalaVista() const;
     // Half the widest cosmetic pen the painting uses, in screen pixels.
     qreal marginePenna() const;
+    // The elevation label drawn beside the symbol when the view shows `cmPerPixel` scene
+    // units a pixel: its font, its text and the start of its baseline, in pixels from the
+    // point. False when it would be too small to read or there is no window to ask.
+    bool etichettaAltezza(qreal cmPerPixel, QFont& font, QString& testo, QPointF& base) const;
 
     int m_spessore = 1;
     qreal m_scala = 1.0;

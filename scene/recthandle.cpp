@@ -8,6 +8,7 @@
 #include "core/registroitem.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipomeshrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -541,7 +542,9 @@ void RectHandle::rilascioQuota(QGraphicsSceneMouseEvent* event)
         QGraphicsRectItem::mouseReleaseEvent(event);
         aggiornaElementiSelezionati();
     });
-    gripNonDisponibile("refreshing the markers of a dimension");
+    // The vertices moved with the dimension: its markers follow them.
+    if (auto* dimensione = dynamic_cast<CTipoQuoteRec*>(quota))
+        dimensione->updateMarkers();
     if (elemento)
         elemento->updateHandles();
 }

@@ -275,6 +275,14 @@ void Scene::completaQuota()
         polyToDraw->setPolygon(utility::invertOrder(punti));
     auto* quota = new CTipoQuoteRec(polyToDraw, win->currentLayer());
     quota->setMyDocument(win);
+    // The page's settings with nothing selected are the ones the new dimension draws with.
+    if (CTipoQuoteRec* modello = win->m_defaultDimension) {
+        quota->setPen(modello->pen());
+        quota->setSfondoOpaco(modello->sfondoOpaco());
+        quota->setDistanzaTesto(modello->distanzaTesto());
+        quota->setTrattini(modello->trattini());
+        quota->setFont(modello->font());
+    }
     quota->bordiVisibili = true;
     quota->setArrotonda(false);
     quota->setTipologia(0);
