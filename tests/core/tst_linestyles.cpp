@@ -892,7 +892,7 @@ private Q_SLOTS:
         const RaccogliAvvisi raccolta;
         DialogSpessori::recalculateIndex(&win);
         QCOMPARE(raccolta.avvisi(),
-                 QStringList{QStringLiteral("recalculateIndex: elements of kind 65540 cannot be re-indexed yet")});
+                 QStringList{QStringLiteral("recalculateIndex: items of kind 65540 are not elements of that kind; left as they are")});
         QCOMPARE(testo->pen(), pen);
     }
 
