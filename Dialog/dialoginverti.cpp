@@ -40,6 +40,13 @@ int DialogInverti::tipoInv() const
     return ui->buttonGroup_riferimento->checkedId();
 }
 
+void DialogInverti::disableClickMouse()
+{
+    if (ui->radioButton_clickmouse->isChecked())
+        ui->radioButton_origine->setChecked(true);
+    ui->radioButton_clickmouse->setEnabled(false);
+}
+
 void DialogInverti::on_pushButton_Inverti_clicked()
 {
     if (!asseX() && !asseY()) {

@@ -22,6 +22,8 @@ public:
     bool asseY() const;
     bool isLocal() const { return m_locale; }
     int tipoInv() const;
+    // The whole drawing is mirrored about an origin: no click, no barycentre.
+    void disableClickMouse();
 
     enum Riferimento { kOrigine = 0, kClickMouse = 1, kBaricentro = 2 };
 

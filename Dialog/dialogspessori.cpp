@@ -8,6 +8,12 @@
 #include "core/globaliunit.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "scene/mypuntographicitem.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
@@ -82,14 +88,36 @@ bool penElemento(const QGraphicsItem* item, QPen& pen)
 }
 
 // Gives the element its thickness index through its own setter, which also sets the
-// pen width from the table again. False for an element whose class the program does
-// not have yet: segments, polygons, rectangles, arcs, walls, dimensions and ellipses.
+// pen width from the table again. False for an item of a listed kind that is not of its
+// element class.
+template <class Elemento>
+bool impostaSu(QGraphicsItem* item, int indice)
+{
+    auto* elemento = dynamic_cast<Elemento*>(item);
+    if (!elemento)
+        return false;
+    elemento->setPenSpessore(indice);
+    return true;
+}
+
 bool impostaSpessore(QGraphicsItem* item, int indice)
 {
-    if (auto* punto = dynamic_cast<MyPuntoGraphicItem*>(item)) {
-        punto->setPenSpessore(indice);
-        return true;
-    }
+    const int tipo = item->type();
+    if (tipo == tipoItem(TYPE_SEGMENTI))
+        return impostaSu<CTipoSegRec>(item, indice);
+    // A dimension is a polygon with markers: the polygon's setter serves it.
+    if (tipo == tipoItem(TYPE_POLYGON) || tipo == tipoItem(TYPE_DIMENSION))
+        return impostaSu<CTipoSolSpezRec>(item, indice);
+    if (tipo == tipoItem(TYPE_RECT))
+        return impostaSu<CTipoRetRec>(item, indice);
+    if (tipo == tipoItem(TYPE_ARC))
+        return impostaSu<CTipoArcoRec>(item, indice);
+    if (tipo == tipoItem(TYPE_WALL))
+        return impostaSu<CTipoMurRec>(item, indice);
+    if (tipo == tipoItem(TYPE_CIRCLE))
+        return impostaSu<CTipoEllisseRec>(item, indice);
+    if (tipo == tipoItem(TYPE_PUNTO))
+        return impostaSu<MyPuntoGraphicItem>(item, indice);
     return false;
 }
 
@@ -382,5 +410,5 @@ void DialogSpessori::recalculateIndex(MainWindow* win)
     }
     std::sort(tipiIrraggiungibili.begin(), tipiIrraggiungibili.end());
     for (const int tipo : std::as_const(tipiIrraggiungibili))
-        qCWarning(logDialoghi) << "recalculateIndex: elements of kind" << tipo << "cannot be re-indexed yet";
+        qCWarning(logDialoghi) << "recalculateIndex: items of kind" << tipo << "are not elements of that kind; left as they are";
 }

@@ -10,7 +10,6 @@
 #include "Dialog/dialogruota.h"
 #include "Dialog/dialogtrasla.h"
 #include "core/ctipolucrec.h"
-#include "core/nondisponibile.h"
 #include "core/utilitytavem.h"
 #include "editing/sub1_unit.h"
 #include "scene/graphicsview.h"
@@ -298,8 +297,29 @@ void MainWindow::on_actionInverti_triggered()
 
 void MainWindow::on_actionInverti_disegno_triggered()
 {
-    // The menu offers it; mirroring every floor is not part of this version.
-    nonDisponibile::comando(ui->actionInverti_disegno);
+    // Every floor about the origin, as the other whole-drawing commands do: there is no
+    // selection to take a barycentre of.
+    DialogInverti dialogo(this, gPOX.origineLocale, true);
+    dialogo.disableClickMouse();
+    if (dialogo.exec() != QDialog::Accepted || !m_scene)
+        return;
+    // The X-axis choice flips across the horizontal axis: it changes the sign of y.
+    const bool asseX = dialogo.asseY();
+    const bool asseY = dialogo.asseX();
+    Ogre::Vector3 centroCloud;
+    const QPointF centro = centroOrigine(dialogo.isLocal(), centroCloud);
+    undoStack->beginMacro(tr("Inverti disegno"));
+    {
+        QScopedValueRollback<bool> tutti(selezionaTutto, true);
+        for (CTipoLucRec* piano : std::as_const(mainHdl)) {
+            const PianoAbilitato abilitato(piano);
+            selezionaTutti(piano->listItem());
+            invertiSelezioneCm(m_scene->listSelectedItem(true, false), centro, centroCloud, asseX, asseY);
+            m_scene->clearSelection();
+        }
+    }
+    undoStack->endMacro();
+    m_statoSelezione = verificaSelezione(false);
 }
 
 void MainWindow::ruotaSelezione90(qreal angolo)

@@ -33,8 +33,10 @@ CTipiElementi* sostituisciStirato(MainWindow* win, CTipiElementi* elemento, cons
     if (!itemCopia || !item)
         return nullptr;
     win->undoStack->push(new DeleteCommand(item));
-    copia->stretch(asse, val1, val2);
+    // Added before it stretches: a curve crossed by the axis swaps itself for its outline,
+    // and the swap must come after the copy's addition to stay undone.
     win->undoStack->push(new AddCommand(itemCopia, win->getScene(), itemCopia->parentItem(), false));
+    copia->stretch(asse, val1, val2);
     return copia;
 }
 

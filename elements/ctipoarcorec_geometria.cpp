@@ -16,6 +16,7 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
+#include "elements/poligonostirato.h"
 #include "scene/qlinefex.h"
 #include "scene/scene.h"
 
@@ -84,31 +85,8 @@ void CTipoArcoRec::stretch(QLineF taglio, qreal a, qreal b)
 
 void CTipoArcoRec::sostituisciConPoligono(QLineF taglio, qreal a, qreal b)
 {
-    MainWindow* win = myDocument();
-    auto* poligono = new CTipoSolSpezRec(utility::curveToPolygon(this, kPartiContorno), parentItem());
-    poligono->setMyDocument(win);
-    poligono->setColoreArea(m_coloreArea);
-    poligono->setIndexFill(m_indexFill, tipoFill());
-    poligono->setChiuso(false);
-    poligono->createSelectionPolygon();
-    // Its outline is in the arc's coordinates: it takes the arc's placement whole.
-    poligono->setPosNoSignal(pos());
-    poligono->setTransform(transform());
-    poligono->setPen(pen());
-    poligono->stretch(taglio, a, b);
-    poligono->aggiornaPos();
-    poligono->addHandles();
-    poligono->setSelectableMovable();
-    // The swap is one step of the stretch's own entry: the arc comes back with an undo.
-    if (QUndoStack* pila = pilaRegistrazione(win)) {
-        pila->push(new AddCommand(poligono, win->getScene(), parentItem(), false));
-        pila->push(new DeleteCommand(this));
-        return;
-    }
-    // Nothing is recorded: the arc is deleted as the command would, and the command
-    // going out of scope hands it to the window's items to dispose of.
-    DeleteCommand cancellazione(this);
-    cancellazione.redo();
+    poligonoStirato::sostituisci(this, myDocument(), utility::curveToPolygon(this, kPartiContorno),
+                                 {m_coloreArea, m_indexFill, tipoFill()}, taglio, a, b);
 }
 
 void CTipoArcoRec::espandiRiduci(QPointF valori)

@@ -191,6 +191,9 @@ private:
     QUndoStack* pilaAnnulla() const;
     // Pushes a line change (item coordinates) when recording is allowed.
     void registraLinea(const QLineF& nuova);
+    // The n - 1 attachment points dividing the scene line `l` (ordered) by `passo`, on
+    // the current floor, each with its own add entry.
+    void aggiungiPuntiAggancio(const QLineF& l, QPointF passo, int n);
     // The formatted length of the scene line and the transform that puts a label of
     // bounds `r` on the middle of the line.
     QString testoLunghezza() const;

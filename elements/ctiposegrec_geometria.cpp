@@ -13,6 +13,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/elementicomuni.h"
+#include "scene/mypuntographicitem.h"
 #include "scene/qlinefex.h"
 #include "scene/scene.h"
 
@@ -416,6 +417,28 @@ void CTipoSegRec::separaInSegmenti(CTipoLucRec* piano)
     pila->push(new AddCommand(nuovo, getScene(), piano, true));
 }
 
+void CTipoSegRec::aggiungiPuntiAggancio(const QLineF& l, QPointF passo, int n)
+{
+    if (n <= 1)
+        return;
+    MainWindow* win = myDocument();
+    Scene* scena = win->getScene();
+    CTipoLucRec* piano = win->currentLayer();
+    MyPuntoGraphicItem* modello = win->defaultPunto();
+    if (!scena || !piano || !modello) {
+        qCWarning(logElementi) << "CTipoSegRec::suddividiInPorzioni: snap points need a scene, a current floor and"
+                                  " the window's default point";
+        return;
+    }
+    // The points are attachment points, and the next point drawn is one too.
+    modello->setTipoMarker(attacco);
+    for (int i = 1; i < n; ++i) {
+        // The scene records the one add entry each point needs.
+        if (QGraphicsItem* punto = scena->markerAdd(piano))
+            punto->setPos(piano->mapFromScene(l.p1() + i * passo));
+    }
+}
+
 void CTipoSegRec::suddividiInPorzioni(bool soloPuntiAggancio)
 {
     MainWindow* win = myDocument();
@@ -428,10 +451,7 @@ void CTipoSegRec::suddividiInPorzioni(bool soloPuntiAggancio)
     const QPointF passo = (l.p2() - l.p1()) / n;
 
     if (soloPuntiAggancio) {
-        if (n > 1)
-            qCWarning(logElementi)
-                << "CTipoSegRec::suddividiInPorzioni: adding snap points needs the scene's point tool,"
-                   " which is not available in this version; no point is added";
+        aggiungiPuntiAggancio(l, passo, n);
         return;
     }
     CTipoLucRec* piano = win->currentLayer();

@@ -13,6 +13,7 @@
 #include "core/letturaimmagine.h"
 #include "core/utilitytavem.h"
 #include "elements/elementocurvo.h"
+#include "elements/poligonostirato.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -32,6 +33,9 @@
 using namespace elementoCurvo;
 
 namespace {
+
+// The outline that stands in for a sector crossed by a stretch.
+constexpr int kPartiStiramento = kNLatiPol;
 
 // `gradi` brought into [0, 360).
 qreal inGiro(qreal gradi)
@@ -248,9 +252,9 @@ void MyArcGraphicItem::stretch(QLineF linea, qreal arretra, qreal avanza)
             return;
         }
     }
-    // A line across the sector turns it into a stretched polyline, which polygons cannot
-    // do yet: the sector stays as it is.
-    qCWarning(logScena) << "MyArcGraphicItem::stretch: stretching across a sector is not available in this version";
+    // A line across the sector: its outline stretches in its place.
+    poligonoStirato::sostituisci(this, myDocument(), contorno(kPartiStiramento), {coloreArea(), indexFill(), tipoFill()},
+                                 linea, arretra, avanza);
 }
 
 void MyArcGraphicItem::espandiRiduci(QPointF valori)
@@ -396,7 +400,10 @@ void MyArcGraphicItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 void MyArcGraphicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
 {
-    if (MainWindow* win = myDocument())
-        win->currentPanel = kArcoPanel;
-    qCWarning(logScena) << "MyArcGraphicItem: the arc page of the properties panel is not available yet";
+    // A sector is edited on the arcs' page.
+    MainWindow* win = myDocument();
+    if (!win)
+        return;
+    win->setStackedWidget(kArcoPanel);
+    win->currentPanel = kArcoPanel;
 }

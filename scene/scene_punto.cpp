@@ -20,10 +20,9 @@ void Scene::premiPunto()
     // one puts them on the current floor rather than nowhere.
     CTipoLucRec* piano = modello->tipoMarker() == attacco && win->overlayLayer ? win->overlayLayer
                                                                                : win->currentLayer();
-    // The overlay is in the scene from the window's start: the point is there with it.
-    if (!markerAdd(piano))
-        return;
-    MyPuntoGraphicItem::fillUserFields(win);
+    // The overlay is in the scene from the window's start: the point is there with it;
+    // the point page follows the new point.
+    markerAdd(piano);
 }
 
 bool Scene::rilasciaPunto()

@@ -438,8 +438,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("azione");
         QTest::addColumn<QString>("avviso");
-        QTest::newRow("Elabora > Intero Disegno > Inverti")
-            << "actionInverti_disegno" << "Funzione non ancora disponibile: Intero Disegno > Inverti";
         QTest::newRow("Test > Test Server") << "actionMovie" << "Funzione non ancora disponibile: Test Server";
     }
 

@@ -486,35 +486,6 @@ private Q_SLOTS:
         QCOMPARE(ricampiona.risposte, 0);
     }
 
-    // A command whose dialog or window this version lacks says so and changes nothing;
-    // the window stays open and no updater is asked for.
-    void missingDialogsSayNotAvailable_data()
-    {
-        QTest::addColumn<QByteArray>("comando");
-
-        for (const char* nome : {"actionInverti_disegno"})
-            QTest::newRow(nome) << QByteArray(nome);
-    }
-    void missingDialogsSayNotAvailable()
-    {
-        QFETCH(QByteArray, comando);
-        Finestra f;
-        MainWindow& w = f.w();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const int voci = w.undoStack->count();
-        QAction* a = azione(w, comando.constData());
-        QVERIFY(a);
-
-        a->trigger();
-
-        QCOMPARE(f.prompter.avvisi, QStringList{nonDisponibile::messaggio(nonDisponibile::nomeAzione(a))});
-        QCOMPARE(w.undoStack->count(), voci);
-        QVERIFY(!w.isWindowModified());
-        QVERIFY(w.isVisible());
-        QVERIFY(!w.getNeedLaunchUpdater());
-    }
-
     // "Per DOCFA ..." with an export that cannot write its file: the message of the
     // export, and the window as it was: lengths in the user's unit, undo recording on,
     // updates on, the temporary floor gone, nothing on the undo stack.

@@ -892,13 +892,16 @@ private Q_SLOTS:
         const RaccogliAvvisi raccolta;
         DialogSpessori::recalculateIndex(&win);
         QCOMPARE(raccolta.avvisi(),
-                 QStringList{QStringLiteral("recalculateIndex: elements of kind 65540 cannot be re-indexed yet")});
+                 QStringList{QStringLiteral("recalculateIndex: items of kind 65540 are not elements of that kind; left as they are")});
         QCOMPARE(testo->pen(), pen);
     }
 
     void tableWithoutTheFallbackEntryChangesNothing()
     {
         MainWindow win;
+        // The window starts with the built-in table: emptied, no entry fits and the
+        // fallback entry is missing too.
+        win.m_listSpessorePenne.clear();
         auto* segmento = new ElementoProva(tipoItem(TYPE_PUNTO));
         win.getScene()->addItem(segmento);
         const tavemtest::TracceAccese tracce(QStringLiteral("tavem.dialog.debug=true"));
@@ -924,7 +927,7 @@ private Q_SLOTS:
         const RaccogliAvvisi raccolta;
         e.dialog->findChild<QPushButton*>(QStringLiteral("pushButton_recalulate_index"))->click();
         QCOMPARE(raccolta.avvisi(),
-                 risposta ? QStringList{QStringLiteral("recalculateIndex: elements of kind 65553 cannot be re-indexed yet")}
+                 risposta ? QStringList{QStringLiteral("recalculateIndex: items of kind 65553 are not elements of that kind; left as they are")}
                           : QStringList());
         QCOMPARE(e.prompter.messaggi,
                  QStringList{QStringLiteral("Ricalcolo indici tabella|Procedo al ricalcolo degli indici degli spessori "

@@ -326,18 +326,6 @@ private Q_SLOTS:
         QCOMPARE(s.pos(), prima + spostamento);
     }
 
-    void stretchAcrossTheSectorLeavesItAndSaysSo()
-    {
-        FinestraCurve win;
-        MyArcGraphicItem s(nullptr);
-        s.setMyDocument(&win);
-        forma(s, 10, 0, 90);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not available")));
-        s.stretch(QLineF(0, -5, 10, -5), 3, 7);
-        QCOMPARE(s.pos(), QPointF(0, 0));
-        QCOMPARE(s.rect(), QRectF(-10, -10, 20, 20));
-    }
-
     // ---- painting ------------------------------------------------------------------------------
 
     void paintsOnlyThePie()

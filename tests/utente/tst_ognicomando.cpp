@@ -60,7 +60,6 @@ struct SenzaEffetto {
     const char* motivo;
 };
 const SenzaEffetto kSenzaEffetto[] = {
-    {"actionInverti_disegno", "the whole-drawing mirror is an empty entry: the menu offers it and it does nothing"},
     {"actionTest_Anteprima_Stampa", "\"Informazioni disegno 2\" of the Test menu has no behaviour"},
     {"actionMovie", "\"Test Server\" of the Test menu has no behaviour"},
     {"actionGuida_Tavem_Cad", "without an address for the guide beside the program the guide reports on the debug stream only"},
