@@ -5,6 +5,7 @@
 // and the update, which the next close starts.
 #include "app/nuovasessione.h"
 #include "core/cartellaprogramma.h"
+#include "core/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "render/osprayviewermain.h"
 #include "tests/testrunner.h"
