@@ -5,7 +5,6 @@
 
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
-#include "commands/servizicomandi.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
@@ -268,7 +267,7 @@ QGraphicsItem* Scene::markerAdd(CTipoLucRec* parentFloor)
     punto->setZValue(mzValueMassimo);
     punto->setFlag(QGraphicsItem::ItemIsMovable, true);
     punto->setSelezioneNuovo();
-    serviziComandi::avvisaNonDisponibile("Scene::markerAdd", "refilling the point page of the properties panel");
+    MyPuntoGraphicItem::fillUserFields(m_mainWin);
     return punto;
 }
 
