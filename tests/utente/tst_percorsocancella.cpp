@@ -172,6 +172,38 @@ private Q_SLOTS:
         verificaMuroDellaPorta(muro, centro, false, conPorta);
     }
 
+    // A new width typed on the opening page puts a new door in the old one's place: undo
+    // brings the old door back selected, redo the new one, each with its materials on the
+    // page, so that the page goes on showing the door the user is working on.
+    void aDoorsNewWidthUndoneAndRedoneStaysSelected()
+    {
+        stanzaNuova();
+        CTipoAperturaRec* porta = m_stanza.porta;
+        CTipoMurRec* muro = porta->parentWall();
+        scegliApertura(porta->getAxeScene().center());
+        QVERIFY(porta->isSelected());
+        constexpr qreal kNuovaLarghezza = 120;
+        QVERIFY(porta->larghezza() != kNuovaLarghezza);
+        QVERIFY(digita("lineEdit_larghezza_apertura", QString::number(kNuovaLarghezza)));
+        QVERIFY(porta->deleted());
+        const QVector<CTipoAperturaRec*> dopo = muro->getListOpening();
+        QCOMPARE(dopo.size(), 1);
+        CTipoAperturaRec* nuova = dopo.first();
+        QCOMPARE(nuova->larghezza(), kNuovaLarghezza);
+
+        auto* esterno = finestra().findChild<QComboBox*>(QStringLiteral("comboBox_Apertura_mat_esterno"));
+        QVERIFY(esterno);
+        QVERIFY(annulla());
+        QVERIFY(!porta->deleted());
+        QVERIFY(nuova->deleted());
+        QVERIFY(porta->isSelected());
+        QCOMPARE(esterno->currentIndex(), MaterialiComboBox::materialeIndex(porta->getMatEsterno(), &finestra()));
+        QVERIFY(ripristina());
+        QVERIFY(porta->deleted());
+        QVERIFY(nuova->isSelected());
+        QCOMPARE(esterno->currentIndex(), MaterialiComboBox::materialeIndex(nuova->getMatEsterno(), &finestra()));
+    }
+
     // The door's fixture built from the opening page, then its object taken with a click
     // and deleted: the fixture no longer holds it and the 3D view drops it, the door
     // staying; undo gives the fixture its object back, in 3D too, on the wall rebuilt.
