@@ -4,31 +4,11 @@
 #include "core/ctipielementi.h"
 #include "commands/servizicomandi.h"
 #include "elements/ctipoaperturarec.h"
-#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QObject>
-
-namespace {
-// Library objects also update their frames when they come and go.
-const std::initializer_list<int> kTipiCollegatiAggiunta = {tipoItem(TYPE_OGGETTI)};
-
-// The wall of an opening that comes or goes is cut anew, in plan and in 3D.
-void rifaiMuroDellApertura(QGraphicsItem* item)
-{
-    if (item->type() != tipoItem(TYPE_OPENING))
-        return;
-    const auto* apertura = dynamic_cast<const CTipoAperturaRec*>(item);
-    CTipoMurRec* muro = apertura ? apertura->parentWall() : nullptr;
-    if (!muro)
-        return;
-    muro->recalculateOpeningPos();
-    muro->updateOpening();
-    muro->update3D();
-    muro->creaPolSolai();
-}
-}
 
 AddCommand::AddCommand(QGraphicsItem* item, QGraphicsScene* scene, QGraphicsItem* parentItem, bool clearSelection,
                        QUndoCommand* parent)
@@ -58,11 +38,11 @@ void AddCommand::redo()
     item->setEnabled(true);
     if (auto* elemento = dynamic_cast<CTipiElementi*>(item)) {
         elemento->setDeleted(false);
-        serviziComandi::avvisaSeNonDisponibile(item, "AddCommand::redo", kTipiCollegatiAggiunta);
-        rifaiMuroDellApertura(item);
-        if (item->type() == tipoItem(TYPE_OPENING))
-            serviziComandi::avvisaNonDisponibile("AddCommand::redo",
-                                                 "selecting the opening and showing its materials in the panel");
+        serviziComandi::oggettoTorna(serviziComandi::comeOggetto(item));
+        if (CTipoAperturaRec* apertura = serviziComandi::comeApertura(item)) {
+            serviziComandi::rifaiMuroDellApertura(apertura);
+            serviziComandi::mostraAperturaNelPannello(apertura, finestra());
+        }
     }
     if (m_clearSelection && myGraphicsScene)
         myGraphicsScene->clearSelection();
@@ -87,8 +67,8 @@ void AddCommand::undo()
     item->setEnabled(false);
     if (auto* elemento = dynamic_cast<CTipiElementi*>(item)) {
         elemento->setDeleted(true);
-        serviziComandi::avvisaSeNonDisponibile(item, "AddCommand::undo", kTipiCollegatiAggiunta);
-        rifaiMuroDellApertura(item);
+        serviziComandi::oggettoVa(serviziComandi::comeOggetto(item));
+        serviziComandi::rifaiMuroDellApertura(serviziComandi::comeApertura(item));
     }
     if (myGraphicsScene)
         myGraphicsScene->update();

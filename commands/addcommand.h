@@ -1,6 +1,8 @@
 // The undo entry of a new element: the caller has already put the element under its
 // floor, so pushing the command only confirms it. Undo hides, disables and marks the
-// element deleted; redo brings the same object back. The element is never owned here.
+// element deleted; redo brings the same object back. What depends on the element follows
+// it: an opening's wall is cut anew (and redo selects the opening), a frame's object
+// goes from its frame and comes back to it. The element is never owned here.
 #ifndef ADDCOMMAND_H
 #define ADDCOMMAND_H
 

@@ -5,7 +5,9 @@
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/selezioneaccantonata.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/recthandle.h"
@@ -36,11 +38,6 @@ void preparaCopia(CTipiElementi* copia, CTipiElementi* vecchio)
         copia->assicuraGrip();
     copia->addLabels();
 }
-
-// Library objects, openings and point clouds also update their frame, wall or 3D model
-// when they are deleted.
-const std::initializer_list<int> kTipiCollegatiCancellazione = {tipoItem(TYPE_OGGETTI), tipoItem(TYPE_OPENING),
-                                                                tipoItem(TYPE_CLOUD)};
 
 QString testoComando()
 {
@@ -191,8 +188,10 @@ void DeleteCommand::redo()
     // repaint of their own.
     if (myGraphicsScene)
         myGraphicsScene->update();
-    const SelezioneOrdinataAccantonata selezione(finestra());
+    MainWindow* win = finestra();
+    const SelezioneOrdinataAccantonata selezione(win);
     scambia(true);
+    bool nuvole = false;
     for (const ItemGuardato& guardia : std::as_const(list)) {
         QGraphicsItem* item = guardia.get();
         if (!item)
@@ -204,7 +203,14 @@ void DeleteCommand::redo()
         // Marking it deleted also removes its 3D entity.
         if (elemento)
             elemento->setDeleted(true);
-        serviziComandi::avvisaSeNonDisponibile(item, "DeleteCommand::redo", kTipiCollegatiCancellazione);
+        serviziComandi::oggettoVa(serviziComandi::comeOggetto(item));
+        if (CTipoAperturaRec* apertura = serviziComandi::comeApertura(item)) {
+            serviziComandi::rifaiMuroDellApertura(apertura);
+            // Placing the wall's openings again must not bring this one back into sight.
+            item->setVisible(false);
+            item->setEnabled(false);
+        }
+        nuvole = nuvole || eDiTipo(item, TYPE_CLOUD);
         if (eDiTipo(item, TYPE_WALL) && elemento)
             elemento->setObjectName(QString());
         if (elemento) {
@@ -212,7 +218,9 @@ void DeleteCommand::redo()
             elemento->setSelectableMovable();
         }
     }
-    if (MainWindow* win = finestra())
+    if (nuvole)
+        serviziComandi::ricostruisciModello3D(win);
+    if (win)
         win->setWindowModified(true);
 }
 
@@ -220,23 +228,35 @@ void DeleteCommand::undo()
 {
     if (myGraphicsScene)
         myGraphicsScene->update();
+    MainWindow* win = finestra();
     scambia(false);
+    bool nuvole = false;
     for (auto it = list.crbegin(); it != list.crend(); ++it) {
         QGraphicsItem* item = it->get();
         if (!item)
             continue;
         auto* elemento = dynamic_cast<CTipiElementi*>(item);
-        // A restored wall also refreshes its openings.
-        serviziComandi::avvisaSeNonDisponibile(item, "DeleteCommand::undo",
-                                               {tipoItem(TYPE_OGGETTI), tipoItem(TYPE_OPENING), tipoItem(TYPE_CLOUD),
-                                                tipoItem(TYPE_WALL)});
+        // A wall places its openings before it builds its 3D form with them.
+        if (auto* muro = eDiTipo(item, TYPE_WALL) ? dynamic_cast<CTipoMurRec*>(item) : nullptr) {
+            muro->setDeletedFlag(false);
+            muro->updateOpening();
+        }
         item->setVisible(true);
         item->setEnabled(true);
         if (elemento) {
             elemento->setDeleted(false);
             elemento->setSelectableMovable();
         }
+        serviziComandi::oggettoTorna(serviziComandi::comeOggetto(item));
+        if (CTipoAperturaRec* apertura = serviziComandi::comeApertura(item)) {
+            serviziComandi::rifaiMuroDellApertura(apertura);
+            apertura->updateHandles();
+            serviziComandi::mostraAperturaNelPannello(apertura, win);
+        }
+        nuvole = nuvole || eDiTipo(item, TYPE_CLOUD);
     }
-    if (MainWindow* win = finestra())
+    if (nuvole)
+        serviziComandi::ricostruisciModello3D(win);
+    if (win)
         win->setWindowModified(true);
 }

@@ -1,7 +1,9 @@
 // The undo entry of a deletion. Deleting never frees anything: redo marks the elements
 // deleted and hides them, undo brings them back. When the stack drops the command while
 // its elements are still deleted, they are handed to the main window's garbage set,
-// which the next save empties. Deleting single vertices (the grips of a polygon, a
+// which the next save empties. What depends on a deleted element follows it both ways: the
+// wall of an opening, the frame of an object, the whole 3D model for a point cloud; a wall
+// that comes back places its openings again. Deleting single vertices (the grips of a polygon, a
 // dimension or a triangle mesh) never edits the element: a copy without those vertices
 // takes its place, and undo and redo swap the two.
 #ifndef DELETECOMMAND_H

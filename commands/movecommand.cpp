@@ -190,10 +190,12 @@ void MoveCommand::esegui(Verso verso)
     for (CTipiElementi* elemento : rinnovi.elenco()) {
         elemento->aggiornaPos();
         elemento->updateHandles();
-        const bool apertura = elemento->type() == tipoItem(TYPE_OPENING);
+        // Redo lays an opening's labels out again in the font they already have.
+        auto* apertura = serviziComandi::comeApertura(elemento->graphicsItem());
         if (verso == Verso::Ripeti && apertura)
-            serviziComandi::avvisaNonDisponibile("MoveCommand::redo", "refreshing the labels of an opening");
-        elemento->updateLabels();
+            apertura->upodateAllLabels(apertura->getFont());
+        else
+            elemento->updateLabels();
         if (verso == Verso::Annulla)
             elemento->update3D();
         if (elemento->type() == tipoItem(TYPE_WALL)) {

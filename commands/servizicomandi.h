@@ -1,14 +1,15 @@
-// Small services the undo commands share: the window behind a scene, and the one way
-// of saying that a step needs an element class this version does not have yet.
+// Small services the undo commands share: the window behind a scene, and what follows
+// an element that comes or goes, for the elements that others depend on (the wall that
+// an opening cuts, the frame that holds an object, the 3D model that holds a cloud).
 #ifndef SERVIZICOMANDI_H
 #define SERVIZICOMANDI_H
 
 #include "core/globaliunit.h"
 
-#include <initializer_list>
-
 class QGraphicsItem;
 class QGraphicsScene;
+class CTipoAperturaRec;
+class CTipoObjRec;
 class MainWindow;
 
 namespace serviziComandi {
@@ -16,14 +17,29 @@ namespace serviziComandi {
 // The main window that owns `scena` (its parent object), or null.
 MainWindow* finestraDellaScena(const QGraphicsScene* scena);
 
-// When `item` is of one of `tipi` (item kinds), says once per step and kind that
-// `passo` cannot do its part for it, because that class is not available in this
-// version; true when the item is of such a kind.
-bool avvisaSeNonDisponibile(const QGraphicsItem* item, const char* passo, std::initializer_list<int> tipi);
+// The opening of `item`, null for any other item.
+CTipoAperturaRec* comeApertura(QGraphicsItem* item);
+// The object of `item`, null for any other item.
+CTipoObjRec* comeOggetto(QGraphicsItem* item);
 
-// Says once per step and subject that `passo` cannot do `cosa` (a plain phrase) because
-// what it needs is not available in this version.
-void avvisaNonDisponibile(const char* passo, const char* cosa);
+// An opening came or went: its wall places its openings again, is cut anew in plan and
+// in 3D, and the slab outlines that follow the wall are drawn again.
+void rifaiMuroDellApertura(CTipoAperturaRec* apertura);
+
+// An object came back: when it is a frame's, the frame holds it again and the wall that
+// carries the frame in 3D is built again with it.
+void oggettoTorna(CTipoObjRec* oggetto);
+// An object went: its frame lets it go (unless it holds another by now) and its entity
+// leaves the 3D view, so that no rebuild of the wall shows it again.
+void oggettoVa(CTipoObjRec* oggetto);
+
+// The opening came back under the user's eyes: it is selected and the opening page's
+// material boxes show its materials, without those boxes changing anything.
+void mostraAperturaNelPannello(CTipoAperturaRec* apertura, MainWindow* win);
+
+// The 3D model built again from the plan: a point cloud's groups live apart from the
+// element in the 3D view, and only a whole rebuild leaves no group of a deleted cloud.
+void ricostruisciModello3D(MainWindow* win);
 
 }
 

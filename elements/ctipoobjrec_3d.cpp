@@ -27,6 +27,11 @@ Ogre::Entity* CTipoObjRec::add3D()
 {
     if (!m_ogreApp)
         return nullptr;
+    // A frame's object hangs on its wall in 3D: the wall builds it, in its place.
+    if (CTipoMurRec* muro = muroDelTelaio(this)) {
+        muro->update3D();
+        return get3DOgreModel();
+    }
     m_ogreApp->azzeraQuotaOggetto();
     m_ogreApp->createItem3D(this);
     return get3DOgreModel();
