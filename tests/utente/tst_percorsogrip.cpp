@@ -5,6 +5,7 @@
 #include "app/formmainwindow.h"
 #include "core/ctipolucrec.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -14,6 +15,7 @@
 #include "tests/utente/guidautente.h"
 #include "tests/utente/stanzautente.h"
 
+#include <QLineEdit>
 #include <QPolygonF>
 #include <QTest>
 #include <QToolButton>
@@ -331,6 +333,58 @@ private Q_SLOTS:
         QCOMPARE(voceEAnnulla(voci), QStringLiteral("Modifica riquadro testo"));
         QCOMPARE(testo->mapRectToScene(testo->rectDraw()), prima);
         QCOMPARE(testo->textWidth(), larghezzaPrima);
+    }
+
+    // A mesh on a 45 degree slope rising from its first side: each corner stands as
+    // high as it lies far from that side. Its grips show that height in the z field, and
+    // Alt takes a triangle mesh's vertex away, never a grid's.
+    void meshGrips_data()
+    {
+        QTest::addColumn<bool>("triangoli");
+        QTest::newRow("grid") << false;
+        QTest::newRow("triangles") << true;
+    }
+    void meshGrips()
+    {
+        QFETCH(bool, triangoli);
+        QVERIFY(svuota());
+        premi("toolButton_Disegna");
+        premi("toolButton_Mesh");
+        smaltisci(kAttesaMano);
+        QVERIFY(premi(triangoli ? "toolButton_Trimesh" : "toolButton_GridMesh"));
+        QVERIFY(digita("lineEdit_meshpendenza", QStringLiteral("45")));
+        const QPolygonF angoli{{-600, -400}, {-300, -400}, {-300, -100}, {-600, -100}};
+        for (QPointF p : angoli) {
+            muovi(p);
+            clicca(p);
+        }
+        tasto(Qt::Key_Escape);
+        const QList<CTipoMeshRec*> meshes = vivi<CTipoMeshRec>(TYPE_MESH);
+        QCOMPARE(meshes.size(), 1);
+        premi("toolButton_Freccia");
+        if (!finestra().ui->toolButton_Mesh->isChecked())
+            premi("toolButton_Mesh");
+        clicca(kVuoto);
+        trascina(angoli.boundingRect().topLeft() - QPointF(50, 50), angoli.boundingRect().bottomRight() + QPointF(50, 50));
+        QVERIFY(meshes.first()->isSelected());
+
+        clicca(angoli.at(2));
+        const QString quota = finestra().findChild<QLineEdit*>(QStringLiteral("zassolute"))->text();
+        QCOMPARE(quota, finestra().FormatCoordinate().formatReal(angoli.at(2).y() - angoli.at(0).y()));
+
+        const int vertici = int(meshes.first()->vertici.size());
+        const int voci = pila()->count();
+        clicca(angoli.at(2), Qt::AltModifier);
+        auto numeroVertici = [this] {
+            const QList<CTipoMeshRec*> lista = vivi<CTipoMeshRec>(TYPE_MESH);
+            return lista.size() == 1 ? int(lista.first()->vertici.size()) : -1;
+        };
+        if (triangoli)
+            QVERIFY2(numeroVertici() < vertici && numeroVertici() > 0, qPrintable(QString::number(numeroVertici())));
+        else
+            QCOMPARE(numeroVertici(), vertici);
+        QCOMPARE(voceEAnnulla(voci), triangoli ? QStringLiteral("Cancella") : QString());
+        QCOMPARE(numeroVertici(), vertici);
     }
 };
 
