@@ -303,13 +303,12 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
                     ++elementiSelezionati;
             }
         }
-        // Several elements selected: all grips of this one go with the drag.
-        if (elementiSelezionati > 1) {
-            const auto figli = padre->childItems();
-            for (QGraphicsItem* figlio : figli) {
-                if (figlio->type() == tipoItem(TYPE_HANDLE))
-                    figlio->setSelected(true);
-            }
+        // Several elements selected: all grips of this one go with the drag. The element
+        // alone: only the pressed grip does, even where a selection window marked them all.
+        const auto figli = padre->childItems();
+        for (QGraphicsItem* figlio : figli) {
+            if (figlio->type() == tipoItem(TYPE_HANDLE) && figlio != this)
+                figlio->setSelected(elementiSelezionati > 1);
         }
         padre->setSelected(false);
     }

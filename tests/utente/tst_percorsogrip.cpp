@@ -138,9 +138,11 @@ class TestPercorsoGrip : public tavemtest::ProvaUtente
         const QList<CTipoSolSpezRec*> lista = vivi<CTipoSolSpezRec>(TYPE_POLYGON);
         if (lista.size() != 1)
             return nullptr;
+        // Taken with a selection window, as a user takes a slab among other things.
         premi("toolButton_Freccia");
         clicca(kVuoto);
-        clicca((vertici.at(0) + vertici.at(1)) / 2);
+        const QRectF area = vertici.boundingRect().adjusted(-50, -50, 50, 50);
+        trascina(area.topLeft(), area.bottomRight());
         return lista.first()->isSelected() ? lista.first() : nullptr;
     }
 
@@ -234,34 +236,42 @@ private Q_SLOTS:
     {
         CTipoAperturaRec* porta = muroConPortaSelezionata();
         QVERIFY(porta);
+        const Porta prima = statoPorta();
         const QPointF da = gripDi(porta, 1)->scenePos();
         // The palette taking walls, the press goes to the wall below, which carries its
         // door along as it is.
         QVERIFY(premi("toolButton_Muri"));
         QVERIFY(!finestra().ui->toolButton_Aperture->isChecked());
         trascinaTenendo(da, da + QPointF(50, 0));
-        QCOMPARE(statoPorta().larghezza, 100.0);
-        QVERIFY(pila()->text(pila()->count() - 1) != QStringLiteral("Modifica larghezza apertura"));
+        const Porta dopo = statoPorta();
+        QVERIFY2(qAbs(dopo.larghezza - prima.larghezza) < tolleranza()
+                     && vicini(dopo.asse.p1(), prima.asse.p1() + QPointF(50, 0)),
+                 qPrintable(testo(dopo)));
     }
 
     void polygonGrips_data()
     {
         QTest::addColumn<QPolygonF>("vertici");
+        QTest::addColumn<int>("vertice");
         QTest::addColumn<bool>("alt");
         QTest::addColumn<QPolygonF>("atteso");
         QTest::addColumn<QString>("voce");
         const QPolygonF quadrato{{-600, -400}, {-300, -400}, {-300, -100}, {-600, -100}};
         const QPolygonF triangolo{{-600, -400}, {-300, -400}, {-300, -100}};
         QTest::newRow("a dragged vertex moves alone")
-            << quadrato << false << QPolygonF{{-600, -400}, {-300, -400}, {-200, -50}, {-600, -100}}
+            << quadrato << 2 << false << QPolygonF{{-600, -400}, {-300, -400}, {-200, -50}, {-600, -100}}
+            << QStringLiteral("Muovi elementi");
+        QTest::newRow("the first vertex too")
+            << quadrato << 0 << false << QPolygonF{{-500, -350}, {-300, -400}, {-300, -100}, {-600, -100}}
             << QStringLiteral("Muovi elementi");
         QTest::newRow("Alt deletes the vertex")
-            << quadrato << true << QPolygonF{{-600, -400}, {-300, -400}, {-600, -100}} << QStringLiteral("Cancella");
-        QTest::newRow("a triangle keeps its three") << triangolo << true << triangolo << QString();
+            << quadrato << 2 << true << QPolygonF{{-600, -400}, {-300, -400}, {-600, -100}} << QStringLiteral("Cancella");
+        QTest::newRow("a triangle keeps its three") << triangolo << 2 << true << triangolo << QString();
     }
     void polygonGrips()
     {
         QFETCH(QPolygonF, vertici);
+        QFETCH(int, vertice);
         QFETCH(bool, alt);
         QFETCH(QPolygonF, atteso);
         QFETCH(QString, voce);
@@ -269,9 +279,9 @@ private Q_SLOTS:
         const QPolygonF prima = vivi<CTipoSolSpezRec>(TYPE_POLYGON).first()->getScenePolygon();
         const int voci = pila()->count();
         if (alt)
-            clicca(prima.at(2), Qt::AltModifier);
+            clicca(prima.at(vertice), Qt::AltModifier);
         else
-            trascinaTenendo(prima.at(2), prima.at(2) + QPointF(100, 50));
+            trascinaTenendo(prima.at(vertice), prima.at(vertice) + QPointF(100, 50));
         auto contorno = [this] {
             const QList<CTipoSolSpezRec*> lista = vivi<CTipoSolSpezRec>(TYPE_POLYGON);
             return lista.size() == 1 ? lista.first()->getScenePolygon() : QPolygonF();
