@@ -17,15 +17,14 @@
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
-#include "scene/applicaoggetto.h"
 #include "scene/comandoapplicainfisso.h"
+#include "scene/ricostruzioneapertura.h"
 #include "scene/scene.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QTransform>
 #include <QUndoStack>
 
 #include <functional>
@@ -107,40 +106,6 @@ qreal conScostamentoIniziale(const CTipoAperturaRec* apertura, const CTipoMurRec
     return !aperture.isEmpty() && aperture.first() == apertura ? d + muro->offsetApertura1() : d;
 }
 
-// The parametric frame of `vecchia` rebuilt on `nuova`, at the new width and the old
-// frame's place across the wall.
-void riportaInfissoParametrico(CTipoInfissoRec* vecchio, CTipoAperturaRec* nuova, CTipoMurRec* muro,
-                               MainWindow* win)
-{
-    auto* telaio = new CTipoInfissoRec(vecchio, win, nuova);
-    telaio->setRect(vecchio->rect());
-    nuova->setInfisso(telaio);
-    creaInfisso(nuova, true);
-    CTipoObjRec* oggettoVecchio = vecchio->idOggetto();
-    if (CTipoObjRec* oggetto = telaio->idOggetto()) {
-        if (oggettoVecchio)
-            oggetto->setPosNoSignal(QPointF(oggetto->pos().x(), oggettoVecchio->pos().y()));
-        oggetto->setBoundingRect(oggetto->calculateBoundingBox());
-    }
-    muro->update3D();
-    if (oggettoVecchio)
-        oggettoVecchio->removeFrom3D();
-}
-
-// The library object applied to `vecchia` fitted again to `nuova`.
-void riportaInfissoApplicato(CTipoAperturaRec* vecchia, CTipoAperturaRec* nuova, CTipoMurRec* muro,
-                             MainWindow* win)
-{
-    if (!nuova->infisso()) {
-        auto* telaio = new CTipoInfissoRec(nuova, win);
-        telaio->SetTipo(kApplicaInfisso);
-        telaio->setTransform(QTransform().rotate(-muro->line().angle()));
-        nuova->setInfisso(telaio);
-    }
-    ApplicaOggetto::AggiornaApplicaInfisso(vecchia, nuova);
-    muro->update3D();
-}
-
 } // namespace
 
 void MainWindow::updateOpeningLarg(qreal value)
@@ -149,39 +114,11 @@ void MainWindow::updateOpeningLarg(qreal value)
     const bool inverti = value < kLarghezzaInversione;
     for (CTipiElementi*& elemento : selezione) {
         CTipoAperturaRec* vecchia = comeApertura(elemento);
-        CTipoMurRec* muro = vecchia ? vecchia->parentWall() : nullptr;
-        if (!muro)
+        if (!vecchia)
             continue;
         const qreal larghezza = inverti ? vecchia->larghezza() : value;
-        const qreal d = vecchia->dist_abs_extr_1();
-        if (!muro->validateOpening(d, larghezza, vecchia, false))
-            continue;
-        undoStack->push(new DeleteCommand(vecchia));
-        vecchia->updateHandles();
-
-        // The frame is carried over below, fitted to the new opening: the wall must not
-        // copy it as it is.
-        CTipoInfissoRec* telaio = vecchia->infisso();
-        vecchia->setInfisso(nullptr);
-        CTipoAperturaRec* nuova = muro->addOpeningNew(d, larghezza, vecchia);
-        vecchia->setInfisso(telaio);
-        if (!nuova)
-            continue;
-        // The swap goes to the new opening alone: the old one comes back as it was on undo.
-        if (inverti)
-            nuova->setBiPF(!vecchia->getBiPF());
-        nuova->setSelectableMovable();
-        nuova->setSelected(true);
-        elemento = nuova;
-        nuova->addHandles();
-        undoStack->push(new AddCommand(nuova, m_scene, muro, false));
-
-        if (telaio && telaio->tipo() == kParametrico)
-            riportaInfissoParametrico(telaio, nuova, muro, this);
-        else if (telaio && telaio->tipo() == kApplicaInfisso)
-            riportaInfissoApplicato(vecchia, nuova, muro, this);
-        muro->updateOpening();
-        nuova->setSelected(true);
+        if (CTipoAperturaRec* nuova = ricostruisciApertura(vecchia, vecchia->dist_abs_extr_1(), larghezza, inverti, undoStack))
+            elemento = nuova;
     }
 }
 

@@ -115,6 +115,8 @@ public:
     // A grid becomes a triangle mesh; an irregular grid says so and stays as it was.
     bool convertiMeshinTriMesh();
     void deleteTriMeshVertex();
+    // True when `quanti` vertices can go and leave a surface (four vertices at least).
+    bool puoPerdereVertici(int quanti) const;
     // Rebuilds regioneClip, the cells as one region.
     void creaRegioneClip();
     // Re-bases the item on its first point; nothing moves in the scene.

@@ -33,6 +33,8 @@ constexpr qreal kVerticeUgualeMesh = kTolleranzaZero;
 // Side of the cells of the vertex index: far above the tolerance, so a point and its
 // tolerance box touch one cell almost always.
 constexpr qreal kCellaIndice = 1e-6;
+// A triangle mesh keeps at least this many vertices when vertices are deleted.
+constexpr int kMinVerticiTriMesh = 4;
 
 bool sinistraMesh(QPointF a, QPointF b, QPointF c)
 {
@@ -303,9 +305,14 @@ void CTipoMeshRec::rimuoviVertice(int v)
     }
 }
 
+bool CTipoMeshRec::puoPerdereVertici(int quanti) const
+{
+    return vertici.size() - quanti >= kMinVerticiTriMesh;
+}
+
 void CTipoMeshRec::deleteTriMeshVertex()
 {
-    if (vertici.size() - vertexList.size() < 4)
+    if (!puoPerdereVertici(int(vertexList.size())))
         return;
     invalidaIndice();
     for (int i = 0; i < vertexList.size(); ++i) {

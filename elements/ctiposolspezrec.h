@@ -156,6 +156,8 @@ public:
     void updateCustomItem(int indice, QPointF punto) override;
     // Removes the vertices listed in vertexList, unless fewer than three would remain.
     void deletePoligonVertex();
+    // True when `quanti` vertices can go and leave a polygon (three vertices at least).
+    bool puoPerdereVertici(int quanti) const;
     // The contour list after vertex `vertice` went: later contours start one earlier, an
     // emptied contour goes, and one contour left makes the polygon simple again.
     void togliDaiContorni(int vertice);

@@ -197,6 +197,11 @@ void CTipoSolSpezRec::togliDaiContorni(int vertice)
     }
 }
 
+bool CTipoSolSpezRec::puoPerdereVertici(int quanti) const
+{
+    return polygon().size() - quanti > kMinVerticiDopoCancellazione;
+}
+
 void CTipoSolSpezRec::deletePoligonVertex()
 {
     QPolygonF punti = polygon();
@@ -207,7 +212,7 @@ void CTipoSolSpezRec::deletePoligonVertex()
         if (b >= 0 && b < punti.size() && !validi.contains(b))
             validi.append(b);
     }
-    if (punti.size() - validi.size() <= kMinVerticiDopoCancellazione) {
+    if (!puoPerdereVertici(int(validi.size()))) {
         qCInfo(logElementi) << "CTipoSolSpezRec::deletePoligonVertex: a polygon keeps at least three vertices";
         return;
     }

@@ -23,6 +23,7 @@
 #include <QDebug>
 #include <QFocusEvent>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -34,6 +35,8 @@
 #include <QTransform>
 
 #include <OgreVector.h>
+
+#include <algorithm>
 
 namespace {
 // The text's outline is drawn one unit outside its text.
@@ -510,9 +513,13 @@ void CTipoTxtRec::handlePositionChange(QPointF snapStart, QPointF nuovaPos, Rect
     if (grip->index() > kUltimoGripRettangolo) {
         setSelected(false);
     } else if (grip->index() == kGripBassoDestra) {
+        // The frame never closes up: a text keeps room for one character each way.
+        const QFontMetricsF misure(font());
         const QRectF orientato = utility::orientedRectF(m_rectDraw.topLeft(), p);
-        setTextWidth(orientato.width());
-        setRectDraw(QRectF(0, 0, orientato.width(), orientato.height()));
+        const qreal larghezza = std::max(orientato.width(), misure.averageCharWidth());
+        const qreal altezza = std::max(orientato.height(), misure.height());
+        setTextWidth(larghezza);
+        setRectDraw(QRectF(0, 0, larghezza, altezza));
     }
     grip->setFlag(ItemSendsGeometryChanges, notifica);
 }

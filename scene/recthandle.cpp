@@ -1,4 +1,5 @@
 #include "scene/recthandle.h"
+#include "commands/riquadrotesto.h"
 #include "core/categorielog.h"
 #include "core/senzanotifiche.h"
 
@@ -7,12 +8,15 @@
 #include "core/globaliunit.h"
 #include "core/registroitem.h"
 #include "core/utilitytavem.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 
+#include <OgreEntity.h>
 #include <QDebug>
 #include <QFont>
 #include <QFontMetricsF>
@@ -23,6 +27,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 
 #include <cmath>
 #include <utility>
@@ -271,6 +277,10 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
         event->ignore();
         return;
     }
+    if (padreDiTipo(TYPE_OPENING) && !aperturePermesse()) {
+        event->ignore();
+        return;
+    }
     m_canMove = true;
     m_invertiAperture = false;
     m_ortogonaleSalvato = false;
@@ -294,13 +304,12 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
                     ++elementiSelezionati;
             }
         }
-        // Several elements selected: all grips of this one go with the drag.
-        if (elementiSelezionati > 1) {
-            const auto figli = padre->childItems();
-            for (QGraphicsItem* figlio : figli) {
-                if (figlio->type() == tipoItem(TYPE_HANDLE))
-                    figlio->setSelected(true);
-            }
+        // Several elements selected: all grips of this one go with the drag. The element
+        // alone: only the pressed grip does, even where a selection window marked them all.
+        const auto figli = padre->childItems();
+        for (QGraphicsItem* figlio : figli) {
+            if (figlio->type() == tipoItem(TYPE_HANDLE) && figlio != this)
+                figlio->setSelected(elementiSelezionati > 1);
         }
         padre->setSelected(false);
     }
@@ -330,7 +339,8 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
         }
     }
     premiPerTipo(event);
-    if (!padreDiTipo(TYPE_IMMAGINI))
+    // A vertex taken away by the press leaves nothing to drag.
+    if (m_canMove && !padreDiTipo(TYPE_IMMAGINI))
         QGraphicsRectItem::mousePressEvent(event);
 }
 
@@ -363,16 +373,23 @@ void RectHandle::premiPerTipo(QGraphicsSceneMouseEvent* event)
         }
         setSelected(true);
     } else if (tipo == tipoItem(TYPE_POLYGON) || tipo == tipoItem(TYPE_MESH)) {
-        if (event->modifiers() & Qt::AltModifier)
-            gripNonDisponibile("deleting a vertex with Alt");
-        else if (tipo == tipoItem(TYPE_POLYGON) && indexParent > 0)
-            gripNonDisponibile("the press on a polygon grip");
+        premiVertice(event);
     } else if (tipo == tipoItem(TYPE_TEXT)) {
-        gripNonDisponibile("the press on a text grip");
+        // The frame the text flows in shows while its grips reshape it; the release
+        // records the change itself.
+        if (auto* testo = dynamic_cast<CTipoTxtRec*>(padre)) {
+            testo->setDrawingRect(true);
+            m_larghezzaTestoPrima = testo->textWidth();
+            m_riquadroTestoPrima = testo->rectDraw();
+            if (Scene* s = scena())
+                s->pressioneSenzaSpostamento();
+        }
     } else if (tipo == tipoItem(TYPE_IMMAGINI)) {
-        gripNonDisponibile("the press on an image grip");
+        // An image's corners do not reshape it: the press is the image's own.
+        if (scene())
+            scene()->sendEvent(padre, event);
     } else if (tipo == tipoItem(TYPE_OPENING)) {
-        gripNonDisponibile("the press on an opening grip");
+        premiApertura();
     }
 }
 
@@ -420,8 +437,8 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         if (indexParent == 0 && elementoPadre) {
             elementoPadre->aggiornaPos();
             elementoPadre->updateHandles();
-            if (padreDiTipo(TYPE_OPENING))
-                gripNonDisponibile("refreshing the labels of an opening");
+            if (auto* apertura = padreDiTipo(TYPE_OPENING) ? dynamic_cast<CTipoAperturaRec*>(padre) : nullptr)
+                apertura->upodateAllLabels(apertura->getFont());
             else
                 elementoPadre->updateLabels();
         }
@@ -463,7 +480,8 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         elementoPadre->setIsTracing(false);
     if (padreDiTipo(TYPE_IMMAGINI)) {
         m_canMove = false;
-        gripNonDisponibile("the release of an image grip");
+        if (scene())
+            scene()->sendEvent(padre, event);
         return;
     }
     if (!padreDiTipo(TYPE_DIMENSION)) {
@@ -575,13 +593,20 @@ void RectHandle::rilasciaPerTipo(QGraphicsSceneMouseEvent* event)
             elemento->selectedIfHandles();
     } else if (padreDiTipo(TYPE_STAIRS)) {
         riposiziona(true);
-        if (win && win->mainOgre3D())
-            gripNonDisponibile("showing a stair as selected in 3D");
+        mostraSelezionato3D();
         if (elemento)
             elemento->selectedIfHandles();
     } else if (padreDiTipo(TYPE_TEXT)) {
         riposiziona(false);
-        gripNonDisponibile("ending the frame and the alignment of a text");
+        if (auto* testo = dynamic_cast<CTipoTxtRec*>(parentItem())) {
+            testo->setDrawingRect(false);
+            // The paragraphs flow again in the width the drag gave the text.
+            Scene::allineaTesto(testo, testo->textCursor().blockFormat().alignment());
+            const ComandoRiquadroTesto::Riquadro prima{m_larghezzaTestoPrima, m_riquadroTestoPrima};
+            const ComandoRiquadroTesto::Riquadro dopo = ComandoRiquadroTesto::di(*testo);
+            if (win && win->undoStack && (prima.larghezza != dopo.larghezza || prima.rettangolo != dopo.rettangolo))
+                win->undoStack->push(new ComandoRiquadroTesto(testo, prima, dopo));
+        }
         if (elemento)
             elemento->selectedIfHandles();
     } else if (padreDiTipo(TYPE_DIMENSION)) {
@@ -591,8 +616,10 @@ void RectHandle::rilasciaPerTipo(QGraphicsSceneMouseEvent* event)
             rilascioQuota(event);
         return;
     } else if (padreDiTipo(TYPE_OPENING)) {
+        QGraphicsRectItem::mouseReleaseEvent(event);
         if (!disegno)
-            gripNonDisponibile("rebuilding an opening after a drag");
+            rilascioApertura();
+        return;
     } else if (padreDiTipo(TYPE_WALL)) {
         const bool fermo = event->buttonDownScenePos(Qt::LeftButton) == event->scenePos();
         if (disegno || fermo) {
@@ -606,7 +633,8 @@ void RectHandle::rilasciaPerTipo(QGraphicsSceneMouseEvent* event)
         if (elemento)
             elemento->selectedIfHandles();
     } else if (padreDiTipo(TYPE_MESH)) {
-        gripNonDisponibile("the selection outline of a mesh");
+        // Its outline came back with the meshes the drag reshaped, above.
+        mostraSelezionato3D();
         if (elemento)
             elemento->selectedIfHandles();
     } else {
@@ -614,6 +642,14 @@ void RectHandle::rilasciaPerTipo(QGraphicsSceneMouseEvent* event)
         return;
     }
     QGraphicsRectItem::mouseReleaseEvent(event);
+}
+
+void RectHandle::mostraSelezionato3D()
+{
+    MainWindow* win = myDocument();
+    auto* elemento = dynamic_cast<CTipiElementi*>(parentItem());
+    if (m_ogreApp && win && win->mainOgre3D() && elemento && elemento->get3DOgreModel())
+        m_ogreApp->setSelectionEntity3D(elemento->get3DOgreModel(), true);
 }
 
 void RectHandle::chiusuraComune(QGraphicsSceneMouseEvent* event)
@@ -695,7 +731,11 @@ void RectHandle::posizioneCambiata()
     if (!padre)
         return;
     if (type() == tipoItem(TYPE_LIGHT)) {
-        gripNonDisponibile("snapping the position of a light");
+        // The light stays where the hand puts it; the cursor tells what it would snap to.
+        if (Scene* s = scena(); s && m_canMove) {
+            TipoSelezione trovato = kNulla;
+            s->aggiustaPunto(puntoInizio, scenePos(), trovato, this);
+        }
         return;
     }
     const QPointF nuovo = padre->mapToScene(pos());
@@ -812,9 +852,7 @@ QPointF RectHandle::getParentPoint()
     }
     if (padreDiTipo(TYPE_WALL))
         return indexParent >= 0 && indexParent < kGripMuro ? handlePos(indexParent ^ 1) : QPointF();
-    if (padreDiTipo(TYPE_POLYGON) || padreDiTipo(TYPE_OPENING))
-        gripNonDisponibile("the reference point of a polygon or opening grip");
-    return QPointF();
+    return puntoRiferimentoVertice();
 }
 
 qreal RectHandle::getZParent()
@@ -825,9 +863,7 @@ qreal RectHandle::getZParent()
             return 0;
         return indexParent == 0 ? segmento->z1() : segmento->z2();
     }
-    if (padreDiTipo(TYPE_POLYGON) || padreDiTipo(TYPE_MESH))
-        gripNonDisponibile("the elevation at a polygon or mesh grip");
-    return 0;
+    return quotaVertice();
 }
 
 void RectHandle::setZParent(qreal z)
@@ -839,12 +875,14 @@ void RectHandle::setZParent(qreal z)
         else if (segmento && indexParent == 1)
             segmento->setZ2(z);
     } else if (padreDiTipo(TYPE_POLYGON) || padreDiTipo(TYPE_MESH)) {
-        gripNonDisponibile("setting the elevation at a polygon or mesh grip");
+        impostaQuotaVertice(z);
     } else if (padreDiTipo(TYPE_PUNTO)) {
         if (auto* punto = dynamic_cast<CTipiElementi*>(parentItem()))
             punto->setQuotaELemento(z);
     } else if ((padreDiTipo(TYPE_RECT) || padreDiTipo(TYPE_CIRCLE)) && myDocument() && myDocument()->mainOgre3D()) {
-        gripNonDisponibile("rebuilding a 3D solid after its elevation changed");
+        // Nothing is stored at a rectangle's or a circle's grip: a solid is drawn again.
+        if (auto* elemento = dynamic_cast<CTipiElementi*>(parentItem()); elemento && elemento->tipo3D() != dueDim)
+            elemento->update3D();
     }
 }
 

@@ -104,6 +104,8 @@ private:
     void rilascioPoligono();
     void rilascioQuota(QGraphicsSceneMouseEvent* event);
     void chiusuraComune(QGraphicsSceneMouseEvent* event);
+    // The parent's 3D body shown as selected, where the 3D view is open.
+    void mostraSelezionato3D();
     void aggiornaElementiSelezionati();
     // Segment and wall grips (recthandle_linee.cpp): the fixed and the dragged end at press,
     // the wall's sides kept across the drag, and the wall rebuilt as an undoable
@@ -114,6 +116,16 @@ private:
     void rilascioMuro();
     // Frees the wall copy of the press when the release does not use it.
     void scartaCopiaMuro();
+    // Opening grips (recthandle_aperture.cpp): they answer while the palette takes
+    // openings; the press flips or notes the opening's place, the release rebuilds it.
+    bool aperturePermesse() const;
+    // Polygon and mesh vertices (recthandle_vertici.cpp).
+    void premiVertice(QGraphicsSceneMouseEvent* event);
+    QPointF puntoRiferimentoVertice() const;
+    qreal quotaVertice() const;
+    void impostaQuotaVertice(qreal z);
+    void premiApertura();
+    void rilascioApertura();
 
     int indexParent = 0;
     bool mhover = false;
@@ -130,6 +142,11 @@ private:
     // The press saved the orthogonal-snap switch into m_oldorth.
     bool m_ortogonaleSalvato = false;
     bool m_invertiAperture = false;
+    // An opening's distance from its wall's end 1 at the press.
+    qreal m_dist_opening = 0;
+    // A text's width and frame at the press.
+    qreal m_larghezzaTestoPrima = -1;
+    QRectF m_riquadroTestoPrima;
     // The wall as it was at press, hidden and deleted: it becomes the live wall after the
     // drag, while the dragged one goes into the undo history.
     CTipoMurRec* m_murCopy = nullptr;

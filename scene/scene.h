@@ -434,6 +434,8 @@ public:
     bool UpdateFontBackground(bool sfondo);
     bool UpdateTextRotation(qreal gradi);
     bool UpdateTextAlignement(Qt::Alignment allineamento);
+    // Every paragraph of `testo` aligned within the width the text has now.
+    static void allineaTesto(QGraphicsTextItem* testo, Qt::Alignment allineamento);
     // The labels of the openings of every wall that holds a selected opening.
     void UpdateFontOpeningsText(QFont font);
     // Segment ends (scene_proprietasegmento.cpp): `indice` 0 the start, any other the end.

@@ -158,6 +158,19 @@ bool Scene::UpdateTextRotation(qreal gradi)
     return cambiato;
 }
 
+void Scene::allineaTesto(QGraphicsTextItem* testo, Qt::Alignment allineamento)
+{
+    QTextBlockFormat formato;
+    formato.setAlignment(allineamento);
+    const qreal larghezza = testo->boundingRect().width();
+    QTextCursor cursore = testo->textCursor();
+    cursore.select(QTextCursor::Document);
+    cursore.mergeBlockFormat(formato);
+    cursore.clearSelection();
+    testo->setTextCursor(cursore);
+    testo->setTextWidth(larghezza);
+}
+
 bool Scene::UpdateTextAlignement(Qt::Alignment allineamento)
 {
     QTextBlockFormat formato;
@@ -165,18 +178,10 @@ bool Scene::UpdateTextAlignement(Qt::Alignment allineamento)
     bool cambiato = false;
     const auto selezione = selectedItems();
     for (QGraphicsItem* item : selezione) {
-        QGraphicsTextItem* testo = testoDellaScena(item);
-        if (!testo)
-            continue;
-        // The paragraphs are aligned within the width the text has now.
-        const qreal larghezza = testo->boundingRect().width();
-        QTextCursor cursore = testo->textCursor();
-        cursore.select(QTextCursor::Document);
-        cursore.mergeBlockFormat(formato);
-        cursore.clearSelection();
-        testo->setTextCursor(cursore);
-        testo->setTextWidth(larghezza);
-        cambiato = true;
+        if (QGraphicsTextItem* testo = testoDellaScena(item)) {
+            allineaTesto(testo, allineamento);
+            cambiato = true;
+        }
     }
     if (cambiato) {
         cambioproprieta::segnaModificato(m_mainWin);

@@ -176,6 +176,8 @@ void Scene::completaMesh()
     auto* mesh = new CTipoMeshRec(punti, win->m_defaultMesh, piano);
     senzaNotifiche(mesh, [&] {
         mesh->setMyDocument(win);
+        // Like every element drawn, the new mesh can be picked and dragged at once.
+        mesh->setSelectableMovable();
         mesh->setPos(piano->mapFromScene(polyToDraw->mapToScene(QPointF(0, 0))));
         mesh->aggiornaPos();
         mesh->addHandles();
