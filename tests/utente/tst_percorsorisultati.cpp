@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cmath>
+
 namespace tst_percorsorisultati {
 namespace {
 
@@ -147,6 +149,69 @@ private Q_SLOTS:
         QVERIFY2(QLineF(trovato, atteso).length() < kTolleranza,
                  qPrintable(QStringLiteral("hinge at %1, its mirror image at %2, before %3")
                                 .arg(testo(trovato), testo(atteso), testo(prima))));
+        clicca(kVuoto);
+    }
+
+    // A wall with a window near its end 2, shortened to 250 cm through the panel's length
+    // field (end 2 moving) or by dragging its end 2 grip inwards past the window: the window
+    // does not stay hanging past the new end; one undo gives back the wall and the window.
+    void aShortenedWallKeepsNoOpeningPastItsEnd_data()
+    {
+        QTest::addColumn<bool>("colCampo");
+        QTest::addColumn<qreal>("y");
+        QTest::newRow("length field") << true << qreal(-200);
+        QTest::newRow("end grip") << false << qreal(-400);
+    }
+
+    void aShortenedWallKeepsNoOpeningPastItsEnd()
+    {
+        QFETCH(bool, colCampo);
+        QFETCH(qreal, y);
+        const QPointF inizio(100, y), fine(500, y);
+        const QList<CTipoMurRec*> muriPrima = tavemtest::viviDel<CTipoMurRec>(piano());
+        premi("toolButton_Disegna");
+        premi("toolButton_Muri");
+        trascina(inizio, fine);
+        tasto(Qt::Key_Escape);
+        premi("toolButton_Aperture");
+        trascina(QPointF(380, y), QPointF(460, y));
+        tasto(Qt::Key_Escape);
+        QVERIFY(premi("toolButton_Freccia"));
+        const auto nuovi = [&] {
+            QList<CTipoMurRec*> muri = tavemtest::viviDel<CTipoMurRec>(piano());
+            for (CTipoMurRec* m : muriPrima)
+                muri.removeAll(m);
+            return muri;
+        };
+        QCOMPARE(nuovi().size(), 1);
+        QCOMPARE(nuovi().first()->getListOpening().size(), 1);
+
+        clicca(kVuoto);
+        CTipoMurRec* muro = nuovi().first();
+        clicca(muro->getAxeScene().pointAt(0.25));
+        QVERIFY(muro->isSelected());
+        if (colCampo) {
+            QVERIFY(tavemtest::scegliVoce(*this, "comboBox_estremodamodificare", 1));
+            QVERIFY(digita("lineEdit_lunghezzamuro", QStringLiteral("250")));
+        } else {
+            trascinaTenendo(muro->getP2Scene(), muro->getP2Scene() - QPointF(150, 0));
+        }
+
+        QCOMPARE(nuovi().size(), 1);
+        CTipoMurRec* corto = nuovi().first();
+        QVERIFY2(std::abs(corto->getAxeScene().length() - 250) < kTolleranza,
+                 qPrintable(QString::number(corto->getAxeScene().length())));
+        for (const CTipoAperturaRec* a : corto->getListOpening())
+            QVERIFY2(a->dist_abs_extr_1() + a->larghezza() <= corto->getAxeScene().length() + kTolleranza,
+                     qPrintable(QStringLiteral("an opening reaches %1 on a wall %2 long")
+                                    .arg(a->dist_abs_extr_1() + a->larghezza())
+                                    .arg(corto->getAxeScene().length())));
+
+        QVERIFY(scegliDalMenu("menuModifica", "actionAnnulla"));
+        QCOMPARE(nuovi().size(), 1);
+        QVERIFY2(std::abs(nuovi().first()->getAxeScene().length() - 400) < kTolleranza,
+                 qPrintable(QString::number(nuovi().first()->getAxeScene().length())));
+        QCOMPARE(nuovi().first()->getListOpening().size(), 1);
         clicca(kVuoto);
     }
 
