@@ -2,6 +2,7 @@
 // way the mirror image does; a polygon's vertex picked with another element follows it
 // when that element is dragged, wherever the polygon lies.
 #include "Dialog/dialoginverti.h"
+#include "Dialog/dialogparametrimateriali.h"
 #include "core/ctipolucrec.h"
 #include "document/cserialize.h"
 #include "elements/ctipoaperturarec.h"
@@ -17,6 +18,7 @@
 #include "tests/utente/stanzautente.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QRadioButton>
 #include <QTest>
@@ -213,6 +215,24 @@ private Q_SLOTS:
                  qPrintable(QString::number(nuovi().first()->getAxeScene().length())));
         QCOMPARE(nuovi().first()->getListOpening().size(), 1);
         clicca(kVuoto);
+    }
+
+    // A material chosen in the panel, then the materials editor opened from Opzioni and
+    // closed with its default button: the panel's combo still shows the chosen material,
+    // and a wall material combo the row it showed, not "Nessuno".
+    void aStyleComboShowsItsChoiceAfterTheEditor()
+    {
+        auto* materiali = finestra().findChild<QComboBox*>(QStringLiteral("materiali"));
+        auto* esterno = finestra().findChild<QComboBox*>(QStringLiteral("comboBox_materialeMuroEsterno"));
+        QVERIFY(materiali && esterno);
+        QVERIFY(materiali->count() > 1 && esterno->count() > 1);
+        QVERIFY(tavemtest::scegliVoce(*this, "materiali", 1));
+        esterno->setCurrentIndex(1);
+        alProssimoDialogo(DialogParametriMateriali::staticMetaObject,
+                          [](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); });
+        QVERIFY(scegliDalMenu("menuOpzioni", "actionMateriali"));
+        QCOMPARE(materiali->currentIndex(), 1);
+        QCOMPARE(esterno->currentIndex(), 1);
     }
 
     // A polygon moved off its first place, one of its vertices picked and a segment added
