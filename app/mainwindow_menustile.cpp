@@ -118,6 +118,27 @@ void riempiRighe(QComboBox* combo, const QVector<RigaCombo>& righe, int ruolo)
     modello->invisibleRootItem()->appendRows(voci);
 }
 
+// The row the combo shows, shown again after a refill when the table still has it: an
+// editor's OK refills the combos, and the panel must not then show the first row
+// ("Nessuno") as though the element's or the tool's style had changed.
+class RigaMantenuta
+{
+public:
+    explicit RigaMantenuta(QComboBox* combo) : RigaMantenuta(combo, combo->currentIndex()) {}
+    RigaMantenuta(QComboBox* combo, int riga) : m_combo(combo), m_riga(riga) {}
+    ~RigaMantenuta()
+    {
+        if (m_riga >= 0 && m_riga < m_combo->count())
+            m_combo->setCurrentIndex(m_riga);
+    }
+    RigaMantenuta(const RigaMantenuta&) = delete;
+    RigaMantenuta& operator=(const RigaMantenuta&) = delete;
+
+private:
+    QComboBox* m_combo;
+    int m_riga;
+};
+
 // The button shows `colore` as its swatch and as its background.
 void mostraColore(MainWindow& win, ColorButton* pulsante, const QColor& colore)
 {
@@ -242,6 +263,7 @@ void MainWindow::aggiornaMenuSpessori()
     for (CSpessoreLinee* spessore : std::as_const(m_listSpessorePenne))
         righe.append({spessore ? spessore->nome() : QString(), QVariant::fromValue(spessore)});
     const QSignalBlocker blocco(ui->spessori);
+    const RigaMantenuta riga(ui->spessori);
     ui->spessori->clear();
     riempiRighe(ui->spessori, righe, Qt::UserRole);
 }
@@ -256,6 +278,7 @@ void MainWindow::aggiornaMenuTipiLinea()
         righe.append({tipo ? tipo->nome() : QString(), QVariant::fromValue(static_cast<void*>(tipo))});
     {
         const QSignalBlocker blocco(ui->tipilinea);
+        const RigaMantenuta riga(ui->tipilinea);
         ui->tipilinea->clear();
         riempiRighe(ui->tipilinea, righe, Qt::UserRole);
     }
@@ -286,6 +309,8 @@ void MainWindow::aggiornaMenuMateriali()
     }
     for (QComboBox* combo : combi) {
         const QSignalBlocker blocco(combo);
+        // The panel's own combo shows the current material, which the editor may have changed.
+        const RigaMantenuta riga(combo, ui && combo == ui->materiali ? indexMaterialeAttuale : combo->currentIndex());
         combo->clear();
         riempiRighe(combo, righe, Qt::DecorationRole);
     }
@@ -305,6 +330,7 @@ void MainWindow::aggiornaMenuStratigrafie()
     // These two are refilled with their signals live: their handlers run on activation,
     // which a refill does not cause.
     for (QComboBox* combo : perNome(this, kCombiStratigrafie)) {
+        const RigaMantenuta riga(combo);
         combo->clear();
         combo->addItem(tr("Nessuna"));
         for (const CTipoStratigrafia* voce : std::as_const(stratigrafia))

@@ -17,11 +17,5 @@ void MainWindow::on_actionTipi_di_linea_triggered()
     DialogTipiLinea editor(this);
     if (editor.exec() != QDialog::Accepted)
         return;
-    // The refill leaves the combo on row 0: the current type stays shown where it still is.
-    const int corrente = tratteggioCorrente();
     aggiornaMenuTipiLinea();
-    if (ui->tipilinea && corrente < ui->tipilinea->count()) {
-        const QSignalBlocker blocco(ui->tipilinea);
-        ui->tipilinea->setCurrentIndex(corrente);
-    }
 }

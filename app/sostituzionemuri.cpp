@@ -83,6 +83,10 @@ bool sostituisci(MainWindow& win, const QString& testo, const ModificaCopia& mod
             continue;
         CTipoMurRec* vivo = copia;
         CTipoMurRec::fondiMuroNelPiano(copia, vietaSuddivisione, estremo, &vivo);
+        // A shorter wall no longer holds the openings past its new end: they go, in the
+        // same undo step, rather than hang in the air beside it.
+        if (vivo && !vivo->deleted())
+            vivo->verificaAperture();
         if (vivo) {
             sospese.aggiungi(vivo);
             vivi << vivo;

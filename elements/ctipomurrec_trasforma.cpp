@@ -10,6 +10,8 @@
 #include "core/utilitytavem.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoinfissorec.h"
+#include "elements/ctipoobjrec.h"
 #include "styles/ctipofill.h"
 
 #include <OgreVector.h>
@@ -29,6 +31,21 @@ constexpr qreal kStessaAscissa = 1e-11;
 QLineF mappaLinea(const QTransform& t, const QLineF& l)
 {
     return QLineF(t.map(l.p1()), t.map(l.p2()));
+}
+
+// The object fitted in the opening's frame, mirrored across the middle of its span. The
+// frame's x runs along the span from its start. The object's transform was set when it
+// was fitted, so the mirror is composed onto it: what lay at x in the frame lies at
+// width - x.
+void specchiaInfisso(CTipoAperturaRec* apertura, qreal larghezza)
+{
+    CTipoInfissoRec* telaio = apertura->infisso();
+    CTipoObjRec* oggetto = telaio ? telaio->idOggetto() : nullptr;
+    if (!oggetto || oggetto->parentItem() != telaio)
+        return;
+    oggetto->setTransform(oggetto->transform() * QTransform::fromScale(-1, 1));
+    const QPointF p = oggetto->pos();
+    oggetto->setPosNoSignal(QPointF(larghezza - p.x(), p.y()));
 }
 
 // A wall's axis and outline lines in scene coordinates, read before they are rewritten.
@@ -172,6 +189,13 @@ void CTipoMurRec::deforma(QPointF centro, Ogre::Vector3, qreal sx, qreal sy, qre
     }
     updateOpening();
     updateInfissi();
+    // The wall kept its faces by running the other way, so each opening's frame runs the
+    // other way along the span too: a fitted door or window must be its own mirror image
+    // there, or it would open the way it did before.
+    if (sx * sy < 0) {
+        for (int i = 0; i < aperture.size(); ++i)
+            specchiaInfisso(aperture.at(i), campate.at(i).length());
+    }
     updateHandles();
     updateLabels();
     scalaDimensioni(sz);

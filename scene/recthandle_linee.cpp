@@ -210,6 +210,9 @@ void RectHandle::rilascioMuro()
 
     copia->setSelectableMovable();
     copia->recalculateOpeningPos();
+    // An end dragged inwards past an opening leaves it outside the wall: it goes with the
+    // drag's undo step.
+    copia->verificaAperture();
     muro->setNoChange(false);
     copia->setSelected(true);
     copia->aggiornaPos();
