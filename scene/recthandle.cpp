@@ -57,13 +57,6 @@ QFont fontNumero()
     return QGuiApplication::font();
 }
 
-// What a grip cannot do until the element classes and scene services it needs exist.
-void gripNonDisponibile(const char* cosa)
-{
-    qCWarning(logScena).noquote()
-        << QStringLiteral("RectHandle: %1 is not available in this version").arg(QLatin1String(cosa));
-}
-
 // The kinds of parent that reshape themselves when one of their grips moves.
 bool rimodellaConGrip(int tipo)
 {
