@@ -4,6 +4,7 @@
 #include "app/selezionatidasostituire.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/riempipagina.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoaperturarec.h"
@@ -51,6 +52,10 @@ bool sostituisci(MainWindow& win, const QString& testo, const ModificaCopia& mod
     // The window's selection lists are brought up to date once, at the end.
     SelezioneMuroSospesa sospese;
     win.undoStack->beginMacro(testo);
+    // Undo ends with the old walls back, selected, and the page showing them.
+    QList<QGraphicsItem*> sostituiti(vecchi.cbegin(), vecchi.cend());
+    win.undoStack->push(new RiempiPaginaCommand(&win, &CTipoMurRec::fillUserFields, RiempiPaginaCommand::kDopoAnnulla,
+                                                sostituiti));
     // The copies wait outside the floor while the walls joined to the old ones are
     // fitted again without them: a copy already there would be joined, and so replaced,
     // by that fitting.
@@ -92,9 +97,13 @@ bool sostituisci(MainWindow& win, const QString& testo, const ModificaCopia& mod
         if (!vivo->deleted())
             vivo->selectItem();
     }
-    win.undoStack->endMacro();
     win.m_statoSelezione = win.verificaSelezione(false);
     win.m_list_currentSelection = scena->listSelectedItem(true, false);
+    // Redo ends with the edited walls in place, selected, and the page showing them.
+    QList<QGraphicsItem*> nuoviVivi(vivi.cbegin(), vivi.cend());
+    win.undoStack->push(new RiempiPaginaCommand(&win, &CTipoMurRec::fillUserFields, RiempiPaginaCommand::kDopoRipeti,
+                                                nuoviVivi));
+    win.undoStack->endMacro();
     return true;
 }
 

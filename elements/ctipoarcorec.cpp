@@ -228,7 +228,7 @@ void CTipoArcoRec::calcolaAreaPerimetro()
 
 // ---- bounds and painting -----------------------------------------------------------------------------
 
-QRectF CTipoArcoRec::boundingRect() const
+QRectF CTipoArcoRec::limitiArco() const
 {
     QRectF r = path().boundingRect();
     if (m_tipoArco == settore) {
@@ -237,10 +237,19 @@ QRectF CTipoArcoRec::boundingRect() const
         r.setTop(qMin(r.top(), m_center.y()));
         r.setBottom(qMax(r.bottom(), m_center.y()));
     }
+    return r;
+}
+
+QRectF CTipoArcoRec::boundingRect() const
+{
+    QRectF r = limitiArco();
     const MainWindow* win = myDocument();
     if (win && win->m_movingHandle)
         r.adjust(-kMargineGripInMoto, -kMargineGripInMoto, kMargineGripInMoto, kMargineGripInMoto);
-    return r;
+    const auto* scena = dynamic_cast<const Scene*>(scene());
+    if (scena && scena->faseTracRect())
+        return r;
+    return conMezzaFascia(r, scena, kBandaSelezionePixel);
 }
 
 QPainterPath CTipoArcoRec::shape() const
@@ -267,7 +276,7 @@ void CTipoArcoRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
         painter->setBrush(pennello);
         painter->drawPath(path());
         if (visibileSoloInStampa())
-            disegnaSoloInStampa(painter, boundingRect());
+            disegnaSoloInStampa(painter, limitiArco());
     }
     if (win && win->m_mostraPos) {
         disegnaPosizione(painter, shape(), Qt::magenta);
@@ -298,7 +307,7 @@ void CTipoArcoRec::impostaEtichetta(LabelGraphics* etichetta)
         const QTransform scala = QTransform::fromScale(ix, iy);
         if (etichetta->transform() != scala)
             etichetta->setTransform(scala);
-        etichetta->setPos(boundingRect().topRight());
+        etichetta->setPos(limitiArco().topRight());
         return;
     }
     // The radius from the centre, wherever the centre lies in the item.

@@ -259,7 +259,9 @@ QRectF CTipoEllisseRec::boundingRect() const
     // While a grip or the element moves, the pick band may reach past the rectangle.
     if (win && win->m_movingHandle && !(scena && scena->faseTracRect()))
         return shape().boundingRect();
-    return rect();
+    if (scena && scena->faseTracRect())
+        return rect();
+    return conMezzaFascia(rect(), scena, kBandaSelezionePixel);
 }
 
 QPainterPath CTipoEllisseRec::shape() const
@@ -287,7 +289,7 @@ void CTipoEllisseRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         painter->setBrush(pennello);
         painter->drawPath(percorso);
         if (visibileSoloInStampa())
-            disegnaSoloInStampa(painter, boundingRect());
+            disegnaSoloInStampa(painter, rect());
     }
     if (win && win->m_mostraPos)
         disegnaPosizione(painter, shape(), Qt::red);
@@ -350,7 +352,7 @@ void CTipoEllisseRec::impostaEtichetta(LabelGraphics* etichetta, QPointF centroR
         const QTransform scala = QTransform::fromScale(ix, iy);
         if (etichetta->transform() != scala)
             etichetta->setTransform(scala);
-        etichetta->setPos(boundingRect().topRight());
+        etichetta->setPos(rect().topRight());
         return;
     }
     const QLineF linea = lineaRaggio(etichetta->index(), centroRaggi);

@@ -13,6 +13,7 @@
 #include "core/letturaimmagine.h"
 #include "core/nonstampato.h"
 #include "elements/elementicomuni.h"
+#include "elements/elementocurvo.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipofill.h"
@@ -411,6 +412,14 @@ QPolygonF CTipoRetRec::angoli() const
     return QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
 }
 
+QRectF CTipoRetRec::boundingRect() const
+{
+    const auto* scena = dynamic_cast<const Scene*>(scene());
+    if (!scena || scena->faseTracRect())
+        return rect();
+    return elementoCurvo::conMezzaFascia(rect(), scena, kBandaSelezionePixel);
+}
+
 QPainterPath CTipoRetRec::shape() const
 {
     const MainWindow* win = myDocument();
@@ -524,6 +533,10 @@ bool CTipoRetRec::selezioneRifiutata() const
 {
     auto* scena = dynamic_cast<Scene*>(scene());
     if (scena && scena->sceneMode == kZoomWindow)
+        return true;
+    // The palette's armed kind filters what a click or a band selects.
+    const MainWindow* win = myDocument();
+    if (win && !win->currentStateId(const_cast<CTipoRetRec*>(this)))
         return true;
     return parentItem() && parentItem()->type() == tipoItem(TYPE_OGGETTI);
 }

@@ -22,6 +22,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -147,6 +148,12 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         win->verificaSelezione(true);
         win->m_list_currentSelection = listSelectedItem(true);
         itemsSotto = !items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder).isEmpty();
+        if (!itemsSotto) {
+            // A press just outside an outline is still a press on it: the single click
+            // below picks by the outline's band, which lies partly outside the area.
+            const QScopedValueRollback<bool> perBanda(win->selezioneSenzaClick, false);
+            itemsSotto = !items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder).isEmpty();
+        }
         if (!itemsSotto) {
             win->selezioneSenzaClick = true;
             QGraphicsScene::mousePressEvent(event);
