@@ -19,6 +19,7 @@
 #include "elements/ctiposegrec.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/recthandle.h"
+#include "scene/strumentiunclick.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -46,31 +47,6 @@ qint64 adessoMs()
 bool traModi(Mode m, Mode da, Mode a)
 {
     return m >= da && m <= a;
-}
-
-// Tools of the press that run on their own and end the handler.
-bool unClick(Mode m)
-{
-    switch (m) {
-    case kZoomWindow:
-    case kAreaDisegno:
-    case kSetClickMouseRotation:
-    case kSetClickMouseReversal:
-    case kSetClickMouseDeformation:
-    case kMakeHole:
-    case kSetTrim:
-    case kSetClickMouseRototrasla_1:
-    case kSetClickMouseRototrasla_2:
-    case kSetClickMouseRototrasla_3:
-    case kSetClickMouseRototrasla_4:
-    case kSetStretch:
-    case kSecchielloClick:
-    case kSecchielloRettangolo:
-    case kSecchielloEntrambi:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool tracciaSegmento(Mode m)
@@ -181,7 +157,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         QGraphicsScene::mousePressEvent(event);
         return;
     }
-    if (tastiera::modificatori() == Qt::NoModifier && !m_faseInserimento && unClick(sceneMode)) {
+    if (tastiera::modificatori() == Qt::NoModifier && !m_faseInserimento && strumentoDiUnClick(sceneMode)) {
         if (premiStrumentoClick())
             event->accept();
         return;

@@ -62,6 +62,7 @@ struct Disegnati {
     CTipoMurRec* muro = nullptr;
     CTipoAperturaRec* apertura = nullptr;
     CTipoSolSpezRec* solaio = nullptr;
+    CTipoAperturaRec* secondaApertura = nullptr;
 };
 
 template <typename T>
@@ -187,6 +188,7 @@ private:
         tasto(Qt::Key_Escape);
         QVERIFY(premi("toolButton_Aperture"));
         trascina(qui(0.5, 0.85), qui(0.6, 0.85));
+        trascina(qui(0.7, 0.85), qui(0.8, 0.85));
         tasto(Qt::Key_Escape);
         QVERIFY(premi("toolButton_Freccia"));
 
@@ -199,18 +201,18 @@ private:
         m_d.scala = nuovoDi(piano, scale);
         ritrovaMuro();
         QVERIFY(m_d.segmento && m_d.poligono && m_d.arco && m_d.cerchio && m_d.rettangolo && m_d.scala && m_d.muro
-                && m_d.apertura && m_d.solaio);
+                && m_d.apertura && m_d.secondaApertura && m_d.solaio);
     }
 
     // A wall edited through its page is replaced by its edited copy: the one standing now.
     void ritrovaMuro()
     {
         m_d.muro = nuovoDi(finestra().currentLayer(), m_muriPrima);
-        m_d.apertura = nullptr;
+        m_d.apertura = m_d.secondaApertura = nullptr;
         if (m_d.muro)
             for (CTipoAperturaRec* a : m_d.muro->getListOpening())
                 if (!a->deleted())
-                    m_d.apertura = a;
+                    (m_d.apertura ? m_d.secondaApertura : m_d.apertura) = a;
     }
 
     QGraphicsItem* elemento(Tipo tipo) const
@@ -414,6 +416,76 @@ private Q_SLOTS:
         QCOMPARE(riga->text(), dopoSecondo);
         QVERIFY(scegliDalMenu("menuModifica", "actionAnnulla"));
         QCOMPARE(riga->text(), dopoPrimo);
+    }
+
+    // A tool chosen twice must still end: the arrow gives selection back, and clicks then
+    // select instead of tracing an axis.
+    void laFrecciaChiudeLoStiramentoSceltoDueVolte()
+    {
+        disegnaTutto();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(scegliDalMenu("menuElabora", "actionStira_Piano_Attivo"));
+        QVERIFY(scegliDalMenu("menuElabora", "actionStira_Piano_Attivo"));
+        QVERIFY(premi("toolButton_Freccia"));
+        prompter().messaggi.clear();
+        for (int i = 0; i < 2; ++i)
+            clicca(qui(0.95, 0.05 + 0.03 * i));
+        QVERIFY2(!prompter().messaggi.contains(QStringLiteral("Asse stiramento troppo breve!")),
+                 qPrintable(prompter().messaggi.join(QLatin1Char('|'))));
+        QVERIFY(finestra().getScene()->sceneMode != kSetStretch);
+    }
+
+    // Shift adds a second opening of the wall to the one selected.
+    void shiftAggiungeUnaSecondaApertura()
+    {
+        disegnaTutto();
+        if (QTest::currentTestFailed())
+            return;
+        ritrovaMuro();
+        QVERIFY(m_d.apertura && m_d.secondaApertura);
+        QVERIFY(premi("toolButton_Aperture"));
+        clicca(m_d.apertura->getAxeScene().center());
+        QVERIFY(m_d.apertura->isSelected());
+        {
+            tastiera::imposta([] { return Qt::KeyboardModifiers(Qt::ShiftModifier); });
+            clicca(m_d.secondaApertura->getAxeScene().center(), Qt::ShiftModifier);
+            tastiera::ripristina();
+        }
+        QVERIFY(m_d.secondaApertura->isSelected());
+        QVERIFY(m_d.apertura->isSelected());
+    }
+
+    // What Separa oggetto leaves selected is the selection the next command works on.
+    void separaLasciaLaSelezioneAiComandi()
+    {
+        disegnaTutto();
+        if (QTest::currentTestFailed())
+            return;
+        CTipoLucRec* piano = finestra().currentLayer();
+        const auto prima = tavemtest::viviDel<CTipoSegRec>(piano);
+        QVERIFY(premi("toolButton_Disegna"));
+        QVERIFY(premi("toolButton_Linea"));
+        QVERIFY(premi("toolButton_Segmento_libero"));
+        trascina(qui(0.4, 0.05), qui(0.55, 0.05));
+        trascina(qui(0.4, 0.15), qui(0.55, 0.15));
+        QVERIFY(premi("toolButton_Freccia"));
+        QList<CTipoSegRec*> nuovi = tavemtest::viviDel<CTipoSegRec>(piano);
+        for (CTipoSegRec* s : prima)
+            nuovi.removeAll(s);
+        QCOMPARE(nuovi.size(), 2);
+        clicca(nuovi.at(0)->mapToScene(nuovi.at(0)->line().center()));
+        {
+            const ControlTenuto ctrl;
+            clicca(nuovi.at(1)->mapToScene(nuovi.at(1)->line().center()), Qt::ControlModifier);
+        }
+        QCOMPARE(finestra().getScene()->listSelectedItemPrincipali().size(), 2);
+        QVERIFY(scegliDalMenu("menuModifica", "actionRaggruppa_in_oggetto"));
+        QVERIFY(scegliDalMenu("menuModifica", "actionSepara_oggetto"));
+        QCOMPARE(finestra().getScene()->listSelectedItemPrincipali().size(), 2);
+        prompter().messaggi.clear();
+        QVERIFY(scegliDalMenu("menuModifica", "actionIntersezione_diagonali"));
+        QCOMPARE(prompter().messaggi, QStringList{QStringLiteral("Devi selezionare un solo elemento")});
     }
 
     void unMuroSelezionatoMostraSeiGrip()
