@@ -15,6 +15,7 @@
 
 #include <QGraphicsItem>
 #include <QList>
+#include <QScopedValueRollback>
 #include <QUndoStack>
 
 #include <optional>
@@ -51,6 +52,8 @@ bool sostituisci(MainWindow& win, const QString& testo, const ModificaCopia& mod
         return false;
     // The window's selection lists are brought up to date once, at the end.
     SelezioneMuroSospesa sospese;
+    // The copies stand for walls the user selected, whatever kind the palette arms now.
+    const QScopedValueRollback<bool> tutti(win.selezionaTutto, true);
     win.undoStack->beginMacro(testo);
     // Undo ends with the old walls back, selected, and the page showing them.
     QList<QGraphicsItem*> sostituiti(vecchi.cbegin(), vecchi.cend());

@@ -228,7 +228,7 @@ void CTipoArcoRec::calcolaAreaPerimetro()
 
 // ---- bounds and painting -----------------------------------------------------------------------------
 
-QRectF CTipoArcoRec::limitiArco() const
+QRectF CTipoArcoRec::boundingRect() const
 {
     QRectF r = path().boundingRect();
     if (m_tipoArco == settore) {
@@ -237,19 +237,10 @@ QRectF CTipoArcoRec::limitiArco() const
         r.setTop(qMin(r.top(), m_center.y()));
         r.setBottom(qMax(r.bottom(), m_center.y()));
     }
-    return r;
-}
-
-QRectF CTipoArcoRec::boundingRect() const
-{
-    QRectF r = limitiArco();
     const MainWindow* win = myDocument();
     if (win && win->m_movingHandle)
         r.adjust(-kMargineGripInMoto, -kMargineGripInMoto, kMargineGripInMoto, kMargineGripInMoto);
-    const auto* scena = dynamic_cast<const Scene*>(scene());
-    if (scena && scena->faseTracRect())
-        return r;
-    return conMezzaFascia(r, scena, kBandaSelezionePixel);
+    return r;
 }
 
 QPainterPath CTipoArcoRec::shape() const
@@ -276,7 +267,7 @@ void CTipoArcoRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
         painter->setBrush(pennello);
         painter->drawPath(path());
         if (visibileSoloInStampa())
-            disegnaSoloInStampa(painter, limitiArco());
+            disegnaSoloInStampa(painter, boundingRect());
     }
     if (win && win->m_mostraPos) {
         disegnaPosizione(painter, shape(), Qt::magenta);
@@ -307,7 +298,7 @@ void CTipoArcoRec::impostaEtichetta(LabelGraphics* etichetta)
         const QTransform scala = QTransform::fromScale(ix, iy);
         if (etichetta->transform() != scala)
             etichetta->setTransform(scala);
-        etichetta->setPos(limitiArco().topRight());
+        etichetta->setPos(boundingRect().topRight());
         return;
     }
     // The radius from the centre, wherever the centre lies in the item.
@@ -433,8 +424,14 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
 
 void CTipoArcoRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    m_mouseAttivo = true;
     MainWindow* win = myDocument();
+    // The palette's armed kind decides whether a click may pick the arc: refused, the
+    // press goes on to what lies below.
+    if (!isSelected() && win && !win->currentStateId(this)) {
+        event->ignore();
+        return;
+    }
+    m_mouseAttivo = true;
     if (win)
         win->setMovingHandle(true);
     if (isSelected())

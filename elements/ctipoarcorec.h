@@ -191,8 +191,6 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
-    // The path's bounds (a sector's with its centre), without the pick band.
-    QRectF limitiArco() const;
     void impostaPennaUsuale();
     // The shared style setters over this element's pen and style fields.
     elementoCurvo::StileCurvo stile();

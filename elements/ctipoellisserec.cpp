@@ -259,9 +259,7 @@ QRectF CTipoEllisseRec::boundingRect() const
     // While a grip or the element moves, the pick band may reach past the rectangle.
     if (win && win->m_movingHandle && !(scena && scena->faseTracRect()))
         return shape().boundingRect();
-    if (scena && scena->faseTracRect())
-        return rect();
-    return conMezzaFascia(rect(), scena, kBandaSelezionePixel);
+    return rect();
 }
 
 QPainterPath CTipoEllisseRec::shape() const
@@ -289,7 +287,7 @@ void CTipoEllisseRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         painter->setBrush(pennello);
         painter->drawPath(percorso);
         if (visibileSoloInStampa())
-            disegnaSoloInStampa(painter, rect());
+            disegnaSoloInStampa(painter, boundingRect());
     }
     if (win && win->m_mostraPos)
         disegnaPosizione(painter, shape(), Qt::red);
@@ -352,7 +350,7 @@ void CTipoEllisseRec::impostaEtichetta(LabelGraphics* etichetta, QPointF centroR
         const QTransform scala = QTransform::fromScale(ix, iy);
         if (etichetta->transform() != scala)
             etichetta->setTransform(scala);
-        etichetta->setPos(rect().topRight());
+        etichetta->setPos(boundingRect().topRight());
         return;
     }
     const QLineF linea = lineaRaggio(etichetta->index(), centroRaggi);
@@ -629,8 +627,14 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
 
 void CTipoEllisseRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    m_mouseAttivo = true;
     MainWindow* win = myDocument();
+    // The palette's armed kind decides whether a click may pick the ellipse: refused, the
+    // press goes on to what lies below.
+    if (!isSelected() && win && !win->currentStateId(this)) {
+        event->ignore();
+        return;
+    }
+    m_mouseAttivo = true;
     if (isSelected())
         updateLabels();
     else if (win)

@@ -45,8 +45,7 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
         if (win)
             win->aggiornaSubito3D = false;
         auto* scena = dynamic_cast<Scene*>(scene());
-        if (selezionato
-            && ((scena && scena->sceneMode == kZoomWindow) || (win && !win->currentStateId(this)) || dentroGruppo(this))) {
+        if (selezionato && ((scena && scena->sceneMode == kZoomWindow) || dentroGruppo(this))) {
             evidenzia3D(false);
             return QGraphicsLineItem::itemChange(change, false);
         }

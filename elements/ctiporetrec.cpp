@@ -13,7 +13,6 @@
 #include "core/letturaimmagine.h"
 #include "core/nonstampato.h"
 #include "elements/elementicomuni.h"
-#include "elements/elementocurvo.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipofill.h"
@@ -412,14 +411,6 @@ QPolygonF CTipoRetRec::angoli() const
     return QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
 }
 
-QRectF CTipoRetRec::boundingRect() const
-{
-    const auto* scena = dynamic_cast<const Scene*>(scene());
-    if (!scena || scena->faseTracRect())
-        return rect();
-    return elementoCurvo::conMezzaFascia(rect(), scena, kBandaSelezionePixel);
-}
-
 QPainterPath CTipoRetRec::shape() const
 {
     const MainWindow* win = myDocument();
@@ -534,10 +525,6 @@ bool CTipoRetRec::selezioneRifiutata() const
     auto* scena = dynamic_cast<Scene*>(scene());
     if (scena && scena->sceneMode == kZoomWindow)
         return true;
-    // The palette's armed kind filters what a click or a band selects.
-    const MainWindow* win = myDocument();
-    if (win && !win->currentStateId(const_cast<CTipoRetRec*>(this)))
-        return true;
     return parentItem() && parentItem()->type() == tipoItem(TYPE_OGGETTI);
 }
 
@@ -597,6 +584,12 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
 void CTipoRetRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
+    // The palette's armed kind decides whether a click may pick the rectangle: refused,
+    // the press goes on to what lies below.
+    if (!isSelected() && win && !win->currentStateId(this)) {
+        event->ignore();
+        return;
+    }
     if (win)
         win->setMovingHandle(true);
     if (isSelected())

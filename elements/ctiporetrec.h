@@ -123,9 +123,7 @@ public:
     qreal superficieLaterale();
 
     // ---- graphics item -----------------------------------------------------------------
-    QRectF boundingRect() const override;
-    // The bounds hold the pick band, whose width follows the zoom.
-    void preparaCambioLimiti() override { prepareGeometryChange(); }
+    QRectF boundingRect() const override { return rect(); }
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

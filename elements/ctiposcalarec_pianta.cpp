@@ -159,7 +159,7 @@ void CTipoScalaRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
             painter->drawLine(lineaIntera(linee.gradini.at(i)));
     }
     if (pedata > 0 && visibileSoloInStampa())
-        elementoCurvo::disegnaSoloInStampa(painter, rect());
+        elementoCurvo::disegnaSoloInStampa(painter, boundingRect());
     for (qsizetype i = 0; i < linee.iniziale.size(); ++i) {
         if (i == 0)
             painter->drawLine(linee.iniziale.at(i));
@@ -174,17 +174,9 @@ void CTipoScalaRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     if (isSelected()) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(QBrush(win ? win->m_selectionColor : kColoreSelezioneRiserva, Qt::SolidPattern));
-        painter->drawRect(rect());
+        painter->drawRect(boundingRect());
     }
     painter->restore();
-}
-
-QRectF CTipoScalaRec::boundingRect() const
-{
-    const auto* scena = dynamic_cast<const Scene*>(scene());
-    if (!scena || scena->faseTracRect())
-        return rect();
-    return elementoCurvo::conMezzaFascia(rect(), scena, kBandaScalaPixel);
 }
 
 QPainterPath CTipoScalaRec::shape() const
@@ -280,7 +272,7 @@ void CTipoScalaRec::impostaEtichetta(LabelGraphics* etichetta, qreal k)
                                 + lunghezze.formatReal(scalaQuota) + aCapo + tr("Dislivello: ")
                                 + lunghezze.formatReal(dislivello));
         etichetta->setTransform(QTransform::fromScale(k, k));
-        etichetta->setPosNoSignal(rect().topRight());
+        etichetta->setPosNoSignal(boundingRect().topRight());
         return;
     }
     case kEtichettaScalaAlto:

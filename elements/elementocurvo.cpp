@@ -191,12 +191,6 @@ QPainterPath fasciaSelezione(const QPainterPath& contorno, const QGraphicsScene*
     return tratto.createStroke(contorno);
 }
 
-QRectF conMezzaFascia(const QRectF& limiti, const QGraphicsScene* scena, qreal pixel)
-{
-    const qreal meta = pixel / 2 / divisore(GraphicsView::zoomPrimaVista(scena));
-    return limiti.adjusted(-meta, -meta, meta, meta);
-}
-
 QString testoMisureArco(MainWindow* win, qreal perimetro, qreal area, qreal inizio, qreal fine)
 {
     const MyFormatter lunghezze = win ? win->FormatLunghezza() : MyFormatter();
@@ -245,11 +239,6 @@ bool selezioneRifiutata(const QGraphicsItem* item)
 {
     const auto* scena = dynamic_cast<const Scene*>(item->scene());
     if (scena && scena->sceneMode == kZoomWindow)
-        return true;
-    // The palette's armed kind filters what a click or a band selects.
-    const auto* elemento = dynamic_cast<const CTipiElementi*>(item);
-    const MainWindow* win = elemento ? elemento->myDocument() : nullptr;
-    if (win && !win->currentStateId(const_cast<QGraphicsItem*>(item)))
         return true;
     return item->parentItem() && item->parentItem()->type() == tipoItem(TYPE_OGGETTI);
 }

@@ -75,10 +75,6 @@ void compensazioneScala(const QGraphicsItem* item, qreal& ix, qreal& iy);
 // the zoom. The width follows the zoom the view last announced, so that it changes only
 // when the scene has prepared its items for it (Scene::preparaCambioZoom).
 QPainterPath fasciaSelezione(const QPainterPath& contorno, const QGraphicsScene* scena);
-// `limiti` grown by half of a band `pixel` wide on screen at that same zoom: the bounds
-// that hold the part of the band lying outside the outline, so that a click there finds
-// the item (the scene looks an item up by its bounds before its shape).
-QRectF conMezzaFascia(const QRectF& limiti, const QGraphicsScene* scena, qreal pixel);
 // Puts a label of bounds `etichetta`, scaled by (ix, iy), centred above `linea` along
 // its direction.
 QTransform sopraLinea(const QLineF& linea, qreal ix, qreal iy, const QRectF& etichetta);
@@ -91,8 +87,7 @@ void rilasciaFigli(QGraphicsItem* item, int tipo);
 
 // ---- selection and mouse ---------------------------------------------------------------
 
-// A selection is refused in the zoom-window tool, for a kind the palette does not let
-// through now, and inside an object group.
+// A selection is refused in the zoom-window tool and inside an object group.
 bool selezioneRifiutata(const QGraphicsItem* item);
 // Repaints the scene area of the item and its children.
 void aggiornaAreaScena(QGraphicsItem* item);

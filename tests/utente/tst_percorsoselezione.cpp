@@ -234,7 +234,7 @@ private:
     // A point of the kind's outline (scene) and the screen direction to move off it.
     QPair<QPointF, QPointF> sulContorno(Tipo tipo) const
     {
-        const QPointF giu(0, 1), su(0, -1), sinistra(-1, 0);
+        const QPointF giu(0, 1), su(0, -1);
         switch (tipo) {
         case kSegmento:
             return {m_d.segmento->mapToScene(m_d.segmento->line().center()), giu};
@@ -244,20 +244,21 @@ private:
         }
         case kArco: {
             const QPainterPath arco = m_d.arco->mapToScene(m_d.arco->path());
-            return {arco.pointAtPercent(0.5), su};
+            return {arco.pointAtPercent(0.5), giu};
         }
-        // Away from the grips, which a click near them takes instead.
+        // Away from the grips, which a click near them takes instead; a closed outline
+        // from inside.
         case kCerchio: {
             const qreal r = m_d.cerchio->radius() * M_SQRT1_2;
-            return {m_d.cerchio->mapToScene(m_d.cerchio->center() + QPointF(-r, -r)), QPointF(-M_SQRT1_2, -M_SQRT1_2)};
+            return {m_d.cerchio->mapToScene(m_d.cerchio->center() + QPointF(-r, -r)), QPointF(M_SQRT1_2, M_SQRT1_2)};
         }
         case kRettangolo: {
             const QRectF r = m_d.rettangolo->mapToScene(m_d.rettangolo->rect()).boundingRect();
-            return {QPointF(r.left() + r.width() / 4, r.top()), su};
+            return {QPointF(r.left() + r.width() / 4, r.top()), giu};
         }
         case kScala: {
             const QRectF r = m_d.scala->mapToScene(m_d.scala->rect()).boundingRect();
-            return {QPointF(r.left(), r.top() + r.height() / 4), sinistra};
+            return {QPointF(r.left(), r.top() + r.height() / 4), QPointF(1, 0)};
         }
         case kMuro: {
             // Inside the body, far from the opening.
