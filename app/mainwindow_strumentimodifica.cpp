@@ -10,6 +10,7 @@
 #include "elements/ctiposegrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "scene/strumentiunclick.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -119,7 +120,8 @@ void MainWindow::on_actionStrumento_misura_triggered()
     if (!m_scene)
         return;
     if (ui->actionStrumento_misura->isChecked()) {
-        m_scene->previousMode = m_scene->sceneMode;
+        if (!strumentoDiUnClick(m_scene->sceneMode))
+            m_scene->previousMode = m_scene->sceneMode;
         modoDisegno = true;
         if (m_scene->label_Measure())
             m_scene->label_Measure()->show();

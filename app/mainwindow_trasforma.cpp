@@ -14,6 +14,7 @@
 #include "editing/sub1_unit.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "scene/strumentiunclick.h"
 
 #include <OgreVector.h>
 
@@ -73,7 +74,10 @@ QRectF MainWindow::riquadroSelezione() const
 
 void MainWindow::entraModoClick(Mode modo, void (Scene::*cursore)())
 {
-    m_scene->previousMode = m_scene->sceneMode;
+    // Chosen again while armed, the tool must not become its own way back: it would stay
+    // armed for good.
+    if (!strumentoDiUnClick(m_scene->sceneMode))
+        m_scene->previousMode = m_scene->sceneMode;
     m_scene->sceneMode = modo;
     (m_scene->*cursore)();
 }

@@ -86,26 +86,23 @@ void PaginaPoligono::on_lineEdit_spessoresolaio_editingFinished()
 
 void PaginaPoligono::on_lineEdit_quotasolaio_editingFinished()
 {
-    QLineEdit* campo = ui->lineEdit_quotasolaio;
     qreal quota = 0;
-    if (campo->text().isEmpty()
-        || !w.FormatLunghezza().lineEditToReal(campo, campopannello::kMinimo, campopannello::kMassimo, quota))
-        return;
-    scena()->UpdateQuotaSolaio(quota);
+    if (campopannello::leggi(w.FormatLunghezza(), ui->lineEdit_quotasolaio, campopannello::kMinimo,
+                             campopannello::kMassimo, quota))
+        scena()->UpdateQuotaSolaio(quota);
 }
 
 void PaginaPoligono::on_lineEdit_solaiopendenza_editingFinished()
 {
     QLineEdit* campo = ui->lineEdit_solaiopendenza;
-    if (campo->text().isEmpty())
-        return;
     qreal gradi = 0;
     if (ui->radioButtongradi->isChecked()) {
-        if (!w.FormatAngle().lineEditToReal(campo, -kPendenzaMassimaGradi, kPendenzaMassimaGradi, gradi))
+        if (!campopannello::leggi(w.FormatAngle(), campo, -kPendenzaMassimaGradi, kPendenzaMassimaGradi, gradi))
             return;
     } else {
         qreal percento = 0;
-        if (!w.FormatCoefficienti().lineEditToReal(campo, -kPendenzaMassimaPercento, kPendenzaMassimaPercento, percento))
+        if (!campopannello::leggi(w.FormatCoefficienti(), campo, -kPendenzaMassimaPercento, kPendenzaMassimaPercento,
+                                  percento))
             return;
         gradi = qRadiansToDegrees(std::atan(percento / kCentoPercento));
     }

@@ -4,6 +4,7 @@
 #include "app/selezionatidasostituire.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/riempipagina.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoaperturarec.h"
@@ -14,6 +15,7 @@
 
 #include <QGraphicsItem>
 #include <QList>
+#include <QScopedValueRollback>
 #include <QUndoStack>
 
 #include <optional>
@@ -50,7 +52,13 @@ bool sostituisci(MainWindow& win, const QString& testo, const ModificaCopia& mod
         return false;
     // The window's selection lists are brought up to date once, at the end.
     SelezioneMuroSospesa sospese;
+    // The copies stand for walls the user selected, whatever kind the palette arms now.
+    const QScopedValueRollback<bool> tutti(win.selezionaTutto, true);
     win.undoStack->beginMacro(testo);
+    // Undo ends with the old walls back, selected, and the page showing them.
+    QList<QGraphicsItem*> sostituiti(vecchi.cbegin(), vecchi.cend());
+    win.undoStack->push(new RiempiPaginaCommand(&win, &CTipoMurRec::fillUserFields, RiempiPaginaCommand::kDopoAnnulla,
+                                                sostituiti));
     // The copies wait outside the floor while the walls joined to the old ones are
     // fitted again without them: a copy already there would be joined, and so replaced,
     // by that fitting.
@@ -96,9 +104,13 @@ bool sostituisci(MainWindow& win, const QString& testo, const ModificaCopia& mod
         if (!vivo->deleted())
             vivo->selectItem();
     }
-    win.undoStack->endMacro();
     win.m_statoSelezione = win.verificaSelezione(false);
     win.m_list_currentSelection = scena->listSelectedItem(true, false);
+    // Redo ends with the edited walls in place, selected, and the page showing them.
+    QList<QGraphicsItem*> nuoviVivi(vivi.cbegin(), vivi.cend());
+    win.undoStack->push(new RiempiPaginaCommand(&win, &CTipoMurRec::fillUserFields, RiempiPaginaCommand::kDopoRipeti,
+                                                nuoviVivi));
+    win.undoStack->endMacro();
     return true;
 }
 

@@ -239,6 +239,10 @@ private:
 
     // The pressed point's foot on the wall axis, and the drag's free stretch.
     QPointF m_piedePressione;
+    // A press with Ctrl (or Shift) adds the opening to the selection or takes it out
+    // at the release, from the state it had at the press.
+    bool m_pressioneMultipla = false;
+    bool m_selezionataAllaPressione = false;
     qreal m_limiteLungo[2] = {0, 0};
 
     // Both-sided fields take 0 or 1; anything else is clamped so no caller reads past.

@@ -26,6 +26,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 // Slides shorter than this are rounding noise of the editing commands.
@@ -325,8 +326,11 @@ void CTipoAperturaRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     const QPointF piede = piedeSuAsse(muro, event->scenePos());
     event->setScenePos(piede);
     m_piedePressione = piede;
+    m_pressioneMultipla = event->modifiers() & Qt::ControlModifier;
+    m_selezionataAllaPressione = isSelected();
     QGraphicsLineItem::mousePressEvent(event);
-    selectItem();
+    if (!m_pressioneMultipla)
+        selectItem();
     setIsTracing(true);
     m_bloccoEstremo[0] = false;
     m_bloccoEstremo[1] = false;
@@ -381,6 +385,10 @@ void CTipoAperturaRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     muro->updateOpening();
     updatePositionChanged();
     QGraphicsLineItem::mouseReleaseEvent(event);
+    // The press moved the event onto the axis, so the base release never sees a click
+    // in place: a Ctrl click that slid nothing toggles here.
+    if (std::exchange(m_pressioneMultipla, false) && std::abs(delta) <= kScorrimentoNullo)
+        setSelected(!m_selezionataAllaPressione);
     updateHandles();
     updateLabels();
 }

@@ -427,8 +427,14 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
 
 void CTipoArcoRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    m_mouseAttivo = true;
     MainWindow* win = myDocument();
+    // The palette's armed kind decides whether a click may pick the arc: refused, the
+    // press goes on to what lies below.
+    if (!isSelected() && win && !win->currentStateId(this)) {
+        event->ignore();
+        return;
+    }
+    m_mouseAttivo = true;
     if (win)
         win->setMovingHandle(true);
     if (isSelected())

@@ -631,8 +631,14 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
 
 void CTipoEllisseRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    m_mouseAttivo = true;
     MainWindow* win = myDocument();
+    // The palette's armed kind decides whether a click may pick the ellipse: refused, the
+    // press goes on to what lies below.
+    if (!isSelected() && win && !win->currentStateId(this)) {
+        event->ignore();
+        return;
+    }
+    m_mouseAttivo = true;
     if (isSelected())
         updateLabels();
     else if (win)

@@ -90,15 +90,20 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
 
 void CTipoMurRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    // Which kinds a click may select is the scene's choice, made before the press
-    // reaches the wall.
+    // The palette's armed kind decides whether a click may pick the wall: refused, the
+    // press goes on to what lies below.
+    MainWindow* finestra = myDocument();
+    if (!isSelected() && finestra && !finestra->currentStateId(this)) {
+        event->ignore();
+        return;
+    }
     if (isSelected())
         updateLabels();
     m_premuto = true;
     QGraphicsLineItem::mousePressEvent(event);
     m_posPrecedente = scenePos();
-    if (MainWindow* win = myDocument())
-        win->posizioniIniziali(this);
+    if (finestra)
+        finestra->posizioniIniziali(this);
 }
 
 void CTipoMurRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)

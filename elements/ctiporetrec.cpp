@@ -584,6 +584,12 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
 void CTipoRetRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
+    // The palette's armed kind decides whether a click may pick the rectangle: refused,
+    // the press goes on to what lies below.
+    if (!isSelected() && win && !win->currentStateId(this)) {
+        event->ignore();
+        return;
+    }
     if (win)
         win->setMovingHandle(true);
     if (isSelected())

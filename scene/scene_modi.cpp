@@ -7,6 +7,7 @@
 #include "core/globaliunit.h"
 #include "scene/azionifinestra.h"
 #include "scene/cursori.h"
+#include "scene/strumentiunclick.h"
 
 #include <QAction>
 #include <QGraphicsView>
@@ -47,6 +48,30 @@ void Scene::setMode(Mode mode)
         misura->setChecked(false);
     if (m_label_Measure)
         m_label_Measure->hide();
+}
+
+bool strumentoDiUnClick(Mode m)
+{
+    switch (m) {
+    case kZoomWindow:
+    case kAreaDisegno:
+    case kSetClickMouseRotation:
+    case kSetClickMouseReversal:
+    case kSetClickMouseDeformation:
+    case kMakeHole:
+    case kSetTrim:
+    case kSetClickMouseRototrasla_1:
+    case kSetClickMouseRototrasla_2:
+    case kSetClickMouseRototrasla_3:
+    case kSetClickMouseRototrasla_4:
+    case kSetStretch:
+    case kSecchielloClick:
+    case kSecchielloRettangolo:
+    case kSecchielloEntrambi:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Scene::setModoDisegno(bool disegno)

@@ -19,9 +19,11 @@
 #include "elements/ctiposegrec.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/recthandle.h"
+#include "scene/strumentiunclick.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -45,31 +47,6 @@ qint64 adessoMs()
 bool traModi(Mode m, Mode da, Mode a)
 {
     return m >= da && m <= a;
-}
-
-// Tools of the press that run on their own and end the handler.
-bool unClick(Mode m)
-{
-    switch (m) {
-    case kZoomWindow:
-    case kAreaDisegno:
-    case kSetClickMouseRotation:
-    case kSetClickMouseReversal:
-    case kSetClickMouseDeformation:
-    case kMakeHole:
-    case kSetTrim:
-    case kSetClickMouseRototrasla_1:
-    case kSetClickMouseRototrasla_2:
-    case kSetClickMouseRototrasla_3:
-    case kSetClickMouseRototrasla_4:
-    case kSetStretch:
-    case kSecchielloClick:
-    case kSecchielloRettangolo:
-    case kSecchielloEntrambi:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool tracciaSegmento(Mode m)
@@ -148,6 +125,12 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         win->m_list_currentSelection = listSelectedItem(true);
         itemsSotto = !items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder).isEmpty();
         if (!itemsSotto) {
+            // A press just outside an outline is still a press on it: the single click
+            // below picks by the outline's band, which lies partly outside the area.
+            const QScopedValueRollback<bool> perBanda(win->selezioneSenzaClick, false);
+            itemsSotto = !items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder).isEmpty();
+        }
+        if (!itemsSotto) {
             win->selezioneSenzaClick = true;
             QGraphicsScene::mousePressEvent(event);
             baseGiaPassata = true;
@@ -174,7 +157,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         QGraphicsScene::mousePressEvent(event);
         return;
     }
-    if (tastiera::modificatori() == Qt::NoModifier && !m_faseInserimento && unClick(sceneMode)) {
+    if (tastiera::modificatori() == Qt::NoModifier && !m_faseInserimento && strumentoDiUnClick(sceneMode)) {
         if (premiStrumentoClick())
             event->accept();
         return;

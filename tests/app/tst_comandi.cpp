@@ -317,6 +317,10 @@ void prepara(MainWindow& w, const QString& nome)
     } else if (nome == QLatin1String("actionCentra_qui")) {
         w.m_view->scale(3, 3);
         w.getScene()->setCurrentPos(w.m_view->mapToScene(w.m_view->viewport()->rect().bottomRight()));
+    } else if (nome.contains(QLatin1String("tira")) || nome.startsWith(QLatin1String("toolButton_stiramento"))) {
+        // A stretch left armed by the entry before is ended, so that this one is seen to arm it.
+        w.getScene()->setMode(kSelectObject);
+        w.getScene()->previousMode = kSelectObject;
     } else if (nome == QLatin1String("actionSetMinimumRendedSize_1")) {
         w.getScene()->setMinimumRenderSize(0);
     }

@@ -167,6 +167,8 @@ public:
         clicca(w.ui->toolButton_Linea);
         trascina(schermo(punto(0.3, 0.7)), schermo(punto(0.5, 0.7)));
         clicca(w.ui->toolButton_Freccia);
+        // The walls are the kind the selection arrow picks next.
+        clicca(w.ui->toolButton_Muri);
     }
 
     // A rubber band from empty ground around everything drawn.

@@ -469,6 +469,9 @@ private Q_SLOTS:
         win.modoDisegno = false;
         win.scena()->setModoDisegno(false);
         win.scena()->setMode(kSelectObject);
+        // Walls are the kind the palette lets a click pick.
+        liberaPulsantiTipo(win);
+        win.ui->toolButton_Muri->setChecked(true);
         auto* muro = dynamic_cast<CTipoMurRec*>(win.elementi.value("muro"));
         muro->setSelectableMovable();
         muro->setPos(7, 3);

@@ -5,12 +5,14 @@
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctipotxtrec.h"
+#include "app/formmainwindow.h"
 #include "tests/scene/disegnoprova.h"
 #include "tests/testrunner.h"
 
 #include <QPixmap>
 #include <QTest>
 #include <QTextCursor>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include <cmath>
@@ -67,6 +69,7 @@ private Q_SLOTS:
         win.scena()->clearSelection();
         win.scena()->setMode(kSelectObject);
         win.modoDisegno = false; // as the palette's arrow leaves it
+        win.ui->toolButton_Cerchi->setChecked(true); // the kind the click may pick
         const QPointF suBordo(100 / std::sqrt(2.0), 100 / std::sqrt(2.0));
         win.premi(suBordo);
         win.rilascia(suBordo);
