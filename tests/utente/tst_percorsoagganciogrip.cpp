@@ -172,7 +172,9 @@ private:
                     [c] { return c->mapToScene(c->rect().bottomRight()); }};
         }
         case kSettore: {
-            // No tool draws a sector: it comes with a document, as this one does.
+            // No tool draws a sector: it comes with a document, as this one does. The
+            // arcs' button arms the kind a click picks.
+            premi("toolButton_Archi");
             auto* s = m_settore = new MyArcGraphicItem(finestra().currentLayer());
             s->setMyDocument(&finestra());
             s->setPos(qui(0.3, 0.35));

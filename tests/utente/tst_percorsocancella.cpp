@@ -312,7 +312,9 @@ private Q_SLOTS:
         const QLineF asse = muro->getAxeScene();
         const QPointF lontanoDallaPorta = asse.pointAt(0.8);
         const QStringList prima = stanzaIn3D();
-
+        // Walls are the kind the selection arrow picks.
+        QVERIFY(premi("toolButton_Muri"));
+        QVERIFY(premi("toolButton_Freccia"));
         clicca(lontanoDallaPorta);
         QVERIFY(muro->isSelected());
         tasto(Qt::Key_Delete);

@@ -129,6 +129,9 @@ private Q_SLOTS:
         const QPointF prima = centroDi(cerniera);
 
         const QLineF asse = muro->getAxeScene();
+        // Walls are the kind the selection arrow picks.
+        QVERIFY(premi("toolButton_Muri"));
+        QVERIFY(premi("toolButton_Freccia"));
         clicca(kVuoto);
         clicca(asse.pointAt(0.9));
         QVERIFY(muro->isSelected());
@@ -188,6 +191,9 @@ private Q_SLOTS:
         QCOMPARE(nuovi().size(), 1);
         QCOMPARE(nuovi().first()->getListOpening().size(), 1);
 
+        // Walls are the kind the selection arrow picks.
+        QVERIFY(premi("toolButton_Muri"));
+        QVERIFY(premi("toolButton_Freccia"));
         clicca(kVuoto);
         CTipoMurRec* muro = nuovi().first();
         clicca(muro->getAxeScene().pointAt(0.25));
