@@ -3,6 +3,7 @@
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "app/tipolayout.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipolucrec.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
@@ -395,12 +396,11 @@ void DialogCaratPiani::on_buttonBox_accepted()
         // The new floors stand in the list meanwhile, so that the deletions never meet
         // a list about to lose its last floor; the list is set whole below.
         win->mainHdl.append(nuovi);
-        win->undoStack->beginMacro(QObject::tr("Cancella piani"));
+        const MacroAnnullabile macro(win->undoStack, QObject::tr("Cancella piani"));
         for (int i = int(win->mainHdl.size()) - 1; i >= 0; --i) {
             if (lucidiCacellati.contains(win->mainHdl.at(i)))
                 win->cancellaPiano(i);
         }
-        win->undoStack->endMacro();
     }
     win->mainHdl = lucidiLocal;
 

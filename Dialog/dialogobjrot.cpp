@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -122,10 +123,9 @@ void DialogObjRot::on_buttonBox_accepted()
     m_oggettoNuovo->setSelectableMovable();
     m_oggettoNuovo->setSelected(true);
     QUndoStack* pila = m_win->undoStack;
-    pila->beginMacro(tr("Rotazione Oggetto"));
+    const MacroAnnullabile macro(pila, tr("Rotazione Oggetto"));
     pila->push(new AddCommand(m_oggettoNuovo, m_win->getScene(), m_oggettoNuovo->parentItem(), true));
     pila->push(new DeleteCommand(m_oggettoVecchio));
-    pila->endMacro();
 }
 
 bool DialogObjRot::eseguiRotazione()

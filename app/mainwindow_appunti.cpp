@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 
 #include "commands/addcommand.h"
+#include "commands/macroannullabile.h"
 #include "commands/pastecommand.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
@@ -123,10 +124,9 @@ void MainWindow::on_actionTaglia_triggered()
     // Nothing selected, nothing copied: no entry either.
     if (!m_scene || m_scene->listSelectedItem(true, false).isEmpty())
         return;
-    undoStack->beginMacro(tr("Taglia"));
+    const MacroAnnullabile macro(undoStack, tr("Taglia"));
     copia(true);
     m_scene->deleteSelectedElements();
-    undoStack->endMacro();
 }
 
 void MainWindow::on_actionIncolla_triggered()

@@ -6,6 +6,7 @@
 
 #include "app/fileimpostazioni.h"
 #include "app/formmainwindow.h"
+#include "commands/macroannullabile.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -35,9 +36,8 @@
 
 void MainWindow::on_actionAction_provvisoria_triggered()
 {
-    // While a macro is open the stack offers no redo even with commands past its index:
-    // only then is there a macro to close, and closing none would be an error of Qt's.
-    if (undoStack && undoStack->count() > undoStack->index() && !undoStack->canRedo())
+    // Only a macro left open is closed: closing none would be an error of Qt's.
+    if (macroAperta(undoStack))
         undoStack->endMacro();
     emptyGarbage();
 }

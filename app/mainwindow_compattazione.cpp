@@ -2,7 +2,7 @@
 #include "app/mainwindow.h"
 
 #include "Dialog/dialoginsparamcompattazione.h"
-#include "commands/macrovuota.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
@@ -39,7 +39,8 @@ void MainWindow::on_toolButton_compatta_segmenti_clicked()
     DialogInsParamCompattazione dialogo(this);
     if (dialogo.exec() != QDialog::Accepted)
         return;
-    undoStack->beginMacro(tr("Compatta segmenti coassiali"));
+    // An interrupted or fruitless compaction leaves no empty entry behind.
+    const MacroAnnullabile macro(undoStack, tr("Compatta segmenti coassiali"));
     QCoreApplication::processEvents();
     QList<QLineFEx> linee;
     const QList<CTipoSegRec*> prima = segmentiVisibili(currentLayer());
@@ -56,9 +57,6 @@ void MainWindow::on_toolButton_compatta_segmenti_clicked()
                               .arg(iniziali)
                               .arg(finali)
                               .arg(compressione, 0, 'g'));
-    undoStack->endMacro();
-    // An interrupted or fruitless compaction leaves no empty entry behind.
-    scartaMacroVuota(undoStack);
 }
 
 void MainWindow::on_actionCompattai_coassiali_segment_triggered()

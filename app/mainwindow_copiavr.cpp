@@ -18,7 +18,7 @@
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
-#include "commands/macrovuota.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipolucrec.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipoobjrec.h"
@@ -414,15 +414,18 @@ void MainWindow::copiaVistaVR(bool conAree)
         return;
     CTipoLucRec* piano = currentLayer();
     const UsoMotoreVR uso;
-    undoStack->beginMacro(tr("Copia vista"));
-    const bool riuscita = Copia(this, piano, conAree).esegui();
-    undoStack->endMacro();
-    if (riuscita) {
+    const QUndoCommand* prima = cima(undoStack);
+    bool riuscita = false;
+    {
         // Nothing to copy leaves no step behind.
-        scartaMacroVuota(undoStack);
-        return;
+        const MacroAnnullabile macro(undoStack, tr("Copia vista"));
+        riuscita = Copia(this, piano, conAree).esegui();
     }
-    ritiraUltimaMacro(undoStack);
+    if (riuscita)
+        return;
+    // An empty entry is gone already: the one on top is the user's own.
+    if (cima(undoStack) != prima)
+        ritiraUltimaMacro(undoStack);
     utility::alertMessage(tr("Memoria insufficiente: la copia della vista vettoriale non è stata fatta."));
 }
 

@@ -7,6 +7,7 @@
 #include "app/formmainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
@@ -176,7 +177,7 @@ bool MainWindow::duplicaSelToLuc(CTipoLucRec* lucDest)
     }
     const QPointF centro = gPOX.origineLocale ? QPointF(gPOF.origLocX, gPOF.origLocY) : QPointF(0, 0);
 
-    undoStack->beginMacro(tr("Duplica"));
+    const MacroAnnullabile macro(undoStack, tr("Duplica"));
     QList<CTipiElementi*> copie;
     for (int passo = 0; passo < ripetizioni; ++passo) {
         s.x = s.attivo ? gPOG.dupOffXCm : 0;
@@ -211,7 +212,6 @@ bool MainWindow::duplicaSelToLuc(CTipoLucRec* lucDest)
                 unisciMuroCopiato(muro, currentLayer()->childItems());
         }
     }
-    undoStack->endMacro();
     return true;
 }
 
@@ -246,7 +246,7 @@ bool MainWindow::elaboraSelToLuc(CTipoLucRec* lucDest)
     s.parallelo = gPOF.dupOffParalleloCm * m;
     const QPointF centro = gPOX.origineLocale ? QPointF(gPOF.origLocX, gPOF.origLocY) : QPointF(0, 0);
 
-    undoStack->beginMacro(tr("Elabora"));
+    const MacroAnnullabile macro(undoStack, tr("Elabora"));
     // A point cloud stays where it is: only its moved copy is added.
     for (CTipiElementi* sorgente : std::as_const(sorgenti)) {
         if (!eDiTipo(sorgente->graphicsItem(), TYPE_CLOUD))
@@ -280,7 +280,6 @@ bool MainWindow::elaboraSelToLuc(CTipoLucRec* lucDest)
         if (mainOgre3D())
             copia->update3D();
     }
-    undoStack->endMacro();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "Dialog/dialogimportazionexyz.h"
 #include "app/importaxyz.h"
 #include "commands/addcommand.h"
+#include "commands/macroannullabile.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/prompter.h"
@@ -39,14 +40,15 @@ void MainWindow::on_actionXYZ_triggered()
         return;
 
     const int tipoMarker = defaultPunto() ? defaultPunto()->tipoMarker() : 0;
-    undoStack->beginMacro(tr("Importa XYZ"));
-    for (const importaXYZ::PuntoXYZ& p : punti) {
-        auto* punto = new MyPuntoGraphicItem(0, tipoMarker, p.pianta, piano);
-        punto->setSelectableMovable();
-        punto->setMyDocument(this);
-        punto->setQuotaELemento(p.quota);
-        undoStack->push(new AddCommand(punto, getScene(), piano));
+    {
+        const MacroAnnullabile macro(undoStack, tr("Importa XYZ"));
+        for (const importaXYZ::PuntoXYZ& p : punti) {
+            auto* punto = new MyPuntoGraphicItem(0, tipoMarker, p.pianta, piano);
+            punto->setSelectableMovable();
+            punto->setMyDocument(this);
+            punto->setQuotaELemento(p.quota);
+            undoStack->push(new AddCommand(punto, getScene(), piano));
+        }
     }
-    undoStack->endMacro();
     setWindowModified(true);
 }

@@ -10,6 +10,7 @@
 #include "commands/addcommand.h"
 #include "commands/comandiapertura.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "commands/movecommand.h"
 #include "core/globaliunit.h"
 #include "elements/creainfisso.h"
@@ -84,7 +85,7 @@ void posizionaAperture(MainWindow& win, const std::function<std::optional<qreal>
     const QList<CTipoAperturaRec*> aperture = apertureSelezionate(win);
     if (aperture.isEmpty())
         return;
-    win.undoStack->beginMacro(QObject::tr("Posizione Aperture"));
+    const MacroAnnullabile macro(win.undoStack, QObject::tr("Posizione Aperture"));
     win.undoStack->push(new MoveCommand(win.getScene(), nullptr, true));
     for (CTipoAperturaRec* apertura : aperture) {
         CTipoMurRec* muro = apertura->parentWall();
@@ -95,7 +96,6 @@ void posizionaAperture(MainWindow& win, const std::function<std::optional<qreal>
         muro->updateOpening();
         muro->update3D();
     }
-    win.undoStack->endMacro();
 }
 
 // The distance the wall stores for `apertura` at `d` from where its openings are
@@ -239,7 +239,7 @@ void MainWindow::on_comboBox_Apertura_mat_interno_currentIndexChanged(int index)
     if (conInfissoGenerato.isEmpty())
         return;
     CTipoMateriale* scelto = materiale.at(index);
-    undoStack->beginMacro(tr("Materiale infisso"));
+    const MacroAnnullabile macro(undoStack, tr("Materiale infisso"));
     for (CTipoAperturaRec* apertura : std::as_const(conInfissoGenerato)) {
         CTipoInfissoRec* telaio = apertura->infisso();
         CTipoObjRec* vecchio = telaio->idOggetto();
@@ -261,7 +261,6 @@ void MainWindow::on_comboBox_Apertura_mat_interno_currentIndexChanged(int index)
         apertura->setSelected(true);
         usaRenderOneFrame();
     }
-    undoStack->endMacro();
 }
 
 void MainWindow::on_lineEdit_larghezza_apertura_editingFinished()
@@ -275,9 +274,10 @@ void MainWindow::on_lineEdit_larghezza_apertura_editingFinished()
         setWindowModified(true);
         return;
     }
-    undoStack->beginMacro(tr("Modifica larghezza apertura"));
-    updateOpeningLarg(larghezza);
-    undoStack->endMacro();
+    {
+        const MacroAnnullabile macro(undoStack, tr("Modifica larghezza apertura"));
+        updateOpeningLarg(larghezza);
+    }
     usaRenderOneFrame();
 }
 
@@ -285,9 +285,10 @@ void MainWindow::on_pushButton_invertiEsternoInterno_clicked()
 {
     if (apertureSelezionate(*this).isEmpty())
         return;
-    undoStack->beginMacro(tr("Inverti apertura"));
-    updateOpeningLarg(0);
-    undoStack->endMacro();
+    {
+        const MacroAnnullabile macro(undoStack, tr("Inverti apertura"));
+        updateOpeningLarg(0);
+    }
     usaRenderOneFrame();
 }
 

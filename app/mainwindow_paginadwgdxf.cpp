@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "app/formmainwindow.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipolucrec.h"
 #include "core/utilitytavem.h"
 #include "styles/tabellacheckboxdxf.h"
@@ -41,9 +42,8 @@ void MainWindow::on_pushButton_pianidiversi_clicked()
     const QList<QGraphicsItem*> blocchi = disegniImportatiSelezionati();
     if (blocchi.isEmpty())
         return;
-    undoStack->beginMacro(tr("Separa DWG-DXF"));
+    const MacroAnnullabile macro(undoStack, tr("Separa DWG-DXF"));
     separaDWGDXF(blocchi, true);
-    undoStack->endMacro();
 }
 
 void MainWindow::on_pushButton_tuttivisibili_clicked()

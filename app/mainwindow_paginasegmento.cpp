@@ -11,6 +11,7 @@
 #include "app/selezionatidasostituire.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 #include "elements/ctiposegrec.h"
@@ -49,7 +50,7 @@ bool sostituisciSegmenti(MainWindow& win, const QString& testo, const NuovaLinea
     const QList<CTipoSegRec*> vecchi = selezionatiDaSostituire<CTipoSegRec>(scena, tipoItem(TYPE_SEGMENTI));
     if (vecchi.isEmpty() || !win.undoStack)
         return false;
-    win.undoStack->beginMacro(testo);
+    MacroAnnullabile macro(win.undoStack, testo);
     for (CTipoSegRec* vecchio : vecchi) {
         QGraphicsItem* padre = vecchio->parentItem();
         auto* copia = new CTipoSegRec(vecchio, padre);
@@ -62,7 +63,7 @@ bool sostituisciSegmenti(MainWindow& win, const QString& testo, const NuovaLinea
         win.undoStack->push(new AddCommand(copia, scena, padre, false));
         copia->selectItem();
     }
-    win.undoStack->endMacro();
+    macro.chiudi();
     win.m_statoSelezione = win.verificaSelezione(false);
     win.m_list_currentSelection = scena->listSelectedItem(true, false);
     return true;

@@ -6,6 +6,7 @@
 #include "app/formmainwindow.h"
 #include "building/dialogtabellariempimenti.h"
 #include "commands/comandistile.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipomateriale.h"
 #include "core/ctipotexture.h"
 #include "core/indicistile.h"
@@ -291,12 +292,11 @@ void MainWindow::on_materiali_activated(int index)
             materialeSuModello(*this, m_scene->sceneMode, scelto);
         return;
     }
-    undoStack->beginMacro(tr("Modifica materiali"));
+    const MacroAnnullabile macro(undoStack, tr("Modifica materiali"));
     for (CTipiElementi* elemento : std::as_const(m_list_currentSelection)) {
         if (haMateriali(elemento))
             elemento->modificaMateriali(index);
     }
-    undoStack->endMacro();
 }
 
 void MainWindow::on_materiali_currentIndexChanged(int) {}

@@ -5,6 +5,7 @@
 
 #include "app/formmainwindow.h"
 #include "app/strumentinuvola.h"
+#include "commands/macroannullabile.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
@@ -73,10 +74,9 @@ void MainWindow::suddividiSelezione(bool puntiAggancio)
     // The elements read the number from here.
     gPOF.numPorzioni = dialogo.intValue();
     qCDebug(logApp) << "portions:" << gPOF.numPorzioni;
-    undoStack->beginMacro(puntiAggancio ? tr("Genera punti aggancio") : tr("Suddivisione in porzioni"));
+    const MacroAnnullabile macro(undoStack, puntiAggancio ? tr("Genera punti aggancio") : tr("Suddivisione in porzioni"));
     for (CTipiElementi* elemento : elementi)
         elemento->suddividiInPorzioni(puntiAggancio);
-    undoStack->endMacro();
 }
 
 void MainWindow::on_toolButton_spezzoni_ptAgg_clicked()

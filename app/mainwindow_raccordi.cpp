@@ -7,6 +7,7 @@
 #include "app/formmainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipolucrec.h"
 #include "core/utilitytavem.h"
 #include "editing/congiungitaglia.h"
@@ -166,7 +167,7 @@ void MainWindow::on_toolButton_raccordaRaggio_clicked()
     if (!coppiaDiSegmentiSelezionati(segmenti) || !piano || !undoStack)
         return;
     // The fillet works on copies, so that one undo gives back the segments as they were.
-    undoStack->beginMacro(tr("Raccordo circolare"));
+    const MacroAnnullabile macro(undoStack, tr("Raccordo circolare"));
     CTipoSegRec* copie[2];
     for (int i = 0; i < 2; ++i) {
         auto* copia = new CTipoSegRec(segmenti[i], piano);
@@ -180,7 +181,6 @@ void MainWindow::on_toolButton_raccordaRaggio_clicked()
     copie[0]->OrdinaEstremi();
     copie[1]->OrdinaEstremi();
     SubGeneraRaccordoCircolareRaggio(copie, gPOF.raggioRaccordoCircCm);
-    undoStack->endMacro();
 }
 
 void MainWindow::on_actionRaccorda_con_parabola_triggered()

@@ -8,6 +8,7 @@
 #include "app/formmainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -107,7 +108,7 @@ void MainWindow::on_actionRaggruppa_in_oggetto_triggered()
         return;
     }
 
-    undoStack->beginMacro(tr("Raggruppa in oggetto"));
+    const MacroAnnullabile macro(undoStack, tr("Raggruppa in oggetto"));
     {
         // The object is made of copies in place of the sources, which the copy selects.
         const OffsetInPosto inPosto(*this);
@@ -122,10 +123,8 @@ void MainWindow::on_actionRaggruppa_in_oggetto_triggered()
             continue;
         items.append(item);
     }
-    if (items.isEmpty()) {
-        undoStack->endMacro();
+    if (items.isEmpty())
         return;
-    }
     undoStack->push(new DeleteCommand(sorgenti));
     aggiornaSubito3D = true;
     daAggiornare3D = false;
@@ -163,7 +162,6 @@ void MainWindow::on_actionRaggruppa_in_oggetto_triggered()
     aggiornaSubito3D = false;
     daAggiornare3D = false;
     elementoMarchiato = nullptr;
-    undoStack->endMacro();
 }
 
 // ---- separate --------------------------------------------------------------------------
@@ -184,10 +182,9 @@ void MainWindow::on_actionSepara_oggetto_triggered()
     m_list_currentSelection.clear();
     // Nothing to take apart leaves no undo entry behind.
     if (!oggetti.isEmpty()) {
-        undoStack->beginMacro(tr("Separa oggetto"));
+        const MacroAnnullabile macro(undoStack, tr("Separa oggetto"));
         for (CTipoObjRec* oggetto : std::as_const(oggetti))
             separaOggetto(oggetto);
-        undoStack->endMacro();
     }
     if (!blocchi.isEmpty()) {
         DialogScegliSeparaDWG dialogo(this);

@@ -4,6 +4,7 @@
 
 #include "Dialog/dialogseparafacce.h"
 #include "commands/addcommand.h"
+#include "commands/macroannullabile.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -77,7 +78,7 @@ void MainWindow::on_actionSepara_in_facce_triggered()
         return;
     CSpliFace splitter(kSpliPoligoni, false);
     const QList<tipoParteSpli> facce = splitter.splitItems(sorgenti, false);
-    undoStack->beginMacro(tr("Separa in facce"));
+    const MacroAnnullabile macro(undoStack, tr("Separa in facce"));
     // The faces are recorded with the deletion, so that one undo leaves the drawing as it
     // was: the solids back, no face left behind.
     for (const tipoParteSpli& faccia : facce) {
@@ -88,5 +89,4 @@ void MainWindow::on_actionSepara_in_facce_triggered()
         undoStack->push(new AddCommand(poligono, m_scene, piano, false));
     }
     m_scene->deleteSelectedElements();
-    undoStack->endMacro();
 }

@@ -9,6 +9,7 @@
 #include "Dialog/dialogrototrasla.h"
 #include "Dialog/dialogruota.h"
 #include "Dialog/dialogtrasla.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipolucrec.h"
 #include "core/utilitytavem.h"
 #include "editing/sub1_unit.h"
@@ -107,8 +108,8 @@ void MainWindow::on_actionTrasla_disegno_triggered()
     DialogTrasla dialogo(this, false);
     if (dialogo.exec() != QDialog::Accepted || !m_scene)
         return;
-    undoStack->beginMacro(tr("Trasla disegno"));
     {
+        const MacroAnnullabile macro(undoStack, tr("Trasla disegno"));
         QScopedValueRollback<bool> tutti(selezionaTutto, true);
         for (CTipoLucRec* piano : std::as_const(mainHdl)) {
             const PianoAbilitato abilitato(piano);
@@ -118,7 +119,6 @@ void MainWindow::on_actionTrasla_disegno_triggered()
             m_scene->clearSelection();
         }
     }
-    undoStack->endMacro();
     m_statoSelezione = verificaSelezione(false);
 }
 
@@ -146,7 +146,7 @@ void MainWindow::on_actionRuota_disegno_triggered()
     if (dialogo.exec() != QDialog::Accepted || !m_scene)
         return;
     QScopedValueRollback<bool> tutti(selezionaTutto, true);
-    undoStack->beginMacro(tr("Ruota disegno"));
+    const MacroAnnullabile macro(undoStack, tr("Ruota disegno"));
     m_tmpdoubleVal1 = dialogo.angle();
     if (dialogo.clickMouse()) {
         entraModoClick(kSetClickMouseRotation, &Scene::setRotateCursor);
@@ -156,7 +156,6 @@ void MainWindow::on_actionRuota_disegno_triggered()
         for (CTipoLucRec* piano : std::as_const(mainHdl))
             ruotaPianoCm(piano, centro, centroCloud, dialogo.angle());
     }
-    undoStack->endMacro();
 }
 
 void MainWindow::on_actionRototrasla_triggered()
@@ -196,7 +195,7 @@ void MainWindow::on_actionRototrasla_disegno_triggered()
 
 void MainWindow::rototraslaDisegno(QPointF centro, QPointF spostamento, qreal angolo, qreal scala)
 {
-    undoStack->beginMacro(tr("Roto-trasla disegno"));
+    const MacroAnnullabile macro(undoStack, tr("Roto-trasla disegno"));
     for (CTipoLucRec* piano : std::as_const(mainHdl)) {
         const PianoAbilitato abilitato(piano);
         const QList<CTipiElementi*> elementi = piano->listItem();
@@ -205,7 +204,6 @@ void MainWindow::rototraslaDisegno(QPointF centro, QPointF spostamento, qreal an
             rototraslaSelezioneCm(elementi, centro, spostamento, angolo, scala);
         m_scene->clearSelection();
     }
-    undoStack->endMacro();
 }
 
 void MainWindow::on_actionDeforma_triggered()
@@ -248,8 +246,8 @@ void MainWindow::on_actionDeforma_disegno_triggered()
     dialogo.disableClickMouse();
     if (dialogo.exec() != QDialog::Accepted || !m_scene)
         return;
-    undoStack->beginMacro(tr("Deforma disegno"));
     {
+        const MacroAnnullabile macro(undoStack, tr("Deforma disegno"));
         QScopedValueRollback<bool> tutti(selezionaTutto, true);
         m_tmpdoubleVal1 = dialogo.coef_X();
         m_tmpdoubleVal2 = dialogo.coef_Y();
@@ -264,7 +262,6 @@ void MainWindow::on_actionDeforma_disegno_triggered()
             m_scene->clearSelection();
         }
     }
-    undoStack->endMacro();
 }
 
 void MainWindow::on_actionInverti_triggered()

@@ -11,6 +11,7 @@
 #include "app/campopannello.h"
 #include "app/formmainwindow.h"
 #include "app/sostituzionemuri.h"
+#include "commands/macroannullabile.h"
 #include "core/categorielog.h"
 #include "core/ctipostratigrafia.h"
 #include "core/globaliunit.h"
@@ -55,9 +56,8 @@ QList<CTipoMurRec*> muriSelezionati(Scene* scena)
 template <class Modifica>
 void inMacro(QUndoStack* pila, const QString& testo, Modifica modifica)
 {
-    pila->beginMacro(testo);
+    const MacroAnnullabile macro(pila, testo);
     modifica();
-    pila->endMacro();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "app/formmainwindow.h"
 #include "commands/cambioproprieta.h"
 #include "commands/comanditesto.h"
+#include "commands/macroannullabile.h"
 #include "core/globaliunit.h"
 #include "core/prompter.h"
 #include "elements/altezzatesto.h"
@@ -142,13 +143,12 @@ void PaginaTesto::on_lineEdit_textsize_editingFinished()
     if (testi.size() > 1 && w.undoStack) {
         // Each text keeps its own family and style: only the size is new, and all the
         // texts change in one undo step.
-        w.undoStack->beginMacro(MainWindow::tr("Carattere"));
+        const MacroAnnullabile macro(w.undoStack, MainWindow::tr("Carattere"));
         for (QGraphicsTextItem* testo : testi) {
             QFont f = testo->font();
             f.setPointSizeF(punti);
             w.undoStack->push(new ChangeFontCommand({testo}, f, &w));
         }
-        w.undoStack->endMacro();
     } else {
         QFont f = testi.size() == 1 ? testi.first()->font() : fontDiPartenza(w);
         f.setPointSizeF(punti);

@@ -4,6 +4,7 @@
 #include "app/selezionatidasostituire.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "commands/riempipagina.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -54,7 +55,7 @@ bool sostituisci(MainWindow& win, const QString& testo, const ModificaCopia& mod
     SelezioneMuroSospesa sospese;
     // The copies stand for walls the user selected, whatever kind the palette arms now.
     const QScopedValueRollback<bool> tutti(win.selezionaTutto, true);
-    win.undoStack->beginMacro(testo);
+    const MacroAnnullabile macro(win.undoStack, testo);
     // Undo ends with the old walls back, selected, and the page showing them.
     QList<QGraphicsItem*> sostituiti(vecchi.cbegin(), vecchi.cend());
     win.undoStack->push(new RiempiPaginaCommand(&win, &CTipoMurRec::fillUserFields, RiempiPaginaCommand::kDopoAnnulla,
@@ -110,7 +111,6 @@ bool sostituisci(MainWindow& win, const QString& testo, const ModificaCopia& mod
     QList<QGraphicsItem*> nuoviVivi(vivi.cbegin(), vivi.cend());
     win.undoStack->push(new RiempiPaginaCommand(&win, &CTipoMurRec::fillUserFields, RiempiPaginaCommand::kDopoRipeti,
                                                 nuoviVivi));
-    win.undoStack->endMacro();
     return true;
 }
 

@@ -13,8 +13,22 @@ MacroAnnullabile::MacroAnnullabile(QUndoStack* pila, const QString& testo)
 
 MacroAnnullabile::~MacroAnnullabile()
 {
-    if (!m_pila)
+    chiudi();
+}
+
+void MacroAnnullabile::chiudi()
+{
+    QUndoStack* pila = m_pila;
+    m_pila = nullptr;
+    // Emptied meanwhile (a new document), the stack holds no macro of ours: ending one
+    // then would be an error, and the entry on top, not ours, would be dropped if plain.
+    if (!macroAperta(pila))
         return;
-    m_pila->endMacro();
-    scartaMacroVuota(m_pila);
+    pila->endMacro();
+    scartaMacroVuota(pila);
+}
+
+bool macroAperta(const QUndoStack* pila)
+{
+    return pila && pila->count() > pila->index() && !pila->canRedo();
 }

@@ -4,6 +4,7 @@
 #ifndef MACROANNULLABILE_H
 #define MACROANNULLABILE_H
 
+#include <QPointer>
 #include <QString>
 
 class QUndoStack;
@@ -17,8 +18,18 @@ public:
     MacroAnnullabile(const MacroAnnullabile&) = delete;
     MacroAnnullabile& operator=(const MacroAnnullabile&) = delete;
 
+    // Closes the macro before the guard goes, for work that must follow outside it; once
+    // closed, the guard does nothing more.
+    void chiudi();
+
 private:
-    QUndoStack* m_pila = nullptr;
+    // The stack may go first (its window closing); a stack emptied meanwhile has no
+    // macro left to close.
+    QPointer<QUndoStack> m_pila;
 };
+
+// Whether a macro is open on `pila`: while one is, the stack offers neither undo nor redo
+// though its macro stands past the index.
+bool macroAperta(const QUndoStack* pila);
 
 #endif // MACROANNULLABILE_H

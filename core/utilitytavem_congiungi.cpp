@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/congiuntoresegmenti.h"
 #include "core/ctipolucrec.h"
 #include "core/selezioneaccantonata.h"
@@ -20,6 +21,7 @@
 #include <QUndoStack>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -41,25 +43,16 @@ public:
         , m_testo(std::move(testo))
     {
     }
-    ~MacroSeServe()
-    {
-        if (m_aperta)
-            m_pila->endMacro();
-    }
-    MacroSeServe(const MacroSeServe&) = delete;
-    MacroSeServe& operator=(const MacroSeServe&) = delete;
     void apri()
     {
-        if (!m_aperta && m_pila) {
-            m_pila->beginMacro(m_testo);
-            m_aperta = true;
-        }
+        if (!m_macro && m_pila)
+            m_macro.emplace(m_pila, m_testo);
     }
 
 private:
     QUndoStack* m_pila = nullptr;
     QString m_testo;
-    bool m_aperta = false;
+    std::optional<MacroAnnullabile> m_macro;
 };
 
 MainWindow* finestraDelPiano(CTipoLucRec* piano)

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
@@ -294,8 +295,7 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int numeroVertici, QGra
     QUndoStack* pila = faiUndo ? win->undoStack : nullptr;
     if (faiUndo && !pila)
         qCWarning(logCore) << "itemToSol: the window has no undo stack; the conversion is not recorded";
-    if (pila)
-        pila->beginMacro(QObject::tr("trasforma in poligono"));
+    MacroAnnullabile macro(pila, QObject::tr("trasforma in poligono"));
 
     const QPointF posizione = item->pos();
     auto* poligono = new CTipoSolSpezRec(contorno, layer);
@@ -328,8 +328,8 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int numeroVertici, QGra
     if (pila) {
         pila->push(new AddCommand(poligono, scena, layer, true));
         pila->push(new DeleteCommand(item));
-        pila->endMacro();
     }
+    macro.chiudi();
     poligono->setSelectableMovable();
     poligono->aggiornaPos();
     poligono->updateLabels();

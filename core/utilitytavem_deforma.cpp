@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipolucrec.h"
 #include "editing/deformalineare.h"
 #include "elements/ctipopixmaprec.h"
@@ -58,10 +59,9 @@ CTipoPixmapRec* utility::deforma_Immagine_con4punti(CTipoPixmapRec* pixMap, CTip
         return nullptr;
     CTipoSolSpezRec* contorno = contornoAttacco(win, piano, solSpez, destinazione);
     if (!win->sospendiUndoRedo()) {
-        win->undoStack->beginMacro(tr("Trasforma immagine prospettica"));
+        const MacroAnnullabile macro(win->undoStack, tr("Trasforma immagine prospettica"));
         win->undoStack->push(new AddCommand(contorno, win->getScene(), piano, true));
         win->undoStack->push(new AddCommand(risultato, win->getScene(), piano, true));
-        win->undoStack->endMacro();
     }
     win->setWindowModified(true);
     return risultato;

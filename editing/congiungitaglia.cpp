@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
@@ -168,10 +169,9 @@ bool SubCongiungiTaglia(CTipoSegRec* seg[2], bool cancellaSpezzoni, MainWindow* 
         return false;
     QGraphicsScene* scena = seg[0]->getScene();
     QGraphicsItem* padrePrimo = seg[0]->parentItem();
-    win->undoStack->beginMacro(testoMacro());
+    const MacroAnnullabile macro(win->undoStack, testoMacro());
     for (int i = 0; i < 2; ++i)
         congiungiSegmento(seg[i], x, cancellaSpezzoni, mainWin, scena, padrePrimo);
-    win->undoStack->endMacro();
     return true;
 }
 
@@ -185,7 +185,7 @@ bool SubCongiungiTaglia(CTipoMurRec* gSDEmur[2], bool cancellaSpezzoni, MainWind
     if (!mainWin || !mainWin->undoStack || !mainWin->getScene())
         return false;
     QUndoStack* pila = mainWin->undoStack;
-    pila->beginMacro(testoMacro());
+    const MacroAnnullabile macro(pila, testoMacro());
 
     QList<AperturaTolta> tolte;
     for (int i = 0; i < 2; ++i) {
@@ -241,7 +241,5 @@ bool SubCongiungiTaglia(CTipoMurRec* gSDEmur[2], bool cancellaSpezzoni, MainWind
     }
     for (CTipoMurRec* muro : std::as_const(riceventi))
         muro->update3D();
-
-    pila->endMacro();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
+#include "commands/macroannullabile.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 #include "core/xgeometriaelementi.h"
@@ -174,14 +175,13 @@ bool SubGeneraRaccordoCircolare(CTipoSegRec* gSDEseg[2])
     Automatico c;
     if (!costruisciAutomatico(gSDEseg, p.x, p.dist, p.interno, p.vicino, p.bis, c))
         return false;
-    win->undoStack->beginMacro(QStringLiteral("Raccordo circolare"));
+    const MacroAnnullabile macro(win->undoStack, QStringLiteral("Raccordo circolare"));
     const QPointF e = gSDEseg[c.fisso]->getPScene(c.estremo);
     const qreal inizio = angolo(c.z, c.k);
     const qreal ampiezza = normalizzaAmpiezza(angolo(c.z, e) - inizio);
     arcoDelRaccordo(gSDEseg[0], win, c.z, distanza(c.z, e), inizio, ampiezza);
     const int mobile = 1 - c.fisso;
     gSDEseg[mobile]->setPScene(p.vicino[mobile], c.k);
-    win->undoStack->endMacro();
     return true;
 }
 
@@ -196,13 +196,12 @@ bool SubGeneraRaccordoCircolareRaggio(CTipoSegRec* gSDEseg[2], qreal raggioRacco
     ConRaggio c;
     if (!costruisciConRaggio(gSDEseg, p.vicino, p.bis, raggioRaccordoCircCm, c))
         return false;
-    win->undoStack->beginMacro(testo("Raccordo circolare"));
+    const MacroAnnullabile macro(win->undoStack, testo("Raccordo circolare"));
     const qreal inizio = angolo(c.z, c.t[0]);
     const qreal ampiezza = normalizzaAmpiezza(angolo(c.z, c.t[1]) - inizio);
     arcoDelRaccordo(gSDEseg[0], win, c.z, raggioRaccordoCircCm, inizio, ampiezza);
     for (int i = 0; i < 2; ++i)
         gSDEseg[i]->setPScene(p.vicino[i], c.t[i]);
-    win->undoStack->endMacro();
     return true;
 }
 
@@ -221,7 +220,7 @@ bool SubGeneraRaccordoParabolico(CTipoSegRec* gSDEseg[2], int maxSegSpezzata)
     // Fewer than two vertices make no polyline, and an empty entry would undo nothing.
     if (maxSegSpezzata < 2)
         return false;
-    win->undoStack->beginMacro(testo("Raccordo parabolico"));
+    const MacroAnnullabile macro(win->undoStack, testo("Raccordo parabolico"));
     const QPointF g0 = gSDEseg[0]->getPScene(p.vicino[0]);
     const QPointF g1 = gSDEseg[1]->getPScene(p.vicino[1]);
     const QPointF d0 = g0 - p.x;
@@ -250,6 +249,5 @@ bool SubGeneraRaccordoParabolico(CTipoSegRec* gSDEseg[2], int maxSegSpezzata)
     spezzata->addHandles();
     spezzata->addLabels();
     spezzata->setChiuso(false);
-    win->undoStack->endMacro();
     return true;
 }

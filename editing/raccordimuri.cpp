@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
@@ -182,7 +183,7 @@ bool SubGeneraRaccordoCircolare(CTipoMurRec* mur[2])
     }
     MainWindow* win = mur[0]->myDocument();
     QUndoStack* pila = win->undoStack;
-    pila->beginMacro(testo("Raccordo circolare"));
+    const MacroAnnullabile macro(pila, testo("Raccordo circolare"));
     const QPointF e = linee[c.fisso]->getPScene(c.estremo);
     const qreal inizio = angolo(c.z, c.k);
     const qreal ampiezza = normalizzaAmpiezza(angolo(c.z, e) - inizio);
@@ -203,7 +204,6 @@ bool SubGeneraRaccordoCircolare(CTipoMurRec* mur[2])
     pila->push(new AddCommand(copiaMobile, win->getScene(), copiaMobile->parentItem(), true));
 
     muriLungoArco(arco, mur[0]);
-    pila->endMacro();
     return true;
 }
 
@@ -222,7 +222,7 @@ bool SubGeneraRaccordoCircolareRaggio(CTipoMurRec* mur[2], qreal raggioRaccordoC
     }
     MainWindow* win = mur[0]->myDocument();
     QUndoStack* pila = win->undoStack;
-    pila->beginMacro(testo("Raccordo circolare"));
+    const MacroAnnullabile macro(pila, testo("Raccordo circolare"));
     pila->push(new DeleteCommand(mur[0]));
     pila->push(new DeleteCommand(mur[1]));
     const qreal inizio = angolo(c.z, c.t[0]);
@@ -238,6 +238,5 @@ bool SubGeneraRaccordoCircolareRaggio(CTipoMurRec* mur[2], qreal raggioRaccordoC
         pila->push(new AddCommand(copia, win->getScene(), copia->parentItem(), true));
     }
     muriLungoArco(arco, mur[0]);
-    pila->endMacro();
     return true;
 }

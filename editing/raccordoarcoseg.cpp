@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/utilitytavem.h"
 #include "core/xgeometriaunit.h"
 #include "editing/geometriaraccordi.h"
@@ -107,7 +108,7 @@ void SubGeneraRaccordoArcoSeg(CTipoSegRec* seg, CTipoArcoRec* arc, qreal radius)
     if (!piede(*k, s, ts))
         return;
 
-    win->undoStack->beginMacro(raccordi::testo("Raccordo segmento-arco"));
+    const MacroAnnullabile macro(win->undoStack, raccordi::testo("Raccordo segmento-arco"));
     seg->setPScene(distanza(x, s.p1()) < distanza(x, s.p2()) ? 0 : 1, ts);
 
     const qreal inizioArco = raccordi::angolo(a, *k);
@@ -118,5 +119,4 @@ void SubGeneraRaccordoArcoSeg(CTipoSegRec* seg, CTipoArcoRec* arc, qreal radius)
     posaArco(arc, win, *k, radius, inizioRaccordo, normalizzaAmpiezza(raccordi::angolo(*k, t) - inizioRaccordo));
 
     win->undoStack->push(new DeleteCommand(arc));
-    win->undoStack->endMacro();
 }

@@ -5,6 +5,7 @@
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
 #include "commands/espandiriduci.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 #include "editing/spostamuri.h"
@@ -58,7 +59,7 @@ void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> listItem, const qreal off
     }
     Scene* scena = win->getScene();
     QUndoStack* pila = win->undoStack;
-    pila->beginMacro(QCoreApplication::translate("sub1_unit", "Duplicazione parallelo"));
+    const MacroAnnullabile macro(pila, QCoreApplication::translate("sub1_unit", "Duplicazione parallelo"));
     QList<CTipiElementi*> daSpostare;
     for (CTipiElementi* elemento : std::as_const(listItem)) {
         if (elemento && !elemento->bloccato())
@@ -98,7 +99,6 @@ void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> listItem, const qreal off
     }
     win->m_statoSelezione = win->verificaSelezione(false);
     win->m_list_currentSelection = scena->listSelectedItem(true, false);
-    pila->endMacro();
 }
 
 void espandiRiduciSelezioneCm(QList<CTipiElementi*> listItem, const QPointF valesprid)

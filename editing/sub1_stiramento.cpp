@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -61,7 +62,7 @@ void stretchLucido(CTipoLucRec* pLuc, const QLineF line, const double val1, cons
     const QList<CTipiElementi*> elementi = pLuc->listItem();
     if (elementi.isEmpty())
         return;
-    win->undoStack->beginMacro(testoStira());
+    const MacroAnnullabile macro(win->undoStack, testoStira());
     QList<CTipoMurRec*> muri;
     for (CTipiElementi* elemento : elementi) {
         if (!elemento || elemento->deleted())
@@ -78,7 +79,6 @@ void stretchLucido(CTipoLucRec* pLuc, const QLineF line, const double val1, cons
         for (CTipoMurRec* muro : std::as_const(muri))
             CTipoMurRec::fondiMuro(muro, corrente->childItems());
     }
-    win->undoStack->endMacro();
 }
 
 void stretchOggetto(CTipoLucRec* pLuc, CTipoObjRec* itemobj, const QLineF line, const double val1, const double val2)
@@ -86,7 +86,6 @@ void stretchOggetto(CTipoLucRec* pLuc, CTipoObjRec* itemobj, const QLineF line, 
     MainWindow* win = pLuc ? pLuc->myDocument() : nullptr;
     if (!win || !win->undoStack || !itemobj)
         return;
-    win->undoStack->beginMacro(testoStira());
+    const MacroAnnullabile macro(win->undoStack, testoStira());
     sostituisciStirato(win, itemobj, line, val1, val2);
-    win->undoStack->endMacro();
 }

@@ -11,6 +11,7 @@
 #include "commands/deletecommand.h"
 #include "commands/elencoelementi.h"
 #include "commands/indicesospeso.h"
+#include "commands/macroannullabile.h"
 #include "commands/movecommand.h"
 #include "commands/rototraslaselezione.h"
 #include "commands/ruotaselezione.h"
@@ -152,7 +153,7 @@ void traslaSelezioneCm(QList<CTipiElementi*> listItem, qreal dx, qreal dy, qreal
     }
     Scene* scena = win->getScene();
     QUndoStack* pila = win->undoStack;
-    pila->beginMacro(testoTrasforma("Traslazione"));
+    const MacroAnnullabile macro(pila, testoTrasforma("Traslazione"));
     QList<CTipiElementi*> copie;
     QList<CTipoMurRec*> muri;
     QList<QGraphicsItem*> sostituiti;
@@ -194,7 +195,6 @@ void traslaSelezioneCm(QList<CTipiElementi*> listItem, qreal dx, qreal dy, qreal
     if (!muri.isEmpty())
         spostaMuri(win, muri, dx, dy, dz);
     aggiornaSelezione(win);
-    pila->endMacro();
 }
 
 void traslaPianoCm(CTipoLucRec* pLuc, qreal dx, qreal dy)
@@ -253,7 +253,7 @@ void deformaSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::
     Scene* scena = win->getScene();
     QUndoStack* pila = win->undoStack;
     const IndiceSospeso indice(scena);
-    pila->beginMacro(QStringLiteral("Deformazione"));
+    const MacroAnnullabile macro(pila, QStringLiteral("Deformazione"));
     // An opening goes with its wall, whose copy carries its own copy of it; listed alone
     // it stays as it is.
     QList<CTipiElementi*> elementi;
@@ -312,7 +312,6 @@ void deformaSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::
         segmento->selectItem();
     }
     win->m_list_currentSelection = scena->listSelectedItem(true, false);
-    pila->endMacro();
 }
 
 void deformaPianoCm(CTipoLucRec* pLuc, QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY,

@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 #include "commands/invertimuri.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 #include "elements/ctiposegrec.h"
@@ -16,7 +17,7 @@ void subTrimSegmenti(QLineF lineRif, QList<CTipiElementi*> listItem, MainWindow*
 {
     if (listItem.isEmpty() || !win || !win->undoStack)
         return;
-    win->undoStack->beginMacro(QCoreApplication::translate("sub1_unit", "Adeguamento segmenti"));
+    const MacroAnnullabile macro(win->undoStack, QCoreApplication::translate("sub1_unit", "Adeguamento segmenti"));
     for (CTipiElementi* elemento : std::as_const(listItem)) {
         if (!elemento || elemento->type() != tipoItem(TYPE_SEGMENTI))
             continue;
@@ -38,7 +39,6 @@ void subTrimSegmenti(QLineF lineRif, QList<CTipiElementi*> listItem, MainWindow*
         segmento->aggiornaPos();
         segmento->updateHandles();
     }
-    win->undoStack->endMacro();
 }
 
 void switchWalls(MainWindow* win)

@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -233,8 +234,7 @@ bool CTipoObjRec::tagliaConLinea(QGraphicsItem* parent1, QGraphicsItem* parent2,
     MainWindow* win = myDocument();
     QUndoStack* pila = win ? win->undoStack : nullptr;
     // The delete and the two adds undo as one step, also when the group is cut alone.
-    if (pila)
-        pila->beginMacro(QCoreApplication::translate("MainWindow", "Ritaglia selezione"));
+    MacroAnnullabile macro(pila, QCoreApplication::translate("MainWindow", "Ritaglia selezione"));
     auto* a = new CTipoObjRec(this, parent1, win);
     auto* b = new CTipoObjRec(this, parent2, win);
     svuotaCopia(a);
@@ -256,8 +256,7 @@ bool CTipoObjRec::tagliaConLinea(QGraphicsItem* parent1, QGraphicsItem* parent2,
         for (CTipoObjRec* parte : {a, b})
             pila->push(new AddCommand(parte, scene(), parte->parentItem(), false));
     }
-    if (pila)
-        pila->endMacro();
+    macro.chiudi();
     auto* scena = dynamic_cast<Scene*>(scene());
     if (scena) {
         scena->setFaseTracRect(true);

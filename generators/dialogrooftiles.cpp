@@ -1,6 +1,7 @@
 #include "generators/dialogrooftiles.h"
 
 #include "app/mainwindow.h"
+#include "commands/macroannullabile.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
 #include "generators/combomaterialigeneratore.h"
@@ -172,9 +173,10 @@ void DialogRoofTiles::on_buttonBox_accepted()
     m_materiale = comboMaterialiGeneratore::materialeScelto(mainWin, ui->comboBox);
 
     listaElementiCreati.clear();
-    mainWin->undoStack->beginMacro(tr("RoofTiles"));
-    creaCopertura();
-    registraCreati(m_par.raggruppa);
-    mainWin->undoStack->endMacro();
+    {
+        const MacroAnnullabile macro(mainWin->undoStack, tr("RoofTiles"));
+        creaCopertura();
+        registraCreati(m_par.raggruppa);
+    }
     salvaImpostazioni();
 }

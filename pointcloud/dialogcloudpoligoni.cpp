@@ -1,6 +1,7 @@
 #include "pointcloud/dialogcloudpoligoni.h"
 
 #include "app/mainwindow.h"
+#include "commands/macroannullabile.h"
 #include "core/utilitytavem.h"
 #include "pointcloud/ctipocloudrec.h"
 #include "scene/scene.h"
@@ -87,12 +88,11 @@ void DialogCloudPoligoni::on_buttonBox_accepted()
     }
     if (!m_cloud)
         return;
-    m_win->undoStack->beginMacro(tr("Poligoni da cloud"));
+    const MacroAnnullabile macro(m_win->undoStack, tr("Poligoni da cloud"));
     m_cloud->setDistanzaMin(m_distanzaMin);
     m_cloud->setDistanzaMax(m_distanzaMax);
     m_cloud->creaPoligoniSezione(kSpessorePoligoni, QColor(Qt::black));
     if (Scene* scena = m_win->getScene())
         scena->clearSelection();
     m_cloud->registraPoligoniSezione(true);
-    m_win->undoStack->endMacro();
 }

@@ -1,6 +1,7 @@
 #include "pointcloud/dialogisoipse.h"
 
 #include "app/mainwindow.h"
+#include "commands/macroannullabile.h"
 #include "core/utilitytavem.h"
 #include "elements/ctiposolspezrec.h"
 #include "pointcloud/ctipocloudrec.h"
@@ -147,7 +148,7 @@ void DialogIsoipse::on_buttonBox_accepted()
     m_cloud->setSpessoreSez(m_spessore);
     // The levels let the window repaint between them: no second OK meanwhile.
     setEnabled(false);
-    m_win->undoStack->beginMacro(tr("Isoipse"));
+    MacroAnnullabile macro(m_win->undoStack, tr("Isoipse"));
     creaIsoipse(m_cloud);
     if (m_3D && !m_cloud->poligoniSezione().isEmpty()) {
         for (CTipoSolSpezRec* polilinea : std::as_const(m_cloud->poligoniSezione())) {
@@ -159,7 +160,7 @@ void DialogIsoipse::on_buttonBox_accepted()
         m_win->usaRenderOneFrame();
     }
     m_cloud->registraPoligoniSezione(m_raggruppa);
-    m_win->undoStack->endMacro();
+    macro.chiudi();
     setEnabled(true);
     accept();
 }

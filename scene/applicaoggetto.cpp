@@ -170,17 +170,13 @@ ApplicaOggetto::~ApplicaOggetto()
 
 void ApplicaOggetto::apriMacro()
 {
-    if (m_macroAperta)
-        return;
-    m_win->undoStack->beginMacro(m_testoMacro);
-    m_macroAperta = true;
+    if (!m_macro)
+        m_macro.emplace(m_win->undoStack, m_testoMacro);
 }
 
 void ApplicaOggetto::chiudiMacro()
 {
-    if (m_macroAperta)
-        m_win->undoStack->endMacro();
-    m_macroAperta = false;
+    m_macro.reset();
 }
 
 void ApplicaOggetto::eliminaModello()

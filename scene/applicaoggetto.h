@@ -5,10 +5,14 @@
 #ifndef APPLICAOGGETTO_H
 #define APPLICAOGGETTO_H
 
+#include "commands/macroannullabile.h"
+
 #include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+
+#include <optional>
 
 class MainWindow;
 class QGraphicsItem;
@@ -63,7 +67,7 @@ private:
     QPointF m_puntoApplicazione;
     CTipoObjRec* m_nuovoOggetto = nullptr;
     QString m_testoMacro;
-    bool m_macroAperta = false;
+    std::optional<MacroAnnullabile> m_macro;
 };
 
 #endif // APPLICAOGGETTO_H

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoaperturarec.h"
@@ -185,10 +186,9 @@ void RectHandle::rilascioMuro()
         muro->offsetOpening(lunghezzaMuro - lunghezzaCopia);
 
     QUndoStack* pila = win->sospendiUndoRedo() ? nullptr : win->undoStack;
-    if (pila) {
-        pila->beginMacro(tr("Modifica Vertice Muro"));
+    MacroAnnullabile macro(pila, tr("Modifica Vertice Muro"));
+    if (pila)
         pila->push(new DeleteCommand(muro));
-    }
     muro->CancellaMuro();
     if (pila) {
         pila->push(new AddCommand(copia, s, copia->parentItem()));
@@ -236,8 +236,7 @@ void RectHandle::rilascioMuro()
             win->usaRenderOneFrame();
         }
     }
-    if (pila)
-        pila->endMacro();
+    macro.chiudi();
     s->setMurToDraw(nullptr);
     m_canMove = false;
     if (win->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "commands/addvertexcommand.h"
 #include "commands/addvertexelementcommand.h"
+#include "commands/macroannullabile.h"
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
@@ -74,10 +75,9 @@ void Scene::addVertexSelectedElements()
     // No grip to add at is no edit: no empty entry in the history.
     if (grip.isEmpty())
         return;
-    win->undoStack->beginMacro(tr("Aggiungi vertici"));
+    const MacroAnnullabile macro(win->undoStack, tr("Aggiungi vertici"));
     for (QGraphicsItem* item : std::as_const(grip))
         win->undoStack->push(new AddVertexCommand(item, this));
-    win->undoStack->endMacro();
 }
 
 void Scene::addVertexElement(QGraphicsItem* item, int index, QPointF point)

@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
@@ -67,7 +68,7 @@ void Scene::deleteSelectedElements()
     MainWindow* win = m_mainWin;
     if (!daCancellare.isEmpty() && win && win->undoStack) {
         QUndoStack* pila = win->undoStack;
-        pila->beginMacro(tr("Cancella"));
+        const MacroAnnullabile macro(pila, tr("Cancella"));
         pila->push(new DeleteCommand(daCancellare));
         // The walls that met a deleted wall are joined again without it, inside the same
         // entry, so that one undo brings the corner back as it was. The index of the floor's
@@ -83,7 +84,6 @@ void Scene::deleteSelectedElements()
                 muro->removeFrom3D();
             }
         }
-        pila->endMacro();
     } else if (!daCancellare.isEmpty()) {
         qCWarning(logScena) << "Scene::deleteSelectedElements: no window with an undo stack; nothing was deleted";
     }

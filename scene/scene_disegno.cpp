@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
+#include "commands/macroannullabile.h"
 #include "core/avvisounico.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
@@ -283,7 +284,7 @@ bool Scene::rilasciaMuro()
     muro->updateSelectionPolygon(kTracciamentoCentrato);
 
     QUndoStack* pila = win->undoStack;
-    pila->beginMacro(tr("Inserimento Muro"));
+    MacroAnnullabile macro(pila, tr("Inserimento Muro"));
     // The join below moves the axis and builds the wall's entity from the final one:
     // building it here as well would make it twice.
     const bool interattivo3D = win->gPOG.elaborazioneInterattiva3D;
@@ -322,7 +323,7 @@ bool Scene::rilasciaMuro()
         }
     }
     win->selezionaTutto = selezionaTutto;
-    pila->endMacro();
+    macro.chiudi();
 
     muro->addLabels();
     muro->addHandles();
@@ -484,9 +485,8 @@ bool Scene::rilasciaApertura()
     m_faseInserimento = false;
     setOrigPoint(morigPoint);
     if (QUndoStack* pila = win->undoStack) {
-        pila->beginMacro(tr("Inserimento Apertura"));
+        const MacroAnnullabile macro(pila, tr("Inserimento Apertura"));
         pila->push(new AddCommand(apertura, this, muro));
-        pila->endMacro();
     }
     avanzaPunti();
     return true;

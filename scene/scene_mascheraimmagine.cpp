@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
@@ -107,12 +108,13 @@ void Scene::creaMascheraPixMap(QList<QGraphicsItem*> lista, bool ritagliaInterno
     nuova->setPos(piano->mapFromScene(vecchia->mapToScene(angolo)));
     nuova->setMyDocument(win);
 
-    win->undoStack->beginMacro(tr("Ritaglia"));
-    win->undoStack->push(new AddCommand(nuova, this, piano, true));
-    nuova->setZValue(mzValueMassimo);
-    if (!conservaOriginale)
-        win->undoStack->push(new DeleteCommand(vecchia));
-    win->undoStack->endMacro();
+    {
+        const MacroAnnullabile macro(win->undoStack, tr("Ritaglia"));
+        win->undoStack->push(new AddCommand(nuova, this, piano, true));
+        nuova->setZValue(mzValueMassimo);
+        if (!conservaOriginale)
+            win->undoStack->push(new DeleteCommand(vecchia));
+    }
 
     nuova->addHandles();
     nuova->addLabels();

@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "commands/deletecommand.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipolucrec.h"
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
@@ -40,7 +41,7 @@ void Scene::separaSelezioneInSegmenti()
     if (daSeparare.isEmpty())
         return;
 
-    win->undoStack->beginMacro(tr("Separa in segmenti"));
+    MacroAnnullabile macro(win->undoStack, tr("Separa in segmenti"));
     for (CTipiElementi* elemento : std::as_const(daSeparare)) {
         // The segments stay on the element's own floor, whichever floor is current.
         CTipoLucRec* piano = elemento->layer();
@@ -54,7 +55,7 @@ void Scene::separaSelezioneInSegmenti()
         }
         win->undoStack->push(new DeleteCommand(dynamic_cast<QGraphicsItem*>(elemento)));
     }
-    win->undoStack->endMacro();
+    macro.chiudi();
     // The replaced elements left the selection: the status bar and the menus follow.
     win->m_list_currentSelection = listSelectedItem(true, false);
     win->verificaSelezione(false);

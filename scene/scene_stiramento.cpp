@@ -6,6 +6,7 @@
 
 #include "Dialog/dialogstiramentoparametrico.h"
 #include "app/mainwindow.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipolucrec.h"
 #include "core/utilitytavem.h"
 #include "editing/sub1_unit.h"
@@ -60,14 +61,13 @@ void stiraPiani(MainWindow* win, const QLineF& asse, const DialogStiramentoParam
     }
     if (piani.isEmpty())
         return;
-    // The floors of the whole drawing come back with one undo.
-    if (tutti)
-        win->undoStack->beginMacro(Scene::tr("Stira disegno"));
-    for (CTipoLucRec* piano : std::as_const(piani))
-        eseguistretch(asse, piano, val1, val2, dialogo.stretchMurPorFin(), dialogo.stretchOggetti(),
-                      dialogo.stretchPuntiAggancio(), dialogo.stretchLuci());
-    if (tutti)
-        win->undoStack->endMacro();
+    {
+        // The floors of the whole drawing come back with one undo.
+        const MacroAnnullabile macro(tutti ? win->undoStack : nullptr, Scene::tr("Stira disegno"));
+        for (CTipoLucRec* piano : std::as_const(piani))
+            eseguistretch(asse, piano, val1, val2, dialogo.stretchMurPorFin(), dialogo.stretchOggetti(),
+                          dialogo.stretchPuntiAggancio(), dialogo.stretchLuci());
+    }
     if (GraphicsView* vista = win->m_view)
         vista->setToolTip(QString());
 }

@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "commands/attaccaforo.h"
+#include "commands/macroannullabile.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -191,18 +192,19 @@ bool Scene::foraConStrumento(QPointF punto)
     }
 
     // The conversions and the holes are one entry: undone, no hole stays attached.
-    win->undoStack->beginMacro(tr("Fori"));
-    for (QGraphicsItem* item : std::as_const(forme)) {
-        CTipoSolSpezRec* foro = poligonoDi(item);
-        if (!foro)
-            foro = utility::itemToSol(item, kLatiForoCurvo, win->currentLayer(), true);
-        if (!foro) {
-            qCWarning(logScena) << "Scene::foraConStrumento: a shape of kind" << item->type() << "makes no hole";
-            continue;
+    {
+        const MacroAnnullabile macro(win->undoStack, tr("Fori"));
+        for (QGraphicsItem* item : std::as_const(forme)) {
+            CTipoSolSpezRec* foro = poligonoDi(item);
+            if (!foro)
+                foro = utility::itemToSol(item, kLatiForoCurvo, win->currentLayer(), true);
+            if (!foro) {
+                qCWarning(logScena) << "Scene::foraConStrumento: a shape of kind" << item->type() << "makes no hole";
+                continue;
+            }
+            win->undoStack->push(new AttaccaForoCommand(bersaglio, foro));
         }
-        win->undoStack->push(new AttaccaForoCommand(bersaglio, foro));
     }
-    win->undoStack->endMacro();
 
     win->resetSceneMode();
     win->m_list_currentSelection.clear();

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
+#include "commands/macroannullabile.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
@@ -165,7 +166,6 @@ void Secchiello::creaPoligono(const QPolygonF& contorno)
     }
     // The entry is opened here, once there is something to put in it: a click that
     // finds no region leaves the history as it was.
-    m_win->undoStack->beginMacro(tr("Secchiello"));
+    const MacroAnnullabile macro(m_win->undoStack, tr("Secchiello"));
     m_win->undoStack->push(new AddCommand(poligono, scena, piano, true));
-    m_win->undoStack->endMacro();
 }

@@ -244,10 +244,8 @@ void TGeneraPadiglione::creaFalda(CTipoSolSpezRec* polygon)
     falda->setSelectableMovable();
     falda->calcolaAltezzeVertici();
     falda->setSelected(true);
-    if (!m_macroAperta) {
-        m_win->undoStack->beginMacro(QCoreApplication::translate("TGeneraPadiglione", "Tetto a padiglione"));
-        m_macroAperta = true;
-    }
+    if (!m_macro)
+        m_macro.emplace(m_win->undoStack, QCoreApplication::translate("TGeneraPadiglione", "Tetto a padiglione"));
     m_win->undoStack->push(new AddCommand(falda, m_win->getScene(), piano, true));
     ++m_falde;
     qCDebug(logScena) << "dimensioni:" << falda->polygon().size() << falda->mz.size();
@@ -258,7 +256,7 @@ void TGeneraPadiglione::Main(CTipoSolSpezRec* polygon, const qreal& slope)
     Q_UNUSED(slope);
     m_falde = 0;
     m_degenere = kNessuno;
-    m_macroAperta = false;
+    m_macro.reset();
     if (!polygon || !m_win || !m_win->currentLayer() || !m_win->undoStack)
         return;
 
@@ -332,8 +330,7 @@ void TGeneraPadiglione::Main(CTipoSolSpezRec* polygon, const qreal& slope)
         if (m_falda.size() > 2)
             creaFalda(polygon);
     }
-    if (m_macroAperta)
-        m_win->undoStack->endMacro();
+    m_macro.reset();
 
     // Told once, however many regions were degenerate.
     if (m_degenere & kVerticiCoincidenti)

@@ -6,10 +6,13 @@
 #ifndef TGENERAPADIGLIONE_H
 #define TGENERAPADIGLIONE_H
 
+#include "commands/macroannullabile.h"
+
 #include <QLineF>
 #include <QPointF>
 #include <QPolygonF>
 
+#include <optional>
 #include <vector>
 
 class MainWindow;
@@ -60,7 +63,8 @@ private:
     qreal m_altezzaBanda = 1;
     std::vector<std::vector<int>> m_bande;
     int m_degenere = kNessuno;
-    bool m_macroAperta = false;
+    // Opened with the first pitch, so that an outline that gives none leaves no entry.
+    std::optional<MacroAnnullabile> m_macro;
     int m_falde = 0;
 };
 

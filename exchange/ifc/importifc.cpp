@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
+#include "commands/macroannullabile.h"
 #include "core/categorielog.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
@@ -75,10 +76,9 @@ public:
         QUndoStack* pila = m_window->undoStack;
         if (m_window->sospendiUndoRedo() || !pila)
             return;
-        pila->beginMacro(trImportaIfc("Importa IFC"));
+        const MacroAnnullabile macro(pila, trImportaIfc("Importa IFC"));
         for (CTipoMeshRec* mesh : meshes)
             pila->push(new AddCommand(mesh, mesh->scene(), mesh->parentItem(), false));
-        pila->endMacro();
     }
     AnnullamentoImportazione(const AnnullamentoImportazione&) = delete;
     AnnullamentoImportazione& operator=(const AnnullamentoImportazione&) = delete;

@@ -8,6 +8,7 @@
 #include "commands/deletecommand.h"
 #include "commands/deletelayer.h"
 #include "commands/elaborateditems.h"
+#include "commands/macroannullabile.h"
 #include "commands/nullcommand.h"
 #include "commands/sbloccacommand.h"
 #include "core/ctipolucrec.h"
@@ -24,6 +25,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUndoStack>
 
@@ -552,8 +554,78 @@ private Q_SLOTS:
     }
 };
 
+// The guarded undo macro: one entry for a command's steps, none for a command that made
+// no step, and never a second close that would end a macro or drop an entry not its own.
+class TestMacroAnnullabile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("endMacro"))); }
+
+    void closesWithItsStepsAndLeavesNoEmptyEntry_data()
+    {
+        QTest::addColumn<int>("passi");
+        QTest::addColumn<QString>("inCima");
+        QTest::newRow("two steps") << 2 << "guardata";
+        QTest::newRow("none") << 0 << "dell'utente";
+    }
+    void closesWithItsStepsAndLeavesNoEmptyEntry()
+    {
+        QFETCH(int, passi);
+        QFETCH(QString, inCima);
+        QUndoStack pila;
+        pila.push(new QUndoCommand(QStringLiteral("dell'utente")));
+        {
+            const MacroAnnullabile macro(&pila, QStringLiteral("guardata"));
+            for (int i = 0; i < passi; ++i)
+                pila.push(new QUndoCommand(QStringLiteral("passo")));
+            QVERIFY(macroAperta(&pila));
+        }
+        QVERIFY(!macroAperta(&pila));
+        QCOMPARE(pila.undoText(), inCima);
+        QCOMPARE(pila.count(), passi > 0 ? 2 : 1);
+        QCOMPARE(pila.command(pila.count() - 1)->childCount(), passi);
+    }
+
+    // Closed early, the steps after it are entries of their own, and the guard's end
+    // leaves them all: a plain entry on top looks like an empty macro.
+    void chiudiClosesOnceBeforeTheGuardGoes()
+    {
+        QUndoStack pila;
+        {
+            MacroAnnullabile macro(&pila, QStringLiteral("guardata"));
+            pila.push(new QUndoCommand(QStringLiteral("passo")));
+            macro.chiudi();
+            pila.push(new QUndoCommand(QStringLiteral("dopo")));
+            macro.chiudi();
+        }
+        QCOMPARE(pila.count(), 2);
+        QCOMPARE(pila.text(0), QStringLiteral("guardata"));
+        QCOMPARE(pila.undoText(), QStringLiteral("dopo"));
+    }
+
+    // A stack emptied while the macro is open (a new document) has no macro left to
+    // close; a stack that goes first leaves the guard nothing to do.
+    void aStackEmptiedOrGoneIsLeftAlone()
+    {
+        QUndoStack pila;
+        {
+            const MacroAnnullabile macro(&pila, QStringLiteral("guardata"));
+            pila.clear();
+            pila.push(new QUndoCommand(QStringLiteral("dopo")));
+        }
+        QCOMPARE(pila.count(), 1);
+        QCOMPARE(pila.undoText(), QStringLiteral("dopo"));
+
+        auto* andata = new QUndoStack;
+        const MacroAnnullabile macro(andata, QStringLiteral("guardata"));
+        delete andata;
+    }
+};
+
 TAVEM_TEST(TestDeletionModel)
 TAVEM_TEST(TestCommandRecords)
+TAVEM_TEST(TestMacroAnnullabile)
 
 } // namespace
 } // namespace tst_commands

@@ -366,6 +366,40 @@ private Q_SLOTS:
         QVERIFY2(QLineF(atteso, dopo).length() < 1,
                  qPrintable(QStringLiteral("text at %1 instead of %2").arg(testo(dopo), testo(atteso))));
     }
+
+    // The whole drawing turned about a clicked centre: the dialog's step does nothing
+    // until the click, and leaves no entry of its own, so the first Undo takes the turn
+    // back and the second the line drawn before it.
+    void aDrawingTurnedAboutAClickUndoesInTwoSteps()
+    {
+        QVERIFY(riavvia());
+        QVERIFY(premi("toolButton_Disegna"));
+        QVERIFY(premi("toolButton_Linea"));
+        trascina(QPointF(-300, 100), QPointF(0, 100));
+        tasto(Qt::Key_Escape);
+        QVERIFY(premi("toolButton_Freccia"));
+        QCOMPARE(elementi<CTipoSegRec>(finestra()).size(), 1);
+        const QLineF prima = elementi<CTipoSegRec>(finestra()).first()->getLineaScene();
+
+        alProssimoDialogo([](QDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("lineEdit_angolo"))->setText(QStringLiteral("90"));
+            d->findChild<QRadioButton*>(QStringLiteral("radioButton_click_mouse"))->setChecked(true);
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_ruota"))->click();
+        });
+        QVERIFY(scegliDalMenu("menuElabora", "actionRuota_disegno", {"menuIntero_Disegno"}));
+        clicca(QPointF(-300, 100));
+        const QList<CTipoSegRec*> girata = elementi<CTipoSegRec>(finestra());
+        QCOMPARE(girata.size(), 1);
+        QVERIFY2(!vicini(girata.first()->getLineaScene().p2(), prima.p2()), "the line did not turn");
+
+        QVERIFY(scegliDalMenu("menuModifica", "actionAnnulla"));
+        const QList<CTipoSegRec*> rimessa = elementi<CTipoSegRec>(finestra());
+        QCOMPARE(rimessa.size(), 1);
+        QVERIFY(vicini(rimessa.first()->getLineaScene().p1(), prima.p1(), 1e-3)
+                && vicini(rimessa.first()->getLineaScene().p2(), prima.p2(), 1e-3));
+        QVERIFY(scegliDalMenu("menuModifica", "actionAnnulla"));
+        QVERIFY(elementi<CTipoSegRec>(finestra()).isEmpty());
+    }
 };
 
 TAVEM_TEST(TestPercorsoModifica)
