@@ -391,7 +391,7 @@ private Q_SLOTS:
         QCOMPARE(segmentiDi(terzo), QList<QLineF>{QLineF(0, 0, 30, 0)});
     }
 
-    // Rotating the drawing by click leaves an empty macro and the click tool.
+    // Rotating the drawing by click leaves the click tool and no entry: nothing has turned yet.
     void rotateTheDrawingByClick()
     {
         FinestraTrasforma win;
@@ -403,8 +403,7 @@ private Q_SLOTS:
                 pulsante(d, "pushButton_ruota")->click();
             },
             [&] { win.ui->actionRuota_disegno->trigger(); });
-        QCOMPARE(win.undoStack->count(), 1);
-        QCOMPARE(win.undoStack->command(0)->childCount(), 0);
+        QCOMPARE(win.undoStack->count(), 0);
         QCOMPARE(win.scena()->sceneMode, kSetClickMouseRotation);
         QCOMPARE(win.m_tmpdoubleVal1, 45.0);
     }

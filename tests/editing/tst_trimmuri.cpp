@@ -34,11 +34,13 @@ private slots:
     {
         QTest::addColumn<QLineF>("riferimento");
         QTest::addColumn<QLineF>("atteso");
-        QTest::newRow("crossing, first end nearer") << QLineF(30, -50, 30, 50) << QLineF(30, 0, 100, 0);
-        QTest::newRow("beyond, second end nearer") << QLineF(130, -50, 130, 50) << QLineF(0, 0, 130, 0);
-        QTest::newRow("equally far") << QLineF(50, -50, 50, 50) << QLineF(0, 0, 50, 0);
-        QTest::newRow("parallel") << QLineF(0, 20, 100, 20) << QLineF(0, 0, 100, 0);
-        QTest::newRow("slanted") << QLineF(130, -50, 150, 50) << QLineF(0, 0, 140, 0);
+        // A reference that meets nothing changes nothing and leaves no entry.
+        QTest::addColumn<int>("voci");
+        QTest::newRow("crossing, first end nearer") << QLineF(30, -50, 30, 50) << QLineF(30, 0, 100, 0) << 1;
+        QTest::newRow("beyond, second end nearer") << QLineF(130, -50, 130, 50) << QLineF(0, 0, 130, 0) << 1;
+        QTest::newRow("equally far") << QLineF(50, -50, 50, 50) << QLineF(0, 0, 50, 0) << 1;
+        QTest::newRow("parallel") << QLineF(0, 20, 100, 20) << QLineF(0, 0, 100, 0) << 0;
+        QTest::newRow("slanted") << QLineF(130, -50, 150, 50) << QLineF(0, 0, 140, 0) << 1;
     }
     void trimMovesTheNearerEnd()
     {
@@ -52,7 +54,9 @@ private slots:
         QVERIFY(vicini(lineaScena(s).p1(), atteso.p1(), 1e-9));
         QVERIFY(vicini(lineaScena(s).p2(), atteso.p2(), 1e-9));
         QCOMPARE(verticiScena(p), poligono);
-        QCOMPARE(win.undoStack->count(), 1);
+        QTEST(win.undoStack->count(), "voci");
+        if (win.undoStack->count() == 0)
+            return;
         QCOMPARE(win.undoStack->undoText(), QStringLiteral("Adeguamento segmenti"));
         win.undoStack->undo();
         QCOMPARE(lineaScena(s), QLineF(0, 0, 100, 0));

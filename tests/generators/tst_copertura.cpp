@@ -172,10 +172,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("coppiAccesi");
         QTest::addColumn<int>("numTegole");
         QTest::addColumn<int>("numCoppi");
-        QTest::newRow("A < 2D: no curved tiles") << "79" << "18" << true << true << 11 << 0;
-        QTest::newRow("all off: nothing") << "400" << "18" << false << false << 0 << 0;
+        // Nothing built leaves no step.
+        QTest::addColumn<int>("passi");
+        QTest::newRow("A < 2D: no curved tiles") << "79" << "18" << true << true << 11 << 0 << 1;
+        QTest::newRow("all off: nothing") << "400" << "18" << false << false << 0 << 0 << 0;
         // C = 0: S = 30, N = 10, rest 0: no short row.
-        QTest::newRow("C = 0") << "400" << "0" << true << true << 10 << 90;
+        QTest::newRow("C = 0") << "400" << "0" << true << true << 10 << 90 << 1;
     }
     void casiRidotti()
     {
@@ -183,6 +185,7 @@ private Q_SLOTS:
         QFETCH(QString, angolo);
         QFETCH(bool, tegoleAccese);
         QFETCH(bool, coppiAccesi);
+        QFETCH(int, passi);
         Banco b;
         const int voci = b.w().undoStack->count();
         const auto fatti = b.genera([&](DialogRoofTiles& d) {
@@ -194,7 +197,7 @@ private Q_SLOTS:
         QVERIFY(b.avvisi().isEmpty());
         QTEST(int(tegole(fatti).size()), "numTegole");
         QTEST(int(coppi(fatti).size()), "numCoppi");
-        QCOMPARE(b.w().undoStack->count(), voci + 1);
+        QCOMPARE(b.w().undoStack->count(), voci + passi);
         QCOMPARE(b.byteUtente().size(), 69);
         if (angolo == QLatin1String("0"))
             QCOMPARE(tegole(fatti).first()->mz, (QList<qreal>{1, 1, 0, 0}));
