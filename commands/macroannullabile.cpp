@@ -21,7 +21,7 @@ void MacroAnnullabile::chiudi()
     QUndoStack* pila = m_pila;
     m_pila = nullptr;
     // Emptied meanwhile (a new document), the stack holds no macro of ours: ending one
-    // then would be an error, and the entry on top, not ours, would be dropped if plain.
+    // then would be an error, and the entry on top is not ours to drop.
     if (!macroAperta(pila))
         return;
     pila->endMacro();

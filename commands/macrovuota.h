@@ -5,8 +5,8 @@
 
 class QUndoStack;
 
-// Call right after endMacro; a macro with commands stays, and so does one still inside
-// another macro.
+// Call right after endMacro; a macro with commands stays (empty macros inside it are
+// none), and so does one still inside another macro.
 void scartaMacroVuota(QUndoStack* pila);
 
 #endif // MACROVUOTA_H

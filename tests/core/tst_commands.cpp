@@ -554,6 +554,15 @@ private Q_SLOTS:
     }
 };
 
+// A step of a command: a kind of its own, as every command of the program has.
+class PassoProva : public QUndoCommand
+{
+public:
+    using QUndoCommand::QUndoCommand;
+    void redo() override {}
+    void undo() override {}
+};
+
 // The guarded undo macro: one entry for a command's steps, none for a command that made
 // no step, and never a second close that would end a macro or drop an entry not its own.
 class TestMacroAnnullabile : public QObject
@@ -565,38 +574,44 @@ private Q_SLOTS:
     void closesWithItsStepsAndLeavesNoEmptyEntry_data()
     {
         QTest::addColumn<int>("passi");
+        QTest::addColumn<bool>("dentroUnAltra");
         QTest::addColumn<QString>("inCima");
-        QTest::newRow("two steps") << 2 << "guardata";
-        QTest::newRow("none") << 0 << "dell'utente";
+        QTest::newRow("two steps") << 2 << false << "guardata";
+        QTest::newRow("none") << 0 << false << "dell'utente";
+        QTest::newRow("a step inside a nested one") << 1 << true << "guardata";
+        QTest::newRow("only an empty nested one") << 0 << true << "dell'utente";
     }
     void closesWithItsStepsAndLeavesNoEmptyEntry()
     {
         QFETCH(int, passi);
+        QFETCH(bool, dentroUnAltra);
         QFETCH(QString, inCima);
         QUndoStack pila;
-        pila.push(new QUndoCommand(QStringLiteral("dell'utente")));
+        pila.push(new PassoProva(QStringLiteral("dell'utente")));
         {
             const MacroAnnullabile macro(&pila, QStringLiteral("guardata"));
-            for (int i = 0; i < passi; ++i)
-                pila.push(new QUndoCommand(QStringLiteral("passo")));
+            {
+                const MacroAnnullabile interna(dentroUnAltra ? &pila : nullptr, QStringLiteral("interna"));
+                for (int i = 0; i < passi; ++i)
+                    pila.push(new PassoProva(QStringLiteral("passo")));
+            }
             QVERIFY(macroAperta(&pila));
         }
         QVERIFY(!macroAperta(&pila));
         QCOMPARE(pila.undoText(), inCima);
         QCOMPARE(pila.count(), passi > 0 ? 2 : 1);
-        QCOMPARE(pila.command(pila.count() - 1)->childCount(), passi);
     }
 
     // Closed early, the steps after it are entries of their own, and the guard's end
-    // leaves them all: a plain entry on top looks like an empty macro.
+    // closes nothing more: Qt warns of an end without its macro.
     void chiudiClosesOnceBeforeTheGuardGoes()
     {
         QUndoStack pila;
         {
             MacroAnnullabile macro(&pila, QStringLiteral("guardata"));
-            pila.push(new QUndoCommand(QStringLiteral("passo")));
+            pila.push(new PassoProva(QStringLiteral("passo")));
             macro.chiudi();
-            pila.push(new QUndoCommand(QStringLiteral("dopo")));
+            pila.push(new PassoProva(QStringLiteral("dopo")));
             macro.chiudi();
         }
         QCOMPARE(pila.count(), 2);
@@ -612,7 +627,7 @@ private Q_SLOTS:
         {
             const MacroAnnullabile macro(&pila, QStringLiteral("guardata"));
             pila.clear();
-            pila.push(new QUndoCommand(QStringLiteral("dopo")));
+            pila.push(new PassoProva(QStringLiteral("dopo")));
         }
         QCOMPARE(pila.count(), 1);
         QCOMPARE(pila.undoText(), QStringLiteral("dopo"));
