@@ -309,8 +309,8 @@ void MainWindow::on_actionInverti_disegno_triggered()
     const bool asseY = dialogo.asseX();
     Ogre::Vector3 centroCloud;
     const QPointF centro = centroOrigine(dialogo.isLocal(), centroCloud);
-    undoStack->beginMacro(tr("Inverti disegno"));
     {
+        const MacroAnnullabile macro(undoStack, tr("Inverti disegno"));
         QScopedValueRollback<bool> tutti(selezionaTutto, true);
         for (CTipoLucRec* piano : std::as_const(mainHdl)) {
             const PianoAbilitato abilitato(piano);
@@ -319,7 +319,6 @@ void MainWindow::on_actionInverti_disegno_triggered()
             m_scene->clearSelection();
         }
     }
-    undoStack->endMacro();
     m_statoSelezione = verificaSelezione(false);
 }
 
