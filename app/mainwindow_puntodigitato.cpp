@@ -109,6 +109,16 @@ void spostaPuntoCorrente(Scene& scena, QPointF da, QPointF a)
     scena.aggiornaCampi(a);
 }
 
+// While drawing: the tool takes the page's point as a click there, or the point only
+// becomes the current one.
+void puntoAlloStrumento(Scene& scena, PaginaCoordinate pagina, QPointF da, QPointF a)
+{
+    if (strumentoPrendePunto(pagina, scena.sceneMode))
+        scena.puntoDigitato(da, a);
+    else
+        spostaPuntoCorrente(scena, da, a);
+}
+
 // What a selection-mode entry moves: grips picked without their element, and elements
 // (their own grips follow them).
 struct SelezioneDaSpostare {
@@ -214,10 +224,7 @@ void MainWindow::on_pushButtonAssolute_clicked()
 
     if (modoDisegno) {
         scena->setCurrentZeta(z);
-        if (strumentoPrendePunto(PaginaCoordinate::Assolute, scena->sceneMode))
-            scena->puntoDigitato(corrente, digitato);
-        else
-            spostaPuntoCorrente(*scena, corrente, digitato);
+        puntoAlloStrumento(*scena, PaginaCoordinate::Assolute, corrente, digitato);
     } else {
         const SelezioneDaSpostare s = selezioneDaSpostare(*scena);
         if (s.vuota()) {
@@ -273,10 +280,7 @@ void MainWindow::on_pushButtonRelative_clicked()
 
     if (modoDisegno) {
         scena->setCurrentZeta(scena->currentZeta() + dz);
-        if (strumentoPrendePunto(PaginaCoordinate::Relative, scena->sceneMode))
-            scena->puntoDigitato(corrente, digitato);
-        else
-            spostaPuntoCorrente(*scena, corrente, digitato);
+        puntoAlloStrumento(*scena, PaginaCoordinate::Relative, corrente, digitato);
     } else {
         const SelezioneDaSpostare s = selezioneDaSpostare(*scena);
         if (s.vuota()) {
@@ -326,10 +330,7 @@ void MainWindow::on_pushButtonPolari_clicked()
     const QPointF digitato = partenza + d;
 
     if (modoDisegno) {
-        if (strumentoPrendePunto(PaginaCoordinate::Polari, scena->sceneMode))
-            scena->puntoDigitato(partenza, digitato);
-        else
-            spostaPuntoCorrente(*scena, partenza, digitato);
+        puntoAlloStrumento(*scena, PaginaCoordinate::Polari, partenza, digitato);
     } else {
         SelezioneDaSpostare s = selezioneDaSpostare(*scena);
         if (selezionati.size() == 2 && s.grip.isEmpty()) {
