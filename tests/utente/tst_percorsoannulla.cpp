@@ -11,6 +11,7 @@
 #include "exchange/dialogs/dialogimportimage.h"
 #include "scene/scene.h"
 #include "tests/testrunner.h"
+#include "tests/utente/gestiutente.h"
 #include "tests/utente/guidautente.h"
 #include "tests/utente/stanzautente.h"
 #include "tests/vocemenu.h"
@@ -30,7 +31,13 @@
 namespace tst_percorsoannulla {
 namespace {
 
-enum Gesto { kTrascina, kVertici, kTesto, kImmagine };
+// The shared gestures, and a picture placed from the import menu.
+enum Gesto {
+    kTrascina = int(tavemtest::Gesto::Trascina),
+    kVertici = int(tavemtest::Gesto::Vertici),
+    kTesto = int(tavemtest::Gesto::Testo),
+    kImmagine = 100,
+};
 
 // Longer than a button's animated click.
 constexpr int kAttesaMano = 250;
@@ -86,46 +93,29 @@ private:
 
     void disegna(Gesto gesto, const QPolygonF& punti)
     {
-        switch (gesto) {
-        case kTrascina:
-            trascina(qui(punti.at(0)), qui(punti.at(1)));
-            break;
-        case kVertici:
-            for (int i = 0; i + 1 < punti.size(); ++i) {
-                muovi(qui(punti.at(i)));
-                clicca(qui(punti.at(i)));
-            }
-            muovi(qui(punti.last()));
-            doppioClic(qui(punti.last()));
-            break;
-        case kTesto:
-            clicca(qui(punti.at(0)));
-            QTest::keyClicks(vista(), QStringLiteral("Pianta"));
-            smaltisci();
-            break;
-        case kImmagine: {
-            QImage figura(200, 100, QImage::Format_RGB32);
-            figura.fill(Qt::darkCyan);
-            const QString file = percorso(QStringLiteral("figura.png"));
-            QVERIFY(figura.save(file));
-            prompter().fileDaAprire << file;
-            alProssimoDialogo(DialogImportImage::staticMetaObject, [](QDialog* d) {
-                d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-            });
-            QAction* voce = tavemtest::voceMenu(finestra(), {"Piani", "Importa", "Immagine ..."});
-            QVERIFY(voce);
-            voce->trigger();
-            smaltisci();
-            // The display has no window manager to give the focus back after the dialog.
-            finestra().activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&finestra()));
-            break;
+        if (gesto != kImmagine) {
+            QPolygonF scena;
+            for (const QPointF& p : punti)
+                scena << qui(p);
+            tavemtest::disegnaConGesto(*this, tavemtest::Gesto(gesto), scena, qui({0.95, 0.05}));
+            return;
         }
-        }
+        QImage figura(200, 100, QImage::Format_RGB32);
+        figura.fill(Qt::darkCyan);
+        const QString file = percorso(QStringLiteral("figura.png"));
+        QVERIFY(figura.save(file));
+        prompter().fileDaAprire << file;
+        alProssimoDialogo(DialogImportImage::staticMetaObject, [](QDialog* d) {
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QAction* voce = tavemtest::voceMenu(finestra(), {"Piani", "Importa", "Immagine ..."});
+        QVERIFY(voce);
+        voce->trigger();
+        smaltisci();
+        // The display has no window manager to give the focus back after the dialog.
+        finestra().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&finestra()));
         QVERIFY(premi("toolButton_Freccia"));
-        // A text keeps its cursor until a click away from it ends the typing.
-        if (gesto == kTesto)
-            clicca(qui({0.95, 0.05}));
     }
 
     // The element's grips shown on the plan while it is selected.

@@ -15,6 +15,7 @@
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "tests/testrunner.h"
+#include "tests/utente/gestiutente.h"
 #include "tests/utente/guidautente.h"
 
 #include <QAbstractItemView>
@@ -43,7 +44,7 @@ constexpr int kAttesaMano = 250;
 // A spot of the plan no path draws on.
 constexpr QPointF kVuoto(0.95, 0.05);
 
-enum Gesto { kTrascina, kVertici, kTrePunti, kTesto, kQuota };
+using tavemtest::Gesto;
 
 // What the panel shows and changes, read from the element itself; -1 where the kind has
 // no such property.
@@ -146,45 +147,10 @@ private:
     }
     void disegna(Gesto gesto, const QPolygonF& punti)
     {
-        switch (gesto) {
-        case kTrascina:
-            trascina(qui(punti.at(0)), qui(punti.at(1)));
-            break;
-        case kVertici:
-            for (int i = 0; i + 1 < punti.size(); ++i) {
-                muovi(qui(punti.at(i)));
-                clicca(qui(punti.at(i)));
-            }
-            muovi(qui(punti.last()));
-            doppioClic(qui(punti.last()));
-            break;
-        case kTrePunti:
-            for (const QPointF& p : punti) {
-                muovi(qui(p));
-                clicca(qui(p));
-            }
-            break;
-        case kTesto:
-            clicca(qui(punti.at(0)));
-            QTest::keyClicks(vista(), QStringLiteral("Pianta"));
-            smaltisci();
-            break;
-        case kQuota:
-            // The two ends, Return into the positioning, a click where the line goes.
-            muovi(qui(punti.at(0)));
-            clicca(qui(punti.at(0)));
-            muovi(qui(punti.at(1)));
-            clicca(qui(punti.at(1)));
-            tasto(Qt::Key_Return);
-            muovi(qui(punti.at(2)));
-            clicca(qui(punti.at(2)));
-            break;
-        }
-        // The tool ends where a user leaves it: the arrow of the palette.
-        QVERIFY(premi("toolButton_Freccia"));
-        // A text keeps its cursor until a click away from it ends the typing.
-        if (gesto == kTesto)
-            clicca(qui(kVuoto));
+        QPolygonF scena;
+        for (const QPointF& p : punti)
+            scena << qui(p);
+        tavemtest::disegnaConGesto(*this, gesto, scena, qui(kVuoto));
     }
 
 private Q_SLOTS:
@@ -201,24 +167,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("haLinea");
 
         QTest::newRow("segment") << QByteArray("toolButton_Linea") << QByteArray("toolButton_Segmento_libero")
-                                 << int(kTrascina) << QPolygonF{{0.05, 0.1}, {0.3, 0.1}} << QPointF(0.2, 0.1)
+                                 << int(Gesto::Trascina) << QPolygonF{{0.05, 0.1}, {0.3, 0.1}} << QPointF(0.2, 0.1)
                                  << true;
         QTest::newRow("polyline") << QByteArray("toolButton_Poligoni") << QByteArray("toolButton_poligono")
-                                  << int(kVertici) << QPolygonF{{0.05, 0.3}, {0.2, 0.3}, {0.3, 0.4}}
+                                  << int(Gesto::Vertici) << QPolygonF{{0.05, 0.3}, {0.2, 0.3}, {0.3, 0.4}}
                                   << QPointF(0.1, 0.3) << true;
         QTest::newRow("arc by three points") << QByteArray("toolButton_Archi") << QByteArray("toolButton_archi3punti")
-                                             << int(kTrePunti) << QPolygonF{{0.05, 0.6}, {0.3, 0.6}, {0.175, 0.5}}
+                                             << int(Gesto::TrePunti) << QPolygonF{{0.05, 0.6}, {0.3, 0.6}, {0.175, 0.5}}
                                              << QPointF(0.175, 0.5) << true;
         QTest::newRow("circle") << QByteArray("toolButton_Cerchi") << QByteArray("toolButton_cerchiraggio")
-                                << int(kTrascina) << QPolygonF{{0.6, 0.15}, {0.65, 0.15}} << QPointF()
+                                << int(Gesto::Trascina) << QPolygonF{{0.6, 0.15}, {0.65, 0.15}} << QPointF()
                                 << true;
         QTest::newRow("rectangle") << QByteArray("toolButton_Rettangolo")
-                                   << QByteArray("toolButton_rettangolodiagonale_2") << int(kTrascina)
+                                   << QByteArray("toolButton_rettangolodiagonale_2") << int(Gesto::Trascina)
                                    << QPolygonF{{0.5, 0.3}, {0.7, 0.45}} << QPointF(0.55, 0.3) << true;
-        QTest::newRow("text") << QByteArray("toolButton_Testo") << QByteArray("toolButton_testo") << int(kTesto)
+        QTest::newRow("text") << QByteArray("toolButton_Testo") << QByteArray("toolButton_testo") << int(Gesto::Testo)
                               << QPolygonF{{0.5, 0.6}} << QPointF() << false;
         QTest::newRow("dimension") << QByteArray("toolButton_Dimension") << QByteArray("toolButton_quoteestremi")
-                                   << int(kQuota) << QPolygonF{{0.4, 0.8}, {0.7, 0.8}, {0.55, 0.85}}
+                                   << int(Gesto::Quota) << QPolygonF{{0.4, 0.8}, {0.7, 0.8}, {0.55, 0.85}}
                                    << QPointF(0.45, 0.85) << true;
     }
     void disegnaSelezionaEModifica()
