@@ -6,6 +6,7 @@
 #include "core/categorielog.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
+#include "exchange/modelli3d/scenaperformato.h"
 #include "exchange/modelli3d/scritturaassimp.h"
 
 #include <assimp/Exporter.hpp>
@@ -117,6 +118,9 @@ bool CExportAssimp3D::saveScene(const QByteArray& formatId)
     }
     qCDebug(logScambio) << "Scena valida con" << m_scene->mNumMeshes << "mesh";
 
+    // The coordinates are in the document's unit: `fattoreConversione` units a centimetre.
+    const double fattore = m_owner ? m_owner->FormatLunghezza().fattoreConversione() : 1.0;
+    const ScenaPerFormato adattata(m_scene, formatId, fattore > 0 ? 10.0 / fattore : 10.0);
     Assimp::Exporter esportatore;
     // The exporter owns its file system and frees it when it goes.
     auto* scrittura = new ScritturaAssimp;

@@ -540,6 +540,65 @@ private Q_SLOTS:
             QCOMPARE(QImage(texture.filePath(file.at(i))).pixelColor(0, 0), QColor(10 * i, 0, 0));
     }
 
+    // Every writable format carries the model: read back by the library, the file holds
+    // the wall's mesh where it stands, upright. 3DS and 3MF keep z up: the library turns
+    // a 3DS file back to y up as it reads it, and reads 3MF as it stands.
+    void everyFormatCarriesTheModel_data()
+    {
+        QTest::addColumn<QByteArray>("formato");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("lettoConZInAlto");
+        for (const char* formato : {"3mf", "3ds", "stl", "ply", "gltf2", "glb2", "x3d", "fbxa", "collada", "x"}) {
+            Assimp::Exporter libreria;
+            for (size_t i = 0; i < libreria.GetExportFormatCount(); ++i) {
+                const aiExportFormatDesc* d = libreria.GetExportFormatDescription(i);
+                if (qstrcmp(d->id, formato) == 0)
+                    QTest::newRow(formato) << QByteArray(formato)
+                                           << QStringLiteral("casa.%1").arg(QString::fromUtf8(d->fileExtension))
+                                           << (qstrcmp(formato, "3mf") == 0);
+            }
+        }
+    }
+    void everyFormatCarriesTheModel()
+    {
+        QFETCH(QByteArray, formato);
+        QFETCH(QString, nome);
+        QFETCH(bool, lettoConZInAlto);
+        QTemporaryDir cartella;
+        PrompterModello prompter;
+        FinestraIfc win;
+        win.muro(QPointF(0, 0), QPointF(400, 0));
+        const QString obj = cartella.filePath(QStringLiteral("riferimento.obj"));
+        QVERIFY(esporta(win, obj));
+        prompter.avvisi.clear();
+        const QString percorso = cartella.filePath(nome);
+        QVERIFY(esporta(win, percorso, formato));
+        QVERIFY2(prompter.avvisi.isEmpty(), qPrintable(prompter.avvisi.join(QLatin1Char('\n'))));
+
+        InfoModello atteso = letto(obj);
+        if (!atteso.disponibile)
+            QSKIP("assimp (assimp-utils) is not installed: the model cannot be read back");
+        if (lettoConZInAlto) {
+            // (x, y, z) with y up is (x, -z, y) with z up; 3MF is in millimetres and the
+            // document in centimetres.
+            const auto suZ = [](QVector3D p) { return QVector3D(p.x(), -p.z(), p.y()) * 10; };
+            const QVector3D a = suZ(atteso.minimo);
+            const QVector3D b = suZ(atteso.massimo);
+            atteso.minimo = QVector3D(qMin(a.x(), b.x()), qMin(a.y(), b.y()), qMin(a.z(), b.z()));
+            atteso.massimo = QVector3D(qMax(a.x(), b.x()), qMax(a.y(), b.y()), qMax(a.z(), b.z()));
+        }
+        const InfoModello info = letto(percorso);
+        QVERIFY2(info.letto && info.mesh > 0, qPrintable(info.uscita));
+        const auto vicino = [](QVector3D a, QVector3D b) { return (a - b).length() < 0.5f; };
+        QVERIFY2(vicino(info.minimo, atteso.minimo) && vicino(info.massimo, atteso.massimo),
+                 qPrintable(QStringLiteral("%1: (%2 %3 %4)-(%5 %6 %7), the OBJ (%8 %9 %10)-(%11 %12 %13)")
+                                .arg(QString::fromLatin1(formato))
+                                .arg(info.minimo.x()).arg(info.minimo.y()).arg(info.minimo.z())
+                                .arg(info.massimo.x()).arg(info.massimo.y()).arg(info.massimo.z())
+                                .arg(atteso.minimo.x()).arg(atteso.minimo.y()).arg(atteso.minimo.z())
+                                .arg(atteso.massimo.x()).arg(atteso.massimo.y()).arg(atteso.massimo.z())));
+    }
+
     void failedExportTellsWhy_data()
     {
         QTest::addColumn<bool>("cartellaMancante");
