@@ -105,11 +105,28 @@ void inPianta(const aiVector3D& p, qreal s, int asse, QPointF& pianta, qreal& al
     }
 }
 
+// The texture's file name as the model stores it. A reference without a name (an X3D
+// ImageTexture without a url) is no texture at all.
+QString nomeTexture(const aiMaterial* materiale, aiTextureType tipo, unsigned indice)
+{
+    aiString percorso;
+    if (materiale->GetTexture(tipo, indice, &percorso) != AI_SUCCESS)
+        return QString();
+    return QString::fromUtf8(percorso.C_Str());
+}
+
+bool conTextureDi(const aiMaterial* materiale, aiTextureType tipo)
+{
+    for (unsigned i = 0; i < materiale->GetTextureCount(tipo); ++i)
+        if (!nomeTexture(materiale, tipo, i).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 bool meshHasTexture(const aiMaterial* materiale)
 {
-    return materiale->GetTextureCount(aiTextureType_DIFFUSE) > 0
-        || materiale->GetTextureCount(aiTextureType_NORMALS) > 0
-        || materiale->GetTextureCount(aiTextureType_SPECULAR) > 0;
+    return conTextureDi(materiale, aiTextureType_DIFFUSE) || conTextureDi(materiale, aiTextureType_NORMALS)
+        || conTextureDi(materiale, aiTextureType_SPECULAR);
 }
 
 // Colour components and opacity of the material, 0 to 255 each (a fully transparent
@@ -157,10 +174,9 @@ public:
         std::unique_ptr<QImage> trovata;
         const unsigned quante = materiale ? materiale->GetTextureCount(aiTextureType_DIFFUSE) : 0;
         for (unsigned i = 0; i < quante; ++i) {
-            aiString percorso;
-            if (materiale->GetTexture(aiTextureType_DIFFUSE, i, &percorso) != AI_SUCCESS)
+            const QString memorizzato = nomeTexture(materiale, aiTextureType_DIFFUSE, i);
+            if (memorizzato.trimmed().isEmpty())
                 continue;
-            const QString memorizzato = QString::fromUtf8(percorso.C_Str());
             const QString file = cerca(memorizzato);
             if (file.isEmpty())
                 continue;

@@ -510,6 +510,35 @@ private Q_SLOTS:
         QCOMPARE(materiale->coloreMatRGB, QColor(0, 0, 255));
     }
 
+    // An empty texture reference (an X3D ImageTexture without a url) is no texture:
+    // nothing is asked, the material keeps its colour and the mesh its own shading.
+    void textureSenzaNomeNonChiede()
+    {
+        QTemporaryDir cartella;
+        PrompterModello3D prompter;
+        FinestraModello3D win;
+        prompter.avvisi.clear();
+        QByteArray forme;
+        for (int i = 0; i < 5; ++i)
+            forme += "<Shape><Appearance><Material diffuseColor='0 0 1'/><ImageTexture url=''/></Appearance>"
+                     "<IndexedFaceSet coordIndex='0 1 2 -1'><Coordinate point='0 0 " + QByteArray::number(i)
+                     + " 1 0 " + QByteArray::number(i) + " 0 1 " + QByteArray::number(i) + "'/></IndexedFaceSet></Shape>\n";
+        importaDalMenu(win, prompter,
+                       scriviModello(cartella, QStringLiteral("forme.x3d"),
+                                     "<?xml version='1.0' encoding='UTF-8'?>\n<X3D profile='Interchange' version='3.3'>"
+                                     "<Scene>\n" + forme + "</Scene></X3D>\n"));
+        QCOMPARE(prompter.domande, QStringList());
+        QCOMPARE(prompter.avvisi, QStringList());
+        QVERIFY(!win.meshes().isEmpty());
+        for (const CTipoMeshRec* mesh : win.meshes()) {
+            const CTipoMateriale* materiale = mesh->materiale();
+            QVERIFY(materiale);
+            QVERIFY(!materiale->textureDiffuse || !materiale->textureDiffuse->hBitDiffuse);
+            QCOMPARE(materiale->coloreMatRGB, QColor(0, 0, 255));
+            QVERIFY(!mesh->smussaSuperficie);
+        }
+    }
+
     void fileIlleggibileDettoSenzaAggiungere_data()
     {
         QTest::addColumn<QString>("nome");
