@@ -175,7 +175,7 @@ bool ImportDWF(const QString& pathFile, OdSmartPtr<OdDbDatabase>& pDb)
     Q_UNUSED(pathFile)
     pDb = nullptr;
     throw OdError(eUnsupportedFileFormat,
-                  OdString(L"Unsupported file format: DWF (only ASCII DXF drawings can be read)"));
+                  OdString(L"Unsupported file format: DWF (only DXF drawings, ASCII or binary, can be read)"));
 }
 
 bool forceCreateDwg(OdSmartPtr<OdDbDatabase>& pDb)

@@ -1,6 +1,7 @@
 #include "platform/drawingdb/oddbhostappservices.h"
 
 #include "core/globaliunit.h"
+#include "platform/drawingdb/dxfbinario.h"
 #include "platform/drawingdb/dxflettore.h"
 #include "platform/drawingdb/oddbhostappprogressmeter.h"
 
@@ -13,21 +14,20 @@ namespace {
 [[noreturn]] void formatoNonSupportato(const char* format)
 {
     throw OdError(eUnsupportedFileFormat,
-                  OdString(QStringLiteral("Unsupported file format: %1 (only ASCII DXF drawings can be read)")
+                  OdString(QStringLiteral("Unsupported file format: %1 (only DXF drawings, ASCII or binary, can be read)")
                                .arg(QString::fromLatin1(format))
                                .toStdWString()));
 }
 
 // The formats that are recognised to be refused: by their first bytes, else by the
-// name's extension. Null for a file that may be an ASCII DXF.
+// name's extension. Null for a file that may be a DXF.
 const char* formatoRifiutato(const QByteArray& head, const QString& suffix)
 {
-    // An ASCII DXF opens with a group code: a section or a comment, whatever its name says.
+    // An ASCII DXF opens with a group code: a section or a comment, a binary one with its
+    // sentinel, whatever the name says.
     const QByteArray first = head.left(head.indexOf('\n')).trimmed();
-    if (first == "0" || first == "999")
+    if (first == "0" || first == "999" || dxfBinario(head))
         return nullptr;
-    if (head.startsWith("AutoCAD Binary DXF"))
-        return "binary DXF";
     if (head.startsWith("AutoCAD DXB"))
         return "DXB";
     if (head.startsWith("(DWF V") || head.startsWith("(W2D V"))
@@ -64,9 +64,11 @@ OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& fileName, bool all
     const QByteArray head = file.peek(32);
     if (const char* refused = formatoRifiutato(head, QFileInfo(path).suffix().toLower()))
         formatoNonSupportato(refused);
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw OdError(eCantOpenFile, OdString(QStringLiteral("Can't read file: %1").arg(path).toStdWString()));
+    if (dxfBinario(bytes))
+        bytes = dxfBinarioInTesto(bytes);
     OdDbHostAppProgressMeter* meter = newProgressMeter();
     try {
         OdDbDatabasePtr db = leggiDatabaseDxf(bytes, fileName, meter);

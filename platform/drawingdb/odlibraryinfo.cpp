@@ -4,7 +4,7 @@
 
 OdString OdRxLibraryInfo::getBuildComments() const
 {
-    return OdString(L"Drawing database: ASCII DXF of every version read; DWG, DWF, DXB and binary DXF not supported");
+    return OdString(L"Drawing database: ASCII and binary DXF of every version read; DWG, DWF and DXB not supported");
 }
 
 OdString OdRxLibraryInfo::getLibVersion() const

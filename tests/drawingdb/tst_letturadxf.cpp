@@ -121,6 +121,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("version");
         QTest::newRow("R12") << QByteArray("pianta_r12.dxf") << QStringLiteral("AC1009");
         QTest::newRow("R2000") << QByteArray("pianta_r2000.dxf") << QStringLiteral("AC1015");
+        QTest::newRow("R12 binary") << QByteArray("pianta_r12_binaria.dxf") << QStringLiteral("AC1009");
+        QTest::newRow("R2000 binary") << QByteArray("pianta_r2000_binaria.dxf") << QStringLiteral("AC1015");
     }
     void fileTypeAndVersion()
     {
@@ -327,9 +329,17 @@ private Q_SLOTS:
         QVERIFY(foglio->isLayout());
     }
 
+    void entitiesKeepTheirData_data()
+    {
+        QTest::addColumn<QByteArray>("fixture");
+        QTest::newRow("ASCII") << QByteArray("pianta_r2000.dxf");
+        // Numbers as their binary doubles and integers of each width, texts, handles.
+        QTest::newRow("binary") << QByteArray("pianta_r2000_binaria.dxf");
+    }
     void entitiesKeepTheirData()
     {
-        OdDbDatabasePtr db = m_toolkit->leggiFixture("pianta_r2000.dxf");
+        QFETCH(QByteArray, fixture);
+        OdDbDatabasePtr db = m_toolkit->leggiFixture(fixture.constData());
         OdDbBlockTableRecordPtr model = db->getModelSpaceId().safeOpenObject();
         std::map<QString, OdDbEntityPtr> byClass;
         for (OdDbObjectIteratorPtr it = model->newIterator(); !it->done(); it->step())
@@ -393,6 +403,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("fixture");
         QTest::newRow("R12") << QByteArray("pianta_r12.dxf");
         QTest::newRow("R2000") << QByteArray("pianta_r2000.dxf");
+        QTest::newRow("R12 binary") << QByteArray("pianta_r12_binaria.dxf");
+        QTest::newRow("R2000 binary") << QByteArray("pianta_r2000_binaria.dxf");
     }
     void sameContentAsEzdxf()
     {

@@ -123,9 +123,9 @@ private Q_SLOTS:
                              << int(eUnsupportedFileFormat) << QStringLiteral("DWF");
         QTest::newRow("DXB") << QStringLiteral("pianta.dxb") << QByteArray("AutoCAD DXB 1.0\r\n\x1a\0", 19)
                              << int(eUnsupportedFileFormat) << QStringLiteral("DXB");
-        QTest::newRow("binary DXF") << QStringLiteral("pianta.dxf")
-                                    << QByteArray("AutoCAD Binary DXF\r\n\x1a\0\0\0", 24)
-                                    << int(eUnsupportedFileFormat) << QStringLiteral("binary DXF");
+        QTest::newRow("binary DXF cut in its first code") << QStringLiteral("pianta.dwg")
+                                                          << QByteArray("AutoCAD Binary DXF\r\n\x1a\0\0", 23)
+                                                          << int(eBadDxfFile) << QStringLiteral("byte 22");
         QTest::newRow("text that is no drawing") << QStringLiteral("note.dxf") << QByteArray("hello\nworld\n")
                                                  << int(eBadDxfFile) << QStringLiteral("line 1");
         QTest::newRow("empty") << QStringLiteral("vuoto.dxf") << QByteArray() << int(eBadDxfFile)
@@ -184,6 +184,35 @@ private Q_SLOTS:
         const QByteArray withoutEnd = whole.left(whole.lastIndexOf("EOF"));
         QCOMPARE(percorriTutto(m_toolkit->leggiBytes(withoutEnd.left(withoutEnd.lastIndexOf("0"))).get()), wholeEntities);
         Q_UNUSED(read)
+    }
+
+    // A binary file cut anywhere is refused as damaged, naming the byte, or reads what
+    // comes before the cut.
+    void everyBinaryTruncationReadsOrFails_data()
+    {
+        QTest::addColumn<QByteArray>("fixture");
+        QTest::newRow("R12, codes of one byte") << QByteArray("pianta_r12_binaria.dxf");
+        QTest::newRow("R2000, codes of two bytes") << QByteArray("pianta_r2000_binaria.dxf");
+    }
+    void everyBinaryTruncationReadsOrFails()
+    {
+        QFETCH(QByteArray, fixture);
+        const QByteArray whole = ToolkitProva::bytesFixture(fixture.constData());
+        QVERIFY(!whole.isEmpty());
+        const int wholeEntities = percorriTutto(m_toolkit->leggiBytes(whole).get());
+        QVERIFY(wholeEntities > 0);
+        int refused = 0;
+        for (int cut = 22; cut < whole.size(); cut += 37) {
+            OdDbDatabasePtr db;
+            const std::optional<OdError> error = erroreDi([&] { db = m_toolkit->leggiBytes(whole.left(cut)); });
+            if (error) {
+                QVERIFY2(error->code() == eBadDxfFile, qPrintable(qs(error->description())));
+                ++refused;
+                continue;
+            }
+            QVERIFY(percorriTutto(db.get()) <= wholeEntities);
+        }
+        QVERIFY(refused > 0);
     }
 
     void absurdCountsReadCleanly()

@@ -109,9 +109,16 @@ private Q_SLOTS:
     }
 
     // The layouts stand in tab order, not in the order the file lists them; a file
-    // whose sheets' tabs were reordered proves it.
+    // whose sheets' tabs were reordered proves it, written as text and as binary DXF.
+    void layoutsInTabOrder_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("ASCII") << QStringLiteral("pianta_r2000.dxf");
+        QTest::newRow("binary") << QStringLiteral("pianta_r2000_binaria.dxf");
+    }
     void layoutsInTabOrder()
     {
+        QFETCH(QString, fixture);
         PrompterPagina prompter;
         FinestraPagina win;
         QStringList visto;
@@ -124,7 +131,7 @@ private Q_SLOTS:
             d->reject();
         });
 
-        ImportaDxfDwg(&win, QStringLiteral(TAVEM_FIXTURES_DIR "/dxf/pianta_r2000.dxf"));
+        ImportaDxfDwg(&win, QStringLiteral(TAVEM_FIXTURES_DIR "/dxf/") + fixture);
 
         QCOMPARE(visto, (QStringList{QStringLiteral("DXF"), QStringLiteral("AC1015"), QStringLiteral("Model"),
                                      QStringLiteral("Tavola"), QStringLiteral("Vista"), QStringLiteral("Layout1")}));
@@ -162,8 +169,6 @@ private Q_SLOTS:
         QTest::newRow("DWF") << QStringLiteral("pianta.DWF") << QByteArray("(DWF V06.00)PK") << QStringLiteral("DWF");
         QTest::newRow("DXB") << QStringLiteral("pianta.dxf") << QByteArray("AutoCAD DXB 1.0\r\n\x1a\0", 19)
                              << QStringLiteral("DXB");
-        QTest::newRow("binary DXF") << QStringLiteral("binaria.dxf")
-                                    << QByteArray("AutoCAD Binary DXF\r\n\x1a\0", 22) << QStringLiteral("DXF");
     }
     void unreadableFormats()
     {
