@@ -1,5 +1,6 @@
 // The IFC import of a large model: a generated building of about 28 MB (storeys of
-// extruded walls and faceted-B-rep slabs, styled) written to a file, then read, its
+// extruded walls, every third voided by a window opening that the import cuts out, and
+// faceted-B-rep slabs, styled) written to a file, then read, its
 // bodies drawn into triangles, and the meshes put into the plan, as the "IFC ..."
 // command does. Prints the three figures and the whole; an argument sets the size in MB.
 #include "app/mainwindow.h"
@@ -27,6 +28,9 @@ constexpr double kAltezzaPiano = 3.0;   // m
 constexpr int kMuriPerFila = 50;
 constexpr int kMuriPerPiano = 2000;
 constexpr int kSolettaOgniMuri = 10;
+constexpr int kFinestraOgniMuri = 3;
+// The whole command, openings cut, on an idle machine.
+constexpr qreal kTargetMs = 3000;
 
 class GeneratoreIfc
 {
@@ -72,6 +76,7 @@ public:
     }
 
     int muri() const { return m_muri; }
+    int aperture() const { return m_aperture; }
 
 private:
     template <typename... Args>
@@ -109,7 +114,29 @@ private:
         const int rappresentazione = riga("IFCSHAPEREPRESENTATION(#3,'Body','SweptSolid',(#%1))", solido);
         const int forma = riga("IFCPRODUCTDEFINITIONSHAPE($,$,(#%1))", rappresentazione);
         const int posizione = riga("IFCLOCALPLACEMENT(#%1,#4)", posizionePiano);
-        return riga("IFCWALL('%1',$,'Muro %2',$,$,#%3,#%4,$,.STANDARD.)", guid(), m_muri, posizione, forma);
+        const int muro =
+            riga("IFCWALL('%1',$,'Muro %2',$,$,#%3,#%4,$,.STANDARD.)", guid(), m_muri, posizione, forma);
+        if (m_muri % kFinestraOgniMuri == 0)
+            finestra(muro, posizione, x, y);
+        return muro;
+    }
+
+    // A window opening 1.2 x 1.2 m through the wall, 0.9 m up, 1 m from its start.
+    void finestra(int muro, int posizioneMuro, double x, double y)
+    {
+        const int centro = riga("IFCCARTESIANPOINT((%1,%2))", numero(x + 1.6), numero(y + 0.15));
+        const int asse2d = riga("IFCAXIS2PLACEMENT2D(#%1,$)", centro);
+        const int profilo = riga("IFCRECTANGLEPROFILEDEF(.AREA.,$,#%1,1.2,0.5)", asse2d);
+        const int base = riga("IFCCARTESIANPOINT((0.,0.,0.9))");
+        const int asse = riga("IFCAXIS2PLACEMENT3D(#%1,$,$)", base);
+        const int solido = riga("IFCEXTRUDEDAREASOLID(#%1,#%2,#7,1.2)", profilo, asse);
+        const int rappresentazione = riga("IFCSHAPEREPRESENTATION(#3,'Body','SweptSolid',(#%1))", solido);
+        const int forma = riga("IFCPRODUCTDEFINITIONSHAPE($,$,(#%1))", rappresentazione);
+        const int posizione = riga("IFCLOCALPLACEMENT(#%1,#4)", posizioneMuro);
+        const int apertura =
+            riga("IFCOPENINGELEMENT('%1',$,'Finestra',$,$,#%2,#%3,$,.OPENING.)", guid(), posizione, forma);
+        riga("IFCRELVOIDSELEMENT('%1',$,$,$,#%2,#%3)", guid(), muro, apertura);
+        ++m_aperture;
     }
 
     int soletta(int posizionePiano, double x, double y)
@@ -141,6 +168,7 @@ private:
     int m_prossimo = 1;
     int m_stile = 0;
     int m_muri = 0;
+    int m_aperture = 0;
     quint64 m_guid = 0;
 };
 
@@ -217,11 +245,13 @@ int main(int argc, char** argv)
         meshes += dynamic_cast<CTipoMeshRec*>(figlio) != nullptr;
     Prompter::install(nullptr);
 
-    out << "File: " << contenuto.size() / 1e6 << " MB, " << generatore.muri() << " walls\n"
+    out << "File: " << contenuto.size() / 1e6 << " MB, " << generatore.muri() << " walls, "
+        << generatore.aperture() << " of them voided by a window\n"
         << "Read: " << ms(lettura) << "\n"
         << "Geometry (bodies into " << dispositivo.conta.triangoli << " triangles): " << ms(geometria) << "\n"
         << "Meshes into the plan (" << meshes << " meshes): " << ms(comando - lettura - geometria) << "\n"
-        << "Whole import command: " << ms(comando) << "\n"
+        << "Whole import command: " << ms(comando) << " (target " << ms(kTargetMs) << ")"
+        << (comando < kTargetMs ? "" : "  OVER TARGET") << "\n"
         << "Messages: " << prompter.avvisi.join(QStringLiteral(" | ")) << "\n";
     return 0;
 }

@@ -21,6 +21,8 @@ PACKAGES=(
   libglu1-mesa-dev libdxflib-dev libpoppler-qt6-dev libpoppler-private-dev libembree-dev
   # the polygon clipper of the hidden-line engine clips on it
   libpolyclipping-dev
+  # the mesh booleans that cut IFC openings and boolean results on import
+  libcgal-dev
   # outside programs and fonts
   ffmpeg fonts-liberation2 fonts-dejavu
   # test helpers: a display for GL tests, and the programs that check our output files

@@ -4,12 +4,15 @@
 
 #include "platform/ifc/odifccomposizione_interno.h"
 #include "platform/ifc/odifcfile.h"
+#include "platform/ifc/sottrazionesolidi.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
+#include <thread>
 #include <utility>
 
 namespace OdIfc {
@@ -117,6 +120,8 @@ struct Composizione::Stato
     std::unordered_set<const Istanza*> selezione;  // empty: every context
     std::unordered_map<const Istanza*, ColoreIfc> coloriItem;
     std::unordered_map<const Istanza*, OdGeMatrix3d> posizioni;
+    // The openings that void each building element.
+    std::unordered_map<const Istanza*, std::vector<const Istanza*>> aperture;
     // The shells of a representation map in its own coordinates, with their colours.
     std::unordered_map<const Istanza*, std::vector<std::pair<ShellIfc, ColoreIfc>>> mappe;
 
@@ -172,6 +177,10 @@ OdResult Composizione::componi(const OdIfcFile& file)
                 d->coloriItem[item] = colore;
             break;
         }
+        case Tipo::RelazioneVuoti:
+            if (const Istanza* elemento = riferimento(i, 4); elemento && riferimento(i, 5))
+                d->aperture[elemento].push_back(riferimento(i, 5));
+            break;
         case Tipo::Apertura:
         case Tipo::Spazio:
             break;
@@ -260,6 +269,9 @@ private:
                std::unordered_map<const Istanza*, int>& indici);
     ShellIfc insiemeTriangoli(const Istanza* item);
     ShellIfc insiemePoligoni(const Istanza* item);
+    void booleano(const Istanza* item, const ColoreIfc& colore, std::vector<std::pair<ShellIfc, ColoreIfc>>& out,
+                  int profondita);
+    bool togliSemispazio(ShellIfc& corpo, const Istanza* semispazio);
 
     Composizione::Stato& s;
     Tralasciati& t;
@@ -464,8 +476,7 @@ void LettoreItem::leggi(const Istanza* item, const ColoreIfc& esterno,
     }
     case Tipo::RisultatoBooleano:
     case Tipo::RisultatoBooleanoTaglio:
-        ++t.booleani;
-        leggi(riferimento(item, 1), colore, out, profondita + 1);
+        booleano(item, colore, out, profondita);
         return;
     case Tipo::BrepAvanzato:
     case Tipo::BrepAvanzatoConVuoti:
@@ -475,6 +486,98 @@ void LettoreItem::leggi(const Istanza* item, const ColoreIfc& esterno,
         ++t.altri[item->typeName()];
         return;
     }
+}
+
+// The centre of a shell's bounds and their diagonal.
+std::pair<OdGePoint3d, double> ingombro(const ShellIfc& shell)
+{
+    if (shell.vertici.empty())
+        return {OdGePoint3d(), 0.0};
+    OdGePoint3d minimo = shell.vertici.front();
+    OdGePoint3d massimo = minimo;
+    for (const OdGePoint3d& p : shell.vertici) {
+        minimo = OdGePoint3d(std::min(minimo.x, p.x), std::min(minimo.y, p.y), std::min(minimo.z, p.z));
+        massimo = OdGePoint3d(std::max(massimo.x, p.x), std::max(massimo.y, p.y), std::max(massimo.z, p.z));
+    }
+    return {minimo + (massimo - minimo) * 0.5, (massimo - minimo).length()};
+}
+
+// A half space cut from a body: the plane's side where the half space's material lies
+// goes. A half space bounded by a polygon takes away only the part inside the polygon's
+// prism. False where the cut could not be made.
+bool LettoreItem::togliSemispazio(ShellIfc& corpo, const Istanza* semispazio)
+{
+    const Istanza* superficie = riferimento(semispazio, 0);
+    if (tipoDi(superficie) != Tipo::Piano)
+        return false;
+    const OdGeMatrix3d piano = matriceAsse(riferimento(superficie, 0));
+    const OdGePoint3d origine = OdGePoint3d().transformBy(piano);
+    const OdGeVector3d normale = OdGeVector3d(0, 0, 1).transformBy(piano).normal();
+    bool concorde = true;
+    attributo(semispazio, 1) >> concorde;
+    // With the flag set the plane's normal points away from the material.
+    const OdGeVector3d versoMateriale = concorde ? -normale : normale;
+    if (tipoDi(semispazio) != Tipo::SemispazioLimitatoPoligono)
+        return tagliaConSemispazio(corpo, origine, versoMateriale);
+    Anello contorno;
+    std::string nonLetto;
+    if (!puntiCurva(riferimento(semispazio, 3), contorno, nonLetto))
+        return false;
+    if (contorno.size() > 1 && contorno.front().isEqualTo(contorno.back()))
+        contorno.pop_back();
+    const OdGeMatrix3d posizione = matriceAsse(riferimento(semispazio, 2));
+    for (OdGePoint3d& p : contorno)
+        p.transformBy(posizione);
+    const OdGeVector3d asse = OdGeVector3d(0, 0, 1).transformBy(posizione).normal();
+    const auto [centro, diagonale] = ingombro(corpo);
+    const double lunghezza = 2 * (diagonale + centro.distanceTo(OdGePoint3d().transformBy(posizione))) + 1;
+    ShellIfc prisma = prismaDi(contorno, asse, lunghezza);
+    // The prism keeps only its part on the material's side.
+    if (!tagliaConSemispazio(prisma, origine, -versoMateriale))
+        return false;
+    return sottraiSolidi(corpo, {prisma}) == 0;
+}
+
+// A boolean result: a difference cuts the second operand (a solid or a half space)
+// out of the first; a union draws both; an intersection, not made here, draws the
+// first. A cut that cannot be made leaves the first operand whole, and is counted.
+void LettoreItem::booleano(const Istanza* item, const ColoreIfc& colore,
+                           std::vector<std::pair<ShellIfc, ColoreIfc>>& out, int profondita)
+{
+    const std::string operatore = testo(item, 0);
+    const Istanza* primo = riferimento(item, 1);
+    const Istanza* secondo = riferimento(item, 2);
+    if (operatore == "UNION") {
+        leggi(primo, colore, out, profondita + 1);
+        leggi(secondo, colore, out, profondita + 1);
+        return;
+    }
+    const std::size_t inizio = out.size();
+    leggi(primo, colore, out, profondita + 1);
+    if (operatore != "DIFFERENCE" || !secondo) {
+        ++t.booleani;
+        return;
+    }
+    const Tipo tipoSecondo = tipoDi(secondo);
+    const bool semispazio = tipoSecondo == Tipo::SemispazioSolido || tipoSecondo == Tipo::SemispazioLimitatoPoligono
+                            || tipoSecondo == Tipo::SemispazioInScatola;
+    std::vector<ShellIfc> tagli;
+    if (!semispazio) {
+        std::vector<std::pair<ShellIfc, ColoreIfc>> letti;
+        leggi(secondo, colore, letti, profondita + 1);
+        for (auto& [shell, c] : letti)
+            tagli.push_back(std::move(shell));
+    }
+    bool mancato = false;
+    for (std::size_t k = inizio; k < out.size(); ++k) {
+        ShellIfc& corpo = out[k].first;
+        if (semispazio)
+            mancato = !togliSemispazio(corpo, secondo) || mancato;
+        else
+            mancato = sottraiSolidi(corpo, tagli) > 0 || mancato;
+    }
+    if (mancato)
+        ++t.booleani;
 }
 
 } // namespace
@@ -489,40 +592,116 @@ std::vector<ShellIfc> Composizione::shellsDi(const Istanza& item)
     return shells;
 }
 
+namespace {
+
+// The shells of a product's body (or of its solid shapes, where it has no body) in a
+// selected context, in the product's own coordinates.
+std::vector<std::pair<ShellIfc, ColoreIfc>> corpoDi(const Istanza* prodotto, const Composizione::Stato& stato,
+                                                    LettoreItem& lettore)
+{
+    std::vector<const Istanza*> scelte;
+    bool corpo = false;
+    for (const Istanza* r : riferimenti(riferimento(prodotto, 6), 2)) {
+        if (tipoDi(r) != Tipo::RappresentazioneForma || !stato.contestoScelto(riferimento(r, 0)))
+            continue;
+        const bool questoCorpo = ugualiSenzaMaiuscole(testo(r, 1), "Body");
+        if (questoCorpo && !corpo)
+            scelte.clear();
+        corpo = corpo || questoCorpo;
+        if (questoCorpo || (!corpo && identificatoreSolido(testo(r, 2))))
+            scelte.push_back(r);
+    }
+    std::vector<std::pair<ShellIfc, ColoreIfc>> shells;
+    for (const Istanza* r : scelte) {
+        for (const Istanza* item : riferimenti(r, 3))
+            lettore.leggi(item, ColoreIfc(), shells);
+    }
+    return shells;
+}
+
+} // namespace
+
+namespace {
+
+// One product's body where it stands, with the openings that void it.
+struct ProdottoDaTagliare {
+    const Istanza* prodotto = nullptr;
+    std::vector<std::pair<ShellIfc, ColoreIfc>> shells;
+    std::vector<ShellIfc> vuoti;
+    int mancati = 0;
+};
+
+// The openings cut out of each product's shells, products shared among the machine's
+// cores: each cut stands alone, and a building has thousands.
+void tagliaAperture(std::vector<ProdottoDaTagliare>& prodotti)
+{
+    std::atomic<std::size_t> prossimo{0};
+    const auto lavora = [&] {
+        for (std::size_t k = prossimo++; k < prodotti.size(); k = prossimo++) {
+            ProdottoDaTagliare& p = prodotti[k];
+            if (p.vuoti.empty())
+                continue;
+            for (auto& shell : p.shells)
+                p.mancati += sottraiSolidi(shell.first, p.vuoti) > 0;
+        }
+    };
+    std::size_t conTagli = 0;
+    for (const ProdottoDaTagliare& p : prodotti)
+        conTagli += !p.vuoti.empty();
+    const std::size_t fili = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 16, conTagli});
+    std::vector<std::thread> aiutanti;
+    for (std::size_t f = 1; f < fili; ++f)
+        aiutanti.emplace_back(lavora);
+    lavora();
+    for (std::thread& t : aiutanti)
+        t.join();
+}
+
+} // namespace
+
 void Composizione::disegna(RicevitoreShell& ricevitore)
 {
     LettoreItem lettore(*d, m_tralasciati);
     const OdGeMatrix3d inMetri =
         OdGeMatrix3d::scaling(OdGeVector3d(m_metriPerUnita, m_metriPerUnita, m_metriPerUnita));
+    // Products are read in order, a batch at a time (reading shares caches), cut side by
+    // side, then handed on in order.
+    constexpr std::size_t kLotto = 4096;
+    std::vector<ProdottoDaTagliare> lotto;
+    const auto consegna = [&] {
+        tagliaAperture(lotto);
+        for (ProdottoDaTagliare& p : lotto) {
+            m_tralasciati.booleani += p.mancati;
+            ricevitore.inizioProdotto(*p.prodotto);
+            for (auto& [shell, colore] : p.shells)
+                ricevitore.shell(shell, colore);
+        }
+        lotto.clear();
+    };
     for (const Istanza* prodotto : d->prodotti) {
-        std::vector<const Istanza*> scelte;
-        bool corpo = false;
-        for (const Istanza* r : riferimenti(riferimento(prodotto, 6), 2)) {
-            if (tipoDi(r) != Tipo::RappresentazioneForma || !d->contestoScelto(riferimento(r, 0)))
-                continue;
-            const bool questoCorpo = ugualiSenzaMaiuscole(testo(r, 1), "Body");
-            if (questoCorpo && !corpo)
-                scelte.clear();
-            corpo = corpo || questoCorpo;
-            if (questoCorpo || (!corpo && identificatoreSolido(testo(r, 2))))
-                scelte.push_back(r);
-        }
-        if (scelte.empty())
-            continue;
-        std::vector<std::pair<ShellIfc, ColoreIfc>> shells;
-        for (const Istanza* r : scelte) {
-            for (const Istanza* item : riferimenti(r, 3))
-                lettore.leggi(item, ColoreIfc(), shells);
-        }
-        if (shells.empty())
+        ProdottoDaTagliare p;
+        p.prodotto = prodotto;
+        p.shells = corpoDi(prodotto, *d, lettore);
+        if (p.shells.empty())
             continue;
         const OdGeMatrix3d mondo = inMetri * posizione(riferimento(prodotto, 5));
-        ricevitore.inizioProdotto(*prodotto);
-        for (auto& [shell, colore] : shells) {
-            shell.trasforma(mondo);
-            ricevitore.shell(shell, colore);
+        for (auto& shell : p.shells)
+            shell.first.trasforma(mondo);
+        // The openings that void the element, where they stand.
+        if (const auto aperture = d->aperture.find(prodotto); aperture != d->aperture.end()) {
+            for (const Istanza* apertura : aperture->second) {
+                const OdGeMatrix3d dove = inMetri * posizione(riferimento(apertura, 5));
+                for (auto& [shell, colore] : corpoDi(apertura, *d, lettore)) {
+                    shell.trasforma(dove);
+                    p.vuoti.push_back(std::move(shell));
+                }
+            }
         }
+        lotto.push_back(std::move(p));
+        if (lotto.size() == kLotto)
+            consegna();
     }
+    consegna();
 }
 
 } // namespace OdIfc

@@ -2,8 +2,9 @@
 // representation contexts, the colours of styled items and every product with a shape;
 // drawing then evaluates each product's body (placements, extrusions, faceted and
 // tessellated surfaces, mapped items) into shells in metres, handed to a receiver with
-// the item's colour. Booleans come without their cuts (the first operand is drawn) and
-// advanced B-reps are left out: both are counted, with any other kind not read here.
+// the item's colour. The openings that void an element are cut out of it and boolean
+// differences are made (by solids and by half spaces); a cut that cannot be made and
+// the advanced B-reps left out are counted, with any other kind not read here.
 //
 // Attributes are read by position, as the schemas fix them, so instances of entities
 // the schema tables leave untyped are read as well as typed ones.
@@ -67,7 +68,7 @@ public:
 // What a drawing could not read, by kind.
 struct Tralasciati
 {
-    int booleani = 0;      // drawn without their cuts
+    int booleani = 0;      // booleans and voided elements drawn without (some of) their cuts
     int brepAvanzati = 0;  // left out
     std::map<std::string, int> altri;  // entity name -> items left out
     bool vuoto() const { return booleani == 0 && brepAvanzati == 0 && altri.empty(); }

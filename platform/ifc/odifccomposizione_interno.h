@@ -25,7 +25,8 @@ enum class Tipo {
     InsiemeFacceTriangolate, InsiemeFaccePoligonali, FacciaIndicizzata, FacciaIndicizzataConVuoti,
     ItemMappato, MappaRappresentazione, RisultatoBooleano, RisultatoBooleanoTaglio,
     BrepAvanzato, BrepAvanzatoConVuoti,
-    Apertura, Spazio,
+    Apertura, Spazio, RelazioneVuoti,
+    SemispazioSolido, SemispazioLimitatoPoligono, SemispazioInScatola, Piano,
 };
 
 Tipo tipoDi(const Istanza* i);

@@ -75,6 +75,11 @@ const std::unordered_map<std::string, Tipo>& tipiNoti()
         {"IFCOPENINGELEMENT", Tipo::Apertura},
         {"IFCOPENINGSTANDARDCASE", Tipo::Apertura},
         {"IFCSPACE", Tipo::Spazio},
+        {"IFCRELVOIDSELEMENT", Tipo::RelazioneVuoti},
+        {"IFCHALFSPACESOLID", Tipo::SemispazioSolido},
+        {"IFCPOLYGONALBOUNDEDHALFSPACE", Tipo::SemispazioLimitatoPoligono},
+        {"IFCBOXEDHALFSPACE", Tipo::SemispazioInScatola},
+        {"IFCPLANE", Tipo::Piano},
     };
     return tipi;
 }

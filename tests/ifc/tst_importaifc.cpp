@@ -189,7 +189,8 @@ private Q_SLOTS:
                                  attesa(3000, 3400, -400, 0, 0, 0, nero),
                                  attesa(3950, 4050, -50, 50, 0, 100, QColor(255, 255, 0)),
                                  attesa(4400, 4600, -50, 50, 0, 300, QColor(255, 255, 0)),
-                                 attesa(4900, 5100, -100, 100, 0, 200, nero),
+                                 // Clipped at 1 m by its half space.
+                                 attesa(4900, 5100, -100, 100, 0, 100, nero),
                                  attesa(6000, 6400, -400, 0, 0, 100, nero)};
     }
 
@@ -306,7 +307,7 @@ private Q_SLOTS:
         importIFC(&win);
         QCOMPARE(prompter.avvisi,
                  QStringList{QStringLiteral(
-                     "IFC: 1 solidi booleani importati senza i tagli; 1 B-rep avanzati non importati.")});
+                     "IFC: 1 B-rep avanzati non importati.")});
     }
 
     void annullareNonFaNulla()
