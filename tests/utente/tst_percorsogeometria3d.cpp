@@ -1,0 +1,227 @@
+// What the 3D dock shows of a room after an edit, checked on the triangles it was handed:
+// the walls of a room mirrored through Elabora > Inverti keep every face lit from
+// outside (each face's normal points out of the wall, the way its winding turns).
+#include "Dialog/dialoginverti.h"
+#include "elements/ctipomurrec.h"
+#include "tests/testrunner.h"
+#include "tests/utente/guidautente.h"
+#include "tests/utente/stanzautente.h"
+
+#include <OgreEntity.h>
+#include <OgreHardwareBufferManager.h>
+#include <OgreMatrix3.h>
+#include <OgreMesh.h>
+#include <OgreSceneNode.h>
+#include <OgreSubMesh.h>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineF>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+namespace tst_percorsogeometria3d {
+namespace {
+
+// A face stands up when its normal lies this close to the plan, lies flat when this
+// close to the vertical.
+constexpr Ogre::Real kQuasiOrizzontale = 0.1f;
+constexpr Ogre::Real kQuasiVerticale = 0.9f;
+// How far from a face the sides of the wall are probed (cm), less than half the wall.
+constexpr qreal kSonda = 2;
+// The part of a wall's axis away from its joined ends, where only its long faces stand.
+constexpr qreal kMarginiAsse = 0.1;
+constexpr Ogre::Real kLunghezzaMinima = 1e-6f;
+// A flat face this close (cm) to the top or the bottom of the entity is its top or bottom.
+constexpr Ogre::Real kSulBordo = 0.5f;
+
+// A triangle of an entity in the model's frame (x and z the plan, y the height): its
+// centre, the normal its winding gives and the mean of its vertices' normals.
+struct Faccia
+{
+    Ogre::Vector3 centro;
+    Ogre::Vector3 daAvvolgimento;
+    Ogre::Vector3 deiVertici;
+};
+
+std::vector<Faccia> facceDi(const Ogre::Entity* entita)
+{
+    std::vector<Faccia> facce;
+    const Ogre::Affine3& t = entita->getParentSceneNode()->_getFullTransform();
+    const Ogre::Matrix3 perNormali = t.linear().Inverse().Transpose();
+    for (const Ogre::SubMesh* parte : entita->getMesh()->getSubMeshes()) {
+        const Ogre::VertexData* dati = parte->useSharedVertices ? entita->getMesh()->sharedVertexData
+                                                                : parte->vertexData;
+        const Ogre::VertexElement* posizione = dati->vertexDeclaration->findElementBySemantic(Ogre::VES_POSITION);
+        const Ogre::VertexElement* normale = dati->vertexDeclaration->findElementBySemantic(Ogre::VES_NORMAL);
+        if (!posizione || !normale || parte->indexData->indexBuffer->getType() != Ogre::HardwareIndexBuffer::IT_32BIT)
+            continue;
+        Ogre::HardwareVertexBufferSharedPtr vb = dati->vertexBufferBinding->getBuffer(posizione->getSource());
+        const auto* base = static_cast<const unsigned char*>(vb->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
+        const auto* indici =
+            static_cast<const Ogre::uint32*>(parte->indexData->indexBuffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
+        auto leggi = [&](Ogre::uint32 i, const Ogre::VertexElement* e) {
+            const auto* f = reinterpret_cast<const float*>(base + (dati->vertexStart + i) * vb->getVertexSize()
+                                                           + e->getOffset());
+            return Ogre::Vector3(f[0], f[1], f[2]);
+        };
+        for (size_t k = parte->indexData->indexStart; k + 2 < parte->indexData->indexStart + parte->indexData->indexCount;
+             k += 3) {
+            Ogre::Vector3 p[3];
+            Ogre::Vector3 n = Ogre::Vector3::ZERO;
+            for (int j = 0; j < 3; ++j) {
+                p[j] = t * leggi(indici[k + size_t(j)], posizione);
+                n += perNormali * leggi(indici[k + size_t(j)], normale);
+            }
+            const Ogre::Vector3 avvolgimento = (p[1] - p[0]).crossProduct(p[2] - p[0]);
+            if (avvolgimento.length() < kLunghezzaMinima || n.length() < kLunghezzaMinima)
+                continue;
+            facce.push_back({(p[0] + p[1] + p[2]) / 3, avvolgimento.normalisedCopy(), n.normalisedCopy()});
+        }
+        parte->indexData->indexBuffer->unlock();
+        vb->unlock();
+    }
+    return facce;
+}
+
+qreal distanzaDallaRetta(const QLineF& l, QPointF p)
+{
+    const QPointF d = l.p2() - l.p1();
+    return std::abs(d.x() * (p.y() - l.y1()) - d.y() * (p.x() - l.x1())) / l.length();
+}
+
+// Where a plan point lies across the wall: positive inside, between its two faces.
+qreal dentroIlMuro(const CTipoMurRec* muro, QPointF p)
+{
+    const QLineF front = muro->getFrontScene();
+    const QLineF back = muro->getBackScene();
+    auto lato = [](const QLineF& l, QPointF q, QPointF riferimento) {
+        const QPointF d = l.p2() - l.p1();
+        auto segno = [&](QPointF x) { return d.x() * (x.y() - l.y1()) - d.y() * (x.x() - l.x1()); };
+        return segno(riferimento) > 0 ? segno(q) : -segno(q);
+    };
+    return std::min(lato(front, p, back.center()), lato(back, p, front.center()));
+}
+
+// Every face of the wall's entity is turned outwards: its winding and its vertices'
+// normals agree, a long face's normal leaves the wall's body, the top looks up and the
+// bottom down. Empty when so, else what is wrong first.
+QString facceVersoFuori(const CTipoMurRec* muro)
+{
+    const Ogre::Entity* entita = muro->get3DOgreModel();
+    if (!entita || !entita->getParentSceneNode())
+        return QStringLiteral("the wall has no entity in the 3D view");
+    const std::vector<Faccia> facce = facceDi(entita);
+    if (facce.empty())
+        return QStringLiteral("the wall's entity has no triangles");
+    const Ogre::AxisAlignedBox box = entita->getWorldBoundingBox(true);
+    const QLineF asse = muro->getAxeScene();
+    int lunghe = 0;
+    for (const Faccia& f : facce) {
+        const QString dove = QStringLiteral("wall from (%1, %2) to (%3, %4), face at (%5, %6, %7)")
+                                 .arg(asse.x1())
+                                 .arg(asse.y1())
+                                 .arg(asse.x2())
+                                 .arg(asse.y2())
+                                 .arg(f.centro.x)
+                                 .arg(f.centro.z)
+                                 .arg(f.centro.y);
+        if (f.daAvvolgimento.dotProduct(f.deiVertici) <= 0)
+            return QStringLiteral("winding against the normals: %1").arg(dove);
+        const Ogre::Vector3& n = f.deiVertici;
+        // The top and the bottom; the openings' sills and heads are left out.
+        if (std::abs(n.y) > kQuasiVerticale) {
+            const bool sopra = std::abs(f.centro.y - box.getMaximum().y) < kSulBordo;
+            const bool sotto = std::abs(f.centro.y - box.getMinimum().y) < kSulBordo;
+            if ((sopra && n.y < 0) || (sotto && n.y > 0))
+                return QStringLiteral("the %1 looks %2: %3")
+                    .arg(sopra ? QStringLiteral("top") : QStringLiteral("bottom"),
+                         n.y > 0 ? QStringLiteral("up") : QStringLiteral("down"), dove);
+            continue;
+        }
+        if (std::abs(n.y) > kQuasiOrizzontale)
+            continue;
+        // The long faces: on the wall's two sides, away from the joined ends (the jambs
+        // of the openings run across it, their glass on the axis).
+        const QPointF c(f.centro.x, f.centro.z);
+        const QPointF fuori = QPointF(n.x, n.z) / std::hypot(n.x, n.z) * kSonda;
+        const QPointF verso = (asse.p2() - asse.p1()) / asse.length();
+        const qreal lungo = QPointF::dotProduct(c - asse.p1(), verso) / asse.length();
+        if (lungo < kMarginiAsse || lungo > 1 - kMarginiAsse
+            || std::abs(QPointF::dotProduct(fuori, verso)) > kQuasiOrizzontale * kSonda
+            || std::min(distanzaDallaRetta(muro->getFrontScene(), c), distanzaDallaRetta(muro->getBackScene(), c))
+                   > kSulBordo)
+            continue;
+        ++lunghe;
+        if (dentroIlMuro(muro, c + fuori) > 0 || dentroIlMuro(muro, c - fuori) < 0)
+            return QStringLiteral("a long face turned into the wall: %1").arg(dove);
+    }
+    return lunghe > 0 ? QString() : QStringLiteral("no long face found on the wall from (%1, %2) to (%3, %4)")
+                                        .arg(asse.x1())
+                                        .arg(asse.y1())
+                                        .arg(asse.x2())
+                                        .arg(asse.y2());
+}
+
+// The mirror dialog set to flip about the origin on the axes asked, then its default button.
+void scegliInversione(QDialog* d, bool suX, bool suY)
+{
+    d->findChild<QCheckBox*>(QStringLiteral("checkBox_inverti_X"))->setChecked(suX);
+    d->findChild<QCheckBox*>(QStringLiteral("checkBox_inverti_Y"))->setChecked(suY);
+    d->findChild<QRadioButton*>(QStringLiteral("radioButton_origine"))->setChecked(true);
+    QTest::keyClick(d, Qt::Key_Return);
+}
+
+class TestPercorsoGeometria3D : public tavemtest::ProvaUtente
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The room's joined walls, selected with Ctrl+A and mirrored through Elabora >
+    // Inverti on X, on Y or on both: every face the 3D dock draws still faces outwards,
+    // as before the mirror.
+    void mirroredJoinedWallsFaceOutwards_data()
+    {
+        QTest::addColumn<bool>("suX");
+        QTest::addColumn<bool>("suY");
+        QTest::newRow("X") << true << false;
+        QTest::newRow("Y") << false << true;
+        QTest::newRow("X and Y") << true << true;
+    }
+
+    void mirroredJoinedWallsFaceOutwards()
+    {
+        QFETCH(bool, suX);
+        QFETCH(bool, suY);
+        QVERIFY(riavvia());
+        const tavemtest::Stanza stanza = tavemtest::disegnaStanza(*this);
+        QCOMPARE(stanza.muri.size(), 4);
+        for (const CTipoMurRec* muro : stanza.muri)
+            QVERIFY2(facceVersoFuori(muro).isEmpty(), qPrintable(QStringLiteral("before the mirror: ")
+                                                                 + facceVersoFuori(muro)));
+        QVERIFY(premi("toolButton_Freccia"));
+        tasto(Qt::Key_A, Qt::ControlModifier);
+        alProssimoDialogo(DialogInverti::staticMetaObject, [=](QDialog* d) { scegliInversione(d, suX, suY); });
+        QVERIFY(scegliDalMenu("menuElabora", "actionInverti"));
+
+        const QList<CTipoMurRec*> muri = tavemtest::viviDel<CTipoMurRec>(finestra().currentLayer());
+        QCOMPARE(muri.size(), 4);
+        // The mirror moved them: about the origin every wall lies on the other side.
+        for (const CTipoMurRec* muro : muri) {
+            const QPointF centro = muro->getAxeScene().center();
+            QVERIFY((!suX || centro.y() < 0) && (!suY || centro.x() < 0));
+            const QString errore = facceVersoFuori(muro);
+            QVERIFY2(errore.isEmpty(), qPrintable(errore));
+        }
+    }
+};
+
+TAVEM_TEST(TestPercorsoGeometria3D)
+
+} // namespace
+} // namespace tst_percorsogeometria3d
+
+#include "tst_percorsogeometria3d.moc"
