@@ -1,8 +1,11 @@
-// What the 3D dock shows of a room after an edit, checked on the triangles it was handed:
-// the walls of a room mirrored through Elabora > Inverti keep every face lit from
-// outside (each face's normal points out of the wall, the way its winding turns).
+// Geometry the user checks after an edit. The walls of a room mirrored through Elabora >
+// Inverti keep every face the 3D dock draws lit from outside (each face's normal points
+// out of the wall, the way its winding turns). Walls generated on an outline of two rings
+// follow each ring on its own, none bridging from one ring to the other.
 #include "Dialog/dialoginverti.h"
+#include "core/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "tests/testrunner.h"
 #include "tests/utente/guidautente.h"
 #include "tests/utente/stanzautente.h"
@@ -17,13 +20,17 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineF>
+#include <QPolygonF>
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
-namespace tst_percorsogeometria3d {
+namespace tst_percorsogeometria {
 namespace {
 
 // A face stands up when its normal lies this close to the plan, lies flat when this
@@ -166,6 +173,32 @@ QString facceVersoFuori(const CTipoMurRec* muro)
                                         .arg(asse.y2());
 }
 
+// The tracing combo's entry that lays walls on their axis.
+constexpr int kTracciaCentrata = 1;
+
+// A wall's axis as text, its ends in order (rounded to the centimetre), so that a wall
+// matches its edge whichever way it runs.
+QString lato(const QLineF& l)
+{
+    QPointF a(std::round(l.x1()), std::round(l.y1()));
+    QPointF b(std::round(l.x2()), std::round(l.y2()));
+    if (std::make_pair(b.x(), b.y()) < std::make_pair(a.x(), a.y()))
+        std::swap(a, b);
+    return QStringLiteral("(%1, %2)-(%3, %4)").arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y());
+}
+
+qreal distanzaDalContorno(QPointF p, const QPolygonF& anello)
+{
+    qreal minima = std::numeric_limits<qreal>::max();
+    for (int i = 0; i < anello.size(); ++i) {
+        const QLineF lato(anello.at(i), anello.at((i + 1) % anello.size()));
+        const QPointF ab = lato.p2() - lato.p1();
+        const qreal t = std::clamp(QPointF::dotProduct(p - lato.p1(), ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+        minima = std::min(minima, QLineF(p, lato.p1() + t * ab).length());
+    }
+    return minima;
+}
+
 // The mirror dialog set to flip about the origin on the axes asked, then its default button.
 void scegliInversione(QDialog* d, bool suX, bool suY)
 {
@@ -175,7 +208,7 @@ void scegliInversione(QDialog* d, bool suX, bool suY)
     QTest::keyClick(d, Qt::Key_Return);
 }
 
-class TestPercorsoGeometria3D : public tavemtest::ProvaUtente
+class TestPercorsoGeometria : public tavemtest::ProvaUtente
 {
     Q_OBJECT
 
@@ -217,11 +250,59 @@ private Q_SLOTS:
             QVERIFY2(errore.isEmpty(), qPrintable(errore));
         }
     }
+
+    // An outline of two rings, as a hidden-line copy or an old document brings it: the
+    // outside of a 500 x 400 room and a ring inside it. Selected with Ctrl+A, walls traced
+    // on their axis from Elabora > Generazioni automatiche > "Genera muri su selezione":
+    // each ring gets a wall on each of its edges and nothing else, so no wall runs from
+    // one ring to the other and none is joined across them.
+    void wallsOnAnOutlineOfTwoRingsFollowEachRing()
+    {
+        QVERIFY(riavvia());
+        CTipoLucRec* piano = finestra().currentLayer();
+        const QList<QPolygonF> anelli{QPolygonF({{0, 0}, {500, 0}, {500, 400}, {0, 400}}),
+                                      QPolygonF({{100, 100}, {400, 100}, {400, 300}, {100, 300}})};
+        auto* contorno = new CTipoSolSpezRec(anelli.at(0) + anelli.at(1), piano);
+        contorno->setMyDocument(&finestra());
+        contorno->m_listCountour = {4, 8};
+        contorno->setIsSimple(false);
+        contorno->setSelectableMovable();
+        contorno->createSelectionPolygon();
+
+        QVERIFY(premi("toolButton_Freccia"));
+        tasto(Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(contorno->isSelected());
+        QVERIFY(tavemtest::scegliVoce(*this, "comboBox_tipoTracciamentoMuro", kTracciaCentrata));
+        QVERIFY(scegliDalMenu("menuElabora", "actionGenera_muri_su_selezione", {"menuGenerazioni_automatiche"}));
+
+        QStringList trovati;
+        for (const CTipoMurRec* muro : tavemtest::viviDel<CTipoMurRec>(piano))
+            trovati << lato(muro->getAxeScene());
+        trovati.sort();
+        QStringList attesi;
+        for (const QPolygonF& anello : anelli)
+            for (int i = 0; i < anello.size(); ++i)
+                attesi << lato(QLineF(anello.at(i), anello.at((i + 1) % anello.size())));
+        attesi.sort();
+        QCOMPARE(trovati, attesi);
+        // Joined only within its ring: every corner of a wall's outline stays by its own ring.
+        for (const CTipoMurRec* muro : tavemtest::viviDel<CTipoMurRec>(piano)) {
+            const QPointF centro = muro->getAxeScene().center();
+            const QPolygonF& suo = distanzaDalContorno(centro, anelli.at(0)) < distanzaDalContorno(centro, anelli.at(1))
+                                       ? anelli.at(0)
+                                       : anelli.at(1);
+            const qreal massima = muro->spessP(0) * M_SQRT1_2 * 2 + kSulBordo;
+            for (const QLineF& l : {muro->getFrontScene(), muro->getBackScene()})
+                for (const QPointF& p : {l.p1(), l.p2()})
+                    QVERIFY2(distanzaDalContorno(p, suo) <= massima,
+                             qPrintable(QStringLiteral("%1 reaches (%2, %3)").arg(lato(muro->getAxeScene())).arg(p.x()).arg(p.y())));
+        }
+    }
 };
 
-TAVEM_TEST(TestPercorsoGeometria3D)
+TAVEM_TEST(TestPercorsoGeometria)
 
 } // namespace
-} // namespace tst_percorsogeometria3d
+} // namespace tst_percorsogeometria
 
-#include "tst_percorsogeometria3d.moc"
+#include "tst_percorsogeometria.moc"
