@@ -3,9 +3,14 @@
 // out of the wall, the way its winding turns). Walls generated on an outline of two rings
 // follow each ring on its own, none bridging from one ring to the other.
 #include "Dialog/dialoginverti.h"
+#include "Dialog/dialogparametriinfissi.h"
 #include "core/ctipolucrec.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoinfissorec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "tests/ifc/letturawebifc.h"
 #include "tests/testrunner.h"
 #include "tests/utente/guidautente.h"
 #include "tests/utente/stanzautente.h"
@@ -19,8 +24,10 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineF>
 #include <QPolygonF>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -173,6 +180,10 @@ QString facceVersoFuori(const CTipoMurRec* muro)
                                         .arg(asse.y2());
 }
 
+// Where along a wall a click picks it, clear of the room's openings.
+constexpr qreal kPuntoSulMuro = 0.9;
+constexpr double kCmPerMetro = 100;
+
 // The tracing combo's entry that lays walls on their axis.
 constexpr int kTracciaCentrata = 1;
 
@@ -296,6 +307,70 @@ private Q_SLOTS:
                 for (const QPointF& p : {l.p1(), l.p2()})
                     QVERIFY2(distanzaDalContorno(p, suo) <= massima,
                              qPrintable(QStringLiteral("%1 reaches (%2, %3)").arg(lato(muro->getAxeScene())).arg(p.x()).arg(p.y())));
+        }
+    }
+    // The room's door and window each given a parametric frame from the opening page,
+    // their walls raised 50 cm through the wall page's base fields, the drawing exported
+    // from File > Esporta as IFC: an outside reader (web-ifc) finds each frame's pieces
+    // at the heights the 3D dock shows the frame at.
+    void theIfcFramesStandWhereTheDockShowsThem()
+    {
+        QSKIP_SENZA_WEBIFC();
+        QVERIFY(riavvia());
+        const tavemtest::Stanza stanza = tavemtest::disegnaStanza(*this);
+        const QList<CTipoAperturaRec*> aperture{stanza.porta, stanza.finestra};
+        for (CTipoAperturaRec* apertura : aperture) {
+            QVERIFY(apertura);
+            QVERIFY(premi("toolButton_Aperture"));
+            clicca(apertura->getAxeScene().center());
+            QVERIFY(apertura->isSelected());
+            alProssimoDialogo(DialogParametriInfissi::staticMetaObject,
+                              [](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); });
+            QVERIFY(premi("toolButton_parametrico"));
+        }
+        tasto(Qt::Key_Escape);
+        for (CTipoAperturaRec* apertura : aperture) {
+            CTipoMurRec* muro = apertura->parentWall();
+            QVERIFY(premi("toolButton_Muri"));
+            QVERIFY(premi("toolButton_Freccia"));
+            clicca(muro->getAxeScene().pointAt(kPuntoSulMuro));
+            QVERIFY(muro->isSelected());
+            QVERIFY(digita("lineEdit_quotaMuro_1", QStringLiteral("50")));
+            QVERIFY(digita("lineEdit_quotaMuro_2", QStringLiteral("50")));
+            QCOMPARE(apertura->parentWall()->quotaP(0), 50.0);
+        }
+
+        const QString file = percorso(QStringLiteral("telai.ifc"));
+        prompter().fileDaSalvare << file;
+        alProssimoDialogo([](QDialog* d) { d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); });
+        QVERIFY(scegliDalMenu("menuFile", "actionDisegno_in_formato_IFC", {"menuEsporta"}));
+        const tavemtest::LetturaWebIfc l = tavemtest::leggiConWebIfc(file);
+        QVERIFY2(l.letta, qPrintable(l.errore));
+        // The frames' pieces are the file's members.
+        const QList<tavemtest::ProdottoWebIfc> pezzi = l.prodottiDi(QStringLiteral("IFCMEMBER"));
+        for (CTipoAperturaRec* apertura : aperture) {
+            const CTipoObjRec* oggetto = apertura->infisso() ? apertura->infisso()->idOggetto() : nullptr;
+            QVERIFY(oggetto && oggetto->get3DOgreModel());
+            const Ogre::AxisAlignedBox telaio = oggetto->get3DOgreModel()->getWorldBoundingBox(true);
+            const QRectF pianta(QPointF(telaio.getMinimum().x, telaio.getMinimum().z),
+                                QPointF(telaio.getMaximum().x, telaio.getMaximum().z));
+            double zMin = std::numeric_limits<double>::max();
+            double zMax = std::numeric_limits<double>::lowest();
+            for (const tavemtest::ProdottoWebIfc& p : pezzi) {
+                // The file's y is the plan's turned round; metres to centimetres.
+                const QPointF centro((p.min[0] + p.max[0]) / 2 * kCmPerMetro, -(p.min[1] + p.max[1]) / 2 * kCmPerMetro);
+                if (!pianta.adjusted(-kSulBordo, -kSulBordo, kSulBordo, kSulBordo).contains(centro))
+                    continue;
+                zMin = std::min(zMin, p.min[2] * kCmPerMetro);
+                zMax = std::max(zMax, p.max[2] * kCmPerMetro);
+            }
+            QVERIFY2(zMin <= zMax, "no piece of the frame in the file");
+            QVERIFY2(std::abs(zMin - telaio.getMinimum().y) < kSulBordo && std::abs(zMax - telaio.getMaximum().y) < kSulBordo,
+                     qPrintable(QStringLiteral("frame from %1 to %2 cm in the file, from %3 to %4 cm in the dock")
+                                    .arg(zMin)
+                                    .arg(zMax)
+                                    .arg(telaio.getMinimum().y)
+                                    .arg(telaio.getMaximum().y)));
         }
     }
 };
