@@ -443,9 +443,13 @@ void DialogSpiralStair::creaRinghiera(const Derivati& d, const MaterialiScala& m
         lati.append({d.rIn + d.dv / 2, d.omegaI});
     if (d.dc > kMisuraNulla) {
         for (const Lato& lato : std::as_const(lati)) {
+            // The posts stand omega past each tread's edge: lowering the handrail by the
+            // rise over that angle puts its axis on their tops. The lowering is in the
+            // heights, so the mesh itself stands at 0, as the rails do: its elevation is
+            // added to every height again by each output that draws it.
             const double q = -lato.omega * d.h / d.passo;
             const int colonne = (int(d.N) - 1) * n + 2;
-            CTipoMeshRec* corrimano = nuovaMesh(q, colonne, kRigheTubo, colonne);
+            CTipoMeshRec* corrimano = nuovaMesh(0, colonne, kRigheTubo, colonne);
             for (qint32 i = 1; i < d.N; ++i)
                 for (int k = 0; k < n; ++k)
                     colonna(corrimano, (i - 1) * n + k, lato.rp, d.tetaPedata(i) + k * d.phi, d.dc,

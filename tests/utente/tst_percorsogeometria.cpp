@@ -7,9 +7,12 @@
 #include "core/ctipolucrec.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/rigagridqobject.h"
+#include "generators/dialogspiralstair.h"
 #include "tests/ifc/letturawebifc.h"
 #include "tests/testrunner.h"
 #include "tests/utente/guidautente.h"
@@ -183,6 +186,11 @@ QString facceVersoFuori(const CTipoMurRec* muro)
 // Where along a wall a click picks it, clear of the room's openings.
 constexpr qreal kPuntoSulMuro = 0.9;
 constexpr double kCmPerMetro = 100;
+
+// A spiral stair's tubes have nine rows (the eighth closing on the first); its posts and
+// balusters are octagons.
+constexpr int kRigheTubo = 9;
+constexpr int kLatiMontante = 8;
 
 // The tracing combo's entry that lays walls on their axis.
 constexpr int kTracciaCentrata = 1;
@@ -371,6 +379,89 @@ private Q_SLOTS:
                                     .arg(zMax)
                                     .arg(telaio.getMinimum().y)
                                     .arg(telaio.getMaximum().y)));
+        }
+    }
+
+    // The spiral stair of the Modella menu, its dialog's values kept and its elements left
+    // ungrouped: the handrail's axis passes at the top of every post, as the posts are cut
+    // to reach it, in the 3D view.
+    void theSpiralStairsHandrailRestsOnItsPosts()
+    {
+        QVERIFY(riavvia());
+        CTipoLucRec* piano = finestra().currentLayer();
+        alProssimoDialogo(DialogSpiralStair::staticMetaObject, [](QDialog* d) {
+            auto* gruppo = d->findChild<QCheckBox*>(QStringLiteral("checkBox_raggruppaoggetto"));
+            if (gruppo->isChecked())
+                gruppo->click();
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QVERIFY(scegliDalMenu("menuModelli", "actionSpiralStair"));
+
+        // The handrail is the highest of the tubes (grids of nine rows), a post the tallest
+        // of the octagons.
+        CTipoMeshRec* corrimano = nullptr;
+        qreal cima = std::numeric_limits<qreal>::lowest();
+        for (CTipoMeshRec* m : tavemtest::viviDel<CTipoMeshRec>(piano)) {
+            if (m->m_tipoMesh != CTipoMeshRec::kGridMesh || m->m_rigaGrid.size() != kRigheTubo || !m->get3DOgreModel())
+                continue;
+            const qreal su = m->get3DOgreModel()->getWorldBoundingBox(true).getMaximum().y;
+            if (su > cima) {
+                cima = su;
+                corrimano = m;
+            }
+        }
+        QVERIFY2(corrimano, "the stair has no handrail in the 3D view");
+        QList<CTipoSolSpezRec*> montanti;
+        for (CTipoSolSpezRec* p : tavemtest::viviDel<CTipoSolSpezRec>(piano)) {
+            if (p->polygon().size() != kLatiMontante || !p->get3DOgreModel())
+                continue;
+            if (!montanti.isEmpty() && p->spessoreSolaio() > montanti.first()->spessoreSolaio())
+                montanti.clear();
+            if (montanti.isEmpty() || p->spessoreSolaio() == montanti.first()->spessoreSolaio())
+                montanti << p;
+        }
+        QVERIFY(montanti.size() > 1);
+
+        // The tube's axis column by column: the middle of its section's points, at the
+        // heights the 3D view gives them (the floor, the mesh's own elevation, the point's).
+        QList<QPointF> centri;
+        QList<qreal> assi;
+        qreal piuAlto = std::numeric_limits<qreal>::lowest();
+        const int colonne = corrimano->m_rigaGrid.first()->poly.size();
+        for (int c = 0; c < colonne; ++c) {
+            QPointF centro;
+            qreal quota = 0;
+            for (int r = 0; r < kRigheTubo - 1; ++r) {
+                centro += corrimano->mapToScene(corrimano->m_rigaGrid.at(r)->poly.at(c));
+                const qreal z = corrimano->calcolaQuota() + corrimano->m_rigaGrid.at(r)->zgrid.at(c);
+                quota += z;
+                piuAlto = std::max(piuAlto, z);
+            }
+            centri << centro / (kRigheTubo - 1);
+            assi << quota / (kRigheTubo - 1);
+        }
+        QVERIFY2(std::abs(piuAlto - cima) < kSulBordo,
+                 qPrintable(QStringLiteral("the tube's top at %1 cm, its entity's at %2 cm").arg(piuAlto).arg(cima)));
+        for (const CTipoSolSpezRec* montante : montanti) {
+            const Ogre::AxisAlignedBox b = montante->get3DOgreModel()->getWorldBoundingBox(true);
+            const QPointF centro((b.getMinimum().x + b.getMaximum().x) / 2, (b.getMinimum().z + b.getMaximum().z) / 2);
+            // The two columns the post stands between, and the axis there.
+            qreal asse = std::numeric_limits<qreal>::quiet_NaN();
+            qreal scarto = std::numeric_limits<qreal>::max();
+            for (int c = 0; c + 1 < colonne; ++c) {
+                const QPointF ab = centri.at(c + 1) - centri.at(c);
+                const qreal t = QPointF::dotProduct(centro - centri.at(c), ab) / QPointF::dotProduct(ab, ab);
+                const qreal lontano = QLineF(centro, centri.at(c) + t * ab).length();
+                if (t < 0 || t > 1 || lontano >= scarto)
+                    continue;
+                scarto = lontano;
+                asse = assi.at(c) + t * (assi.at(c + 1) - assi.at(c));
+            }
+            QVERIFY2(scarto < kSulBordo, qPrintable(QStringLiteral("a post %1 cm off the handrail").arg(scarto)));
+            QVERIFY2(std::abs(asse - b.getMaximum().y) < kSulBordo,
+                     qPrintable(QStringLiteral("the handrail's axis at %1 cm over a post whose top is at %2 cm")
+                                    .arg(asse)
+                                    .arg(b.getMaximum().y)));
         }
     }
 };
