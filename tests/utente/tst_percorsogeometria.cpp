@@ -1,7 +1,9 @@
 // Geometry the user checks after an edit. The walls of a room mirrored through Elabora >
 // Inverti keep every face the 3D dock draws lit from outside (each face's normal points
 // out of the wall, the way its winding turns). Walls generated on an outline of two rings
-// follow each ring on its own, none bridging from one ring to the other.
+// follow each ring on its own, none bridging from one ring to the other. The frames of a
+// raised wall's door and window go out in IFC where the dock shows them. A spiral
+// stair's handrail rests on its posts.
 #include "Dialog/dialoginverti.h"
 #include "Dialog/dialogparametriinfissi.h"
 #include "core/ctipolucrec.h"
