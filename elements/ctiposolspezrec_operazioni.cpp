@@ -275,7 +275,7 @@ void CTipoSolSpezRec::SubGeneraMuriSuSolaio()
     };
     for (qsizetype c = 0; c < contorni.size(); ++c) {
         QPolygonF punti = parentItem() ? mapToParent(contorni.at(c)) : mapToScene(contorni.at(c));
-        const QList<qreal>& altezze = quoteContorni.value(c);
+        const QList<qreal> altezze = quoteContorni.value(c);
         QVector<qreal> quote(altezze.begin(), altezze.end());
         while (quote.size() < punti.size())
             quote.append(0);

@@ -28,6 +28,7 @@
 #include <OgreSubMesh.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineF>
@@ -194,9 +195,6 @@ constexpr double kCmPerMetro = 100;
 constexpr int kRigheTubo = 9;
 constexpr int kLatiMontante = 8;
 
-// The tracing combo's entry that lays walls on their axis.
-constexpr int kTracciaCentrata = 1;
-
 // A wall's axis as text, its ends in order (rounded to the centimetre), so that a wall
 // matches its edge whichever way it runs.
 QString lato(const QLineF& l)
@@ -273,17 +271,33 @@ private Q_SLOTS:
     }
 
     // An outline of two rings, as a hidden-line copy or an old document brings it: the
-    // outside of a 500 x 400 room and a ring inside it. Selected with Ctrl+A, walls traced
-    // on their axis from Elabora > Generazioni automatiche > "Genera muri su selezione":
-    // each ring gets a wall on each of its edges and nothing else, so no wall runs from
-    // one ring to the other and none is joined across them.
+    // outside of a 500 x 400 room and a courtyard inside it. Selected with Ctrl+A, walls
+    // made from Elabora > Generazioni automatiche > "Genera muri su selezione" with each
+    // tracing side: each ring gets a wall on each of its edges and nothing else, so no wall
+    // runs from one ring to the other and none is joined across them; traced on the right
+    // the walls stand inside the area (the outer ring shrunk by the default wall's
+    // thickness, the courtyard grown by it), on the left outside it.
+    void wallsOnAnOutlineOfTwoRingsFollowEachRing_data()
+    {
+        QTest::addColumn<int>("traccia");
+        QTest::addColumn<qreal>("scostamento");
+        QTest::newRow("Centrato") << 1 << qreal(0);
+        QTest::newRow("Destra") << 0 << qreal(-1);
+        QTest::newRow("Sinistra") << 2 << qreal(1);
+    }
+
     void wallsOnAnOutlineOfTwoRingsFollowEachRing()
     {
+        QFETCH(int, traccia);
+        QFETCH(qreal, scostamento);
         QVERIFY(riavvia());
         CTipoLucRec* piano = finestra().currentLayer();
-        const QList<QPolygonF> anelli{QPolygonF({{0, 0}, {500, 0}, {500, 400}, {0, 400}}),
-                                      QPolygonF({{100, 100}, {400, 100}, {400, 300}, {100, 300}})};
-        auto* contorno = new CTipoSolSpezRec(anelli.at(0) + anelli.at(1), piano);
+        const QRectF fuori(0, 0, 500, 400);
+        const QRectF cortile(100, 100, 300, 200);
+        auto anello = [](const QRectF& r) {
+            return QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
+        };
+        auto* contorno = new CTipoSolSpezRec(anello(fuori) + anello(cortile), piano);
         contorno->setMyDocument(&finestra());
         contorno->m_listCountour = {4, 8};
         contorno->setIsSimple(false);
@@ -293,17 +307,19 @@ private Q_SLOTS:
         QVERIFY(premi("toolButton_Freccia"));
         tasto(Qt::Key_A, Qt::ControlModifier);
         QVERIFY(contorno->isSelected());
-        QVERIFY(tavemtest::scegliVoce(*this, "comboBox_tipoTracciamentoMuro", kTracciaCentrata));
+        QVERIFY(tavemtest::scegliVoce(*this, "comboBox_tipoTracciamentoMuro", traccia));
+        const qreal t = scostamento * finestra().defaultWall()->spessP(0);
         QVERIFY(scegliDalMenu("menuElabora", "actionGenera_muri_su_selezione", {"menuGenerazioni_automatiche"}));
 
+        const QList<QPolygonF> anelli{anello(fuori.adjusted(-t, -t, t, t)), anello(cortile.adjusted(t, t, -t, -t))};
         QStringList trovati;
         for (const CTipoMurRec* muro : tavemtest::viviDel<CTipoMurRec>(piano))
             trovati << lato(muro->getAxeScene());
         trovati.sort();
         QStringList attesi;
-        for (const QPolygonF& anello : anelli)
-            for (int i = 0; i < anello.size(); ++i)
-                attesi << lato(QLineF(anello.at(i), anello.at((i + 1) % anello.size())));
+        for (const QPolygonF& a : anelli)
+            for (int i = 0; i < a.size(); ++i)
+                attesi << lato(QLineF(a.at(i), a.at((i + 1) % a.size())));
         attesi.sort();
         QCOMPARE(trovati, attesi);
         // Joined only within its ring: every corner of a wall's outline stays by its own ring.
@@ -312,13 +328,16 @@ private Q_SLOTS:
             const QPolygonF& suo = distanzaDalContorno(centro, anelli.at(0)) < distanzaDalContorno(centro, anelli.at(1))
                                        ? anelli.at(0)
                                        : anelli.at(1);
-            const qreal massima = muro->spessP(0) * M_SQRT1_2 * 2 + kSulBordo;
+            const qreal massima = muro->spessP(0) * M_SQRT2 + kSulBordo;
             for (const QLineF& l : {muro->getFrontScene(), muro->getBackScene()})
                 for (const QPointF& p : {l.p1(), l.p2()})
                     QVERIFY2(distanzaDalContorno(p, suo) <= massima,
                              qPrintable(QStringLiteral("%1 reaches (%2, %3)").arg(lato(muro->getAxeScene())).arg(p.x()).arg(p.y())));
         }
+        // The tracing side the user chose is shown again.
+        QCOMPARE(finestra().findChild<QComboBox*>(QStringLiteral("comboBox_tipoTracciamentoMuro"))->currentIndex(), traccia);
     }
+
     // The room's door and window each given a parametric frame from the opening page,
     // their walls raised 50 cm through the wall page's base fields, the drawing exported
     // from File > Esporta as IFC: an outside reader (web-ifc) finds each frame's pieces
