@@ -426,11 +426,14 @@ void DialogSpiralStair::creaRinghiera(const Derivati& d, const MaterialiScala& m
         }
     }
     // A tube along the stair: column by column, row j the section point at j * 45
-    // degrees, row 8 closing on row 0.
+    // degrees, row 8 closing on row 0. The section turns against the stair, so that the
+    // faces between columns and rows look out of the tube whichever way the stair turns:
+    // turned the other way they would be lit from inside and show dark.
+    const double versoSezione = d.passo > 0 ? -1 : 1;
     const auto colonna = [&](CTipoMeshRec* mesh, int col, double rp, double teta, double diametro, double base) {
         const QPointF asse = polare(rp, teta);
         for (int j = 0; j < kRigheTubo; ++j) {
-            const double alfa = j * M_PI / 4;
+            const double alfa = versoSezione * j * M_PI / 4;
             punto(mesh, col, j, polareDa(asse, (diametro / 2) * std::cos(alfa), teta),
                   base + (diametro / 2) * std::sin(alfa));
         }

@@ -3,7 +3,7 @@
 // out of the wall, the way its winding turns). Walls generated on an outline of two rings
 // follow each ring on its own, none bridging from one ring to the other. The frames of a
 // raised wall's door and window go out in IFC where the dock shows them. A spiral
-// stair's handrail rests on its posts.
+// stair's handrail rests on its posts, its tube lit from outside.
 #include "Dialog/dialoginverti.h"
 #include "Dialog/dialogparametriinfissi.h"
 #include "core/ctipolucrec.h"
@@ -403,17 +403,27 @@ private Q_SLOTS:
         }
     }
 
-    // The spiral stair of the Modella menu, its dialog's values kept and its elements left
-    // ungrouped: the handrail's axis passes at the top of every post, as the posts are cut
-    // to reach it, in the 3D view.
+    // The spiral stair of the Modella menu, turning either way, its dialog's other values
+    // kept and its elements left ungrouped: in the 3D view the handrail's axis passes at
+    // the top of every post, as the posts are cut to reach it, and every face of the tube
+    // looks out of it (lit from outside, not dark).
+    void theSpiralStairsHandrailRestsOnItsPosts_data()
+    {
+        QTest::addColumn<QString>("verso");
+        QTest::newRow("clockwise") << QStringLiteral("radioButton_orario");
+        QTest::newRow("anticlockwise") << QStringLiteral("radioButton_antiorario");
+    }
+
     void theSpiralStairsHandrailRestsOnItsPosts()
     {
+        QFETCH(QString, verso);
         QVERIFY(riavvia());
         CTipoLucRec* piano = finestra().currentLayer();
-        alProssimoDialogo(DialogSpiralStair::staticMetaObject, [](QDialog* d) {
+        alProssimoDialogo(DialogSpiralStair::staticMetaObject, [verso](QDialog* d) {
             auto* gruppo = d->findChild<QCheckBox*>(QStringLiteral("checkBox_raggruppaoggetto"));
             if (gruppo->isChecked())
                 gruppo->click();
+            d->findChild<QRadioButton*>(verso)->click();
             d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
         QVERIFY(scegliDalMenu("menuModelli", "actionSpiralStair"));
@@ -463,6 +473,22 @@ private Q_SLOTS:
         }
         QVERIFY2(std::abs(piuAlto - cima) < kSulBordo,
                  qPrintable(QStringLiteral("the tube's top at %1 cm, its entity's at %2 cm").arg(piuAlto).arg(cima)));
+        // Each face's normal leaves the axis at the nearest column.
+        int dentro = 0;
+        const std::vector<Faccia> facce = facceDi(corrimano->get3DOgreModel());
+        for (const Faccia& f : facce) {
+            int vicina = 0;
+            for (int c = 1; c < colonne; ++c)
+                if (QLineF(QPointF(f.centro.x, f.centro.z), centri.at(c)).length()
+                    < QLineF(QPointF(f.centro.x, f.centro.z), centri.at(vicina)).length())
+                    vicina = c;
+            const Ogre::Vector3 asse(Ogre::Real(centri.at(vicina).x()), Ogre::Real(assi.at(vicina)),
+                                     Ogre::Real(centri.at(vicina).y()));
+            if ((f.centro - asse).dotProduct(f.deiVertici) <= 0)
+                ++dentro;
+        }
+        QVERIFY(!facce.empty());
+        QVERIFY2(dentro == 0, qPrintable(QStringLiteral("%1 of the tube's %2 faces look into it").arg(dentro).arg(facce.size())));
         for (const CTipoSolSpezRec* montante : montanti) {
             const Ogre::AxisAlignedBox b = montante->get3DOgreModel()->getWorldBoundingBox(true);
             const QPointF centro((b.getMinimum().x + b.getMaximum().x) / 2, (b.getMinimum().z + b.getMaximum().z) / 2);
