@@ -260,23 +260,34 @@ void CTipoSolSpezRec::SubGeneraMuriSuSolaio()
         qCWarning(logElementi) << "CTipoSolSpezRec::SubGeneraMuriSuSolaio: a polygon of no window makes no walls";
         return;
     }
-    QPolygonF punti = parentItem() ? mapToParent(polygon()) : mapToScene(polygon());
-    QVector<qreal> quote(mz.begin(), mz.end());
-    while (quote.size() < punti.size())
-        quote.append(0);
-    pulisciPoligono(punti, quote);
-    const qsizetype n = punti.size();
+    // Each contour is walked on its own: a wall from the end of one contour to the start of
+    // the next would stand on no edge, and would join the two rings together.
+    QList<QPolygonF> contorni{polygon()};
+    QList<QList<qreal>> quoteContorni{mz};
+    if (!m_isSimple && !m_listCountour.isEmpty()) {
+        contorni = getContorni(false);
+        quoteContorni = getQuoteContorni();
+    }
     const bool solido = m_tipo3D != dueDim;
-    auto quotaVertice = [&](qsizetype i) { return solido ? quote.value(i) + m_quota : 0; };
     auto muro = [&](QPointF da, QPointF a, qreal q1, qreal q2, bool primo, bool ultimo) {
         QLineF asse = win->muroPrecedente ? win->muroPrecedente->getAxeScene() : QLineF();
         win->NuovoSpezzone(da, a, asse, false, q1, q2, primo, ultimo);
     };
-    for (qsizetype i = 1; i < n; ++i)
-        muro(punti.at(i - 1), punti.at(i), quotaVertice(i - 1), quotaVertice(i), !m_chiuso && i == 1,
-             !m_chiuso && i == n - 1);
-    if (m_chiuso && n > 2)
-        muro(punti.at(n - 1), punti.at(0), quotaVertice(n - 1), quotaVertice(0), false, false);
+    for (qsizetype c = 0; c < contorni.size(); ++c) {
+        QPolygonF punti = parentItem() ? mapToParent(contorni.at(c)) : mapToScene(contorni.at(c));
+        const QList<qreal> altezze = quoteContorni.value(c);
+        QVector<qreal> quote(altezze.begin(), altezze.end());
+        while (quote.size() < punti.size())
+            quote.append(0);
+        pulisciPoligono(punti, quote);
+        const qsizetype n = punti.size();
+        auto quotaVertice = [&](qsizetype i) { return solido ? quote.value(i) + m_quota : 0; };
+        for (qsizetype i = 1; i < n; ++i)
+            muro(punti.at(i - 1), punti.at(i), quotaVertice(i - 1), quotaVertice(i), !m_chiuso && i == 1,
+                 !m_chiuso && i == n - 1);
+        if (m_chiuso && n > 2)
+            muro(punti.at(n - 1), punti.at(0), quotaVertice(n - 1), quotaVertice(0), false, false);
+    }
 }
 
 // ---- contours and holes ---------------------------------------------------------------------------

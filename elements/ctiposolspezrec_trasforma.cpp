@@ -69,14 +69,32 @@ void CTipoSolSpezRec::elaboraParallelo(qreal d, bool)
 
 void CTipoSolSpezRec::espandiRiduci(QPointF valori)
 {
-    QPolygonF punti = polygon();
-    QVector<qreal> quote(mz.begin(), mz.end());
-    while (quote.size() < punti.size())
-        quote.append(0);
-    pulisciPoligono(punti, quote);
-    mz = QList<qreal>(quote.begin(), quote.end());
-    const bool estremiUguali = punti.size() > 1 && !PuntiDiversiDbl(punti.first(), punti.last());
-    OffsetPoligonoDbl(punti, valori.x(), estremiUguali);
+    const bool piuAnelli = !m_isSimple && !m_listCountour.isEmpty();
+    const QList<QPolygonF> anelli = piuAnelli ? getContorni(false) : QList<QPolygonF>{polygon()};
+    const QList<QList<qreal>> quoteAnelli = piuAnelli ? getQuoteContorni() : QList<QList<qreal>>{mz};
+    // Each ring is offset on its own, or the edges that close one ring onto the next would
+    // bend its corners. A ring inside the first is a hole: the area grows into it as the
+    // outline shrinks.
+    QPolygonF punti;
+    QList<qreal> altezze;
+    QList<int> fini;
+    for (qsizetype c = 0; c < anelli.size(); ++c) {
+        QPolygonF anello = anelli.at(c);
+        const QList<qreal> altezzeAnello = quoteAnelli.value(c);
+        QVector<qreal> quote(altezzeAnello.begin(), altezzeAnello.end());
+        while (quote.size() < anello.size())
+            quote.append(0);
+        pulisciPoligono(anello, quote);
+        const bool foro = c > 0 && !anello.isEmpty() && anelli.first().containsPoint(anello.first(), Qt::OddEvenFill);
+        const bool estremiUguali = anello.size() > 1 && !PuntiDiversiDbl(anello.first(), anello.last());
+        OffsetPoligonoDbl(anello, foro ? -valori.x() : valori.x(), estremiUguali);
+        punti += anello;
+        altezze += QList<qreal>(quote.begin(), quote.end());
+        fini.append(int(punti.size()));
+    }
+    mz = altezze;
+    if (piuAnelli)
+        m_listCountour = fini;
     setPolygon(punti);
     createSelectionPolygon();
     if (m_arrotonda)

@@ -426,11 +426,14 @@ void DialogSpiralStair::creaRinghiera(const Derivati& d, const MaterialiScala& m
         }
     }
     // A tube along the stair: column by column, row j the section point at j * 45
-    // degrees, row 8 closing on row 0.
+    // degrees, row 8 closing on row 0. The section turns against the stair, so that the
+    // faces between columns and rows look out of the tube whichever way the stair turns:
+    // turned the other way they would be lit from inside and show dark.
+    const double versoSezione = d.passo > 0 ? -1 : 1;
     const auto colonna = [&](CTipoMeshRec* mesh, int col, double rp, double teta, double diametro, double base) {
         const QPointF asse = polare(rp, teta);
         for (int j = 0; j < kRigheTubo; ++j) {
-            const double alfa = j * M_PI / 4;
+            const double alfa = versoSezione * j * M_PI / 4;
             punto(mesh, col, j, polareDa(asse, (diametro / 2) * std::cos(alfa), teta),
                   base + (diametro / 2) * std::sin(alfa));
         }
@@ -443,9 +446,13 @@ void DialogSpiralStair::creaRinghiera(const Derivati& d, const MaterialiScala& m
         lati.append({d.rIn + d.dv / 2, d.omegaI});
     if (d.dc > kMisuraNulla) {
         for (const Lato& lato : std::as_const(lati)) {
+            // The posts stand omega past each tread's edge: lowering the handrail by the
+            // rise over that angle puts its axis on their tops. The lowering is in the
+            // heights, so the mesh itself stands at 0, as the rails do: its elevation is
+            // added to every height again by each output that draws it.
             const double q = -lato.omega * d.h / d.passo;
             const int colonne = (int(d.N) - 1) * n + 2;
-            CTipoMeshRec* corrimano = nuovaMesh(q, colonne, kRigheTubo, colonne);
+            CTipoMeshRec* corrimano = nuovaMesh(0, colonne, kRigheTubo, colonne);
             for (qint32 i = 1; i < d.N; ++i)
                 for (int k = 0; k < n; ++k)
                     colonna(corrimano, (i - 1) * n + k, lato.rp, d.tetaPedata(i) + k * d.phi, d.dc,

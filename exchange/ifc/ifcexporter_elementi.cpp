@@ -147,8 +147,11 @@ void IfcExporter::exportWall(CTipoMurRec* wall, const OdIfc::OdIfcInstancePtr& c
             if (figlio->type() != tipoInfisso)
                 continue;
             auto* infisso = dynamic_cast<CTipoInfissoRec*>(figlio);
+            // The frame's object already stands at the wall's base plus the sill (its own
+            // elevation, which its elements' heights carry): raising it by the wall's base
+            // again would float it above the opening the 3D view shows it in.
             if (infisso && !infisso->deleted() && infisso->idOggetto())
-                exportElement(infisso->idOggetto(), context, contextId, baseElevation + wall->quotaP(0), counter);
+                exportElement(infisso->idOggetto(), context, contextId, baseElevation, counter);
         }
     }
 }
