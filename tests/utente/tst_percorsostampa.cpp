@@ -206,6 +206,30 @@ private Q_SLOTS:
         QCOMPARE(differenzeDalDocumento(), QString());
         QCOMPARE(stampa->scene()->pictures().size(), 1);
     }
+
+    // The old document's tracing layer becomes one object on its floor; the polygon in
+    // it has the second material colour as its line and area colour, and the file's fill.
+    void aTracingLayerKeepsTheColoursAndFillsOfItsElements()
+    {
+        QVERIFY(importaVecchio());
+        MainWindow& w = finestra();
+        QCOMPARE(w.mainHdl.size(), 1);
+        CTipoObjRec* lucido = nullptr;
+        for (QGraphicsItem* figlio : w.mainHdl.first()->childItems())
+            if (auto* oggetto = dynamic_cast<CTipoObjRec*>(figlio))
+                lucido = oggetto;
+        QVERIFY(lucido);
+        CTipoSolSpezRec* poligono = nullptr;
+        for (QGraphicsItem* figlio : lucido->childItems())
+            if (auto* p = dynamic_cast<CTipoSolSpezRec*>(figlio))
+                poligono = p;
+        QVERIFY(poligono);
+        QCOMPARE(poligono->getColorItem(), kColoreMateriale[kColorePoligono]);
+        QCOMPARE(poligono->coloreArea(), kColoreMateriale[kColorePoligono]);
+        QVERIFY(!w.bitmapFill.isEmpty());
+        QCOMPARE(poligono->fill(), static_cast<CTipoFill*>(w.bitmapFill.first()));
+        QCOMPARE(poligono->solaioMat(1), w.materiale.at(kColorePoligono + 1));
+    }
 };
 
 TAVEM_TEST(TestPercorsoStampa)
