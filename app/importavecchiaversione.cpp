@@ -8,6 +8,7 @@
 #include "core/utilitytavem.h"
 #include "document/binaryinterpretsfile.h"
 #include "document/filelettura.h"
+#include "print/printlayoutwindow.h"
 #include "styles/colorbutton.h"
 
 #include <QAction>
@@ -86,6 +87,8 @@ void vecchiaVersione::importa(MainWindow* win)
         // The drawing is a new one: saving it asks for a name and never writes the old file.
         win->m_documentFileName.clear();
         win->setWindowFilePath(MainWindow::percorsoSenzaNome());
+        // The print-layout window shows the sheets of the drawing just read.
+        aggiornaFinestraStampa(win);
     }
     win->aggiornaMenuCategoria();
     win->aggiornaMenuInsieme();

@@ -71,7 +71,8 @@ bool finito(const QPointF& p)
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
-// The elements under the floors of the document being read, walls' openings included.
+// The elements under the floors of the document being read: walls' openings and what
+// objects group (a tracing layer becomes one), at any depth, included.
 QList<QGraphicsItem*> elementiDelDocumento(const QList<CTipoLucRec*>& piani)
 {
     QList<QGraphicsItem*> elementi;
@@ -82,7 +83,7 @@ QList<QGraphicsItem*> elementiDelDocumento(const QList<CTipoLucRec*>& piani)
         QGraphicsItem* item = daVisitare.takeLast();
         if (Scene::isElementoPrincipale(item) || dynamic_cast<CTipoSolSpezRec*>(item)) {
             elementi.append(item);
-            if (item->type() == tipoItem(TYPE_WALL))
+            if (eDiTipo(item, TYPE_WALL) || eDiTipo(item, TYPE_OGGETTI))
                 daVisitare.append(item->childItems());
         }
     }

@@ -10,6 +10,7 @@
 #include "core/globaliunit.h"
 #include "document/cserialize.h"
 #include "print/picturegraphicsitem.h"
+#include "print/printlayoutwindow.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipodiagonalefill.h"
@@ -245,6 +246,9 @@ void StatoDocumento::confermaDocumento()
         if (figlio->type() == tipoItem(TYPE_LIGHT))
             CSerialize::scartaItem(figlio);
     }
+    // An open print-layout window shows the old sheets: it lets go of their pictures,
+    // which then go with them.
+    lasciaFinestraStampa(m_win);
     for (TipoLayout* foglio : std::as_const(m_fogli)) {
         if (foglio)
             eliminaFoglio(foglio);

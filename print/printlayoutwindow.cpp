@@ -408,11 +408,23 @@ void PrintLayoutWindow::deselezionaTutto()
     m_scene->clearSelection();
 }
 
-void PrintLayoutWindow::documentoCambiato()
+void PrintLayoutWindow::lasciaDocumento()
 {
+    // The pictures belong to their placements, which go with the old document.
     for (PictureGraphicsItem* p : m_scene->pictures())
         m_scene->removeItem(p);
     m_pictureCorrente = nullptr;
+    {
+        const QSignalBlocker bloccoTavole(ui->comboBox_Tavole);
+        const QSignalBlocker bloccoPiani(ui->comboBox_pianiimpaginati);
+        ui->comboBox_Tavole->clear();
+        ui->comboBox_pianiimpaginati->clear();
+    }
+}
+
+void PrintLayoutWindow::documentoCambiato()
+{
+    lasciaDocumento();
     if (m_mainWin->layoutCorrente < 0 || m_mainWin->layoutCorrente >= m_mainWin->layoutList.size())
         m_mainWin->layoutCorrente = 0;
     // A deleted current sheet gives way to the first one that is not.
@@ -492,4 +504,10 @@ void aggiornaFinestraStampa(MainWindow* win)
 {
     if (win && win->printWin)
         win->printWin->documentoCambiato();
+}
+
+void lasciaFinestraStampa(MainWindow* win)
+{
+    if (win && win->printWin)
+        win->printWin->lasciaDocumento();
 }

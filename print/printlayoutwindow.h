@@ -54,6 +54,9 @@ public:
     void attivaAssi(int indice, bool attiva);
     void deselezionaTutto();
     void disegnaPagine();
+    // The document's sheets are about to be freed: every picture leaves the preview and
+    // nothing here points into them any more.
+    void lasciaDocumento();
     // The document was replaced or closed: the sheet list, the current sheet and the
     // scene follow the document now in the main window.
     void documentoCambiato();
@@ -146,5 +149,8 @@ qreal scalaStampaPer(const QPaintDevice* dispositivo);
 // Refreshes the main window's print-layout window, when it has one, after its
 // document was replaced.
 void aggiornaFinestraStampa(MainWindow* win);
+// Lets the main window's print-layout window, when it has one, drop the sheets of the
+// document being replaced before they are freed.
+void lasciaFinestraStampa(MainWindow* win);
 
 #endif // PRINTLAYOUTWINDOW_H

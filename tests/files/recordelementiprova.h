@@ -173,14 +173,16 @@ struct SolidoProva
     QVector<TriangoloProva> triangoli;
     qint32 numeroDichiarato = kConteggioProprio;
     qint32 triangoliDichiarati = kConteggioProprio;
+    qint16 riempimento = 7;
+    qint16 colore = 4;
 };
 
 inline void scriviSolido(CostruttoreVecchioFormato& c, const SolidoProva& s = {})
 {
     const qint16 n = s.numeroDichiarato == kConteggioProprio ? qint16(s.punti.size()) : qint16(s.numeroDichiarato);
-    c.int16(1).int16(2).int16(7).int16(n).salta(3 * 4 + 4 * 2);
+    c.int16(1).int16(2).int16(s.riempimento).int16(n).salta(3 * 4 + 4 * 2);
     c.reale(s.quota).reale(s.spessore).fissa31("SOL").salta(1);
-    c.int16(4).salta(2).int16(21).int16(22);
+    c.int16(s.colore).salta(2).int16(21).int16(22);
     for (bool f : s.flag)
         c.flag(f);
     c.salta(8 + 2 + 4 * 8 + 1 + 2 * 2 + 4 + 1 + 4 * 2);

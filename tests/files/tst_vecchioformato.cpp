@@ -432,6 +432,33 @@ private Q_SLOTS:
         QCOMPARE(negativo->pen().color(), QColor(3, 0, 0));
     }
 
+    // Elements grouped in objects, an object inside another included, take their
+    // numbers' colours and materials like those on the floor.
+    void risoluzioneNeiGruppi()
+    {
+        PrompterRegistra prompter;
+        FinestraDocumento w;
+        CTipoLucRec* piano = w.nuovoPiano(QStringLiteral("Terra"));
+        auto* esterno = new CTipoObjRec(piano, &w);
+        auto* interno = new CTipoObjRec(esterno, &w);
+        auto* segmento = new CTipoSegRec(QLineF(0, 0, 10, 0), esterno, &w);
+        segmento->setData(0, 3);
+        auto* poligono = new CTipoSolSpezRec(interno, &w);
+        poligono->setPolygon(QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100)}));
+        poligono->setData(0, 1);
+        poligono->setData(2, 0);
+        const QVector<QColor> colori{Qt::black, Qt::red, Qt::green, Qt::blue};
+        QBuffer vuoto;
+        vuoto.open(QIODevice::ReadOnly);
+        BinaryInterpretsFile reader(&w, &vuoto);
+        reader.resolveMaterials(colori, {});
+        QCOMPARE(segmento->pen().color(), QColor(Qt::blue));
+        QCOMPARE(poligono->getColorItem(), QColor(Qt::red));
+        QCOMPARE(poligono->coloreArea(), QColor(Qt::red));
+        QCOMPARE(poligono->solaioMat(0), w.materiale.at(1));
+        QCOMPARE(poligono->solaioMat(1), w.materiale.at(2));
+    }
+
     // A failure partway leaves the open document as it was: floors, tables, undo stack.
     void fallimentoLasciaIlDocumento()
     {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -88,6 +89,9 @@ struct DocumentoAperto
     QVector<TipoLayout*> fogli;
 };
 
+// Cuts read by one row of the truncation test.
+constexpr int kTagliPerRiga = 1500;
+
 QByteArray conPiani(FileVecchioFormato f, const QVector<PianoVecchio>& piani)
 {
     CostruttoreVecchioFormato c;
@@ -162,21 +166,38 @@ class TestVecchioFormatoDanneggiato : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every cut of every fixture, a stretch of cuts a row: a row stays far within the
+    // time a test function may take even on a loaded machine, where the whole of a
+    // fixture in one function did not.
     void troncamenti_data()
     {
         QTest::addColumn<QByteArray>("dati");
-        for (const Fixture& f : fixtures())
-            QTest::newRow(f.nome) << f.dati;
+        QTest::addColumn<int>("da");
+        QTest::addColumn<int>("a");
+        for (const Fixture& f : fixtures()) {
+            for (int da = 0; da < f.dati.size(); da += kTagliPerRiga) {
+                const int a = std::min<int>(da + kTagliPerRiga, int(f.dati.size()));
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2-%3").arg(QLatin1String(f.nome)).arg(da).arg(a - 1)))
+                    << f.dati << da << a;
+            }
+        }
     }
 
     void troncamenti()
     {
         QFETCH(QByteArray, dati);
-        DocumentoAperto doc;
+        QFETCH(int, da);
+        QFETCH(int, a);
         QString messaggio;
-        QVERIFY2(doc.leggi(dati, &messaggio), qPrintable(messaggio));
+        // The whole fixture reads, checked once for it.
+        if (da == 0) {
+            DocumentoAperto doc;
+            QVERIFY2(doc.leggi(dati, &messaggio), qPrintable(messaggio));
+        }
+        // One window at a time: every read's progress box blocks and unblocks each of
+        // the application's windows.
         DocumentoAperto aperto;
-        for (int taglio = 0; taglio < dati.size(); ++taglio) {
+        for (int taglio = da; taglio < a; ++taglio) {
             aperto.prompter.messaggi.clear();
             if (aperto.leggi(dati.left(taglio), &messaggio))
                 QFAIL(qPrintable(QStringLiteral("cut at %1 read as a whole document").arg(taglio)));

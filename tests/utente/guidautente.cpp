@@ -164,10 +164,13 @@ bool ProvaUtente::scegliDalMenu(const char* menu, const char* azione, const QLis
         qWarning("the menu %s did not open", menu);
         return false;
     }
-    // The entry (a submenu's or the final one) as the open menu shows it.
+    // The entry (a submenu's or the final one) as the open menu shows it; an entry the
+    // program names only by its text (a recent document) by that text.
     const auto voce = [&aperto](const QString& nome) -> QAction* {
         for (QAction* a : aperto->actions()) {
-            const QString nomeVoce = a->menu() ? a->menu()->objectName() : a->objectName();
+            QString nomeVoce = a->menu() ? a->menu()->objectName() : a->objectName();
+            if (nomeVoce.isEmpty() && !a->menu())
+                nomeVoce = a->text();
             if (nomeVoce == nome && a->isVisible())
                 return a;
         }

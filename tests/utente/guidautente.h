@@ -80,7 +80,8 @@ public:
     bool premi(const char* nomeOggetto);
     // Chooses the entry `azione` as a hand does: the menu bar's menu `menu` opened with a
     // click, then the submenus named in `sottomenu`, then a click on the entry; false (with
-    // a warning) when a menu or the entry is missing, hidden or disabled.
+    // a warning) when a menu or the entry is missing, hidden or disabled. An entry without
+    // an object name (a recent document) is named by its text.
     bool scegliDalMenu(const char* menu, const char* azione, const QList<const char*>& sottomenu = {});
     // A click on the button that the window's tool bar `barra` shows for the action
     // `azione`; false when the bar does not show it or it is disabled.
