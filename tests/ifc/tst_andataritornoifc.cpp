@@ -51,6 +51,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("schema");
         QTest::newRow("IFC4") << 2;
         QTest::newRow("IFC2X3") << 1;
+        QTest::newRow("IFC4X3") << 3;
     }
 
     void theImportPutsOurExportBackInPlace()

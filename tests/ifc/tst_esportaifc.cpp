@@ -110,6 +110,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("schema");
         QTest::newRow("Ifc4") << "radioButton_version2" << "IFC4";
         QTest::newRow("Ifc2x3") << "radioButton_version1" << "IFC2X3";
+        QTest::newRow("Ifc4x3") << "radioButton_version3" << "IFC4X3_ADD2";
     }
     void menuWritesTheChosenSchema()
     {
@@ -155,7 +156,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("messaggio");
         QTest::newRow("dialog cancelled") << QString() << true << QString();
         QTest::newRow("file cancelled") << "radioButton_version2" << false << QString();
-        QTest::newRow("Ifc4x3") << "radioButton_version3" << true << "IFC4X3";
         QTest::newRow("Ifc4x4") << "radioButton_version4" << true << "4";
     }
     void refusedOrCancelledWritesNothing()
@@ -318,15 +318,16 @@ private Q_SLOTS:
         QCOMPARE(visti.size(), totale);
     }
 
-    // What a valid file asks, in both schemas: every rooted entity has the owner
+    // What a valid file asks, in every schema: every rooted entity has the owner
     // history, the project lists its context; IFC2X3 gets no attribute it lacks.
-    void validFileInBothSchemas_data()
+    void validFileInEverySchema_data()
     {
         QTest::addColumn<int>("schema");
         QTest::newRow("IFC2X3") << 1;
         QTest::newRow("IFC4") << 2;
+        QTest::newRow("IFC4X3") << 3;
     }
-    void validFileInBothSchemas()
+    void validFileInEverySchema()
     {
         QFETCH(int, schema);
         QTemporaryDir cartella;
@@ -350,7 +351,7 @@ private Q_SLOTS:
         const auto* porta = letto.di("ifcdoor").value(0);
         const auto* finestra = letto.di("ifcwindow").value(0);
         QVERIFY(strato && porta && finestra);
-        const bool ifc4 = schema == 2;
+        const bool ifc4 = schema >= 2;
         QCOMPARE(strato->testAttr("name"), ifc4);
         QCOMPARE(strato->testAttr("category"), ifc4);
         QCOMPARE(porta->testAttr("operationtype"), ifc4);
