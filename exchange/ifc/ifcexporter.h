@@ -11,6 +11,8 @@
 
 #include "platform/ifc/oddaiapplicationinstance.h"
 
+#include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -83,6 +85,15 @@ public:
     void associateMaterial(const OdDAIObjectIds& relatedObjects, const char* direction, double thickness,
                            const QString& name, double offset);
 
+    // The element's colour on its body (ifcexporter_stili.cpp): every item of the
+    // product's "Body" representations styled with the material's surface style, or,
+    // without a material, with the neutral grey the 3D view draws it in, named
+    // "NotAssigned". One style serves every element of the same material.
+    void styleBody(const OdIfc::OdIfcInstancePtr& product, CTipoMateriale* material);
+    OdDAIObjectId surfaceStyleOf(CTipoMateriale* material);
+    // A wall's body in the material that names the wall's layer.
+    void styleLikeWall(const OdIfc::OdIfcInstancePtr& product, CTipoMurRec* wall);
+
     // One element of a floor as products of the current storey; `baseElevation` in
     // cm, `counter` numbers the storey's products (ifcexporter_elementi.cpp).
     void exportElement(CTipiElementi* element, const OdIfc::OdIfcInstancePtr& context,
@@ -139,6 +150,10 @@ private:
     void exportMesh(CTipoMeshRec* mesh, const OdDAIObjectId& contextId, double baseElevation, unsigned int* counter);
     // Fills the model with the frame and every exported floor.
     void fillModel(const QString& projectName);
+
+    // The surface style written for each material (name and colour), as styled items
+    // refer to it.
+    QHash<QString, OdDAIObjectId> m_stiliMateriali;
 };
 
 // True when |x| is at most 1e-12.

@@ -83,6 +83,8 @@ void IfcExporter::exportWallOpenings(const OdIfc::OdIfcInstancePtr& context, CTi
         infisso->putAttr("name", nome.toUtf8());
         const OdDAIObjectId idInfisso = createRelContained(storey, infisso, ownerHistory);
         scatola(infisso, profilo(apertura, kMezzoSpessoreInfisso), apertura, z);
+        // The panel takes the frame's material, as the 3D view draws it.
+        styleBody(infisso, apertura->getMatInterno());
 
         OdIfc::OdIfcInstancePtr riempimento = model->createEntityInstance("ifcrelfillselement");
         riempimento->putAttr("relatingopeningelement", idVano);

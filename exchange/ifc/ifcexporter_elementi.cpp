@@ -127,13 +127,14 @@ void IfcExporter::exportWall(CTipoMurRec* wall, const OdIfc::OdIfcInstancePtr& c
     }
     // IFC2X3's walls have no predefined type: the schema leaves it out there.
     prodotto->putAttr("predefinedtype", OdRxValue::enumeration(tipoMuro(wall)));
+    styleLikeWall(prodotto, wall);
 
     exportWallOpenings(context, wall, idMuro, storeyId, ownerHistoryId);
 
     OdDAIObjectIds correlati;
     correlati.push_back(idMuro);
     const double spessore = 2 * wall->spessP(0) * unitScale;
-    CTipoMateriale* materiale = wall->muroMat(1);
+    CTipoMateriale* materiale = wall->muroMat(CTipoMurRec::kMatSopra);
     // The layer lies across the axis, half on each side of it.
     associateMaterial(correlati, "AXIS2", spessore,
                       materiale ? materialName(materiale->nomeMateriale) : QStringLiteral("NotAssigned"),

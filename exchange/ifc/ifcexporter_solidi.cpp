@@ -66,6 +66,7 @@ void IfcExporter::exportPolygonSolid(CTipoSolSpezRec* polygon, const OdDAIObject
         setProductShape(prodotto, rappresentazioni);
         setLocalPlacement(prodotto, polygon->calcolaQuota() * unitScale);
     }
+    styleBody(prodotto, polygon->solaioMat(0));
     if (const char* tipo = tipoSolaio(testoCategoria(polygon)))
         prodotto->putAttr("predefinedtype", OdRxValue::enumeration(tipo));
 }
@@ -84,6 +85,7 @@ void IfcExporter::exportPrimitiveSolid(CTipiElementi* element, CTipoMateriale* m
     // The builder's parts stand at their own levels above the floor, a cylinder's as
     // every other's.
     setFacetedBody(prodotto, contextId, baseElevation, parts);
+    styleBody(prodotto, material);
 }
 
 void IfcExporter::exportMesh(CTipoMeshRec* mesh, const OdDAIObjectId& contextId, double baseElevation,
@@ -94,4 +96,5 @@ void IfcExporter::exportMesh(CTipoMeshRec* mesh, const OdDAIObjectId& contextId,
         return;
     CSpliFace costruttore(kModoFacceIfc, false);
     setFacetedBody(prodotto, contextId, baseElevation, costruttore.splitMesh(mesh));
+    styleBody(prodotto, mesh->materiale());
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <memory>
@@ -55,6 +56,101 @@ bool tipoSemplice(const std::string& upper, IfcValueKind& kind)
     return false;
 }
 
+
+// One definition of a table, split into its words.
+struct Riga { int numero; std::vector<std::string> parti; };
+
+std::vector<Riga> righeTabella(const char* testo)
+{
+    std::vector<Riga> righe;
+    std::istringstream in(testo);
+    std::string line;
+    int numero = 0;
+    while (std::getline(in, line)) {
+        ++numero;
+        std::istringstream parole(line);
+        Riga riga{numero, {}};
+        std::string parola;
+        while (parole >> parola)
+            riga.parti.push_back(parola);
+        if (!riga.parti.empty() && riga.parti[0][0] != '#')
+            righe.push_back(std::move(riga));
+    }
+    return righe;
+}
+
+bool parteDiNome(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// True when the word holds `nome` whole: as a definition's name, a supertype, a base
+// or an attribute's type.
+bool nomina(const std::string& parola, const std::string& nome, std::size_t* dove = nullptr)
+{
+    for (std::size_t i = parola.find(nome); i != std::string::npos; i = parola.find(nome, i + 1)) {
+        const std::size_t fine = i + nome.size();
+        if ((i == 0 || !parteDiNome(parola[i - 1])) && (fine == parola.size() || !parteDiNome(parola[fine]))) {
+            if (dove)
+                *dove = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string nomeDefinito(const Riga& r)
+{
+    std::string nome = r.parti.size() > 1 ? r.parti[1] : std::string();
+    if (!nome.empty() && nome.back() == '*')
+        nome.pop_back();
+    return nome;
+}
+
+// A later schema as edits of an earlier one's table:
+//   R <old> <new>   renames a definition and every mention of it
+//   D <name>        drops a definition
+//   T/N/S/E lines   replace the definition of that name in place, or, new, come just
+//                   before the first definition that mentions them (so a supertype
+//                   still precedes its subtypes)
+void applicaModifiche(std::vector<Riga>& righe, const std::vector<Riga>& modifiche, const char* schema)
+{
+    std::vector<Riga> nuove;
+    for (const Riga& m : modifiche) {
+        const std::string& tag = m.parti[0];
+        if (tag == "R" && m.parti.size() == 3) {
+            for (Riga& r : righe) {
+                for (std::string& parola : r.parti) {
+                    std::size_t dove = 0;
+                    if (nomina(parola, m.parti[1], &dove))
+                        parola.replace(dove, m.parti[1].size(), m.parti[2]);
+                }
+            }
+            continue;
+        }
+        if (m.parti.size() < 2)
+            erroreTabella(schema, m.numero, "an edit needs a name");
+        const std::string nome = nomeDefinito(m);
+        auto stessa = std::find_if(righe.begin(), righe.end(), [&](const Riga& r) { return nomeDefinito(r) == nome; });
+        if (tag == "D") {
+            if (stessa == righe.end())
+                erroreTabella(schema, m.numero, "nothing to drop: " + nome);
+            righe.erase(stessa);
+        } else if (stessa != righe.end()) {
+            stessa->parti = m.parti;
+        } else {
+            nuove.push_back(m);
+        }
+    }
+    for (const Riga& m : nuove) {
+        const std::string nome = nomeDefinito(m);
+        auto prima = std::find_if(righe.begin(), righe.end(), [&](const Riga& r) {
+            return std::any_of(r.parti.begin() + 2, r.parti.end(), [&](const std::string& p) { return nomina(p, nome); });
+        });
+        righe.insert(prima, m);
+    }
+}
+
 } // namespace
 
 int IfcTypeDef::literalIndex(const char* literal) const
@@ -89,30 +185,19 @@ int IfcEntityDef::attributeIndexCaseInsensitive(const char* name) const
     return attributeIndex(minuscoloSchema(name).c_str());
 }
 
-IfcSchemaDef::IfcSchemaDef(IfcSchema id, const char* name, std::initializer_list<const char*> tables)
+IfcSchemaDef::IfcSchemaDef(IfcSchema id, const char* name, std::initializer_list<const char*> tables,
+                           const char* changes)
     : m_id(id)
     , m_name(name)
 {
     // Types first, so that entities may name types defined anywhere in the table;
     // entities in table order, each after its supertype.
-    struct Riga { int numero; std::vector<std::string> parti; };
-    std::vector<Riga> righe;
     std::string table;
     for (const char* t : tables)
         table += t;
-    std::istringstream in(table);
-    std::string line;
-    int numero = 0;
-    while (std::getline(in, line)) {
-        ++numero;
-        std::istringstream parole(line);
-        Riga riga{numero, {}};
-        std::string parola;
-        while (parole >> parola)
-            riga.parti.push_back(parola);
-        if (!riga.parti.empty() && riga.parti[0][0] != '#')
-            righe.push_back(std::move(riga));
-    }
+    std::vector<Riga> righe = righeTabella(table.c_str());
+    if (changes)
+        applicaModifiche(righe, righeTabella(changes), name);
 
     try {
         for (const Riga& r : righe) {
@@ -303,6 +388,11 @@ const IfcSchemaDef* IfcSchemaDef::forId(IfcSchema id)
         static const IfcSchemaDef ifc4(kScmIfc4, "IFC4", {kIfcSharedTypesTable, kIfc4Table});
         return &ifc4;
     }
+    case kScmIfc4x3: {
+        static const IfcSchemaDef ifc4x3(kScmIfc4x3, "IFC4X3_ADD2", {kIfcSharedTypesTable, kIfc4Table},
+                                         kIfc4x3Changes);
+        return &ifc4x3;
+    }
     default:
         return nullptr;
     }
@@ -315,6 +405,9 @@ const IfcSchemaDef* IfcSchemaDef::forName(const char* fileSchemaName)
         return forId(kScmIfc2x3);
     if (upper == "IFC4")
         return forId(kScmIfc4);
+    // The releases of IFC4X3 differ in entities no file of ours holds: one table reads them all.
+    if (upper.rfind("IFC4X3", 0) == 0)
+        return forId(kScmIfc4x3);
     return nullptr;
 }
 

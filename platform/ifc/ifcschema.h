@@ -66,11 +66,11 @@ class IfcSchemaDef
 public:
     // The schema of an identifier; null for an identifier with no table here.
     static const IfcSchemaDef* forId(IfcSchema id);
-    // The schema a file names in FILE_SCHEMA ("IFC2X3", "IFC4"); null for others.
+    // The schema a file names in FILE_SCHEMA ("IFC2X3", "IFC4", "IFC4X3…"); null for others.
     static const IfcSchemaDef* forName(const char* fileSchemaName);
 
     IfcSchema id() const { return m_id; }
-    const std::string& name() const { return m_name; }  // IFC2X3, IFC4
+    const std::string& name() const { return m_name; }  // IFC2X3, IFC4, IFC4X3_ADD2
 
     // Lookups ignore case; null when the schema has no such entity or type.
     const IfcEntityDef* findEntity(const char* name) const;
@@ -78,9 +78,11 @@ public:
     const IfcTypeDef* findType(const char* name) const;
     const std::vector<const IfcEntityDef*>& entities() const { return m_entityList; }
 
-    // Builds a schema from its table texts, read as one; throws OdError naming the
-    // line at fault.
-    IfcSchemaDef(IfcSchema id, const char* name, std::initializer_list<const char*> tables);
+    // Builds a schema from its table texts, read as one, with the edits of `changes`
+    // applied (a later schema told as its differences from an earlier one; the format
+    // is described in ifcschema.cpp); throws OdError naming the line at fault.
+    IfcSchemaDef(IfcSchema id, const char* name, std::initializer_list<const char*> tables,
+                 const char* changes = nullptr);
     IfcSchemaDef(const IfcSchemaDef&) = delete;
     IfcSchemaDef& operator=(const IfcSchemaDef&) = delete;
     ~IfcSchemaDef();
@@ -98,10 +100,12 @@ private:
     std::vector<IfcTypeDef*> m_anonymousTypes;                   // lists
 };
 
-// The table texts: the types both schemas share, then one per schema.
+// The table texts: the types both schemas share, then one per schema; IFC4X3 as its
+// edits of IFC4's table.
 extern const char* const kIfcSharedTypesTable;
 extern const char* const kIfc2x3Table;
 extern const char* const kIfc4Table;
+extern const char* const kIfc4x3Changes;
 
 } // namespace OdIfc
 

@@ -10,10 +10,10 @@
 class OdIfcHostAppServices : public OdRxObject
 {
 public:
-    // An empty IFC file of the schema: identifiers 1 (IFC2X3) and 2 (IFC4) have
-    // tables here; 0 gives a file that takes its schema from the file it reads.
-    // Any other identifier raises OdError (eNotApplicable) with a description the
-    // command can show: IFC4X3 (3) is not available, and no schema has another number.
+    // An empty IFC file of the schema: identifiers 1 (IFC2X3), 2 (IFC4) and 3
+    // (IFC4X3) have tables here; 0 gives a file that takes its schema from the file it
+    // reads. Any other identifier raises OdError (eNotApplicable) with a description
+    // the command can show: no published schema has another number.
     virtual OdIfcFilePtr createDatabase(int schema = OdIfc::kScmUndefined) const;
 };
 

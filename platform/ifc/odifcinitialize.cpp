@@ -61,6 +61,7 @@ void odIfcInitialize(bool initCDA, bool initGeomResource, int modelerType)
     // The schema tables are built here, so that a fault in them shows at start-up.
     OdIfc::IfcSchemaDef::forId(OdIfc::kScmIfc2x3);
     OdIfc::IfcSchemaDef::forId(OdIfc::kScmIfc4);
+    OdIfc::IfcSchemaDef::forId(OdIfc::kScmIfc4x3);
     ++moduliIfc().ifc;
 }
 

@@ -117,7 +117,7 @@ StepReadResult readStepData(const char* data, std::size_t size, const QString& s
     if (!schema)
         throw OdError(eUnsupportedFileFormat,
                       OdString(QStringLiteral("The IFC file %1 uses the schema %2, which cannot be read here "
-                                              "(IFC2X3 and IFC4 can)")
+                                              "(IFC2X3, IFC4 and IFC4X3 can)")
                                    .arg(source, QString::fromStdString(schemi.front()))
                                    .toStdWString()));
 

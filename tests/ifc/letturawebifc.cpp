@@ -108,6 +108,11 @@ LetturaWebIfc leggiConWebIfc(const QString& file)
         p.min = terna(o.value(QStringLiteral("min")));
         p.max = terna(o.value(QStringLiteral("max")));
         p.triangoli = o.value(QStringLiteral("triangoli")).toInt();
+        for (const QJsonValue& c : o.value(QStringLiteral("colori")).toArray()) {
+            const QJsonArray rgba = c.toArray();
+            p.colori << QColor::fromRgbF(float(rgba.at(0).toDouble()), float(rgba.at(1).toDouble()),
+                                         float(rgba.at(2).toDouble()), float(rgba.at(3).toDouble()));
+        }
         lettura.prodotti << p;
     }
     lettura.letta = true;

@@ -4,6 +4,7 @@
 #ifndef LETTURAWEBIFC_H
 #define LETTURAWEBIFC_H
 
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -25,13 +26,15 @@ struct RelazioneWebIfc {
     QList<int> relati; // the Related… attribute
 };
 
-// One product's meshes, placed, in metres with z up.
+// One product's meshes, placed, in metres with z up, and the colours web-ifc draws
+// them in (without a style of the file, its own default).
 struct ProdottoWebIfc {
     int id = 0;
     QString tipo;
     std::array<double, 3> min{};
     std::array<double, 3> max{};
     int triangoli = 0;
+    QList<QColor> colori;
 };
 
 struct LetturaWebIfc {

@@ -1,6 +1,6 @@
 // Reads an IFC file with web-ifc and prints what the tests compare, as one JSON object:
 // the schema, the count of instances per entity type, the names of rooted entities,
-// the relations, and the bounds of every product's meshes in metres with z up.
+// the relations, and the bounds and colours of every product's meshes in metres with z up.
 // Usage: node letturawebifc.js <folder holding node_modules/web-ifc> <file.ifc>
 'use strict';
 const fs = require('fs');
@@ -56,12 +56,17 @@ async function main() {
         const min = [Infinity, Infinity, Infinity];
         const max = [-Infinity, -Infinity, -Infinity];
         let triangoli = 0;
+        const colori = [];
         const geometrie = mesh.geometries;
         for (let g = 0; g < geometrie.size(); ++g) {
             const posta = geometrie.get(g);
             const geometria = api.GetGeometry(modello, posta.geometryExpressID);
             const v = api.GetVertexArray(geometria.GetVertexData(), geometria.GetVertexDataSize());
             triangoli += geometria.GetIndexDataSize() / 3;
+            // A plan curve (a wall's axis) comes as a geometry without faces: it shows no colour.
+            const c = [posta.color.x, posta.color.y, posta.color.z, posta.color.w];
+            if (geometria.GetIndexDataSize() > 0 && !colori.some((k) => k.every((x, i) => Math.abs(x - c[i]) < 1e-6)))
+                colori.push(c);
             const m = posta.flatTransformation;
             for (let k = 0; k + 5 < v.length; k += 6) {
                 const x = m[0] * v[k] + m[4] * v[k + 1] + m[8] * v[k + 2] + m[12];
@@ -76,7 +81,7 @@ async function main() {
             geometria.delete();
         }
         if (triangoli > 0)
-            risultato.prodotti.push({ id: mesh.expressID, tipo: tipoDi.get(mesh.expressID), min, max, triangoli });
+            risultato.prodotti.push({ id: mesh.expressID, tipo: tipoDi.get(mesh.expressID), min, max, triangoli, colori });
     });
     api.CloseModel(modello);
     // web-ifc writes its own complaints to the same output: the result follows a mark.

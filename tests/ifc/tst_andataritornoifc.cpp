@@ -1,5 +1,7 @@
 // Our own IFC export read back by our import: one mesh per body, where the elements stand
-// in the plan, the wall drawn at the top of the plan still at the top.
+// in the plan, the wall drawn at the top of the plan still at the top, each in its
+// element's material colour.
+#include "core/ctipomateriale.h"
 #include "elements/ctipomeshrec.h"
 #include "exchange/ifc/importifc.h"
 #include "tests/ifc/esportazioneifc.h"
@@ -51,6 +53,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("schema");
         QTest::newRow("IFC4") << 2;
         QTest::newRow("IFC2X3") << 1;
+        QTest::newRow("IFC4X3") << 3;
     }
 
     void theImportPutsOurExportBackInPlace()
@@ -61,8 +64,14 @@ private Q_SLOTS:
         PrompterAndataRitorno prompter;
         tavemtest::FinestraIfc win;
         // A wall along the top of the plan (smaller y) and a box below it.
-        win.muro(QPointF(0, 0), QPointF(400, 0), 30, 300);
-        win.rettangolo(QRectF(100, 200, 100, 50), prisma, 0, 80);
+        const QColor coloreMuro(180, 60, 40);
+        const QColor coloreScatola(40, 90, 200);
+        CTipoMateriale* intonaco = win.materiale(QStringLiteral("Intonaco"));
+        intonaco->coloreMatRGB = coloreMuro;
+        CTipoMateriale* vetro = win.materiale(QStringLiteral("Vetro"));
+        vetro->coloreMatRGB = coloreScatola;
+        win.muro(QPointF(0, 0), QPointF(400, 0), 30, 300)->setMuroMat(CTipoMurRec::kMatSopra, intonaco);
+        win.rettangolo(QRectF(100, 200, 100, 50), prisma, 0, 80)->setMateriale(vetro);
         win.esporta(percorso, schema);
         QVERIFY2(QFileInfo::exists(percorso), qPrintable(prompter.avvisi.join(QLatin1Char('|'))));
 
@@ -74,9 +83,14 @@ private Q_SLOTS:
         prompter.file = percorso;
         importIFC(&win);
         QList<Ingombro> letti;
+        QHash<double, QColor> coloreDi;  // by the mesh's yMin
         for (QGraphicsItem* figlio : win.piano->childItems())
-            if (auto* mesh = dynamic_cast<CTipoMeshRec*>(figlio))
+            if (auto* mesh = dynamic_cast<CTipoMeshRec*>(figlio)) {
                 letti << ingombroDi(mesh);
+                QVERIFY(mesh->materiale());
+                QCOMPARE(mesh->materiale()->coloreMatRGB.rgb(), mesh->getColorItem().rgb());
+                coloreDi.insert(letti.constLast().yMin, mesh->getColorItem());
+            }
         QCOMPARE(letti.size(), 2);
         std::sort(letti.begin(), letti.end(), [](const Ingombro& a, const Ingombro& b) { return a.yMin < b.yMin; });
 
@@ -89,6 +103,7 @@ private Q_SLOTS:
                                 && qAbs(l.yMin - a.yMin) < kTolleranzaCm && qAbs(l.yMax - a.yMax) < kTolleranzaCm
                                 && qAbs(l.zMin - a.zMin) < kTolleranzaCm && qAbs(l.zMax - a.zMax) < kTolleranzaCm;
             QVERIFY2(uguale, qPrintable(testoIngombro(l) + QStringLiteral(" / ") + testoIngombro(a)));
+            QCOMPARE(coloreDi.value(l.yMin).rgb(), (k == 0 ? coloreMuro : coloreScatola).rgb());
         }
     }
 };

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace tst_esportaifc {
@@ -110,6 +111,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("schema");
         QTest::newRow("Ifc4") << "radioButton_version2" << "IFC4";
         QTest::newRow("Ifc2x3") << "radioButton_version1" << "IFC2X3";
+        QTest::newRow("Ifc4x3") << "radioButton_version3" << "IFC4X3_ADD2";
     }
     void menuWritesTheChosenSchema()
     {
@@ -147,6 +149,86 @@ private Q_SLOTS:
         QCOMPARE(web.prodottiDi(QStringLiteral("IFCWALLSTANDARDCASE")).size(), 1);
     }
 
+    // Every body an outside reader draws wears its element's material colour, in every
+    // schema: walls of one material share one style, a slab's transparency comes through,
+    // a window takes its frame's material, elements without one the 3D view's neutral
+    // grey. The frame's single blue style stays, still unreferenced.
+    void everyBodyWearsItsMaterialsColour_data()
+    {
+        QTest::addColumn<QString>("bottone");
+        QTest::newRow("Ifc2x3") << "radioButton_version1";
+        QTest::newRow("Ifc4") << "radioButton_version2";
+        QTest::newRow("Ifc4x3") << "radioButton_version3";
+    }
+    void everyBodyWearsItsMaterialsColour()
+    {
+        QFETCH(QString, bottone);
+        QTemporaryDir cartella;
+        PrompterIfc prompter;
+        prompter.file = cartella.filePath(QStringLiteral("colori.ifc"));
+        FinestraIfc win;
+        prompter.avvisi.clear();
+        auto materiale = [&win](const QString& nome, const QColor& colore) {
+            CTipoMateriale* m = win.materiale(nome);
+            m->coloreMatRGB = colore;
+            return m;
+        };
+        const QColor rosso(200, 40, 30);
+        const QColor verde(20, 160, 60, 128);
+        const QColor giallo(230, 200, 0);
+        const QColor viola(150, 0, 200);
+        const QColor neutro(230, 230, 230);
+        CTipoMateriale* mattone = materiale(QStringLiteral("Mattone|pieno"), rosso);
+        for (CTipoMurRec* m : {win.muro(QPointF(0, 0), QPointF(500, 0)), win.muro(QPointF(500, 0), QPointF(500, 400))})
+            m->setMuroMat(CTipoMurRec::kMatSopra, mattone);
+        CTipoMurRec* senzaMateriale = win.muro(QPointF(0, 400), QPointF(500, 400));
+        senzaMateriale->setMuroMat(CTipoMurRec::kMatSopra, nullptr);
+        CTipoAperturaRec* finestra = win.apertura(senzaMateriale, 100, 120, 120, 90, false);
+        finestra->setMateriale(CTipoAperturaRec::kMaterialeTelaio, materiale(QStringLiteral("Legno"), giallo));
+        win.poligono(QPolygonF(QRectF(0, 0, 500, 400)), 0, 20, 0)->setSolaioMat(0, materiale(QStringLiteral("Prato"), verde));
+        win.tetraedro()->setMateriale(materiale(QStringLiteral("Viola"), viola));
+        esportaDalMenu(win, bottone);
+        QVERIFY2(prompter.avvisi.isEmpty(), qPrintable(prompter.avvisi.join('|')));
+
+        IfcLetto letto(prompter.file);
+        QVERIFY2(letto.errore.isEmpty(), qPrintable(letto.errore));
+        QCOMPARE(nomi(letto.di("ifcsurfacestyle")),
+                 (QStringList{"Style for columns", "Mattone", "NotAssigned", "Legno", "Prato", "Viola"}));
+
+        QSKIP_SENZA_WEBIFC();
+        const tavemtest::LetturaWebIfc web = tavemtest::leggiConWebIfc(prompter.file);
+        QVERIFY2(web.letta, qPrintable(web.errore));
+        const QHash<QString, QList<QColor>> attesi = {
+            {QStringLiteral("IFCWALLSTANDARDCASE"), {rosso, rosso, neutro}},
+            {QStringLiteral("IFCWINDOW"), {giallo}},
+            {QStringLiteral("IFCSLAB"), {verde}},
+            {QStringLiteral("IFCMEMBER"), {viola}},
+        };
+        int prodotti = 0;
+        for (auto it = attesi.begin(); it != attesi.end(); ++it) {
+            QList<QColor> visti;
+            for (const tavemtest::ProdottoWebIfc& p : web.prodottiDi(it.key())) {
+                QVERIFY2(p.colori.size() == 1, qPrintable(QStringLiteral("%1 #%2 in %3 colours, the first %4")
+                                                              .arg(it.key())
+                                                              .arg(p.id)
+                                                              .arg(p.colori.size())
+                                                              .arg(p.colori.value(0).name(QColor::HexArgb))));
+                visti << p.colori.constFirst();
+            }
+            QCOMPARE(visti.size(), it.value().size());
+            for (const QColor& atteso : it.value()) {
+                const auto uguale = [&atteso](const QColor& c) {
+                    return qAbs(c.redF() - atteso.redF()) < 0.01 && qAbs(c.greenF() - atteso.greenF()) < 0.01
+                           && qAbs(c.blueF() - atteso.blueF()) < 0.01 && qAbs(c.alphaF() - atteso.alphaF()) < 0.01;
+                };
+                QVERIFY2(std::any_of(visti.begin(), visti.end(), uguale),
+                         qPrintable(it.key() + QLatin1Char(' ') + atteso.name(QColor::HexArgb)));
+            }
+            prodotti += visti.size();
+        }
+        QCOMPARE(web.prodotti.size(), prodotti);
+    }
+
     // Nothing is written, and the user is told why when the choice can't be served.
     void refusedOrCancelledWritesNothing_data()
     {
@@ -155,7 +237,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("messaggio");
         QTest::newRow("dialog cancelled") << QString() << true << QString();
         QTest::newRow("file cancelled") << "radioButton_version2" << false << QString();
-        QTest::newRow("Ifc4x3") << "radioButton_version3" << true << "IFC4X3";
         QTest::newRow("Ifc4x4") << "radioButton_version4" << true << "4";
     }
     void refusedOrCancelledWritesNothing()
@@ -318,15 +399,16 @@ private Q_SLOTS:
         QCOMPARE(visti.size(), totale);
     }
 
-    // What a valid file asks, in both schemas: every rooted entity has the owner
+    // What a valid file asks, in every schema: every rooted entity has the owner
     // history, the project lists its context; IFC2X3 gets no attribute it lacks.
-    void validFileInBothSchemas_data()
+    void validFileInEverySchema_data()
     {
         QTest::addColumn<int>("schema");
         QTest::newRow("IFC2X3") << 1;
         QTest::newRow("IFC4") << 2;
+        QTest::newRow("IFC4X3") << 3;
     }
-    void validFileInBothSchemas()
+    void validFileInEverySchema()
     {
         QFETCH(int, schema);
         QTemporaryDir cartella;
@@ -350,7 +432,7 @@ private Q_SLOTS:
         const auto* porta = letto.di("ifcdoor").value(0);
         const auto* finestra = letto.di("ifcwindow").value(0);
         QVERIFY(strato && porta && finestra);
-        const bool ifc4 = schema == 2;
+        const bool ifc4 = schema >= 2;
         QCOMPARE(strato->testAttr("name"), ifc4);
         QCOMPARE(strato->testAttr("category"), ifc4);
         QCOMPARE(porta->testAttr("operationtype"), ifc4);

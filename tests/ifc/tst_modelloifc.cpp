@@ -276,12 +276,10 @@ private slots:
 
     void schemiRifiutati()
     {
-        // Only IFC2X3 and IFC4 have tables; the others are refused with a reason.
+        // IFC2X3, IFC4 and IFC4X3 have tables; any other number is refused with a reason.
         QVERIFY(nuovoFile(1)->getModel()->schema()->name() == "IFC2X3");
         QVERIFY(nuovoFile(2)->getModel()->schema()->name() == "IFC4");
-        const std::optional<QString> ifc4x3 = erroreDi([] { nuovoFile(3); });
-        QVERIFY(ifc4x3);
-        QVERIFY2(ifc4x3->contains(QLatin1String("IFC4X3")), qPrintable(*ifc4x3));
+        QVERIFY(nuovoFile(3)->getModel()->schema()->name() == "IFC4X3_ADD2");
         const std::optional<QString> quattro = erroreDi([] { nuovoFile(4); });
         QVERIFY(quattro);
         QVERIFY2(quattro->contains(QLatin1String("no IFC schema number 4")), qPrintable(*quattro));

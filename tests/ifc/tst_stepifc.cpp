@@ -253,7 +253,7 @@ private slots:
         QTest::newRow("empty") << QByteArray() << "is empty";
         QTest::newRow("not STEP") << QByteArray("<?xml version=\"1.0\"?><ifc/>") << "not an IFC file";
         QTest::newRow("a drawing") << QByteArray("  0\nSECTION\n  2\nHEADER\n") << "not an IFC file";
-        QTest::newRow("IFC4X3") << fileMinimo("IFC4X3_ADD2", "") << "IFC4X3_ADD2";
+        QTest::newRow("unknown schema") << fileMinimo("IFC4X4", "") << "IFC4X4";
         QTest::newRow("no schema") << QByteArray(buono).replace("FILE_SCHEMA(('IFC4'))", "FILE_SCHEMA(())") << "names no schema";
         QTest::newRow("cut in an instance") << buono.left(buono.indexOf("2.,3.")) << "truncated";
         QTest::newRow("cut before the end") << buono.left(buono.lastIndexOf("END-ISO")) << "truncated";

@@ -1,7 +1,9 @@
 // A room drawn with the palette's tools goes out as IFC through the export menu, an
 // outside reader (web-ifc) finds the walls with their voids, the door and the window,
-// and the floor menu's import brings the bodies back onto the emptied floor where they were.
+// each wall in its material's colour, and the floor menu's import brings the bodies back
+// onto the emptied floor where they were, in those colours.
 #include "core/ctipolucrec.h"
+#include "core/ctipomateriale.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
@@ -36,6 +38,21 @@ Ingombro inPianta(const tavemtest::ProdottoWebIfc& p)
             p.min[2] * kCmPerMetro, p.max[2] * kCmPerMetro};
 }
 
+// The colour a wall's body is drawn in: its material's, or the 3D view's neutral grey
+// without one.
+QColor coloreCorpo(CTipoMurRec* muro)
+{
+    CTipoMateriale* materiale = muro->muroMat(CTipoMurRec::kMatSopra);
+    return materiale ? materiale->coloreMatRGB : COLOR_NEUTRAL_3D;
+}
+
+bool stessoColore(const QColor& a, const QColor& b)
+{
+    constexpr double kScarto = 0.01;
+    return qAbs(a.redF() - b.redF()) < kScarto && qAbs(a.greenF() - b.greenF()) < kScarto
+           && qAbs(a.blueF() - b.blueF()) < kScarto;
+}
+
 const tavemtest::ProdottoWebIfc* prodotto(const tavemtest::LetturaWebIfc& l, int id)
 {
     for (const tavemtest::ProdottoWebIfc& p : l.prodotti)
@@ -57,8 +74,10 @@ private Q_SLOTS:
         QVERIFY2(stanza.finestra, "the opening tool made no window");
         QVERIFY2(stanza.solaio, "the polygon tool made no slab");
         QCOMPARE(stanza.solaio->classeIFC(), QStringLiteral("IfcSlab"));
-        for (CTipoMurRec* muro : stanza.muri)
+        for (CTipoMurRec* muro : stanza.muri) {
             m_muri << tavemtest::ingombroDi(muro);
+            m_coloriMuri << coloreCorpo(muro);
+        }
         m_muroDellaPorta = tavemtest::ingombroDi(stanza.porta->parentWall());
         m_muroDellaFinestra = tavemtest::ingombroDi(stanza.finestra->parentWall());
         m_porta = tavemtest::ingombroDi(stanza.porta);
@@ -105,11 +124,16 @@ private Q_SLOTS:
         QList<tavemtest::ProdottoWebIfc> muri = l.prodottiDi(QStringLiteral("IFCWALL"));
         muri << l.prodottiDi(QStringLiteral("IFCWALLSTANDARDCASE"));
         QCOMPARE(muri.size(), 4);
-        for (const Ingombro& atteso : std::as_const(m_muri)) {
-            bool trovato = false;
+        for (int k = 0; k < m_muri.size(); ++k) {
+            const Ingombro& atteso = m_muri.at(k);
+            const tavemtest::ProdottoWebIfc* trovato = nullptr;
             for (const tavemtest::ProdottoWebIfc& p : muri)
-                trovato = trovato || tavemtest::simile(inPianta(p), atteso, kTolleranzaCm);
+                if (tavemtest::simile(inPianta(p), atteso, kTolleranzaCm))
+                    trovato = &p;
             QVERIFY2(trovato, qPrintable(QStringLiteral("no wall body at ") + tavemtest::testo(atteso)));
+            QCOMPARE(trovato->colori.size(), 1);
+            QVERIFY2(stessoColore(trovato->colori.constFirst(), m_coloriMuri.at(k)),
+                     qPrintable(trovato->colori.constFirst().name() + QStringLiteral(" / ") + m_coloriMuri.at(k).name()));
         }
         const QList<tavemtest::ProdottoWebIfc> solai = l.prodottiDi(QStringLiteral("IFCSLAB"));
         QCOMPARE(solai.size(), 1);
@@ -158,19 +182,25 @@ private Q_SLOTS:
         QCOMPARE(prompter().messaggi, QStringList());
 
         QList<Ingombro> letti;
-        for (CTipoMeshRec* mesh : tavemtest::meshDel(finestra().currentLayer()))
+        QList<QColor> colori;
+        for (CTipoMeshRec* mesh : tavemtest::meshDel(finestra().currentLayer())) {
             letti << tavemtest::ingombroDi(mesh);
+            colori << mesh->getColorItem();
+        }
         QString elenco;
         for (const Ingombro& i : std::as_const(letti))
             elenco += tavemtest::testo(i) + QLatin1Char('\n');
-        const auto cerca = [&](const Ingombro& atteso, double tolleranza, bool conQuote) {
-            for (const Ingombro& i : std::as_const(letti))
-                if (tavemtest::simile(i, atteso, tolleranza, conQuote))
+        const auto cerca = [&](const Ingombro& atteso, double tolleranza, bool conQuote, const QColor& colore = QColor()) {
+            for (int k = 0; k < letti.size(); ++k)
+                if (tavemtest::simile(letti.at(k), atteso, tolleranza, conQuote)
+                    && (!colore.isValid() || stessoColore(colori.at(k), colore)))
                     return true;
             return false;
         };
-        for (const Ingombro& muro : std::as_const(m_muri))
-            QVERIFY2(cerca(muro, kTolleranzaCm, true), qPrintable(tavemtest::testo(muro) + QStringLiteral(" not in\n") + elenco));
+        for (int k = 0; k < m_muri.size(); ++k)
+            QVERIFY2(cerca(m_muri.at(k), kTolleranzaCm, true, m_coloriMuri.at(k)),
+                     qPrintable(tavemtest::testo(m_muri.at(k)) + QLatin1Char(' ') + m_coloriMuri.at(k).name()
+                                + QStringLiteral(" not in\n") + elenco));
         QVERIFY2(cerca(m_solaio, kTolleranzaCm, false), qPrintable(tavemtest::testo(m_solaio) + QStringLiteral(" not in\n") + elenco));
         QVERIFY2(cerca(m_porta, kTolleranzaInfissoCm, true), qPrintable(tavemtest::testo(m_porta) + QStringLiteral(" not in\n") + elenco));
         QVERIFY2(cerca(m_finestra, kTolleranzaInfissoCm, true),
@@ -188,6 +218,7 @@ private:
     }
 
     QList<Ingombro> m_muri;
+    QList<QColor> m_coloriMuri;
     Ingombro m_muroDellaPorta;
     Ingombro m_muroDellaFinestra;
     Ingombro m_porta;
