@@ -131,6 +131,7 @@ void importaDisegno(MainWindow* win, const QString& percorso)
     opzioni.setPath(percorso);
     opzioni.setType(tipoFile(pDb->originalFileType()));
     opzioni.setVersion(toQString(OdDb::DwgVersionToStr(pDb->originalFileVersion())));
+    opzioni.setUnitaFile(pDb->getINSUNITS());
     opzioni.setLibraryInfo(toQString(oddbGetLibraryInfo()->getBuildComments()));
     const QStringList layer = nomiLayer(pDb.get());
     inserisciLayout(pDb.get(), opzioni);
