@@ -156,6 +156,17 @@ void importaDisegno(MainWindow* win, const QString& percorso)
     if (g_entitaNonScomposte > 0)
         utility::alertMessage(trImporta("Entità non importate (solidi 3D, regioni, proxy): %1")
                                   .arg(g_entitaNonScomposte));
+    if (!g_entitaTipoSconosciuto.isEmpty()) {
+        int quante = 0;
+        QStringList tipi;
+        for (auto it = g_entitaTipoSconosciuto.cbegin(); it != g_entitaTipoSconosciuto.cend(); ++it) {
+            quante += it.value();
+            tipi << it.key();
+        }
+        utility::alertMessage(trImporta("Entità di tipo sconosciuto non importate: %1 (%2)")
+                                  .arg(quante)
+                                  .arg(tipi.join(QStringLiteral(", "))));
+    }
     win->aggiornaMenuMateriali();
 }
 

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -302,6 +303,63 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("%1 against %2").arg(larghezze.at(i)).arg(larghezzeMillimetri.value(i))));
         schermata(QStringLiteral("scambiodxf_testi_%1").arg(QTest::currentDataTag()));
         disegno->setVisible(false);
+    }
+
+    // Damage that would garble or lose a record without a word refuses the file, naming
+    // the line; an entity of a kind the import does not know is left out under that
+    // reason, named.
+    void aDamagedDrawingSaysWhereOrWhat_data()
+    {
+        QTest::addColumn<QByteArray>("sano");
+        QTest::addColumn<QByteArray>("danneggiato");
+        QTest::addColumn<QString>("messaggio"); // %1: the line of the damaged value
+        const QString riga = QStringLiteral("Dxf/Dwg Error:Damaged DXF file (line %1): group code %2 needs a number");
+        QTest::newRow("a line's end written with a thousands mark")
+            << QByteArray("AcDbLine\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n1000.0\n")
+            << QByteArray("AcDbLine\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n1.000,0\n") << riga.arg(QStringLiteral("%1"), QStringLiteral("11"));
+        QTest::newRow("a text style's width with a decimal comma")
+            << QByteArray("Standard\n 70\n0\n 40\n0.0\n 41\n1.0\n")
+            << QByteArray("Standard\n 70\n0\n 40\n0.0\n 41\n1,0\n") << riga.arg(QStringLiteral("%1"), QStringLiteral("41"));
+        QTest::newRow("a garbled entity kind")
+            << QByteArray("  0\nTEXT\n") << QByteArray("  0\nTEXX\n")
+            << QStringLiteral("Entità di tipo sconosciuto non importate: 1 (TEXX)");
+    }
+    void aDamagedDrawingSaysWhereOrWhat()
+    {
+        QFETCH(QByteArray, sano);
+        QFETCH(QByteArray, danneggiato);
+        QFETCH(QString, messaggio);
+        QFile fixture(testiMillimetri());
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QByteArray bytes = fixture.readAll();
+        const qsizetype dove = bytes.indexOf(sano);
+        QVERIFY(dove >= 0);
+        bytes.replace(dove, sano.size(), danneggiato);
+        // The value changed stands on the last line of the replaced text.
+        const qsizetype valore = bytes.lastIndexOf('\n', dove + danneggiato.size() - 2) + 1;
+        const int riga = int(bytes.left(valore).count('\n')) + 1;
+        const QString file = percorso(QStringLiteral("danneggiato.dxf"));
+        QFile scritto(file);
+        QVERIFY(scritto.open(QIODevice::WriteOnly));
+        scritto.write(bytes);
+        scritto.close();
+
+        prompter().messaggi.clear();
+        const QList<DXFGraphicsItem*> prima = disegni();
+        // A refused file is refused as it is read, before the options box.
+        const bool rifiutato = messaggio.contains(QLatin1String("%1"));
+        if (rifiutato) {
+            prompter().fileDaAprire << file;
+            QVERIFY(scegliDalMenu("menuPiani", "actionDxf_Dwg_Import", {"menuImporta"}));
+            QCOMPARE(disegni(), prima);
+        } else {
+            QVERIFY(tavemtest::importaDxf(*this, file, tavemtest::kUnitaMillimetri));
+        }
+        const QString atteso = rifiutato ? messaggio.arg(riga) : messaggio;
+        QCOMPARE(prompter().messaggi, QStringList{atteso});
+        for (DXFGraphicsItem* d : disegni())
+            if (!prima.contains(d))
+                d->setVisible(false);
     }
 
     // A file in millimetres taken while the program works in centimetres: the box offers
