@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     out << "Entities: " << entita << " (" << riferimenti << " block references)\n"
         << "Read into the database: " << ms(lettura) << "\n"
         << "Turned into plan elements: " << ms(conversione) << "\n"
-        << "Read and converted: " << ms(lettura + conversione) << " (target under 2000 ms)\n"
+        << "Read and converted: " << ms(lettura + conversione) << " (target under 1000 ms)\n"
         << "Processor time: " << ms(processore) << "\n"
         << "Items under the floor: " << elementiSotto(win.currentLayer()) << "\n"
         << "Peak memory (VmHWM): " << piccoMemoriaMb() << " MB, " << mbPrima

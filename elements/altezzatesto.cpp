@@ -1,5 +1,6 @@
 #include "elements/altezzatesto.h"
 
+#include <QFontMetricsF>
 #include <QStringView>
 
 #include <algorithm>
@@ -14,6 +15,10 @@ constexpr qreal kAltezzaMassima = 1 << 22;
 constexpr qreal kInterlinea = 1.5;
 // Points to pixels at the layout's usual resolution.
 constexpr qreal kPixelPerPunto = 96.0 / 72.0;
+// How much larger the copy of a font is on which its capitals are measured.
+constexpr qreal kIngrandimentoMaiuscole = 20;
+// Capital height over the ascent, for a font whose tables give neither it nor a capital.
+constexpr qreal kMaiuscoleSuAscesa = 0.75;
 
 qreal pixel(const QFont& carattere)
 {
@@ -67,6 +72,23 @@ namespace altezzaTesto {
 qreal puntiImpaginabili(qreal punti)
 {
     return std::max(punti, kPuntiMinimi);
+}
+
+qreal maiuscole(const QFont& carattere)
+{
+    QFont grande(carattere);
+    if (carattere.pixelSize() > 0)
+        grande.setPixelSize(int(carattere.pixelSize() * kIngrandimentoMaiuscole));
+    else
+        grande.setPointSizeF(carattere.pointSizeF() * kIngrandimentoMaiuscole);
+    const QFontMetricsF metriche(grande);
+    qreal altezza = metriche.capHeight();
+    // A font without the figure in its tables: the ink of a capital.
+    if (!(altezza > 0))
+        altezza = metriche.tightBoundingRect(QStringLiteral("H")).height();
+    if (!(altezza > 0))
+        altezza = metriche.ascent() * kMaiuscoleSuAscesa;
+    return altezza / kIngrandimentoMaiuscole;
 }
 
 bool impaginabile(const QString& html, const QFont& carattere, qreal larghezza)

@@ -18,6 +18,10 @@ constexpr qreal kPuntiMinimi = 0.5;
 // `punti` raised to the smallest size a text is laid out at.
 qreal puntiImpaginabili(qreal punti);
 
+// The height of the capitals of `carattere` as laid out, in the units of the item that
+// draws it: measured on a larger copy of the font, where the font engine rounds no pixel.
+qreal maiuscole(const QFont& carattere);
+
 // Whether `html`, with `carattere` as its font and wrapped at `larghezza` (negative: not
 // wrapped), stays well inside what the layout can hold even at its tallest: every
 // character on a line of its own when it wraps, every paragraph and line break a line

@@ -25,6 +25,19 @@ struct ContornoMuro
     static constexpr int kRecordPerLato = 3;
     static constexpr int kRecordPerApertura = 2 * kRecordPerLato;
 
+    // Whether record `i` of `linee` repeats the segment of an earlier record of its side,
+    // as the records of a straight cut do: that segment is drawn and written once.
+    static bool recordRipetuto(const QList<CColorLineF>& linee, int i)
+    {
+        const CColorLineF& r = linee.at(i);
+        for (int j = i - i % kRecordPerLato; j < i; ++j) {
+            const CColorLineF& a = linee.at(j);
+            if ((a.m_p1 == r.m_p1 && a.m_p2 == r.m_p2) || (a.m_p1 == r.m_p2 && a.m_p2 == r.m_p1))
+                return true;
+        }
+        return false;
+    }
+
     QPainterPath percorso;
     QList<QLineF> front;
     QList<QLineF> back;

@@ -250,8 +250,10 @@ QList<QLineFEx> CTipoMurRec::listaPunti()
         linee.append(lineaDi(getLeftScene(), this, colore, larghezza));
 
     const QList<CColorLineF>& record = contorno.linee;
-    for (const CColorLineF& r : record)
-        linee.append(lineaDi(inScena(QLineF(r.m_p1, r.m_p2)), this, colore, larghezza));
+    for (int i = 0; i < record.size(); ++i) {
+        if (!ContornoMuro::recordRipetuto(record, i))
+            linee.append(lineaDi(inScena(QLineF(record.at(i).m_p1, record.at(i).m_p2)), this, colore, larghezza));
+    }
     // Across each opening: from each start-side record to its end-side partner.
     for (int g = 0; g + ContornoMuro::kRecordPerApertura <= record.size(); g += ContornoMuro::kRecordPerApertura) {
         for (int j = 0; j < ContornoMuro::kRecordPerLato; ++j) {

@@ -360,11 +360,6 @@ void accodaFaccia(Lista& tratti, const QList<QLineF>& faccia)
     }
 }
 
-bool stessoSegmento(const CColorLineF& a, const CColorLineF& b)
-{
-    return (a.m_p1 == b.m_p1 && a.m_p2 == b.m_p2) || (a.m_p1 == b.m_p2 && a.m_p2 == b.m_p1);
-}
-
 QPen pennaCosmetica(const QColor& colore)
 {
     QPen penna(colore, 0);
@@ -588,13 +583,8 @@ const ContornoMuro::Tratti& CTipoMurRec::trattiInCache(ContornoMuro& contorno) c
         t.muro.append(m_left);
     const QList<CColorLineF>& linee = contorno.linee;
     for (int i = 0; i < linee.size(); ++i) {
-        // The records of a straight cut repeat one segment: it is drawn once.
-        const CColorLineF& record = linee.at(i);
-        bool ripetuto = false;
-        for (int j = i - i % ContornoMuro::kRecordPerLato; j < i && !ripetuto; ++j)
-            ripetuto = stessoSegmento(linee.at(j), record);
-        if (!ripetuto)
-            t.muro.append(QLineF(record.m_p1, record.m_p2));
+        if (!ContornoMuro::recordRipetuto(linee, i))
+            t.muro.append(QLineF(linee.at(i).m_p1, linee.at(i).m_p2));
     }
     if (!contorno.aperture.isEmpty()) {
         for (int i = 0; i + ContornoMuro::kRecordPerApertura <= linee.size(); i += ContornoMuro::kRecordPerApertura) {

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "core/formatter.h"
+#include "platform/drawingdb/oddb.h"
 #include "platform/drawingdb/oddblayout.h"
 #include "ui_dialogdxfdwgoptions.h"
 
@@ -15,6 +16,34 @@ int indiceUnitaIniziale(MyFormatter::UnitOfMeasure unita)
     return valore < int(MyFormatter::kchilometri) ? valore - 1 : valore - 2;
 }
 
+// The name of a file's unit: those the combo offers as the combo says them.
+QString nomeUnitaFile(int codice, const QComboBox* combo)
+{
+    switch (codice) {
+    case OdDb::kUnitsMillimeters: return combo->itemText(0);
+    case OdDb::kUnitsCentimeters: return combo->itemText(1);
+    case OdDb::kUnitsMeters: return combo->itemText(2);
+    case OdDb::kUnitsInches: return combo->itemText(3);
+    case OdDb::kUnitsFeet: return combo->itemText(4);
+    case OdDb::kUnitsMiles: return DialogDxfDwgOptions::tr("Miglia");
+    case OdDb::kUnitsKilometers: return DialogDxfDwgOptions::tr("Chilometri (km)");
+    case OdDb::kUnitsMicroinches: return DialogDxfDwgOptions::tr("Micropollici");
+    case OdDb::kUnitsMils: return DialogDxfDwgOptions::tr("Millesimi di pollice");
+    case OdDb::kUnitsYards: return DialogDxfDwgOptions::tr("Iarde");
+    case OdDb::kUnitsAngstroms: return DialogDxfDwgOptions::tr("Angstrom");
+    case OdDb::kUnitsNanometers: return DialogDxfDwgOptions::tr("Nanometri");
+    case OdDb::kUnitsMicrons: return DialogDxfDwgOptions::tr("Micron");
+    case OdDb::kUnitsDecimeters: return DialogDxfDwgOptions::tr("Decimetri (dm)");
+    case OdDb::kUnitsDekameters: return DialogDxfDwgOptions::tr("Decametri");
+    case OdDb::kUnitsHectometers: return DialogDxfDwgOptions::tr("Ettometri");
+    case OdDb::kUnitsGigameters: return DialogDxfDwgOptions::tr("Gigametri");
+    case OdDb::kUnitsAstronomical: return DialogDxfDwgOptions::tr("Unità astronomiche");
+    case OdDb::kUnitsLightYears: return DialogDxfDwgOptions::tr("Anni luce");
+    case OdDb::kUnitsParsecs: return DialogDxfDwgOptions::tr("Parsec");
+    default: return QString();
+    }
+}
+
 } // namespace
 
 DialogDxfDwgOptions::DialogDxfDwgOptions(QWidget* parent)
@@ -23,6 +52,8 @@ DialogDxfDwgOptions::DialogDxfDwgOptions(QWidget* parent)
     , m_layouts(1)
 {
     ui->setupUi(this);
+    // Shown once the file names a unit.
+    ui->label_unitaFile->hide();
     int indice = -1;
     if (auto* win = qobject_cast<MainWindow*>(parent))
         indice = indiceUnitaIniziale(win->FormatLunghezza().unitaDiMisura());
@@ -52,6 +83,13 @@ void DialogDxfDwgOptions::setVersion(const QString& version)
 void DialogDxfDwgOptions::setLibraryInfo(const QString& info)
 {
     ui->libraryInfo->setText(info);
+}
+
+void DialogDxfDwgOptions::setUnitaFile(int codice)
+{
+    const QString nome = nomeUnitaFile(codice, ui->comboBox_UM);
+    ui->label_unitaFile->setText(tr("nel file: %1").arg(nome));
+    ui->label_unitaFile->setVisible(!nome.isEmpty());
 }
 
 QListView* DialogDxfDwgOptions::listLayer() const

@@ -30,6 +30,10 @@ public:
     void setType(const QString& type);
     void setVersion(const QString& version);
     void setLibraryInfo(const QString& info);
+    // The unit the file says it is measured in (its $INSUNITS code), shown beside the
+    // unit chosen so that a user sees a difference before accepting; no unit, or one
+    // unknown here, shows nothing.
+    void setUnitaFile(int codice);
     QListView* listLayer() const;
     void setTotLayer(int count);
 

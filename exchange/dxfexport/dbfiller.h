@@ -65,6 +65,9 @@ public:
     // The height of one text line in scene units: ascent plus descent under the item's
     // scene transform; 0 for a null item.
     static qreal textHeightInScene(QGraphicsTextItem* item);
+    // The height of the text's capitals in scene units, what a drawing's text height
+    // means to every program that reads it; 0 for a null item.
+    static qreal altezzaMaiuscoleInScena(QGraphicsTextItem* item);
     // What an exported image's file name adds to the drawing's base name:
     // "_TVMC_0x" and the element's identity in 16 hex digits, then "." and `ext`.
     static QString suffissoImmagine(const QGraphicsItem* item, const QString& ext);
@@ -140,10 +143,11 @@ private:
     // Scene lines, each in its own colour, continuous.
     void writeLinesOf(MainWindow* win, OdDbDatabase* pDb, OdDbBlockTableRecordPtr block, const QList<QLineFEx>& linee,
                       double thicknessMm);
-    // A multi-line text, or one TEXT per line for R12; a height of 0 keeps the default.
+    // A multi-line text, or one TEXT per line for R12 `lineSpacing` apart (0: as far as
+    // a line of that capital height usually is); a height of 0 keeps the default.
     void writeLabel(OdDbBlockTableRecordPtr block, const QString& contents, const OdGePoint3d& location,
                     double rotation, double height, int attachment, const OdCmColor& color,
-                    const OdDbObjectId& textStyleId);
+                    const OdDbObjectId& textStyleId, double lineSpacing = 0);
 
     // Element output (dbfiller_elementi.cpp, dbfiller_archi.cpp, dbfiller_immagini.cpp).
     // True when the item's own transform has no rotation, shear or uneven scale.

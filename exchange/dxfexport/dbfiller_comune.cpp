@@ -1,6 +1,7 @@
 #include "exchange/dxfexport/dbfiller_comune.h"
 
 #include "app/mainwindow.h"
+#include "platform/drawingdb/oddb.h"
 #include "styles/cspessorelinee.h"
 
 namespace dbfiller {
@@ -8,6 +9,28 @@ namespace dbfiller {
 double fattoreDisegno(MainWindow* win)
 {
     return win ? win->FormatLunghezza().fattoreConversione() : 1.0;
+}
+
+int codiceUnitaDisegno(MainWindow* win)
+{
+    if (!win)
+        return OdDb::kUnitsCentimeters;
+    switch (win->FormatLunghezza().unitaDiMisura()) {
+    case MyFormatter::kmillimetri: return OdDb::kUnitsMillimeters;
+    case MyFormatter::kcentimetri: return OdDb::kUnitsCentimeters;
+    case MyFormatter::kmetri: return OdDb::kUnitsMeters;
+    case MyFormatter::kchilometri: return OdDb::kUnitsKilometers;
+    case MyFormatter::kpollici: return OdDb::kUnitsInches;
+    case MyFormatter::kpiedi:
+    case MyFormatter::kpiediFraz: return OdDb::kUnitsFeet;
+    default: return OdDb::kUnitsUndefined;
+    }
+}
+
+bool unitaDisegnoMetrica(MainWindow* win)
+{
+    const int codice = codiceUnitaDisegno(win);
+    return codice != OdDb::kUnitsInches && codice != OdDb::kUnitsFeet;
 }
 
 OdCmColor coloreDisegno(const QColor& colore)

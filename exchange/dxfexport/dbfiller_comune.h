@@ -21,6 +21,11 @@ constexpr int kSpessoreRiserva = 1;
 
 // Drawing units per scene centimetre: the length formatter's factor.
 double fattoreDisegno(MainWindow* win);
+// The code by which a drawing file names the unit `fattoreDisegno` writes in (4
+// millimetres, 5 centimetres, 6 metres, 7 kilometres, 1 inches, 2 feet), 0 for the
+// user's own unit, which no code names; and whether that unit is metric.
+int codiceUnitaDisegno(MainWindow* win);
+bool unitaDisegnoMetrica(MainWindow* win);
 // Black (red, green and blue all 0) as index 7, any other colour as its true colour.
 OdCmColor coloreDisegno(const QColor& colore);
 // The pen thickness in millimetres of entry `indice` of the thickness table; an index

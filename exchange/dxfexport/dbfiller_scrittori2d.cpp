@@ -6,6 +6,7 @@
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "editing/utilitaediting.h"
+#include "elements/altezzatesto.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctipotxtrec.h"
@@ -63,7 +64,8 @@ constexpr double kDiagonaleAsterisco = 0.71;
 constexpr double kDistanzaEtichettaPunto = 20;
 constexpr double kAltezzaEtichettaPunto = 2.54 * 0.7 * 100 / 72;
 
-// Text heights: the drawn height against one line, and the least height a text must have.
+// Text heights: a capital height against the line it stands in, and the least height a
+// text must have.
 constexpr double kAltezzaTesto = 0.65;
 constexpr double kAltezzaTestoMinima = 0.01;
 
@@ -357,13 +359,13 @@ void DbFiller::writePoint(MainWindow* win, OdDbDatabase* pDb, OdDbBlockTableReco
 
 void DbFiller::writeLabel(OdDbBlockTableRecordPtr block, const QString& contents, const OdGePoint3d& location,
                           double rotation, double height, int attachment, const OdCmColor& color,
-                          const OdDbObjectId& textStyleId)
+                          const OdDbObjectId& textStyleId, double lineSpacing)
 {
     // R12 knows single-line texts only: one TEXT per line, stacked downwards from the
     // top-left corner as the multi-line text would lay them out.
     if (versioneR12()) {
         const QStringList righe = contents.split(QLatin1Char('\n'));
-        const double passo = height > 0 ? height / kAltezzaTesto : 0;
+        const double passo = lineSpacing > 0 ? lineSpacing : height > 0 ? height / kAltezzaTesto : 0;
         const bool inAlto = attachment == OdDbMText::kTopLeft;
         for (int i = 0; i < righe.size(); ++i) {
             // Bottom-left attachment: the last line sits on the location.
@@ -427,22 +429,24 @@ void DbFiller::writeText(MainWindow* win, OdDbDatabase* pDb, OdDbBlockTableRecor
             + (font.underline() ? QStringLiteral("\\L") : QString()) + righe + QLatin1Char('}');
     }
 
+    // The top of the first line's capitals: where other programs put the corner of a
+    // top-left multi-line text, and the top of R12's texts.
     const qreal margine = leggero ? piano->margineDocumento() : item->document()->documentMargin();
-    const qreal discesa = QFontMetricsF(carattereDi(item)).descent();
-    const QRectF riquadro = item->boundingRect().adjusted(margine, margine, -margine, -(margine + discesa));
-    const QPolygonF angoli = item->mapToScene(riquadro);
-    const OdGePoint3d posizione = puntoDisegno(k, angoli.isEmpty() ? item->scenePos() : angoli.first());
+    const QFont carattere = carattereDi(item);
+    const QPointF cimaMaiuscole(margine, margine + QFontMetricsF(carattere).ascent() - altezzaTesto::maiuscole(carattere));
+    const OdGePoint3d posizione = puntoDisegno(k, item->mapToScene(cimaMaiuscole));
 
-    const qreal h = textHeightInScene(item);
+    // Every reader takes a drawing's text height as the height of its capitals.
+    const qreal h = altezzaMaiuscoleInScena(item);
     double altezza = 0;
     if (h > kAltezzaTestoMinima)
-        altezza = kAltezzaTesto * k * h;
+        altezza = k * h;
     else
         qCDebug(logScambio) << "testo errato" << item->toPlainText();
 
     writeLabel(block, contenuto, posizione, rotazione, altezza, OdDbMText::kTopLeft,
                dbfiller::coloreDisegno(piano ? piano->defaultTextColor() : item->defaultTextColor()),
-               useTextStyle ? m_textStyleId : OdDbObjectId());
+               useTextStyle ? m_textStyleId : OdDbObjectId(), k * textHeightInScene(item));
 }
 
 qreal DbFiller::textHeightInScene(QGraphicsTextItem* item)
@@ -452,4 +456,12 @@ qreal DbFiller::textHeightInScene(QGraphicsTextItem* item)
     const QFontMetricsF metriche(carattereDi(item));
     const QTransform t = item->sceneTransform();
     return QLineF(t.map(QPointF(0, 0)), t.map(QPointF(0, metriche.ascent() + metriche.descent()))).length();
+}
+
+qreal DbFiller::altezzaMaiuscoleInScena(QGraphicsTextItem* item)
+{
+    if (!item)
+        return 0;
+    const QTransform t = item->sceneTransform();
+    return QLineF(t.map(QPointF(0, 0)), t.map(QPointF(0, altezzaTesto::maiuscole(carattereDi(item))))).length();
 }

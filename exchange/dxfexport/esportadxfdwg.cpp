@@ -1,5 +1,7 @@
 #include "exchange/dxfexport/esportadxfdwg.h"
 
+#include "exchange/dxfexport/dbfiller_comune.h"
+
 #include "Dialog/dialogreadwritedxfdwg.h"
 #include "app/mainwindow.h"
 #include "app/myservices.h"
@@ -8,6 +10,7 @@
 #include "core/utilitytavem.h"
 #include "exchange/dialogs/dialogexportdxfdwg.h"
 #include "exchange/dxfexport/dbfiller.h"
+#include "exchange/dxfexport/dbfiller_comune.h"
 #include "exchange/dxfimport/toqstring.h"
 #include "platform/drawingdb/oddbdatabase.h"
 #include "platform/drawingdb/oddbsummaryinfo.h"
@@ -120,6 +123,9 @@ void scriviDisegno(MainWindow* win, const QVector<layoutDXF>* listlayerExport, s
 {
     OdDbDatabasePtr pDb = g_svcs.createDatabase(true, OdDb::kEnglish);
     win->m_pDb = pDb;
+    // The file says what its numbers measure, so that a reader takes them in that unit.
+    pDb->setINSUNITS(dbfiller::codiceUnitaDisegno(win));
+    pDb->setMEASUREMENT(dbfiller::unitaDisegnoMetrica(win) ? OdDb::kMetric : OdDb::kEnglish);
 
     OdDbDatabaseSummaryInfoPtr informazioni = oddbGetSummaryInfo(pDb.get());
     informazioni->setComments(OdString(L"File was created by Tavem.Cad"));

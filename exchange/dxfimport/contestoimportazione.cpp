@@ -12,3 +12,4 @@ OdArray<OdString> g_tagAttributi;
 OdArray<OdString> g_testiAttributi;
 OdArray<bool> g_visibilitaAttributi;
 int g_entitaNonScomposte = 0;
+QMap<QString, int> g_entitaTipoSconosciuto;

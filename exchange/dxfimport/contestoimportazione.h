@@ -4,6 +4,9 @@
 #ifndef CONTESTOIMPORTAZIONE_H
 #define CONTESTOIMPORTAZIONE_H
 
+#include <QMap>
+#include <QString>
+
 #include "platform/drawingdb/odarray.h"
 #include "platform/drawingdb/odcmcolor.h"
 #include "platform/drawingdb/odstring.h"
@@ -28,5 +31,8 @@ extern OdArray<bool> g_visibilitaAttributi;
 // Entities whose shape this toolkit cannot take apart (3D solids, regions, proxies),
 // left out of the import; the walker sets it to 0 as an import starts.
 extern int g_entitaNonScomposte;
+// Entities of kinds this import does not know, by the kind the file names, left out of
+// the import; emptied by the walker as an import starts.
+extern QMap<QString, int> g_entitaTipoSconosciuto;
 
 #endif // CONTESTOIMPORTAZIONE_H

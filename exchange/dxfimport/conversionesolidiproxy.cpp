@@ -7,6 +7,9 @@
 
 namespace {
 
+// The kind under which a file keeps another program's entity.
+const char* const kTipoProxy = "ACAD_PROXY_ENTITY";
+
 void contaNonScomposta(const char* tipo, const OdDbEntity* entita)
 {
     ++g_entitaNonScomposte;
@@ -30,5 +33,13 @@ void OdDbRegion_Dumper::dump(OdDbEntity* entity, int, CTipiElementi*)
 void OdDbProxyEntity_Dumper::dump(OdDbEntity* entity, int, CTipiElementi*)
 {
     const OdDbProxyEntityPtr proxy(entity);
+    // The reader keeps a kind it does not know as a proxy named after it: that is no
+    // proxy of another program, and the user is told the kind.
+    const QString tipo = toQString(proxy->originalDxfName());
+    if (!tipo.isEmpty() && tipo != QLatin1String(kTipoProxy)) {
+        ++g_entitaTipoSconosciuto[tipo];
+        qCDebug(logScambio) << "Entity of unknown kind" << tipo << toQString(proxy->handle().ascii()) << "left out";
+        return;
+    }
     contaNonScomposta("Proxy entity", proxy.get());
 }

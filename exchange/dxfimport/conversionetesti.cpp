@@ -17,6 +17,8 @@
 #include <QPen>
 #include <QTransform>
 
+#include <cmath>
+
 namespace {
 
 // Points per centimetre (72 / 2.54).
@@ -29,6 +31,12 @@ constexpr double kScalaTestoImportato = 3.5277777777777777;
 // that has not read its natural scale yet stands for.
 constexpr double kScalaNaturaleRiferimento = 100;
 const char* const kFamigliaRiserva = "Arial";
+// The font engine rounds small fonts to whole pixels (and a plan text below one point is
+// drawn at another scale), so a text a few millimetres high would come out of shape and
+// out of size: the font is laid out at least this large, in steps of ten from the size
+// that shows the drawing's height, and the item's scale takes back the difference.
+constexpr double kPuntiImpaginazioneMinimi = 100;
+constexpr double kPassoPunti = 10;
 
 double scalaNaturaleTesti(const MainWindow* win)
 {
@@ -38,8 +46,9 @@ double scalaNaturaleTesti(const MainWindow* win)
 
 struct TestoImportato {
     QString testo;
-    OdGePoint3d punto;  // insertion point, world coordinates
+    OdGePoint3d punto;  // insertion point (left end of the baseline), world coordinates
     double rotazione;   // radians, counter-clockwise
+    double altezza;     // capital height, drawing units
     QFont carattere;
     QColor colore;
 };
@@ -49,12 +58,16 @@ QFont carattereImportato(const QString& famiglia, bool grassetto, bool corsivo, 
     QFont carattere(famiglia.isEmpty() ? QString::fromLatin1(kFamigliaRiserva) : famiglia);
     carattere.setWeight(grassetto ? QFont::Bold : QFont::Normal);
     carattere.setItalic(corsivo);
-    carattere.setPointSizeF(altezzaTesto::puntiImpaginabili(puntiCarattereImportato(altezza, scala)));
+    double punti = puntiCarattereImportato(altezza, scala);
+    while (punti > 0 && punti < kPuntiImpaginazioneMinimi)
+        punti *= kPassoPunti;
+    carattere.setPointSizeF(altezzaTesto::puntiImpaginabili(punti));
     return carattere;
 }
 
-// The text element: its top-left corner one line above the insertion point, turned
-// about that point by the drawing's rotation.
+// The text element, scaled so that its capitals are as tall as the drawing's text and
+// placed with its baseline through the insertion point, turned about that point by the
+// drawing's rotation.
 void creaTestoImportato(const TestoImportato& dati, CTipiElementi* target)
 {
     MainWindow* win = finestraImportazione(target);
@@ -62,14 +75,20 @@ void creaTestoImportato(const TestoImportato& dati, CTipiElementi* target)
     CTipoTxtRec* testo = CTipoTxtRec::testoPiano(dati.testo, genitoreImportazione(target), win);
     testo->setFont(dati.carattere);
 
-    const double puntiPerCm = kPuntiPerCentimetro / scala;
+    // The item's own transform stands for the natural scale; its scale for the rest.
+    const double trasformazione = scala / kScalaNaturaleRiferimento;
+    const double maiuscole = altezzaTesto::maiuscole(dati.carattere);
+    const double inScena = dati.altezza * g_coefUM / maiuscole;
+    const double scalaItem = std::isfinite(inScena) && inScena > 0 ? inScena / trasformazione : kScalaTestoImportato;
+    const double totale = scalaItem * trasformazione;
+
     const QPointF p = puntoScena(dati.punto);
-    const double interlinea = QFontMetricsF(dati.carattere).lineSpacing();
-    const QPointF alto(0, -interlinea / puntiPerCm * kAltezzaMaiuscole);
-    testo->setPosNoSignal(p + QTransform().rotateRadians(-dati.rotazione).map(alto));
+    const double margine = testo->margineDocumento();
+    const QPointF angolo(-margine * totale, -(margine + QFontMetricsF(dati.carattere).ascent()) * totale);
+    testo->setPosNoSignal(p + QTransform().rotateRadians(-dati.rotazione).map(angolo));
     testo->setRotation(rotazioneScena(dati.rotazione));
-    testo->setScale(kScalaTestoImportato);
-    testo->setTransform(QTransform::fromScale(scala / kScalaNaturaleRiferimento, scala / kScalaNaturaleRiferimento));
+    testo->setScale(scalaItem);
+    testo->setTransform(QTransform::fromScale(trasformazione, trasformazione));
 
     testo->setDefaultTextColor(dati.colore);
     testo->setSelectableMovable();
@@ -139,7 +158,7 @@ int frammentoImportato(OdDbMTextFragment* frammento, void* parametro)
         return 1;
     }
     TestoImportato dati{toQString(frammento->text), frammento->location, destinazione->testo->rotation(),
-                        carattereImportato(toQString(frammento->fontname), frammento->bold, frammento->italic,
+                        frammento->capsHeight, carattereImportato(toQString(frammento->fontname), frammento->bold, frammento->italic,
                                            frammento->capsHeight, scala),
                         QColor()};
     entityQColor(destinazione->testo, frammento->color.color(), dati.colore, g_coloreBlocco);
@@ -200,7 +219,7 @@ void OdDbText_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target)
 
     QPen penna;
     setEntityPen(entita.get(), penna, g_coloreBlocco);
-    creaTestoImportato({testoConSimboli(toQString(testo)), entita->position(), entita->rotation(),
+    creaTestoImportato({testoConSimboli(toQString(testo)), entita->position(), entita->rotation(), entita->height(),
                         carattereImportato(famiglia, grassetto, corsivo, entita->height(), scala), penna.color()},
                        target);
 }

@@ -46,6 +46,7 @@ DbDumper::DbDumper(Scene* scene, CTipoLucRec* layerCorrente, DialogReadWriteDxfD
     g_testiAttributi.removeAll();
     g_visibilitaAttributi.removeAll();
     g_entitaNonScomposte = 0;
+    g_entitaTipoSconosciuto.clear();
 }
 
 DbDumper::~DbDumper()

@@ -131,6 +131,7 @@ void importaDisegno(MainWindow* win, const QString& percorso)
     opzioni.setPath(percorso);
     opzioni.setType(tipoFile(pDb->originalFileType()));
     opzioni.setVersion(toQString(OdDb::DwgVersionToStr(pDb->originalFileVersion())));
+    opzioni.setUnitaFile(pDb->getINSUNITS());
     opzioni.setLibraryInfo(toQString(oddbGetLibraryInfo()->getBuildComments()));
     const QStringList layer = nomiLayer(pDb.get());
     inserisciLayout(pDb.get(), opzioni);
@@ -155,6 +156,17 @@ void importaDisegno(MainWindow* win, const QString& percorso)
     if (g_entitaNonScomposte > 0)
         utility::alertMessage(trImporta("Entità non importate (solidi 3D, regioni, proxy): %1")
                                   .arg(g_entitaNonScomposte));
+    if (!g_entitaTipoSconosciuto.isEmpty()) {
+        int quante = 0;
+        QStringList tipi;
+        for (auto it = g_entitaTipoSconosciuto.cbegin(); it != g_entitaTipoSconosciuto.cend(); ++it) {
+            quante += it.value();
+            tipi << it.key();
+        }
+        utility::alertMessage(trImporta("Entità di tipo sconosciuto non importate: %1 (%2)")
+                                  .arg(quante)
+                                  .arg(tipi.join(QStringLiteral(", "))));
+    }
     win->aggiornaMenuMateriali();
 }
 

@@ -31,6 +31,56 @@ std::string_view senzaSpazi(std::string_view text)
                                             .toStdWString()));
 }
 
+[[noreturn]] void valoreDanneggiato(size_t line, long code)
+{
+    throw OdError(eBadDxfFile, OdString(QStringLiteral("Damaged DXF file (line %1): group code %2 needs a number")
+                                            .arg(qulonglong(line))
+                                            .arg(code)
+                                            .toStdWString()));
+}
+
+// Whether the value of group `code` must be a number: reals and integers by the ranges
+// of the format; texts, handles and binary chunks are any bytes.
+bool valoreNumerico(long code)
+{
+    return (code >= 10 && code <= 79) || (code >= 90 && code <= 99) || (code >= 110 && code <= 149)
+        || (code >= 160 && code <= 179) || (code >= 210 && code <= 239) || (code >= 270 && code <= 299)
+        || (code >= 370 && code <= 389) || (code >= 400 && code <= 409) || (code >= 420 && code <= 429)
+        || (code >= 440 && code <= 469) || (code >= 1010 && code <= 1071);
+}
+
+// A number as the format writes them (sign, digits, a point, an exponent), checked
+// without converting it: every value of a large file passes through here.
+bool formaNumero(std::string_view text)
+{
+    text = senzaSpazi(text);
+    size_t i = 0;
+    const size_t n = text.size();
+    const auto cifre = [&] {
+        const size_t inizio = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i - inizio;
+    };
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    size_t mantissa = cifre();
+    if (i < n && text[i] == '.') {
+        ++i;
+        mantissa += cifre();
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (cifre() == 0)
+            return false;
+    }
+    return i == n;
+}
+
 bool vale(std::string_view a, const char* b)
 {
     return a == std::string_view(b);
@@ -194,6 +244,10 @@ DxfFile leggiGruppiDxf(const QByteArray& bytes)
             fileDanneggiato(line, "the file ends after a group code");
         if (code == 999)
             continue;
+        // A value of the wrong kind is a line out of step: what follows would be read
+        // under the wrong codes, and the record lost or garbled without a word.
+        if (valoreNumerico(code) && !formaNumero(value))
+            valoreDanneggiato(line, code);
         if (code == 0) {
             const std::string_view type = senzaSpazi(value);
             if (vale(type, "EOF")) {

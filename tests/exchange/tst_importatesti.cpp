@@ -3,6 +3,7 @@
 // split by format, and what shows nothing. Attribute definitions take the values the
 // block references give them.
 #include "app/mainwindow.h"
+#include "elements/altezzatesto.h"
 #include "elements/ctipotxtrec.h"
 #include "exchange/dxfimport/contestoimportazione.h"
 #include "exchange/dxfimport/conversionetesti.h"
@@ -44,6 +45,12 @@ double gradiNormali(double gradi)
     if (g > 180)
         g -= 360;
     return g;
+}
+
+// The height the text's capitals take on the plan, in scene centimetres.
+double maiuscoleInScena(const CTipoTxtRec* testo)
+{
+    return altezzaTesto::maiuscole(testo->font()) * testo->scale() * testo->transform().m11();
 }
 
 class TestImportaTesti : public QObject
@@ -89,16 +96,19 @@ private Q_SLOTS:
         QCOMPARE(testoSolo(piano(), layer), atteso);
     }
 
-    // Sized so that its capitals show the drawing's height at the natural scale; the
-    // family from the style, "Arial" for a style that names none.
+    // Sized so that its capitals show the drawing's height, the font laid out at the
+    // size that shows it at the natural scale taken up in steps of ten to where the font
+    // engine rounds no pixel; the family from the style, "Arial" for a style that names
+    // none.
     void sizeAndTypeface()
     {
         const QList<CTipoTxtRec*> testi = elementiLayer<CTipoTxtRec>(piano(), QStringLiteral("Diametro"));
         QCOMPARE(testi.size(), 1);
         const CTipoTxtRec* testo = testi.constFirst();
-        QVERIFY2(qAbs(testo->font().pointSizeF() - 2.5 * 0.28346456692913385 / 0.71) < 1e-3,
+        const double passi = std::log10(testo->font().pointSizeF() / (2.5 * 0.28346456692913385 / 0.71));
+        QVERIFY2(qAbs(passi - std::round(passi)) < 1e-6 && testo->font().pointSizeF() >= 100,
                  qPrintable(QString::number(testo->font().pointSizeF())));
-        QVERIFY(qAbs(testo->scale() - 3.5277777777777777) < kToll);
+        QVERIFY2(qAbs(maiuscoleInScena(testo) - 2.5) < 1e-6, qPrintable(QString::number(maiuscoleInScena(testo))));
         QVERIFY(testo->transform().isIdentity());
         QCOMPARE(testo->textInteractionFlags(), Qt::NoTextInteraction);
         QVERIFY(testo->flags() & QGraphicsItem::ItemIsSelectable);
@@ -133,7 +143,7 @@ private Q_SLOTS:
         testo->setTextInteractionFlags(Qt::NoTextInteraction);
     }
 
-    // The point size follows the unit: the same height in metres is a hundred times taller.
+    // The size follows the unit: the same height in metres is a hundred times taller.
     void sizeFollowsTheUnit()
     {
         PrompterPagina prompter;
@@ -141,10 +151,10 @@ private Q_SLOTS:
         importaFixture(&win, "testi.dxf", kUnitaMetri);
         const QList<CTipoTxtRec*> testi = elementiLayer<CTipoTxtRec>(win.piano, QStringLiteral("Diametro"));
         QCOMPARE(testi.size(), 1);
-        QVERIFY(qAbs(testi.constFirst()->font().pointSizeF() - 99.81) < 0.01);
+        QVERIFY(qAbs(maiuscoleInScena(testi.constFirst()) - 250) < 1e-4);
     }
 
-    // The top-left corner stands one line above the insertion point, turned with the text.
+    // The top-left corner stands a font ascent above the insertion point, turned with the text.
     void placedAndTurnedAboutTheInsertionPoint_data()
     {
         QTest::addColumn<QString>("layer");
@@ -185,7 +195,7 @@ private Q_SLOTS:
                          .arg(t->font().bold())
                          .arg(t->font().italic());
             QVERIFY2(qAbs(gradiNormali(t->rotation() + 30)) < 1e-6, qPrintable(QString::number(t->rotation())));
-            QVERIFY(qAbs(t->font().pointSizeF() - 5 * 0.28346456692913385 / 0.71) < 1e-3);
+            QVERIFY(qAbs(maiuscoleInScena(t) - 5) < 1e-6);
         }
         QCOMPARE(visti, (QStringList{QStringLiteral("Uno|DejaVu Sans|0|0"), QStringLiteral("Due|DejaVu Serif|1|1"),
                                      QStringLiteral("Tre|DejaVu Sans|0|0")}));

@@ -11,12 +11,15 @@
 
 namespace tavemtest {
 
-bool importaDxf(ProvaUtente& utente, const QString& percorso)
+bool importaDxf(ProvaUtente& utente, const QString& percorso, int indiceUM, std::function<void(QDialog*)> guarda)
 {
     utente.prompter().fileDaAprire << percorso;
     // The progress box of the reading shows first: the options box is the one answered.
-    utente.alProssimoDialogo(DialogDxfDwgOptions::staticMetaObject, [](QDialog* opzioni) {
-        opzioni->findChild<QComboBox*>(QStringLiteral("comboBox_UM"))->setCurrentIndex(kUnitaCentimetri);
+    utente.alProssimoDialogo(DialogDxfDwgOptions::staticMetaObject, [indiceUM, guarda](QDialog* opzioni) {
+        if (guarda)
+            guarda(opzioni);
+        if (indiceUM != kUnitaProposta)
+            opzioni->findChild<QComboBox*>(QStringLiteral("comboBox_UM"))->setCurrentIndex(indiceUM);
         opzioni->findChild<QCheckBox*>(QStringLiteral("checkBox_riempimenti"))->setChecked(true);
         opzioni->accept();
     });

@@ -5,18 +5,27 @@
 
 #include <QString>
 
+#include <functional>
+
 class CTipoLucRec;
 class DXFGraphicsItem;
+class QDialog;
 
 namespace tavemtest {
 
 class ProvaUtente;
 
-// The options box's entry for centimetres, the unit of the test drawings.
+// The options box's entries for millimetres and centimetres (the unit of the test drawings).
+inline constexpr int kUnitaMillimetri = 0;
 inline constexpr int kUnitaCentimetri = 1;
+// No entry chosen: the unit the options box offers is accepted as it is.
+inline constexpr int kUnitaProposta = -2;
 
-// Imports `percorso` onto the active floor; false when the menu entry could not be chosen.
-bool importaDxf(ProvaUtente& utente, const QString& percorso);
+// Imports `percorso` onto the active floor in the options box's unit `indiceUM`;
+// `guarda`, when given, looks at the box before it is answered. False when the menu
+// entry could not be chosen.
+bool importaDxf(ProvaUtente& utente, const QString& percorso, int indiceUM = kUnitaCentimetri,
+                std::function<void(QDialog*)> guarda = {});
 
 // The imported drawing standing on `piano`, or null.
 DXFGraphicsItem* disegnoImportatoSu(CTipoLucRec* piano);
