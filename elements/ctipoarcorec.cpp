@@ -228,7 +228,7 @@ void CTipoArcoRec::calcolaAreaPerimetro()
 
 // ---- bounds and painting -----------------------------------------------------------------------------
 
-QRectF CTipoArcoRec::boundingRect() const
+QRectF CTipoArcoRec::limitiArco() const
 {
     QRectF r = path().boundingRect();
     if (m_tipoArco == settore) {
@@ -241,6 +241,11 @@ QRectF CTipoArcoRec::boundingRect() const
     if (win && win->m_movingHandle)
         r.adjust(-kMargineGripInMoto, -kMargineGripInMoto, kMargineGripInMoto, kMargineGripInMoto);
     return r;
+}
+
+QRectF CTipoArcoRec::boundingRect() const
+{
+    return Scene::limitiDiPresa(this, limitiArco());
 }
 
 QPainterPath CTipoArcoRec::shape() const
@@ -267,12 +272,12 @@ void CTipoArcoRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
         painter->setBrush(pennello);
         painter->drawPath(path());
         if (visibileSoloInStampa())
-            disegnaSoloInStampa(painter, boundingRect());
+            disegnaSoloInStampa(painter, limitiArco());
     }
     if (win && win->m_mostraPos) {
         disegnaPosizione(painter, shape(), Qt::magenta);
         painter->setPen(QPen(Qt::blue));
-        painter->drawRect(boundingRect());
+        painter->drawRect(limitiArco());
     }
     painter->restore();
 }
@@ -298,7 +303,7 @@ void CTipoArcoRec::impostaEtichetta(LabelGraphics* etichetta)
         const QTransform scala = QTransform::fromScale(ix, iy);
         if (etichetta->transform() != scala)
             etichetta->setTransform(scala);
-        etichetta->setPos(boundingRect().topRight());
+        etichetta->setPos(limitiArco().topRight());
         return;
     }
     // The radius from the centre, wherever the centre lies in the item.

@@ -122,6 +122,8 @@ public:
 
     // ---- graphics item -----------------------------------------------------------------
     QRectF boundingRect() const override;
+    // The bounds of the drawn arc (with the centre of a sector), wider while a grip moves.
+    QRectF limitiArco() const;
     QPainterPath shape() const override;
     // The bounds follow the zoom, the scene's rubber-band phase and the window's drag.
     void preparaCambioLimiti() override { prepareGeometryChange(); }

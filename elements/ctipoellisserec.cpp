@@ -252,7 +252,7 @@ QPainterPath CTipoEllisseRec::percorsoContorno() const
     return percorso;
 }
 
-QRectF CTipoEllisseRec::boundingRect() const
+QRectF CTipoEllisseRec::limitiEllisse() const
 {
     const MainWindow* win = myDocument();
     const auto* scena = dynamic_cast<const Scene*>(scene());
@@ -260,6 +260,11 @@ QRectF CTipoEllisseRec::boundingRect() const
     if (win && win->m_movingHandle && !(scena && scena->faseTracRect()))
         return shape().boundingRect();
     return rect();
+}
+
+QRectF CTipoEllisseRec::boundingRect() const
+{
+    return Scene::limitiDiPresa(this, limitiEllisse());
 }
 
 QPainterPath CTipoEllisseRec::shape() const
@@ -287,7 +292,7 @@ void CTipoEllisseRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         painter->setBrush(pennello);
         painter->drawPath(percorso);
         if (visibileSoloInStampa())
-            disegnaSoloInStampa(painter, boundingRect());
+            disegnaSoloInStampa(painter, limitiEllisse());
     }
     if (win && win->m_mostraPos)
         disegnaPosizione(painter, shape(), Qt::red);
@@ -350,7 +355,7 @@ void CTipoEllisseRec::impostaEtichetta(LabelGraphics* etichetta, QPointF centroR
         const QTransform scala = QTransform::fromScale(ix, iy);
         if (etichetta->transform() != scala)
             etichetta->setTransform(scala);
-        etichetta->setPos(boundingRect().topRight());
+        etichetta->setPos(limitiEllisse().topRight());
         return;
     }
     const QLineF linea = lineaRaggio(etichetta->index(), centroRaggi);

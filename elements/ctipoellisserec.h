@@ -154,6 +154,8 @@ public:
 
     // ---- graphics item -----------------------------------------------------------------
     QRectF boundingRect() const override;
+    // The bounds of the drawn ellipse, or of its pick band while a grip moves.
+    QRectF limitiEllisse() const;
     QPainterPath shape() const override;
     // The bounds follow the zoom, the scene's rubber-band phase and the window's drag.
     void preparaCambioLimiti() override { prepareGeometryChange(); }

@@ -411,6 +411,11 @@ QPolygonF CTipoRetRec::angoli() const
     return QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
 }
 
+QRectF CTipoRetRec::boundingRect() const
+{
+    return Scene::limitiDiPresa(this, rect());
+}
+
 QPainterPath CTipoRetRec::shape() const
 {
     const MainWindow* win = myDocument();

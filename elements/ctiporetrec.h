@@ -123,7 +123,9 @@ public:
     qreal superficieLaterale();
 
     // ---- graphics item -----------------------------------------------------------------
-    QRectF boundingRect() const override { return rect(); }
+    QRectF boundingRect() const override;
+    // The bounds grow for a press on the pick band outside the border.
+    void preparaCambioLimiti() override { prepareGeometryChange(); }
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

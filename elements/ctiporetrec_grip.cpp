@@ -148,7 +148,7 @@ void CTipoRetRec::impostaEtichetta(LabelGraphics* etichetta)
         etichetta->setPlainText(tr("Perimetro: ") + lunghezze.formatReal(m_perimetro) + QLatin1Char('\n')
                                 + tr("Area     : ") + aree.formatReal(m_area));
         etichetta->setTransform(QTransform::fromScale(fx, fy));
-        etichetta->setPosNoSignal(boundingRect().topRight());
+        etichetta->setPosNoSignal(rect().topRight());
         return;
     }
     case kEtichettaBase:

@@ -76,7 +76,7 @@ public:
     void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
 
     // ---- plan symbol, labels, grips and transforms (ctiposcalarec_pianta.cpp) -----------
-    QRectF boundingRect() const override { return rect(); }
+    QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void preparaCambioLimiti() override { prepareGeometryChange(); }

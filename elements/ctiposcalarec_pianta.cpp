@@ -159,7 +159,7 @@ void CTipoScalaRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
             painter->drawLine(lineaIntera(linee.gradini.at(i)));
     }
     if (pedata > 0 && visibileSoloInStampa())
-        elementoCurvo::disegnaSoloInStampa(painter, boundingRect());
+        elementoCurvo::disegnaSoloInStampa(painter, rect());
     for (qsizetype i = 0; i < linee.iniziale.size(); ++i) {
         if (i == 0)
             painter->drawLine(linee.iniziale.at(i));
@@ -174,9 +174,14 @@ void CTipoScalaRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     if (isSelected()) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(QBrush(win ? win->m_selectionColor : kColoreSelezioneRiserva, Qt::SolidPattern));
-        painter->drawRect(boundingRect());
+        painter->drawRect(rect());
     }
     painter->restore();
+}
+
+QRectF CTipoScalaRec::boundingRect() const
+{
+    return Scene::limitiDiPresa(this, rect());
 }
 
 QPainterPath CTipoScalaRec::shape() const
@@ -272,7 +277,7 @@ void CTipoScalaRec::impostaEtichetta(LabelGraphics* etichetta, qreal k)
                                 + lunghezze.formatReal(scalaQuota) + aCapo + tr("Dislivello: ")
                                 + lunghezze.formatReal(dislivello));
         etichetta->setTransform(QTransform::fromScale(k, k));
-        etichetta->setPosNoSignal(boundingRect().topRight());
+        etichetta->setPosNoSignal(rect().topRight());
         return;
     }
     case kEtichettaScalaAlto:

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QHash>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
@@ -549,6 +550,10 @@ public:
     // Every element whose bounds follow the zoom, the rubber-band phase or the window's
     // drag of a grip is prepared for a change of its bounding rectangle.
     void preparaCambioLimiti();
+    // `propri`, the bounds of `item`, or while a press looks just outside the outlines
+    // the bounds of its pick band where that band holds the pressed point: the index
+    // finds an item only through its bounds, and a band reaches past the outline.
+    static QRectF limitiDiPresa(const QGraphicsItem* item, const QRectF& propri);
 
     // ---- Selection lists and status feedback (scene_selezione.cpp) -----------------------
     // The selected elements: no grips (unless ancheHandle: a grip is listed, and an element
@@ -934,6 +939,11 @@ private:
     void initialize();
     // Takes every item out of the index, each going back in at the next paint or query.
     void svuotaIndice();
+    // For the press at `punto`: the items whose pick band holds it outside their bounds
+    // show the index the band's bounds (limitiDiPresa) until ripristinaLimitiDiPresa
+    // (scene_limitipresa.cpp).
+    void allargaLimitiDiPresa(QPointF punto);
+    void ripristinaLimitiDiPresa();
 
     QTimer* m_timer = nullptr;
     int m_gripInQuestoGiro = 0;
@@ -944,6 +954,9 @@ private:
     // See zoomLimiti; written only by preparaCambioZoom, after the segments are prepared.
     qreal m_zoomLimiti = 0;
     bool m_stocreandoOggetto = false;
+    // Item coordinates; filled only while a press is handled.
+    QHash<const QGraphicsItem*, QRectF> m_limitiDiPresa;
+    QRectF m_intornoPresa;
     bool aggiornaBordiVisibili(int tipo, bool valore, CTipiElementi* predefinito, void (*riempi)(MainWindow*));
     MainWindow* m_mainWin = nullptr;
     QGraphicsLineItem* m_axisX = nullptr;

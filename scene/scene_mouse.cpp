@@ -23,6 +23,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QUndoStack>
@@ -119,14 +120,21 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
     bool itemsSotto = false;
     bool baseGiaPassata = false;
+    // The bounds grown for a press outside an outline last as long as the press.
+    const auto limitiRipristinati = qScopeGuard([this] { ripristinaLimitiDiPresa(); });
     if (!disegno && sceneMode != kZoomWindow && !traModi(sceneMode, kSetClickMouseRotation, kMakeHole)) {
         shiftComeControl(event);
         win->verificaSelezione(true);
         win->m_list_currentSelection = listSelectedItem(true);
+        {
+            // A press just outside an outline is still a press on it: the single click
+            // below picks by the outline's band, which lies partly outside the area and
+            // so outside the item's bounds, where the index would not look.
+            const QScopedValueRollback<bool> perBanda(win->selezioneSenzaClick, false);
+            allargaLimitiDiPresa(event->scenePos());
+        }
         itemsSotto = !items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder).isEmpty();
         if (!itemsSotto) {
-            // A press just outside an outline is still a press on it: the single click
-            // below picks by the outline's band, which lies partly outside the area.
             const QScopedValueRollback<bool> perBanda(win->selezioneSenzaClick, false);
             itemsSotto = !items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder).isEmpty();
         }

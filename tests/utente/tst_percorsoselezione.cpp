@@ -1,7 +1,7 @@
 // What the user sees, the user can reach with the selection arrow: each kind drawn with
-// its palette tool is picked by a click a few pixels off its outline, at two zooms, when
-// its kind button is armed (or Ctrl is held), and not when another kind is armed; a
-// selected wall shows all its grips.
+// its palette tool is picked by a click a few pixels off its outline (outside a closed
+// one), at two zooms, when its kind button is armed (or Ctrl is held), and not when
+// another kind is armed nor farther than its band; a selected wall shows all its grips.
 #include "app/formmainwindow.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
@@ -25,7 +25,10 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QLineF>
+#include <QPainterPath>
 #include <QTest>
+#include <QTransform>
+#include <QtMath>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QWheelEvent>
@@ -37,6 +40,10 @@ namespace {
 
 // Off the outline by this many screen pixels: inside every kind's pick band.
 constexpr int kScarto = 3;
+// Outside a closed outline by this many screen pixels: beyond every kind's pick band.
+constexpr int kLontano = 25;
+// Where the circle is clicked, in degrees from its horizontal radius.
+constexpr qreal kAngoloSulCerchio = 80;
 // Wheel notches of the second zoom, towards the drawing.
 constexpr int kTaccheZoom = 8;
 // The polygon page's kind entry of a slab.
@@ -231,7 +238,16 @@ private:
         return nullptr;
     }
 
-    // A point of the kind's outline (scene) and the screen direction to move off it.
+    // The screen direction of a scene vector, as a unit.
+    QPointF suSchermo(QPointF scena) const
+    {
+        const QTransform t = pianta()->transform();
+        const QPointF v = t.map(scena) - t.map(QPointF());
+        return v / std::hypot(v.x(), v.y());
+    }
+
+    // A point of the kind's outline (scene) and the screen direction to move off it:
+    // outwards for a closed outline, away from its centre or across its side.
     QPair<QPointF, QPointF> sulContorno(Tipo tipo) const
     {
         const QPointF giu(0, 1), su(0, -1);
@@ -242,23 +258,29 @@ private:
             const QPolygonF p = m_d.poligono->mapToScene(m_d.poligono->polygon());
             return {(p.at(0) + p.at(1)) / 2, su};
         }
+        // The top of the arc, where its bounds end.
         case kArco: {
             const QPainterPath arco = m_d.arco->mapToScene(m_d.arco->path());
-            return {arco.pointAtPercent(0.5), giu};
+            const QPointF cima = arco.pointAtPercent(0.5);
+            return {cima, suSchermo(cima - m_d.arco->mapToScene(m_d.arco->center()))};
         }
-        // Away from the grips, which a click near them takes instead; a closed outline
-        // from inside.
+        // Near the top, where the bounds end, but away from the grip there, which a click
+        // near it takes instead.
         case kCerchio: {
-            const qreal r = m_d.cerchio->radius() * M_SQRT1_2;
-            return {m_d.cerchio->mapToScene(m_d.cerchio->center() + QPointF(-r, -r)), QPointF(M_SQRT1_2, M_SQRT1_2)};
+            const qreal r = m_d.cerchio->radius();
+            const qreal angolo = qDegreesToRadians(kAngoloSulCerchio);
+            const QPointF centro = m_d.cerchio->mapToScene(m_d.cerchio->center());
+            const QPointF punto = m_d.cerchio->mapToScene(
+                m_d.cerchio->center() + QPointF(r * std::cos(angolo), -r * std::sin(angolo)));
+            return {punto, suSchermo(punto - centro)};
         }
         case kRettangolo: {
             const QRectF r = m_d.rettangolo->mapToScene(m_d.rettangolo->rect()).boundingRect();
-            return {QPointF(r.left() + r.width() / 4, r.top()), giu};
+            return {QPointF(r.left() + r.width() / 4, r.top()), suSchermo(QPointF(0, -1))};
         }
         case kScala: {
             const QRectF r = m_d.scala->mapToScene(m_d.scala->rect()).boundingRect();
-            return {QPointF(r.left(), r.top() + r.height() / 4), QPointF(1, 0)};
+            return {QPointF(r.left(), r.top() + r.height() / 4), suSchermo(QPointF(-1, 0))};
         }
         case kMuro: {
             // Inside the body, far from the opening.
@@ -286,21 +308,31 @@ private Q_SLOTS:
         // An opening slides along its wall under the press: it takes the press only while
         // its own button is armed, Ctrl or not.
         QTest::addColumn<bool>("conCtrl");
+        // Clicked outside its closed outline, where its bounds do not reach.
+        QTest::addColumn<bool>("chiuso");
         struct Riga {
             const char* nome;
             Tipo tipo;
             const char* pulsante;
+            bool chiuso;
         };
+        // The closed outlines first: a press on a segment leaves the window's grip-drag
+        // flag set, which widens an arc's or an ellipse's bounds past the outline until
+        // their own next release.
         const Riga righe[] = {
-            {"segment", kSegmento, "toolButton_Linea"},     {"polyline", kPoligono, "toolButton_Poligoni"},
-            {"arc", kArco, "toolButton_Archi"},             {"circle", kCerchio, "toolButton_Cerchi"},
-            {"rectangle", kRettangolo, "toolButton_Rettangolo"}, {"stair", kScala, "toolButton_Scale"},
-            {"wall", kMuro, "toolButton_Muri"},             {"opening", kApertura, "toolButton_Aperture"},
+            {"arc", kArco, "toolButton_Archi", true},
+            {"circle", kCerchio, "toolButton_Cerchi", true},
+            {"rectangle", kRettangolo, "toolButton_Rettangolo", true},
+            {"stair", kScala, "toolButton_Scale", true},
+            {"segment", kSegmento, "toolButton_Linea", false},
+            {"polyline", kPoligono, "toolButton_Poligoni", false},
+            {"wall", kMuro, "toolButton_Muri", false},
+            {"opening", kApertura, "toolButton_Aperture", false},
         };
         for (const Riga& r : righe)
             for (int tacche : {0, kTaccheZoom})
                 QTest::addRow("%s, zoom %d", r.nome, tacche)
-                    << int(r.tipo) << QByteArray(r.pulsante) << tacche << (r.tipo != kApertura);
+                    << int(r.tipo) << QByteArray(r.pulsante) << tacche << (r.tipo != kApertura) << r.chiuso;
     }
     void unClicVicinoAlContornoPrendeIlTipoArmato()
     {
@@ -308,6 +340,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, pulsante);
         QFETCH(int, tacche);
         QFETCH(bool, conCtrl);
+        QFETCH(bool, chiuso);
         disegnaTutto();
         if (QTest::currentTestFailed())
             return;
@@ -318,8 +351,6 @@ private Q_SLOTS:
         rotella(punto, tacche);
         m_tacche = tacche;
         m_puntoZoom = punto;
-        const QPoint fuori = inVista(punto) + (verso * kScarto).toPoint();
-        const QPointF clic = pianta()->mapToScene(fuori);
         const qreal scala = zoom();
 
         struct Caso {
@@ -327,14 +358,20 @@ private Q_SLOTS:
             const char* armato;
             bool ctrl;
             bool preso;
+            int scarto;
         };
         // Texts are a kind none of these is.
-        const Caso casi[] = {
-            {"its own kind armed", pulsante.constData(), false, true},
-            {"another kind armed", "toolButton_Testo", false, false},
-            {"another kind armed, Ctrl held", "toolButton_Testo", true, conCtrl},
+        QList<Caso> casi = {
+            {"its own kind armed", pulsante.constData(), false, true, kScarto},
+            {"another kind armed", "toolButton_Testo", false, false, kScarto},
+            {"another kind armed, Ctrl held", "toolButton_Testo", true, conCtrl, kScarto},
         };
-        for (const Caso& c : casi) {
+        if (chiuso)
+            casi.append({"its own kind armed, beyond the band", pulsante.constData(), false, false, kLontano});
+        for (const Caso& c : std::as_const(casi)) {
+            const QPointF clic = pianta()->mapToScene(inVista(punto) + (verso * c.scarto).toPoint());
+            if (chiuso)
+                QVERIFY2(!bersaglio->sceneBoundingRect().contains(clic), "the click lies outside the item's bounds");
             scena->clearSelection();
             QVERIFY(premi(c.armato));
             auto* bottone = finestra().findChild<QToolButton*>(QLatin1String(c.armato));
