@@ -149,12 +149,21 @@ void CTipiElementi::ruota(QPointF centro, qreal angolo, bool inPlace, bool combi
     qreal angoloAttuale = std::atan2(t.m12(), t.m11()) * kGradiPerRadiante;
     qreal scalaX = 0, scalaY = 0;
     utility::scaleTrasformazione(t, scalaX, scalaY);
-    if (calcStatic::sgn(scalaX) != calcStatic::sgn(scalaY))
+    const bool specchiato = calcStatic::sgn(scalaX) != calcStatic::sgn(scalaY);
+    if (specchiato)
         angoloAttuale = 180 - angoloAttuale;
     const qreal rotazione = combina ? angolo : angolo - angoloAttuale;
 
     if (inPlace) {
-        item->setTransform(QTransform(t).rotate(rotazione));
+        // The turn follows the item's own scales, about the point its origin stands on:
+        // turned before them, a shape scaled more along one axis would come out sheared.
+        // A mirrored item's angle runs the other way round, so it turns the other way
+        // to reach it.
+        const QPointF origine = t.map(QPointF(0, 0));
+        const QTransform giro = QTransform::fromTranslate(-origine.x(), -origine.y())
+                              * QTransform().rotate(specchiato ? -rotazione : rotazione)
+                              * QTransform::fromTranslate(origine.x(), origine.y());
+        item->setTransform(t * giro);
     } else {
         const QPointF offset = QTransform().rotate(rotazione).map(posizione - centro);
         if (item->type() != tipoItem(TYPE_CLOUD))
