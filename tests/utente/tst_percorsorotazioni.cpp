@@ -325,8 +325,9 @@ private Q_SLOTS:
                                 .arg(testo(centro), testo(giro.map(impronta.center())))));
         QVERIFY2(stessiPunti(attornoAlCentro(cloud), giro, prima), "the points turned as one about the centre");
 
-        // The cloud keeps the angle it turned by: typed back to 0 in its panel, it stands
-        // turned as it was imported.
+        // The cloud keeps the angle it turned by, and its panel shows it; typed back to 0
+        // there, the cloud stands turned as it was imported.
+        QCOMPARE(finestra().ui->lineEdit_cloud_rotZ->text().toDouble(), 90.0);
         QVERIFY(digita("lineEdit_cloud_rotZ", QStringLiteral("0")));
         QVERIFY2(stessiPunti(attornoAlCentro(cloud), QTransform(), prima), "the panel's 0 took the turn back");
     }
