@@ -10,7 +10,7 @@
 
 namespace {
 
-CTipoSegRec* segmentoDi(QGraphicsItem* item)
+CTipoSegRec* segmentoPiegato(QGraphicsItem* item)
 {
     return item && item->type() == tipoItem(TYPE_SEGMENTI) ? dynamic_cast<CTipoSegRec*>(item) : nullptr;
 }
@@ -53,7 +53,7 @@ PiegaTrasformazione::Collocazione PiegaTrasformazione::leggi() const
     c.trasformazione = item->transform();
     c.rotazione = item->rotation();
     c.scala = item->scale();
-    if (const CTipoSegRec* segmento = segmentoDi(item))
+    if (const CTipoSegRec* segmento = segmentoPiegato(item))
         c.linea = segmento->line();
     return c;
 }
@@ -71,7 +71,7 @@ void PiegaTrasformazione::applica(const Collocazione& c)
         item->setTransform(c.trasformazione);
         item->setPos(c.pos);
     });
-    if (CTipoSegRec* segmento = segmentoDi(item)) {
+    if (CTipoSegRec* segmento = segmentoPiegato(item)) {
         segmento->setP1P2NoUndo(c.linea.p1(), c.linea.p2());
         segmento->updateMarkers();
     }
