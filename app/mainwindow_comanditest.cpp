@@ -72,11 +72,11 @@ void MainWindow::on_actionTest_1_triggered()
 void MainWindow::on_actionTest_picture_triggered()
 {
     if (CTipoLucRec* piano = currentLayer()) {
-        // The folds are not on the undo stack: an entry of them would bring back only the
-        // lines of segments, not the placements given up with them.
+        // One step: Undo puts every element back where it stood, placement and all.
+        const MacroAnnullabile macro(undoStack, tr("Restore geometry"));
         const QList<QGraphicsItem*> figli = piano->childItems();
         for (QGraphicsItem* figlio : figli)
-            utility::recalculateGeometry(figlio, false);
+            utility::recalculateGeometry(figlio, true);
         setWindowModified(true);
     }
     // A template faded or moved would hand it on to every element drawn after it.

@@ -33,9 +33,11 @@ void RuotaSelezione::undo()
 void RuotaSelezione::ruota(qreal angolo)
 {
     const IndiceSospeso indice(listItems.scena());
+    MainWindow* finestraNuvole = nullptr;
     listItems.perOgni([&](CTipiElementi* elemento) {
         if (auto* cloud = dynamic_cast<CTipoCloudRec*>(elemento)) {
             cloud->ruotaCloud(Ogre::Vector3(float(centerPoint.x()), 0, float(centerPoint.y())), angolo, mCombina);
+            finestraNuvole = cloud->myDocument();
             return;
         }
         elemento->ruota(centerPoint, angolo, false, mCombina);
@@ -45,4 +47,7 @@ void RuotaSelezione::ruota(qreal angolo)
             elemento->update3D();
         }
     });
+    // The cloud panel shows the angle a cloud now stands at.
+    if (finestraNuvole)
+        CTipoCloudRec::fillUserFields(finestraNuvole);
 }

@@ -149,12 +149,23 @@ void CTipiElementi::ruota(QPointF centro, qreal angolo, bool inPlace, bool combi
     qreal angoloAttuale = std::atan2(t.m12(), t.m11()) * kGradiPerRadiante;
     qreal scalaX = 0, scalaY = 0;
     utility::scaleTrasformazione(t, scalaX, scalaY);
-    if (calcStatic::sgn(scalaX) != calcStatic::sgn(scalaY))
+    const bool specchiato = calcStatic::sgn(scalaX) != calcStatic::sgn(scalaY);
+    if (specchiato)
         angoloAttuale = 180 - angoloAttuale;
     const qreal rotazione = combina ? angolo : angolo - angoloAttuale;
 
     if (inPlace) {
-        item->setTransform(QTransform(t).rotate(rotazione));
+        // The turn follows the item's own scales, about the point its origin stands on:
+        // turned before them, a shape scaled more along one axis would come out sheared.
+        // A mirrored item's angle runs the other way round, so it turns the other way
+        // to reach it. The linear part is taken as M·R(a), M's first row on the x axis,
+        // and built again as M·R(a + turn): an angle typed back to 0 reads 0 exactly.
+        const qreal giro = specchiato ? -rotazione : rotazione;
+        const qreal a = std::atan2(t.m12(), t.m11()) * kGradiPerRadiante;
+        const QTransform resto = QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0) * QTransform().rotate(-a);
+        const QTransform girata = QTransform(std::hypot(t.m11(), t.m12()), 0, resto.m21(), resto.m22(), 0, 0)
+                                  * QTransform().rotate(a + giro);
+        item->setTransform(QTransform(girata.m11(), girata.m12(), girata.m21(), girata.m22(), t.dx(), t.dy()));
     } else {
         const QPointF offset = QTransform().rotate(rotazione).map(posizione - centro);
         if (item->type() != tipoItem(TYPE_CLOUD))

@@ -7,6 +7,7 @@
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
 #include "commands/macroannullabile.h"
+#include "commands/piegatrasformazione.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
@@ -29,6 +30,7 @@
 #include <QUndoStack>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -337,15 +339,11 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int numeroVertici, QGra
     return poligono;
 }
 
-void utility::recalculateGeometry(QGraphicsItem* item, bool registraUndo)
+namespace {
+
+// The fold itself, unrecorded: the caller records the whole placement around it.
+void piegaTrasformazione(QGraphicsItem* item, CTipiElementi* elemento)
 {
-    auto* elemento = dynamic_cast<CTipiElementi*>(item);
-    if (!elemento)
-        return;
-    if (haNonNumeri(item->transform())) {
-        qCWarning(logCore) << "Transform has NaN, sanitizing";
-        item->setTransform(senzaNonNumeri(item->transform()));
-    }
     const int tipo = item->type();
     if (tipo == tipoItem(TYPE_POLYGON)) {
         elemento->setSelectableMovable();
@@ -362,15 +360,7 @@ void utility::recalculateGeometry(QGraphicsItem* item, bool registraUndo)
         segmento->setRotation(0);
         segmento->setTransform(QTransform());
         segmento->setPosNoSignal(QPointF(0, 0));
-        const QPointF a = segmento->mapFromScene(p1);
-        const QPointF b = segmento->mapFromScene(p2);
-        // The recorded change does nothing while undo is suspended: the line must still
-        // follow, or the segment would jump by the position it just gave up.
-        const MainWindow* win = segmento->myDocument();
-        if (registraUndo && win && win->undoStack && !win->sospendiUndoRedo())
-            segmento->setP1P2(a, b);
-        else
-            segmento->setP1P2NoUndo(a, b);
+        segmento->setP1P2NoUndo(segmento->mapFromScene(p1), segmento->mapFromScene(p2));
         segmento->updateHandles();
         segmento->updateLabels();
         segmento->updateMarkers();
@@ -385,4 +375,34 @@ void utility::recalculateGeometry(QGraphicsItem* item, bool registraUndo)
     const qreal dy = t.dy();
     item->setTransform(QTransform(t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), 0, 0, t.m33()));
     item->moveBy(dx, dy);
+}
+
+} // namespace
+
+void utility::recalculateGeometry(QGraphicsItem* item, bool registraUndo)
+{
+    auto* elemento = dynamic_cast<CTipiElementi*>(item);
+    if (!elemento)
+        return;
+    // Repaired before anything is recorded: undo must never bring non-numbers back.
+    if (haNonNumeri(item->transform())) {
+        qCWarning(logCore) << "Transform has NaN, sanitizing";
+        item->setTransform(senzaNonNumeri(item->transform()));
+    }
+    const MainWindow* win = elemento->myDocument();
+    QUndoStack* pila = win ? win->undoStack : nullptr;
+    // Polygons and meshes only move their origin onto their first vertex, the scene
+    // shape staying: there is nothing the user would want back.
+    const bool soloOrigine = item->type() == tipoItem(TYPE_POLYGON) || item->type() == tipoItem(TYPE_MESH);
+    if (!registraUndo || !pila || win->sospendiUndoRedo() || soloOrigine) {
+        piegaTrasformazione(item, elemento);
+        return;
+    }
+    // The entry keeps where the element stood, position and transform included: undo
+    // must put it back there, not its geometry alone about the origin.
+    auto voce = std::make_unique<PiegaTrasformazione>(elemento);
+    piegaTrasformazione(item, elemento);
+    voce->registraDopo();
+    if (voce->cambiato())
+        pila->push(voce.release());
 }

@@ -244,13 +244,14 @@ void CTipoCloudRec::ruota(QPointF centro, qreal angolo, bool, bool combina)
 
 void CTipoCloudRec::ruotaCloud(const Ogre::Vector3& centre, qreal angle, bool combina)
 {
-    Q_UNUSED(combina);
-    // The rotation about the vertical of every group, then the angle kept and the plan
-    // rectangle refitted to the turned points.
-    for (OViSEPointcloud* gruppo : m_gruppi)
-        gruppo->ruotaVerticale(centre, -angle, this, true);
-    m_rotazioneZ = std::fmod(m_rotazioneZ + angle, 360.0);
-    riadatta();
+    // A plan turn of `angle` is a turn of -angle about the vertical, the way the panel's
+    // angle runs: the angle kept must follow the points, or the panel would show the
+    // turn the other way round and its 0 would turn the cloud further instead of back.
+    const double giro = -angle;
+    if (combina)
+        ruotaAsse(centre, kAsseZ, double(float(giro)), std::fmod(m_rotazioneZ + giro, 360.0));
+    else
+        ruotaAsse(centre, kAsseZ, double(float(giro - m_rotazioneZ)), giro);
     if (MainWindow* win = myDocument())
         win->usaRenderOneFrame();
 }

@@ -59,7 +59,8 @@ public:
     // Back from a deletion: the entities and plane built again.
     Ogre::Entity* add3D() override;
     void aggiornaPos() override;
-    // Turns the groups about the vertical by `angle` (plan degrees) and keeps rotazioneZ.
+    // Turns the groups about the vertical by `angle` (plan degrees, added to the present
+    // turn when `combina`, else the new one) and keeps rotazioneZ in step.
     void ruotaCloud(const Ogre::Vector3& centre, qreal angle, bool combina);
     // Sets the absolute angle about one axis (kAsseX, kAsseY, kAsseZ), turning the
     // points about `centre` by the difference from the angle they had; the rectangle

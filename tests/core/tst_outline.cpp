@@ -430,6 +430,14 @@ private slots:
         QVERIFY(vicini(s->getP1Scene(), prima.p1()));
         QVERIFY(vicini(s->getP2Scene(), prima.p2()));
         QCOMPARE(win.undoStack->count(), voci);
+        if (voci == 0)
+            return;
+        // Undone, the segment stands where and as it stood: position and transform too.
+        win.undoStack->undo();
+        QCOMPARE(s->pos(), QPointF(100, 0));
+        QCOMPARE(s->transform(), QTransform().rotate(90).scale(2, 2));
+        QCOMPARE(s->line(), QLineF(0, 0, 10, 0));
+        QCOMPARE(s->getLineaScene(), prima);
     }
 
     void deformationEndsWithTheFolding()

@@ -405,7 +405,8 @@ private Q_SLOTS:
     }
 
     // "Restore geometry" folds an element's transform into its geometry, where it stays
-    // on the plan, brings a faded template back, and says so.
+    // on the plan, brings a faded template back, and says so. Undo takes the fold back in
+    // one step, the element standing exactly where and as it stood, not at the origin.
     void restoreGeometryFoldsTransformsAndSaysSo()
     {
         svuotaPiano();
@@ -428,6 +429,15 @@ private Q_SLOTS:
         QVERIFY(QLineF(segmento->getP2Scene(), p2).length() < 1e-9);
         QCOMPARE(finestra().m_defaultSegment->opacity(), 1.0);
         QVERIFY(finestra().isWindowModified());
+
+        QVERIFY(scegliDalMenu("menuModifica", "actionAnnulla"));
+        QCOMPARE(vivi<CTipoSegRec>(finestra()).size(), 1);
+        QCOMPARE(segmento->transform(), QTransform::fromTranslate(40, -30));
+        QVERIFY(QLineF(segmento->getP1Scene(), p1).length() < 1e-9);
+        QVERIFY(QLineF(segmento->getP2Scene(), p2).length() < 1e-9);
+        QVERIFY(scegliDalMenu("menuModifica", "actionRipristina"));
+        QVERIFY(segmento->transform().isIdentity());
+        QVERIFY(QLineF(segmento->getP2Scene(), p2).length() < 1e-9);
     }
 
     // "Test ingombro" frames what the active floor holds with a rectangle; on an empty
