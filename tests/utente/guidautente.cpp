@@ -118,7 +118,11 @@ QString PrompterUtente::saveFileNameFormats(QWidget*, const QString&, const QStr
 
 QString PrompterUtente::existingDirectory(const QString&, const QString&) { return prossimo(cartelle); }
 
-ProvaUtente::ProvaUtente() = default;
+ProvaUtente::ProvaUtente(Dimensione dimensione)
+    : m_dimensione(dimensione)
+{
+}
+
 ProvaUtente::~ProvaUtente() = default;
 
 QGraphicsView* ProvaUtente::pianta() const { return m_finestra->ui->graphicsViewPrincipale; }
@@ -349,7 +353,8 @@ void ProvaUtente::initTestCase()
 bool ProvaUtente::apriFinestra()
 {
     m_finestra = std::make_unique<MainWindow>();
-    m_finestra->resize(1400, 900);
+    if (m_dimensione == Dimensione::Prova)
+        m_finestra->resize(1400, 900);
     m_finestra->show();
     if (!QTest::qWaitForWindowExposed(m_finestra.get()))
         return false;
