@@ -34,6 +34,8 @@ constexpr int kAttesaPresaMs = 250;
 constexpr int kPausaPassoMs = 10;
 // How long a dialog the test waits for may take to show before the wait is given up.
 constexpr int kAttesaDialogoMs = 10000;
+// The full start (3D view and its shaders on the software renderer) on a loaded machine.
+constexpr int kAttesaFinestraMs = 60000;
 constexpr int kIntervalloDialogoMs = 20;
 
 QString unisci(const QString& testo, const QString& informativo)
@@ -356,7 +358,7 @@ bool ProvaUtente::apriFinestra()
     if (m_dimensione == Dimensione::Prova)
         m_finestra->resize(1400, 900);
     m_finestra->show();
-    if (!QTest::qWaitForWindowExposed(m_finestra.get()))
+    if (!QTest::qWaitForWindowExposed(m_finestra.get(), kAttesaFinestraMs))
         return false;
     m_finestra->activateWindow();
     smaltisci(200);
