@@ -5,6 +5,7 @@
 
 #include "core/categorielog.h"
 #include "app/pannelloscorrevole.h"
+#include "app/vociintere.h"
 #include "core/globaliunit.h"
 #include "scene/graphicsview.h"
 #include "view3d/dockwidget3dwin.h"
@@ -364,6 +365,8 @@ void MainWindow::creaAreaCentrale(QMainWindow* finestra)
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(kCaratteriMinimiCombo);
     }
+    for (QToolBox* box : stackedWidget->findChildren<QToolBox*>())
+        vociIntere::applica(box);
     scrollArea_parametri->setWidget(stackedWidget);
     horizontalLayout_parametri->addWidget(scrollArea_parametri);
     splitter->addWidget(parametri);

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTabBar>
+#include <QToolBox>
 #include <QWidget>
 
 namespace disposizionewidget {
@@ -62,16 +63,17 @@ inline void cammina(const QWidget* w, const QString& percorso, QStringList& dife
     if (controllo(w))
         return;
     // A scroll area shows its widget through the viewport: what does not fit in it must be
-    // reachable by a scroll bar on show.
+    // reachable by a scroll bar on show. A tool box's item is meant to show whole.
     if (auto* scorrimento = qobject_cast<const QScrollArea*>(w)) {
         const QWidget* contenuto = scorrimento->widget();
         if (!contenuto || !contenuto->isVisible())
             return;
         const QString nome = percorso + QLatin1Char('/') + nomeWidget(contenuto);
         const QSize vista = scorrimento->viewport()->size();
-        if ((contenuto->width() > vista.width() && !scorrimento->horizontalScrollBar()->isVisible())
-            || (contenuto->height() > vista.height() && !scorrimento->verticalScrollBar()->isVisible()))
-            difetti << QStringLiteral("%1: %2x%3 cut by a view of %4x%5 with no scroll bar")
+        const bool scorre = !qobject_cast<const QToolBox*>(scorrimento->parentWidget());
+        if ((contenuto->width() > vista.width() && !(scorre && scorrimento->horizontalScrollBar()->isVisible()))
+            || (contenuto->height() > vista.height() && !(scorre && scorrimento->verticalScrollBar()->isVisible())))
+            difetti << QStringLiteral("%1: %2x%3 cut by a view of %4x%5")
                            .arg(nome)
                            .arg(contenuto->width())
                            .arg(contenuto->height())
