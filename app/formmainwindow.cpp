@@ -4,6 +4,8 @@
 #include "app/formmainwindow.h"
 
 #include "core/categorielog.h"
+#include "app/pannelloscorrevole.h"
+#include "app/vociintere.h"
 #include "core/globaliunit.h"
 #include "scene/graphicsview.h"
 #include "view3d/dockwidget3dwin.h"
@@ -41,13 +43,13 @@ constexpr int kAltezzaMinimaFinestra = 50;
 constexpr int kSpaziaturaLayout = 6;
 constexpr int kMarginiLayout = 11;
 
-// The plan view takes every extra width; the properties panel keeps between 100 and 300
-// pixels, and the view stops growing in height at 4000.
+// The plan view takes every extra width; the properties panel keeps to 300 pixels at
+// most (unless its pages need more), and the view stops growing in height at 4000.
 constexpr int kLarghezzaMinimaSplitter = 298;
 constexpr int kAltezzaMassimaVista = 4000;
-constexpr int kLarghezzaMinimaParametri = 100;
 constexpr int kLarghezzaMassimaParametri = 300;
-constexpr int kLatoMinimoPannello = 20;
+// The characters a combo box of the panel shows at least.
+constexpr int kCaratteriMinimiCombo = 8;
 // Every page and control of the properties panel inherits this size unless it sets one.
 constexpr int kPuntiFontPannello = 11;
 
@@ -334,20 +336,39 @@ void MainWindow::creaAreaCentrale(QMainWindow* finestra)
 
     parametri = new QWidget(splitter);
     parametri->setObjectName(QStringLiteral("parametri"));
-    parametri->setMinimumSize(QSize(kLarghezzaMinimaParametri, 0));
-    parametri->setMaximumSize(QSize(kLarghezzaMassimaParametri, QWIDGETSIZE_MAX));
+    // Neither it nor the page stack has a size limit of its own: the stack's frame asks for
+    // what the widest page needs (far more than a floor of 100 or 20 pixels), and scrolls
+    // the page that is taller than the window allows. A fixed floor let the splitter and
+    // the window squeeze the pages over themselves.
     horizontalLayout_parametri = new QHBoxLayout(parametri);
     horizontalLayout_parametri->setObjectName(QStringLiteral("horizontalLayout_parametri"));
     horizontalLayout_parametri->setSpacing(kSpaziaturaLayout);
     horizontalLayout_parametri->setContentsMargins(0, 0, 0, 0);
-    stackedWidget = new QStackedWidget(parametri);
+    // The panel takes its frame's width limit.
+    horizontalLayout_parametri->setSizeConstraint(QLayout::SetMaximumSize);
+    scrollArea_parametri = new PannelloScorrevole(parametri);
+    scrollArea_parametri->setObjectName(QStringLiteral("scrollArea_parametri"));
+    // The panel's width limit is its frame's, which lets it past 300 only for a page
+    // whose texts would be cut at the screen's font.
+    scrollArea_parametri->setLarghezzaMassima(kLarghezzaMassimaParametri);
+    stackedWidget = new QStackedWidget();
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    stackedWidget->setMinimumSize(QSize(kLatoMinimoPannello, kLatoMinimoPannello));
     QFont fontPannello;
     fontPannello.setPointSize(kPuntiFontPannello);
     stackedWidget->setFont(fontPannello);
     creaPannelloProprieta(finestra);
-    horizontalLayout_parametri->addWidget(stackedWidget);
+    // Set before anything has asked their size (Qt keeps the first minimum it works out).
+    // The panel's combo boxes ask for a width of their own rather than their longest
+    // entry's (materials and build-ups are filled in later, with long names): the pages
+    // then keep to the panel's width, and the open list still shows each entry whole.
+    for (QComboBox* combo : stackedWidget->findChildren<QComboBox*>()) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(kCaratteriMinimiCombo);
+    }
+    for (QToolBox* box : stackedWidget->findChildren<QToolBox*>())
+        vociIntere::applica(box);
+    scrollArea_parametri->setWidget(stackedWidget);
+    horizontalLayout_parametri->addWidget(scrollArea_parametri);
     splitter->addWidget(parametri);
     splitter_2->addWidget(splitter);
 

@@ -8,6 +8,7 @@
 
 class DockWidget3DWin;
 class GraphicsView;
+class PannelloScorrevole;
 class QAction;
 class QDockWidget;
 class QGroupBox;
@@ -340,6 +341,8 @@ public:
     QSplitter* splitter = nullptr;
     GraphicsView* graphicsViewPrincipale = nullptr;
     QWidget* parametri = nullptr;
+    // Holds stackedWidget: the page scrolls when the window is too short for it.
+    PannelloScorrevole* scrollArea_parametri = nullptr;
     QHBoxLayout* horizontalLayout_parametri = nullptr;
     QStackedWidget* stackedWidget = nullptr;
     QWidget* inspector = nullptr;

@@ -36,16 +36,11 @@ constexpr int kPuntiEtichettaCamera = 11;
 constexpr int kPuntiCampoCamera = 12;
 constexpr int kAltezzaMassimaTitoloCamera = 30;
 constexpr int kAltezzaMinimaLinea6 = 10;
-constexpr int kAltezzaMinimaVisionePianta = 80;
 constexpr int kAltezzaMinimaVediCamera = 30;
 constexpr int kAltezzaMinimaVediLinee = 26;
 constexpr int kLarghezzaRientroLinee = 10;
 constexpr int kAltezzaRientroLinee = 20;
-constexpr int kAltezzaMassimaTipoProiezione = 380;
 constexpr int kAltezzaMassimaCampoProiezione = 20;
-constexpr int kAltezzaMinimaColoriSfondo = 70;
-constexpr int kAltezzaMassimaColoriSfondo = 60;
-constexpr int kAltezzaMassimaGestioneViste = 160;
 constexpr int kLarghezzaSpaziatoreFondoCamera = 20;
 constexpr int kAltezzaSpaziatoreFondoCamera = 40;
 
@@ -125,7 +120,6 @@ void MainWindow::creaPaginaCamera(QWidget* pagina)
     verticalLayout_page_Camera->addWidget(line_6);
 
     groupBox_49 = widgetNominato<QGroupBox>(pagina, "groupBox_49");
-    groupBox_49->setMinimumHeight(kAltezzaMinimaVisionePianta);
     auto* colonnaPianta = colonnaCamera(groupBox_49, kSpaziaturaRigaCamera, kMarginiCamera);
     checkBox_camera_visibile = widgetNominato<QCheckBox>(groupBox_49, "checkBox_camera_visibile");
     checkBox_camera_visibile->setMinimumHeight(kAltezzaMinimaVediCamera);
@@ -144,7 +138,6 @@ void MainWindow::creaPaginaCamera(QWidget* pagina)
     verticalLayout_page_Camera->addWidget(groupBox_49);
 
     toolBox_Tipoproiezione = widgetNominato<QToolBox>(pagina, "toolBox_Tipoproiezione");
-    toolBox_Tipoproiezione->setMaximumHeight(kAltezzaMassimaTipoProiezione);
     toolBox_Tipoproiezione->setFont(fontPunti(kPuntiEtichettaCamera));
 
     page_14 = widgetNominato<QWidget>(nullptr, "page_14");
@@ -184,8 +177,6 @@ void MainWindow::creaPaginaCamera(QWidget* pagina)
     verticalLayout_page_Camera->addWidget(toolBox_Tipoproiezione);
 
     groupBox_29 = widgetNominato<QGroupBox>(pagina, "groupBox_29");
-    groupBox_29->setMinimumHeight(kAltezzaMinimaColoriSfondo);
-    groupBox_29->setMaximumHeight(kAltezzaMassimaColoriSfondo);
     auto* rigaSfondi = new QHBoxLayout(groupBox_29);
     rigaSfondi->setSpacing(kMarginiCamera);
     rigaSfondi->setContentsMargins(kMarginiCamera, kMarginiCamera, kMarginiCamera, kMarginiCamera);
@@ -206,7 +197,6 @@ void MainWindow::creaPaginaCamera(QWidget* pagina)
     verticalLayout_page_Camera->addWidget(groupBox_29);
 
     groupBox_30 = widgetNominato<QGroupBox>(pagina, "groupBox_30");
-    groupBox_30->setMaximumHeight(kAltezzaMassimaGestioneViste);
     auto* colonnaViste = colonnaCamera(groupBox_30, 0, kMarginiCamera);
     comboBox_gestioneviste = widgetNominato<QComboBox>(groupBox_30, "comboBox_gestioneviste");
     comboBox_gestioneviste->setFont(fontPunti(kPuntiEtichettaCamera));

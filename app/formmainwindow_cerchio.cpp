@@ -32,12 +32,7 @@ constexpr int kMargineBassoRaggi = 4;
 constexpr int kMargineStileCerchio = -1;
 constexpr int kAltezzaSelezioneCerchio = 30;
 constexpr int kRipetizioneAltroCerchio = 97;
-constexpr int kAltezzaMinimaRaggi = 140;
-constexpr int kAltezzaMassimaRaggi = 100;
 constexpr int kAltezzaMinimaSwitch = 30;
-constexpr int kAltezzaMassimaStackCerchio = 200;
-constexpr int kAltezzaMinima3DCerchio = 220;
-constexpr int kAltezzaMassima3DCerchio = 230;
 constexpr int kAltezzaMaterialeCerchio = 40;
 constexpr int kPuntiMaterialeCerchio = 20;
 const QSize kIconaMaterialeCerchio(16, 30);
@@ -76,8 +71,6 @@ void MainWindow::creaPaginaCerchi(QWidget* pagina)
     verticale->addLayout(testa);
 
     groupBox_7 = widgetNominato<QGroupBox>(pagina, "groupBox_7");
-    groupBox_7->setMinimumSize(QSize(0, kAltezzaMinimaRaggi));
-    groupBox_7->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaRaggi));
     auto* raggi = layoutNominato<QVBoxLayout>(groupBox_7, "verticalLayout_groupBox_7", kSpaziaturaRigaCerchio);
     raggi->setContentsMargins(kMarginiPaginaCerchio, kMarginiPaginaCerchio, kMarginiPaginaCerchio,
                               kMargineBassoRaggi);
@@ -103,15 +96,12 @@ void MainWindow::creaPaginaCerchi(QWidget* pagina)
     verticale->addWidget(groupBox_7);
 
     stackedWidgetCerchio = widgetNominato<QStackedWidget>(pagina, "stackedWidgetCerchio");
-    stackedWidgetCerchio->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaStackCerchio));
     stackedWidgetCerchio->addWidget(widgetNominato<QWidget>(nullptr, "Cerchio"));
     auto* page3D = widgetNominato<QWidget>(nullptr, "page3D");
     auto* verticale3D = layoutNominato<QVBoxLayout>(page3D, "verticalLayout_page3D", kSpaziaturaRigaCerchio);
     verticale3D->setContentsMargins(kMarginiPaginaCerchio, kMarginiPaginaCerchio, kMarginiPaginaCerchio,
                                     kMarginiPaginaCerchio);
     groupBox_16 = widgetNominato<QGroupBox>(page3D, "groupBox_16");
-    groupBox_16->setMinimumSize(QSize(0, kAltezzaMinima3DCerchio));
-    groupBox_16->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassima3DCerchio));
     auto* solido = layoutNominato<QVBoxLayout>(groupBox_16, "verticalLayout_groupBox_16", kSpaziaturaRigaCerchio);
     solido->setContentsMargins(kMarginiPaginaCerchio, kMarginiPaginaCerchio, kMarginiPaginaCerchio,
                                kMargineStileCerchio);

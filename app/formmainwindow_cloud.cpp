@@ -41,11 +41,6 @@ constexpr int kAltezzaTestaCloud = 20;
 constexpr int kRipetizioneAltroCloud = 97;
 
 constexpr int kAltezzaVisibile3d = 45;
-constexpr int kAltezzaRotazioni = 115;
-constexpr int kAltezzaSchedeRotazioni = 105;
-constexpr int kLarghezzaQuadrante = 281;
-constexpr int kAltezzaQuadrante = 61;
-constexpr int kAltezzaQuadranteZ = 71;
 // The dials: one wrapping turn in degrees; a quarter turn per page, 15 degrees per step.
 // 270 stands for the cloud's own orientation (no rotation).
 constexpr int kMassimoQuadrante = 360;
@@ -66,7 +61,6 @@ constexpr int kMinimoSpessoreSezione = 1;
 constexpr int kMassimoSpessoreSezione = 100;
 constexpr int kSpessoreSezioneIniziale = 5;
 
-constexpr int kAltezzaVediSezione = 134;
 constexpr int kLarghezzaColore = 140;
 constexpr int kLarghezzaSpuntaPianta = 20;
 constexpr int kLarghezzaDimensione = 60;
@@ -76,7 +70,6 @@ constexpr int kAltezzaSpazioVisibilita = 5;
 constexpr int kLarghezzaSpazio = 20;
 constexpr int kSpaziaturaVisibilita = 10;
 constexpr int kAltezzaLinea8 = 10;
-constexpr int kAltezzaGenera = 50;
 constexpr int kLatoGenera = 32;
 constexpr int kAltezzaSpazioFinale = 20;
 
@@ -98,15 +91,17 @@ QHBoxLayout* rigaCloud(const char* nome)
     return layoutNominato<QHBoxLayout>(nullptr, nome, kSpaziaturaCloud);
 }
 
-// One tab of the rotations: a plain page holding, at a fixed place, a row of the dial
-// and its field.
-QWidget* schedaRotazione(QTabWidget* schede, const char* nomeScheda, const char* nomeContenitore, const QRect& posto,
+// One tab of the rotations: a page whose layout holds a row of the dial and its field,
+// so the tab is as tall as the dial needs.
+QWidget* schedaRotazione(QTabWidget* schede, const char* nomeScheda, const char* nomeContenitore,
                          const char* nomeQuadrante, const char* nomeCampo, QWidget*& contenitore, QDial*& quadrante,
                          QLineEdit*& campo)
 {
     auto* scheda = widgetNominato<QWidget>(nullptr, nomeScheda);
+    const QByteArray nomePagina = QByteArray("verticalLayout_") + nomeScheda;
+    auto* pagina = layoutNominato<QVBoxLayout>(scheda, nomePagina.constData(), 0, 0);
     contenitore = widgetNominato<QWidget>(scheda, nomeContenitore);
-    contenitore->setGeometry(posto);
+    pagina->addWidget(contenitore);
     const QByteArray nomeFila = QByteArray("horizontalLayout_") + nomeContenitore;
     auto* fila = layoutNominato<QHBoxLayout>(contenitore, nomeFila.constData(), 0, 0);
     quadrante = widgetNominato<QDial>(contenitore, nomeQuadrante);
@@ -187,19 +182,14 @@ void MainWindow::creaPaginaCloud(QWidget* pagina)
 
     // 5. Rotations.
     groupBox_rotXYZ = widgetNominato<QGroupBox>(pagina, "groupBox_rotXYZ");
-    groupBox_rotXYZ->setMinimumHeight(kAltezzaRotazioni);
-    groupBox_rotXYZ->setMaximumHeight(kAltezzaRotazioni);
     auto* rotazioni = layoutNominato<QHBoxLayout>(groupBox_rotXYZ, "horizontalLayout_rotXYZ", 0, 0);
     tabWidget_2 = widgetNominato<QTabWidget>(groupBox_rotXYZ, "tabWidget_2");
-    tabWidget_2->setMinimumHeight(kAltezzaSchedeRotazioni);
-    tabWidget_2->setMaximumHeight(kAltezzaSchedeRotazioni);
-    const QRect posto(0, 0, kLarghezzaQuadrante, kAltezzaQuadrante);
-    tab = schedaRotazione(tabWidget_2, "tab", "layoutWidget1", posto, "dial_cloud_rotX", "lineEdit_cloud_rotX",
-                          layoutWidget1, dial_cloud_rotX, lineEdit_cloud_rotX);
-    tab_3 = schedaRotazione(tabWidget_2, "tab_3", "layoutWidget2", posto, "dial_cloud_rotY", "lineEdit_cloud_rotY",
+    tab = schedaRotazione(tabWidget_2, "tab", "layoutWidget1", "dial_cloud_rotX", "lineEdit_cloud_rotX", layoutWidget1,
+                          dial_cloud_rotX, lineEdit_cloud_rotX);
+    tab_3 = schedaRotazione(tabWidget_2, "tab_3", "layoutWidget2", "dial_cloud_rotY", "lineEdit_cloud_rotY",
                             layoutWidget2, dial_cloud_rotY, lineEdit_cloud_rotY);
-    tab_2 = schedaRotazione(tabWidget_2, "tab_2", "layoutWidget3", QRect(0, -1, kLarghezzaQuadrante, kAltezzaQuadranteZ),
-                            "dial_cloud_rotZ", "lineEdit_cloud_rotZ", layoutWidget3, dial_cloud_rotZ, lineEdit_cloud_rotZ);
+    tab_2 = schedaRotazione(tabWidget_2, "tab_2", "layoutWidget3", "dial_cloud_rotZ", "lineEdit_cloud_rotZ",
+                            layoutWidget3, dial_cloud_rotZ, lineEdit_cloud_rotZ);
     rotazioni->addWidget(tabWidget_2);
     verticalLayout_page_Cloud->addWidget(groupBox_rotXYZ);
 
@@ -266,7 +256,6 @@ void MainWindow::creaPaginaCloud(QWidget* pagina)
 
     // 10. How the section shows, and the generators.
     groupBox_55 = widgetNominato<QGroupBox>(pagina, "groupBox_55");
-    groupBox_55->setMinimumHeight(kAltezzaVediSezione);
     auto* vedi = layoutNominato<QVBoxLayout>(groupBox_55, "verticalLayout_groupBox_55", kSpaziaturaCloud,
                                              kMarginiGruppoCloud);
     auto* colore3d = rigaCloud("horizontalLayout_coloresezione");
@@ -315,7 +304,6 @@ void MainWindow::creaPaginaCloud(QWidget* pagina)
     vedi->addWidget(line_8);
 
     groupBox_creaoggetto = widgetNominato<QGroupBox>(groupBox_55, "groupBox_creaoggetto");
-    groupBox_creaoggetto->setMinimumHeight(kAltezzaGenera);
     auto* genera = layoutNominato<QHBoxLayout>(groupBox_creaoggetto, "horizontalLayout_creaoggetto", kSpaziaturaCloud,
                                                kMarginiGruppoCloud);
     toolButton_puntioggetto = pulsanteGenera(groupBox_creaoggetto, "toolButton_puntioggetto", ":/icone/cloud_immagine.png");

@@ -49,7 +49,6 @@ constexpr int kTolleranzaMassima = 125;
 constexpr int kTolleranzaIniziale = 30;
 constexpr int kTolleranzaTacche = 10;
 constexpr int kPuntiEtichetteTolleranza = 9;
-constexpr int kAltezzaMinimaTrasparenza = 32;
 constexpr int kAltezzaPulsanteColore = 32;
 constexpr int kLarghezzaMassimaPulsanteColore = 333333;
 constexpr int kLarghezzaSpaziatoreImm = 40;
@@ -155,7 +154,6 @@ void MainWindow::creaPaginaImmagini(QWidget* pagina)
     verticale->addWidget(groupBox_22);
 
     groupBox_trasparenza = widgetNominato<QGroupBox>(pagina, "groupBox_trasparenza");
-    groupBox_trasparenza->setMinimumSize(QSize(0, kAltezzaMinimaTrasparenza));
     groupBox_trasparenza->setCheckable(false);
     auto* trasparenza = layoutNominato<QVBoxLayout>(groupBox_trasparenza, "verticalLayout_groupBox_trasparenza",
                                                     kSpaziaturaRigaImm, kMarginiTrasparenza);

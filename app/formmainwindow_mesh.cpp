@@ -39,9 +39,6 @@ constexpr int kAltezzaTitoloMesh = 30;
 constexpr int kAltezzaEtichettaMesh = 20;
 constexpr int kRipetizioneAltroMesh = 97;
 // The tool box asks more than it allows: the minimum governs.
-constexpr int kAltezzaMinimaDatiMesh = 300;
-constexpr int kAltezzaMassimaDatiMesh = 260;
-constexpr int kAltezzaMassimaMaterialeMesh = 150;
 constexpr int kAltezzaComboMaterialeMesh = 40;
 constexpr int kAltezzaSmussaMesh = 30;
 constexpr int kLarghezzaSpaziatoreMesh = 20;
@@ -84,8 +81,6 @@ void MainWindow::creaPaginaMesh(QWidget* pagina)
     verticalLayout_page_mesh->addLayout(testa);
 
     toolBox_dati = widgetNominato<QToolBox>(pagina, "toolBox_dati");
-    toolBox_dati->setMinimumSize(QSize(0, kAltezzaMinimaDatiMesh));
-    toolBox_dati->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaDatiMesh));
 
     page_datimesh = widgetNominato<QWidget>(nullptr, "page_datimesh");
     auto* dati = layoutNominato<QVBoxLayout>(page_datimesh, "verticalLayout_page_datimesh", kSpaziaturaRigaMesh,
@@ -104,7 +99,6 @@ void MainWindow::creaPaginaMesh(QWidget* pagina)
     // the fonts decide, rather than a fixed floor: a floor below it clips the mapping
     // combo out of reach, and the tool box scrolls an item it cannot hold.
     groupBox_20 = widgetNominato<QGroupBox>(page_datimesh, "groupBox_20");
-    groupBox_20->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaMaterialeMesh));
     auto* materiale = layoutNominato<QVBoxLayout>(groupBox_20, "verticalLayout_groupBox_20", kSpaziaturaRigaMesh,
                                                   kMarginiPaginaMesh);
     // The window fills it from the material table, as every material combo.

@@ -37,15 +37,9 @@ constexpr int kMargineBassoStratigrafia = 10;
 constexpr int kMarginiTetto = 11;
 constexpr int kAltezzaSelezionePoligono = 20;
 constexpr int kRipetizioneAltroPoligono = 97;
-constexpr int kAltezzaMassimaChiusura = 70;
-constexpr int kAltezzaMassimaArrotondamento = 75;
 constexpr int kAltezzaMinimaBordi = 30;
-constexpr int kAltezzaMassimaToolBox = 345;
-constexpr int kAltezzaMassimaSolaio = 300;
-constexpr int kAltezzaMassimaTetto = 100;
 constexpr int kAltezzaEtichettaSolaio = 20;
 constexpr int kAltezzaMaterialeSolaio = 40;
-constexpr int kAltezzaMinimaStratigrafiaPoligono = 51;
 constexpr int kAltezzaMinimaComboStratigrafia = 24;
 constexpr int kVociVisibiliStratigrafia = 23;
 constexpr int kVociMassimeStratigrafia = 1000;
@@ -114,7 +108,6 @@ void MainWindow::creaPaginaPoligono(QWidget* pagina)
     verticale->addLayout(testa);
 
     tipochiusura = widgetNominato<QGroupBox>(pagina, "tipochiusura");
-    tipochiusura->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaChiusura));
     auto* chiusura = layoutNominato<QVBoxLayout>(tipochiusura, "verticalLayout_tipochiusura", kSpaziaturaRigaPoligono,
                                                  kMarginiPoligono);
     auto* rigaChiusura = layoutNominato<QHBoxLayout>(nullptr, "horizontalLayout_tipochiusura", kSpaziaturaRigaPoligono);
@@ -128,7 +121,6 @@ void MainWindow::creaPaginaPoligono(QWidget* pagina)
     verticale->addWidget(tipochiusura);
 
     arrotondamenti = widgetNominato<QGroupBox>(pagina, "arrotondamenti");
-    arrotondamenti->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaArrotondamento));
     auto* arrotonda = layoutNominato<QVBoxLayout>(arrotondamenti, "verticalLayout_arrotondamenti", 0, kMarginiPoligono);
     arrotondaCheckBox = conFont(widgetNominato<QCheckBox>(arrotondamenti, "arrotondaCheckBox"), kPuntiEtichettaPoligono);
     arrotonda->addWidget(arrotondaCheckBox);
@@ -164,7 +156,6 @@ void MainWindow::creaPaginaPoligono(QWidget* pagina)
 
     toolBox_Poligono3D = widgetNominato<QToolBox>(pagina, "toolBox_Poligono3D");
     toolBox_Poligono3D->setMinimumSize(QSize(0, 0));
-    toolBox_Poligono3D->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaToolBox));
     toolBox_Poligono3D->addItem(creaPaginaSolaio(), traduci(QT_TRANSLATE_NOOP("MainWindow", "Solaio")));
     toolBox_Poligono3D->addItem(creaPaginaTetto(), traduci(QT_TRANSLATE_NOOP("MainWindow", "Tetto")));
     verticale->addWidget(toolBox_Poligono3D);
@@ -201,7 +192,6 @@ QWidget* MainWindow::creaPaginaSolaio()
     auto* pagina = layoutNominato<QVBoxLayout>(page_Solaio, "verticalLayout_page_Solaio", kSpaziaturaRigaPoligono,
                                                kMarginiPoligono);
     groupBox_Solaio = widgetNominato<QGroupBox>(page_Solaio, "groupBox_Solaio");
-    groupBox_Solaio->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaSolaio));
     auto* solaio = layoutNominato<QVBoxLayout>(groupBox_Solaio, "verticalLayout_groupBox_Solaio", 0, kMarginiPoligono);
 
     auto* scorri = layoutNominato<QHBoxLayout>(nullptr, "horizontalLayout_scorri", kSpaziaturaScorri);
@@ -263,13 +253,9 @@ QWidget* MainWindow::creaPaginaSolaio()
     }
     checkBox_solaiosmussa = conFont(widgetNominato<QCheckBox>(groupBox_Solaio, "checkBox_solaiosmussa"), kPuntiEtichettaPoligono);
     solaio->addWidget(checkBox_solaiosmussa);
-    // The cap never squeezes the rows below what they need: squeezed, the switches were
-    // drawn over the material buttons.
-    groupBox_Solaio->setMaximumHeight(qMax(kAltezzaMassimaSolaio, solaio->minimumSize().height()));
     pagina->addWidget(groupBox_Solaio);
 
     groupBox_stratigrafiasolai = widgetNominato<QGroupBox>(page_Solaio, "groupBox_stratigrafiasolai");
-    groupBox_stratigrafiasolai->setMinimumSize(QSize(0, kAltezzaMinimaStratigrafiaPoligono));
     groupBox_stratigrafiasolai->setAutoFillBackground(false);
     auto* stratigrafia = layoutNominato<QVBoxLayout>(groupBox_stratigrafiasolai,
                                                      "verticalLayout_groupBox_stratigrafiasolai", kSpaziaturaRigaPoligono);
@@ -290,7 +276,6 @@ QWidget* MainWindow::creaPaginaTetto()
     auto* pagina =
         layoutNominato<QVBoxLayout>(page_Tetto, "verticalLayout_page_Tetto", kSpaziaturaRigaPoligono, kMarginiTetto);
     groupBox_18 = widgetNominato<QGroupBox>(page_Tetto, "groupBox_18");
-    groupBox_18->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaTetto));
     auto* tetto =
         layoutNominato<QVBoxLayout>(groupBox_18, "verticalLayout_groupBox_18", kSpaziaturaRigaPoligono, kMarginiPoligono);
     auto* riga = layoutNominato<QHBoxLayout>(nullptr, "horizontalLayout_pendenza", kSpaziaturaRigaPoligono);

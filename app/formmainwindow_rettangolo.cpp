@@ -38,14 +38,11 @@ constexpr int kSpaziatura3DRett = 1;
 constexpr int kMarginiDocfa = 11;
 constexpr int kAltezzaTestaRett = 25;
 constexpr int kRipetizioneAltroRett = 97;
-constexpr int kAltezzaMassimaDimensioni = 130;
 constexpr int kAltezzaEtichettaX = 20;
 constexpr int kAltezzaEtichetta = 15;
 constexpr int kAltezzaCampoY = 22;
 constexpr int kPuntiCampiLati = 11;
 constexpr int kAltezzaMinimaBordo = 30;
-constexpr int kAltezzaMassimaStackRett = 200;
-constexpr int kAltezzaMassima3DRett = 150;
 constexpr int kAltezzaMaterialeRett = 40;
 constexpr int kLarghezzaSpaziatoreRett = 20;
 constexpr int kAltezzaSpaziatoreRett = 40;
@@ -108,7 +105,6 @@ void MainWindow::creaPaginaRettangolo(QWidget* pagina)
     verticale->addLayout(testa);
 
     groupBox_13 = widgetNominato<QGroupBox>(pagina, "groupBox_13");
-    groupBox_13->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaDimensioni));
     auto* dimensioni =
         layoutNominato<QVBoxLayout>(groupBox_13, "verticalLayout_groupBox_13", kSpaziaturaDimensioni, kMarginiPaginaRett);
     auto* rigaX = layoutNominato<QHBoxLayout>(nullptr, "horizontalLayout_base", kSpaziaturaRigaRett);
@@ -140,13 +136,11 @@ void MainWindow::creaPaginaRettangolo(QWidget* pagina)
     verticale->addWidget(groupBox_13);
 
     stackedWidget_Rettangolo = widgetNominato<QStackedWidget>(pagina, "stackedWidget_Rettangolo");
-    stackedWidget_Rettangolo->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaStackRett));
 
     prismapiramide = widgetNominato<QWidget>(nullptr, "prismapiramide");
     auto* verticale3D = layoutNominato<QVBoxLayout>(prismapiramide, "verticalLayout_prismapiramide",
                                                     kSpaziaturaRigaRett, kMarginiPaginaRett);
     groupBox_17 = widgetNominato<QGroupBox>(prismapiramide, "groupBox_17");
-    groupBox_17->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassima3DRett));
     auto* solido =
         layoutNominato<QVBoxLayout>(groupBox_17, "verticalLayout_groupBox_17", kSpaziatura3DRett, kMarginiPaginaRett);
     label_26 = widgetNominato<QLabel>(groupBox_17, "label_26");

@@ -34,14 +34,8 @@ constexpr int kSpaziaturaAngolo = 0;
 constexpr int kPuntiTitoloTesto = 16;
 constexpr int kAltezzaTestaTesto = 20;
 // The character group: its minimum governs over its smaller maximum.
-constexpr int kAltezzaMinimaCarattere = 120;
-constexpr int kAltezzaMassimaCarattere = 100;
 const QSize kMinimoBottoneFont(70, 30);
 constexpr int kAltezzaMinimaDimensione = 20;
-constexpr int kAltezzaMassimaAngolo = 60;
-constexpr int kAltezzaStili = 130;
-constexpr int kAltezzaMassimaAllineamento = 90;
-constexpr int kAltezzaDimensioni = 60;
 constexpr int kLarghezzaMassimaPiuMeno = 50;
 constexpr int kLarghezzaSpaziatoreTesto = 20;
 constexpr int kAltezzaSpaziatoreTesto = 40;
@@ -95,8 +89,6 @@ void MainWindow::creaPaginaTesto(QWidget* pagina)
     verticale->addLayout(testa);
 
     groupBox_5 = widgetNominato<QGroupBox>(pagina, "groupBox_5");
-    groupBox_5->setMinimumSize(QSize(0, kAltezzaMinimaCarattere));
-    groupBox_5->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaCarattere));
     auto* colonnaCarattere =
         layoutNominato<QVBoxLayout>(groupBox_5, "verticalLayout_groupBox_5", kSpaziaturaGruppoTesto, kMarginiPaginaTesto);
     line = lineaOrizzontaleTesto(groupBox_5, "line");
@@ -115,15 +107,12 @@ void MainWindow::creaPaginaTesto(QWidget* pagina)
     verticale->addWidget(groupBox_5);
 
     groupBox_6 = widgetNominato<QGroupBox>(pagina, "groupBox_6");
-    groupBox_6->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaAngolo));
     auto* colonnaAngolo = layoutNominato<QVBoxLayout>(groupBox_6, "verticalLayout_groupBox_6", kSpaziaturaAngolo,
                                                kMarginiPaginaTesto);
     angoloTesto = aggiungiTesto<QLineEdit>(groupBox_6, colonnaAngolo, "angoloTesto");
     verticale->addWidget(groupBox_6);
 
     groupBox_4 = widgetNominato<QGroupBox>(pagina, "groupBox_4");
-    groupBox_4->setMinimumSize(QSize(0, kAltezzaStili));
-    groupBox_4->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaStili));
     groupBox_4->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     auto* stili =
         layoutNominato<QVBoxLayout>(groupBox_4, "verticalLayout_groupBox_4", kSpaziaturaGruppoTesto, kMarginiPaginaTesto);
@@ -136,7 +125,6 @@ void MainWindow::creaPaginaTesto(QWidget* pagina)
 
     // The bottom margin stays the style's.
     Allineamento = widgetNominato<QGroupBox>(pagina, "Allineamento");
-    Allineamento->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaMassimaAllineamento));
     auto* allinea = layoutNominato<QVBoxLayout>(Allineamento, "verticalLayout_Allineamento", kSpaziaturaGruppoTesto);
     const QMargins stile = allinea->contentsMargins();
     allinea->setContentsMargins(kMarginiPaginaTesto, kMarginiPaginaTesto, kMarginiPaginaTesto, stile.bottom());
@@ -154,8 +142,6 @@ void MainWindow::creaPaginaTesto(QWidget* pagina)
     verticale->addWidget(stretchcomboBox);
 
     groupBox_45 = widgetNominato<QGroupBox>(pagina, "groupBox_45");
-    groupBox_45->setMinimumSize(QSize(0, kAltezzaDimensioni));
-    groupBox_45->setMaximumSize(QSize(QWIDGETSIZE_MAX, kAltezzaDimensioni));
     auto* dimensioni = layoutNominato<QVBoxLayout>(groupBox_45, "verticalLayout_groupBox_45", kSpaziaturaGruppoTesto,
                                                    kMarginiPaginaTesto);
     auto* piuMeno = layoutNominato<QHBoxLayout>(nullptr, "horizontalLayout_testi_dimensioni", kSpaziaturaAngolo);

@@ -118,6 +118,11 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", QFile::encodeName(casa.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral("config"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(casa.filePath(QStringLiteral("cache"))));
+    // Temporary files too, and with them the keys of shared-memory segments, which Qt
+    // derives from a file in the temporary folder: the viewer bridge's segment of one
+    // test process is then not another's, whichever worktree or run it belongs to.
+    QDir().mkpath(casa.filePath(QStringLiteral("tmp")));
+    qputenv("TMPDIR", QFile::encodeName(casa.filePath(QStringLiteral("tmp"))));
 #ifdef TAVEM_DRIVER_GL
     // The software GL driver is unloaded when the display closes, and what it allocated
     // then reads as leaked to the leak checker at exit, with no library to name: kept

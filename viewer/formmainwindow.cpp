@@ -1,11 +1,10 @@
 #include "formmainwindow.h"
 
-#include "creawidget.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,15 +20,35 @@
 
 namespace {
 
-QPushButton *freccia(QWidget *parent, const char *nome, int x, int y, const char *icona)
+// A child of the panel with the object name its slot is connected by; the panel's layout
+// places it.
+template <typename W>
+W *nuovo(QWidget *parent, const char *nome)
+{
+    auto *widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(nome));
+    return widget;
+}
+
+QPushButton *freccia(QWidget *parent, const char *nome, const char *icona)
 {
     constexpr int lato = 36;
     constexpr int latoIcona = 32;
-    auto *bottone = creaWidget<QPushButton>(parent, nome, x, y, lato, lato);
+    auto *bottone = nuovo<QPushButton>(parent, nome);
+    bottone->setFixedSize(lato, lato);
     bottone->setIcon(QIcon(QString::fromLatin1(icona)));
     bottone->setIconSize(QSize(latoIcona, latoIcona));
     bottone->setFlat(true);
     return bottone;
+}
+
+QHBoxLayout *riga(QWidget *a, QWidget *b)
+{
+    auto *r = new QHBoxLayout();
+    r->addWidget(a);
+    r->addWidget(b);
+    r->addStretch(1);
+    return r;
 }
 
 } // namespace
@@ -56,56 +75,82 @@ void FormMainWindow::setupUi(QMainWindow *finestra)
 
     pushButton = new QPushButton(centralWidget);
     pushButton->setObjectName(QStringLiteral("pushButton"));
-    pushButton->setMaximumWidth(150);
     verticalLayout->addWidget(pushButton);
 
+    // The side panel takes the width its contents need and no more: the view gets the rest.
     groupBox = new QGroupBox(centralWidget);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     groupBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    groupBox->setMinimumWidth(140);
-    groupBox->setMaximumWidth(180);
     groupBox->setFocusPolicy(Qt::ClickFocus);
     verticalLayout->addWidget(groupBox);
     horizontalLayout->addLayout(verticalLayout);
+    auto *pannello = new QVBoxLayout(groupBox);
+    pannello->setSpacing(4);
 
-    checkBox_boundingBox = creaWidget<QCheckBox>(groupBox, "checkBox_boundingBox", 10, 10, 151, 20);
+    checkBox_boundingBox = nuovo<QCheckBox>(groupBox, "checkBox_boundingBox");
     checkBox_boundingBox->setChecked(true);
     checkBox_boundingBox->setFocusPolicy(Qt::ClickFocus);
-    checkBox_Axes = creaWidget<QCheckBox>(groupBox, "checkBox_Axes", 10, 30, 161, 20);
+    pannello->addWidget(checkBox_boundingBox);
+    checkBox_Axes = nuovo<QCheckBox>(groupBox, "checkBox_Axes");
     checkBox_Axes->setChecked(true);
-    label = creaWidget<QLabel>(groupBox, "label", 10, 60, 161, 16);
+    pannello->addWidget(checkBox_Axes);
+    label = nuovo<QLabel>(groupBox, "label");
     label->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
-    horizontalSlider_Section = creaWidget<QSlider>(groupBox, "horizontalSlider_Section", 10, 80, 100, 22);
+    pannello->addWidget(label);
+    horizontalSlider_Section = nuovo<QSlider>(groupBox, "horizontalSlider_Section");
     horizontalSlider_Section->setOrientation(Qt::Horizontal);
     horizontalSlider_Section->setRange(0, 100);
     horizontalSlider_Section->setValue(0);
-    horizontalSlider_Section->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    checkBox_onlySez = creaWidget<QCheckBox>(groupBox, "checkBox_onlySez", 10, 110, 111, 20);
-    lineEdit_spes = creaWidget<QLineEdit>(groupBox, "lineEdit_spes", 10, 140, 51, 21);
+    pannello->addWidget(horizontalSlider_Section);
+    checkBox_onlySez = nuovo<QCheckBox>(groupBox, "checkBox_onlySez");
+    pannello->addWidget(checkBox_onlySez);
+    lineEdit_spes = nuovo<QLineEdit>(groupBox, "lineEdit_spes");
     lineEdit_spes->setEnabled(false);
     lineEdit_spes->setFocusPolicy(Qt::ClickFocus);
-    label_4 = creaWidget<QLabel>(groupBox, "label_4", 70, 140, 101, 16);
-    label_2 = creaWidget<QLabel>(groupBox, "label_2", 10, 170, 57, 16);
-    label_point_size = creaWidget<QLabel>(groupBox, "label_point_size", 40, 170, 57, 16);
-    horizontalSlider_Size = creaWidget<QSlider>(groupBox, "horizontalSlider_Size", 10, 190, 141, 22);
+    // Wide enough for a thickness of a few digits.
+    lineEdit_spes->setMaximumWidth(lineEdit_spes->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
+    label_4 = nuovo<QLabel>(groupBox, "label_4");
+    pannello->addLayout(riga(lineEdit_spes, label_4));
+    label_2 = nuovo<QLabel>(groupBox, "label_2");
+    label_point_size = nuovo<QLabel>(groupBox, "label_point_size");
+    pannello->addLayout(riga(label_2, label_point_size));
+    horizontalSlider_Size = nuovo<QSlider>(groupBox, "horizontalSlider_Size");
     horizontalSlider_Size->setOrientation(Qt::Horizontal);
     horizontalSlider_Size->setRange(1, 10);
     horizontalSlider_Size->setPageStep(2);
     horizontalSlider_Size->setValue(1);
-    label_3 = creaWidget<QLabel>(groupBox, "label_3", 10, 220, 57, 16);
-    comboBox_view = creaWidget<QComboBox>(groupBox, "comboBox_view", 10, 240, 104, 26);
+    pannello->addWidget(horizontalSlider_Size);
+    label_3 = nuovo<QLabel>(groupBox, "label_3");
+    pannello->addWidget(label_3);
+    comboBox_view = nuovo<QComboBox>(groupBox, "comboBox_view");
     for (int i = 0; i < 6; ++i)
         comboBox_view->addItem(QString());
-    pushButton_Reset = creaWidget<QPushButton>(groupBox, "pushButton_Reset", 10, 270, 111, 32);
-    pushButton_Open = creaWidget<QPushButton>(groupBox, "pushButton_Open", 10, 300, 111, 32);
-    pushButton_image = creaWidget<QPushButton>(groupBox, "pushButton_image", 10, 330, 111, 32);
-    pushButton_info = creaWidget<QPushButton>(groupBox, "pushButton_info", 10, 360, 112, 32);
-    pushButton_up = freccia(groupBox, "pushButton_up", 45, 393, ":/Images/frecciasu.png");
-    pushButton_left = freccia(groupBox, "pushButton_left", 10, 410, ":/Images/frecciasinistra.png");
-    pushButton_right = freccia(groupBox, "pushButton_right", 80, 410, ":/Images/frecciadestra.png");
-    pushButton_down = freccia(groupBox, "pushButton_down", 45, 428, ":/Images/frecciagiu.png");
-    pushButton_create_mesh = creaWidget<QPushButton>(groupBox, "pushButton_create_mesh", -1, 463, 112, 32);
-    pushButton_exit = creaWidget<QPushButton>(groupBox, "pushButton_exit", 0, 490, 112, 32);
+    pannello->addWidget(comboBox_view);
+    pushButton_Reset = nuovo<QPushButton>(groupBox, "pushButton_Reset");
+    pannello->addWidget(pushButton_Reset);
+    pushButton_Open = nuovo<QPushButton>(groupBox, "pushButton_Open");
+    pannello->addWidget(pushButton_Open);
+    pushButton_image = nuovo<QPushButton>(groupBox, "pushButton_image");
+    pannello->addWidget(pushButton_image);
+    pushButton_info = nuovo<QPushButton>(groupBox, "pushButton_info");
+    pannello->addWidget(pushButton_info);
+    // The four arrows as a cross.
+    auto *frecce = new QGridLayout();
+    frecce->setSpacing(0);
+    pushButton_up = freccia(groupBox, "pushButton_up", ":/Images/frecciasu.png");
+    frecce->addWidget(pushButton_up, 0, 1);
+    pushButton_left = freccia(groupBox, "pushButton_left", ":/Images/frecciasinistra.png");
+    frecce->addWidget(pushButton_left, 1, 0);
+    pushButton_right = freccia(groupBox, "pushButton_right", ":/Images/frecciadestra.png");
+    frecce->addWidget(pushButton_right, 1, 2);
+    pushButton_down = freccia(groupBox, "pushButton_down", ":/Images/frecciagiu.png");
+    frecce->addWidget(pushButton_down, 2, 1);
+    pannello->addLayout(frecce);
+    pushButton_create_mesh = nuovo<QPushButton>(groupBox, "pushButton_create_mesh");
+    pannello->addWidget(pushButton_create_mesh);
+    pushButton_exit = nuovo<QPushButton>(groupBox, "pushButton_exit");
+    pannello->addWidget(pushButton_exit);
+    pannello->addStretch(1);
 
     finestra->setCentralWidget(centralWidget);
     menuBar = new QMenuBar(finestra);

@@ -579,7 +579,9 @@ private Q_SLOTS:
         QCOMPARE(luce->parentItem(), piano);
         QCOMPARE(ui->comboBox_tipodiluce->currentIndex(), int(kPointLight));
 
-        QTest::mouseClick(ui->checkBox_luceaccesa, Qt::LeftButton);
+        // On its box: a wider panel leaves the middle of the row past the short text.
+        const int mezzaRiga = ui->checkBox_luceaccesa->height() / 2;
+        QTest::mouseClick(ui->checkBox_luceaccesa, Qt::LeftButton, {}, QPoint(mezzaRiga, mezzaRiga));
         QVERIFY(!luce->accesa());
         f.prompter.colore = QColor(10, 20, 30);
         QTest::mouseClick(ui->pushButton_Coloreluce_4, Qt::LeftButton);

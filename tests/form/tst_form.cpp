@@ -2,6 +2,7 @@
 // the docks the other regions plug into, the binding of the window's slots by object name,
 // the focus chain and start pages set by name, and the quit shortcut.
 #include "app/mainwindow.h"
+#include "app/pannelloscorrevole.h"
 #include "core/globaliunit.h"
 #include "scene/graphicsview.h"
 #include "tests/form/formdiprova.h"
@@ -102,8 +103,9 @@ private Q_SLOTS:
         QCOMPARE(ui.splitter->widget(1), ui.parametri);
         QVERIFY(qobject_cast<GraphicsView*>(f.finestra.findChild<QWidget*>(QStringLiteral("graphicsViewPrincipale"))));
         QCOMPARE(ui.horizontalLayout_parametri->contentsMargins(), QMargins());
-        QCOMPARE(ui.horizontalLayout_parametri->itemAt(0)->widget(), ui.stackedWidget);
-        QCOMPARE(ui.stackedWidget->parent(), ui.parametri);
+        // The stack sits in a frame that scrolls it when the window is too short.
+        QCOMPARE(ui.horizontalLayout_parametri->itemAt(0)->widget(), static_cast<QWidget*>(ui.scrollArea_parametri));
+        QCOMPARE(ui.scrollArea_parametri->widget(), ui.stackedWidget);
     }
 
     void docks_data()

@@ -3,6 +3,7 @@
 // pair, the tracing options and the snap switches do to the scene and the window.
 #include "tests/gestoriprova.h"
 #include "app/formmainwindow.h"
+#include "app/pannelloscorrevole.h"
 #include "app/mainwindow.h"
 #include "app/tipolayout.h"
 #include "core/ctipolucrec.h"
@@ -131,7 +132,9 @@ private Q_SLOTS:
         f.finestra.resize(finestra);
         QTRY_COMPARE(f.finestra.size(), finestra);
         QTRY_VERIFY(f.ui.parametri->width() > 0);
-        QVERIFY2(f.ui.parametri->width() <= 300, qPrintable(QString::number(f.ui.parametri->width())));
+        // 300 at most, or what the widest page needs to show its texts whole.
+        const int massimo = qMax(300, f.ui.scrollArea_parametri->minimumSizeHint().width());
+        QVERIFY2(f.ui.parametri->width() <= massimo, qPrintable(QString::number(f.ui.parametri->width())));
         QVERIFY(f.ui.parametri->width() >= 100);
         QVERIFY2(f.ui.graphicsViewPrincipale->height() <= 4000,
                  qPrintable(QString::number(f.ui.graphicsViewPrincipale->height())));

@@ -17,6 +17,10 @@
 
 namespace tavemtest {
 
+// The full start compiles the 3D view's shaders on the software renderer: on a loaded
+// machine that takes far longer than Qt's default wait for a window.
+inline constexpr int kAttesaAvvioCompletoMs = 60000;
+
 // Starts the window with `prompter` answering for it; `mostra` shows it first, as a user
 // sees it. Returns what went wrong, empty once the 3D view is on the display.
 inline QString avviaFinestraCompleta(std::unique_ptr<MainWindow>& finestra, Prompter& prompter, bool mostra = true)
@@ -27,12 +31,12 @@ inline QString avviaFinestraCompleta(std::unique_ptr<MainWindow>& finestra, Prom
     finestra = std::make_unique<MainWindow>();
     if (mostra) {
         finestra->show();
-        if (!QTest::qWaitForWindowExposed(finestra.get()))
+        if (!QTest::qWaitForWindowExposed(finestra.get(), kAttesaAvvioCompletoMs))
             return QStringLiteral("the main window never showed");
     }
     if (!m_ogreApp)
         return QStringLiteral("the full start made no 3D view");
-    if (!QTest::qWaitForWindowExposed(finestra->mainOgre3D()))
+    if (!QTest::qWaitForWindowExposed(finestra->mainOgre3D(), kAttesaAvvioCompletoMs))
         return QStringLiteral("the 3D view never showed in its dock");
     return {};
 }

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QDockWidget>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTest>
 #include <QWindow>
@@ -27,7 +28,8 @@
 namespace tst_dock3d_comando {
 namespace {
 
-constexpr int kAttesaMassimaMs = 2000;
+// Generous: a loaded machine draws a frame of the software renderer slowly.
+constexpr int kAttesaMassimaMs = 30000;
 constexpr int kTolleranzaColore = 8;
 const QColor kSfondoDopo(200, 60, 90);
 
@@ -89,17 +91,19 @@ private Q_SLOTS:
         QVERIFY(comando->isChecked());
         QCOMPARE(w.ui->stackedWidget->currentIndex(), kCameraoPanel);
         QCOMPARE(w.ui->stackedWidget_Palette_1->currentIndex(), 1);
-        QVERIFY(QTest::qWaitForWindowExposed(host()));
+        QVERIFY(QTest::qWaitForWindowExposed(host(), kAttesaMassimaMs));
 
         // A change of the picture after the dock came back: the view draws it on its own.
+        // The counter leaves the render window on every way out of the function: one that
+        // stayed behind a failed wait was called from the stack after it had gone.
         ContaFotogrammi conta;
         Ogre::RenderWindow* finestraRender = m_ogreApp->getRenderWindow();
         finestraRender->addListener(&conta);
+        const auto togli = qScopeGuard([finestraRender, &conta] { finestraRender->removeListener(&conta); });
         m_ogreApp->setColorBackground3D(kSfondoDopo);
         m_ogreApp->modelloCambiato();
         QTRY_VERIFY_WITH_TIMEOUT(conta.fotogrammi > 0, kAttesaMassimaMs);
         QTRY_VERIFY_WITH_TIMEOUT(sfondoSulloSchermo(kSfondoDopo), kAttesaMassimaMs);
-        finestraRender->removeListener(&conta);
         QVERIFY(m_prompter.avvisi.filter(QStringLiteral("3D")).isEmpty());
     }
 };

@@ -335,7 +335,8 @@ private slots:
     }
 
     // The real viewer, started by the bridge: it reads the three points this program
-    // wrote. A small script starts it headless and closes it once it has read them.
+    // wrote. A small script starts it headless and closes it once it has read them; it
+    // gives a loaded machine minutes to start the viewer, and stops waiting at the line.
     void ilViewerVeroLeggeIPunti()
     {
         const QString reale = QStringLiteral(TAVEM_NUBILO_REALE);
@@ -352,7 +353,7 @@ private slots:
                                       "QT_QPA_PLATFORM=offscreen \"%1\" >\"%2\" 2>&1 &\n"
                                       "pid=$!\n"
                                       "i=0\n"
-                                      "while [ $i -lt 600 ] && kill -0 $pid 2>/dev/null; do\n"
+                                      "while [ $i -lt 1800 ] && kill -0 $pid 2>/dev/null; do\n"
                                       "  grep -q 'Point count' \"%2\" && break\n"
                                       "  sleep 0.1; i=$((i+1))\n"
                                       "done\n"
@@ -651,6 +652,9 @@ private slots:
         scriviImmagine(cartellaGeolento() + QStringLiteral("/350_20240101.jpg"), 1750);
         Finestra f;
         MainWindow& w = f.w();
+        // A desktop's window: the test screen's 800 pixels leave the plan a sliver beside
+        // the panels.
+        w.resize(1400, 900);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto* m = muro(w);

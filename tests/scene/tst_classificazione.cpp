@@ -610,7 +610,8 @@ private Q_SLOTS:
         QCOMPARE(win.currentPanel, kMuroPanel);
     }
 
-    // A panel squeezed below 120 pixels is widened to 220; one of 120 keeps its width.
+    // A panel dragged below 120 pixels (where the width check would widen it to 220) stays
+    // as wide as its pages need: the splitter refuses to squeeze it.
     void larghezzaPannello_data()
     {
         QTest::addColumn<int>("larghezza");
@@ -638,9 +639,13 @@ private Q_SLOTS:
         dimensioni[indice] = larghezza;
         dimensioni[indice == 0 ? 1 : 0] = totale - larghezza;
         splitter->setSizes(dimensioni);
-        QCOMPARE(splitter->sizes().at(indice), larghezza);
+        // The splitter never squeezes the panel below what its widest page needs, and the
+        // width check then leaves it as it is.
+        const int minimo = win.ui->parametri->minimumSizeHint().width();
+        QVERIFY(minimo > attesa);
+        QCOMPARE(splitter->sizes().at(indice), qMax(larghezza, minimo));
         win.controlloLarghezzaPannello();
-        QCOMPARE(splitter->sizes().at(indice), attesa);
+        QCOMPARE(splitter->sizes().at(indice), qMax(larghezza, minimo));
     }
 
     // Return in a coordinate field clicks the button that applies it.

@@ -34,6 +34,8 @@ constexpr int kAttesaPresaMs = 250;
 constexpr int kPausaPassoMs = 10;
 // How long a dialog the test waits for may take to show before the wait is given up.
 constexpr int kAttesaDialogoMs = 10000;
+// The full start (3D view and its shaders on the software renderer) on a loaded machine.
+constexpr int kAttesaFinestraMs = 60000;
 constexpr int kIntervalloDialogoMs = 20;
 
 QString unisci(const QString& testo, const QString& informativo)
@@ -118,7 +120,11 @@ QString PrompterUtente::saveFileNameFormats(QWidget*, const QString&, const QStr
 
 QString PrompterUtente::existingDirectory(const QString&, const QString&) { return prossimo(cartelle); }
 
-ProvaUtente::ProvaUtente() = default;
+ProvaUtente::ProvaUtente(Dimensione dimensione)
+    : m_dimensione(dimensione)
+{
+}
+
 ProvaUtente::~ProvaUtente() = default;
 
 QGraphicsView* ProvaUtente::pianta() const { return m_finestra->ui->graphicsViewPrincipale; }
@@ -352,9 +358,10 @@ void ProvaUtente::initTestCase()
 bool ProvaUtente::apriFinestra()
 {
     m_finestra = std::make_unique<MainWindow>();
-    m_finestra->resize(1400, 900);
+    if (m_dimensione == Dimensione::Prova)
+        m_finestra->resize(1400, 900);
     m_finestra->show();
-    if (!QTest::qWaitForWindowExposed(m_finestra.get()))
+    if (!QTest::qWaitForWindowExposed(m_finestra.get(), kAttesaFinestraMs))
         return false;
     m_finestra->activateWindow();
     smaltisci(200);

@@ -62,7 +62,10 @@ class ProvaUtente : public QObject
     Q_OBJECT
 
 public:
-    ProvaUtente();
+    // The size the window is shown at: the tests' own, or the one the program starts at
+    // on this screen (for what the user sees at that size).
+    enum class Dimensione { Prova, DelProgramma };
+    explicit ProvaUtente(Dimensione dimensione = Dimensione::Prova);
     ~ProvaUtente() override;
 
     // Null before initTestCase and where the display has no OpenGL (the class skips).
@@ -134,6 +137,7 @@ protected:
 private:
     bool apriFinestra();
 
+    Dimensione m_dimensione;
     PrompterUtente m_prompter;
     QTemporaryDir m_cartella;
     std::unique_ptr<MainWindow> m_finestra;
