@@ -87,11 +87,11 @@ VersioneDisegno versioneChiesta(int indice)
     return kVersioni[indice >= 0 && indice < int(std::size(kVersioni)) ? indice : kVersioneFuoriElenco];
 }
 
-// The writer knows R12 and 2000 exactly; every other version is written as 2000, which
-// every later reader opens.
+// The writer knows R12, and 2000 to 2018, which share one layout; releases 13 and 14
+// are written as 2000, which every later reader opens.
 VersioneDisegno versioneScritta(const VersioneDisegno& chiesta)
 {
-    return chiesta.versione == OdDb::vAC09 ? chiesta : kVersioni[3];
+    return chiesta.versione == OdDb::vAC12 || chiesta.versione == OdDb::vAC14 ? kVersioni[3] : chiesta;
 }
 
 // What the user should know once the file is written: a version written in place of

@@ -137,6 +137,28 @@ void FlussoDxf::punto2d(int gc, double x, double y) const
     dxfReal(gc + 10, y);
 }
 
+std::string FlussoDxf::inUtf8(const std::string& cp1252)
+{
+    std::string out;
+    out.reserve(cp1252.size() + cp1252.size() / 16);
+    for (const char byte : cp1252) {
+        const auto b = uint8_t(byte);
+        if (b < 0x80) {
+            out.push_back(byte);
+            continue;
+        }
+        const uint32_t c = b < 0xA0 && kCp1252Alti[b - 0x80] ? kCp1252Alti[b - 0x80] : b;
+        if (c < 0x800) {
+            out.push_back(char(0xC0 | (c >> 6)));
+        } else {
+            out.push_back(char(0xE0 | (c >> 12)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+        }
+        out.push_back(char(0x80 | (c & 0x3F)));
+    }
+    return out;
+}
+
 std::string FlussoDxf::codifica(const OdString& text, bool paragrafi)
 {
     const std::wstring& w = text.str();

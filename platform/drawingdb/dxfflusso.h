@@ -39,6 +39,9 @@ public:
     // The bytes of a text: Windows-1252, \U+XXXX for the rest, control characters as
     // caret codes; `paragrafi` writes line feeds as the paragraph code of multi-line text.
     static std::string codifica(const OdString& text, bool paragrafi = false);
+    // Bytes written in Windows-1252 as UTF-8, the text encoding of files from release
+    // 2007 on (their \U+XXXX escapes stay valid).
+    static std::string inUtf8(const std::string& cp1252);
 
 private:
     void codice(int gc) const;

@@ -39,6 +39,23 @@ bool versioneR12(OdDb::DwgVersion version)
     return version == OdDb::vAC09 || version == OdDb::vAC12;
 }
 
+// Releases 2000 to 2018 share the layout of 2000: later ones add objects and codes this
+// writer does not use, and write texts as UTF-8 from 2007 on.
+bool versioneDelLayout2000(OdDb::DwgVersion version)
+{
+    switch (version) {
+    case OdDb::vAC15:
+    case OdDb::vAC18:
+    case OdDb::vAC21:
+    case OdDb::vAC24:
+    case OdDb::vAC27:
+    case OdDb::vAC32:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ricordaNomi(const OdDbObjectId& tableId, std::unordered_map<const OdDbStub*, std::string>& names)
 {
     OdDbSymbolTablePtr table = OdDbSymbolTable::cast(tableId.openObject().get());
@@ -52,7 +69,9 @@ void ricordaNomi(const OdDbObjectId& tableId, std::unordered_map<const OdDbStub*
 
 ScrittoreDxf::ScrittoreDxf(OdDbDatabase& db, OdDb::DwgVersion version, int precision)
     : m_db(db), m_out(versioneR12(version) ? DL_Codes::AC1009 : DL_Codes::AC1015, precision),
-      m_r12(versioneR12(version)), m_prossimoHandle(uint64_t(db.handseed()))
+      m_r12(versioneR12(version)),
+      m_acadver(versioneR12(version) ? "AC1009" : FlussoDxf::codifica(OdDb::DwgVersionToStr(version))),
+      m_utf8(!versioneR12(version) && version >= OdDb::vAC21), m_prossimoHandle(uint64_t(db.handseed()))
 {
 }
 
@@ -87,6 +106,10 @@ void ScrittoreDxf::scrivi(QIODevice& out)
     // The header names the next free handle: it is known only now.
     FlussoDxf head(m_r12 ? DL_Codes::AC1009 : DL_Codes::AC1015, 16);
     scriviHeader(head);
+    if (m_utf8) {
+        head.bytes() = FlussoDxf::inUtf8(head.bytes());
+        m_out.bytes() = FlussoDxf::inUtf8(m_out.bytes());
+    }
     for (const std::string* part : {&head.bytes(), &m_out.bytes()})
         if (!out.isWritable() || out.write(part->data(), qint64(part->size())) != qint64(part->size()))
             throw OdError(eCantOpenFile, OdString((L"The DXF file could not be written: " +
@@ -159,7 +182,7 @@ void ScrittoreDxf::scriviHeader(FlussoDxf& out) const
     }
     out.sectionHeader();
     out.dxfString(9, "$ACADVER");
-    out.dxfString(1, m_r12 ? "AC1009" : "AC1015");
+    out.dxfString(1, m_acadver);
     out.dxfString(9, "$DWGCODEPAGE");
     out.dxfString(3, "ANSI_1252");
     out.dxfString(9, "$INSBASE");
@@ -512,10 +535,10 @@ void ScrittoreDxf::scriviEntitaDi(const OdDbBlockTableRecord* block, bool paperS
 
 int scriviDatabaseDxf(OdDbDatabase& db, QIODevice& out, OdDb::DwgVersion version, int precision)
 {
-    if (!versioneR12(version) && version != OdDb::vAC15)
+    if (!versioneR12(version) && !versioneDelLayout2000(version))
         throw OdError(eNotImplementedYet,
                       OdString((L"DXF version " + OdDb::DwgVersionToStr(version).str() +
-                                L" cannot be written: only release 12 (AC1009) and 2000 (AC1015)")
+                                L" cannot be written: only release 12 (AC1009) and 2000 to 2018 (AC1015 to AC1032)")
                                    .c_str()));
     ScrittoreDxf scrittore(db, version, precision);
     scrittore.scrivi(out);

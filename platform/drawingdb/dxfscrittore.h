@@ -1,4 +1,4 @@
-// Writes a drawing database as an ASCII DXF file, release 12 or 2000 (see
+// Writes a drawing database as an ASCII DXF file, release 12 or 2000 to 2018 (see
 // OdDbDatabase::writeFile, which calls it).
 #ifndef DXFSCRITTORE_H
 #define DXFSCRITTORE_H

@@ -76,6 +76,10 @@ public:
     OdDbDatabase& m_db;
     FlussoDxf m_out;
     bool m_r12;
+    // The release written: "AC1009", "AC1015" and later, each of the 2000 layout.
+    std::string m_acadver;
+    // From release 2007 on, texts are UTF-8.
+    bool m_utf8;
     uint64_t m_prossimoHandle;
     int m_tralasciate = 0;
     uint64_t m_ownerCorrente = 0;

@@ -430,8 +430,8 @@ private Q_SLOTS:
         QCOMPARE(prompter.richieste.at(1).section(QLatin1Char('|'), 1, 1), cartella.path());
     }
 
-    // R12 and 2000 are written as chosen; any other version is written as 2000 and the
-    // user is told which.
+    // R12 and 2000 to 2018 are written as chosen; releases 13 and 14 are written as 2000
+    // and the user is told so.
     void versionsWritten_data()
     {
         QTest::addColumn<int>("versione");
@@ -444,12 +444,11 @@ private Q_SLOTS:
                                 << "Il file è stato scritto nella versione ACAD2000: la versione ACAD13 non è disponibile.";
         QTest::newRow("ACAD14") << 2 << "AC1015"
                                 << "Il file è stato scritto nella versione ACAD2000: la versione ACAD14 non è disponibile.";
-        QTest::newRow("ACAD2007") << kVersione2007 << "AC1015"
-                                  << "Il file è stato scritto nella versione ACAD2000: la versione ACAD2007 non è "
-                                     "disponibile.";
-        QTest::newRow("ACAD2018") << 8 << "AC1015"
-                                  << "Il file è stato scritto nella versione ACAD2000: la versione ACAD2018 non è "
-                                     "disponibile.";
+        QTest::newRow("ACAD2004") << 4 << "AC1018" << QString();
+        QTest::newRow("ACAD2007") << kVersione2007 << "AC1021" << QString();
+        QTest::newRow("ACAD2010") << 6 << "AC1024" << QString();
+        QTest::newRow("ACAD2014") << 7 << "AC1027" << QString();
+        QTest::newRow("ACAD2018") << 8 << "AC1032" << QString();
     }
     void versionsWritten()
     {

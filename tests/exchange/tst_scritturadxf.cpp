@@ -73,7 +73,13 @@ struct Versione
     OdDb::DwgVersion versione;
     const char* acadver;
 };
-const Versione kVersioni[] = {{"R12", OdDb::vAC12, "AC1009"}, {"2000", OdDb::vAC15, "AC1015"}};
+// R12, then the releases of the 2000 layout: 2004 as 2000, 2007 and 2018 with texts in
+// UTF-8.
+const Versione kVersioni[] = {{"R12", OdDb::vAC12, "AC1009"},
+                              {"2000", OdDb::vAC15, "AC1015"},
+                              {"2004", OdDb::vAC18, "AC1018"},
+                              {"2007", OdDb::vAC21, "AC1021"},
+                              {"2018", OdDb::vAC32, "AC1032"}};
 
 QJsonArray vettore(double x, double y, double z)
 {
@@ -457,7 +463,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("versione");
         const std::vector<CasoEntita> casi = casiEntita();
         for (int c = 0; c < int(casi.size()); ++c)
-            for (int v = 0; v < 2; ++v)
+            for (int v = 0; v < int(std::size(kVersioni)); ++v)
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(casi[size_t(c)].nome),
                                                                       QLatin1String(kVersioni[v].nome))))
                     << c << v;
@@ -732,7 +738,7 @@ private Q_SLOTS:
         QTest::newRow("grid mesh beyond 32767 columns") << 2;
         QTest::newRow("face naming a missing vertex") << 3;
         QTest::newRow("image without definition") << 4;
-        QTest::newRow("later version") << 5;
+        QTest::newRow("release 14") << 5;
         QTest::newRow("DWG") << 6;
     }
     void unwritableDrawingsRaiseBeforeWriting()
@@ -776,7 +782,7 @@ private Q_SLOTS:
             break;
         }
         case 4: d.aggiungi(OdDbRasterImage::createObject()); break;
-        case 5: versione = OdDb::vAC18; break;
+        case 5: versione = OdDb::vAC14; break;
         case 6: tipo = OdDb::kDwg; break;
         }
         QBuffer buffer;
