@@ -152,23 +152,28 @@ private Q_SLOTS:
         QVERIFY(qs(error->description()).contains(QStringLiteral("pianta.dxf")));
     }
 
-    // Every truncation: a read that fails says the file is damaged; one that succeeds
-    // gives a database that every walk goes through.
+    // Every truncation: a read that fails says the file is damaged (a binary one naming
+    // the byte); one that succeeds gives a database that every walk goes through.
     void everyTruncationReadsOrFails_data()
     {
         QTest::addColumn<QByteArray>("fixture");
-        QTest::newRow("R12") << QByteArray("pianta_r12.dxf");
-        QTest::newRow("R2000") << QByteArray("pianta_r2000.dxf");
+        QTest::addColumn<bool>("binario");
+        QTest::newRow("R12") << QByteArray("pianta_r12.dxf") << false;
+        QTest::newRow("R2000") << QByteArray("pianta_r2000.dxf") << false;
+        QTest::newRow("R12 binary, codes of one byte") << QByteArray("pianta_r12_binaria.dxf") << true;
+        QTest::newRow("R2000 binary, codes of two bytes") << QByteArray("pianta_r2000_binaria.dxf") << true;
     }
     void everyTruncationReadsOrFails()
     {
         QFETCH(QByteArray, fixture);
+        QFETCH(bool, binario);
         const QByteArray whole = ToolkitProva::bytesFixture(fixture.constData());
         QVERIFY(!whole.isEmpty());
         const int wholeEntities = percorriTutto(m_toolkit->leggiBytes(whole).get());
+        QVERIFY(wholeEntities > 0);
         int refused = 0;
         int read = 0;
-        for (int cut = 0; cut < whole.size(); cut += 53) {
+        for (int cut = binario ? 22 : 0; cut < whole.size(); cut += binario ? 37 : 53) {
             OdDbDatabasePtr db;
             const std::optional<OdError> error = erroreDi([&] { db = m_toolkit->leggiBytes(whole.left(cut)); });
             if (error) {
@@ -180,39 +185,12 @@ private Q_SLOTS:
             QVERIFY(percorriTutto(db.get()) <= wholeEntities);
         }
         QVERIFY(refused > 0);
+        if (binario)
+            return;
         // Cut after the last section's end, the file still reads.
         const QByteArray withoutEnd = whole.left(whole.lastIndexOf("EOF"));
         QCOMPARE(percorriTutto(m_toolkit->leggiBytes(withoutEnd.left(withoutEnd.lastIndexOf("0"))).get()), wholeEntities);
         Q_UNUSED(read)
-    }
-
-    // A binary file cut anywhere is refused as damaged, naming the byte, or reads what
-    // comes before the cut.
-    void everyBinaryTruncationReadsOrFails_data()
-    {
-        QTest::addColumn<QByteArray>("fixture");
-        QTest::newRow("R12, codes of one byte") << QByteArray("pianta_r12_binaria.dxf");
-        QTest::newRow("R2000, codes of two bytes") << QByteArray("pianta_r2000_binaria.dxf");
-    }
-    void everyBinaryTruncationReadsOrFails()
-    {
-        QFETCH(QByteArray, fixture);
-        const QByteArray whole = ToolkitProva::bytesFixture(fixture.constData());
-        QVERIFY(!whole.isEmpty());
-        const int wholeEntities = percorriTutto(m_toolkit->leggiBytes(whole).get());
-        QVERIFY(wholeEntities > 0);
-        int refused = 0;
-        for (int cut = 22; cut < whole.size(); cut += 37) {
-            OdDbDatabasePtr db;
-            const std::optional<OdError> error = erroreDi([&] { db = m_toolkit->leggiBytes(whole.left(cut)); });
-            if (error) {
-                QVERIFY2(error->code() == eBadDxfFile, qPrintable(qs(error->description())));
-                ++refused;
-                continue;
-            }
-            QVERIFY(percorriTutto(db.get()) <= wholeEntities);
-        }
-        QVERIFY(refused > 0);
     }
 
     void absurdCountsReadCleanly()
