@@ -234,10 +234,12 @@ int main(int argc, char** argv)
     const qreal geometria = millisecondi(cronometro);
     file = OdIfcFilePtr();
 
-    // The command, from the file to the meshes in the plan.
+    // The command, from the file to the meshes in the plan; the window it imports into
+    // is there before, as for a user.
     MainWindow win;
     pianoBench(win);
     prompter.avvisi.clear();
+    cronometro.restart();
     importIFC(&win);
     const qreal comando = millisecondi(cronometro);
     int meshes = 0;

@@ -18,6 +18,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -33,10 +34,12 @@ constexpr double kScalaNaturaleRiferimento = 100;
 const char* const kFamigliaRiserva = "Arial";
 // The font engine rounds small fonts to whole pixels (and a plan text below one point is
 // drawn at another scale), so a text a few millimetres high would come out of shape and
-// out of size: the font is laid out at least this large, in steps of ten from the size
-// that shows the drawing's height, and the item's scale takes back the difference.
+// out of size: the font is laid out at least this large, doubled from the size that
+// shows the drawing's height, and the item's scale takes back the difference.
+// Doubling, not tenfold: above about 200 points the font engine keeps no glyphs, and
+// every text of a large drawing would be shaped from the font file again.
 constexpr double kPuntiImpaginazioneMinimi = 100;
-constexpr double kPassoPunti = 10;
+constexpr double kPassoPunti = 2;
 
 double scalaNaturaleTesti(const MainWindow* win)
 {
@@ -65,6 +68,32 @@ QFont carattereImportato(const QString& famiglia, bool grassetto, bool corsivo, 
     return carattere;
 }
 
+// The capital height and ascent of the fonts a drawing's texts use: a drawing has tens
+// of thousands of texts in a handful of fonts, and measuring a font costs more than
+// making its text.
+struct MisureCarattere {
+    double maiuscole;
+    double ascesa;
+};
+
+MisureCarattere misureCarattere(const QFont& carattere)
+{
+    struct Voce {
+        QFont carattere;
+        MisureCarattere misure;
+    };
+    static std::vector<Voce> voci;
+    for (const Voce& voce : voci) {
+        if (voce.carattere == carattere)
+            return voce.misure;
+    }
+    constexpr size_t kCaratteriMassimi = 16;
+    if (voci.size() >= kCaratteriMassimi)
+        voci.erase(voci.begin());
+    voci.push_back({carattere, {altezzaTesto::maiuscole(carattere), QFontMetricsF(carattere).ascent()}});
+    return voci.back().misure;
+}
+
 // The text element, scaled so that its capitals are as tall as the drawing's text and
 // placed with its baseline through the insertion point, turned about that point by the
 // drawing's rotation.
@@ -77,14 +106,15 @@ void creaTestoImportato(const TestoImportato& dati, CTipiElementi* target)
 
     // The item's own transform stands for the natural scale; its scale for the rest.
     const double trasformazione = scala / kScalaNaturaleRiferimento;
-    const double maiuscole = altezzaTesto::maiuscole(dati.carattere);
+    const MisureCarattere misure = misureCarattere(dati.carattere);
+    const double maiuscole = misure.maiuscole;
     const double inScena = dati.altezza * g_coefUM / maiuscole;
     const double scalaItem = std::isfinite(inScena) && inScena > 0 ? inScena / trasformazione : kScalaTestoImportato;
     const double totale = scalaItem * trasformazione;
 
     const QPointF p = puntoScena(dati.punto);
     const double margine = testo->margineDocumento();
-    const QPointF angolo(-margine * totale, -(margine + QFontMetricsF(dati.carattere).ascent()) * totale);
+    const QPointF angolo(-margine * totale, -(margine + misure.ascesa) * totale);
     testo->setPosNoSignal(p + QTransform().rotateRadians(-dati.rotazione).map(angolo));
     testo->setRotation(rotazioneScena(dati.rotazione));
     testo->setScale(scalaItem);

@@ -19,8 +19,6 @@
 
 namespace {
 
-// The label and bar of a layer move once every so many of its children.
-constexpr int kPassoAvanzamentoOggetti = 10;
 constexpr double kPercentualeOggetti = 100.0;
 
 QString trOggetti(const char* testo)
@@ -74,11 +72,15 @@ void DbDumper::ricostruisciElementi(DXFGraphicsItem* disegno)
             // layer's count is followed meanwhile: each group gives way to its object.
             QList<QGraphicsItem*> svuotati;
             int senzaOggetto = 0;
+            // The label and bar move once a percentage point: events processed every few
+            // children would cost a large drawing more than its objects.
+            int ultimaPercentuale = 0;
             for (int d = 1; d <= figli.size(); ++d) {
-                if (d % kPassoAvanzamentoOggetti == 0) {
-                    const int n = int(figli.size()) - senzaOggetto;
-                    avanzamentoOggetti(trOggetti("Ricostruisco elementi: %1 di %2").arg(d).arg(n),
-                                       int(d * kPercentualeOggetti / n));
+                const int n = int(figli.size()) - senzaOggetto;
+                const int percentuale = int(d * kPercentualeOggetti / n);
+                if (percentuale != ultimaPercentuale) {
+                    ultimaPercentuale = percentuale;
+                    avanzamentoOggetti(trOggetti("Ricostruisco elementi: %1 di %2").arg(d).arg(n), percentuale);
                 }
                 QGraphicsItem* gruppo = figli.at(d - 1);
                 if (!eDiTipo(gruppo, TYPE_PIANI))

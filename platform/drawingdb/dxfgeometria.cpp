@@ -231,8 +231,9 @@ public:
 };
 
 // Large drawings are handed to dxflib in parts, read side by side: each part has its
-// own reader and fills only its own slots.
-const size_t kRecordPerParte = 20000;
+// own reader and fills only its own slots. Parts small enough that a drawing of a
+// hundred thousand entities keeps every core busy, large enough that a thread pays.
+const size_t kRecordPerParte = 4000;
 
 } // namespace
 

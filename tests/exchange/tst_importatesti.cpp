@@ -97,16 +97,17 @@ private Q_SLOTS:
     }
 
     // Sized so that its capitals show the drawing's height, the font laid out at the
-    // size that shows it at the natural scale taken up in steps of ten to where the font
-    // engine rounds no pixel; the family from the style, "Arial" for a style that names
-    // none.
+    // size that shows it at the natural scale doubled to where the font engine rounds no
+    // pixel, and no further than where it stops keeping glyphs; the family from the
+    // style, "Arial" for a style that names none.
     void sizeAndTypeface()
     {
         const QList<CTipoTxtRec*> testi = elementiLayer<CTipoTxtRec>(piano(), QStringLiteral("Diametro"));
         QCOMPARE(testi.size(), 1);
         const CTipoTxtRec* testo = testi.constFirst();
-        const double passi = std::log10(testo->font().pointSizeF() / (2.5 * 0.28346456692913385 / 0.71));
-        QVERIFY2(qAbs(passi - std::round(passi)) < 1e-6 && testo->font().pointSizeF() >= 100,
+        const double passi = std::log2(testo->font().pointSizeF() / (2.5 * 0.28346456692913385 / 0.71));
+        QVERIFY2(qAbs(passi - std::round(passi)) < 1e-6 && testo->font().pointSizeF() >= 100
+                     && testo->font().pointSizeF() < 200,
                  qPrintable(QString::number(testo->font().pointSizeF())));
         QVERIFY2(qAbs(maiuscoleInScena(testo) - 2.5) < 1e-6, qPrintable(QString::number(maiuscoleInScena(testo))));
         QVERIFY(testo->transform().isIdentity());
