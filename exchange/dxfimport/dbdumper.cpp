@@ -10,6 +10,7 @@
 #include "core/senzanotifiche.h"
 #include "core/utilitytavem.h"
 #include "exchange/dxfimport/contestoimportazione.h"
+#include "exchange/dxfimport/mappaturaentita.h"
 #include "platform/drawingdb/oddbdatabase.h"
 #include "scene/dxfgraphicsitem.h"
 #include "scene/scene.h"
@@ -85,6 +86,7 @@ void DbDumper::dump(OdDbDatabase* pDb, int indent)
     // scene's index and come back, one by one; the index is built once at the end, after
     // the zoom onto the drawing, which tells every element of the scene once more.
     const IndiceSospeso senzaIndice(m_scene);
+    const MemoriaLayerImportazione memoriaLayer;
     {
         const RidisegnoSospeso sospeso(win);
         m_scene->update();

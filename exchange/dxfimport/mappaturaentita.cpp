@@ -11,6 +11,9 @@
 #include <QHash>
 #include <QPen>
 
+#include <optional>
+#include <unordered_map>
+
 namespace {
 
 // A drawing that says nothing else draws at the usual 0.25 mm.
@@ -55,10 +58,44 @@ OdSmartPtr<OdDbLayerTableRecord> layerDi(const OdDbEntity* entity)
     return OdDbLayerTableRecord::cast(entity->layerId().openObject(OdDb::kForRead).get());
 }
 
+// What entities take from their layer, found once per layer while an import keeps it.
+struct FattiLayer {
+    std::optional<QColor> colore;
+    std::optional<int> spessore;
+    std::optional<int> indiceTipoLinea;
+};
+
+struct MemoriaLayer {
+    int importazioni = 0;
+    std::unordered_map<const OdDbStub*, FattiLayer> fatti;
+};
+
+MemoriaLayer& memoriaLayer()
+{
+    static MemoriaLayer memoria;
+    return memoria;
+}
+
+// The layer's remembered value of `campo`, found by `trova` the first time; found
+// every time outside an import.
+template <typename Valore, typename Trova>
+Valore daLayer(const OdDbEntity* entity, std::optional<Valore> FattiLayer::*campo, Trova trova)
+{
+    MemoriaLayer& memoria = memoriaLayer();
+    if (memoria.importazioni == 0)
+        return trova();
+    std::optional<Valore>& valore = memoria.fatti[entity->layerId().stub()].*campo;
+    if (!valore)
+        valore = trova();
+    return *valore;
+}
+
 QColor coloreLayer(const OdDbEntity* entity)
 {
-    const OdSmartPtr<OdDbLayerTableRecord> layer = layerDi(entity);
-    return layer ? qColorFromCmColor(layer->color()) : QColor(Qt::black);
+    return daLayer(entity, &FattiLayer::colore, [entity] {
+        const OdSmartPtr<OdDbLayerTableRecord> layer = layerDi(entity);
+        return layer ? qColorFromCmColor(layer->color()) : QColor(Qt::black);
+    });
 }
 
 QColor risolviColore(const OdDbEntity* entity, const OdCmEntityColor& colore, const OdCmColor& ereditato)
@@ -92,9 +129,11 @@ int spessoreDefaultDatabase(const OdDbEntity* entity)
 
 int spessoreLayer(const OdDbEntity* entity)
 {
-    const OdSmartPtr<OdDbLayerTableRecord> layer = layerDi(entity);
-    const int valore = layer ? int(layer->lineWeight()) : int(OdDb::kLnWtByLwDefault);
-    return valore == OdDb::kLnWtByLwDefault ? spessoreDefaultDatabase(entity) : valore;
+    return daLayer(entity, &FattiLayer::spessore, [entity] {
+        const OdSmartPtr<OdDbLayerTableRecord> layer = layerDi(entity);
+        const int valore = layer ? int(layer->lineWeight()) : int(OdDb::kLnWtByLwDefault);
+        return valore == OdDb::kLnWtByLwDefault ? spessoreDefaultDatabase(entity) : valore;
+    });
 }
 
 int indiceDaSpessore(int centesimi, MainWindow* window)
@@ -114,6 +153,12 @@ OdString tipoLineaLayer(const OdDbEntity* entity)
     const OdSmartPtr<OdDbLinetypeTableRecord> tipo =
         OdDbLinetypeTableRecord::cast(layer->linetypeObjectId().openObject(OdDb::kForRead).get());
     return tipo ? tipo->getName() : OdString();
+}
+
+int indiceTipoLineaLayer(const OdDbEntity* entity)
+{
+    return daLayer(entity, &FattiLayer::indiceTipoLinea,
+                   [entity] { return lineTypeIndexFromName(tipoLineaLayer(entity)); });
 }
 
 QString maiuscolo(const OdString& nome)
@@ -137,6 +182,18 @@ bool eParola(const OdString& nome, const wchar_t* parola)
 }
 
 } // namespace
+
+MemoriaLayerImportazione::MemoriaLayerImportazione()
+{
+    if (memoriaLayer().importazioni++ == 0)
+        memoriaLayer().fatti.clear();
+}
+
+MemoriaLayerImportazione::~MemoriaLayerImportazione()
+{
+    if (--memoriaLayer().importazioni == 0)
+        memoriaLayer().fatti.clear();
+}
 
 QColor qColorFromCmColor(const OdCmColor& color)
 {
@@ -192,14 +249,14 @@ int entityLineTypeIndex(const OdDbEntity* entity, const OdString& inherited)
     static const QString kPerBlocco = QStringLiteral("BYBLOCK");
     const OdString tipo = entity->linetype();
     if (eParola(tipo, L"BYLAYER"))
-        return lineTypeIndexFromName(tipoLineaLayer(entity));
+        return indiceTipoLineaLayer(entity);
     if (!eParola(tipo, L"BYBLOCK"))
         return lineTypeIndexFromName(toOdString(maiuscolo(tipo)));
     const QString ereditato = maiuscolo(inherited);
     if (ereditato == kPerBlocco)
         return 0;
     if (ereditato == kPerLayer)
-        return lineTypeIndexFromName(tipoLineaLayer(entity));
+        return indiceTipoLineaLayer(entity);
     return lineTypeIndexFromName(toOdString(ereditato));
 }
 

@@ -15,6 +15,19 @@ class MainWindow;
 class OdDbEntity;
 class QPen;
 
+// While one lives, what entities take from their layer (colour, lineweight, line type)
+// is found once per layer: a drawing has a handful of layers and can have a hundred
+// thousand entities. Its layers must not change meanwhile; the import that holds one
+// only reads them.
+class MemoriaLayerImportazione
+{
+public:
+    MemoriaLayerImportazione();
+    ~MemoriaLayerImportazione();
+    MemoriaLayerImportazione(const MemoriaLayerImportazione&) = delete;
+    MemoriaLayerImportazione& operator=(const MemoriaLayerImportazione&) = delete;
+};
+
 // An ACI colour from the palette, a true colour as it is, anything else black; opaque.
 void penColorFromCmColor(QPen& pen, const OdCmColor& color);
 QColor qColorFromCmColor(const OdCmColor& color);
