@@ -14,8 +14,8 @@
 #include <QtDebug>
 
 namespace {
-// Our translations are built into the program; Qt's folder is searched first so that
-// an installed file can replace them.
+// Our translations are built into the program as well; Qt's folder and the program's own
+// are searched first so that an installed file can replace them.
 const QString kCartellaTraduzioniInterne = QStringLiteral(":/i18n");
 }
 
@@ -38,8 +38,14 @@ bool installaTraduttori(const QLocale& locale, QTranslator& qtItaliano, QTransla
         return installato;
     }
     const QString nome = QString::fromLatin1(kTraduzioneInglese);
-    const bool caricato = inglese.load(nome, cartellaQt) || inglese.load(nome, kCartellaTraduzioniInterne);
+    // Qt's folder first, then the program's own, then the copy built into the program. A
+    // file that is missing or damaged fails to load and the next place is tried.
+    const bool caricato = inglese.load(nome, cartellaQt) || inglese.load(nome, QCoreApplication::applicationDirPath())
+                          || inglese.load(nome, kCartellaTraduzioniInterne);
     const bool installato = caricato && QCoreApplication::installTranslator(&inglese);
+    if (!installato)
+        qCWarning(logApp).noquote() << QStringLiteral("English texts (%1) not found or damaged: the interface stays in Italian")
+                                           .arg(nome);
     qCDebug(logApp) << nomeQt << installato;
     qCDebug(logApp) << cartellaQt;
     return installato;

@@ -46,7 +46,7 @@ QString filtroPdf()
     QString filtro = QStringLiteral("pdf (");
     for (const QString& estensione : {QStringLiteral("pdf")})
         filtro += QStringLiteral("*.") + estensione + QLatin1Char(' ');
-    return filtro + QStringLiteral(");;") + trPdf("All files (*.*)");
+    return filtro + QStringLiteral(");;") + trPdf(QT_TRANSLATE_NOOP("MainWindow", "All files (*.*)"));
 }
 
 // The code-page table beside the program; the import runs without it.
@@ -128,7 +128,7 @@ void convertiPdf(MainWindow* win, const QString& percorso)
     impostaProprieta(*importatore, db, percorso, opzioni, cartellaImmagini.isValid() ? cartellaImmagini.path() : QString());
     const int risultato = importatore->import();
     if (risultato != OdPdfImport::kSuccess) {
-        utility::alertMessage(trPdf("PdfImportResult: %1").arg(testoRisultatoImportPdf(risultato)));
+        utility::alertMessage(trPdf(QT_TRANSLATE_NOOP("MainWindow", "PdfImportResult: %1")).arg(testoRisultatoImportPdf(risultato)));
         return;
     }
 
@@ -147,7 +147,7 @@ void convertiPdf(MainWindow* win, const QString& percorso)
 
 void MainWindow::on_actionConverti_PDF_triggered()
 {
-    const QString percorso = sceltaFile::apriSecondoPreferenza(this, trPdf("Apri File"), trPdf("Apri File"), imagesPath,
+    const QString percorso = sceltaFile::apriSecondoPreferenza(this, trPdf(QT_TRANSLATE_NOOP("MainWindow", "Apri File")), trPdf(QT_TRANSLATE_NOOP("MainWindow", "Apri File")), imagesPath,
                                                                filtroPdf());
     if (percorso.isEmpty())
         return;
@@ -158,11 +158,11 @@ void MainWindow::on_actionConverti_PDF_triggered()
     try {
         convertiPdf(this, percorso);
     } catch (const OdError& errore) {
-        utility::alertMessage(trPdf("Dxf/Dwg Error:%1").arg(toQString(errore.description())));
+        utility::alertMessage(trPdf(QT_TRANSLATE_NOOP("MainWindow", "Dxf/Dwg Error:%1")).arg(toQString(errore.description())));
     } catch (const std::exception& errore) {
         qCWarning(logScambio) << "PDF conversion:" << errore.what();
-        utility::alertMessage(trPdf("Unknown Error"));
+        utility::alertMessage(trPdf(QT_TRANSLATE_NOOP("MainWindow", "Unknown Error")));
     } catch (...) {
-        utility::alertMessage(trPdf("Unknown Error"));
+        utility::alertMessage(trPdf(QT_TRANSLATE_NOOP("MainWindow", "Unknown Error")));
     }
 }

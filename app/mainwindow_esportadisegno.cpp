@@ -50,7 +50,7 @@ void MainWindow::on_actionDOCFA_triggered()
     const float scala = dialogo.getScale();
     // A typed word reads as 0: no sheet holds a drawing at that scale.
     if (!(scala > 0) || !qIsFinite(scala)) {
-        utility::alertMessage(trDocfa("Scala non valida"));
+        utility::alertMessage(trDocfa(QT_TRANSLATE_NOOP("MainWindow", "Scala non valida")));
         return;
     }
 
@@ -76,7 +76,7 @@ void MainWindow::on_actionDOCFA_triggered()
     duplicateLayer(attivo, copia.data());
 
     if (!creaRettangoloDocfa(copia.data(), foglio, scala)) {
-        utility::alertMessage(trDocfa("La scala è troppo grande per il foglio scelto!"));
+        utility::alertMessage(trDocfa(QT_TRANSLATE_NOOP("MainWindow", "La scala è troppo grande per il foglio scelto!")));
         return;
     }
     copia->setData(kChiaveScalaDocfa, scala);

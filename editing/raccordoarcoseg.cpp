@@ -28,7 +28,7 @@ namespace {
 void avvisaRaccordoImpossibile()
 {
     utility::alertMessage(
-        raccordi::testo("Raccordo impossibile: il 'cerchio' dell'Arco NON interseca la 'retta' del Segmento"));
+        raccordi::testo(QT_TRANSLATE_NOOP("MainWindow", "Raccordo impossibile: il 'cerchio' dell'Arco NON interseca la 'retta' del Segmento")));
 }
 
 // Of the crossings of `retta` with the circle (centro, raggio), the one nearer `x` (the
@@ -108,7 +108,7 @@ void SubGeneraRaccordoArcoSeg(CTipoSegRec* seg, CTipoArcoRec* arc, qreal radius)
     if (!piede(*k, s, ts))
         return;
 
-    const MacroAnnullabile macro(win->undoStack, raccordi::testo("Raccordo segmento-arco"));
+    const MacroAnnullabile macro(win->undoStack, raccordi::testo(QT_TRANSLATE_NOOP("MainWindow", "Raccordo segmento-arco")));
     seg->setPScene(distanza(x, s.p1()) < distanza(x, s.p2()) ? 0 : 1, ts);
 
     const qreal inizioArco = raccordi::angolo(a, *k);

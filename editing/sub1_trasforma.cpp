@@ -153,7 +153,7 @@ void traslaSelezioneCm(QList<CTipiElementi*> listItem, qreal dx, qreal dy, qreal
     }
     Scene* scena = win->getScene();
     QUndoStack* pila = win->undoStack;
-    const MacroAnnullabile macro(pila, testoTrasforma("Traslazione"));
+    const MacroAnnullabile macro(pila, testoTrasforma(QT_TRANSLATE_NOOP("sub1_unit", "Traslazione")));
     QList<CTipiElementi*> copie;
     QList<CTipoMurRec*> muri;
     QList<QGraphicsItem*> sostituiti;
@@ -167,7 +167,7 @@ void traslaSelezioneCm(QList<CTipiElementi*> listItem, qreal dx, qreal dy, qreal
             continue;
         }
         if (eDi(elemento, TYPE_CLOUD)) {
-            auto* comando = new ChangeTransform(elemento, testoTrasforma("Trasla cloud"));
+            auto* comando = new ChangeTransform(elemento, testoTrasforma(QT_TRANSLATE_NOOP("sub1_unit", "Trasla cloud")));
             comando->setTransform(QTransform().translate(dx, dy));
             comando->setZ(dz);
             pila->push(comando);
@@ -239,7 +239,7 @@ void deformaSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::
         return;
     if (!fattoreScalaValido(coefX) || !fattoreScalaValido(coefY) || !fattoreScalaValido(coefZ)) {
         qCWarning(logEditing) << "deformaSelezioneCm: factors" << coefX << coefY << coefZ << "refused";
-        utility::alertMessage(testoTrasforma("Coefficiente di deformazione non valido: deve essere diverso da 0."));
+        utility::alertMessage(testoTrasforma(QT_TRANSLATE_NOOP("sub1_unit", "Coefficiente di deformazione non valido: deve essere diverso da 0.")));
         return;
     }
     MainWindow* win = finestraDi(listItem);
@@ -340,7 +340,7 @@ void rototraslaSelezioneCm(QList<CTipiElementi*> listItem, QPointF centerPoint, 
         return;
     if (!fattoreScalaValido(scale)) {
         qCWarning(logEditing) << "rototraslaSelezioneCm: scale" << scale << "refused";
-        utility::alertMessage(testoTrasforma("Fattore di scala non valido: deve essere diverso da 0."));
+        utility::alertMessage(testoTrasforma(QT_TRANSLATE_NOOP("sub1_unit", "Fattore di scala non valido: deve essere diverso da 0.")));
         return;
     }
     MainWindow* win = finestraDi(listItem);

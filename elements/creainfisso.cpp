@@ -125,11 +125,11 @@ bool creaInfisso(CTipoAperturaRec* finestra, bool ruota)
     // A frame that does not fit in the opening, or an arch with no rise, cannot be built:
     // nothing is made.
     if ((forma == kPFcentroRibassato || forma == kPFarcoRibassato) && !(v > 0)) {
-        utility::alertMessage(trInfisso("La freccia dell'arco deve essere maggiore di zero."));
+        utility::alertMessage(trInfisso(QT_TRANSLATE_NOOP("creaInfisso", "La freccia dell'arco deve essere maggiore di zero.")));
         return false;
     }
     if (!(G > 0) || !(GV > 0) || !(m.R - m.sl.width() / 2 > 0)) {
-        utility::alertMessage(trInfisso("L'apertura è troppo piccola per le sezioni dell'infisso."));
+        utility::alertMessage(trInfisso(QT_TRANSLATE_NOOP("creaInfisso", "L'apertura è troppo piccola per le sezioni dell'infisso.")));
         return false;
     }
 

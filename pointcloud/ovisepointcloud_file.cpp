@@ -174,12 +174,12 @@ bool OViSEPointcloud::loadCloudFile(const QString& fileName, MainWindow* win)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qCDebug(logNuvole) << "Error: " << file.errorString();
-        utility::alertMessage(trCldc("Error to read file:%1").arg(fileName));
+        utility::alertMessage(trCldc(QT_TRANSLATE_NOOP("OViSEPointcloud", "Error to read file:%1")).arg(fileName));
         return false;
     }
     auto danneggiato = [&]() {
         qCWarning(logNuvole) << "file di gruppo danneggiato" << fileName << "all'offset" << file.pos();
-        utility::alertMessage(trCldc("Il file di punti %1 è incompleto o danneggiato.").arg(fileName));
+        utility::alertMessage(trCldc(QT_TRANSLATE_NOOP("OViSEPointcloud", "Il file di punti %1 è incompleto o danneggiato.")).arg(fileName));
         return false;
     };
 

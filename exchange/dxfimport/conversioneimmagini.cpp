@@ -37,7 +37,7 @@ QString& cartellaRicercaImmagini()
 QString filtroImmagini()
 {
     return QStringLiteral("(") + formatiImmagine::modelliLeggibili() + QStringLiteral(");;")
-           + trImmagini("All files (*.*)");
+           + trImmagini(QT_TRANSLATE_NOOP("OdDbRasterImage_Dumper", "All files (*.*)"));
 }
 
 // The picture file to read: the candidate when it exists, else the one the user picks;
@@ -47,12 +47,12 @@ QString trovaImmagine(const QString& candidato, const QString& nomeImmagine)
     if (utility::fileExists(candidato))
         return candidato;
     const QString nomeFile = QFileInfo(nomeImmagine).fileName();
-    if (!Prompter::current()->questionYesDefault(trImmagini("L'immagine ") + nomeFile
-                                                     + trImmagini(" non è stata trovata"),
-                                                 trImmagini("Procedo con la ricerca altrove?")))
+    if (!Prompter::current()->questionYesDefault(trImmagini(QT_TRANSLATE_NOOP("OdDbRasterImage_Dumper", "L'immagine ")) + nomeFile
+                                                     + trImmagini(QT_TRANSLATE_NOOP("OdDbRasterImage_Dumper", " non è stata trovata")),
+                                                 trImmagini(QT_TRANSLATE_NOOP("OdDbRasterImage_Dumper", "Procedo con la ricerca altrove?"))))
         return QString();
     const QString scelto =
-        Prompter::current()->openFileName(trImmagini("Open Image"), cartellaRicercaImmagini(), filtroImmagini());
+        Prompter::current()->openFileName(trImmagini(QT_TRANSLATE_NOOP("OdDbRasterImage_Dumper", "Open Image")), cartellaRicercaImmagini(), filtroImmagini());
     if (!scelto.isEmpty())
         cartellaRicercaImmagini() = scelto;
     return scelto;

@@ -80,7 +80,7 @@ void DbDumper::ricostruisciElementi(DXFGraphicsItem* disegno)
                 const int percentuale = int(d * kPercentualeOggetti / n);
                 if (percentuale != ultimaPercentuale) {
                     ultimaPercentuale = percentuale;
-                    avanzamentoOggetti(trOggetti("Ricostruisco elementi: %1 di %2").arg(d).arg(n), percentuale);
+                    avanzamentoOggetti(trOggetti(QT_TRANSLATE_NOOP("DbDumper", "Ricostruisco elementi: %1 di %2")).arg(d).arg(n), percentuale);
                 }
                 QGraphicsItem* gruppo = figli.at(d - 1);
                 if (!eDiTipo(gruppo, TYPE_PIANI))
@@ -103,7 +103,7 @@ void DbDumper::ricostruisciElementi(DXFGraphicsItem* disegno)
         qCDebug(logScambio) << "Numero Layer:" << b << n;
         if (m_progressDialog) {
             m_progressDialog->progressBar()->setValue(int(b * kPercentualeOggetti / n));
-            m_progressDialog->setNameFile(trOggetti("Layer:%1 di %2").arg(b).arg(n));
+            m_progressDialog->setNameFile(trOggetti(QT_TRANSLATE_NOOP("DbDumper", "Layer:%1 di %2")).arg(b).arg(n));
         }
         elaboraEventi();
     }
@@ -119,7 +119,7 @@ void DbDumper::creaOggetti(QGraphicsItem* gruppo, bool clean)
         creaOggetti(figlio, clean);
         qCDebug(logScambio) << "Crea oggetto:" << nomeContenitore(figlio) << "Parent:" << nomeContenitore(gruppo);
         if (m_progressDialog)
-            m_progressDialog->setNameFile(trOggetti("Crea Oggetto:%1").arg(nomeContenitore(gruppo)));
+            m_progressDialog->setNameFile(trOggetti(QT_TRANSLATE_NOOP("DbDumper", "Crea Oggetto:%1")).arg(nomeContenitore(gruppo)));
         elaboraEventi();
         if (win)
             win->createObjFromList(figlio->childItems(), gruppo, clean);

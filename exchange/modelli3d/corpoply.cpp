@@ -14,13 +14,13 @@ QString trPly(const char* testo) { return QCoreApplication::translate("import3dm
 
 QString datiMancanti()
 {
-    return trPly("Il file PLY è danneggiato: contiene meno dati di quanti la sua intestazione e i suoi elenchi ne "
-                 "dichiarino.");
+    return trPly(QT_TRANSLATE_NOOP("import3dmodel", "Il file PLY è danneggiato: contiene meno dati di quanti la sua intestazione e i suoi elenchi ne "
+                 "dichiarino."));
 }
 
 QString rigaSbagliata(qint64 numero)
 {
-    return trPly("Il file PLY è danneggiato: la riga %1 del file non è valida.").arg(numero);
+    return trPly(QT_TRANSLATE_NOOP("import3dmodel", "Il file PLY è danneggiato: la riga %1 del file non è valida.")).arg(numero);
 }
 
 // A count no file could hold.

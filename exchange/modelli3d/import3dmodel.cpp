@@ -204,10 +204,10 @@ private:
             return accanto;
         if (m_maiPiu)
             return QString();
-        switch (Prompter::current()->askSearchElsewhere(trModello3D("La texture ") + nome
-                                                            + trModello3D(" non è stata trovato"),
-                                                        trModello3D("Procedo con la ricerca altrove?"),
-                                                        trModello3D("No, mai"))) {
+        switch (Prompter::current()->askSearchElsewhere(trModello3D(QT_TRANSLATE_NOOP("import3DModel", "La texture ")) + nome
+                                                            + trModello3D(QT_TRANSLATE_NOOP("import3DModel", " non è stata trovato")),
+                                                        trModello3D(QT_TRANSLATE_NOOP("import3DModel", "Procedo con la ricerca altrove?")),
+                                                        trModello3D(QT_TRANSLATE_NOOP("import3DModel", "No, mai")))) {
         case Prompter::SearchChoice::Never:
             m_maiPiu = true;
             return QString();
@@ -308,7 +308,7 @@ bool import3DModel(MainWindow* win)
         + QStringLiteral(");;All files (*.*)");
     qCDebug(logScambio).noquote() << filtro;
     const QString file =
-        Prompter::current()->openFileName(trModello3D("Importa modello 3D"), cartellaModelli(win), filtro);
+        Prompter::current()->openFileName(trModello3D(QT_TRANSLATE_NOOP("import3DModel", "Importa modello 3D")), cartellaModelli(win), filtro);
     if (file.isEmpty())
         return false;
     win->setListdefaultPath(path3dModelOpen, QFileInfo(file).absolutePath());

@@ -33,7 +33,7 @@ QString trPaginaPdf(const char* testo)
 void avvisaPaginaNonPosata(const QString& percorso, int pagina, const QString& motivo)
 {
     qCWarning(logScambio) << "PDF page" << pagina << "of" << percorso << "not placed:" << motivo;
-    utility::alertMessage(trPaginaPdf("Non posso importare la pagina %1 del PDF %2: %3.")
+    utility::alertMessage(trPaginaPdf(QT_TRANSLATE_NOOP("PaginaPdfImmagine", "Non posso importare la pagina %1 del PDF %2: %3."))
                               .arg(pagina)
                               .arg(QDir::toNativeSeparators(percorso), motivo));
 }
@@ -63,7 +63,7 @@ CTipoPixmapRec* posaPaginaPdf(MainWindow* win, const QString& percorso, const Op
     }
     // A scale of zero or less would give a picture of no size, or a mirrored one.
     if (!(opzioni.scalaRiferimento > 0)) {
-        avvisaPaginaNonPosata(percorso, opzioni.pagina, trPaginaPdf("la scala di riferimento deve essere maggiore di 0"));
+        avvisaPaginaNonPosata(percorso, opzioni.pagina, trPaginaPdf(QT_TRANSLATE_NOOP("PaginaPdfImmagine", "la scala di riferimento deve essere maggiore di 0")));
         return nullptr;
     }
     // The page number is kept in 16 bits by the renderer: one beyond them is past the end.
