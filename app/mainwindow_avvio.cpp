@@ -294,7 +294,7 @@ void MainWindow::initGlobal()
     }
     CTipoLucRec* attivo = currentLayer();
     const QString quota = tr("Quota ") + (attivo ? mformatLunghezza.formatReal(attivo->getQuotaLuc()) : QString());
-    coordinateLabel = new QLabel(QStringLiteral("Coordinate"), this);
+    coordinateLabel = new QLabel(tr("Coordinate"), this);
     coordinateLabel->setFont(QFont(QStringLiteral("Courier")));
     coordinateLabel->setMinimumWidth(kLarghezzaMinimaCoordinate);
     scalaLabel = new QLabel(QStringLiteral("1:100.00"), this);

@@ -173,29 +173,29 @@ void FormMainWindow::setupUi(QMainWindow *finestra)
 
 void FormMainWindow::retranslateUi(QMainWindow *finestra)
 {
-    auto tr = [](const char *testo) { return QApplication::translate("MainWindow", testo); };
-    finestra->setWindowTitle(tr("Points Clouds Viewer"));
-    actionAbout_QT->setText(tr("About QT"));
-    pushButton->setText(tr("Camera"));
-    checkBox_boundingBox->setText(tr("Ingombro"));
-    checkBox_Axes->setText(tr("Assi"));
-    label->setText(tr("Sezione"));
-    checkBox_onlySez->setText(tr("Solo sezione"));
-    lineEdit_spes->setText(tr("5"));
-    label_4->setText(tr("Spessore"));
-    label_2->setText(tr("Size:"));
-    label_point_size->setText(tr("1"));
-    label_3->setText(tr("Vista"));
+    auto testo = [](const char *sorgente) { return QApplication::translate("MainWindow", sorgente); };
+    finestra->setWindowTitle(testo(QT_TRANSLATE_NOOP("MainWindow", "Points Clouds Viewer")));
+    actionAbout_QT->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "About QT")));
+    pushButton->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Camera")));
+    checkBox_boundingBox->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Ingombro")));
+    checkBox_Axes->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Assi")));
+    label->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Sezione")));
+    checkBox_onlySez->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Solo sezione")));
+    lineEdit_spes->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "5")));
+    label_4->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Spessore")));
+    label_2->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Size:")));
+    label_point_size->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "1")));
+    label_3->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Vista")));
     const char *viste[] = {QT_TRANSLATE_NOOP("MainWindow", "Fronte"), QT_TRANSLATE_NOOP("MainWindow", "Sinistra"),
                            QT_TRANSLATE_NOOP("MainWindow", "Destra"), QT_TRANSLATE_NOOP("MainWindow", "Dietro"),
                            QT_TRANSLATE_NOOP("MainWindow", "Alto"), QT_TRANSLATE_NOOP("MainWindow", "Obliqua")};
     for (int i = 0; i < 6; ++i)
-        comboBox_view->setItemText(i, tr(viste[i]));
-    pushButton_Reset->setText(tr("Reset"));
-    pushButton_Open->setText(tr("Apri"));
-    pushButton_image->setText(tr("Immagine"));
-    pushButton_info->setText(tr("Info"));
-    pushButton_create_mesh->setText(tr("Mesh"));
-    pushButton_exit->setText(tr("Esci"));
-    menuFile->setTitle(tr("File"));
+        comboBox_view->setItemText(i, testo(viste[i]));
+    pushButton_Reset->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Reset")));
+    pushButton_Open->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Apri")));
+    pushButton_image->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Immagine")));
+    pushButton_info->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Info")));
+    pushButton_create_mesh->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Mesh")));
+    pushButton_exit->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Esci")));
+    menuFile->setTitle(testo(QT_TRANSLATE_NOOP("MainWindow", "File")));
 }

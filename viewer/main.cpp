@@ -19,10 +19,17 @@ int main(int argc, char *argv[])
         qDebug() << "no Qt translation for" << locale;
     app.installTranslator(&traduzioneQt);
     app.setWindowIcon(QIcon(QStringLiteral(":/cloud.png")));
+    // Nubilo's texts are Italian: a system in any other language gets the English ones,
+    // from Qt's folder or, as built, beside the program.
     QTranslator traduzioneNubilo;
-    if (!traduzioneNubilo.load(QStringLiteral("Nubilo_") + locale, traduzioni))
-        qDebug() << "no Nubilo translation for" << locale;
-    app.installTranslator(&traduzioneNubilo);
+    const QLocale::Language lingua = QLocale::system().language();
+    if (lingua != QLocale::Italian && lingua != QLocale::C) {
+        const QString nome = QStringLiteral("Nubilo_en");
+        if (traduzioneNubilo.load(nome, traduzioni) || traduzioneNubilo.load(nome, QCoreApplication::applicationDirPath()))
+            app.installTranslator(&traduzioneNubilo);
+        else
+            qWarning() << "Nubilo's English texts (Nubilo_en) not found or damaged: the interface stays in Italian";
+    }
     qDebug() << locale << traduzioni;
 
     MainWindow finestra;

@@ -20,7 +20,7 @@ namespace {
 constexpr unsigned precisioneObj = 5;
 constexpr double angoloPiatto = 180.0;
 
-QString tr(const char *testo)
+QString testoMesh(const char *testo)
 {
     return QCoreApplication::translate("MainWindow", testo);
 }
@@ -29,18 +29,18 @@ QString tr(const char *testo)
 QString ParametriMesh::errore() const
 {
     if (int(kSearch) < 1)
-        return tr("Il numero di vicini deve essere almeno 1.");
+        return testoMesh(QT_TRANSLATE_NOOP("MainWindow", "Il numero di vicini deve essere almeno 1."));
     if (!(maximumEdgeLength > 0))
-        return tr("La lunghezza massima dei lati deve essere maggiore di zero.");
+        return testoMesh(QT_TRANSLATE_NOOP("MainWindow", "La lunghezza massima dei lati deve essere maggiore di zero."));
     if (!(multiplier > 0))
-        return tr("Il moltiplicatore della distanza deve essere maggiore di zero.");
+        return testoMesh(QT_TRANSLATE_NOOP("MainWindow", "Il moltiplicatore della distanza deve essere maggiore di zero."));
     if (int(maximumNearestNeighbors) < 1)
-        return tr("Il numero massimo di vicini deve essere almeno 1.");
+        return testoMesh(QT_TRANSLATE_NOOP("MainWindow", "Il numero massimo di vicini deve essere almeno 1."));
     for (double angolo : {maximumSurfaceAngle, minimumAngle, maximumAngle})
         if (!(angolo >= 0 && angolo <= angoloPiatto))
-            return tr("Gli angoli devono essere compresi tra 0 e 180 gradi.");
+            return testoMesh(QT_TRANSLATE_NOOP("MainWindow", "Gli angoli devono essere compresi tra 0 e 180 gradi."));
     if (!(minimumAngle < maximumAngle))
-        return tr("L'angolo minimo deve essere minore dell'angolo massimo.");
+        return testoMesh(QT_TRANSLATE_NOOP("MainWindow", "L'angolo minimo deve essere minore dell'angolo massimo."));
     return QString();
 }
 
