@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPalette>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -344,6 +345,41 @@ private Q_SLOTS:
         auto* cercaIn = scelta.findChild<QLabel*>(QStringLiteral("lookInLabel"));
         QVERIFY(cercaIn);
         QCOMPARE(cercaIn->text(), italiano ? QStringLiteral("Cerca in:") : QStringLiteral("Look in:"));
+    }
+
+    void englishTextsBesideTheProgram_data()
+    {
+        QTest::addColumn<QByteArray>("contenuto");
+        QTest::addColumn<bool>("inglese");
+        QFile costruito(QStringLiteral(TAVEM_QM_PROGRAMMA));
+        QVERIFY2(costruito.open(QIODevice::ReadOnly), TAVEM_QM_PROGRAMMA);
+        QTest::newRow("as built") << costruito.readAll() << true;
+        QTest::newRow("damaged") << QByteArray("not a translation file") << false;
+        QTest::newRow("missing") << QByteArray() << false;
+    }
+    // On a system in another language the English texts come from the program's folder;
+    // a file that is missing or damaged leaves the Italian texts, says so once and never
+    // stops the start.
+    void englishTextsBesideTheProgram()
+    {
+        QFETCH(QByteArray, contenuto);
+        QFETCH(bool, inglese);
+        const QString accanto = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TavemCad_EN.qm"));
+        QFile::remove(accanto);
+        const auto pulisci = qScopeGuard([&] { QFile::remove(accanto); });
+        if (!contenuto.isEmpty()) {
+            QFile file(accanto);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(contenuto), contenuto.size());
+        }
+        if (!inglese)
+            QTest::ignoreMessage(QtWarningMsg, "English texts (TavemCad_EN) not found or damaged: the interface stays in Italian");
+        QTranslator qtItaliano;
+        QTranslator traduttore;
+        QCOMPARE(avvioProgramma::installaTraduttori(QLocale(QLocale::English, QLocale::UnitedKingdom), qtItaliano, traduttore),
+                 inglese);
+        QCOMPARE(QCoreApplication::translate("MainWindow", "Salva col nome..."),
+                 inglese ? QStringLiteral("Save as...") : QStringLiteral("Salva col nome..."));
     }
 
     void helpCacheStaysInTheCacheFolder_data()
