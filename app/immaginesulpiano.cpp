@@ -9,7 +9,10 @@
 #include "elements/ctipopixmaprec.h"
 #include "view3d/cameraitem.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPixmap>
 #include <QStandardPaths>
@@ -75,4 +78,22 @@ QString immagineSulPiano::chiediFile(QWidget* genitore, const QString& cartella)
     return Prompter::current()->saveFileNameFormats(genitore, QCoreApplication::translate("MainWindow", "Esporta immagine"),
                                                    cartella.isEmpty() ? cartellaEsportazione() : cartella,
                                                    filtriImmagine(), filtro, QString::fromLatin1(kSuffissoIniziale));
+}
+
+bool immagineSulPiano::formatoConTrasparenza(const QString& percorso)
+{
+    // The writers do not say whether they keep alpha: one transparent pixel written and
+    // read back tells, for every format this machine has, whatever its plugins.
+    const QByteArray formato = QFileInfo(percorso).suffix().toLower().toLatin1();
+    if (formato.isEmpty())
+        return false;
+    QImage prova(1, 1, QImage::Format_ARGB32);
+    prova.fill(Qt::transparent);
+    QBuffer memoria;
+    memoria.open(QIODevice::ReadWrite);
+    if (!prova.save(&memoria, formato.constData()))
+        return false;
+    memoria.seek(0);
+    const QImage letta = QImageReader(&memoria, formato).read();
+    return !letta.isNull() && letta.hasAlphaChannel() && qAlpha(letta.pixel(0, 0)) == 0;
 }

@@ -23,6 +23,10 @@ CTipoPixmapRec* posa(MainWindow* win, const QImage& immagine);
 // cancelled.
 QString chiediFile(QWidget* genitore, const QString& cartella = QString());
 
+// Whether the format the file's suffix names keeps transparent pixels (PNG, TIFF, …);
+// false for those that drop the alpha (JPEG, BMP, …) and for a suffix no writer knows.
+bool formatoConTrasparenza(const QString& percorso);
+
 }
 
 #endif // IMMAGINESULPIANO_H

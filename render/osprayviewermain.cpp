@@ -476,12 +476,12 @@ void OSPRayViewerMain::on_actionSalva_triggered()
     startRender();
 }
 
-QImage OSPRayViewerMain::immagineFinale() const
+QImage OSPRayViewerMain::immagineFinale(bool conTrasparenza) const
 {
     if (!m_pixmapItem || m_pixmapItem->pixmap().isNull())
         return QImage();
     const QPixmap foto = m_pixmapItem->pixmap();
-    if (m_transparentBackground)
+    if (m_transparentBackground && conTrasparenza)
         return foto.toImage();
     QImage immagine(foto.size(), QImage::Format_RGB32);
     immagine.fill(m_scene->backgroundBrush().color());
@@ -509,7 +509,14 @@ void OSPRayViewerMain::saveRenderToFile()
     }
     abilitaCopiaSalva(true);
     const QString percorso = immagineSulPiano::chiediFile(m_mainWin);
-    if (percorso.isEmpty() || !utility::writeImageToFile(immagine, percorso))
+    if (percorso.isEmpty()) {
+        utility::alertMessage(tr("Immagine non esportata!"));
+        return;
+    }
+    // A format that keeps no alpha would write the transparent sky as black: there the
+    // picture goes over the 3D view's background, as with transparency off.
+    const bool conAlfa = immagineSulPiano::formatoConTrasparenza(percorso);
+    if (!utility::writeImageToFile(conAlfa ? immagine : immagineFinale(false), percorso))
         utility::alertMessage(tr("Immagine non esportata!"));
 }
 

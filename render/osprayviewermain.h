@@ -58,8 +58,9 @@ public:
     // is closing, or the window goes.
     void fermaEAttendi();
     // The picture the copy and save commands take: the shown frame, over the scene's
-    // background unless the transparent background was asked.
-    QImage immagineFinale() const;
+    // background unless the transparent background was asked and `conTrasparenza`
+    // (a file format without alpha would turn the empty sky black).
+    QImage immagineFinale(bool conTrasparenza = true) const;
 
     PreferencesOSPray* m_prefs = nullptr;
     ImageOptionOSPray* m_imageOpt = nullptr;

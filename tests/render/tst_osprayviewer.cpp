@@ -6,6 +6,7 @@
 #include "tests/exchange/rispostadialogo.h"
 #include "tests/prompterprova.h"
 #include "tests/testrunner.h"
+#include "tests/vocemenu.h"
 
 #include "app/formmainwindow.h"
 #include "building/dialogcambiamateriale.h"
@@ -57,9 +58,11 @@ public:
     QString filtroScelto;
 };
 
+// Opened as the user opens it, from "Vista" > "Rendering avanzato".
 OSPRayViewerMain* apriViewer(MainWindow& win)
 {
-    win.on_toolButton_renderingAvanzato_clicked();
+    if (QAction* voce = tavemtest::voceMenu(win, {QStringLiteral("Vista"), QStringLiteral("Rendering avanzato")}))
+        voce->trigger();
     return win.m_viewerOSPRay;
 }
 
@@ -446,10 +449,15 @@ private slots:
         QTest::newRow("png with alpha") << "render.png" << true << "RGBA 0";
         QTest::newRow("png over the background") << "render.png" << false << "RGB -";
         QTest::newRow("jpg") << "render.jpg" << false << "RGB -";
+        // JPEG keeps no alpha: the empty sky must not come out black.
+        QTest::newRow("jpg, transparency ticked") << "render.jpg" << true << "RGB -";
+        QTest::newRow("bmp, transparency ticked") << "render.bmp" << true << "RGB -";
     }
 
     // "Salva": the file in the format its suffix names, at the asked size, with its alpha
-    // when asked, read back by Pillow; the filter list has no stray ");" and starts on jpg.
+    // when asked and the format keeps one, read back by Pillow; where there is no alpha
+    // the sky is the 3D view's background. The filter list has no stray ");" and starts
+    // on jpg.
     void save()
     {
         QFETCH(QString, nome);
@@ -463,6 +471,8 @@ private slots:
         win.m_dimensioneY = 2.54;
         win.m_risoluzione = 48;
         win.m_fondoTrasparente = trasparente;
+        const QColor cielo(40, 90, 220);
+        win.camera()->setColoreFondo(cielo);
         OSPRayViewerMain* viewer = apriViewer(win);
         viewer->ui->spinBox_numIterazioni->setValue(1);
 
@@ -482,17 +492,30 @@ private slots:
                      {QStringLiteral("-c"),
                       QStringLiteral("import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1])\n"
                                      "alfa = im.getpixel((0, 0))[3] if im.mode == 'RGBA' else '-'\n"
-                                     "print(im.format, im.size[0], im.size[1], im.mode, alfa)"),
+                                     "print(im.format, im.size[0], im.size[1], im.mode, alfa)\n"
+                                     "print(*im.convert('RGB').getpixel((0, 0)))"),
                       prompter.fileDaSalvare});
         QVERIFY(pillow.waitForFinished());
-        const QString uscita = QString::fromUtf8(pillow.readAllStandardOutput()).trimmed();
+        const QStringList righe = QString::fromUtf8(pillow.readAllStandardOutput()).trimmed().split('\n');
         if (pillow.exitCode() != 0 && pillow.readAllStandardError().contains("No module named 'PIL'"))
             QSKIP("Pillow (python3-pil) is not installed");
+        QCOMPARE(righe.size(), 2);
         const QSize dimensione = win.m_ospPrefViewer.dimImg;
-        const QString formato = QFileInfo(nome).suffix() == QLatin1String("jpg") ? QStringLiteral("JPEG")
-                                                                                 : QStringLiteral("PNG");
-        QCOMPARE(uscita, QStringLiteral("%1 %2 %3 %4").arg(formato).arg(dimensione.width()).arg(dimensione.height())
-                             .arg(modo));
+        const QString formato = QFileInfo(nome).suffix() == QLatin1String("jpg")   ? QStringLiteral("JPEG")
+                                : QFileInfo(nome).suffix() == QLatin1String("bmp") ? QStringLiteral("BMP")
+                                                                                   : QStringLiteral("PNG");
+        QCOMPARE(righe[0], QStringLiteral("%1 %2 %3 %4").arg(formato).arg(dimensione.width()).arg(dimensione.height())
+                               .arg(modo));
+        if (modo.endsWith(QLatin1String(" -"))) {
+            // JPEG moves a flat colour by a few steps at most.
+            const QStringList rgb = righe[1].split(' ');
+            QCOMPARE(rgb.size(), 3);
+            const int attesi[] = {cielo.red(), cielo.green(), cielo.blue()};
+            for (int c = 0; c < 3; ++c)
+                QVERIFY2(qAbs(rgb[c].toInt() - attesi[c]) <= 6,
+                         qPrintable(QStringLiteral("sky %1, background %2 %3 %4")
+                                        .arg(righe[1]).arg(attesi[0]).arg(attesi[1]).arg(attesi[2])));
+        }
     }
 
     // A file that cannot be written, or no file chosen: "Immagine non esportata!".
