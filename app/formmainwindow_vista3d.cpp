@@ -260,9 +260,10 @@ void MainWindow::creaVista3D(QMainWindow*)
     rigaBarra->addItem(new QSpacerItem(kSpazioRadioDock, kSpazioRadioDock, QSizePolicy::Fixed, QSizePolicy::Minimum));
     radioButton_Orbital = widgetNominato<QRadioButton>(toolbar3D, "radioButton_Orbital");
     radioButton_Orbital->setFont(fontPunti(kPuntiRadioDock));
-    radioButton_Orbital->setChecked(true);
     radioButton_Personal = widgetNominato<QRadioButton>(toolbar3D, "radioButton_Personal");
     radioButton_Personal->setFont(fontPunti(kPuntiRadioDock));
+    // The program starts in the manual style: the right button turns, the others move.
+    radioButton_Personal->setChecked(true);
     rigaBarra->addWidget(radioButton_Orbital);
     rigaBarra->addWidget(radioButton_Personal);
     colonnaBarra->addLayout(rigaBarra);

@@ -142,9 +142,15 @@ void MainWindow::aggiornaModello3D()
     m_ogreApp->create3DModel();
     qCDebug(logApp).noquote() << "Tempo generazione modello 3D:" << tempoTrascorso(cronometro);
 
-    // After every rebuild the camera returns to orbiting, placed from the plan's camera.
-    if (ui && ui->radioButton_Orbital)
+    // The rebuild made a new camera man: it takes the style the dock shows, placed from
+    // the plan's camera. Opening a document or changing a floor rebuilds too, and must
+    // not take away the style the user chose.
+    if (ui && ui->radioButton_Personal && ui->radioButton_Personal->isChecked()) {
+        m_ogreApp->setModeNavigation(OgreBites::CS_MANUAL);
+        m_ogreApp->setCameraUpdate(camera());
+    } else if (ui && ui->radioButton_Orbital) {
         ui->radioButton_Orbital->animateClick();
+    }
 }
 
 void MainWindow::on_toolButton_clicked()

@@ -250,7 +250,13 @@ void MainWindow::on_toolButton_AggiungiVitsa_clicked()
         const QScopedValueRollback<bool> sospeso(m_SospendiUndoRedo, true);
         ui->comboBox_vista->addItem(nome);
         ui->comboBox_gestioneviste->addItem(nome);
-        ui->comboBox_vista->setCurrentIndex(ui->comboBox_vista->count() - 1);
+        const int nuova = ui->comboBox_vista->count() - 1;
+        ui->comboBox_vista->setCurrentIndex(nuova);
+        // The page shows the view just saved, ready to be changed or deleted: left on the
+        // view chosen before, it would read as if the new view had that name.
+        const QSignalBlocker muto(ui->comboBox_gestioneviste);
+        ui->comboBox_gestioneviste->setCurrentIndex(nuova);
+        abilitaGestioneVista(ui, nuova);
     }
     setWindowModified(true);
 }

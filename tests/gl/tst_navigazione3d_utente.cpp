@@ -132,10 +132,8 @@ private Q_SLOTS:
         QCOMPARE(m_finestra->m_statoSelezione, kNessuna);
         // The frames the wall asked for frame the model: the camera stands still after.
         QTest::qWait(kAttesaSenzaPassiMs);
-        // A rebuild returns the view to orbiting (a delayed click on "Orbitale"); the user
-        // then chooses the manual style on the dock's tool bar.
-        QTRY_COMPARE(m_ogreApp->cameraMan()->getStyle(), OgreBites::CS_ORBIT);
-        w.ui->radioButton_Personal->click();
+        // The view starts in the manual style, and the wall's rebuild keeps it.
+        QVERIFY(w.ui->radioButton_Personal->isChecked());
         QCOMPARE(m_ogreApp->cameraMan()->getStyle(), OgreBites::CS_MANUAL);
     }
 

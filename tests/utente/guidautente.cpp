@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 namespace tavemtest {
 
@@ -45,7 +46,9 @@ QString unisci(const QString& testo, const QString& informativo)
 
 QString prossimo(QStringList& coda) { return coda.isEmpty() ? QString() : coda.takeFirst(); }
 
-void inviaMouse(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton tasto, Qt::MouseButtons premuti,
+// To a plan's viewport or to the 3D view's window.
+template <class Destinazione>
+void inviaMouse(Destinazione* w, QEvent::Type tipo, QPoint p, Qt::MouseButton tasto, Qt::MouseButtons premuti,
                 Qt::KeyboardModifiers modificatori)
 {
     QMouseEvent e(tipo, QPointF(p), QPointF(w->mapToGlobal(p)), tasto, premuti, modificatori);
@@ -275,6 +278,28 @@ void ProvaUtente::trascinaTenendo(QPointF da, QPointF a)
     }
     QTest::mouseRelease(vista(), Qt::LeftButton, {}, p1);
     smaltisci();
+}
+
+bool ProvaUtente::trascinaNellaVista3D(Qt::MouseButton tasto, QPoint scarto, int tenutoMs)
+{
+    QWindow* vista3D = m_finestra->mainOgre3D();
+    if (!vista3D) {
+        qWarning("the window has no 3D view");
+        return false;
+    }
+    const QPoint p0(vista3D->width() / 2, vista3D->height() / 2);
+    const QPoint p1 = p0 + scarto;
+    inviaMouse(vista3D, QEvent::MouseMove, p0, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    inviaMouse(vista3D, QEvent::MouseButtonPress, p0, tasto, tasto, Qt::NoModifier);
+    for (int i = 1; i <= kPassiTrascinamento; ++i) {
+        inviaMouse(vista3D, QEvent::MouseMove, p0 + scarto * i / kPassiTrascinamento, Qt::NoButton, tasto,
+                   Qt::NoModifier);
+        smaltisci(kPausaPassoMs);
+    }
+    smaltisci(tenutoMs);
+    inviaMouse(vista3D, QEvent::MouseButtonRelease, p1, tasto, Qt::NoButton, Qt::NoModifier);
+    smaltisci();
+    return true;
 }
 
 void ProvaUtente::tasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori)

@@ -101,6 +101,10 @@ public:
     // mode a quicker move only opens a selection window, so this is the drag that moves
     // elements or traces a tool's line there.
     void trascinaTenendo(QPointF da, QPointF a);
+    // A drag in the 3D dock's view with `tasto`: pressed at its centre, moved by `scarto`
+    // on the way, held there `tenutoMs` (a held button keeps the manual camera going),
+    // released. False where the window has no 3D view.
+    bool trascinaNellaVista3D(Qt::MouseButton tasto, QPoint scarto, int tenutoMs);
     // A key to the plan (Escape ends a tool, Delete deletes).
     void tasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
     // Replaces the text of the line edit or spin box of that object name and presses
