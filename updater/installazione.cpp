@@ -90,9 +90,10 @@ bool Installazione::installa(const QString& sorgente, QList<Entrata> elenco, QSt
     if (!controllo.isEmpty())
         return rifiuta(controllo);
 
-    // A staging folder left by a run that was stopped holds nothing anyone needs.
+    // A staging folder left by a run that was stopped holds nothing anyone needs; a link
+    // of that name is not ours to follow.
     const QStringList rimasti = QDir(m_programma).entryList({kPrefissoTransito + QLatin1Char('*')},
-                                                           QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+                                                           QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QString& rimasto : rimasti)
         QDir(m_programma + QLatin1Char('/') + rimasto).removeRecursively();
     m_transito = std::make_unique<QTemporaryDir>(m_programma + QLatin1Char('/') + kPrefissoTransito + QStringLiteral("XXXXXX"));

@@ -508,6 +508,8 @@ private Q_SLOTS:
         QVERIFY(b.prepara());
         // A backup left by an earlier run is replaced, then removed with the new one.
         QVERIFY(scrivi(b.programma + QStringLiteral("/TavemCad_bak"), "stale"));
+        // So is the staging folder of a run that was killed.
+        QVERIFY(scrivi(b.programma + QStringLiteral("/.aggiornamento-rimasto/TavemCad"), "half"));
         QVERIFY(b.archivio({nuovoProgramma(),
                             QJsonObject{{QStringLiteral("name"), QStringLiteral("grande.dat")}, {QStringLiteral("random"), 5 * 1048576}},
                             QJsonObject{{QStringLiteral("name"), QStringLiteral("nuova/")}, {QStringLiteral("dir"), true}},
@@ -541,7 +543,7 @@ private Q_SLOTS:
         QCOMPARE(leggi(b.programma + QStringLiteral("/dati/altro.txt")), QByteArray("altro"));
         QCOMPARE(leggi(b.programma + QStringLiteral("/dati/esistente.txt")), QByteArray("dati dell'utente\n"));
         QCOMPARE(QFileInfo(b.programma + QStringLiteral("/grande.dat")).size(), 5 * 1048576);
-        QVERIFY(!QFileInfo::exists(b.programma + QStringLiteral("/TavemCad_bak")));
+        QCOMPARE(rimasugli(b.programma), QStringList());
         QVERIFY(!QFileInfo::exists(b.programma + QStringLiteral("/nothing.txt")));
         QCOMPARE(b.marcatore(), QByteArray("new"));
         QVERIFY(b.cacheVuota());
