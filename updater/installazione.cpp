@@ -16,6 +16,10 @@ namespace updater {
 namespace {
 
 const QString kPrefissoTransito = QStringLiteral(".aggiornamento-");
+// Inside a staging folder: the entries, and the journal of what went from there into the
+// program folder, written before each step so that a run stopped half-way can be undone.
+const QString kVociTransito = QStringLiteral("/voci");
+const QString kGiornale = QStringLiteral("/giornale");
 
 // The run permission an entry's stored mode gives; a ".bin" entry stored without one
 // is an executable all the same, for everyone as the installed program was.
@@ -46,13 +50,56 @@ Installazione::Installazione(OperazioniFile& operazioni, const QString& programm
 
 Installazione::~Installazione() = default;
 
+void Installazione::riprendiInterrotte(OperazioniFile& operazioni, const QString& programma, const QString& eseguibile)
+{
+    const QString radice = QDir::cleanPath(programma);
+    const QString nomeEseguibile = QDir(radice).relativeFilePath(QDir::cleanPath(eseguibile));
+    // A link of a staging folder's name is not ours to follow.
+    const QStringList rimasti = QDir(radice).entryList({kPrefissoTransito + QLatin1Char('*')},
+                                                       QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString& rimasto : rimasti) {
+        const QString cartella = radice + QLatin1Char('/') + rimasto;
+        const QString voci = cartella + kVociTransito;
+        // The new program still waits there: the switch never came, so what the stopped
+        // run moved in goes, and the old program finds its folder as it was. Without it
+        // the install was whole and only its staging folder is left.
+        if (QFileInfo(voci + QLatin1Char('/') + nomeEseguibile).isFile()) {
+            QFile giornale(cartella + kGiornale);
+            QList<QByteArray> righe;
+            if (giornale.open(QIODevice::ReadOnly))
+                righe = giornale.readAll().split('\n');
+            for (auto it = righe.crbegin(); it != righe.crend(); ++it) {
+                const QString relativo = QString::fromUtf8(it->mid(2));
+                if (it->size() < 3 || !motivoNomeRifiutato(relativo).isEmpty())
+                    continue;
+                const QString installato = radice + QLatin1Char('/') + relativo;
+                const QFileInfo info(installato);
+                // A file counts as moved in only once it has left the staging folder.
+                if (it->startsWith("f ") && info.isFile() && !info.isSymLink()
+                    && !QFileInfo::exists(voci + QLatin1Char('/') + relativo))
+                    operazioni.rimuovi(installato);
+                else if (it->startsWith("d ") && info.isDir() && !info.isSymLink())
+                    operazioni.rimuoviCartella(installato);   // only when empty
+            }
+        }
+        QDir(cartella).removeRecursively();
+    }
+}
+
+bool Installazione::annota(char tipo, const QString& installato)
+{
+    QFile giornale(m_transito->path() + kGiornale);
+    const QByteArray riga = QByteArray(1, tipo) + ' ' + QDir(m_programma).relativeFilePath(installato).toUtf8() + '\n';
+    return giornale.open(QIODevice::WriteOnly | QIODevice::Append) && giornale.write(riga) == riga.size() && giornale.flush();
+}
+
 bool Installazione::creaCartelle(const QString& cartella)
 {
     QStringList mancanti;
     for (QString c = cartella; c.length() > m_programma.length() && !QFileInfo(c).isDir(); c = QFileInfo(c).path())
         mancanti.prepend(c);
     for (const QString& c : mancanti) {
-        if (!m_operazioni.creaCartella(c))
+        if (!annota('d', c) || !m_operazioni.creaCartella(c))
             return false;
         m_cartelleCreate.append(c);
     }
@@ -83,6 +130,7 @@ bool Installazione::installa(const QString& sorgente, QList<Entrata> elenco, QSt
     std::sort(elenco.begin(), elenco.end(), [](const Entrata& a, const Entrata& b) {
         return a.nome.toUtf8() < b.nome.toUtf8();
     });
+    riprendiInterrotte(m_operazioni, m_programma, m_eseguibile);
     const QString nomeEseguibile = QDir(m_programma).relativeFilePath(m_eseguibile);
     QString controllo = verificaElenco(elenco, m_programma, m_eseguibile);
     if (controllo.isEmpty())
@@ -90,16 +138,10 @@ bool Installazione::installa(const QString& sorgente, QList<Entrata> elenco, QSt
     if (!controllo.isEmpty())
         return rifiuta(controllo);
 
-    // A staging folder left by a run that was stopped holds nothing anyone needs; a link
-    // of that name is not ours to follow.
-    const QStringList rimasti = QDir(m_programma).entryList({kPrefissoTransito + QLatin1Char('*')},
-                                                           QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QString& rimasto : rimasti)
-        QDir(m_programma + QLatin1Char('/') + rimasto).removeRecursively();
     m_transito = std::make_unique<QTemporaryDir>(m_programma + QLatin1Char('/') + kPrefissoTransito + QStringLiteral("XXXXXX"));
     if (!m_transito->isValid())
         return rifiuta(QStringLiteral("%1: %2").arg(m_transito->path(), m_transito->errorString()));
-    const QString transito = QDir::cleanPath(m_transito->path());
+    const QString transito = QDir::cleanPath(m_transito->path()) + kVociTransito;
 
     for (const Entrata& voce : elenco) {
         const QString da = QDir::cleanPath(sorgente + QLatin1Char('/') + voce.nome);
@@ -134,6 +176,8 @@ bool Installazione::installa(const QString& sorgente, QList<Entrata> elenco, QSt
         if (voce.cartella)
             continue;
         QString motivo;
+        if (!annota('f', a))
+            return rifiuta(QStringLiteral("%1: cannot write the journal").arg(m_transito->path() + kGiornale));
         if (!m_operazioni.rinomina(da, a, &motivo))
             return rifiuta(QStringLiteral("%1: %2").arg(a, motivo));
         m_spostati.append({da, a});

@@ -40,6 +40,11 @@ public:
     // After a successful install whose program does not start: the entries leave and the
     // old executable returns from its backup. False when the backup could not return.
     bool annulla();
+    // Undoes what a run stopped before its switch left in `programma` (whose main
+    // executable is `eseguibile`), from the journal of its staging folder, and drops the
+    // staging folders of stopped runs, so that the next install finds the folder as the
+    // old program had it.
+    static void riprendiInterrotte(OperazioniFile& operazioni, const QString& programma, const QString& eseguibile);
     // The new executable is in place (and the backup is the only old copy).
     bool sostituito() const { return m_sostituito; }
 
@@ -51,6 +56,9 @@ private:
     };
 
     bool creaCartelle(const QString& cartella);
+    // Notes in the journal that the file (`tipo` 'f') or folder ('d') `installato` is
+    // about to be made in the program folder.
+    bool annota(char tipo, const QString& installato);
     void riportaIndietro();
 
     OperazioniFile& m_operazioni;

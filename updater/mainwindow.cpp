@@ -91,6 +91,9 @@ void MainWindow::on_pushButton_clicked()
     m_exePath += QStringLiteral(".exe");
 #endif
     m_backupPath = m_cartellaProgramma + QLatin1Char('/') + kNomeProgramma + QStringLiteral("_bak");
+    // Entries left by an install that was stopped before its switch would make the
+    // archive look as if it replaced files of the folder.
+    Installazione::riprendiInterrotte(*m_ambiente.operazioni, m_cartellaProgramma, m_exePath);
     if (m_timer)
         m_timer->stop();
     setButtonEnabled(false);

@@ -716,7 +716,8 @@ private Q_SLOTS:
     // The Updater, a child process, killed with SIGKILL just before and just after each
     // of its file operations, from the write test through the unpacked entries' staging,
     // the moves and the switch to the backup's removal: the folder always holds a
-    // program that starts, the old one until the switch and the new one from it on.
+    // program that starts, the old one until the switch and the new one from it on; and
+    // before the switch, a second run installs the upgrade whole.
     void uccisoInOgniMomento()
     {
         bool primaDelloScambio = false;
@@ -746,6 +747,16 @@ private Q_SLOTS:
                 const bool scambiato = !compiute.filter(QRegularExpression(QStringLiteral("^sostituisci "))).isEmpty();
                 QVERIFY2(chiParte(b.programma) == (scambiato ? "new" : "old"), qPrintable(dove));
                 (scambiato ? dopoLoScambio : primaDelloScambio) = true;
+                if (scambiato)
+                    continue;
+                // Pressed again, the Updater undoes what the stopped run left and installs.
+                b.apri();
+                QVERIFY2(b.aggiorna(), qPrintable(dove));
+                QVERIFY2(b.messaggi.isEmpty(), qPrintable(dove + QLatin1Char('\n') + b.messaggi.join(QLatin1Char('\n'))));
+                QVERIFY(b.uscito);
+                QVERIFY2(chiParte(b.programma) == "new", qPrintable(dove));
+                QCOMPARE(leggi(b.programma + QStringLiteral("/zz/uno.txt")), QByteArray("uno"));
+                QCOMPARE(rimasugli(b.programma), QStringList());
             }
         }
         QFAIL("the Updater never came to its end");
