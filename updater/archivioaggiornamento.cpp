@@ -33,7 +33,8 @@ constexpr quint32 kBitEsecuzione = 0111;
 
 QString tr(const char* testo)
 {
-    return QCoreApplication::translate("FileDownloader", testo);
+    // The context lupdate gives a call at namespace level: the namespace.
+    return QCoreApplication::translate("updater", testo);
 }
 
 quint16 leggi16(const QByteArray& dati, qint64 pos)

@@ -160,7 +160,7 @@ bool Installazione::installa(const QString& sorgente, QList<Entrata> elenco, QSt
     m_programmaInTransito = QDir::cleanPath(transito + QLatin1Char('/') + nomeEseguibile);
     const QFileInfo nuovo(m_programmaInTransito);
     if (!nuovo.isFile() || nuovo.isSymLink() || !nuovo.isExecutable())
-        return rifiuta(QCoreApplication::translate("FileDownloader", "il nuovo programma %1 non è un file eseguibile")
+        return rifiuta(QCoreApplication::translate("updater", "il nuovo programma %1 non è un file eseguibile")
                            .arg(nomeEseguibile));
 
     for (const Entrata& voce : elenco) {

@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -373,6 +374,22 @@ private Q_SLOTS:
         QFETCH(QString, nome);
         QFETCH(bool, ammesso);
         QCOMPARE(updater::motivoNomeRifiutato(nome).isEmpty(), ammesso);
+    }
+
+    // The reasons made outside a class reach the English file the Updater loads.
+    void motiviInInglese()
+    {
+        QTranslator inglese;
+        QVERIFY(inglese.load(QStringLiteral(TRADUZIONE_UPDATER)));
+        QCoreApplication::installTranslator(&inglese);
+        const QString senzaNome = updater::motivoNomeRifiutato(QString());
+        const QString senzaProgramma = updater::motivoSenzaProgramma({}, QStringLiteral("TavemCad"));
+        QString firma;
+        updater::verificaFirma(QStringLiteral("/nessuno"), QByteArray(), QStringLiteral("/nessuna"), &firma);
+        QCoreApplication::removeTranslator(&inglese);
+        QCOMPARE(senzaNome, QStringLiteral("unnamed entry"));
+        QCOMPARE(senzaProgramma, QStringLiteral("the program \"TavemCad\" is missing"));
+        QVERIFY2(firma.startsWith(QStringLiteral("public key")), qPrintable(firma));
     }
 
     void binDiventaEseguibile()
