@@ -94,6 +94,22 @@
         <source>la firma non corrisponde all&apos;archivio</source>
         <translation>the signature does not match the archive</translation>
     </message>
+    <message>
+        <source>la voce &quot;%1&quot; del programma è una cartella</source>
+        <translation>the program entry &quot;%1&quot; is a folder</translation>
+    </message>
+    <message>
+        <source>la voce &quot;%1&quot; del programma non è eseguibile</source>
+        <translation>the program entry &quot;%1&quot; is not executable</translation>
+    </message>
+    <message>
+        <source>manca il programma &quot;%1&quot;</source>
+        <translation>the program &quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>il nuovo programma %1 non è un file eseguibile</source>
+        <translation>the new program %1 is not an executable file</translation>
+    </message>
 </context>
 <context>
     <name>updater::FileDownloader</name>
@@ -167,6 +183,10 @@
     <message>
         <source>Upgrade terminato con sucesso.</source>
         <translation>Upgrade completed successfully.</translation>
+    </message>
+    <message>
+        <source>Il programma precedente è stato ripristinato.</source>
+        <translation>The previous program has been restored.</translation>
     </message>
 </context>
 </TS>

@@ -29,10 +29,12 @@ constexpr quint32 kTipoCollegamento = 0120000;
 constexpr quint32 kTipoCartella = 0040000;
 constexpr quint32 kAttributoCartellaDos = 0x10;
 constexpr quint16 kBitCifrato = 0x0001;
+constexpr quint32 kBitEsecuzione = 0111;
 
 QString tr(const char* testo)
 {
-    return QCoreApplication::translate("FileDownloader", testo);
+    // The context lupdate gives a call at namespace level: the namespace.
+    return QCoreApplication::translate("updater", testo);
 }
 
 quint16 leggi16(const QByteArray& dati, qint64 pos)
@@ -51,6 +53,28 @@ QString nomeInstallato(const QString& nome)
 {
     QString installato = nome;
     return installato.replace(QStringLiteral(".bin"), kSuffissoEseguibile);
+}
+
+bool entrataEseguibile(const Entrata& voce)
+{
+    return !voce.cartella && ((voce.modo & kBitEsecuzione) || voce.nome.contains(QLatin1String(".bin")));
+}
+
+QString motivoSenzaProgramma(const QList<Entrata>& elenco, const QString& eseguibile)
+{
+    const QString atteso = QDir::cleanPath(eseguibile);
+    for (const Entrata& voce : elenco) {
+        if (QDir::cleanPath(nomeInstallato(voce.nome)) != atteso)
+            continue;
+        if (voce.cartella)
+            return tr("la voce \"%1\" del programma è una cartella").arg(voce.nome);
+        // A program stored without its run permission would replace one that starts
+        // with one that cannot.
+        if (!entrataEseguibile(voce))
+            return tr("la voce \"%1\" del programma non è eseguibile").arg(voce.nome);
+        return QString();
+    }
+    return tr("manca il programma \"%1\"").arg(atteso);
 }
 
 QString motivoNomeRifiutato(const QString& nome)
@@ -144,6 +168,7 @@ bool leggiElenco(const QString& percorso, QList<Entrata>* elenco, QString* error
         voce.cartella = voce.nome.endsWith(QLatin1Char('/')) || (modo & kMascheraTipo) == kTipoCartella
                         || (sistema != kSistemaUnix && (attributi & kAttributoCartellaDos));
         voce.dimensione = scompattata;
+        voce.modo = modo & 07777;
         letti.append(voce);
         pos = prossima;
     }

@@ -19,10 +19,20 @@ struct Entrata
     bool cartella = false;
     bool collegamento = false;
     qint64 dimensione = 0;   // unpacked bytes
+    quint32 modo = 0;        // the Unix permission bits stored with it, 0 when none
 };
 
 // An entry stored as ".bin" is installed under the platform's executable suffix.
 QString nomeInstallato(const QString& nome);
+
+// Whether the installed file gets run permission: its stored mode has an execute bit,
+// or its name carries ".bin", the mark of an executable for every platform.
+bool entrataEseguibile(const Entrata& voce);
+
+// Why the archive gives no program that can start once installed, or an empty string:
+// exactly the entry installed as `eseguibile` (relative to the program folder) must
+// be a file that gets run permission.
+QString motivoSenzaProgramma(const QList<Entrata>& elenco, const QString& eseguibile);
 
 // Why `nome` may not be unpacked into the program folder, or an empty string when it may:
 // only relative names made of plain parts, no "..", no drive, no backslash.

@@ -207,6 +207,8 @@ bool FileDownloader::preparaArchivio()
         return false;
     }
     motivo = verificaElenco(m_elenco, programma, m_window->exePath());
+    if (motivo.isEmpty())
+        motivo = motivoSenzaProgramma(m_elenco, QDir(programma).relativeFilePath(m_window->exePath()));
     if (!motivo.isEmpty()) {
         fallisci(tr("Archivio non valido: %1").arg(motivo));
         return false;
@@ -260,14 +262,14 @@ void FileDownloader::onDecompressError(const void*,
                                                                          QString::fromStdString(info.second))));
 }
 
-bool FileDownloader::unzipAndInstall(QString* errore)
+bool FileDownloader::unzipAndInstall(Installazione& installazione, QString* errore)
 {
     if (m_cartellaScompattata.isEmpty() || !m_cartella) {
         if (errore)
             *errore = tr("nessun archivio pronto");
         return false;
     }
-    return installaEntrate(m_cartellaScompattata, m_window->programFolder(), m_elenco, m_window->operazioni(), errore);
+    return installazione.installa(m_cartellaScompattata, m_elenco, errore);
 }
 
 void FileDownloader::scarta()

@@ -25,6 +25,7 @@ class ZipLocalFileHeader;
 
 namespace updater {
 
+class Installazione;
 class MainWindow;
 
 // The largest signature accepted: an RSA signature is a few hundred bytes.
@@ -41,9 +42,9 @@ public:
 
     // Starts fetching the archive; the window hears of the outcome.
     void doDownload();
-    // Installs the entries unpacked by the last download into the program folder; on
-    // failure the folder is as it was and `errore` says why.
-    bool unzipAndInstall(QString* errore);
+    // Installs the entries unpacked by the last download into the program folder through
+    // `installazione`; on failure the folder is as it was and `errore` says why.
+    bool unzipAndInstall(Installazione& installazione, QString* errore);
     // Drops the private folder of the last download.
     void scarta();
 

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "filedownloader.h"
+#include "installazione.h"
 #include "operazionifile.h"
 #include "ui_mainwindow.h"
 
@@ -90,6 +91,9 @@ void MainWindow::on_pushButton_clicked()
     m_exePath += QStringLiteral(".exe");
 #endif
     m_backupPath = m_cartellaProgramma + QLatin1Char('/') + kNomeProgramma + QStringLiteral("_bak");
+    // Entries left by an install that was stopped before its switch would make the
+    // archive look as if it replaced files of the folder.
+    Installazione::riprendiInterrotte(*m_ambiente.operazioni, m_cartellaProgramma, m_exePath);
     if (m_timer)
         m_timer->stop();
     setButtonEnabled(false);
@@ -135,7 +139,17 @@ void MainWindow::installa()
     OperazioniFile& op = *m_ambiente.operazioni;
     const bool conEseguibile = QFileInfo::exists(m_exePath);
     if (conEseguibile) {
-        // A backup left by an earlier run is stale: it is replaced, never trusted.
+        if (op.inUso(m_exePath)) {
+            // The main program still runs and holds its executable.
+            qDebug() << m_exePath;
+            m_downloader->scarta();
+            setStatusText(QStringLiteral("Error"));
+            showMessage(tr("Per aggiornare, chiudi tutte le finestre del programma"));
+            setButtonEnabled(true);
+            return;
+        }
+        // A backup left by an earlier run is stale: it is replaced, never trusted. The
+        // executable itself stays in place until the new one replaces it.
         QString motivo;
         if ((QFileInfo::exists(m_backupPath) && !op.rimuovi(m_backupPath, &motivo))
             || !op.copia(m_exePath, m_backupPath, &motivo)) {
@@ -144,38 +158,31 @@ void MainWindow::installa()
             return;
         }
         qDebug() << "File duplicato con successo!";
-        if (!op.rimuovi(m_exePath)) {
-            // The main program still runs and holds its executable.
-            qDebug() << m_exePath;
-            if (op.rimuovi(m_backupPath))
-                qDebug() << "File cancellato con successo!";
-            m_downloader->scarta();
-            setStatusText(QStringLiteral("Error"));
-            showMessage(tr("Per aggiornare, chiudi tutte le finestre del programma"));
-            setButtonEnabled(true);
-            return;
-        }
-        qDebug() << "File cancellato con successo!";
     }
 
+    Installazione installazione(op, m_cartellaProgramma, m_exePath, m_backupPath);
     QString errore;
-    const bool installato = m_downloader->unzipAndInstall(&errore);
+    const bool installato = m_downloader->unzipAndInstall(installazione, &errore);
     m_downloader->scarta();
     if (installato) {
-        if (conEseguibile && op.rimuovi(m_backupPath))
-            qDebug() << "File cancellato con successo!";
         setStatusText(tr("Upgrade terminato con sucesso."));
-        restartProgram();
-        return;
+        // The backup goes only once the new program runs: one that cannot start gives
+        // its place back to the old one.
+        if (startProgram(m_cartellaProgramma + QLatin1Char('/') + kNomeProgramma, {}, &errore)) {
+            if (conEseguibile && op.rimuovi(m_backupPath))
+                qDebug() << "File cancellato con successo!";
+            esci();
+            return;
+        }
+        if (installazione.annulla())
+            errore += QStringLiteral("\n") + tr("Il programma precedente è stato ripristinato.");
     }
 
-    // The entries were taken back; the old executable returns, then starts again.
-    if (conEseguibile) {
-        if (op.rinomina(m_backupPath, m_exePath))
-            qDebug() << "Rinominato con successo (static)";
-        else
-            qDebug() << "Errore nel rinominare (static)";
-    }
+    // The folder is as it was; the backup was a spare copy unless the old executable
+    // could not come back from it.
+    if (conEseguibile && !installazione.sostituito() && QFileInfo::exists(m_backupPath)
+        && op.rimuovi(m_backupPath))
+        qDebug() << "File cancellato con successo!";
     setStatusText(QStringLiteral("Error"));
     setButtonEnabled(false);
     QString erroreAvvio;

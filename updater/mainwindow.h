@@ -1,8 +1,9 @@
 // Updater's window: one button that starts the upgrade, a progress bar and a line that
 // tells the step reached. The upgrade is fetched and checked first; only then is the
 // program folder tested for writing, the main executable backed up and the entries
-// installed. A failure during the install puts the folder back and starts the old
-// program again.
+// installed. A failure during the install, or a new program that does not start, puts
+// the folder back and starts the old program again; the backup goes once the new one
+// has started.
 #ifndef UPDATER_MAINWINDOW_H
 #define UPDATER_MAINWINDOW_H
 

@@ -26,7 +26,8 @@ bool rifiuta(QString* errore, const QString& motivo)
 
 QString tr(const char* testo)
 {
-    return QCoreApplication::translate("FileDownloader", testo);
+    // The context lupdate gives a call at namespace level: the namespace.
+    return QCoreApplication::translate("updater", testo);
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 serve DIR     serves DIR over HTTP on 127.0.0.1, on a port the system picks, and prints it
 silent        accepts connections on 127.0.0.1 and never answers; prints the port
 zip OUT SPEC  writes the zip OUT from the JSON list SPEC of entries:
-              {"name": ..., "text": ... | "random": bytes, "link": target, "dir": true}
+              {"name": ..., "text": ... | "random": bytes, "link": target, "dir": true,
+               "mode": Unix permission bits of a file, 0o644 unless given}
 """
 import functools
 import http.server
@@ -47,10 +48,10 @@ def crea_zip(uscita, voci):
                 info.external_attr = (0o40755 << 16) | 0x10
                 z.writestr(info, b"")
             elif "random" in v:
-                info.external_attr = (0o100644 << 16)
+                info.external_attr = ((0o100000 | v.get("mode", 0o644)) << 16)
                 z.writestr(info, os.urandom(v["random"]))
             else:
-                info.external_attr = (0o100644 << 16)
+                info.external_attr = ((0o100000 | v.get("mode", 0o644)) << 16)
                 z.writestr(info, v["text"].encode())
 
 

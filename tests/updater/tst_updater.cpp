@@ -24,9 +24,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -238,6 +243,107 @@ QJsonObject nuovoProgramma()
     return testo(QStringLiteral("TavemCad.bin"), QString::fromLatin1(programmaFinto("new")));
 }
 
+// Starts the TavemCad of `programma` as the user would, from another working folder so
+// that a marker left by a program the Updater started does not count: who answered, or
+// why nothing did.
+QByteArray chiParte(const QString& programma)
+{
+    QTemporaryDir altrove;
+    QProcess p;
+    p.setWorkingDirectory(altrove.path());
+    p.start(programma + QStringLiteral("/TavemCad"), QStringList());
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return "does not start: " + p.errorString().toUtf8();
+    return leggi(altrove.filePath(QStringLiteral("marker"))).trimmed();
+}
+
+// Staging folders or backups the install left behind in `programma`.
+QStringList rimasugli(const QString& programma)
+{
+    return QDir(programma).entryList({QStringLiteral(".aggiornamento-*"), QStringLiteral("TavemCad_bak")},
+                                     QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The Updater of the kill test, in a child process: it runs the real window on the
+// folder given, prints each file operation before doing it, and kills itself with
+// SIGKILL just before or just after the operation numbered `passo`.
+class OperazioniUccise : public updater::OperazioniFile
+{
+public:
+    OperazioniUccise(int passo, bool dopo) : m_passo(passo), m_dopo(dopo) {}
+
+    bool rinomina(const QString& da, const QString& a, QString* errore) override
+    {
+        return fai("rinomina", a, [&] { return OperazioniFile::rinomina(da, a, errore); });
+    }
+    bool sostituisci(const QString& da, const QString& a, QString* errore) override
+    {
+        return fai("sostituisci", a, [&] { return OperazioniFile::sostituisci(da, a, errore); });
+    }
+    bool rimuovi(const QString& percorso, QString* errore) override
+    {
+        return fai("rimuovi", percorso, [&] { return OperazioniFile::rimuovi(percorso, errore); });
+    }
+    bool copia(const QString& da, const QString& a, QString* errore) override
+    {
+        return fai("copia", a, [&] { return OperazioniFile::copia(da, a, errore); });
+    }
+    bool creaCartella(const QString& percorso) override
+    {
+        return fai("creaCartella", percorso, [&] { return OperazioniFile::creaCartella(percorso); });
+    }
+    bool rimuoviCartella(const QString& percorso) override
+    {
+        return fai("rimuoviCartella", percorso, [&] { return OperazioniFile::rimuoviCartella(percorso); });
+    }
+    bool inUso(const QString& percorso) override
+    {
+        return fai("inUso", percorso, [&] { return OperazioniFile::inUso(percorso); });
+    }
+    bool scriviProva(const QString& percorso) override
+    {
+        return fai("scriviProva", percorso, [&] { return OperazioniFile::scriviProva(percorso); });
+    }
+
+private:
+    template <typename F>
+    bool fai(const char* nome, const QString& percorso, F operazione)
+    {
+        std::printf("%s %s\n", nome, qPrintable(percorso));
+        std::fflush(stdout);
+        const bool qui = ++m_fatte == m_passo;
+        if (qui && !m_dopo)
+            ::kill(::getpid(), SIGKILL);
+        const bool esito = operazione();
+        if (qui)
+            ::kill(::getpid(), SIGKILL);
+        return esito;
+    }
+
+    int m_passo;
+    bool m_dopo;
+    int m_fatte = 0;
+};
+
+int updaterUcciso(int passo, bool dopo, const QString& programma, const QString& cache)
+{
+    updater::Ambiente ambiente;
+    ambiente.cartellaProgramma = programma;
+    ambiente.cartellaScaricamento = cache;
+    ambiente.intervalloScritturaMs = 20;
+    ambiente.operazioni = std::make_shared<OperazioniUccise>(passo, dopo);
+    bool detto = false;
+    ambiente.messaggio = [&detto](const QString& testo) {
+        std::fprintf(stderr, "%s\n", qPrintable(testo));
+        detto = true;
+        QCoreApplication::exit(1);
+    };
+    updater::MainWindow finestra(ambiente);
+    finestra.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    const int esito = QCoreApplication::exec();
+    return detto ? 1 : esito;
+}
+
 } // namespace
 
 class TestNomiEntrate : public QObject
@@ -268,6 +374,22 @@ private Q_SLOTS:
         QFETCH(QString, nome);
         QFETCH(bool, ammesso);
         QCOMPARE(updater::motivoNomeRifiutato(nome).isEmpty(), ammesso);
+    }
+
+    // The reasons made outside a class reach the English file the Updater loads.
+    void motiviInInglese()
+    {
+        QTranslator inglese;
+        QVERIFY(inglese.load(QStringLiteral(TRADUZIONE_UPDATER)));
+        QCoreApplication::installTranslator(&inglese);
+        const QString senzaNome = updater::motivoNomeRifiutato(QString());
+        const QString senzaProgramma = updater::motivoSenzaProgramma({}, QStringLiteral("TavemCad"));
+        QString firma;
+        updater::verificaFirma(QStringLiteral("/nessuno"), QByteArray(), QStringLiteral("/nessuna"), &firma);
+        QCoreApplication::removeTranslator(&inglese);
+        QCOMPARE(senzaNome, QStringLiteral("unnamed entry"));
+        QCOMPARE(senzaProgramma, QStringLiteral("the program \"TavemCad\" is missing"));
+        QVERIFY2(firma.startsWith(QStringLiteral("public key")), qPrintable(firma));
     }
 
     void binDiventaEseguibile()
@@ -403,6 +525,8 @@ private Q_SLOTS:
         QVERIFY(b.prepara());
         // A backup left by an earlier run is replaced, then removed with the new one.
         QVERIFY(scrivi(b.programma + QStringLiteral("/TavemCad_bak"), "stale"));
+        // So is the staging folder of a run that was killed.
+        QVERIFY(scrivi(b.programma + QStringLiteral("/.aggiornamento-rimasto/TavemCad"), "half"));
         QVERIFY(b.archivio({nuovoProgramma(),
                             QJsonObject{{QStringLiteral("name"), QStringLiteral("grande.dat")}, {QStringLiteral("random"), 5 * 1048576}},
                             QJsonObject{{QStringLiteral("name"), QStringLiteral("nuova/")}, {QStringLiteral("dir"), true}},
@@ -436,7 +560,7 @@ private Q_SLOTS:
         QCOMPARE(leggi(b.programma + QStringLiteral("/dati/altro.txt")), QByteArray("altro"));
         QCOMPARE(leggi(b.programma + QStringLiteral("/dati/esistente.txt")), QByteArray("dati dell'utente\n"));
         QCOMPARE(QFileInfo(b.programma + QStringLiteral("/grande.dat")).size(), 5 * 1048576);
-        QVERIFY(!QFileInfo::exists(b.programma + QStringLiteral("/TavemCad_bak")));
+        QCOMPARE(rimasugli(b.programma), QStringList());
         QVERIFY(!QFileInfo::exists(b.programma + QStringLiteral("/nothing.txt")));
         QCOMPARE(b.marcatore(), QByteArray("new"));
         QVERIFY(b.cacheVuota());
@@ -469,16 +593,19 @@ private Q_SLOTS:
         QVERIFY(!b.uscito);
     }
 
-    // The running program holds its executable: the user is asked to close it, and a
-    // second press goes through.
+    // The running program holds its executable (a real binary running from the folder):
+    // the user is asked to close it, and a second press goes through.
     void eseguibileBloccatoPoiRiprova()
     {
         Banco b;
         QVERIFY(b.prepara());
         QVERIFY(b.archivio({nuovoProgramma()}));
         const QString eseguibile = b.programma + QStringLiteral("/TavemCad");
-        bool bloccato = true;
-        b.operazioni->rimuoviFallisce = [&](const QString& percorso) { return bloccato && percorso == eseguibile; };
+        QVERIFY(QFile::remove(eseguibile));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), eseguibile));
+        QProcess inCorso;
+        inCorso.start(eseguibile, {QStringLiteral("60")});
+        QVERIFY(inCorso.waitForStarted());
         const auto prima = istantanea(b.programma);
         b.apri();
         QVERIFY(b.aggiorna());
@@ -488,7 +615,8 @@ private Q_SLOTS:
         QCOMPARE(istantanea(b.programma), prima);
         QVERIFY(b.cacheVuota());
 
-        bloccato = false;
+        inCorso.kill();
+        QVERIFY(inCorso.waitForFinished());
         QVERIFY(b.aggiorna());
         QCOMPARE(b.messaggi.size(), 1);
         QVERIFY(b.uscito);
@@ -496,15 +624,16 @@ private Q_SLOTS:
         QCOMPARE(b.marcatore(), QByteArray("new"));
     }
 
-    // A move failing after others: those are taken back, the old executable returns
-    // from its backup and it is the one that starts.
+    // A move into the program folder failing after others: those are taken back, the
+    // old executable, never moved, is the one that starts, and no backup stays.
     void spostamentoFallitoRipristina()
     {
         Banco b;
         QVERIFY(b.prepara());
         QVERIFY(b.archivio({nuovoProgramma(), testo(QStringLiteral("nuova/uno.txt"), QStringLiteral("uno")),
                             testo(QStringLiteral("zz.txt"), QStringLiteral("zz"))}));
-        b.operazioni->rinominaFallisce = [](const QString& a) { return a.endsWith(QLatin1String("/zz.txt")); };
+        const QString ultimo = b.programma + QStringLiteral("/zz.txt");
+        b.operazioni->rinominaFallisce = [ultimo](const QString& a) { return a == ultimo; };
         const auto prima = istantanea(b.programma);
         b.apri();
         QVERIFY(b.aggiorna());
@@ -517,9 +646,146 @@ private Q_SLOTS:
     }
 };
 
+class TestUpdaterSempreUnProgramma : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Whatever the archive, the folder ends with a program that starts: the new one when
+    // the archive gives one that starts, else the old one with nothing of the archive
+    // left. `riavviato` is the program the Updater started itself, empty for none.
+    void ogniArchivioLasciaUnProgramma_data()
+    {
+        QTest::addColumn<std::function<bool(Banco&)>>("prepara");
+        QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<QByteArray>("parte");
+        QTest::addColumn<QByteArray>("riavviato");
+
+        using Prep = std::function<bool(Banco&)>;
+        auto conVoci = [](QJsonArray voci) { return Prep([voci](Banco& b) { return b.archivio(voci); }); };
+        auto programma = [](const char* nome, const QByteArray& contenuto, int modo) {
+            return QJsonObject{{QStringLiteral("name"), QLatin1String(nome)},
+                               {QStringLiteral("text"), QString::fromLatin1(contenuto)},
+                               {QStringLiteral("mode"), modo}};
+        };
+        const QJsonObject altro = testo(QStringLiteral("dati/nuovo.txt"), QStringLiteral("nuovo"));
+        const QString manca = QStringLiteral("^Archivio non valido: manca il programma \"TavemCad\"$");
+        QTest::newRow("good") << conVoci({nuovoProgramma(), altro}) << QString() << QByteArray("new") << QByteArray("new");
+        QTest::newRow("program named as installed, executable")
+            << conVoci({programma("TavemCad", programmaFinto("new"), 0755), altro}) << QString() << QByteArray("new")
+            << QByteArray("new");
+        QTest::newRow("program named as installed, not executable")
+            << conVoci({programma("TavemCad", programmaFinto("new"), 0644), altro})
+            << QStringLiteral("^Archivio non valido: la voce \"TavemCad\" del programma non è eseguibile$")
+            << QByteArray("old") << QByteArray();
+        QTest::newRow("misnamed") << conVoci({testo(QStringLiteral("Tavemcad.bin"), QStringLiteral("x")), altro}) << manca
+                                  << QByteArray("old") << QByteArray();
+        QTest::newRow("program in a folder") << conVoci({testo(QStringLiteral("bin/TavemCad.bin"), QStringLiteral("x"))})
+                                             << manca << QByteArray("old") << QByteArray();
+        QTest::newRow("program as a folder")
+            << conVoci({QJsonObject{{QStringLiteral("name"), QStringLiteral("TavemCad/")}, {QStringLiteral("dir"), true}}})
+            << QStringLiteral("^Archivio non valido: la voce \"TavemCad/\" sostituirebbe il file esistente")
+            << QByteArray("old") << QByteArray();
+        QTest::newRow("truncated") << Prep([altro](Banco& b) {
+            const QString percorso = b.servito + QStringLiteral("/up.zip");
+            if (!b.archivio({nuovoProgramma(), altro, testo(QStringLiteral("b.txt"), QString(5000, QLatin1Char('b')))},
+                            QStringLiteral("up.zip"), QString()))
+                return false;
+            QFile file(percorso);
+            return file.resize(file.size() / 2) && firma(percorso, chiavi().privata);
+        }) << QStringLiteral("^Archivio non valido: archivio zip incompleto") << QByteArray("old") << QByteArray();
+        QTest::newRow("program that cannot start")
+            << conVoci({testo(QStringLiteral("TavemCad.bin"), QStringLiteral("\x7f" "ELF, but no program")), altro})
+            << QStringLiteral("^Impossibile avviare: .*/programma/TavemCad\nIl programma precedente è stato ripristinato\\.$")
+            << QByteArray("old") << QByteArray("old");
+    }
+    void ogniArchivioLasciaUnProgramma()
+    {
+        QFETCH(std::function<bool(Banco&)>, prepara);
+        QFETCH(QString, messaggio);
+        QFETCH(QByteArray, parte);
+        QFETCH(QByteArray, riavviato);
+        Banco b;
+        QVERIFY(b.prepara());
+        QVERIFY(prepara(b));
+        const auto prima = istantanea(b.programma);
+        b.apri();
+        QVERIFY(b.aggiorna());
+        if (messaggio.isEmpty()) {
+            QVERIFY2(b.messaggi.isEmpty(), qPrintable(b.messaggi.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(b.messaggi.size(), 1);
+            QVERIFY2(b.messaggi.first().contains(QRegularExpression(messaggio)), qPrintable(b.messaggi.first()));
+        }
+        QCOMPARE(chiParte(b.programma), parte);
+        QCOMPARE(rimasugli(b.programma), QStringList());
+        if (parte == "old")
+            QCOMPARE(istantanea(b.programma), prima);
+        else
+            QCOMPARE(leggi(b.programma + QStringLiteral("/dati/nuovo.txt")), QByteArray("nuovo"));
+        if (riavviato.isEmpty())
+            QVERIFY(!QFileInfo::exists(b.programma + QStringLiteral("/marker")));
+        else
+            QCOMPARE(b.marcatore(), riavviato);
+        QVERIFY(b.cacheVuota());
+    }
+
+    // The Updater, a child process, killed with SIGKILL just before and just after each
+    // of its file operations, from the write test through the unpacked entries' staging,
+    // the moves and the switch to the backup's removal: the folder always holds a
+    // program that starts, the old one until the switch and the new one from it on; and
+    // before the switch, a second run installs the upgrade whole.
+    void uccisoInOgniMomento()
+    {
+        bool primaDelloScambio = false;
+        bool dopoLoScambio = false;
+        for (int passo = 1; passo < 60; ++passo) {
+            for (const bool dopo : {false, true}) {
+                Banco b;
+                QVERIFY(b.prepara());
+                QVERIFY(b.archivio({nuovoProgramma(), testo(QStringLiteral("dati/nuovo.txt"), QStringLiteral("nuovo")),
+                                    testo(QStringLiteral("zz/uno.txt"), QStringLiteral("uno"))}));
+                QProcess figlio;
+                figlio.start(QCoreApplication::applicationFilePath(),
+                             {QStringLiteral("--ucciso-al-passo"), QString::number(passo),
+                              dopo ? QStringLiteral("dopo") : QStringLiteral("prima"), b.programma, b.cache});
+                QVERIFY(figlio.waitForFinished(60000));
+                const QStringList fatte = QString::fromUtf8(figlio.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                const QString dove = QStringLiteral("%1 %2: %3").arg(dopo ? "after" : "before").arg(passo).arg(fatte.value(passo - 1));
+                if (figlio.exitStatus() == QProcess::NormalExit) {
+                    // Past the last operation: the whole install ran.
+                    QVERIFY2(figlio.exitCode() == 0, figlio.readAllStandardError().constData());
+                    QCOMPARE(chiParte(b.programma), QByteArray("new"));
+                    QCOMPARE(rimasugli(b.programma), QStringList());
+                    QVERIFY(primaDelloScambio && dopoLoScambio);
+                    return;
+                }
+                const QStringList compiute = dopo ? fatte : fatte.mid(0, fatte.size() - 1);
+                const bool scambiato = !compiute.filter(QRegularExpression(QStringLiteral("^sostituisci "))).isEmpty();
+                QVERIFY2(chiParte(b.programma) == (scambiato ? "new" : "old"), qPrintable(dove));
+                (scambiato ? dopoLoScambio : primaDelloScambio) = true;
+                if (scambiato)
+                    continue;
+                // Pressed again, the Updater undoes what the stopped run left and installs.
+                b.apri();
+                QVERIFY2(b.aggiorna(), qPrintable(dove));
+                QVERIFY2(b.messaggi.isEmpty(), qPrintable(dove + QLatin1Char('\n') + b.messaggi.join(QLatin1Char('\n'))));
+                QVERIFY(b.uscito);
+                QVERIFY2(chiParte(b.programma) == "new", qPrintable(dove));
+                QCOMPARE(leggi(b.programma + QStringLiteral("/zz/uno.txt")), QByteArray("uno"));
+                QCOMPARE(rimasugli(b.programma), QStringList());
+            }
+        }
+        QFAIL("the Updater never came to its end");
+    }
+};
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (argc == 6 && qstrcmp(argv[1], "--ucciso-al-passo") == 0)
+        return updaterUcciso(QByteArray(argv[2]).toInt(), qstrcmp(argv[3], "dopo") == 0, QString::fromLocal8Bit(argv[4]),
+                             QString::fromLocal8Bit(argv[5]));
     QStandardPaths::setTestModeEnabled(true);
     const QString classe = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QStringList argomenti;
@@ -535,6 +801,7 @@ int main(int argc, char** argv)
     corri(new TestNomiEntrate);
     corri(new TestUpdaterRifiuti);
     corri(new TestUpdaterInstallazione);
+    corri(new TestUpdaterSempreUnProgramma);
     return esito;
 }
 
