@@ -122,6 +122,10 @@ CTipoMeshRec::CTipoMeshRec(const QPolygonF& poly, CTipoMeshRec* defaultMesh, QGr
         m_meshQuota = defaultMesh->m_meshQuota;
         smussaSuperficie = defaultMesh->smussaSuperficie;
         setMyDocument(defaultMesh->myDocument());
+        // The page's template gives a new mesh its take-off classification too.
+        setCategoria(defaultMesh->categoria());
+        setInsieme(defaultMesh->insieme());
+        setTipoDiComputazione(defaultMesh->tipoDiComputazione());
         m_reticoloVisibile = defaultMesh->m_reticoloVisibile;
         m_materiale = defaultMesh->m_materiale;
         setBordiVisibili(defaultMesh->bordiVisibili());

@@ -56,6 +56,11 @@ CTipoSolSpezRec::CTipoSolSpezRec(CTipoSolSpezRec* source, QGraphicsItem* parent)
     m_spessore = source->m_spessore;
     selectionPolygon = source->selectionPolygon;
     setCodice(source->codice());
+    // A slab drawn from the page's template, or a copy standing in for one, is counted
+    // by the take-off as its source is.
+    setCategoria(source->categoria());
+    setInsieme(source->insieme());
+    setTipoDiComputazione(source->tipoDiComputazione());
     setPen(source->pen());
     setBrush(source->brush());
     setTransform(source->transform());

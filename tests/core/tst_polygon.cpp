@@ -824,10 +824,14 @@ private Q_SLOTS:
         QVERIFY(!copia.complanare());
         QVERIFY(copia.sfondoOpaco());
         QCOMPARE(copia.stratigrafiaSolaio(), sorgente.stratigrafiaSolaio());
+        // and the take-off classification, which a slab drawn from the page's template
+        // takes from it
+        QCOMPARE(copia.categoria(), sorgente.categoria());
+        QCOMPARE(copia.insieme(), sorgente.insieme());
+        QCOMPARE(copia.tipoDiComputazione(), sorgente.tipoDiComputazione());
         // not copied
         QVERIFY(copia.vertexList.isEmpty());
         QCOMPARE(copia.itemRiferimento(), nullptr);
-        QCOMPARE(copia.categoria(), short(0));
         // holes, recursively, without the deleted one
         const QList<CTipoSolSpezRec*> copiati = fori(copia);
         QCOMPARE(copiati.size(), 1);
