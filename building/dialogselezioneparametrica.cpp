@@ -20,6 +20,11 @@
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 #include "styles/cspessorelinee.h"
+#include "styles/combospessoredelegate.h"
+#include "styles/combotipolineadelegate.h"
+#include "styles/fillbutton.h"
+#include "styles/spessorelineacombo.h"
+#include "styles/tipolineacombo.h"
 #include "styles/ctipolinea.h"
 
 #include <QCheckBox>
@@ -260,13 +265,18 @@ void DialogSelezioneParametrica::costruisci()
         return c;
     };
     checkBox_spessori = casella(tr("Spessore"), "checkBox_spessori");
-    comboBox_spessori = combo("comboBox_spessori");
+    // The style combos show each row's sample, read from the record under the user role.
+    comboBox_spessori = new SpessoreLineaCombo(groupBox_3);
+    comboBox_spessori->setObjectName(QStringLiteral("comboBox_spessori"));
     for (CSpessoreLinee* s : std::as_const(mainWin->m_listSpessorePenne))
-        comboBox_spessori->addItem(s ? s->nome() : QString());
+        comboBox_spessori->addItem(s ? s->nome() : QString(), QVariant::fromValue(s));
+    comboBox_spessori->setItemDelegate(new comboSpessoreDelegate(comboBox_spessori));
     checkBox_tipilinea = casella(tr("tipo di linea"), "checkBox_tipilinea");
-    comboBox_tipolinea = combo("comboBox_tipolinea");
+    comboBox_tipolinea = new TipoLineaCombo(groupBox_3);
+    comboBox_tipolinea->setObjectName(QStringLiteral("comboBox_tipolinea"));
     for (CTipoLinea* t : std::as_const(mainWin->m_listTipoLinea))
-        comboBox_tipolinea->addItem(t ? t->nome() : QString());
+        comboBox_tipolinea->addItem(t ? t->nome() : QString(), QVariant::fromValue(static_cast<void*>(t)));
+    comboBox_tipolinea->setItemDelegate(new comboTipoLineaDelegate(comboBox_tipolinea));
     checkBox_materiale = casella(tr("Materiale"), "checkBox_materiale");
     comboBox_meteriale = combo("comboBox_meteriale");
     comboBox_meteriale->addItem(tr("Nessuno"));
@@ -277,8 +287,11 @@ void DialogSelezioneParametrica::costruisci()
             comboBox_meteriale->setItemData(i, m->coloreMatRGB, Qt::DecorationRole);
     }
     checkBox_riempimento = casella(tr("Riempimento"), "checkBox_riempimento");
-    pushButton = new QPushButton(tr("Riempimento"), groupBox_3);
+    // Owned by the group box, not bound to the window: the click below opens the fills
+    // table once, and the swatch then shows the fill the criterion compares with.
+    pushButton = new FillButton(groupBox_3);
     pushButton->setObjectName(QStringLiteral("pushButton"));
+    pushButton->setFill(mainWin->myfillAttuale);
     pushButton->setToolTip(tr("Scegli riempimento"));
     pushButton->setAutoDefault(false);
     checkBox_colore = casella(tr("Colore"), "checkBox_colore");
@@ -289,7 +302,7 @@ void DialogSelezioneParametrica::costruisci()
     pushButton_colore = colore;
     horizontalSlider_colore = new QSlider(Qt::Horizontal, groupBox_3);
     horizontalSlider_colore->setObjectName(QStringLiteral("horizontalSlider_colore"));
-    horizontalSlider_colore->setToolTip(tr("Tolleranza sulla ricerca del colore"));
+    horizontalSlider_colore->setToolTip(tr("Tolleranza sulla rucerca del colore"));
     horizontalSlider_colore->setRange(0, kTolleranzaMassima);
     horizontalSlider_colore->setValue(kTolleranzaIniziale);
     horizontalSlider_colore->setTickPosition(QSlider::TicksAbove);
@@ -563,6 +576,8 @@ void DialogSelezioneParametrica::on_pushButton_clicked()
     // The fill criterion compares with the window's current fill, which the table sets.
     DialogTabellaRIempimenti dialogo(mainWin, nullptr);
     dialogo.exec();
+    pushButton->setFill(mainWin->myfillAttuale);
+    pushButton->update();
 }
 
 void DialogSelezioneParametrica::on_pushButton_tutti_clicked()

@@ -10,6 +10,7 @@
 #include <QList>
 
 class CTipiElementi;
+class FillButton;
 class MainWindow;
 class QCheckBox;
 class QComboBox;
@@ -81,7 +82,7 @@ private:
     QCheckBox* checkBox_materiale = nullptr;
     QComboBox* comboBox_meteriale = nullptr;
     QCheckBox* checkBox_riempimento = nullptr;
-    QPushButton* pushButton = nullptr;
+    FillButton* pushButton = nullptr;
     QCheckBox* checkBox_colore = nullptr;
     QPushButton* pushButton_colore = nullptr;
     QSlider* horizontalSlider_colore = nullptr;

@@ -2,19 +2,25 @@
 // the doors of walls answering to their own code, and "Togli" deselecting them too.
 #include "app/mainwindow.h"
 #include "building/dialogselezioneparametrica.h"
+#include "building/dialogtabellariempimenti.h"
 #include "core/ctipolucrec.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
+#include "styles/ctipodiagonalefill.h"
+#include "styles/fillbutton.h"
 #include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace tst_selezioneparametrica {
@@ -130,6 +136,45 @@ private slots:
         figlio<QPushButton>(d, "pushButton_togli")->click();
         QVERIFY(!muro->isSelected());
         QVERIFY(!porta->isSelected());
+        QVERIFY(prompter.avvisi.isEmpty());
+    }
+
+    // The fill swatch opens the fills table once and then shows the window's current
+    // fill, the one the criterion compares with; the polygon with that fill is found.
+    void fillSwatchShowsCurrentFill()
+    {
+        tavemtest::PrompterProva prompter;
+        Finestra f;
+        prompter.avvisi.clear();
+        CTipoFill* scelto = new CTipoDiagonaleFill(&f);
+        auto* conFill = new CTipoSolSpezRec(QPolygonF(QRectF(0, 0, 100, 100)), f.piano);
+        conFill->setMyDocument(&f);
+        conFill->setFill(scelto);
+        auto* senza = new CTipoSolSpezRec(QPolygonF(QRectF(200, 0, 100, 100)), f.piano);
+        senza->setMyDocument(&f);
+        DialogSelezioneParametrica d(&f);
+        auto* campione = figlio<FillButton>(d, "pushButton");
+        QVERIFY(campione);
+        figlio<QCheckBox>(d, "checkBox_riempimento")->click();
+        QVERIFY(campione->isEnabled());
+        // The user picks the fill in the table, which makes it the window's current one.
+        int tabelle = 0;
+        MainWindow* win = &f;
+        QTimer::singleShot(0, [win, scelto, &tabelle] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* tabella = qobject_cast<DialogTabellaRIempimenti*>(w); tabella && tabella->isVisible()) {
+                    ++tabelle;
+                    win->myfillAttuale = scelto;
+                    tabella->reject();
+                }
+            }
+        });
+        QTest::mouseClick(campione, Qt::LeftButton);
+        QCOMPARE(tabelle, 1);
+        QCOMPARE(campione->fill(), scelto);
+        figlio<QToolButton>(d, "toolButton_poligono")->setChecked(true);
+        d.cercaElementi();
+        QCOMPARE(d.trovati(), QList<QGraphicsItem*>{conFill});
         QVERIFY(prompter.avvisi.isEmpty());
     }
 };
