@@ -92,7 +92,7 @@ void WindowComputo::on_actionEsporta_TXT_triggered()
 
 void WindowComputo::on_actionEsporta_ODF_triggered()
 {
-    const QString file = chiediFile(tr("Esporta OpenDocument"), QStringLiteral("*.odf"), QStringLiteral(".odf"));
+    const QString file = chiediFile(tr("Esporta Open Office"), QStringLiteral("*.odf"), QStringLiteral(".odf"));
     if (file.isEmpty())
         return;
     QBuffer memoria;

@@ -459,6 +459,8 @@ private slots:
             QSKIP("odt2txt is not installed");
         QVERIFY(esegui(QStringLiteral("odt2txt"), {odf}).contains(QStringLiteral("parolaggiunta")));
         QVERIFY(prompter.avvisi.isEmpty());
+        QCOMPARE(prompter.titoli, (QStringList{"Esporta formato CSV", "Esporta formato testo", "Esporta PDF",
+                                               "Esporta Open Office"}));
     }
 
     // A file that cannot be written is reported and what was there stays.
