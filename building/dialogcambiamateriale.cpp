@@ -14,6 +14,8 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/dxfgraphicsitem.h"
+#include "styles/combomaterialedelegate.h"
+#include "styles/materialicombobox.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -40,6 +42,7 @@ DialogCambiaMateriale::DialogCambiaMateriale(MainWindow* parent)
 {
     setObjectName(QStringLiteral("DialogCambiaMateriale"));
     setWindowTitle(tr("Cambia materiale"));
+    setToolTip(tr("Cambia un materialem utilizzato nel progetto con uno diverso"));
     resize(kDimensioneCambiaMateriale);
     auto* riga = new QHBoxLayout(this);
     tableWidget = new QTableWidget(0, 1, this);
@@ -47,11 +50,12 @@ DialogCambiaMateriale::DialogCambiaMateriale(MainWindow* parent)
     tableWidget->setHorizontalHeaderLabels({tr("Materiale")});
     tableWidget->horizontalHeader()->setMinimumSectionSize(kSezioneMinima);
     tableWidget->horizontalHeader()->setDefaultSectionSize(kSezioneNormale);
-    tableWidget->setToolTip(tr("Lista dei materiali utilizzati nel progetto. Clicca per cambiare un materiale"));
+    tableWidget->setToolTip(tr("Lista dei materiali utilizzati nel progetto. CLicca per cambiare un materiale"));
     riga->addWidget(tableWidget);
     auto* buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, this);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
     buttonBox->setMinimumWidth(kLarghezzaPulsanti);
+    buttonBox->setToolTip(tr("OK per confermare la modifica dei materiali. Annulla per uscire senza modifiche"));
     riga->addWidget(buttonBox);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -177,7 +181,9 @@ void DialogCambiaMateriale::initTable()
         auto* voce = new QTableWidgetItem(usato->nomeMateriale);
         voce->setData(Qt::UserRole, QVariant::fromValue(usato));
         tableWidget->setItem(riga, 0, voce);
-        auto* scelta = new QComboBox(this);
+        // Each entry drawn as its material's swatch, as the panel's material combos are.
+        auto* scelta = new MaterialiComboBox(this);
+        scelta->setItemDelegate(new comboMaterialeDelegate(scelta));
         scelta->addItem(tr("Nessuno"));
         for (int i = 1; i < mainWin->materiale.size(); ++i) {
             CTipoMateriale* m = mainWin->materiale.at(i);
@@ -188,7 +194,7 @@ void DialogCambiaMateriale::initTable()
                 const QImage immagine = m->textureDiffuse->hBitDiffuse->scaled(scelta->rect().size(), Qt::KeepAspectRatio);
                 scelta->setItemData(i, QBrush(immagine), Qt::DecorationRole);
             } else {
-                scelta->setItemData(i, m->coloreMatRGB, Qt::DecorationRole);
+                scelta->setItemData(i, QBrush(m->coloreMatRGB), Qt::DecorationRole);
             }
         }
         const QSignalBlocker blocco(scelta);

@@ -9,9 +9,11 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "scene/scene.h"
+#include "styles/materialicombobox.h"
 #include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 
+#include <QBrush>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -97,12 +99,20 @@ private slots:
         muro->setMuroMat(0, m3);
         muro->setMuroMat(1, m3);
 
+        m2->coloreMatRGB = QColor(10, 200, 30);
+
         DialogCambiaMateriale d(&f);
         d.initTable();
         auto* tabella = d.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
         QCOMPARE(tabella->rowCount(), 3);
         QCOMPARE(tabella->item(0, 0)->text(), QStringLiteral("m1"));
         QCOMPARE(sceltaPer(tabella, "m1")->currentIndex(), int(f.materiale.indexOf(m1)));
+        // Each chooser is a material swatch: its entries carry their material's brush.
+        auto* campioni = qobject_cast<MaterialiComboBox*>(sceltaPer(tabella, "m1"));
+        QVERIFY(campioni);
+        const int indiceM2 = int(f.materiale.indexOf(m2));
+        QCOMPARE(campioni->itemData(indiceM2, Qt::DecorationRole).value<QBrush>().color(), m2->coloreMatRGB);
+        QVERIFY(!campioni->itemData(0, Qt::DecorationRole).isValid());
         sceltaPer(tabella, "m1")->setCurrentIndex(int(f.materiale.indexOf(m2)));
         sceltaPer(tabella, "m2")->setCurrentIndex(int(f.materiale.indexOf(m3)));
         d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
