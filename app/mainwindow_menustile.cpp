@@ -175,17 +175,6 @@ void selezionaColore(QComboBox* combo, const QVector<QColor>& colori, const QCol
     combo->setCurrentIndex(indice);
 }
 
-// The swatch of a material: its texture scaled once to the swatch's size when the texture
-// is in use, its colour otherwise.
-QBrush campioneMateriale(const CTipoMateriale& materiale, const QSize& lato)
-{
-    const CtipoTexture* texture = materiale.textureDiffuse;
-    if (materiale.textureAttiva && texture && texture->hBitDiffuse && !texture->hBitDiffuse->isNull()
-        && !lato.isEmpty())
-        return QBrush(texture->hBitDiffuse->scaled(lato, Qt::KeepAspectRatio, Qt::FastTransformation));
-    return QBrush(materiale.coloreMatRGB, Qt::SolidPattern);
-}
-
 } // namespace
 
 void MainWindow::menuColori()
@@ -305,7 +294,7 @@ void MainWindow::aggiornaMenuMateriali()
         // A hole in the table keeps its row, so that rows stay table indices.
         const CTipoMateriale* voce = materiale.at(i);
         righe.append({voce ? voce->nomeMateriale : QString(),
-                      voce ? QVariant(campioneMateriale(*voce, lato)) : QVariant()});
+                      voce ? QVariant(MaterialiComboBox::campione(*voce, lato)) : QVariant()});
     }
     for (QComboBox* combo : combi) {
         const QSignalBlocker blocco(combo);

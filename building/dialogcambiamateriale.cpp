@@ -3,7 +3,6 @@
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
-#include "core/ctipotexture.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipoinfissorec.h"
@@ -188,14 +187,8 @@ void DialogCambiaMateriale::initTable()
         for (int i = 1; i < mainWin->materiale.size(); ++i) {
             CTipoMateriale* m = mainWin->materiale.at(i);
             scelta->addItem(m ? m->nomeMateriale : QString());
-            if (!m)
-                continue;
-            if (m->textureDiffuse && m->textureAttiva && m->textureDiffuse->hBitDiffuse) {
-                const QImage immagine = m->textureDiffuse->hBitDiffuse->scaled(scelta->rect().size(), Qt::KeepAspectRatio);
-                scelta->setItemData(i, QBrush(immagine), Qt::DecorationRole);
-            } else {
-                scelta->setItemData(i, QBrush(m->coloreMatRGB), Qt::DecorationRole);
-            }
+            if (m)
+                scelta->setItemData(i, MaterialiComboBox::campione(*m, scelta->rect().size()), Qt::DecorationRole);
         }
         const QSignalBlocker blocco(scelta);
         const int iniziale = int(mainWin->materiale.indexOf(usato));

@@ -23,6 +23,7 @@
 #include "styles/combospessoredelegate.h"
 #include "styles/combotipolineadelegate.h"
 #include "styles/fillbutton.h"
+#include "styles/materialicombobox.h"
 #include "styles/spessorelineacombo.h"
 #include "styles/tipolineacombo.h"
 #include "styles/ctipolinea.h"
@@ -284,7 +285,8 @@ void DialogSelezioneParametrica::costruisci()
         CTipoMateriale* m = mainWin->materiale.at(i);
         comboBox_meteriale->addItem(m ? m->nomeMateriale : QString());
         if (m)
-            comboBox_meteriale->setItemData(i, m->coloreMatRGB, Qt::DecorationRole);
+            comboBox_meteriale->setItemData(i, MaterialiComboBox::campione(*m, comboBox_meteriale->rect().size()),
+                                            Qt::DecorationRole);
     }
     checkBox_riempimento = casella(tr("Riempimento"), "checkBox_riempimento");
     // Owned by the group box, not bound to the window: the click below opens the fills

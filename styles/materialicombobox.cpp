@@ -1,6 +1,8 @@
 #include "styles/materialicombobox.h"
 
 #include "app/mainwindow.h"
+#include "core/ctipomateriale.h"
+#include "core/ctipotexture.h"
 #include "core/globaliunit.h"
 #include "styles/campionestile.h"
 #include "styles/etichettacontrastata.h"
@@ -20,6 +22,15 @@ int MaterialiComboBox::materialeIndex(CTipoMateriale* mat, MainWindow* win)
             return i;
     }
     return 0;
+}
+
+QBrush MaterialiComboBox::campione(const CTipoMateriale& materiale, const QSize& lato)
+{
+    const CtipoTexture* texture = materiale.textureDiffuse;
+    if (materiale.textureAttiva && texture && texture->hBitDiffuse && !texture->hBitDiffuse->isNull()
+        && !lato.isEmpty())
+        return QBrush(texture->hBitDiffuse->scaled(lato, Qt::KeepAspectRatio, Qt::FastTransformation));
+    return QBrush(materiale.coloreMatRGB, Qt::SolidPattern);
 }
 
 void MaterialiComboBox::mouseReleaseEvent(QMouseEvent* e)

@@ -5,7 +5,9 @@
 #ifndef MATERIALICOMBOBOX_H
 #define MATERIALICOMBOBOX_H
 
+#include <QBrush>
 #include <QComboBox>
+#include <QSize>
 
 #include "core/globaliunit.h"
 
@@ -21,6 +23,9 @@ public:
     // The index of `mat` in the window's material table by identity; 0 (no material)
     // for null, for entry 0 itself and for a record the table does not hold.
     static int materialeIndex(CTipoMateriale* mat, MainWindow* win);
+    // The swatch of a material as its rows show it: its texture scaled once to `lato`
+    // when the texture is in use, its colour otherwise.
+    static QBrush campione(const CTipoMateriale& materiale, const QSize& lato);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;

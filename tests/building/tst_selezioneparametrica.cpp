@@ -4,6 +4,8 @@
 #include "building/dialogselezioneparametrica.h"
 #include "building/dialogtabellariempimenti.h"
 #include "core/ctipolucrec.h"
+#include "core/ctipomateriale.h"
+#include "core/ctipotexture.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -15,7 +17,10 @@
 #include "tests/testrunner.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -176,6 +181,33 @@ private slots:
         d.cercaElementi();
         QCOMPARE(d.trovati(), QList<QGraphicsItem*>{conFill});
         QVERIFY(prompter.avvisi.isEmpty());
+    }
+
+    // The material criterion's entries are swatches: a material with its texture in use
+    // shows the texture, another its colour.
+    void materialSwatches()
+    {
+        tavemtest::PrompterProva prompter;
+        Finestra f;
+        prompter.avvisi.clear();
+        auto* tinta = new CTipoMateriale(&f);
+        tinta->coloreMatRGB = QColor(10, 200, 30);
+        auto* trama = new CTipoMateriale(&f);
+        trama->textureDiffuse = new CtipoTexture(CTipoMateriale::kSerieCorrente, trama);
+        trama->textureDiffuse->hBitDiffuse = new QImage(8, 8, QImage::Format_RGB32);
+        trama->textureDiffuse->hBitDiffuse->fill(Qt::red);
+        trama->textureAttiva = true;
+        // Entry 0 is the base entry, which the combo offers as "Nessuno".
+        if (f.materiale.isEmpty())
+            f.materiale << new CTipoMateriale(&f);
+        f.materiale << tinta << trama;
+        DialogSelezioneParametrica d(&f);
+        auto* combo = figlio<QComboBox>(d, "comboBox_meteriale");
+        const int n = int(f.materiale.size());
+        QCOMPARE(combo->itemData(n - 2, Qt::DecorationRole).value<QBrush>().color(), tinta->coloreMatRGB);
+        const QBrush texture = combo->itemData(n - 1, Qt::DecorationRole).value<QBrush>();
+        QVERIFY(!texture.textureImage().isNull());
+        QCOMPARE(texture.textureImage().pixelColor(0, 0), QColor(Qt::red));
     }
 };
 
