@@ -5,7 +5,9 @@
 #include "core/ctipostrato.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
+#include "styles/combomaterialedelegate.h"
 #include "styles/fillbutton.h"
+#include "styles/materialicombobox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,13 +113,15 @@ void DialogStrati::aggiungiRiga(QTableWidget* t, MainWindow* win, CtipoStrato* s
         nome->setData(Qt::UserRole, QVariant::fromValue(strato));
     t->setItem(riga, kColNome, nome);
 
-    auto* materiale = new QComboBox(t);
+    // The material cell shows its choice as a swatch, as the panel's material combos do.
+    auto* materiale = new MaterialiComboBox(t);
+    materiale->setItemDelegate(new comboMaterialeDelegate(materiale));
     materiale->addItem(tr("nessuno"));
     for (int i = 1; i < win->materiale.size(); ++i) {
         CTipoMateriale* m = win->materiale.at(i);
         materiale->addItem(m ? m->nomeMateriale : QString());
         if (m)
-            materiale->setItemData(i, m->coloreMatRGB, Qt::DecorationRole);
+            materiale->setItemData(i, MaterialiComboBox::campione(*m, materiale->rect().size()), Qt::DecorationRole);
     }
     materiale->setCurrentIndex(strato ? int(win->materiale.indexOf(strato->materiale)) : 0);
     t->setCellWidget(riga, kColMateriale, materiale);

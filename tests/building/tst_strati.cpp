@@ -6,9 +6,11 @@
 #include "building/dialogstrati.h"
 #include "core/ctipomateriale.h"
 #include "core/ctipostrato.h"
+#include "styles/materialicombobox.h"
 #include "tests/prompterprova.h"
 #include "tests/testrunner.h"
 
+#include <QBrush>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPushButton>
@@ -183,6 +185,26 @@ private slots:
         QVERIFY(!QFile::exists(prompter.salva));
         QCOMPARE(f.strato.at(1)->nomeStrato, QStringLiteral("Strato 2"));
         QVERIFY(!f.isWindowModified());
+    }
+
+    // The material cell is a swatch of the layer's material, coloured as the material.
+    void materialCellIsSwatch()
+    {
+        PrompterFile prompter;
+        Finestra f;
+        prompter.avvisi.clear();
+        CTipoMateriale* mattone = f.strato.at(0)->materiale;
+        mattone->coloreMatRGB = QColor(180, 60, 20);
+        // Entry 0 is the base entry, which the cell offers as "nessuno".
+        if (f.materiale.indexOf(mattone) == 0)
+            f.materiale.prepend(new CTipoMateriale(&f));
+        DialogStrati d(&f);
+        d.initTable();
+        auto* cella = qobject_cast<MaterialiComboBox*>(d.tabella()->cellWidget(0, DialogStrati::kColMateriale));
+        QVERIFY(cella);
+        QCOMPARE(cella->currentIndex(), int(f.materiale.indexOf(mattone)));
+        QCOMPARE(cella->itemData(cella->currentIndex(), Qt::DecorationRole).value<QBrush>().color(),
+                 mattone->coloreMatRGB);
     }
 
     // Save applies the table and writes the default layer file.
