@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -160,7 +161,6 @@ void WindowComputo::costruisciForm()
     toolButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolButton->setIcon(QIcon(QStringLiteral(":/icone/aggiorna.png")));
     toolButton->setIconSize(QSize(kLatoIcona, kLatoIcona));
-    toolButton->move(kPosizioneBottone);
     label_2 = new QLabel(tr("Genera computo"), frame);
     label_2->setObjectName(QStringLiteral("label_2"));
     QFont piccolo = label_2->font();
@@ -168,7 +168,16 @@ void WindowComputo::costruisciForm()
     label_2->setFont(piccolo);
     label_2->setAlignment(Qt::AlignCenter);
     label_2->setWordWrap(true);
-    label_2->setGeometry(0, kPosizioneBottone.y() + kLatoIcona + 8, kMinimoRiquadro.width(), 16);
+    // The caption under the button on one line when it fits the strip, the frame as wide
+    // as the caption needs, the button centred over it.
+    const QFontMetrics misura(piccolo);
+    const int larghezzaEtichetta = qMax(kMinimoRiquadro.width(), misura.horizontalAdvance(label_2->text()) + 6);
+    const int cimaEtichetta = kPosizioneBottone.y() + toolButton->sizeHint().height();
+    const int altezzaEtichetta = misura.height() + 2;
+    label_2->setGeometry(0, cimaEtichetta, larghezzaEtichetta, altezzaEtichetta);
+    label_2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    frame->setMinimumSize(larghezzaEtichetta, qMax(kMinimoRiquadro.height(), cimaEtichetta + altezzaEtichetta));
+    toolButton->move((larghezzaEtichetta - toolButton->sizeHint().width()) / 2, kPosizioneBottone.y());
     riga->addWidget(frame);
 
     pushButton = new QPushButton(tr("Chiudi"), striscia);

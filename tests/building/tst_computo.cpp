@@ -23,6 +23,8 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QProcess>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -576,6 +578,24 @@ private slots:
             }
         }
         QVERIFY(trovato);
+    }
+
+    // The caption under the generate button reads whole in both windows.
+    void captionReadsWhole()
+    {
+        PrompterProva prompter;
+        Finestra f;
+        for (short modo : {short(WindowComputo::kModoComputo), short(WindowComputo::kModoRAI)}) {
+            WindowComputo w(&f, modo);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            auto* etichetta = w.findChild<QLabel*>(QStringLiteral("label_2"));
+            QVERIFY(etichetta);
+            const QFontMetrics misura(etichetta->font());
+            QVERIFY2(etichetta->width() >= misura.horizontalAdvance(etichetta->text()), qPrintable(etichetta->text()));
+            QVERIFY(etichetta->height() >= misura.height());
+            QVERIFY(etichetta->parentWidget()->rect().contains(etichetta->geometry()));
+        }
     }
 
     // One window per command; a second command brings it forward, closing forgets it.
