@@ -119,11 +119,11 @@ void WindowComputo::calcolaRAIPiano(CTipoLucRec* piano)
             colore = ok ? kColoreOK : kColoreNO;
         }
         const QString nome = it.key().left(kColAmbiente);
+        // One pass over the padded fields: a room named with a "%2" keeps it.
         nuovaRiga(QStringLiteral("%1 %2 %3 %4")
-                      .arg(nome, -kColAmbiente)
-                      .arg(QString::number(sc, 'f', 2), kColSuperficie)
-                      .arg(QString::number(si, 'f', 2), kColSuperficie)
-                      .arg(rapporto, kColRapporto),
+                      .arg(nome.leftJustified(kColAmbiente), QString::number(sc, 'f', 2).rightJustified(kColSuperficie),
+                           QString::number(si, 'f', 2).rightJustified(kColSuperficie),
+                           rapporto.rightJustified(kColRapporto)),
                   fontTesto, normale);
         QTextCharFormat formatoStato;
         formatoStato.setFont(fontTesto);

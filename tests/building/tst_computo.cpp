@@ -598,6 +598,24 @@ private slots:
         }
     }
 
+    // A room's name is printed as typed, a "%2" in it included.
+    void raiRoomNameAsTyped()
+    {
+        PrompterProva prompter;
+        Finestra f;
+        prompter.avvisi.clear();
+        f.listaInsieme << QStringLiteral("Sala %2 e %3");
+        f.rettangolo(QRectF(0, 0, 500, 400), int(f.listaInsieme.size()) - 1);
+        WindowComputo w(&f, WindowComputo::kModoRAI);
+        const QString atteso = QStringLiteral("Sala %2 e %3").leftJustified(20) + QLatin1Char(' ')
+                               + QStringLiteral("20.00").rightJustified(15) + QLatin1Char(' ')
+                               + QStringLiteral("0.00").rightJustified(15) + QLatin1Char(' ')
+                               + QStringLiteral("0.000").rightJustified(10);
+        const QString testo = w.browser()->toPlainText();
+        QVERIFY2(testo.contains(atteso), qPrintable(testo));
+        QVERIFY(w.testoTab().contains(QStringLiteral("Sala %2 e %3\t20.00\t0.00\t0.000\tNO\r\n")));
+    }
+
     // One window per command; a second command brings it forward, closing forgets it.
     void mainWindowCommands()
     {
