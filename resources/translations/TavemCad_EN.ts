@@ -676,12 +676,20 @@
         <translation>Material</translation>
     </message>
     <message>
-        <source>Lista dei materiali utilizzati nel progetto. Clicca per cambiare un materiale</source>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Cambia un materialem utilizzato nel progetto con uno diverso</source>
+        <translation>Replace a material used in the project with another one</translation>
+    </message>
+    <message>
+        <source>Lista dei materiali utilizzati nel progetto. CLicca per cambiare un materiale</source>
         <translation>List of the materials used in the project. Click to change a material</translation>
     </message>
     <message>
-        <source>Nessuno</source>
-        <translation>None</translation>
+        <source>OK per confermare la modifica dei materiali. Annulla per uscire senza modifiche</source>
+        <translation>OK to confirm the material changes. Cancel to leave without changes</translation>
     </message>
 </context>
 <context>
@@ -5168,10 +5176,6 @@ Do you want to continue?</translation>
         <translation>Choose the colour</translation>
     </message>
     <message>
-        <source>Tolleranza sulla ricerca del colore</source>
-        <translation>Colour search tolerance</translation>
-    </message>
-    <message>
         <source>Altro</source>
         <translation>Other</translation>
     </message>
@@ -5214,6 +5218,10 @@ Do you want to continue?</translation>
     <message>
         <source>Togli</source>
         <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Tolleranza sulla rucerca del colore</source>
+        <translation>Colour search tolerance</translation>
     </message>
 </context>
 <context>
@@ -13084,10 +13092,6 @@ Ang.=%4°</translation>
         <translation>Export text format</translation>
     </message>
     <message>
-        <source>Esporta OpenDocument</source>
-        <translation>Export OpenDocument</translation>
-    </message>
-    <message>
         <source>formato non scrivibile</source>
         <translation>format not writable</translation>
     </message>
@@ -13246,6 +13250,10 @@ Ang.=%4°</translation>
     <message>
         <source>SUB-TOTALI (per Tipo di Computazione)</source>
         <translation>SUB-TOTALS (by Take-off Type)</translation>
+    </message>
+    <message>
+        <source>Esporta Open Office</source>
+        <translation>Export OpenDocument</translation>
     </message>
 </context>
 <context>
