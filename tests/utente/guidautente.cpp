@@ -76,6 +76,12 @@ bool PrompterUtente::questionYesDefault(const QString& text, const QString& info
     return rispostaDomande;
 }
 
+bool PrompterUtente::confirm(const QString& text, const QString& informativeText)
+{
+    messaggi << unisci(text, informativeText);
+    return rispostaDomande;
+}
+
 Prompter::SearchChoice PrompterUtente::askSearchElsewhere(const QString& text, const QString& informativeText,
                                                           const QString&)
 {

@@ -39,6 +39,8 @@ public:
     void alertWithDetail(const QString& text, const QString& informativeText) override;
     bool question(const QString& text, const QString& informativeText) override;
     bool questionYesDefault(const QString& text, const QString& informativeText) override;
+    // An OK or Cancel confirmation: OK when the questions are answered yes.
+    bool confirm(const QString& text, const QString& informativeText) override;
     SearchChoice askSearchElsewhere(const QString& text, const QString& informativeText,
                                     const QString& neverText) override;
     SaveChoice askSaveChanges(const QString& text, const QString& informativeText) override;
