@@ -39,6 +39,8 @@ constexpr double kPercento = 100;
 
 // A region without height limits.
 constexpr float kSenzaLimite = FLT_MAX;
+// Centimetres around a cloud's own rectangle, beyond the single precision of its points.
+constexpr qreal kMargineImpronta = 1;
 
 double quotaPianoDi(CTipiElementi* elemento)
 {
@@ -198,10 +200,14 @@ void DialogDeletePointsCloud::bandaDa(const QList<CTipoCloudRec*>& nuvole)
 {
     zMinBanda = kSenzaLimite;
     zMaxBanda = -kSenzaLimite;
-    for (const CTipoCloudRec* cloud : nuvole) {
+    for (CTipoCloudRec* cloud : nuvole) {
+        // The extent keeps the points' own heights; the regions test them at their
+        // absolute ones, above the cloud's reference height and its floor.
         const Ogre::AxisAlignedBox& volume = cloud->boundingVolume();
-        zMaxBanda = std::max(zMaxBanda, volume.getMaximum().y);
-        zMinBanda = std::min(zMinBanda, volume.getMinimum().y);
+        CTipoLucRec* piano = cloud->getLayerCloud();
+        const double base = cloud->quotaRIferimento() + (piano ? piano->getQuotaLuc() : 0);
+        zMaxBanda = std::max(zMaxBanda, float(volume.getMaximum().y + base));
+        zMinBanda = std::min(zMinBanda, float(volume.getMinimum().y + base));
     }
 }
 
@@ -263,7 +269,10 @@ void DialogDeletePointsCloud::creaRegioni(bool bandaValida, double zMin, double 
     if (listaRegioni.isEmpty()) {
         for (CTipoCloudRec* cloud : nuvole()) {
             poly3D regione;
-            regione.pol = cloud->mapToScene(cloud->rect());
+            // The rectangle is the points' footprint: the outermost lie on its sides,
+            // where the odd-even test leaves some out.
+            regione.pol = cloud->mapToScene(cloud->rect().adjusted(-kMargineImpronta, -kMargineImpronta,
+                                                                   kMargineImpronta, kMargineImpronta));
             regione.zMin = zMinBanda;
             regione.zMax = zMaxBanda;
             listaRegioni << regione;

@@ -57,7 +57,8 @@ private Q_SLOTS:
 private:
     // The selected clouds or, with none selected, the drawing's only cloud.
     QList<CTipoCloudRec*> nuvoleCandidate() const;
-    // The band from the stored extent of `nuvole`; no band without any.
+    // The band from the stored extent of `nuvole` at its absolute heights; no band
+    // without any.
     void bandaDa(const QList<CTipoCloudRec*>& nuvole);
     void scriviBanda();
     qint64 totalePunti() const;

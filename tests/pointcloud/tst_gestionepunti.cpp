@@ -587,10 +587,11 @@ private slots:
         QCOMPARE(campo<QLineEdit>(d, "lineEdit_min")->text(), w.FormatLunghezza().formatReal(1));
         QCOMPARE(campo<QLineEdit>(d, "lineEdit_max")->text(), w.FormatLunghezza().formatReal(2));
 
-        // "Ingombro" takes the band back from the cloud's extent.
+        // "Ingombro" takes the band back from the cloud's extent, at the absolute heights
+        // the section's band and the regions use: 50 to 250 above the floor at 300.
         campo<QPushButton>(d, "pushButton_ingombro")->click();
-        QCOMPARE(campo<QLineEdit>(d, "lineEdit_min")->text(), w.FormatLunghezza().formatReal(50));
-        QCOMPARE(campo<QLineEdit>(d, "lineEdit_max")->text(), w.FormatLunghezza().formatReal(250));
+        QCOMPARE(campo<QLineEdit>(d, "lineEdit_min")->text(), w.FormatLunghezza().formatReal(350));
+        QCOMPARE(campo<QLineEdit>(d, "lineEdit_max")->text(), w.FormatLunghezza().formatReal(550));
     }
 
     // The choice of "- Esterni" opens the next window; the import's thinning sets
