@@ -10,7 +10,8 @@ namespace {
 
 bool daLeggere(const QLineEdit* campo)
 {
-    return campo && campo->isModified() && !campo->text().isEmpty();
+    // A text the user emptied is read too, so that the formatter refuses it aloud.
+    return campo && campo->isModified();
 }
 
 bool letto(QLineEdit* campo)

@@ -19,7 +19,7 @@ constexpr qreal kMinimo = -1e99;
 constexpr qreal kMisuraMinima = 1e-6;
 
 // The field's value, read with `formato` in [minimo, massimo]; false when the text was
-// not changed, is empty or was refused. A value read clears the field's modified flag,
+// not changed or was refused (an emptied field too, with the formatter's message). A value read clears the field's modified flag,
 // so that leaving the field again repeats nothing.
 bool leggi(const MyFormatter& formato, QLineEdit* campo, qreal minimo, qreal massimo, qreal& valore);
 // The same for a count: only a whole number in [minimo, massimo].

@@ -482,7 +482,9 @@ bool MyFormatter::PolliciFrazToCm(const QString& polliciStr, qreal& valCm, bool 
 MyFormatter::EsitoVerifica MyFormatter::verificaReale(const QString& testo, qreal min, qreal max,
                                                       qreal& result) const
 {
-    if (!stringToReal(testo, result))
+    // A field left blank holds no number: read as 0 it would replace the value the user
+    // only meant to retype.
+    if (testo.trimmed().isEmpty() || !stringToReal(testo, result))
         return EsitoVerifica::NonNumero;
     if (result > max)
         return EsitoVerifica::TroppoGrande;
@@ -513,7 +515,7 @@ MyFormatter::EsitoVerifica MyFormatter::verificaIntero(const QString& testo, int
                                                        int& result) const
 {
     qint64 valore = 0;
-    if (!leggiIntero(testo, valore))
+    if (testo.trimmed().isEmpty() || !leggiIntero(testo, valore))
         return EsitoVerifica::NonNumero;
     if (valore > max)
         return EsitoVerifica::TroppoGrande;

@@ -1,8 +1,11 @@
 #include "exchange/dialogs/dialogimportpdfoptions.h"
 
 #include "core/categorielog.h"
+#include "core/utilitytavem.h"
 
 #include "ui_dialogimportpdfoptions.h"
+
+#include <cmath>
 
 DialogImportPdfOptions::DialogImportPdfOptions(QWidget* parent)
     : QDialog(parent)
@@ -26,7 +29,23 @@ int DialogImportPdfOptions::numeroPagina() const
 
 double DialogImportPdfOptions::scala() const
 {
-    return ui->lineEdit_scale->text().toDouble();
+    // The C reading takes "nan" and "inf" as numbers: neither is a scale.
+    bool ok = false;
+    const double valore = ui->lineEdit_scale->text().trimmed().toDouble(&ok);
+    return ok && std::isfinite(valore) ? valore : 0;
+}
+
+// A scale that is no positive number would import a page of nothing: the dialog stays
+// open on its field.
+void DialogImportPdfOptions::accept()
+{
+    if (!(scala() > 0)) {
+        utility::alertMessage(tr("La scala deve essere un numero positivo"));
+        ui->lineEdit_scale->setFocus();
+        ui->lineEdit_scale->selectAll();
+        return;
+    }
+    QDialog::accept();
 }
 
 double DialogImportPdfOptions::rotazione() const

@@ -18,7 +18,7 @@ public:
     ~DialogImportPdfOptions() override;
 
     int numeroPagina() const;
-    // The scale's text as a number; 0 when it is not one (a decimal comma included).
+    // The scale's text as a number; 0 when it is not a finite one (a decimal comma included).
     double scala() const;
     // Degrees, from the chosen entry.
     double rotazione() const;
@@ -37,6 +37,9 @@ public:
     bool clipping() const;
     bool clipPageBorder() const;
     bool clipImage() const;
+
+public Q_SLOTS:
+    void accept() override;
 
 private:
     Ui::DialogImportPdfOptions* ui;

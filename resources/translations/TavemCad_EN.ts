@@ -2050,6 +2050,10 @@ Do you want to continue?</translation>
         <source>Immagine</source>
         <translation>Image</translation>
     </message>
+    <message>
+        <source>La scala deve essere un numero positivo</source>
+        <translation>The scale must be a positive number</translation>
+    </message>
 </context>
 <context>
     <name>DialogImportazioneCloud</name>

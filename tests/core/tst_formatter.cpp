@@ -596,6 +596,11 @@ private Q_SLOTS:
             << QStringList { QStringLiteral("Valore troppo piccolo|Deve essere maggiore di 0.00") };
         QTest::newRow("not a number")
             << cm << "abc" << 0.0 << 100.0 << 0.0 << QStringList { kErroreEspressione };
+        // An emptied field is no 0: the value it stood for must stay.
+        QTest::newRow("empty") << cm << "" << 0.0 << 100.0 << 0.0 << QStringList { kErroreEspressione };
+        QTest::newRow("blank") << cm << "   " << 0.0 << 100.0 << 0.0 << QStringList { kErroreEspressione };
+        QTest::newRow("empty in feet")
+            << MyFormatter::kpiediFraz << "" << 0.0 << 100.0 << 0.0 << QStringList { kErroreEspressione };
         QTest::newRow("feet notation error: two boxes")
             << MyFormatter::kpiediFraz << "1/2" << 0.0 << 1000.0 << 0.0
             << QStringList { QStringLiteral(
@@ -678,7 +683,8 @@ private Q_SLOTS:
         const QString nessuno;
         QTest::newRow("inside") << "12" << 12 << nessuno;
         QTest::newRow("equal to max") << "100" << 100 << nessuno;
-        QTest::newRow("empty") << "" << 0 << nessuno;
+        QTest::newRow("empty") << "" << 0 << kErroreIntero;
+        QTest::newRow("blank") << "  " << 0 << kErroreIntero;
         QTest::newRow("decimal") << "1.5" << 0 << kErroreIntero;
         QTest::newRow("letters") << "12a" << 0 << kErroreIntero;
         QTest::newRow("minus alone") << "-" << 0 << kErroreIntero;

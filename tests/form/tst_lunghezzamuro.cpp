@@ -256,7 +256,7 @@ private slots:
         QVERIFY(lineeVicine(m->getAxeScene(), QLineF(0, 0, 400, 0)));
     }
 
-    void emptiedLengthChangesNothing()
+    void emptiedLengthIsRefused()
     {
         PrompterPagina prompter;
         FinestraMuriPiano win;
@@ -270,7 +270,9 @@ private slots:
         QTest::keyClick(c, Qt::Key_Backspace);
         QTest::keyClick(c, Qt::Key_Return);
         QCOMPARE(win.undoStack->count(), 0);
-        QCOMPARE(prompter.avvisi, avvisiPrima);
+        QCOMPARE(prompter.avvisi.size(), avvisiPrima.size() + 1);
+        QVERIFY2(prompter.avvisi.last().contains(QStringLiteral("errore espressione algebrica")),
+                 qPrintable(prompter.avvisi.last()));
         QCOMPARE(win.muriSelezionati(), QList<CTipoMurRec*>{m});
         QVERIFY(lineeVicine(m->getAxeScene(), QLineF(0, 0, 400, 0)));
     }

@@ -120,7 +120,7 @@ private Q_SLOTS:
         QTest::newRow("an expression") << QStringLiteral("2*150") << QStringLiteral("100/2") << true << 300.0 << 50.0
                                        << QString();
         QTest::newRow("empty resolution") << QStringLiteral("") << QString() << false << 150.0 << 100.0
-                                          << QStringLiteral("Valore troppo piccolo");
+                                          << QStringLiteral("errore espressione algebrica");
         QTest::newRow("resolution below 1") << QStringLiteral("0.5") << QString() << false << 150.0 << 100.0
                                             << QStringLiteral("Valore troppo piccolo");
         QTest::newRow("scale 0") << QString() << QStringLiteral("0") << false << 150.0 << 100.0

@@ -324,12 +324,19 @@ bool ProvaUtente::digita(const char* nomeOggetto, const QString& testo)
         qWarning("the window has no field named %s", nomeOggetto);
         return false;
     }
+    digitaNel(campo, testo);
+    return true;
+}
+
+void ProvaUtente::digitaNel(QLineEdit* campo, const QString& testo)
+{
     campo->setFocus();
     campo->selectAll();
+    if (testo.isEmpty())
+        QTest::keyClick(campo, Qt::Key_Delete); // typing nothing leaves the selection there
     QTest::keyClicks(campo, testo);
     QTest::keyClick(campo, Qt::Key_Return);
     smaltisci();
-    return true;
 }
 
 void ProvaUtente::alProssimoDialogo(std::function<void(QDialog*)> rispondi)

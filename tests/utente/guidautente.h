@@ -19,6 +19,7 @@
 #include <memory>
 
 class QGraphicsView;
+class QLineEdit;
 
 namespace tavemtest {
 
@@ -112,6 +113,8 @@ public:
     // Replaces the text of the line edit or spin box of that object name and presses
     // Return in it; false when there is none.
     bool digita(const char* nomeOggetto, const QString& testo);
+    // The same in a given field (one of a dialog's); an empty text empties it.
+    static void digitaNel(QLineEdit* campo, const QString& testo);
     // Runs `rispondi` on the next modal dialog as soon as it shows (its exec() has
     // started); the callback accepts or rejects it. Call before the action that opens it.
     void alProssimoDialogo(std::function<void(QDialog*)> rispondi);
