@@ -18,6 +18,9 @@ namespace {
 // The system errors a user can act on; the others are told in the system's own words.
 constexpr std::array kErroriNoti = {ENOSPC, EDQUOT, EFBIG, EROFS, EACCES, EPERM};
 
+// Qt's text for a device that holds no error string.
+const char* const kErroreIgnoto = "Unknown error";
+
 // The error behind a device's text, when the text is the system's for one of them.
 bool noto(int codice)
 {
@@ -63,7 +66,7 @@ QString scritturaSicura::motivo(const QFileDevice& file, int codiceSistema)
     if (destinazione.exists() && !destinazione.isWritable())
         return QCoreApplication::translate("scritturaSicura", "il file è protetto dalla scrittura");
     // A buffered write that failed may leave the device without the system's text.
-    if (testo.isEmpty() || testo == QIODevice::tr("Unknown error"))
+    if (testo.isEmpty() || testo == QCoreApplication::translate("QIODevice", kErroreIgnoto))
         return QCoreApplication::translate("scritturaSicura", "il sistema non ha accettato la scrittura sul disco");
     return testo;
 }
