@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
+#include "core/scritturasicura.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipoarcorec.h"
@@ -23,7 +24,6 @@
 #include <QDir>
 #include <QGraphicsLineItem>
 #include <QPen>
-#include <QSaveFile>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStandardPaths>
@@ -349,18 +349,19 @@ bool DialogSpessori::salvaParametriDefault()
     const QString cartella = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString percorso = cartella + QLatin1Char('/') + QStringLiteral(SPESSORI_SAVE);
     qCDebug(logDialoghi) << percorso;
-    // The old file stays whole until the new one is complete.
-    QSaveFile file(percorso);
-    bool scritto = !cartella.isEmpty() && QDir().mkpath(cartella) && file.open(QIODevice::WriteOnly);
-    if (scritto) {
-        QDataStream out(&file);
-        out.setVersion(_DataStream_);
-        CSpessoreLinee::scriviTabella(out, spessorePenneLocale);
-        scritto = out.status() == QDataStream::Ok && file.commit();
-    }
+    QString motivo;
+    const bool scritto = !cartella.isEmpty() && QDir().mkpath(cartella)
+                         && scritturaSicura::scrivi(
+                             percorso,
+                             [this](QIODevice& file) {
+                                 QDataStream out(&file);
+                                 out.setVersion(_DataStream_);
+                                 CSpessoreLinee::scriviTabella(out, spessorePenneLocale);
+                                 return out.status() == QDataStream::Ok;
+                             },
+                             &motivo);
     if (!scritto) {
-        qCWarning(logDialoghi).noquote()
-            << QStringLiteral("Thickness file %1 not written: %2").arg(percorso, file.errorString());
+        qCWarning(logDialoghi).noquote() << QStringLiteral("Thickness file %1 not written: %2").arg(percorso, motivo);
         utility::alertMessage(tr("Impossibile salvare gli spessori in %1").arg(QDir::toNativeSeparators(percorso)));
     }
     return scritto;

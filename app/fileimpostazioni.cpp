@@ -3,12 +3,12 @@
 #include "core/cartellaprogramma.h"
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
+#include "core/scritturasicura.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtDebug>
 
@@ -101,20 +101,19 @@ bool scrivi(const QString& percorso, const std::function<void(QDataStream&)>& sc
     const QString cartella = QFileInfo(percorso).absolutePath();
     if (!QDir().mkpath(cartella))
         return fallito(QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(cartella)));
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return fallito(file.errorString());
-    QDataStream out(&file);
-    if (conVersione)
-        out.setVersion(_DataStream_);
-    scrittore(out);
-    if (out.status() != QDataStream::Ok) {
-        const QString motivo = file.errorString();
-        file.cancelWriting();
+    QString motivo;
+    const bool scritto = scritturaSicura::scrivi(
+        percorso,
+        [&](QIODevice& file) {
+            QDataStream out(&file);
+            if (conVersione)
+                out.setVersion(_DataStream_);
+            scrittore(out);
+            return out.status() == QDataStream::Ok;
+        },
+        &motivo);
+    if (!scritto)
         return fallito(motivo.isEmpty() ? QStringLiteral("the data could not be written") : motivo);
-    }
-    if (!file.commit())
-        return fallito(file.errorString());
     return true;
 }
 

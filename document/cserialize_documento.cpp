@@ -20,6 +20,7 @@
 #include "core/letturaflusso.h"
 #include "core/ridisegnosospeso.h"
 #include "core/streamcheck.h"
+#include "core/scritturasicura.h"
 #include "core/utilitytavem.h"
 #include "document/bloccovistavettoriale.h"
 #include "document/filelettura.h"
@@ -37,7 +38,6 @@
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTransform>
@@ -638,25 +638,27 @@ bool CSerialize::saveGraphics(const QString& path, MainWindow* win)
     }
     if (Scene* scena = win->getScene())
         scena->clearSelection();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        utility::alertMessage(tr("Impossibile salvare il documento %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    QDataStream out(&file);
     // The clouds write their group files beside the document being written.
     const CTipoCloudRec::DocumentoInScrittura nuvole(path);
-    IntestazioneFile::scrivi(out, IntestazioneFile::anteprimaVista(win),
-                             win->salvaVersione25 ? serieDocumentoPrecedente : serieDocumento);
-    scriviCorpo(out, win);
-    if (!ok(out) || !file.commit()) {
-        QString motivo = file.error() != QFileDevice::NoError
-                             ? file.errorString()
-                             : tr("il disegno contiene elementi che questa versione non sa salvare");
+    QString motivo;
+    const bool scritto = scritturaSicura::scrivi(
+        path,
+        [win](QIODevice& file) {
+            QDataStream out(&file);
+            IntestazioneFile::scrivi(out, IntestazioneFile::anteprimaVista(win),
+                                     win->salvaVersione25 ? serieDocumentoPrecedente : serieDocumento);
+            scriviCorpo(out, win);
+            return ok(out);
+        },
+        &motivo);
+    if (!scritto) {
         if (!CTipoCloudRec::DocumentoInScrittura::errore().isEmpty())
             motivo = CTipoCloudRec::DocumentoInScrittura::errore();
-        file.cancelWriting();
-        utility::alertMessage(tr("Impossibile salvare il documento %1: %2").arg(path, motivo));
+        else if (motivo.isEmpty())
+            motivo = tr("il disegno contiene elementi che questa versione non sa salvare");
+        utility::alertMessage(tr("Impossibile salvare il documento %1: %2.\n"
+                                 "Nessun file è stato cambiato: il disegno resta aperto con le sue modifiche.")
+                                  .arg(path, motivo));
         return false;
     }
     win->setWindowModified(false);

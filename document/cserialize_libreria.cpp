@@ -17,6 +17,7 @@
 #include "core/indicistile.h"
 #include "core/letturaflusso.h"
 #include "core/streamcheck.h"
+#include "core/scritturasicura.h"
 #include "core/utilitytavem.h"
 #include "document/filelettura.h"
 #include "document/intestazionefile.h"
@@ -42,7 +43,6 @@
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QtDebug>
 
 #include <utility>
@@ -144,20 +144,18 @@ bool scriviFile(const QString& path, MainWindow* win, QGraphicsItem* albero, con
     win->indiceMateriali.append(kNessunMateriale);
     CSerialize::creaListaMaterialiRiempimenti(albero, win);
 
-    QSaveFile file(path);
-    bool scritto = file.open(QIODevice::WriteOnly);
-    QString motivo = file.errorString();
-    if (scritto) {
-        QDataStream out(&file);
-        IntestazioneFile::scrivi(out, anteprima, serieDocumento);
-        scriviCorpoAlbero(out, win, albero);
-        scritto = ok(out) && file.commit();
-        motivo = file.error() != QFileDevice::NoError
-                     ? file.errorString()
-                     : CSerialize::tr("contiene elementi che questa versione non sa salvare");
-        if (!scritto)
-            file.cancelWriting();
-    }
+    QString motivo;
+    const bool scritto = scritturaSicura::scrivi(
+        path,
+        [&](QIODevice& file) {
+            QDataStream out(&file);
+            IntestazioneFile::scrivi(out, anteprima, serieDocumento);
+            scriviCorpoAlbero(out, win, albero);
+            return ok(out);
+        },
+        &motivo);
+    if (!scritto && motivo.isEmpty())
+        motivo = CSerialize::tr("contiene elementi che questa versione non sa salvare");
     win->salvaApriOggetto = eraAperto;
     if (!scritto)
         utility::alertMessage(CSerialize::tr("Impossibile salvare il file %1: %2").arg(path, motivo));

@@ -2,6 +2,7 @@
 
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
+#include "core/scritturasicura.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -29,18 +30,19 @@ QVector<QString> loadListdefaultPath(const QString& file)
 
 bool saveListdefaultPath(const QString& file, const QVector<QString>& list)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qCWarning(logEditing) << "Errore nell'aprire il file:" << file;
-        return false;
-    }
-    QTextStream out(&f);
-    for (const QString& cartella : list)
-        out << cartella << '\n';
-    out.flush();
-    f.close();
-    if (out.status() != QTextStream::Ok || f.error() != QFileDevice::NoError) {
-        qCWarning(logEditing) << "Errore durante la scrittura del file:" << f.errorString();
+    QString motivo;
+    const bool scritto = scritturaSicura::scrivi(
+        file,
+        [&list](QIODevice& f) {
+            QTextStream out(&f);
+            for (const QString& cartella : list)
+                out << cartella << '\n';
+            out.flush();
+            return out.status() == QTextStream::Ok;
+        },
+        &motivo, QIODevice::Text);
+    if (!scritto) {
+        qCWarning(logEditing) << "Errore durante la scrittura del file:" << file << motivo;
         return false;
     }
     qCDebug(logEditing) << "File salvato correttamente in:" << file;

@@ -279,10 +279,6 @@
         <translation>Reading finished</translation>
     </message>
     <message>
-        <source>Impossibile salvare il documento %1: %2</source>
-        <translation>Unable to save document %1: %2</translation>
-    </message>
-    <message>
         <source>il disegno contiene elementi che questa versione non sa salvare</source>
         <translation>the drawing contains elements that this version cannot save</translation>
     </message>
@@ -337,6 +333,12 @@
     <message>
         <source>Il file %1 non è stato aperto: è in corso il calcolo della vista vettoriale. Riprova quando è finito.</source>
         <translation>File %1 has not been opened: the vector view is being computed. Try again when it has finished.</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il documento %1: %2.
+Nessun file è stato cambiato: il disegno resta aperto con le sue modifiche.</source>
+        <translation>Unable to save document %1: %2.
+No file has been changed: the drawing stays open with its changes.</translation>
     </message>
 </context>
 <context>
@@ -13399,6 +13401,37 @@ Ang.=%4°</translation>
     <message>
         <source>Funzione non ancora disponibile: %1</source>
         <translation>Function not yet available: %1</translation>
+    </message>
+</context>
+<context>
+    <name>scritturaSicura</name>
+    <message>
+        <source>il disco è pieno, libera spazio o salva su un altro disco</source>
+        <translation>the disk is full, free some space or save to another disk</translation>
+    </message>
+    <message>
+        <source>il file supera la dimensione che questo disco consente</source>
+        <translation>the file is larger than this disk allows</translation>
+    </message>
+    <message>
+        <source>il disco della cartella %1 è di sola lettura</source>
+        <translation>the disk of folder %1 is read-only</translation>
+    </message>
+    <message>
+        <source>il file è protetto dalla scrittura</source>
+        <translation>the file is write-protected</translation>
+    </message>
+    <message>
+        <source>non hai il permesso di scrivere nella cartella %1</source>
+        <translation>you do not have permission to write in folder %1</translation>
+    </message>
+    <message>
+        <source>la cartella %1 non esiste</source>
+        <translation>folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>il sistema non ha accettato la scrittura sul disco</source>
+        <translation>the system did not accept the write to the disk</translation>
     </message>
 </context>
 <context>
