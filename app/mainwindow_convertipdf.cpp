@@ -36,17 +36,16 @@ constexpr int kPercentualeMassimaPdf = 100;
 constexpr float kCentimetriPerPollice = 2.54f;
 constexpr float kRadiantiPerGrado = 0.017453292f;
 
-QString trPdf(const char* testo)
-{
-    return QCoreApplication::translate("MainWindow", testo);
-}
+struct TestiConvertiPdf {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 QString filtroPdf()
 {
     QString filtro = QStringLiteral("pdf (");
     for (const QString& estensione : {QStringLiteral("pdf")})
         filtro += QStringLiteral("*.") + estensione + QLatin1Char(' ');
-    return filtro + QStringLiteral(");;") + trPdf(QT_TRANSLATE_NOOP("MainWindow", "All files (*.*)"));
+    return filtro + QStringLiteral(");;") + TestiConvertiPdf::tr("All files (*.*)");
 }
 
 // The code-page table beside the program; the import runs without it.
@@ -128,7 +127,7 @@ void convertiPdf(MainWindow* win, const QString& percorso)
     impostaProprieta(*importatore, db, percorso, opzioni, cartellaImmagini.isValid() ? cartellaImmagini.path() : QString());
     const int risultato = importatore->import();
     if (risultato != OdPdfImport::kSuccess) {
-        utility::alertMessage(trPdf(QT_TRANSLATE_NOOP("MainWindow", "PdfImportResult: %1")).arg(testoRisultatoImportPdf(risultato)));
+        utility::alertMessage(TestiConvertiPdf::tr("PdfImportResult: %1").arg(testoRisultatoImportPdf(risultato)));
         return;
     }
 
@@ -147,7 +146,7 @@ void convertiPdf(MainWindow* win, const QString& percorso)
 
 void MainWindow::on_actionConverti_PDF_triggered()
 {
-    const QString percorso = sceltaFile::apriSecondoPreferenza(this, trPdf(QT_TRANSLATE_NOOP("MainWindow", "Apri File")), trPdf(QT_TRANSLATE_NOOP("MainWindow", "Apri File")), imagesPath,
+    const QString percorso = sceltaFile::apriSecondoPreferenza(this, TestiConvertiPdf::tr("Apri File"), TestiConvertiPdf::tr("Apri File"), imagesPath,
                                                                filtroPdf());
     if (percorso.isEmpty())
         return;
@@ -158,11 +157,11 @@ void MainWindow::on_actionConverti_PDF_triggered()
     try {
         convertiPdf(this, percorso);
     } catch (const OdError& errore) {
-        utility::alertMessage(trPdf(QT_TRANSLATE_NOOP("MainWindow", "Dxf/Dwg Error:%1")).arg(toQString(errore.description())));
+        utility::alertMessage(TestiConvertiPdf::tr("Dxf/Dwg Error:%1").arg(toQString(errore.description())));
     } catch (const std::exception& errore) {
         qCWarning(logScambio) << "PDF conversion:" << errore.what();
-        utility::alertMessage(trPdf(QT_TRANSLATE_NOOP("MainWindow", "Unknown Error")));
+        utility::alertMessage(TestiConvertiPdf::tr("Unknown Error"));
     } catch (...) {
-        utility::alertMessage(trPdf(QT_TRANSLATE_NOOP("MainWindow", "Unknown Error")));
+        utility::alertMessage(TestiConvertiPdf::tr("Unknown Error"));
     }
 }

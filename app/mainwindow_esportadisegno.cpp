@@ -21,10 +21,9 @@ namespace {
 constexpr qreal kFattoreMetri = 0.01;
 constexpr int kChiaveScalaDocfa = 0;
 
-QString trDocfa(const char* testo)
-{
-    return QCoreApplication::translate("MainWindow", testo);
-}
+struct TestiDocfa {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 } // namespace
 
@@ -50,7 +49,7 @@ void MainWindow::on_actionDOCFA_triggered()
     const float scala = dialogo.getScale();
     // A typed word reads as 0: no sheet holds a drawing at that scale.
     if (!(scala > 0) || !qIsFinite(scala)) {
-        utility::alertMessage(trDocfa(QT_TRANSLATE_NOOP("MainWindow", "Scala non valida")));
+        utility::alertMessage(TestiDocfa::tr("Scala non valida"));
         return;
     }
 
@@ -76,7 +75,7 @@ void MainWindow::on_actionDOCFA_triggered()
     duplicateLayer(attivo, copia.data());
 
     if (!creaRettangoloDocfa(copia.data(), foglio, scala)) {
-        utility::alertMessage(trDocfa(QT_TRANSLATE_NOOP("MainWindow", "La scala è troppo grande per il foglio scelto!")));
+        utility::alertMessage(TestiDocfa::tr("La scala è troppo grande per il foglio scelto!"));
         return;
     }
     copia->setData(kChiaveScalaDocfa, scala);

@@ -53,10 +53,9 @@ bool eDi(const CTipiElementi* elemento, int n)
     return elemento->type() == tipoItem(n);
 }
 
-QString testoTrasforma(const char* testo)
-{
-    return QCoreApplication::translate("sub1_unit", testo);
-}
+struct TestiTrasforma {
+    Q_DECLARE_TR_FUNCTIONS(sub1_unit)
+};
 
 // Transforms never reach a floor's scene without the window: a list without one is
 // changed only in the suspended way, with nothing recorded.
@@ -153,7 +152,7 @@ void traslaSelezioneCm(QList<CTipiElementi*> listItem, qreal dx, qreal dy, qreal
     }
     Scene* scena = win->getScene();
     QUndoStack* pila = win->undoStack;
-    const MacroAnnullabile macro(pila, testoTrasforma(QT_TRANSLATE_NOOP("sub1_unit", "Traslazione")));
+    const MacroAnnullabile macro(pila, TestiTrasforma::tr("Traslazione"));
     QList<CTipiElementi*> copie;
     QList<CTipoMurRec*> muri;
     QList<QGraphicsItem*> sostituiti;
@@ -167,7 +166,7 @@ void traslaSelezioneCm(QList<CTipiElementi*> listItem, qreal dx, qreal dy, qreal
             continue;
         }
         if (eDi(elemento, TYPE_CLOUD)) {
-            auto* comando = new ChangeTransform(elemento, testoTrasforma(QT_TRANSLATE_NOOP("sub1_unit", "Trasla cloud")));
+            auto* comando = new ChangeTransform(elemento, TestiTrasforma::tr("Trasla cloud"));
             comando->setTransform(QTransform().translate(dx, dy));
             comando->setZ(dz);
             pila->push(comando);
@@ -239,7 +238,7 @@ void deformaSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::
         return;
     if (!fattoreScalaValido(coefX) || !fattoreScalaValido(coefY) || !fattoreScalaValido(coefZ)) {
         qCWarning(logEditing) << "deformaSelezioneCm: factors" << coefX << coefY << coefZ << "refused";
-        utility::alertMessage(testoTrasforma(QT_TRANSLATE_NOOP("sub1_unit", "Coefficiente di deformazione non valido: deve essere diverso da 0.")));
+        utility::alertMessage(TestiTrasforma::tr("Coefficiente di deformazione non valido: deve essere diverso da 0."));
         return;
     }
     MainWindow* win = finestraDi(listItem);
@@ -340,7 +339,7 @@ void rototraslaSelezioneCm(QList<CTipiElementi*> listItem, QPointF centerPoint, 
         return;
     if (!fattoreScalaValido(scale)) {
         qCWarning(logEditing) << "rototraslaSelezioneCm: scale" << scale << "refused";
-        utility::alertMessage(testoTrasforma(QT_TRANSLATE_NOOP("sub1_unit", "Fattore di scala non valido: deve essere diverso da 0.")));
+        utility::alertMessage(TestiTrasforma::tr("Fattore di scala non valido: deve essere diverso da 0."));
         return;
     }
     MainWindow* win = finestraDi(listItem);

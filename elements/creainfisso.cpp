@@ -87,10 +87,9 @@ CTipoRetRec* membroInfisso(const MisureInfisso& m, const QRectF& rect, QPointF p
     return r;
 }
 
-QString trInfisso(const char* testo)
-{
-    return QCoreApplication::translate("creaInfisso", testo);
-}
+struct TestiInfisso {
+    Q_DECLARE_TR_FUNCTIONS(creaInfisso)
+};
 }
 
 bool creaInfisso(CTipoAperturaRec* finestra, bool ruota)
@@ -125,11 +124,11 @@ bool creaInfisso(CTipoAperturaRec* finestra, bool ruota)
     // A frame that does not fit in the opening, or an arch with no rise, cannot be built:
     // nothing is made.
     if ((forma == kPFcentroRibassato || forma == kPFarcoRibassato) && !(v > 0)) {
-        utility::alertMessage(trInfisso(QT_TRANSLATE_NOOP("creaInfisso", "La freccia dell'arco deve essere maggiore di zero.")));
+        utility::alertMessage(TestiInfisso::tr("La freccia dell'arco deve essere maggiore di zero."));
         return false;
     }
     if (!(G > 0) || !(GV > 0) || !(m.R - m.sl.width() / 2 > 0)) {
-        utility::alertMessage(trInfisso(QT_TRANSLATE_NOOP("creaInfisso", "L'apertura è troppo piccola per le sezioni dell'infisso.")));
+        utility::alertMessage(TestiInfisso::tr("L'apertura è troppo piccola per le sezioni dell'infisso."));
         return false;
     }
 

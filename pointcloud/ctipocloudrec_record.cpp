@@ -24,10 +24,9 @@ int g_contatoreSalvataggio = 1;
 // Where the last search for a missing group file ended.
 QString g_cartellaRicerca;
 
-QString trCloud(const char* testo)
-{
-    return QCoreApplication::translate("CTipoCloudRec", testo);
-}
+struct TestiCloud {
+    Q_DECLARE_TR_FUNCTIONS(CTipoCloudRec)
+};
 
 // A record may name no more groups than this: each name takes at least its length word.
 constexpr qint32 kMassimoGruppi = 1 << 20;
@@ -82,14 +81,14 @@ bool CTipoCloudRec::scriviGruppi(QStringList& nomi, QString& errore)
     if (documento.isEmpty() && win)
         documento = win->m_documentFileName;
     if (documento.isEmpty() && !m_gruppi.isEmpty()) {
-        errore = trCloud(QT_TRANSLATE_NOOP("CTipoCloudRec", "la nuvola di punti non ha una cartella in cui scrivere i suoi file"));
+        errore = TestiCloud::tr("la nuvola di punti non ha una cartella in cui scrivere i suoi file");
         return false;
     }
     for (int i = 0; i < m_gruppi.size(); ++i) {
         const QString file = nomeFileGruppo(documento, i + 1, g_contatoreSalvataggio);
         QString motivo;
         if (!m_gruppi.at(i)->saveCloudFile(file, &motivo)) {
-            errore = trCloud(QT_TRANSLATE_NOOP("CTipoCloudRec", "il file di punti %1 non è stato scritto: %2")).arg(file, motivo);
+            errore = TestiCloud::tr("il file di punti %1 non è stato scritto: %2").arg(file, motivo);
             return false;
         }
         nomi.append(QFileInfo(file).fileName());
@@ -132,13 +131,13 @@ OViSEPointcloud* CTipoCloudRec::leggiGruppo(const QString& cartella, const QStri
     // A name with a folder part counts as missing: the record cannot lead the reader
     // out of the document's folder.
     if (!nomeGruppoValido(nome) || !utility::fileExists(percorso)) {
-        const QString testo = trCloud(QT_TRANSLATE_NOOP("CTipoCloudRec", "Il file ")) + nome + trCloud(QT_TRANSLATE_NOOP("CTipoCloudRec", " non è stata trovato"));
-        if (!Prompter::current()->questionYesDefault(testo, trCloud(QT_TRANSLATE_NOOP("CTipoCloudRec", "Procedo con la ricerca altrove?"))))
+        const QString testo = TestiCloud::tr("Il file ") + nome + TestiCloud::tr(" non è stata trovato");
+        if (!Prompter::current()->questionYesDefault(testo, TestiCloud::tr("Procedo con la ricerca altrove?")))
             return nullptr;
         if (g_cartellaRicerca.isEmpty())
             g_cartellaRicerca = QDir::homePath();
-        percorso = Prompter::current()->openFileName(trCloud(QT_TRANSLATE_NOOP("CTipoCloudRec", "Cloud points")), g_cartellaRicerca,
-                                                     QStringLiteral("(*.cldc);;") + trCloud(QT_TRANSLATE_NOOP("CTipoCloudRec", "All files (*.*)")));
+        percorso = Prompter::current()->openFileName(TestiCloud::tr("Cloud points"), g_cartellaRicerca,
+                                                     QStringLiteral("(*.cldc);;") + TestiCloud::tr("All files (*.*)"));
         if (percorso.isEmpty())
             return nullptr;
         g_cartellaRicerca = percorso;

@@ -36,10 +36,9 @@ constexpr qint16 kVersioneConNome = 2;
 // Colour words written at a time for a group without colours.
 constexpr size_t kParoleNeutrePerVolta = size_t(1) << 16;
 
-QString trCldc(const char* testo)
-{
-    return QCoreApplication::translate("OViSEPointcloud", testo);
-}
+struct TestiCldc {
+    Q_DECLARE_TR_FUNCTIONS(OViSEPointcloud)
+};
 
 template <typename T>
 void aggiungi(QByteArray& dati, T valore)
@@ -174,12 +173,12 @@ bool OViSEPointcloud::loadCloudFile(const QString& fileName, MainWindow* win)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qCDebug(logNuvole) << "Error: " << file.errorString();
-        utility::alertMessage(trCldc(QT_TRANSLATE_NOOP("OViSEPointcloud", "Error to read file:%1")).arg(fileName));
+        utility::alertMessage(TestiCldc::tr("Error to read file:%1").arg(fileName));
         return false;
     }
     auto danneggiato = [&]() {
         qCWarning(logNuvole) << "file di gruppo danneggiato" << fileName << "all'offset" << file.pos();
-        utility::alertMessage(trCldc(QT_TRANSLATE_NOOP("OViSEPointcloud", "Il file di punti %1 è incompleto o danneggiato.")).arg(fileName));
+        utility::alertMessage(TestiCldc::tr("Il file di punti %1 è incompleto o danneggiato.").arg(fileName));
         return false;
     };
 

@@ -52,10 +52,9 @@ QAction* azione(QMainWindow* w, const char* nome, const char* icona = nullptr, i
     return a;
 }
 
-QString testo(const char* sorgente)
-{
-    return QCoreApplication::translate("PrintLayoutWindow", sorgente);
-}
+struct TestiStampa {
+    Q_DECLARE_TR_FUNCTIONS(PrintLayoutWindow)
+};
 
 }
 
@@ -214,54 +213,54 @@ void Ui_PrintLayoutWindow::setupUi(QMainWindow* w)
 
 void Ui_PrintLayoutWindow::retranslateUi(QMainWindow* w)
 {
-    w->setWindowTitle(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Layout di stampa")));
-    actionFormato_di_stampa->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Formato di stampa")));
-    actionStampa->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Stampa")));
-    actionStampa->setShortcut(QKeySequence(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Ctrl+P"))));
-    actionDWH_DXF->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "DWG-DXF ...")));
-    actionDWH_DXF->setIconText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "DWG")));
-    actionDWH_DXF->setToolTip(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Esporta in DWG-DXF-DWF")));
-    actionDWH_DXF->setStatusTip(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Esporta tavola in DWG, DXF, DWF")));
-    actionImmagine->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Immagine ...")));
-    actionImmagine->setToolTip(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Esporta tavola come Immagine")));
-    actionPDF->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "\u00a0PDF ...")));
-    actionPDF->setToolTip(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Esporta PDF")));
-    actionPorta_sopra->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Porta sopra")));
-    actionPorta_sotto->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Porta sotto")));
-    actionCancella->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Cancella")));
-    actionCancella->setShortcut(QKeySequence(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Backspace"))));
-    actionDimensione_disegno->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Dimensione disegno")));
-    actionSVG->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "SVG ...")));
-    actionSVG->setToolTip(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Esporta in formato SVG")));
-    actionAggiorna->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Aggiorna")));
-    actionAggiorna->setToolTip(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Aggiorna la tavola")));
-    actionTavola->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Tavola")));
-    actionDimensione_reale->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Dimensione reale")));
-    actionZoom_Piu->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Zoom +")));
-    actionZoom_Piu->setShortcut(QKeySequence(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "+"))));
-    actionZoom_Meno->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Zoom -")));
-    actionZoom_Meno->setShortcut(QKeySequence(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "-"))));
-    actionZoom_selezione->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Zoom selezione")));
-    actionChiudi->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Chiudi")));
-    actionChiudi->setShortcut(QKeySequence(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Ctrl+W"))));
-    actionRiporta_dentro->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Riporta dentro")));
-    actionRiporta_dentro->setToolTip(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Riporta il piano selezionato all'interno del foglio")));
-    actionCambia_piano_selezionato->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Cambia piano selezionato")));
-    actionDuplica_tavola->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Duplica tavola")));
-    label->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "x:")));
-    label_2->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "y:")));
-    label_3->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "scala:")));
+    w->setWindowTitle(TestiStampa::tr("Layout di stampa"));
+    actionFormato_di_stampa->setText(TestiStampa::tr("Formato di stampa"));
+    actionStampa->setText(TestiStampa::tr("Stampa"));
+    actionStampa->setShortcut(QKeySequence(TestiStampa::tr("Ctrl+P")));
+    actionDWH_DXF->setText(TestiStampa::tr("DWG-DXF ..."));
+    actionDWH_DXF->setIconText(TestiStampa::tr("DWG"));
+    actionDWH_DXF->setToolTip(TestiStampa::tr("Esporta in DWG-DXF-DWF"));
+    actionDWH_DXF->setStatusTip(TestiStampa::tr("Esporta tavola in DWG, DXF, DWF"));
+    actionImmagine->setText(TestiStampa::tr("Immagine ..."));
+    actionImmagine->setToolTip(TestiStampa::tr("Esporta tavola come Immagine"));
+    actionPDF->setText(TestiStampa::tr("\u00a0PDF ..."));
+    actionPDF->setToolTip(TestiStampa::tr("Esporta PDF"));
+    actionPorta_sopra->setText(TestiStampa::tr("Porta sopra"));
+    actionPorta_sotto->setText(TestiStampa::tr("Porta sotto"));
+    actionCancella->setText(TestiStampa::tr("Cancella"));
+    actionCancella->setShortcut(QKeySequence(TestiStampa::tr("Backspace")));
+    actionDimensione_disegno->setText(TestiStampa::tr("Dimensione disegno"));
+    actionSVG->setText(TestiStampa::tr("SVG ..."));
+    actionSVG->setToolTip(TestiStampa::tr("Esporta in formato SVG"));
+    actionAggiorna->setText(TestiStampa::tr("Aggiorna"));
+    actionAggiorna->setToolTip(TestiStampa::tr("Aggiorna la tavola"));
+    actionTavola->setText(TestiStampa::tr("Tavola"));
+    actionDimensione_reale->setText(TestiStampa::tr("Dimensione reale"));
+    actionZoom_Piu->setText(TestiStampa::tr("Zoom +"));
+    actionZoom_Piu->setShortcut(QKeySequence(TestiStampa::tr("+")));
+    actionZoom_Meno->setText(TestiStampa::tr("Zoom -"));
+    actionZoom_Meno->setShortcut(QKeySequence(TestiStampa::tr("-")));
+    actionZoom_selezione->setText(TestiStampa::tr("Zoom selezione"));
+    actionChiudi->setText(TestiStampa::tr("Chiudi"));
+    actionChiudi->setShortcut(QKeySequence(TestiStampa::tr("Ctrl+W")));
+    actionRiporta_dentro->setText(TestiStampa::tr("Riporta dentro"));
+    actionRiporta_dentro->setToolTip(TestiStampa::tr("Riporta il piano selezionato all'interno del foglio"));
+    actionCambia_piano_selezionato->setText(TestiStampa::tr("Cambia piano selezionato"));
+    actionDuplica_tavola->setText(TestiStampa::tr("Duplica tavola"));
+    label->setText(TestiStampa::tr("x:"));
+    label_2->setText(TestiStampa::tr("y:"));
+    label_3->setText(TestiStampa::tr("scala:"));
     for (int i = 0; i < kNumeroScale; ++i)
-        comboScalaStampa->setItemText(i, testo(kTestiScale[i]));
-    checkBox_mostrapagine->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Mostra pagine")));
-    pushButton_cambiaPiano->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Cambia piano")));
-    pushButton_cambiaPiano->setToolTip(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Cambia il piano selezionato")));
-    pushButtonAggiungiPiano->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "+ Piano")));
-    pushButtonAggiungiPiano_2->setText(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Tavole")));
-    menuFile->setTitle(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "File")));
-    menuEsporta->setTitle(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Esporta")));
-    menuModifica->setTitle(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Modifica")));
-    menuTavola->setTitle(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Tavola")));
-    menuZoom->setTitle(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "Zoom")));
-    toolBar->setWindowTitle(testo(QT_TRANSLATE_NOOP("PrintLayoutWindow", "toolBar")));
+        comboScalaStampa->setItemText(i, TestiStampa::tr(kTestiScale[i]));
+    checkBox_mostrapagine->setText(TestiStampa::tr("Mostra pagine"));
+    pushButton_cambiaPiano->setText(TestiStampa::tr("Cambia piano"));
+    pushButton_cambiaPiano->setToolTip(TestiStampa::tr("Cambia il piano selezionato"));
+    pushButtonAggiungiPiano->setText(TestiStampa::tr("+ Piano"));
+    pushButtonAggiungiPiano_2->setText(TestiStampa::tr("Tavole"));
+    menuFile->setTitle(TestiStampa::tr("File"));
+    menuEsporta->setTitle(TestiStampa::tr("Esporta"));
+    menuModifica->setTitle(TestiStampa::tr("Modifica"));
+    menuTavola->setTitle(TestiStampa::tr("Tavola"));
+    menuZoom->setTitle(TestiStampa::tr("Zoom"));
+    toolBar->setWindowTitle(TestiStampa::tr("toolBar"));
 }

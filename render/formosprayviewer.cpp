@@ -66,10 +66,9 @@ QAction* azione(QMainWindow* finestra, const char* nome, bool spuntabile = false
     return a;
 }
 
-QString t(const char* testo)
-{
-    return QCoreApplication::translate("OSPRayViewerMain", testo);
-}
+struct TestiViewerRender {
+    Q_DECLARE_TR_FUNCTIONS(OSPRayViewerMain)
+};
 
 } // namespace
 
@@ -209,43 +208,43 @@ void Ui::OSPRayViewerMain::setupUi(QMainWindow* finestra)
 
 void Ui::OSPRayViewerMain::retranslateUi(QMainWindow* finestra)
 {
-    finestra->setWindowTitle(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Rendering")));
-    actionRefresh->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Start rendering")));
-    actionCentra->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Centra")));
-    actionCopia->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Copia ...")));
-    actionPreferenze->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Preferenze ...")));
-    actionStop_rendering->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Stop rendering")));
-    actionSalva->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Salva")));
-    actionLuci->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Luci")));
-    actionMaterali->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Materali ...")));
-    actionCambia_materiali->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Cambia materiali ...")));
-    actionChiudi->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Chiudi")));
-    actionChiudi->setShortcut(QKeySequence(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Ctrl+W"))));
+    finestra->setWindowTitle(TestiViewerRender::tr("Rendering"));
+    actionRefresh->setText(TestiViewerRender::tr("Start rendering"));
+    actionCentra->setText(TestiViewerRender::tr("Centra"));
+    actionCopia->setText(TestiViewerRender::tr("Copia ..."));
+    actionPreferenze->setText(TestiViewerRender::tr("Preferenze ..."));
+    actionStop_rendering->setText(TestiViewerRender::tr("Stop rendering"));
+    actionSalva->setText(TestiViewerRender::tr("Salva"));
+    actionLuci->setText(TestiViewerRender::tr("Luci"));
+    actionMaterali->setText(TestiViewerRender::tr("Materali ..."));
+    actionCambia_materiali->setText(TestiViewerRender::tr("Cambia materiali ..."));
+    actionChiudi->setText(TestiViewerRender::tr("Chiudi"));
+    actionChiudi->setShortcut(QKeySequence(TestiViewerRender::tr("Ctrl+W")));
 
-    toolButton_startstop->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Start rendering")));
-    toolButton_startstop->setToolTip(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Start - Stop Rendering")));
-    toolButton_copy->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Copia")));
-    toolButton_copy->setToolTip(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "COpia il renderig sul piano corrente")));
-    toolButton_save->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Salva")));
-    toolButton_save->setToolTip(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Salva il rendering in un file")));
-    label->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Num. riflessioni")));
-    spinBox_numRIflessioni->setToolTip(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Numero di riflessioni")));
-    label_2->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Num. iterazioni")));
-    spinBox_numIterazioni->setToolTip(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Numero di iterazioni")));
-    comboBox->setItemText(0, t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Rapido")));
-    comboBox->setItemText(1, t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Normale")));
-    comboBox->setItemText(2, t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Alta qualità")));
-    comboBox->setItemText(3, t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Personalizzato")));
-    comboBox->setItemText(4, t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Valori correnti")));
-    comboBox->setToolTip(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Qualità del rendering")));
-    toolButton_preferenze->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Preferenze")));
-    toolButton_preferenze->setToolTip(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Apre i parametri delle preferenze")));
-    toolButton_materiali->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Mat")));
-    toolButton_materiali->setToolTip(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Apre la tabella dei materiali")));
-    toolButton_cambiaMat->setText(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Cambia Mat")));
-    toolButton_cambiaMat->setToolTip(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Cambia i materiali nel progetto")));
+    toolButton_startstop->setText(TestiViewerRender::tr("Start rendering"));
+    toolButton_startstop->setToolTip(TestiViewerRender::tr("Start - Stop Rendering"));
+    toolButton_copy->setText(TestiViewerRender::tr("Copia"));
+    toolButton_copy->setToolTip(TestiViewerRender::tr("COpia il renderig sul piano corrente"));
+    toolButton_save->setText(TestiViewerRender::tr("Salva"));
+    toolButton_save->setToolTip(TestiViewerRender::tr("Salva il rendering in un file"));
+    label->setText(TestiViewerRender::tr("Num. riflessioni"));
+    spinBox_numRIflessioni->setToolTip(TestiViewerRender::tr("Numero di riflessioni"));
+    label_2->setText(TestiViewerRender::tr("Num. iterazioni"));
+    spinBox_numIterazioni->setToolTip(TestiViewerRender::tr("Numero di iterazioni"));
+    comboBox->setItemText(0, TestiViewerRender::tr("Rapido"));
+    comboBox->setItemText(1, TestiViewerRender::tr("Normale"));
+    comboBox->setItemText(2, TestiViewerRender::tr("Alta qualità"));
+    comboBox->setItemText(3, TestiViewerRender::tr("Personalizzato"));
+    comboBox->setItemText(4, TestiViewerRender::tr("Valori correnti"));
+    comboBox->setToolTip(TestiViewerRender::tr("Qualità del rendering"));
+    toolButton_preferenze->setText(TestiViewerRender::tr("Preferenze"));
+    toolButton_preferenze->setToolTip(TestiViewerRender::tr("Apre i parametri delle preferenze"));
+    toolButton_materiali->setText(TestiViewerRender::tr("Mat"));
+    toolButton_materiali->setToolTip(TestiViewerRender::tr("Apre la tabella dei materiali"));
+    toolButton_cambiaMat->setText(TestiViewerRender::tr("Cambia Mat"));
+    toolButton_cambiaMat->setToolTip(TestiViewerRender::tr("Cambia i materiali nel progetto"));
 
-    menuFile->setTitle(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "File")));
-    menuModifica->setTitle(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Modifica")));
-    menuRendering->setTitle(t(QT_TRANSLATE_NOOP("OSPRayViewerMain", "Rendering")));
+    menuFile->setTitle(TestiViewerRender::tr("File"));
+    menuModifica->setTitle(TestiViewerRender::tr("Modifica"));
+    menuRendering->setTitle(TestiViewerRender::tr("Rendering"));
 }

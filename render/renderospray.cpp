@@ -48,10 +48,9 @@ constexpr qint64 kMsSecondo = 1000;
 
 using Vec3 = std::array<float, 3>;
 
-QString trLavoro(const char* testo)
-{
-    return QCoreApplication::translate("OSPRayWorker", testo);
-}
+struct TestiLavoroRender {
+    Q_DECLARE_TR_FUNCTIONS(OSPRayWorker)
+};
 
 // A plan point (x, y, height) in the renderer's frame.
 Vec3 puntoPianta(const QVector3D& p)
@@ -238,7 +237,7 @@ QString testoProgresso(int k, int n, qint64 trascorsiMs)
     // Negative or a day and more: no valid time of day, no text.
     const QTime resto(int(r / kMsOra), int(r % kMsOra / kMsMinuto), int(r % kMsMinuto / kMsSecondo),
                       int(r % kMsSecondo));
-    return trLavoro(QT_TRANSLATE_NOOP("OSPRayWorker", "Sto generando il rendering..... ")) + QString::number(k) + QLatin1Char('/') + QString::number(n)
+    return TestiLavoroRender::tr("Sto generando il rendering..... ") + QString::number(k) + QLatin1Char('/') + QString::number(n)
            + QStringLiteral(" - ") + resto.toString(QStringLiteral("HH:mm:ss"));
 }
 
@@ -463,7 +462,7 @@ void renderOspray(OSPRayWorker* worker, const IstantaneaRender& dati, const std:
     const int altezza = dati.prefs.dimImg.height();
     const int n = dati.prefs.nMaxIter;
     if (larghezza < 1 || altezza < 1) {
-        Q_EMIT worker->progresso(trLavoro(QT_TRANSLATE_NOOP("OSPRayWorker", "Rendering non eseguito: l'immagine di %1 x %2 pixel è vuota"))
+        Q_EMIT worker->progresso(TestiLavoroRender::tr("Rendering non eseguito: l'immagine di %1 x %2 pixel è vuota")
                                      .arg(larghezza)
                                      .arg(altezza));
         return;
@@ -480,7 +479,7 @@ void renderOspray(OSPRayWorker* worker, const IstantaneaRender& dati, const std:
         const char* argv[] = {kNomeApplicazione, kModuloDenoiser};
         if (ospInit(&argc, argv) != OSP_NO_ERROR) {
             qCWarning(logRender) << "OSPRay not initialized correctly!";
-            Q_EMIT worker->progresso(trLavoro(QT_TRANSLATE_NOOP("OSPRayWorker", "Rendering non eseguito: il motore di rendering non si è avviato")));
+            Q_EMIT worker->progresso(TestiLavoroRender::tr("Rendering non eseguito: il motore di rendering non si è avviato"));
             return;
         }
         dispositivoNostro = true;

@@ -34,10 +34,9 @@
 
 namespace {
 
-QString testoApplica(const char* s)
-{
-    return QCoreApplication::translate("ApplicaOggetto", s);
-}
+struct TestiApplica {
+    Q_DECLARE_TR_FUNCTIONS(ApplicaOggetto)
+};
 
 // Where a target puts the copy: its footprint's corners (scene), centre, elevation and
 // height; `altezza` is negative when the target gives none of its own.
@@ -211,8 +210,8 @@ bool ApplicaOggetto::caricaOggetto()
         if (!utility::directoryExists(cartella))
             cartella = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
     }
-    const QString file = sceltaFile::apri(m_win, m_win, testoApplica(QT_TRANSLATE_NOOP("ApplicaOggetto", "Apri oggetto")), cartella,
-                                          testoApplica(QT_TRANSLATE_NOOP("ApplicaOggetto", "Oggetto di libreria (*.tvmo)")));
+    const QString file = sceltaFile::apri(m_win, m_win, TestiApplica::tr("Apri oggetto"), cartella,
+                                          TestiApplica::tr("Oggetto di libreria (*.tvmo)"));
     if (file.isEmpty())
         return false;
     const QString cartellaFile = QFileInfo(file).absolutePath();
@@ -234,7 +233,7 @@ bool ApplicaOggetto::caricaOggetto()
                 letto->scene()->removeItem(letto);
             delete letto;
         }
-        utility::alertMessage(testoApplica(QT_TRANSLATE_NOOP("ApplicaOggetto", "Oggetto errato")));
+        utility::alertMessage(TestiApplica::tr("Oggetto errato"));
         return false;
     }
     m_oggetto = oggetto;
@@ -361,14 +360,14 @@ bool ApplicaOggetto::SubApplicaOggetto()
     if (!leggiSelezione())
         return false;
     if (!filtraSelezione()) {
-        utility::alertMessage(testoApplica(QT_TRANSLATE_NOOP("ApplicaOggetto", "Non ci sono elementi selezonati validi")));
+        utility::alertMessage(TestiApplica::tr("Non ci sono elementi selezonati validi"));
         return false;
     }
     // The entry is opened once there is an object to apply: a cancelled chooser or a bad
     // file leaves the history as it was.
     if (!caricaOggetto())
         return false;
-    m_testoMacro = testoApplica(QT_TRANSLATE_NOOP("ApplicaOggetto", "Applica Oggetto"));
+    m_testoMacro = TestiApplica::tr("Applica Oggetto");
     QRectF rettangolo;
     qreal basso = 0;
     qreal alto = 0;
@@ -393,12 +392,12 @@ bool ApplicaOggetto::SubApplicaInfisso()
         if (item->type() == tipoItem(TYPE_OPENING))
             m_elementi.append(item);
     if (m_elementi.isEmpty()) {
-        utility::alertMessage(testoApplica(QT_TRANSLATE_NOOP("ApplicaOggetto", "Non ci sono aperture selezionate")));
+        utility::alertMessage(TestiApplica::tr("Non ci sono aperture selezionate"));
         return false;
     }
     if (!caricaOggetto())
         return false;
-    m_testoMacro = testoApplica(QT_TRANSLATE_NOOP("ApplicaOggetto", "Applica Infisso"));
+    m_testoMacro = TestiApplica::tr("Applica Infisso");
     QRectF rettangolo;
     qreal basso = 0;
     qreal alto = 0;

@@ -42,10 +42,9 @@ constexpr double kMega = 1 << 20;
 constexpr int kBytePosizione = 12;
 constexpr int kByteColore = 4;
 
-QString trImporta(const char* testo)
-{
-    return QCoreApplication::translate("Ogre3DWin", testo);
-}
+struct TestiImportaNuvole {
+    Q_DECLARE_TR_FUNCTIONS(Ogre3DWin)
+};
 
 // The window's updates off while the import runs, back as they were on every way out.
 class AggiornamentiSospesi
@@ -140,7 +139,7 @@ void mostraIn3D(CTipoCloudRec* cloud)
         m_ogreApp->addPointCloud(cloud);
     } catch (const std::exception& errore) {
         qCWarning(logNuvole) << "nuvola non mostrata in 3D:" << errore.what();
-        utility::alertMessage(trImporta(QT_TRANSLATE_NOOP("Ogre3DWin", "La nuvola di punti non può essere mostrata nella vista 3D.")));
+        utility::alertMessage(TestiImportaNuvole::tr("La nuvola di punti non può essere mostrata nella vista 3D."));
     }
 }
 
@@ -172,17 +171,17 @@ bool leggiFile(MainWindow* win, CTipoCloudRec* cloud, LetturaPunti& lettura, con
                 return false;
             }
         } else if (!lettura.leggiTesto(percorso, punti, box)) {
-            utility::alertMessage(trImporta(QT_TRANSLATE_NOOP("Ogre3DWin", "Impossibile aprire il file %1")).arg(percorso));
+            utility::alertMessage(TestiImportaNuvole::tr("Impossibile aprire il file %1").arg(percorso));
             return false;
         }
     } catch (const std::bad_alloc&) {
-        utility::alertMessage(trImporta(QT_TRANSLATE_NOOP("Ogre3DWin", "Memoria insufficiente per i punti del file %1")).arg(percorso));
+        utility::alertMessage(TestiImportaNuvole::tr("Memoria insufficiente per i punti del file %1").arg(percorso));
         return false;
     }
     qCDebug(logNuvole) << "punti totali:" << punti.annunciati;
     scriviTotali("punti effettivi:", punti.numero(), punti.annunciati);
     if (punti.numero() == 0) {
-        utility::alertMessage(trImporta(QT_TRANSLATE_NOOP("Ogre3DWin", "Il file %1 non contiene punti")).arg(percorso));
+        utility::alertMessage(TestiImportaNuvole::tr("Il file %1 non contiene punti").arg(percorso));
         return false;
     }
     auto gruppo = std::make_unique<OViSEPointcloud>(win);
@@ -194,7 +193,7 @@ bool leggiFile(MainWindow* win, CTipoCloudRec* cloud, LetturaPunti& lettura, con
         copiati = false;
     }
     if (!copiati) {
-        utility::alertMessage(trImporta(QT_TRANSLATE_NOOP("Ogre3DWin", "Troppi punti nel file %1")).arg(percorso));
+        utility::alertMessage(TestiImportaNuvole::tr("Troppi punti nel file %1").arg(percorso));
         return false;
     }
     gruppo->setName(info.completeBaseName() + QLatin1Char('-') + QString::number(j));
@@ -210,8 +209,8 @@ void Ogre3DWin::readFileXYZClouds(MainWindow* win)
         return;
     const QString documenti = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
     const QStringList files = Prompter::current()->openFileNames(
-        win, trImporta(QT_TRANSLATE_NOOP("Ogre3DWin", "Apri cloud")), documenti,
-        trImporta(QT_TRANSLATE_NOOP("Ogre3DWin", "(*.txt *.pts *.cldc *.las *.laz);;Tutti i file (*)")));
+        win, TestiImportaNuvole::tr("Apri cloud"), documenti,
+        TestiImportaNuvole::tr("(*.txt *.pts *.cldc *.las *.laz);;Tutti i file (*)"));
     if (files.isEmpty())
         return;
     if (QFileInfo(files.first()).suffix() == QLatin1String("cldc")) {

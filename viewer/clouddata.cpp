@@ -25,10 +25,9 @@ const char *const chiaveSegmento = "QSharedMemoryPCL";
 // The 8-bit channels become fractions by a power of two, so 255 gives 0.99609375.
 constexpr float fattoreColore = 1.0f / 256.0f;
 
-QString testoNuvola(const char *testo)
-{
-    return QCoreApplication::translate("CloudData", testo);
-}
+struct TestiNuvola {
+    Q_DECLARE_TR_FUNCTIONS(CloudData)
+};
 
 // The PCD reader trusts the header it is given and crashes on a file that merely is not
 // a PCD: the header is checked here first, and the data's length against it.
@@ -36,7 +35,7 @@ QString controllaIntestazione(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return testoNuvola(QT_TRANSLATE_NOOP("CloudData", "il file non si apre"));
+        return TestiNuvola::tr("il file non si apre");
     constexpr int righeMassime = 64;
     QHash<QByteArray, QList<QByteArray>> chiavi;
     for (int riga = 0; riga < righeMassime && !file.atEnd(); ++riga) {
@@ -51,19 +50,19 @@ QString controllaIntestazione(const QString &fileName)
     }
     for (const char *chiave : {"FIELDS", "SIZE", "TYPE", "WIDTH", "DATA"})
         if (!chiavi.contains(chiave) || chiavi.value(chiave).isEmpty())
-            return testoNuvola(QT_TRANSLATE_NOOP("CloudData", "l'intestazione PCD non ha %1")).arg(QString::fromLatin1(chiave));
+            return TestiNuvola::tr("l'intestazione PCD non ha %1").arg(QString::fromLatin1(chiave));
     const int campi = chiavi.value("FIELDS").size();
     const QList<QByteArray> conta = chiavi.value("COUNT", QList<QByteArray>());
     if (chiavi.value("SIZE").size() != campi || chiavi.value("TYPE").size() != campi
         || (!conta.isEmpty() && conta.size() != campi))
-        return testoNuvola(QT_TRANSLATE_NOOP("CloudData", "l'intestazione PCD ha campi di numero diverso"));
+        return TestiNuvola::tr("l'intestazione PCD ha campi di numero diverso");
     qint64 bytePunto = 0;
     for (int i = 0; i < campi; ++i) {
         bool ok = false, okConta = true;
         const int dimensione = chiavi.value("SIZE")[i].toInt(&ok);
         const int quanti = conta.isEmpty() ? 1 : conta[i].toInt(&okConta);
         if (!ok || !okConta || dimensione <= 0 || dimensione > 8 || quanti <= 0)
-            return testoNuvola(QT_TRANSLATE_NOOP("CloudData", "l'intestazione PCD ha una dimensione non valida"));
+            return TestiNuvola::tr("l'intestazione PCD ha una dimensione non valida");
         bytePunto += qint64(dimensione) * quanti;
     }
     bool ok = false;
@@ -74,13 +73,13 @@ QString controllaIntestazione(const QString &fileName)
         ok = okW && okH;
     }
     if (!ok || punti < 0)
-        return testoNuvola(QT_TRANSLATE_NOOP("CloudData", "l'intestazione PCD ha un numero di punti non valido"));
+        return TestiNuvola::tr("l'intestazione PCD ha un numero di punti non valido");
     const QByteArray dati = chiavi.value("DATA")[0].toLower();
     if (dati == "binary") {
         if (file.size() - file.pos() < punti * bytePunto)
-            return testoNuvola(QT_TRANSLATE_NOOP("CloudData", "il file PCD è più corto dei punti che dichiara"));
+            return TestiNuvola::tr("il file PCD è più corto dei punti che dichiara");
     } else if (dati != "ascii" && dati != "binary_compressed") {
-        return testoNuvola(QT_TRANSLATE_NOOP("CloudData", "il formato dei dati PCD non è riconosciuto"));
+        return TestiNuvola::tr("il formato dei dati PCD non è riconosciuto");
     }
     return QString();
 }
@@ -126,9 +125,9 @@ NuvolaPtr CloudData::loadCloud(const QString &fileName, QProgressBar *progress)
         if (!errore.isEmpty()) {
             // already said why
         } else if (reader.read(percorso, blob, 0) < 0) {
-            errore = testoNuvola(QT_TRANSLATE_NOOP("CloudData", "il file non si legge come PCD"));
+            errore = TestiNuvola::tr("il file non si legge come PCD");
         } else if (!haCampo(blob, "x") || !haCampo(blob, "y") || !haCampo(blob, "z")) {
-            errore = testoNuvola(QT_TRANSLATE_NOOP("CloudData", "il file non ha i campi x, y, z"));
+            errore = TestiNuvola::tr("il file non ha i campi x, y, z");
         } else {
             const qint64 letto = tempo.elapsed();
             pcl::fromPCLPointCloud2(blob, *risultato);

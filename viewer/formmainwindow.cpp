@@ -51,6 +51,10 @@ QHBoxLayout *riga(QWidget *a, QWidget *b)
     return r;
 }
 
+struct TestiFinestra {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
+
 } // namespace
 
 void FormMainWindow::setupUi(QMainWindow *finestra)
@@ -173,29 +177,28 @@ void FormMainWindow::setupUi(QMainWindow *finestra)
 
 void FormMainWindow::retranslateUi(QMainWindow *finestra)
 {
-    auto testo = [](const char *sorgente) { return QApplication::translate("MainWindow", sorgente); };
-    finestra->setWindowTitle(testo(QT_TRANSLATE_NOOP("MainWindow", "Points Clouds Viewer")));
-    actionAbout_QT->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "About QT")));
-    pushButton->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Camera")));
-    checkBox_boundingBox->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Ingombro")));
-    checkBox_Axes->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Assi")));
-    label->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Sezione")));
-    checkBox_onlySez->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Solo sezione")));
-    lineEdit_spes->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "5")));
-    label_4->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Spessore")));
-    label_2->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Size:")));
-    label_point_size->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "1")));
-    label_3->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Vista")));
+    finestra->setWindowTitle(TestiFinestra::tr("Points Clouds Viewer"));
+    actionAbout_QT->setText(TestiFinestra::tr("About QT"));
+    pushButton->setText(TestiFinestra::tr("Camera"));
+    checkBox_boundingBox->setText(TestiFinestra::tr("Ingombro"));
+    checkBox_Axes->setText(TestiFinestra::tr("Assi"));
+    label->setText(TestiFinestra::tr("Sezione"));
+    checkBox_onlySez->setText(TestiFinestra::tr("Solo sezione"));
+    lineEdit_spes->setText(TestiFinestra::tr("5"));
+    label_4->setText(TestiFinestra::tr("Spessore"));
+    label_2->setText(TestiFinestra::tr("Size:"));
+    label_point_size->setText(TestiFinestra::tr("1"));
+    label_3->setText(TestiFinestra::tr("Vista"));
     const char *viste[] = {QT_TRANSLATE_NOOP("MainWindow", "Fronte"), QT_TRANSLATE_NOOP("MainWindow", "Sinistra"),
                            QT_TRANSLATE_NOOP("MainWindow", "Destra"), QT_TRANSLATE_NOOP("MainWindow", "Dietro"),
                            QT_TRANSLATE_NOOP("MainWindow", "Alto"), QT_TRANSLATE_NOOP("MainWindow", "Obliqua")};
     for (int i = 0; i < 6; ++i)
-        comboBox_view->setItemText(i, testo(viste[i]));
-    pushButton_Reset->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Reset")));
-    pushButton_Open->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Apri")));
-    pushButton_image->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Immagine")));
-    pushButton_info->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Info")));
-    pushButton_create_mesh->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Mesh")));
-    pushButton_exit->setText(testo(QT_TRANSLATE_NOOP("MainWindow", "Esci")));
-    menuFile->setTitle(testo(QT_TRANSLATE_NOOP("MainWindow", "File")));
+        comboBox_view->setItemText(i, TestiFinestra::tr(viste[i]));
+    pushButton_Reset->setText(TestiFinestra::tr("Reset"));
+    pushButton_Open->setText(TestiFinestra::tr("Apri"));
+    pushButton_image->setText(TestiFinestra::tr("Immagine"));
+    pushButton_info->setText(TestiFinestra::tr("Info"));
+    pushButton_create_mesh->setText(TestiFinestra::tr("Mesh"));
+    pushButton_exit->setText(TestiFinestra::tr("Esci"));
+    menuFile->setTitle(TestiFinestra::tr("File"));
 }

@@ -20,27 +20,26 @@ namespace {
 constexpr unsigned precisioneObj = 5;
 constexpr double angoloPiatto = 180.0;
 
-QString testoMesh(const char *testo)
-{
-    return QCoreApplication::translate("MainWindow", testo);
-}
+struct TestiMesh {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 } // namespace
 
 QString ParametriMesh::errore() const
 {
     if (int(kSearch) < 1)
-        return testoMesh(QT_TRANSLATE_NOOP("MainWindow", "Il numero di vicini deve essere almeno 1."));
+        return TestiMesh::tr("Il numero di vicini deve essere almeno 1.");
     if (!(maximumEdgeLength > 0))
-        return testoMesh(QT_TRANSLATE_NOOP("MainWindow", "La lunghezza massima dei lati deve essere maggiore di zero."));
+        return TestiMesh::tr("La lunghezza massima dei lati deve essere maggiore di zero.");
     if (!(multiplier > 0))
-        return testoMesh(QT_TRANSLATE_NOOP("MainWindow", "Il moltiplicatore della distanza deve essere maggiore di zero."));
+        return TestiMesh::tr("Il moltiplicatore della distanza deve essere maggiore di zero.");
     if (int(maximumNearestNeighbors) < 1)
-        return testoMesh(QT_TRANSLATE_NOOP("MainWindow", "Il numero massimo di vicini deve essere almeno 1."));
+        return TestiMesh::tr("Il numero massimo di vicini deve essere almeno 1.");
     for (double angolo : {maximumSurfaceAngle, minimumAngle, maximumAngle})
         if (!(angolo >= 0 && angolo <= angoloPiatto))
-            return testoMesh(QT_TRANSLATE_NOOP("MainWindow", "Gli angoli devono essere compresi tra 0 e 180 gradi."));
+            return TestiMesh::tr("Gli angoli devono essere compresi tra 0 e 180 gradi.");
     if (!(minimumAngle < maximumAngle))
-        return testoMesh(QT_TRANSLATE_NOOP("MainWindow", "L'angolo minimo deve essere minore dell'angolo massimo."));
+        return TestiMesh::tr("L'angolo minimo deve essere minore dell'angolo massimo.");
     return QString();
 }
 

@@ -45,10 +45,9 @@ constexpr int kVersioneFuoriElenco = 6;
 constexpr int kVersioneDocfa = 2;
 constexpr int kPrecisioneDxf = 16;
 
-QString trEsporta(const char* testo)
-{
-    return QCoreApplication::translate("EsportaDxfDwg", testo);
-}
+struct TestiEsportaDxf {
+    Q_DECLARE_TR_FUNCTIONS(EsportaDxfDwg)
+};
 
 // What the user chose, or the fixed choice of a DOCFA export.
 struct SceltaEsportazione {
@@ -101,15 +100,15 @@ QString messaggioFinale(const VersioneDisegno& chiesta, const VersioneDisegno& s
 {
     QStringList righe;
     if (chiesta.versione != scritta.versione)
-        righe << trEsporta(QT_TRANSLATE_NOOP("EsportaDxfDwg", "Il file è stato scritto nella versione %1: la versione %2 non è disponibile."))
+        righe << TestiEsportaDxf::tr("Il file è stato scritto nella versione %1: la versione %2 non è disponibile.")
                      .arg(QLatin1String(scritta.nome), QLatin1String(chiesta.nome));
     if (filler.riempimentiOmessi() > 0 || filler.immaginiOmesse() > 0)
-        righe << trEsporta(QT_TRANSLATE_NOOP("EsportaDxfDwg", "La versione %1 non contiene riempimenti e immagini: omessi %2 riempimenti e %3 immagini."))
+        righe << TestiEsportaDxf::tr("La versione %1 non contiene riempimenti e immagini: omessi %2 riempimenti e %3 immagini.")
                      .arg(QLatin1String(scritta.nome))
                      .arg(filler.riempimentiOmessi())
                      .arg(filler.immaginiOmesse());
     if (entitaOmesse > 0)
-        righe << trEsporta(QT_TRANSLATE_NOOP("EsportaDxfDwg", "Entità non contenute nella versione %1 e omesse: %2"))
+        righe << TestiEsportaDxf::tr("Entità non contenute nella versione %1 e omesse: %2")
                      .arg(QLatin1String(scritta.nome))
                      .arg(entitaOmesse);
     return righe.join(QLatin1Char('\n'));
@@ -166,13 +165,13 @@ void EsportaDxfDwg(MainWindow* win, const QVector<layoutDXF>* listlayerExport, Q
     // Refused before a name is asked, so that no file is touched.
     const QString nonScrivibile = formatoNonScrivibile(scelta);
     if (!nonScrivibile.isEmpty()) {
-        utility::alertMessage(trEsporta(QT_TRANSLATE_NOOP("EsportaDxfDwg", "Formato %1 non supportato: si possono scrivere solo file Dxf."))
+        utility::alertMessage(TestiEsportaDxf::tr("Formato %1 non supportato: si possono scrivere solo file Dxf.")
                                   .arg(nonScrivibile));
         return;
     }
 
-    const QString fileName = Prompter::current()->saveFileName(trEsporta(QT_TRANSLATE_NOOP("EsportaDxfDwg", "Salva documento DWG")), cartella,
-                                                               trEsporta(QT_TRANSLATE_NOOP("EsportaDxfDwg", "Salva documento DXF (*.dxf)")));
+    const QString fileName = Prompter::current()->saveFileName(TestiEsportaDxf::tr("Salva documento DWG"), cartella,
+                                                               TestiEsportaDxf::tr("Salva documento DXF (*.dxf)"));
     if (fileName.isEmpty())
         return;
     win->setListdefaultPath(pathDxfDwgSave, QFileInfo(fileName).absolutePath());
@@ -184,7 +183,7 @@ void EsportaDxfDwg(MainWindow* win, const QVector<layoutDXF>* listlayerExport, Q
     QSaveFile uscita(fileName);
     if (!uscita.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         qCDebug(logScambio) << "errore!" << fileName << uscita.errorString();
-        utility::alertMessage(trEsporta(QT_TRANSLATE_NOOP("EsportaDxfDwg", "Non posso scrivere il file")));
+        utility::alertMessage(TestiEsportaDxf::tr("Non posso scrivere il file"));
         return;
     }
 
@@ -204,10 +203,10 @@ void EsportaDxfDwg(MainWindow* win, const QVector<layoutDXF>* listlayerExport, Q
             scriviDisegno(win, listlayerExport, tipoEspor, layerDocfa, scelta, fileName, scritta.versione, uscita,
                           filler);
         } catch (const OdError& e) {
-            errore = trEsporta(QT_TRANSLATE_NOOP("EsportaDxfDwg", "Dxf/Dwg Error:%1")).arg(toQString(e.description()));
+            errore = TestiEsportaDxf::tr("Dxf/Dwg Error:%1").arg(toQString(e.description()));
         } catch (const std::exception& e) {
             qCWarning(logScambio) << "Drawing export:" << e.what();
-            errore = trEsporta(QT_TRANSLATE_NOOP("EsportaDxfDwg", "Unknown Error"));
+            errore = TestiEsportaDxf::tr("Unknown Error");
         }
     }
     // Uncommitted, the temporary file goes and the old file stays.
@@ -217,7 +216,7 @@ void EsportaDxfDwg(MainWindow* win, const QVector<layoutDXF>* listlayerExport, Q
     }
     if (!uscita.commit()) {
         qCDebug(logScambio) << "errore!" << fileName << uscita.errorString();
-        utility::alertMessage(trEsporta(QT_TRANSLATE_NOOP("EsportaDxfDwg", "Non posso scrivere il file")));
+        utility::alertMessage(TestiEsportaDxf::tr("Non posso scrivere il file"));
         return;
     }
     const QString finale = messaggioFinale(chiesta, scritta, filler, win->m_pDb ? win->m_pDb->entitiesLeftOut() : 0);

@@ -22,10 +22,9 @@
 
 namespace {
 
-QString trImmagini(const char* testo)
-{
-    return QCoreApplication::translate("OdDbRasterImage_Dumper", testo);
-}
+struct TestiImmaginiDxf {
+    Q_DECLARE_TR_FUNCTIONS(OdDbRasterImage_Dumper)
+};
 
 // Where the search dialog opens: the last picture chosen in this run of the program.
 QString& cartellaRicercaImmagini()
@@ -37,7 +36,7 @@ QString& cartellaRicercaImmagini()
 QString filtroImmagini()
 {
     return QStringLiteral("(") + formatiImmagine::modelliLeggibili() + QStringLiteral(");;")
-           + trImmagini(QT_TRANSLATE_NOOP("OdDbRasterImage_Dumper", "All files (*.*)"));
+           + TestiImmaginiDxf::tr("All files (*.*)");
 }
 
 // The picture file to read: the candidate when it exists, else the one the user picks;
@@ -47,12 +46,12 @@ QString trovaImmagine(const QString& candidato, const QString& nomeImmagine)
     if (utility::fileExists(candidato))
         return candidato;
     const QString nomeFile = QFileInfo(nomeImmagine).fileName();
-    if (!Prompter::current()->questionYesDefault(trImmagini(QT_TRANSLATE_NOOP("OdDbRasterImage_Dumper", "L'immagine ")) + nomeFile
-                                                     + trImmagini(QT_TRANSLATE_NOOP("OdDbRasterImage_Dumper", " non è stata trovata")),
-                                                 trImmagini(QT_TRANSLATE_NOOP("OdDbRasterImage_Dumper", "Procedo con la ricerca altrove?"))))
+    if (!Prompter::current()->questionYesDefault(TestiImmaginiDxf::tr("L'immagine ") + nomeFile
+                                                     + TestiImmaginiDxf::tr(" non è stata trovata"),
+                                                 TestiImmaginiDxf::tr("Procedo con la ricerca altrove?")))
         return QString();
     const QString scelto =
-        Prompter::current()->openFileName(trImmagini(QT_TRANSLATE_NOOP("OdDbRasterImage_Dumper", "Open Image")), cartellaRicercaImmagini(), filtroImmagini());
+        Prompter::current()->openFileName(TestiImmaginiDxf::tr("Open Image"), cartellaRicercaImmagini(), filtroImmagini());
     if (!scelto.isEmpty())
         cartellaRicercaImmagini() = scelto;
     return scelto;

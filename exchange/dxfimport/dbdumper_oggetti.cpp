@@ -21,10 +21,9 @@ namespace {
 
 constexpr double kPercentualeOggetti = 100.0;
 
-QString trOggetti(const char* testo)
-{
-    return QCoreApplication::translate("DbDumper", testo);
-}
+struct TestiOggettiDxf {
+    Q_DECLARE_TR_FUNCTIONS(DbDumper)
+};
 
 QString nomeContenitore(const QGraphicsItem* item)
 {
@@ -80,7 +79,7 @@ void DbDumper::ricostruisciElementi(DXFGraphicsItem* disegno)
                 const int percentuale = int(d * kPercentualeOggetti / n);
                 if (percentuale != ultimaPercentuale) {
                     ultimaPercentuale = percentuale;
-                    avanzamentoOggetti(trOggetti(QT_TRANSLATE_NOOP("DbDumper", "Ricostruisco elementi: %1 di %2")).arg(d).arg(n), percentuale);
+                    avanzamentoOggetti(TestiOggettiDxf::tr("Ricostruisco elementi: %1 di %2").arg(d).arg(n), percentuale);
                 }
                 QGraphicsItem* gruppo = figli.at(d - 1);
                 if (!eDiTipo(gruppo, TYPE_PIANI))
@@ -103,7 +102,7 @@ void DbDumper::ricostruisciElementi(DXFGraphicsItem* disegno)
         qCDebug(logScambio) << "Numero Layer:" << b << n;
         if (m_progressDialog) {
             m_progressDialog->progressBar()->setValue(int(b * kPercentualeOggetti / n));
-            m_progressDialog->setNameFile(trOggetti(QT_TRANSLATE_NOOP("DbDumper", "Layer:%1 di %2")).arg(b).arg(n));
+            m_progressDialog->setNameFile(TestiOggettiDxf::tr("Layer:%1 di %2").arg(b).arg(n));
         }
         elaboraEventi();
     }
@@ -119,7 +118,7 @@ void DbDumper::creaOggetti(QGraphicsItem* gruppo, bool clean)
         creaOggetti(figlio, clean);
         qCDebug(logScambio) << "Crea oggetto:" << nomeContenitore(figlio) << "Parent:" << nomeContenitore(gruppo);
         if (m_progressDialog)
-            m_progressDialog->setNameFile(trOggetti(QT_TRANSLATE_NOOP("DbDumper", "Crea Oggetto:%1")).arg(nomeContenitore(gruppo)));
+            m_progressDialog->setNameFile(TestiOggettiDxf::tr("Crea Oggetto:%1").arg(nomeContenitore(gruppo)));
         elaboraEventi();
         if (win)
             win->createObjFromList(figlio->childItems(), gruppo, clean);

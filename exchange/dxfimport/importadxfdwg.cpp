@@ -37,10 +37,9 @@ namespace {
 constexpr int kUnitaUtente = 5;
 constexpr int kPercentualeMassima = 100;
 
-QString trImporta(const char* testo)
-{
-    return QCoreApplication::translate("ImportaDxfDwg", testo);
-}
+struct TestiImportaDxf {
+    Q_DECLARE_TR_FUNCTIONS(ImportaDxfDwg)
+};
 
 QString tipoFile(OdDb::SaveType tipo)
 {
@@ -154,7 +153,7 @@ void importaDisegno(MainWindow* win, const QString& percorso)
     }
     avanzamento.close();
     if (g_entitaNonScomposte > 0)
-        utility::alertMessage(trImporta(QT_TRANSLATE_NOOP("ImportaDxfDwg", "Entità non importate (solidi 3D, regioni, proxy): %1"))
+        utility::alertMessage(TestiImportaDxf::tr("Entità non importate (solidi 3D, regioni, proxy): %1")
                                   .arg(g_entitaNonScomposte));
     if (!g_entitaTipoSconosciuto.isEmpty()) {
         int quante = 0;
@@ -163,7 +162,7 @@ void importaDisegno(MainWindow* win, const QString& percorso)
             quante += it.value();
             tipi << it.key();
         }
-        utility::alertMessage(trImporta(QT_TRANSLATE_NOOP("ImportaDxfDwg", "Entità di tipo sconosciuto non importate: %1 (%2)"))
+        utility::alertMessage(TestiImportaDxf::tr("Entità di tipo sconosciuto non importate: %1 (%2)")
                                   .arg(quante)
                                   .arg(tipi.join(QStringLiteral(", "))));
     }
@@ -205,8 +204,8 @@ void ImportaDxfDwg(MainWindow* win, QString fileName)
         QString cartella = win->listdefaultPath(pathDxfDwgOpen);
         if (cartella.isEmpty())
             cartella = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
-        fileName = Prompter::current()->openFileName(trImporta(QT_TRANSLATE_NOOP("ImportaDxfDwg", "Apri documento DXF-DWG-DWF")), cartella,
-                                                     trImporta(QT_TRANSLATE_NOOP("ImportaDxfDwg", "File CAD (*.dxf *.dwg *.dwf);;Tutti i file (*)")));
+        fileName = Prompter::current()->openFileName(TestiImportaDxf::tr("Apri documento DXF-DWG-DWF"), cartella,
+                                                     TestiImportaDxf::tr("File CAD (*.dxf *.dwg *.dwf);;Tutti i file (*)"));
         if (fileName.isEmpty())
             return;
     }
@@ -218,11 +217,11 @@ void ImportaDxfDwg(MainWindow* win, QString fileName)
     try {
         importaDisegno(win, fileName);
     } catch (const OdError& errore) {
-        utility::alertMessage(trImporta(QT_TRANSLATE_NOOP("ImportaDxfDwg", "Dxf/Dwg Error:%1")).arg(toQString(errore.description())));
+        utility::alertMessage(TestiImportaDxf::tr("Dxf/Dwg Error:%1").arg(toQString(errore.description())));
     } catch (const std::exception& errore) {
         qCWarning(logScambio) << "Drawing import:" << errore.what();
-        utility::alertMessage(trImporta(QT_TRANSLATE_NOOP("ImportaDxfDwg", "Unknown Error")));
+        utility::alertMessage(TestiImportaDxf::tr("Unknown Error"));
     } catch (...) {
-        utility::alertMessage(trImporta(QT_TRANSLATE_NOOP("ImportaDxfDwg", "Unknown Error")));
+        utility::alertMessage(TestiImportaDxf::tr("Unknown Error"));
     }
 }

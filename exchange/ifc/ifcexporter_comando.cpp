@@ -31,10 +31,9 @@ namespace {
 // The program's own name where the file names who wrote it.
 const char* const kNomeProgramma = "Tavem.Cad";
 
-QString testoComando(const char* testo)
-{
-    return QCoreApplication::translate("IfcExporter", testo);
-}
+struct TestiEsportaIfc {
+    Q_DECLARE_TR_FUNCTIONS(IfcExporter)
+};
 
 // The run time is started for the export and ended with it, so that it never keeps
 // the export's services once they are gone.
@@ -75,14 +74,14 @@ void IfcExporter::exportIfc()
     if (dialogo.exec() != QDialog::Accepted)
         return;
     const QString cartella = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
-    const QString percorso = Prompter::current()->saveFileName(testoComando(QT_TRANSLATE_NOOP("IfcExporter", "Esporta IFC")), cartella,
+    const QString percorso = Prompter::current()->saveFileName(TestiEsportaIfc::tr("Esporta IFC"), cartella,
                                                                QStringLiteral("Ifc Files (*.ifc)"));
     if (percorso.isEmpty())
         return;
     try {
         writeIfcFile(percorso, schemaDellaVersione(dialogo.versione()));
     } catch (const OdError& errore) {
-        utility::alertMessage(testoComando(QT_TRANSLATE_NOOP("IfcExporter", "IFC Error:%1")).arg(QString::fromStdWString(errore.description().c_str())));
+        utility::alertMessage(TestiEsportaIfc::tr("IFC Error:%1").arg(QString::fromStdWString(errore.description().c_str())));
     }
 }
 
@@ -111,7 +110,7 @@ void IfcExporter::writeIfcFile(const QString& path, int schemaId)
     const OdResult scritto = aperto ? file->write(uscita) : eCantOpenFile;
     if (scritto != eOk || !uscita.commit()) {
         const QString perche = !aperto || scritto == eOk ? uscita.errorString() : file->lastError();
-        throw OdError(eCantOpenFile, OdString(testoComando(QT_TRANSLATE_NOOP("IfcExporter", "Non posso scrivere il file %1: %2"))
+        throw OdError(eCantOpenFile, OdString(TestiEsportaIfc::tr("Non posso scrivere il file %1: %2")
                                                   .arg(path, perche)
                                                   .toStdWString()
                                                   .c_str()));

@@ -33,10 +33,9 @@ class MyIFCServices : public ExSystemServices, public OdExIfcHostAppServices
 {
 };
 
-QString trImportaIfc(const char* testo, int n = -1)
-{
-    return QCoreApplication::translate("importIFC", testo, nullptr, n);
-}
+struct TestiImportaIfc {
+    Q_DECLARE_TR_FUNCTIONS(importIFC)
+};
 
 QString testoToolkit(const OdString& testo)
 {
@@ -76,7 +75,7 @@ public:
         QUndoStack* pila = m_window->undoStack;
         if (m_window->sospendiUndoRedo() || !pila)
             return;
-        const MacroAnnullabile macro(pila, trImportaIfc(QT_TRANSLATE_NOOP("importIFC", "Importa IFC")));
+        const MacroAnnullabile macro(pila, TestiImportaIfc::tr("Importa IFC"));
         for (CTipoMeshRec* mesh : meshes)
             pila->push(new AddCommand(mesh, mesh->scene(), mesh->parentItem(), false));
     }
@@ -93,9 +92,9 @@ QString messaggioTralasciati(const OdIfc::Tralasciati& t)
 {
     QStringList parti;
     if (t.booleani > 0)
-        parti << trImportaIfc(QT_TRANSLATE_N_NOOP("importIFC", "%n solidi booleani importati senza i tagli"), t.booleani);
+        parti << TestiImportaIfc::tr("%n solidi booleani importati senza i tagli", nullptr, t.booleani);
     if (t.brepAvanzati > 0)
-        parti << trImportaIfc(QT_TRANSLATE_N_NOOP("importIFC", "%n B-rep avanzati non importati"), t.brepAvanzati);
+        parti << TestiImportaIfc::tr("%n B-rep avanzati non importati", nullptr, t.brepAvanzati);
     int altri = 0;
     QStringList tipi;
     for (const auto& [tipo, quanti] : t.altri) {
@@ -103,7 +102,7 @@ QString messaggioTralasciati(const OdIfc::Tralasciati& t)
         tipi << QString::fromStdString(tipo);
     }
     if (altri > 0)
-        parti << trImportaIfc(QT_TRANSLATE_N_NOOP("importIFC", "%n geometrie di tipo non letto (%1)"), altri).arg(tipi.join(QStringLiteral(", ")));
+        parti << TestiImportaIfc::tr("%n geometrie di tipo non letto (%1)", nullptr, altri).arg(tipi.join(QStringLiteral(", ")));
     return parti.isEmpty() ? QString() : QStringLiteral("IFC: ") + parti.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
@@ -118,7 +117,7 @@ void importa(MainWindow* window)
     MyIFCServices& svcs = servizi(window);
 
     const QString nome = Prompter::current()->openFileName(
-        trImportaIfc(QT_TRANSLATE_NOOP("importIFC", "Apri IFC")), QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0),
+        TestiImportaIfc::tr("Apri IFC"), QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0),
         QStringLiteral("Ifc Files (*.ifc)"));
     if (nome.isEmpty())
         return;

@@ -10,17 +10,19 @@
 namespace datiply {
 namespace {
 
-QString trPly(const char* testo) { return QCoreApplication::translate("import3dmodel", testo); }
+struct TestiCorpoPly {
+    Q_DECLARE_TR_FUNCTIONS(import3dmodel)
+};
 
 QString datiMancanti()
 {
-    return trPly(QT_TRANSLATE_NOOP("import3dmodel", "Il file PLY è danneggiato: contiene meno dati di quanti la sua intestazione e i suoi elenchi ne "
-                 "dichiarino."));
+    return TestiCorpoPly::tr("Il file PLY è danneggiato: contiene meno dati di quanti la sua intestazione e i suoi elenchi ne "
+                 "dichiarino.");
 }
 
 QString rigaSbagliata(qint64 numero)
 {
-    return trPly(QT_TRANSLATE_NOOP("import3dmodel", "Il file PLY è danneggiato: la riga %1 del file non è valida.")).arg(numero);
+    return TestiCorpoPly::tr("Il file PLY è danneggiato: la riga %1 del file non è valida.").arg(numero);
 }
 
 // A count no file could hold.

@@ -73,10 +73,9 @@ bool correggiTipiPrimitive(aiScene* scena)
     return true;
 }
 
-QString trModello3D(const char* testo)
-{
-    return QCoreApplication::translate("import3DModel", testo);
-}
+struct TestiModello3D {
+    Q_DECLARE_TR_FUNCTIONS(import3DModel)
+};
 
 QString cartellaModelli(const MainWindow* win)
 {
@@ -204,10 +203,10 @@ private:
             return accanto;
         if (m_maiPiu)
             return QString();
-        switch (Prompter::current()->askSearchElsewhere(trModello3D(QT_TRANSLATE_NOOP("import3DModel", "La texture ")) + nome
-                                                            + trModello3D(QT_TRANSLATE_NOOP("import3DModel", " non è stata trovato")),
-                                                        trModello3D(QT_TRANSLATE_NOOP("import3DModel", "Procedo con la ricerca altrove?")),
-                                                        trModello3D(QT_TRANSLATE_NOOP("import3DModel", "No, mai")))) {
+        switch (Prompter::current()->askSearchElsewhere(TestiModello3D::tr("La texture ") + nome
+                                                            + TestiModello3D::tr(" non è stata trovato"),
+                                                        TestiModello3D::tr("Procedo con la ricerca altrove?"),
+                                                        TestiModello3D::tr("No, mai"))) {
         case Prompter::SearchChoice::Never:
             m_maiPiu = true;
             return QString();
@@ -308,7 +307,7 @@ bool import3DModel(MainWindow* win)
         + QStringLiteral(");;All files (*.*)");
     qCDebug(logScambio).noquote() << filtro;
     const QString file =
-        Prompter::current()->openFileName(trModello3D(QT_TRANSLATE_NOOP("import3DModel", "Importa modello 3D")), cartellaModelli(win), filtro);
+        Prompter::current()->openFileName(TestiModello3D::tr("Importa modello 3D"), cartellaModelli(win), filtro);
     if (file.isEmpty())
         return false;
     win->setListdefaultPath(path3dModelOpen, QFileInfo(file).absolutePath());

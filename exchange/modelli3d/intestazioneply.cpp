@@ -9,7 +9,9 @@
 
 namespace {
 
-QString trPly(const char* testo) { return QCoreApplication::translate("import3dmodel", testo); }
+struct TestiIntestazionePly {
+    Q_DECLARE_TR_FUNCTIONS(import3dmodel)
+};
 
 // The characters the library ends a line on.
 bool fineRigaLibreria(char c) { return c == '\n' || c == '\r' || c == '\0' || c == '\f'; }
@@ -150,9 +152,9 @@ bool ElementoPly::haListe() const
 
 QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile, IntestazionePly* letta)
 {
-    const QString fineMancante = trPly(QT_TRANSLATE_NOOP("import3dmodel", "Il file PLY è danneggiato: la sua intestazione non finisce con la riga "
-                                       "\"end_header\"."));
-    const QString rigaSbagliata = trPly(QT_TRANSLATE_NOOP("import3dmodel", "Il file PLY è danneggiato: la riga %1 della sua intestazione non è valida."));
+    const QString fineMancante = TestiIntestazionePly::tr("Il file PLY è danneggiato: la sua intestazione non finisce con la riga "
+                                       "\"end_header\".");
+    const QString rigaSbagliata = TestiIntestazionePly::tr("Il file PLY è danneggiato: la riga %1 della sua intestazione non è valida.");
     QList<Elemento> elementi;
     QSet<QByteArray> elementiNoti;
     IntestazionePly intestazione;
@@ -249,7 +251,7 @@ QString difettoIntestazionePly(const QByteArray& testa, qint64 dimensioneFile, I
         necessari = std::min(necessari + prodottoLimitato(e.quanti, perIstanza), std::numeric_limits<quint64>::max() / 2);
     }
     if (necessari > corpo + (intestazione.binario ? 0 : 1))
-        return trPly(QT_TRANSLATE_NOOP("import3dmodel", "Il file PLY è danneggiato: la sua intestazione dichiara più dati di quanti il file ne contenga."));
+        return TestiIntestazionePly::tr("Il file PLY è danneggiato: la sua intestazione dichiara più dati di quanti il file ne contenga.");
     if (letta) {
         intestazione.inizioDati = inizio;
         for (Elemento& e : elementi) {

@@ -25,15 +25,14 @@ constexpr double kScalaProposta = 100;
 constexpr int kPaginaProposta = 1;
 constexpr qreal kCentimetriPerMetroPdf = 100;
 
-QString trPaginaPdf(const char* testo)
-{
-    return QCoreApplication::translate("PaginaPdfImmagine", testo);
-}
+struct TestiPaginaPdf {
+    Q_DECLARE_TR_FUNCTIONS(PaginaPdfImmagine)
+};
 
 void avvisaPaginaNonPosata(const QString& percorso, int pagina, const QString& motivo)
 {
     qCWarning(logScambio) << "PDF page" << pagina << "of" << percorso << "not placed:" << motivo;
-    utility::alertMessage(trPaginaPdf(QT_TRANSLATE_NOOP("PaginaPdfImmagine", "Non posso importare la pagina %1 del PDF %2: %3."))
+    utility::alertMessage(TestiPaginaPdf::tr("Non posso importare la pagina %1 del PDF %2: %3.")
                               .arg(pagina)
                               .arg(QDir::toNativeSeparators(percorso), motivo));
 }
@@ -63,7 +62,7 @@ CTipoPixmapRec* posaPaginaPdf(MainWindow* win, const QString& percorso, const Op
     }
     // A scale of zero or less would give a picture of no size, or a mirrored one.
     if (!(opzioni.scalaRiferimento > 0)) {
-        avvisaPaginaNonPosata(percorso, opzioni.pagina, trPaginaPdf(QT_TRANSLATE_NOOP("PaginaPdfImmagine", "la scala di riferimento deve essere maggiore di 0")));
+        avvisaPaginaNonPosata(percorso, opzioni.pagina, TestiPaginaPdf::tr("la scala di riferimento deve essere maggiore di 0"));
         return nullptr;
     }
     // The page number is kept in 16 bits by the renderer: one beyond them is past the end.

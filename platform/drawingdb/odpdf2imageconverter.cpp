@@ -16,10 +16,9 @@ namespace {
 constexpr double kPuntiPdfPerPollice = 72.0;
 constexpr qint64 kBytePerPixelPdf = 4;
 
-QString trConvertitore(const char* testo)
-{
-    return QCoreApplication::translate("OdPdf2ImageConverter", testo);
-}
+struct TestiConvertitorePdf {
+    Q_DECLARE_TR_FUNCTIONS(OdPdf2ImageConverter)
+};
 
 // Pixels along a side of `punti` PDF points at `dpi`, as the renderer counts them.
 qint64 pixelLatoPdf(double punti, OdUInt16 dpi)
@@ -41,13 +40,13 @@ OdResult OdPdf2ImageConverter::loadPdf(const std::string& path, const std::strin
     const QByteArray parola = QByteArray::fromStdString(password);
     std::unique_ptr<Poppler::Document> documento = Poppler::Document::load(percorso, parola, parola);
     if (!documento) {
-        m_lastError = QFileInfo::exists(percorso) ? trConvertitore(QT_TRANSLATE_NOOP("OdPdf2ImageConverter", "il file non è un PDF leggibile"))
-                                                   : trConvertitore(QT_TRANSLATE_NOOP("OdPdf2ImageConverter", "il file non esiste"));
+        m_lastError = QFileInfo::exists(percorso) ? TestiConvertitorePdf::tr("il file non è un PDF leggibile")
+                                                   : TestiConvertitorePdf::tr("il file non esiste");
         qCWarning(logPiattaforma) << "PDF not loaded:" << percorso;
         return eCantOpenFile;
     }
     if (documento->isLocked()) {
-        m_lastError = trConvertitore(QT_TRANSLATE_NOOP("OdPdf2ImageConverter", "il PDF è protetto da una password"));
+        m_lastError = TestiConvertitorePdf::tr("il PDF è protetto da una password");
         qCWarning(logPiattaforma) << "PDF locked by a password:" << percorso;
         return eInvalidInput;
     }
@@ -65,8 +64,8 @@ int OdPdf2ImageConverter::getPagesCount() const
 OdResult OdPdf2ImageConverter::setActivePage(int page)
 {
     if (page < 1 || page > getPagesCount()) {
-        m_lastError = getPagesCount() > 0 ? trConvertitore(QT_TRANSLATE_NOOP("OdPdf2ImageConverter", "il PDF non ha la pagina %1")).arg(page)
-                                          : trConvertitore(QT_TRANSLATE_NOOP("OdPdf2ImageConverter", "il PDF non ha pagine"));
+        m_lastError = getPagesCount() > 0 ? TestiConvertitorePdf::tr("il PDF non ha la pagina %1").arg(page)
+                                          : TestiConvertitorePdf::tr("il PDF non ha pagine");
         return eInvalidIndex;
     }
     m_lastError.clear();
@@ -92,18 +91,18 @@ QImage OdPdf2ImageConverter::convertPdf(const OdPdf2ImageConversionParams& param
 {
     m_lastError.clear();
     if (!m_document || m_activePage < 1) {
-        m_lastError = trConvertitore(QT_TRANSLATE_NOOP("OdPdf2ImageConverter", "nessuna pagina da convertire"));
+        m_lastError = TestiConvertitorePdf::tr("nessuna pagina da convertire");
         return QImage();
     }
     if (params.dpi == 0) {
-        m_lastError = trConvertitore(QT_TRANSLATE_NOOP("OdPdf2ImageConverter", "la risoluzione deve essere maggiore di 0 dpi"));
+        m_lastError = TestiConvertitorePdf::tr("la risoluzione deve essere maggiore di 0 dpi");
         return QImage();
     }
     const QSize dimensioni = imageSize(params.dpi);
     const qint64 byte = qint64(dimensioni.width()) * dimensioni.height() * kBytePerPixelPdf;
     if (dimensioni.isEmpty() || byte > kMaxImageBytes) {
-        m_lastError = trConvertitore(QT_TRANSLATE_NOOP("OdPdf2ImageConverter", "a %1 dpi la pagina darebbe un'immagine di %2 × %3 punti, troppo grande: "
-                                     "scegliere una risoluzione più bassa"))
+        m_lastError = TestiConvertitorePdf::tr("a %1 dpi la pagina darebbe un'immagine di %2 × %3 punti, troppo grande: "
+                                     "scegliere una risoluzione più bassa")
                           .arg(params.dpi)
                           .arg(dimensioni.width())
                           .arg(dimensioni.height());
@@ -117,7 +116,7 @@ QImage OdPdf2ImageConverter::convertPdf(const OdPdf2ImageConversionParams& param
         pagina ? pagina->renderToImage(params.dpi, params.dpi, 0, 0, dimensioni.width(), dimensioni.height())
                : QImage();
     if (immagine.isNull()) {
-        m_lastError = trConvertitore(QT_TRANSLATE_NOOP("OdPdf2ImageConverter", "la memoria non basta per un'immagine di %1 × %2 punti"))
+        m_lastError = TestiConvertitorePdf::tr("la memoria non basta per un'immagine di %1 × %2 punti")
                           .arg(dimensioni.width())
                           .arg(dimensioni.height());
         qCWarning(logPiattaforma) << "PDF page" << m_activePage << "not rendered at" << params.dpi << "dpi";

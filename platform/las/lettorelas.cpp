@@ -54,10 +54,9 @@ T valore(const char* dati)
     return qFromLittleEndian(v);
 }
 
-QString testoLas(const char* testo)
-{
-    return QCoreApplication::translate("LettoreLas", testo);
-}
+struct TestiLas {
+    Q_DECLARE_TR_FUNCTIONS(LettoreLas)
+};
 
 } // namespace
 
@@ -109,20 +108,20 @@ bool LettoreLas::leggiIntestazione()
     const qint64 dimensioneFile = m_file.size();
     QByteArray dati = m_file.read(kIntestazione14);
     if (dati.size() < 4 || std::memcmp(dati.constData(), kFirma, 4) != 0)
-        return fallisce(testoLas(QT_TRANSLATE_NOOP("LettoreLas", "firma \"LASF\" mancante: non è un file LAS")));
+        return fallisce(TestiLas::tr("firma \"LASF\" mancante: non è un file LAS"));
     if (dati.size() < kIntestazione10)
-        return fallisce(testoLas(QT_TRANSLATE_NOOP("LettoreLas", "intestazione incompleta")));
+        return fallisce(TestiLas::tr("intestazione incompleta"));
     const char* d = dati.constData();
     IntestazioneLas& h = m_intestazione;
     h.versioneMaggiore = quint8(d[kPosVersione]);
     h.versioneMinore = quint8(d[kPosVersione + 1]);
     if (h.versioneMaggiore != 1 || h.versioneMinore > 4)
-        return fallisce(testoLas(QT_TRANSLATE_NOOP("LettoreLas", "versione %1.%2 non supportata")).arg(h.versioneMaggiore).arg(h.versioneMinore));
+        return fallisce(TestiLas::tr("versione %1.%2 non supportata").arg(h.versioneMaggiore).arg(h.versioneMinore));
     const int minima = h.versioneMinore >= 4 ? kIntestazione14
                        : h.versioneMinore == 3 ? kIntestazione13 : kIntestazione10;
     h.dimensioneIntestazione = valore<quint16>(d + kPosDimensione);
     if (dati.size() < minima || h.dimensioneIntestazione < minima || dimensioneFile < h.dimensioneIntestazione)
-        return fallisce(testoLas(QT_TRANSLATE_NOOP("LettoreLas", "intestazione incompleta")));
+        return fallisce(TestiLas::tr("intestazione incompleta"));
     h.inizioPunti = valore<quint32>(d + kPosInizioPunti);
     h.numeroVlr = valore<quint32>(d + kPosNumeroVlr);
     const quint8 formato = quint8(d[kPosFormato]);
@@ -140,24 +139,24 @@ bool LettoreLas::leggiIntestazione()
     // A compressed file's points take less room than their count says: it is told
     // apart before the counts are weighed against the file's size.
     if (formato & kBitCompressione)
-        return fallisce(testoLas(QT_TRANSLATE_NOOP("LettoreLas", "file LAZ compresso, non supportato")));
+        return fallisce(TestiLas::tr("file LAZ compresso, non supportato"));
     if (!cercaCompressione())
         return false;
     if (formato >= kNumeroFormati)
-        return fallisce(testoLas(QT_TRANSLATE_NOOP("LettoreLas", "formato dei punti %1 sconosciuto")).arg(formato));
+        return fallisce(TestiLas::tr("formato dei punti %1 sconosciuto").arg(formato));
     h.formatoPunti = formato;
     const FormatoPunti& f = kFormati[formato];
     if (h.lunghezzaRecord < f.lunghezza)
-        return fallisce(testoLas(QT_TRANSLATE_NOOP("LettoreLas", "record di %1 byte, troppo corto per il formato %2")).arg(h.lunghezzaRecord).arg(formato));
+        return fallisce(TestiLas::tr("record di %1 byte, troppo corto per il formato %2").arg(h.lunghezzaRecord).arg(formato));
     m_offsetColore = f.offsetColore;
     if (h.inizioPunti < h.dimensioneIntestazione)
-        return fallisce(testoLas(QT_TRANSLATE_NOOP("LettoreLas", "intestazione incompleta")));
+        return fallisce(TestiLas::tr("intestazione incompleta"));
     if (h.numeroPunti > kMassimoPunti)
-        return fallisce(testoLas(QT_TRANSLATE_NOOP("LettoreLas", "%L1 punti: troppi (al massimo %L2)")).arg(h.numeroPunti).arg(kMassimoPunti));
+        return fallisce(TestiLas::tr("%L1 punti: troppi (al massimo %L2)").arg(h.numeroPunti).arg(kMassimoPunti));
     const quint64 disponibili = dimensioneFile > qint64(h.inizioPunti)
                                     ? quint64(dimensioneFile - h.inizioPunti) / h.lunghezzaRecord : 0;
     if (h.numeroPunti > disponibili)
-        return fallisce(testoLas(QT_TRANSLATE_NOOP("LettoreLas", "il file annuncia %L1 punti ma ne contiene %L2")).arg(h.numeroPunti).arg(disponibili));
+        return fallisce(TestiLas::tr("il file annuncia %L1 punti ma ne contiene %L2").arg(h.numeroPunti).arg(disponibili));
     return true;
 }
 
@@ -173,7 +172,7 @@ bool LettoreLas::cercaCompressione()
         if (vlr.size() < kIntestazioneVlr)
             break;
         if (valore<quint16>(vlr.constData() + kPosIdVlr) == kVlrCompressione)
-            return fallisce(testoLas(QT_TRANSLATE_NOOP("LettoreLas", "file LAZ compresso, non supportato")));
+            return fallisce(TestiLas::tr("file LAZ compresso, non supportato"));
         posizione += kIntestazioneVlr + valore<quint16>(vlr.constData() + kPosLunghezzaVlr);
     }
     return true;
@@ -210,7 +209,7 @@ bool LettoreLas::riempiBlocco()
         letti += n;
     }
     if (letti < qint64(byte))
-        return fallisce(testoLas(QT_TRANSLATE_NOOP("LettoreLas", "il file finisce prima dei suoi punti")));
+        return fallisce(TestiLas::tr("il file finisce prima dei suoi punti"));
     m_posizioneBlocco = 0;
     m_fineBlocco = byte;
     m_caricati += punti;
