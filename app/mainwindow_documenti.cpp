@@ -16,6 +16,7 @@
 #include "core/streamcheck.h"
 #include "core/utilitytavem.h"
 #include "document/cserialize.h"
+#include "document/intestazionefile.h"
 #include "print/printlayoutwindow.h"
 #include "render/osprayviewermain.h"
 #include "scene/graphicsview.h"
@@ -226,9 +227,31 @@ void MainWindow::on_actionEsempi_triggered()
 
 // ---- saving -----------------------------------------------------------------------------------
 
+namespace {
+// The file on disk before a save is ours unless something else damaged it. One whose
+// head is not a document's is not copied into the backups, where it would push a good
+// old copy out.
+bool copiaDiSicurezzaDaFare(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // the copy itself will say why it fails
+    QDataStream in(&file);
+    qint32 serie = 0;
+    if (IntestazioneFile::leggi(in, serie) == IntestazioneFile::kLetta)
+        return true;
+    utility::alertMessage(MainWindow::tr("Il file %1 sul disco non è un documento integro: non ne faccio la copia di backup, "
+                                         "le copie precedenti restano.").arg(path));
+    return false;
+}
+}
+
 bool MainWindow::salvaDocumentoIn(const QString& path)
 {
-    utility::createBackupFile(gPOG.pathFolderBackup, path, gPOG.nMaxBackup);
+    if (copiaDiSicurezzaDaFare(path))
+        utility::createBackupFile(gPOG.pathFolderBackup, path, gPOG.nMaxBackup);
     // The writer tells the user when it fails; the document then stays marked modified.
     if (!CSerialize::saveGraphics(path, this))
         return false;

@@ -39,13 +39,17 @@ bool eliminabile(const QFileInfo& copia, const QString& cartellaDocumento)
             && QFileInfo(copia.canonicalFilePath()).absolutePath() == cartellaReale;
 }
 
-// Drops the oldest copy when there are more than maxBackup; one at a time, so a
-// lowered limit is reached over several saves.
-void eliminaCopiaPiuVecchia(const QString& cartellaDocumento, const QString& estensione,
+// A save adds one copy; beyond the limit it drops the oldest copy and, while the
+// count is still above the limit (the limit was lowered), one more. So a lowered limit
+// is reached over several saves, one copy fewer each time, and never by clearing a
+// folder of copies in one go.
+constexpr int kCopieEliminateAlMassimo = 2;
+
+void eliminaCopiePiuVecchie(const QString& cartellaDocumento, const QString& estensione,
                             short maxBackup)
 {
     const QDir cartella(cartellaDocumento);
-    const QFileInfoList copie = cartella.entryInfoList(
+    QFileInfoList copie = cartella.entryInfoList(
             {QStringLiteral("*.") + estensione}, QDir::Files, QDir::Time);
     if (copie.size() <= maxBackup)
         return;
@@ -53,15 +57,19 @@ void eliminaCopiaPiuVecchia(const QString& cartellaDocumento, const QString& est
         utility::alertMessage(QObject::tr("Problemi sulla Data del computer! Non è possibile cancellare i vecchi backup"));
         return;
     }
-    const QFileInfo piuVecchia = copie.last();
-    if (!eliminabile(piuVecchia, cartellaDocumento)) {
-        qCWarning(logCore).noquote()
-            << QStringLiteral("Backup non eliminato, fuori dalla sua cartella: %1").arg(piuVecchia.absoluteFilePath());
-        return;
+    for (int eliminate = 0; eliminate < kCopieEliminateAlMassimo && copie.size() > maxBackup; ++eliminate) {
+        const QFileInfo piuVecchia = copie.takeLast();
+        if (!eliminabile(piuVecchia, cartellaDocumento)) {
+            qCWarning(logCore).noquote()
+                << QStringLiteral("Backup non eliminato, fuori dalla sua cartella: %1").arg(piuVecchia.absoluteFilePath());
+            return;
+        }
+        if (!QFile::remove(piuVecchia.absoluteFilePath())) {
+            utility::alertMessage(QObject::tr("Impossibile eliminare il file di backUp:%1")
+                                          .arg(piuVecchia.absoluteFilePath()));
+            return;
+        }
     }
-    if (!QFile::remove(piuVecchia.absoluteFilePath()))
-        utility::alertMessage(QObject::tr("Impossibile eliminare il file di backUp:%1")
-                                      .arg(piuVecchia.absoluteFilePath()));
 }
 }
 
@@ -102,6 +110,6 @@ bool utility::createBackupFile(const QString backupFolder, const QString pathfil
         return false;
     }
 
-    eliminaCopiaPiuVecchia(cartellaDocumento, estensione, maxBackup);
+    eliminaCopiePiuVecchie(cartellaDocumento, estensione, maxBackup);
     return true;
 }

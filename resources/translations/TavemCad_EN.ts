@@ -11345,6 +11345,10 @@ Do you want to continue?</translation>
         <source>Coordinate</source>
         <translation>Coordinates</translation>
     </message>
+    <message>
+        <source>Il file %1 sul disco non è un documento integro: non ne faccio la copia di backup, le copie precedenti restano.</source>
+        <translation>The file %1 on disk is not a whole document: no backup copy is made of it, and the earlier copies stay.</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>

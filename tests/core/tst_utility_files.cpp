@@ -270,7 +270,7 @@ private Q_SLOTS:
         QVERIFY(m_prompter.messaggi.isEmpty());
     }
 
-    void backupDropsOnlyTheOldestBeyondLimit()
+    void backupReachesALoweredLimitOverSeveralSaves()
     {
         QVERIFY(QDir().mkpath(cartellaBackup()));
         const QDateTime oggi = QDateTime::currentDateTime();
@@ -281,10 +281,14 @@ private Q_SLOTS:
             QVERIFY(scriviFile(vecchia, "vecchia"));
             QVERIFY(impostaData(vecchia, oggi.addDays(i - kCopieVecchie - 1)));
         }
-        QVERIFY(utility::createBackupFile(radice(), documento(), 3));
+        // Each save adds a copy and drops at most two: one copy fewer a save, down to the limit.
+        const QList<int> copieDopoOgniSalvataggio{4, 3, 3};
+        for (const int attese : copieDopoOgniSalvataggio) {
+            QVERIFY(utility::createBackupFile(radice(), documento(), 3));
+            QCOMPARE(copie().size(), attese);
+        }
         const QStringList rimaste = copie();
-        QCOMPARE(rimaste.size(), 5);
-        QVERIFY(!rimaste.contains(QStringLiteral("casa_vecchia1.tvmc")));
+        QCOMPARE(rimaste.filter(QStringLiteral("casa_vecchia")), QStringList());
         QVERIFY(rimaste.contains(kPrefissoCopia + QStringLiteral("0.tvmc")));
         QVERIFY(m_prompter.messaggi.isEmpty());
     }

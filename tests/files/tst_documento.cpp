@@ -124,7 +124,10 @@ private slots:
         win.on_actionSalva_Disegno_triggered();
         QVERIFY(contenuto(percorso) != prima);
         QVERIFY(!win.isWindowModified());
-        QVERIFY2(prompter.messaggi.isEmpty(), qPrintable(prompter.messaggi.join(QLatin1Char('|'))));
+        // The only word is that the file there, not being a document, got no backup copy.
+        QCOMPARE(prompter.messaggi.size(), 1);
+        QVERIFY2(prompter.messaggi.first().contains(QStringLiteral("non ne faccio la copia di backup")),
+                 qPrintable(prompter.messaggi.first()));
     }
 
     void saveOpenSaveGivesTheSameBytes()
@@ -404,6 +407,21 @@ private slots:
         QVERIFY(!win.isWindowModified());
         QCOMPARE(win.listaFileRecenti.value(0), percorso);
         QCOMPARE(prompter.messaggi, QStringList());
+
+        // A file another program damaged is not copied over the good copies; the save goes on.
+        {
+            QFile danneggiato(percorso);
+            QVERIFY(danneggiato.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(danneggiato.write("non un documento") > 0);
+        }
+        win.setWindowModified(true);
+        win.on_actionSalva_Disegno_triggered();
+        QCOMPARE(copie.entryList({QStringLiteral("*.tvmc")}, QDir::Files), copieFatte);
+        QCOMPARE(prompter.messaggi.size(), 1);
+        QVERIFY2(prompter.messaggi.first().contains(QStringLiteral("le copie precedenti restano")),
+                 qPrintable(prompter.messaggi.first()));
+        QVERIFY(!win.isWindowModified());
+        QVERIFY(contenuto(percorso).size() > 100);
     }
 
     void failedSaveKeepsTheFileAndTheModifiedMark()

@@ -373,9 +373,9 @@ private slots:
                 buone << nome;
         }
         if (copiaFatta) {
-            // One save drops one old copy, the oldest.
-            QCOMPARE(rimaste.size(), 3);
-            QCOMPARE(buone, QStringList({QStringLiteral("casa_vecchia2.tvmc"), QStringLiteral("casa_vecchia3.tvmc")}));
+            // Four copies over a limit of two: the save drops the two oldest.
+            QCOMPARE(rimaste.size(), 2);
+            QCOMPARE(buone, QStringList({QStringLiteral("casa_vecchia3.tvmc")}));
         } else {
             QCOMPARE(rimaste, QStringList({QStringLiteral("casa_vecchia1.tvmc"), QStringLiteral("casa_vecchia2.tvmc"),
                                            QStringLiteral("casa_vecchia3.tvmc")}));
