@@ -3,6 +3,7 @@
 
 #include "platform/osp/ospframebuffer.h"
 #include "platform/osp/ospdispositivo.h"
+#include "platform/osp/ospispezione.h"
 #include "platform/osp/osppool.h"
 
 #include <new>
@@ -48,6 +49,8 @@ FrameBuffer::FrameBuffer(int l, int a, OSPFrameBufferFormat f, uint32_t c)
     albedo.resize(3 * n);
     if (f != OSP_FB_RGBA32F)
         colore8.resize(4 * n);
+    erroreTile.resize(size_t(tileOrizzontali()) * size_t(tileVerticali()));
+    campioniTile.resize(erroreTile.size());
     azzera();
 }
 
@@ -86,50 +89,88 @@ void FrameBuffer::azzera()
               std::numeric_limits<float>::infinity());
     frameAccumulati = 0;
     varianza = std::numeric_limits<float>::infinity();
+    std::fill(erroreTile.begin(), erroreTile.end(), std::numeric_limits<float>::infinity());
+    std::fill(campioniTile.begin(), campioniTile.end(), 0.0f);
+}
+
+bool FrameBuffer::tileDaCampionare(int tile, float soglia) const
+{
+    // A tile's estimate rests on few samples at first: one even and one odd sample a
+    // pixel can both miss the light a dark corner gets, and read as converged.
+    constexpr float kCampioniMinimi = 4.0f;
+    if (!(soglia > 0.0f) || !(canali & OSP_FB_VARIANCE))
+        return true;
+    const size_t t = size_t(tile);
+    return campioniTile[t] < kCampioniMinimi || !(erroreTile[t] < soglia);
 }
 
 void FrameBuffer::concludi()
 {
     const size_t n = size_t(larghezza) * size_t(altezza);
-    // The accumulated means, and per row the estimate of the remaining error: half the
+    // The accumulated means, and per pixel the estimate of the remaining error: half the
     // difference between the mean of the even frames and that of the odd ones, relative
-    // to the brightness (√ of it, as noise grows with the signal).
-    std::vector<double> erroreRiga(size_t(altezza), 0.0);
+    // to the brightness (√ of it, as noise grows with the signal). The frame's is the mean
+    // over the pixels; a tile's is its worst pixel, so that a few noisy pixels (an edge, a
+    // small highlight) keep it sampling among many that have converged. Worked out a band
+    // of tiles at a time, so each tile has one writer.
+    const int tx = tileOrizzontali(), ty = tileVerticali();
     const bool stima = frameAccumulati >= 2;
-    PoolLavoro::globale().perOgni(altezza, [&](int y, int) {
-        double errore = 0.0;
-        for (int x = 0; x < larghezza; ++x) {
-            const size_t i = size_t(y) * size_t(larghezza) + size_t(x);
-            const float w = pesi[i];
-            const float inv = w > 0.0f ? 1.0f / w : 0.0f;
-            for (int k = 0; k < 4; ++k)
-                colore[4 * i + k] = somma[4 * i + k] * inv;
-            for (int k = 0; k < 3; ++k) {
-                normale[3 * i + k] = sommaNormale[3 * i + k] * inv;
-                albedo[3 * i + k] = sommaAlbedo[3 * i + k] * inv;
-            }
-            const float wp = pesiPari[i], wd = w - wp;
-            if (stima && wp > 0.0f && wd > 0.0f) {
-                float diff = 0.0f, luce = 0.0f;
+    std::vector<double> erroreBanda(size_t(ty), 0.0);
+    PoolLavoro::globale().perOgni(ty, [&](int banda, int) {
+        std::vector<double> errore(size_t(tx), 0.0);
+        std::vector<float> peggiore(size_t(tx), 0.0f);
+        std::vector<float> minimo(size_t(tx), std::numeric_limits<float>::infinity());
+        const int y1 = std::min(altezza, (banda + 1) * kLatoTile);
+        for (int y = banda * kLatoTile; y < y1; ++y)
+            for (int x = 0; x < larghezza; ++x) {
+                const size_t i = size_t(y) * size_t(larghezza) + size_t(x);
+                const size_t t = size_t(x / kLatoTile);
+                const float w = pesi[i];
+                minimo[t] = std::min(minimo[t], w);
+                const float inv = w > 0.0f ? 1.0f / w : 0.0f;
+                for (int k = 0; k < 4; ++k)
+                    colore[4 * i + k] = somma[4 * i + k] * inv;
                 for (int k = 0; k < 3; ++k) {
-                    const float pari = sommaPari[4 * i + k] / wp;
-                    const float dispari = (somma[4 * i + k] - sommaPari[4 * i + k]) / wd;
-                    diff += std::fabs(pari - dispari);
-                    luce += colore[4 * i + k];
+                    normale[3 * i + k] = sommaNormale[3 * i + k] * inv;
+                    albedo[3 * i + k] = sommaAlbedo[3 * i + k] * inv;
                 }
-                errore += 0.5 * diff / std::sqrt(std::max(luce, 1e-3f));
+                const float wp = pesiPari[i], wd = w - wp;
+                if (stima && wp > 0.0f && wd > 0.0f) {
+                    float diff = 0.0f, luce = 0.0f;
+                    for (int k = 0; k < 3; ++k) {
+                        const float pari = sommaPari[4 * i + k] / wp;
+                        const float dispari = (somma[4 * i + k] - sommaPari[4 * i + k]) / wd;
+                        diff += std::fabs(pari - dispari);
+                        luce += colore[4 * i + k];
+                    }
+                    const float e = 0.5f * diff / std::sqrt(std::max(luce, 1e-3f));
+                    errore[t] += e;
+                    peggiore[t] = std::max(peggiore[t], e);
+                }
             }
+        double totale = 0.0;
+        for (int t = 0; t < tx; ++t) {
+            const size_t indice = size_t(banda) * size_t(tx) + size_t(t);
+            campioniTile[indice] = minimo[size_t(t)];
+            if (stima)
+                erroreTile[indice] = peggiore[size_t(t)];
+            totale += errore[size_t(t)];
         }
-        erroreRiga[size_t(y)] = errore;
+        erroreBanda[size_t(banda)] = totale;
     });
     if (stima) {
         double totale = 0.0;
-        for (double e : erroreRiga)
+        for (double e : erroreBanda)
             totale += e;
         varianza = float(totale / double(n));
     }
 
-    const float campioni = n ? float(pesi[0] > 0 ? pesi[0] : 1.0f) : 1.0f;
+    // Tiles that stopped early hold fewer samples than the rest: the filter goes by the
+    // mean.
+    double sommaPesi = 0.0;
+    for (float w : pesi)
+        sommaPesi += w;
+    const float campioni = n ? std::max(1.0f, float(sommaPesi / double(n))) : 1.0f;
     for (const auto &op : operazioni) {
         if (op->tipo == TipoOperazione::Tonemapper)
             tonemapper(*op, colore);
@@ -222,3 +263,10 @@ float ospGetVariance(OSPFrameBuffer fb)
 }
 
 } // extern "C"
+
+const float *osp::campioniPixel(OSPFrameBuffer fb)
+{
+    if (!fb || fb->categoria != OSP_FRAME_BUFFER)
+        return nullptr;
+    return static_cast<FrameBuffer *>(fb)->pesi.data();
+}

@@ -1,7 +1,9 @@
 #pragma once
 // The frame buffer: per-pixel sums of the samples of every frame since the last reset,
 // the even frames' sums apart for the error estimate, and the picture made from them
-// after each frame by the image operations.
+// after each frame by the image operations. Frames are rendered, and their error
+// estimated, in square tiles: with a variance threshold a tile whose estimate fell below
+// it takes no more samples.
 
 #include "platform/osp/ospstati.h"
 
@@ -9,6 +11,8 @@
 #include <vector>
 
 namespace osp::interno {
+
+constexpr int kLatoTile = 16;
 
 struct FrameBuffer : OspOggetto {
     FrameBuffer(int larghezza, int altezza, OSPFrameBufferFormat formato, uint32_t canali);
@@ -37,12 +41,20 @@ struct FrameBuffer : OspOggetto {
     // After a frame: the picture through the image operations, and the error estimate.
     void concludi();
 
+    int tileOrizzontali() const { return (larghezza + kLatoTile - 1) / kLatoTile; }
+    int tileVerticali() const { return (altezza + kLatoTile - 1) / kLatoTile; }
+    // Whether the tile still takes samples under the threshold (0: every tile does).
+    bool tileDaCampionare(int tile, float soglia) const;
+
     const int larghezza, altezza;
     const OSPFrameBufferFormat formato;
     const uint32_t canali;
     std::mutex mutex; // a frame at a time; the picture while it is remade
     int frameAccumulati = 0;
     float varianza;
+    // Per tile, row by row: the error estimate of its worst pixel (infinite until two
+    // frames have been accumulated) and the fewest samples a pixel of it holds.
+    std::vector<float> erroreTile, campioniTile;
 
     std::vector<float> somma, pesi, sommaPari, pesiPari, sommaNormale, sommaAlbedo,
         profonditaUltima;

@@ -1,5 +1,6 @@
 // Frames and futures: ospRenderFrame queues the frame and returns; one frame thread runs
-// the queue in order, each frame in tiles on the thread pool, then the image operations.
+// the queue in order, each frame in tiles on the thread pool (those the variance
+// threshold has not stopped), then the image operations.
 
 #include "platform/osp/ospdispositivo.h"
 #include "platform/osp/ospframebuffer.h"
@@ -16,8 +17,6 @@ using namespace osp::interno;
 namespace {
 
 using Orologio = std::chrono::steady_clock;
-
-constexpr int kLatoTile = 16;
 
 struct Futuro : OspOggetto {
     Futuro() : OspOggetto(OSP_FUTURE, "") {}
@@ -49,12 +48,17 @@ void eseguiFrame(LavoroFrame &l)
         std::lock_guard<std::mutex> lk(fb->mutex);
         const Integratore integratore(*l.statoR, *l.statoM, *l.statoC);
         const int W = fb->larghezza, H = fb->altezza;
-        const int tx = (W + kLatoTile - 1) / kLatoTile, ty = (H + kLatoTile - 1) / kLatoTile;
+        const int tx = fb->tileOrizzontali(), ty = fb->tileVerticali();
         const int frame = fb->frameAccumulati;
         const int spp = l.statoR->pixelSamples;
+        const float soglia = l.statoR->varianceThreshold;
         PoolLavoro::globale().perOgni(tx * ty, [&](int tile, int) {
             if (fut->annullato.load(std::memory_order_relaxed))
                 return;
+            if (!fb->tileDaCampionare(tile, soglia)) {
+                fut->tileFatte.fetch_add(1, std::memory_order_relaxed);
+                return;
+            }
             uint64_t raggi = 0;
             const int x0 = (tile % tx) * kLatoTile, y0 = (tile / tx) * kLatoTile;
             for (int y = y0; y < std::min(y0 + kLatoTile, H); ++y)
@@ -175,8 +179,7 @@ OSPFuture ospRenderFrame(OSPFrameBuffer fb, OSPRenderer r, OSPCamera c, OSPWorld
         segnala(OSP_INVALID_OPERATION, "ospRenderFrame: the world was never committed");
     auto *fut = new Futuro;
     const auto *f = static_cast<FrameBuffer *>(fb);
-    fut->tileTotali = std::max(1, ((f->larghezza + kLatoTile - 1) / kLatoTile)
-                                      * ((f->altezza + kLatoTile - 1) / kLatoTile));
+    fut->tileTotali = std::max(1, f->tileOrizzontali() * f->tileVerticali());
     l->futuro = Rif(fut);
     l->frameBuffer = Rif(fb);
     l->renderer = Rif(r);

@@ -5,7 +5,10 @@
 // metals, glass and thin glass continue by their reflection or refraction and see the
 // lights and the ambient only through the rays they send on. Light reaching a surface
 // by both routes is counted once: a ray after a surface that sampled the lights directly
-// ignores the ambient and the visible lights it meets.
+// ignores the ambient and the visible lights it meets. A path ends after maxPathLength
+// surfaces, or at its maxScatteringEvents-th diffuse or glossy one (an "obj" surface, a
+// rough metal), which still gathers the light that reaches it; mirrors and glass do not
+// count towards that limit.
 
 #include "platform/osp/ospintegratore.h"
 
@@ -350,6 +353,7 @@ Campione Integratore::percorso(V3 o, V3 d, Casuale &rnd, uint64_t &raggi) const
     // counted again) and the ambient (then the sky a ray escapes to is not).
     bool luciCampionate = false, ambienteCampionato = false;
     bool primo = true;           // still on the camera ray (through transparent surfaces)
+    int diffusioni = 0;          // diffuse and glossy surfaces met
     float tnear = m_camera.vicino, tfar = m_camera.lontano;
     for (int prof = 0; prof < std::max(m_r.maxPathLength, 1); ++prof) {
         Superficie s;
@@ -421,6 +425,8 @@ Campione Integratore::percorso(V3 o, V3 d, Casuale &rnd, uint64_t &raggi) const
             // With lightSamples 0 the lights are met only by the rays that reach them.
             luciCampionate = m_r.lightSamples != 0;
             ambienteCampionato = true;
+            if (++diffusioni >= m_r.maxScatteringEvents)
+                break;
             const float pd = luminanza(kd), ps = luminanza(m.ks);
             if (pd + ps <= 0.0f)
                 break;
@@ -453,10 +459,13 @@ Campione Integratore::percorso(V3 o, V3 d, Casuale &rnd, uint64_t &raggi) const
             rif.alpha = std::max(ruvidita * ruvidita, 1e-4f);
             // A lobe wide enough samples the lights directly; a near mirror sees them only
             // through the rays it reflects.
-            luciCampionate = rif.alpha > 0.01f && m_r.lightSamples != 0;
+            const bool lucido = rif.alpha > 0.01f;
+            luciCampionate = lucido && m_r.lightSamples != 0;
             ambienteCampionato = false;
             if (luciCampionate)
                 L += T * luceDiretta(s, wo, rif, rnd, raggi);
+            if (lucido && ++diffusioni >= m_r.maxScatteringEvents)
+                break;
             // A microfacet normal from the GGX distribution (density D(h) cos h); the weight
             // of the reflected ray is then F G (wo·h) / ((n·wo)(n·h)).
             const float a2 = rif.alpha * rif.alpha, u1 = rnd(), u2 = rnd();

@@ -29,4 +29,8 @@ const void *elementi(OSPData);
 // Rays traced (camera, bounce and shadow rays) since the device was made.
 uint64_t raggiTracciati();
 
+// The samples each pixel of a frame buffer holds since its last reset, row by row (row 0
+// first); null for anything but a frame buffer. Valid until the next frame or reset.
+const float *campioniPixel(OSPFrameBuffer);
+
 } // namespace osp

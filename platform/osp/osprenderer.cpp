@@ -51,6 +51,7 @@ struct Renderer : OspOggetto {
         leggi("denoising", r->denoising);
         r->pixelSamples = std::clamp(r->pixelSamples, 1, 1024);
         r->maxPathLength = std::clamp(r->maxPathLength, 1, 1000);
+        r->maxScatteringEvents = std::clamp(r->maxScatteringEvents, 1, 1000);
         r->aoSamples = std::clamp(r->aoSamples, 0, 1024);
         r->lightSamples = std::min(r->lightSamples, 1024);
         if (!(r->aoDistance > 0.0f))

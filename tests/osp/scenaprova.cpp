@@ -130,14 +130,14 @@ void ScenaProva::costruisci(const std::vector<OSPGeometricModel> &modelli)
     ospSetParam(sole, "intensity", OSP_FLOAT, &intensita);
     ospCommit(sole);
     OSPLight ambiente = ospNewLight("ambient");
-    const float debole = 0.3f;
-    ospSetParam(ambiente, "intensity", OSP_FLOAT, &debole);
+    ospSetParam(ambiente, "intensity", OSP_FLOAT, &intensitaAmbiente);
     ospCommit(ambiente);
     OSPLight luci[] = {sole, ambiente};
+    const uint64_t numeroLuci = intensitaAmbiente > 0.0f ? 2 : 1;
 
     mondo = ospNewWorld();
     OSPData istanze = copia(&istanza, OSP_INSTANCE, 1);
-    OSPData datiLuci = copia(luci, OSP_LIGHT, 2);
+    OSPData datiLuci = copia(luci, OSP_LIGHT, numeroLuci);
     ospSetParam(mondo, "instance", OSP_DATA, &istanze);
     ospSetParam(mondo, "light", OSP_DATA, &datiLuci);
     const bool robusto = true;

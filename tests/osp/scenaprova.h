@@ -51,6 +51,8 @@ struct ScenaProva {
     // The directional light's travel: down and towards -x, so it lights the box's +x face
     // and the floor, and not its -z face, which the camera sees beside the +x one.
     Vec3 direzioneLuce{-1.0f, 1.0f, -0.5f};
+    // The ambient light's intensity: none is made at 0.
+    float intensitaAmbiente = 0.3f;
 
     OSPCamera camera = nullptr;
     OSPWorld mondo = nullptr;
@@ -59,7 +61,7 @@ struct ScenaProva {
 
     // The perspective camera from posizioneCamera to bersaglio.
     void nuovaCamera();
-    // The camera, and the world: the models given, the distant light and an ambient light.
+    // The camera, and the world: the models given, the distant light and the ambient one.
     void costruisci(const std::vector<OSPGeometricModel> &modelli);
     // The standard box on its floor, both with an "obj" material of kd 0.8.
     void costruisciScatola();

@@ -428,6 +428,29 @@ private slots:
         QVERIFY(istantanea(win).luci.isEmpty());
     }
 
+    // A variance threshold in the settings stops the tiles that have converged (the open
+    // sky first): the job traces fewer rays, with the same frames and status texts.
+    void varianceThresholdSavesRays()
+    {
+        FinestraRender win;
+        win.modelloDiProva();
+        Dispositivo dispositivo;
+        QVERIFY(dispositivo.ok);
+        const int n = 8;
+        uint64_t raggi[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            IstantaneaRender dati = istantanea(win, n);
+            dati.prefs.varianceThreshold = i == 0 ? 0.0f : 0.05f;
+            const uint64_t prima = osp::raggiTracciati();
+            const Esito esito = esegui(dati);
+            raggi[i] = osp::raggiTracciati() - prima;
+            QCOMPARE(esito.fotogrammi.size(), n);
+            QCOMPARE(esito.testi.size(), n);
+            QCOMPARE(frazione(esito.testi.last()), QStringLiteral("7/8"));
+        }
+        QVERIFY2(raggi[1] < 0.8 * raggi[0], qPrintable(QStringLiteral("%1 rays with the threshold, %2 without").arg(raggi[1]).arg(raggi[0])));
+    }
+
     void progressText_data()
     {
         QTest::addColumn<int>("k");
