@@ -3,7 +3,7 @@
 // and an ambient light, rendered at 1,280 × 720 with the "Alta qualità" settings (16
 // samples per pixel) as the render viewer sets them. Prints the rays per second the path
 // tracer traces (camera, bounce and shadow rays alike) and the rate at which Embree alone
-// intersects the same camera rays on all cores, and their ratio (target: at least 0.5).
+// intersects the same camera rays on all cores, and their ratio (target: at least 0.8).
 #include "bench/misuraraggi.h"
 #include "platform/osp/osp.h"
 #include "platform/osp/ospispezione.h"
@@ -20,7 +20,7 @@ constexpr int kLarghezza = 1280, kAltezza = 720, kCampioni = 16;
 constexpr int kStanze = 100;             // rooms per side
 constexpr float kLato = 4.0f;            // room side, metres
 constexpr float kSpessore = 0.3f, kAltezzaMuro = 3.0f;
-constexpr double kRapportoMinimo = 0.5;
+constexpr double kRapportoMinimo = 0.8;
 
 using Secondi = std::chrono::duration<double>;
 
