@@ -110,15 +110,19 @@ void FrameBuffer::concludi()
     // The accumulated means, and per pixel the estimate of the remaining error: half the
     // difference between the mean of the even frames and that of the odd ones, relative
     // to the brightness (√ of it, as noise grows with the signal). The frame's is the mean
-    // over the pixels; a tile's is its worst pixel, so that a few noisy pixels (an edge, a
-    // small highlight) keep it sampling among many that have converged. Worked out a band
-    // of tiles at a time, so each tile has one writer.
+    // over the pixels; a tile's is that of its worst block of 4 × 4 pixels, so that a few
+    // noisy pixels (an edge, a small highlight) keep it sampling among many that have
+    // converged, while one pixel's estimate, itself noisy, does not. Worked out a band of
+    // tiles at a time, so each tile has one writer.
+    constexpr int kLatoBlocco = 4;
     const int tx = tileOrizzontali(), ty = tileVerticali();
     const bool stima = frameAccumulati >= 2;
     std::vector<double> erroreBanda(size_t(ty), 0.0);
     PoolLavoro::globale().perOgni(ty, [&](int banda, int) {
         std::vector<double> errore(size_t(tx), 0.0);
         std::vector<float> peggiore(size_t(tx), 0.0f);
+        const int bx = (larghezza + kLatoBlocco - 1) / kLatoBlocco;
+        std::vector<double> blocco(size_t(bx), 0.0);
         std::vector<float> minimo(size_t(tx), std::numeric_limits<float>::infinity());
         const int y1 = std::min(altezza, (banda + 1) * kLatoTile);
         for (int y = banda * kLatoTile; y < y1; ++y)
@@ -145,7 +149,17 @@ void FrameBuffer::concludi()
                     }
                     const float e = 0.5f * diff / std::sqrt(std::max(luce, 1e-3f));
                     errore[t] += e;
-                    peggiore[t] = std::max(peggiore[t], e);
+                    blocco[size_t(x / kLatoBlocco)] += e;
+                }
+                if (x + 1 < larghezza || ((y + 1) % kLatoBlocco != 0 && y + 1 < y1))
+                    continue;
+                // A row of blocks complete: each one's mean into its tile's worst.
+                const int righe = (y % kLatoBlocco) + 1;
+                for (int b = 0; b < bx; ++b) {
+                    const int colonne = std::min(larghezza, (b + 1) * kLatoBlocco) - b * kLatoBlocco;
+                    float &p = peggiore[size_t(b * kLatoBlocco / kLatoTile)];
+                    p = std::max(p, float(blocco[size_t(b)] / (righe * colonne)));
+                    blocco[size_t(b)] = 0.0;
                 }
             }
         double totale = 0.0;

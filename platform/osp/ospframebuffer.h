@@ -52,7 +52,7 @@ struct FrameBuffer : OspOggetto {
     std::mutex mutex; // a frame at a time; the picture while it is remade
     int frameAccumulati = 0;
     float varianza;
-    // Per tile, row by row: the error estimate of its worst pixel (infinite until two
+    // Per tile, row by row: the error estimate of its worst block (infinite until two
     // frames have been accumulated) and the fewest samples a pixel of it holds.
     std::vector<float> erroreTile, campioniTile;
 
