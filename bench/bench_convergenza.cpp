@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,10 @@ namespace {
 
 constexpr int kLarghezza = 800, kAltezza = 600;
 constexpr double kPsnrObiettivo = 35.0;
-constexpr int kFrameMassimi = 2048;
+constexpr int kFrameMassimi = 256;
+// Each setting is timed this many times, in turn with the others, and its quickest run
+// kept: the machine's load swings the times of a single run.
+constexpr int kGiri = 3;
 
 template <typename T> void imposta(OSPObject o, const char *nome, OSPDataType tipo, T v)
 {
@@ -186,25 +190,25 @@ int main(int argc, char **argv)
     std::printf("benchmark room, %d x %d, \"Normale\" at 1 sample a pixel a frame: time to "
                 "%.0f dB against %d samples a pixel\n",
                 kLarghezza, kAltezza, kPsnrObiettivo, campioniRif);
-    // Times swing with the machine's load; the rays traced do not, and say the same.
-    double base = 0, raggiBase = 0;
-    for (const Prova &p : prove) {
-        const Esito e = finoAlObiettivo(stanza, rif, p.soglia, p.denoiser);
-        if (p.soglia == 0.0f && !p.denoiser && e.raggiunto) {
-            base = e.secondi;
-            raggiBase = double(e.raggi);
+    // The rays traced do not depend on the machine's load: their ratio says the same.
+    std::vector<Esito> esiti(std::size(prove));
+    for (int giro = 0; giro < kGiri; ++giro)
+        for (size_t i = 0; i < esiti.size(); ++i) {
+            const Esito e = finoAlObiettivo(stanza, rif, prove[i].soglia, prove[i].denoiser);
+            if (giro == 0 || e.secondi < esiti[i].secondi)
+                esiti[i] = e;
         }
-        if (e.raggiunto)
+    const Esito &base = esiti.front();
+    for (size_t i = 0; i < esiti.size(); ++i) {
+        const Esito &e = esiti[i];
+        if (e.raggiunto && base.raggiunto)
             std::printf("  %-32s %7.2f s, %4d frames, %5.1f samples a pixel, %6.1f M rays "
-                        "(%.1f dB); ratio to plain: time %s, rays %s\n",
-                        p.nome, e.secondi, e.frame, e.campioni, e.raggi / 1e6, e.psnr,
-                        base > 0 ? std::to_string(e.secondi / base).substr(0, 5).c_str() : "-",
-                        raggiBase > 0 ? std::to_string(e.raggi / raggiBase).substr(0, 5).c_str()
-                                      : "-");
+                        "(%.1f dB); ratio to plain: time %.3f, rays %.3f\n",
+                        prove[i].nome, e.secondi, e.frame, e.campioni, e.raggi / 1e6, e.psnr,
+                        e.secondi / base.secondi, double(e.raggi) / double(base.raggi));
         else
-            std::printf("  %-32s not reached in %d frames (%.1f dB after %.2f s)\n", p.nome,
-                        e.frame, e.psnr, e.secondi);
-        std::fflush(stdout);
+            std::printf("  %-32s not reached in %d frames (%.1f dB after %.2f s)\n",
+                        prove[i].nome, e.frame, e.psnr, e.secondi);
     }
     stanza.rilascia();
     ospShutdown();
