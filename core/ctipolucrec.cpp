@@ -10,6 +10,7 @@
 #include "core/letturaimmagine.h"
 #include "core/streamcheck.h"
 #include "editing/sub1_unit.h"
+#include "scene/indiceelementipiano.h"
 #include "scene/mypuntographicitem.h"
 
 #include <QBrush>

@@ -9,6 +9,11 @@
 
 #include "core/ctipielementi.h"
 
+#include <memory>
+#include <unordered_set>
+
+class IndiceElementiPiano;
+
 class CTipoLucRec : public CTipiElementi, public QGraphicsRectItem
 {
     Q_OBJECT
@@ -53,6 +58,16 @@ public:
     void acceptMouseLayer(bool accept);
     bool pianoVisibile3D();
 
+    // The floor's elements by their scene bounds, brought up to date with every change
+    // the scene has seen (see scene/indiceelementipiano.h).
+    IndiceElementiPiano& indiceElementi();
+    // Elements whose bounds may have changed: filed again at the next look at the index.
+    void segnaDaRiindicizzare(QGraphicsItem* elemento);
+    // Every element is filed again at the next look (many changed at once).
+    void segnaIndiceDaRifare() { m_indiceDaRifare = true; }
+    // The elements whose filed bounds meet one of these scene rectangles are looked at again.
+    void segnaCambiatiIn(const QList<QRectF>& regioni);
+
     double valoreLuc = 0;
     bool opzioneLuc = false;
 
@@ -82,7 +97,21 @@ public:
     bool vediSezioneCLoud3D() const { return m_vediSezioneCLoud3D; }
     void setVediSezioneCLoud3D(bool v) { m_vediSezioneCLoud3D = v; }
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 private:
+    void sincronizzaIndice();
+
+    std::unique_ptr<IndiceElementiPiano> m_indice;
+    // The scene's reports of the areas that changed: the elements filed there are asked
+    // for their bounds again.
+    QMetaObject::Connection m_cambiScena;
+    // Children added since the last look: an item reported while it is still being
+    // constructed has no bounds to ask yet.
+    std::unordered_set<QGraphicsItem*> m_daIndicizzare;
+    bool m_indiceDaRifare = false;
+
     // Steps shared by the floor record and the container record, up to the z value
     // (the container writes the item's visibility in place of lcVis).
     void scriviIntestazione(QDataStream& out, bool visibilitaAttuale);

@@ -1,0 +1,66 @@
+// The elements of one floor by their scene bounds (Boost.Geometry rtree).
+//
+// Qt's own scene index stops at the floor items for painting and walks every child of a
+// floor shown; this index answers "which elements of this floor lie here" in time that
+// grows with the answer, not with the floor. The bounds an element is filed under are its
+// scene bounding rectangle united with those of the children drawn with it (measure
+// labels and grips are drawn live and do not count).
+//
+// A floor's index is reached from the floor item: CTipoLucRec::indiceElementi() hands it
+// back brought up to date with every change the scene has seen so far (elements added,
+// removed, moved, reshaped). Code that only holds a QGraphicsItem of the floor uses
+// indiceDelPiano(item), null when the item is not a floor.
+#ifndef INDICEELEMENTIPIANO_H
+#define INDICEELEMENTIPIANO_H
+
+#include <QRectF>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class QGraphicsItem;
+
+class IndiceElementiPiano
+{
+public:
+    IndiceElementiPiano();
+    ~IndiceElementiPiano();
+    IndiceElementiPiano(const IndiceElementiPiano&) = delete;
+    IndiceElementiPiano& operator=(const IndiceElementiPiano&) = delete;
+
+    // Files the element under those bounds; an element already filed is moved.
+    void inserisci(QGraphicsItem* elemento, const QRectF& limitiScena);
+    // The element's bounds changed; an element not filed is filed.
+    void aggiorna(QGraphicsItem* elemento, const QRectF& limitiScena);
+    void rimuovi(QGraphicsItem* elemento);
+    void svuota();
+    // Fills an empty index with many elements at once (a floor read from a file): packing
+    // them in one pass gives a better tree in a fraction of the time of one by one.
+    void riempi(const std::vector<std::pair<QGraphicsItem*, QRectF>>& elementi);
+
+    // The elements whose bounds meet the rectangle (edges included).
+    std::vector<QGraphicsItem*> elementiIn(const QRectF& rettangoloScena) const;
+    // The elements whose bounds lie wholly inside the rectangle (edges included).
+    std::vector<QGraphicsItem*> elementiContenutiIn(const QRectF& rettangoloScena) const;
+    std::size_t quanti() const;
+
+    // The bounds the element is filed under; a null rectangle when it is not filed.
+    QRectF limiti(const QGraphicsItem* elemento) const;
+    bool contiene(const QGraphicsItem* elemento) const;
+    // Every element filed, in no order.
+    std::vector<QGraphicsItem*> tutti() const;
+
+private:
+    struct Dati;
+    std::unique_ptr<Dati> d;
+};
+
+// The index of the floor `piano` (a CTipoLucRec), up to date; null for any other item.
+IndiceElementiPiano* indiceDelPiano(QGraphicsItem* piano);
+
+// The bounds an element is filed under: its scene bounding rectangle with those of the
+// children drawn with it (grips and measure labels excluded, they are drawn live).
+QRectF limitiIndicizzati(const QGraphicsItem* elemento);
+
+#endif // INDICEELEMENTIPIANO_H
