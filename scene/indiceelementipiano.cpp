@@ -11,6 +11,7 @@
 #include <boost/geometry/index/rtree.hpp>
 #include <boost/iterator/function_output_iterator.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <utility>
@@ -54,13 +55,24 @@ bool disegnatoConIlPadre(const QGraphicsItem* figlio)
         && tipo != tipoItem(TYPE_MARKER);
 }
 
+// The union of the two, a rectangle of no size counting as the point where it stands
+// (QRectF's own union passes over it): a group with no bounds of its own is still met
+// where it stands.
+QRectF unione(const QRectF& a, const QRectF& b)
+{
+    const QRectF na = a.normalized();
+    const QRectF nb = b.normalized();
+    return QRectF(QPointF(std::min(na.left(), nb.left()), std::min(na.top(), nb.top())),
+                  QPointF(std::max(na.right(), nb.right()), std::max(na.bottom(), nb.bottom())));
+}
+
 void unisciFigli(const QGraphicsItem* item, QRectF& limiti)
 {
     const QList<QGraphicsItem*> figli = item->childItems();
     for (const QGraphicsItem* figlio : figli) {
         if (!disegnatoConIlPadre(figlio))
             continue;
-        limiti |= figlio->sceneBoundingRect();
+        limiti = unione(limiti, figlio->sceneBoundingRect());
         unisciFigli(figlio, limiti);
     }
 }

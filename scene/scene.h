@@ -489,6 +489,11 @@ public:
     // The items whose shape holds `punto`, topmost first, as items(punto) finds them but
     // through the scene's index: items() visits every element of a floor.
     QList<QGraphicsItem*> itemsSottoPunto(const QPointF& punto) const;
+    // The elements on the shown floors (the overlay's too) that items(area, modo) finds,
+    // in no order, through each floor's index (scene_indice.cpp): the elements filed
+    // there and the elements inside them (openings, an object's parts); no grips, no
+    // labels, nothing standing outside a floor.
+    QList<QGraphicsItem*> elementiNellArea(const QRectF& area, Qt::ItemSelectionMode modo) const;
 
     // ---- Tools and cursors (scene_modi.cpp) ----------------------------------------
     // The current tool. Any tool but kMisure_1 also ends the measuring tool: its

@@ -37,7 +37,7 @@ void Scene::allargaLimitiDiPresa(QPointF punto)
     const qreal zoom = std::abs(GraphicsView::zoomPrimaVista(this));
     const qreal raggio = kIntornoPresaPixel / (zoom > kScalaNulla ? zoom : 1);
     const QRectF intorno(punto - QPointF(raggio, raggio), QSizeF(2 * raggio, 2 * raggio));
-    const QList<QGraphicsItem*> vicini = items(intorno, Qt::IntersectsItemBoundingRect);
+    const QList<QGraphicsItem*> vicini = elementiNellArea(intorno, Qt::IntersectsItemBoundingRect);
     for (QGraphicsItem* item : vicini) {
         auto* elemento = dynamic_cast<CTipiElementi*>(item);
         const QPointF locale = item->mapFromScene(punto);
@@ -60,7 +60,7 @@ void Scene::ripristinaLimitiDiPresa()
         return;
     // Asked again rather than walked from the table: an item the press deleted has left
     // the index and is not touched.
-    const QList<QGraphicsItem*> vicini = items(m_intornoPresa, Qt::IntersectsItemBoundingRect);
+    const QList<QGraphicsItem*> vicini = elementiNellArea(m_intornoPresa, Qt::IntersectsItemBoundingRect);
     for (QGraphicsItem* item : vicini) {
         if (!m_limitiDiPresa.contains(item))
             continue;

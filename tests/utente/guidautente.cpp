@@ -22,7 +22,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <QWindow>
+
+#include <cstdlib>
 
 namespace tavemtest {
 
@@ -257,6 +260,19 @@ void ProvaUtente::muovi(QPointF scena)
 {
     inviaMouse(vista(), QEvent::MouseMove, inVista(scena), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     smaltisci(0);
+}
+
+void ProvaUtente::rotella(QPointF scena, int tacche)
+{
+    const int passo = tacche > 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep;
+    for (int i = 0; i < std::abs(tacche); ++i) {
+        const QPointF p = inVista(scena);
+        QWheelEvent e(p, vista()->mapToGlobal(p), QPoint(), QPoint(0, passo), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vista(), &e);
+        smaltisci(0);
+    }
+    smaltisci();
 }
 
 void ProvaUtente::trascina(QPointF da, QPointF a, Qt::KeyboardModifiers modificatori)

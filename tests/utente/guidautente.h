@@ -98,6 +98,9 @@ public:
     void doppioClic(QPointF scena);
     // A move of the pointer over the plan with no button held.
     void muovi(QPointF scena);
+    // Ctrl and the wheel over the plan at a scene point, `tacche` notches (fewer than
+    // none zoom out), as the hand zooms there.
+    void rotella(QPointF scena, int tacche);
     // Press at `da`, moves on the way, release at `a`, as the hand drags.
     void trascina(QPointF da, QPointF a, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
     // The same at a hand's pace: held a moment after the press, then moved. In selection

@@ -112,20 +112,6 @@ private:
     }
     qreal zoom() const { return GraphicsView::zoomPrimaVista(finestra().getScene()); }
 
-    // Ctrl and the wheel over the plan at a scene point, as the hand zooms there.
-    void rotella(QPointF scena, int tacche)
-    {
-        const int passo = tacche > 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep;
-        for (int i = 0; i < std::abs(tacche); ++i) {
-            const QPointF p = inVista(scena);
-            QWheelEvent e(p, vista()->mapToGlobal(p), QPoint(), QPoint(0, passo), Qt::NoButton,
-                          Qt::ControlModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(vista(), &e);
-            smaltisci(0);
-        }
-        smaltisci();
-    }
-
     // Each kind drawn once with its palette tool, for every row.
     void disegnaTutto()
     {
