@@ -10,6 +10,7 @@
 #include "core/ctipomateriale.h"
 #include "core/streamcheck.h"
 #include "core/utilitytavem.h"
+#include "elements/etichettefiglie.h"
 #include "scene/qlinefex.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -119,6 +120,16 @@ void CTipiElementi::assicuraGrip()
         return;
     m_gripFatti = true;
     creaGrip();
+}
+
+QList<LabelGraphics*> CTipiElementi::etichette()
+{
+    QGraphicsItem* item = graphicsItem();
+    QList<LabelGraphics*> fatte = etichetteFiglie(item);
+    if (!fatte.isEmpty() || !item)
+        return fatte;
+    addLabels();
+    return etichetteFiglie(item);
 }
 
 void CTipiElementi::removeHandles()

@@ -26,6 +26,7 @@ class CTipoLucRec;
 class CTipoMateriale;
 class CTipoFill;
 class RectHandle;
+class LabelGraphics;
 class QLineFEx;
 
 class CTipiElementi : public QObject
@@ -76,6 +77,12 @@ public:
     void assicuraGrip();
     bool gripFatti() const { return m_gripFatti; }
     virtual void addLabels() {}
+    // Measure labels are made when first needed (the element selected, a tool tracing it,
+    // an edit that shows them), not when it is read or imported: a plan of a million
+    // elements would otherwise carry a million text items nobody looks at, and files
+    // never hold them. The labels among the element's children, made first (addLabels)
+    // when it has none yet.
+    QList<LabelGraphics*> etichette();
     virtual void updateHandles() {}
     virtual qreal minZ() { return _MAX_REAL_; }
     virtual qreal maxZ() { return -_MAX_REAL_; }

@@ -12,7 +12,6 @@
 #include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
-#include "elements/etichetterinviate.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -416,7 +415,7 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
     } else if (change == ItemSelectedHasChanged) {
         if (value.toBool()) {
             assicuraGrip();
-            etichetteRinviate::assicura(this);
+            etichette();
         }
         // Counted once the change is made: the page shows a single selected arc.
         if (unicoSelezionatoDopo(this, value.toBool()))

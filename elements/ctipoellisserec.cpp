@@ -15,7 +15,6 @@
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
 #include "elements/etichettefiglie.h"
-#include "elements/etichetterinviate.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -617,7 +616,7 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
     } else if (change == ItemSelectedHasChanged) {
         if (value.toBool()) {
             assicuraGrip();
-            etichetteRinviate::assicura(this);
+            etichette();
         }
         // Counted once the change is made: the panel shows a single selected element.
         if (unicoSelezionatoDopo(this, value.toBool()))

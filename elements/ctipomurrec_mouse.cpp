@@ -66,8 +66,10 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
             evidenzia3D(selezionato);
         }
     } else if (change == ItemSelectedHasChanged) {
-        if (value.toBool())
+        if (value.toBool()) {
             assicuraGrip();
+            etichette();
+        }
         aggiornaZValueSelezione(value.toBool());
         // Counted once the change is made: the panel shows a single selected wall.
         if (m_itemChangeSelection && unicoSelezionatoDopo(this, value.toBool()))

@@ -560,8 +560,10 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
         aggiornaSelezioneFinestra(selezionato);
         aggiornaZValueSelezione(selezionato);
     } else if (change == ItemSelectedHasChanged) {
-        if (value.toBool())
+        if (value.toBool()) {
             assicuraGrip();
+            etichette();
+        }
         // Counted once the change is made: before it the scene does not hold this
         // rectangle yet, and the page would show the default one. The grips a window
         // selection selects with their element are no element of the selection.

@@ -209,8 +209,10 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
         elementoCurvo::aggiornaSelezioneFinestra(win, this, selezionato, kStair);
         aggiornaZValueSelezione(selezionato);
     } else if (change == ItemSelectedHasChanged) {
-        if (value.toBool())
+        if (value.toBool()) {
             assicuraGrip();
+            etichette();
+        }
         if (unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(win);
     } else if (change == ItemPositionHasChanged) {

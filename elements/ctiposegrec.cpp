@@ -784,8 +784,12 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
         }
         aggiornaZValueSelezione(selezionato);
     } else if (change == ItemSelectedHasChanged) {
-        if (value.toBool())
+        if (value.toBool()) {
             assicuraGrip();
+            // The camera, a segment too, shows no length.
+            if (objectName() != QLatin1String("cameraline"))
+                etichette();
+        }
         // Counted once the change is made: the page shows a single selected segment.
         if (unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(myDocument());

@@ -12,7 +12,6 @@
 #include "core/utilitytavem.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
-#include "elements/etichetterinviate.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
 #include "view3d/ogre3dwin.h"
@@ -384,7 +383,7 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
     } else if (change == ItemSelectedHasChanged) {
         if (value.toBool()) {
             assicuraGrip();
-            etichetteRinviate::assicura(this);
+            etichette();
         }
         if (!poligono)
             aggiornaZValueSelezione(value.toBool());

@@ -5,16 +5,23 @@
 
 #include <QGraphicsItem>
 
-bool impostaEtichetteFiglie(const QGraphicsItem* item, const std::function<void(LabelGraphics*)>& imposta)
+QList<LabelGraphics*> etichetteFiglie(const QGraphicsItem* item)
 {
-    bool trovata = false;
+    QList<LabelGraphics*> etichette;
+    if (!item)
+        return etichette;
     const auto figli = item->childItems();
     for (QGraphicsItem* figlio : figli) {
-        auto* etichetta = figlio->type() == tipoItem(TYPE_LABEL) ? dynamic_cast<LabelGraphics*>(figlio) : nullptr;
-        if (!etichetta)
-            continue;
-        trovata = true;
-        imposta(etichetta);
+        if (auto* etichetta = figlio->type() == tipoItem(TYPE_LABEL) ? dynamic_cast<LabelGraphics*>(figlio) : nullptr)
+            etichette.append(etichetta);
     }
-    return trovata;
+    return etichette;
+}
+
+bool impostaEtichetteFiglie(const QGraphicsItem* item, const std::function<void(LabelGraphics*)>& imposta)
+{
+    const QList<LabelGraphics*> etichette = etichetteFiglie(item);
+    for (LabelGraphics* etichetta : etichette)
+        imposta(etichetta);
+    return !etichette.isEmpty();
 }

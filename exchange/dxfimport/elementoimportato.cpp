@@ -4,7 +4,6 @@
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctiposolspezrec.h"
-#include "elements/etichetterinviate.h"
 
 QPointF puntoScena(const OdGePoint3d& punto)
 {
@@ -72,7 +71,6 @@ void misureSubitoEtichetteDopo(Elemento* elemento, void (Elemento::*misure)(), C
     if (dentroBlocco(target))
         return;
     (elemento->*misure)();
-    etichetteRinviate::rinvia(elemento);
 }
 } // namespace
 

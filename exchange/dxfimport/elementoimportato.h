@@ -55,7 +55,7 @@ void etichetteImportate(Elemento* elemento, CTipiElementi* target)
         elemento->addLabels();
 }
 // Arcs, circles and polygon solids, the bulk of a large drawing, get their measures now
-// and their labels at their first selection (elements/etichetterinviate.h).
+// and their labels at their first selection (CTipiElementi::etichette).
 void etichetteImportate(CTipoArcoRec* arco, CTipiElementi* target);
 void etichetteImportate(CTipoEllisseRec* ellisse, CTipiElementi* target);
 void etichetteImportate(CTipoSolSpezRec* solido, CTipiElementi* target);
