@@ -137,10 +137,25 @@ void segnaCancellato(CTipiElementi* elemento)
         item->setVisible(false);
 }
 
+// Kinds that make their own grips at their first selection (CTipiElementi::assicuraGrip):
+// asking for them leaves nothing on the element but its own flag. A mark in the item's
+// data would put every element of the drawing into Qt's one table of item data.
+bool gripAllaPropriaSelezione(int tipo)
+{
+    for (int proprio : {TYPE_SEGMENTI, TYPE_POLYGON, TYPE_CIRCLE, TYPE_ARC, TYPE_TEXT, TYPE_RECT, TYPE_WALL, TYPE_STAIRS})
+        if (tipo == tipoItem(proprio))
+            return true;
+    return false;
+}
+
 // The element gets its grips when it is first selected (creaGripSelezionati): the
 // window's scene makes them from then on.
 void gripAllaSelezione(CTipiElementi* elemento, MainWindow* win)
 {
+    if (gripAllaPropriaSelezione(elemento->graphicsItem()->type())) {
+        elemento->addHandles();
+        return;
+    }
     elemento->graphicsItem()->setData(CSerialize::kChiaveGripDaCreare, true);
     // The scene of the last element read: its connection was made already.
     static QPointer<Scene> ultimaScena;

@@ -207,7 +207,7 @@ private slots:
         QGraphicsItem* disegnabile = nullptr;
         for (QGraphicsItem* figlio : figli) {
             QVERIFY(figliDiTipo(figlio, tipoItem(TYPE_HANDLE)).isEmpty());
-            if (figlio->data(CSerialize::kChiaveGripDaCreare).toBool())
+            if (!dynamic_cast<CTipiElementi*>(figlio)->deleted())
                 disegnabile = disegnabile ? nullptr : figlio;
         }
         QVERIFY(disegnabile);
