@@ -6,7 +6,8 @@
 // the mouse in selection mode), and the memory the process holds. A frame is the event
 // handled plus the viewport painted at once into a pixmap (`viewport()->grab()`), which
 // paints exactly what the screen would show. An argument sets the elements of each floor
-// (a multiple of ten), for profiling at a smaller scale.
+// (a multiple of ten), for profiling at a smaller scale; a second one, "apertura", ends
+// the run after the open.
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "bench/finestradocumento.h"
@@ -36,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -167,6 +169,10 @@ int main(int argc, char** argv)
             << " bytes\n";
         out.flush();
     }
+    // What the source window freed goes back to the system before the open is weighed:
+    // the figure is then what the opened drawing holds, as in a program that only opens.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    malloc_trim(0);
     millisecondi(cronometro);
     const qint64 mbPrima = megabyteResidenti();
 
@@ -190,8 +196,17 @@ int main(int argc, char** argv)
         << qRound(leggiMs + primoMs) << " ms (target " << kObiettivoApriMs << " ms)" << (letto ? "" : " (FAILED)")
         << "; " << win->getScene()->items().size() << " scene items, viewport " << vista->viewport()->width() << "x"
         << vista->viewport()->height() << "\n";
-    out << "memory held (VmRSS): " << megabyteResidenti() << " MB, " << mbPrima << " MB before the open\n";
+    const qint64 mbDopo = megabyteResidenti();
+    const qreal elementi = qreal(kPiani) * elementiPerPiano;
+    out << "memory held (VmRSS): " << mbDopo << " MB, " << mbPrima << " MB before the open\n";
+    out << "per element: read " << QString::number(leggiMs * 1000 / elementi, 'f', 1) << " us, held "
+        << QString::number((mbDopo - mbPrima) * 1024.0 / elementi, 'f', 2) << " KB\n";
     out.flush();
+    // A second argument "apertura" stops here, for profiling the open alone.
+    if (argc > 2 && QByteArray(argv[2]) == "apertura") {
+        win.release();
+        return letto ? 0 : 1;
+    }
 
     // Zoom: in from the whole drawing, then back out.
     Serie zoomDentro, zoomFuori;
