@@ -1,26 +1,27 @@
 // The "denoiser": an edge-avoiding à-trous wavelet filter.
 //
-// Each pass averages a 5 × 5 B3-spline kernel whose taps lie 2^pass pixels apart, so five
-// passes reach 62 pixels at the cost of 125 taps a pixel. A neighbour q counts for the
-// pixel p with
+// Each pass averages a 3 × 3 kernel whose taps lie 2^pass pixels apart, so five passes
+// reach 31 pixels at the cost of 45 taps a pixel. A neighbour q counts for the pixel p
+// with
 //     w = h(q) · exp(−|l_p − l_q| / (σ_l · √var_p)) · max(0, n_p·n_q)^σ_n
-//           · exp(−|z_p − z_q| / (σ_z · |∇z_p · (q − p)|))
+//           · exp(−|z_q − (z_p + ∇z_p·(q − p))| / (σ_z · |∇z_p|·|q − p|))
 // where l is the luminance of the illumination (the colour divided by the first hit's
-// albedo, so texture is never blurred: it is multiplied back at the end, as found by the
-// filter's own rays where they were traced), var_p its
-// expected noise (from the samples' spread; from the neighbourhood while a pixel has too
-// few samples to tell), n the first hit's normal and z its distance, whose slope ∇z lets
-// a surface seen at a grazing angle still count as one. The variance goes through each
-// pass with the squared weights, so later passes, over wider gaps, trust the colour more
-// as the noise falls; σ_l, σ_n and σ_z are set pass by pass. Pixels where nothing was hit
-// mix only among themselves. It runs on the accumulated linear colour, before the tone
-// mapper.
+// albedo, so texture is never blurred: the albedo is multiplied back at the end, as the
+// filter's own rays found it where they were traced), var_p its expected noise (from the
+// samples' spread; from the neighbourhood while a pixel has too few samples to tell), n
+// the first hit's normal and z its distance, compared with the distance the slope ∇z_p
+// predicts, so a surface seen at a grazing angle still counts as one. The variance goes
+// through each pass with the squared weights, and σ_l, σ_n and σ_z are set pass by pass.
+// Pixels where nothing was hit mix only among themselves. It runs on the accumulated
+// linear colour, before the tone mapper.
 
 #include "platform/osp/ospriduzionerumore.h"
 #include "platform/osp/osppool.h"
 #include "platform/osp/ospvettore.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace osp::interno {
@@ -34,7 +35,8 @@ constexpr int kPassi = 5;
 constexpr float kSigmaLuce[kPassi] = {6.0f, 3.0f, 1.5f, 0.75f, 0.375f};
 constexpr int kEsponenteNormale[kPassi] = {128, 128, 128, 128, 128}; // powers of two
 constexpr float kSigmaProfondita[kPassi] = {2.0f, 2.0f, 2.0f, 2.0f, 2.0f};
-constexpr float kB3[5] = {1.0f / 16, 1.0f / 4, 3.0f / 8, 1.0f / 4, 1.0f / 16};
+// The kernel along each axis: a linear B-spline, 3 taps.
+constexpr float kNucleo[3] = {0.25f, 0.5f, 0.25f};
 // Below this many samples a pixel's own spread says too little of its noise.
 constexpr float kCampioniPerStima = 4.0f;
 
@@ -48,9 +50,28 @@ struct Guida {
 struct Pixel {
     float c[4]; // illumination and alpha
     float var;
+    float l; // the illumination's luminance
 };
 
 float luce(const float *c) { return 0.2126f * c[0] + 0.7152f * c[1] + 0.0722f * c[2]; }
+
+// e^-x for x >= 0, to about 1 %: enough for a weight, and several times quicker than
+// std::exp in the filter's inner loop.
+float espNegativo(float x)
+{
+    if (!(x < 60.0f))
+        return 0.0f;
+    const float t = x * 1.44269504f; // e^-x = 2^-t = 2^-i · 2^-f
+    const int i = int(t);
+    const float f = t - float(i);
+    const float m = 1.0f + f * (-0.6931472f + f * (0.2402265f + f * -0.0555041f));
+    int32_t bit;
+    std::memcpy(&bit, &m, sizeof bit);
+    bit -= i << 23;
+    float r;
+    std::memcpy(&r, &bit, sizeof r);
+    return r;
+}
 
 float potenza(float x, int esponente)
 {
@@ -95,6 +116,7 @@ void riduciRumore(std::vector<float> &rgba, const GuideRumore &g)
             Pixel &p = sorgente[i];
             const float *c = &rgba[4 * i];
             p.c[0] = c[0] / a.x, p.c[1] = c[1] / a.y, p.c[2] = c[2] / a.z, p.c[3] = c[3];
+            p.l = luce(p.c);
             p.var = g.varianza[i];
         }
     });
@@ -136,7 +158,7 @@ void riduciRumore(std::vector<float> &rgba, const GuideRumore &g)
                     if ((gp.z < 0.0f) != (gq.z < 0.0f))
                         continue;
                     const float w = gp.z < 0.0f ? 1.0f : potenza(std::max(0.0f, dot(gp.n, gq.n)), 16);
-                    const double l = luce(sorgente[j].c);
+                    const double l = sorgente[j].l;
                     s += w * l, s2 += w * l * l, peso += w;
                 }
             const double m = s / peso;
@@ -161,7 +183,7 @@ void riduciRumore(std::vector<float> &rgba, const GuideRumore &g)
                         const int xx = x + dx;
                         if (xx < 0 || xx >= W)
                             continue;
-                        const float k = kB3[dx + 2] * kB3[dy + 2];
+                        const float k = kNucleo[dx + 1] * kNucleo[dy + 1];
                         s += k * sorgente[size_t(yy) * size_t(W) + size_t(xx)].var;
                         w += k;
                     }
@@ -174,15 +196,23 @@ void riduciRumore(std::vector<float> &rgba, const GuideRumore &g)
                 const size_t i = size_t(y) * size_t(W) + size_t(x);
                 const Pixel &p = sorgente[i];
                 const Guida &gp = guida[i];
-                const float lp = luce(p.c);
+                const float lp = p.l;
                 const float invL = 1.0f / (sigmaL * std::sqrt(varianzaPesi[i]) + 1e-5f);
                 const bool superficie = gp.z >= 0.0f;
+                // The depth's tolerance for the taps |dx|, |dy| gaps away.
+                float invZ[2][2];
+                for (int a = 0; a < 2; ++a)
+                    for (int b = 0; b < 2; ++b)
+                        invZ[a][b] = 1.0f
+                                     / (sigmaZ * float(passoPx)
+                                            * (std::fabs(gp.gx) * float(a) + std::fabs(gp.gy) * float(b))
+                                        + 1e-3f * gp.z + 1e-6f);
                 float acc[4] = {0, 0, 0, 0}, accVar = 0.0f, pesoTot = 0.0f;
-                for (int dy = -2; dy <= 2; ++dy) {
+                for (int dy = -1; dy <= 1; ++dy) {
                     const int yy = y + dy * passoPx;
                     if (yy < 0 || yy >= H)
                         continue;
-                    for (int dx = -2; dx <= 2; ++dx) {
+                    for (int dx = -1; dx <= 1; ++dx) {
                         const int xx = x + dx * passoPx;
                         if (xx < 0 || xx >= W)
                             continue;
@@ -190,18 +220,19 @@ void riduciRumore(std::vector<float> &rgba, const GuideRumore &g)
                         const Guida &gq = guida[j];
                         if (superficie != (gq.z >= 0.0f))
                             continue;
-                        const Pixel &q = sorgente[j];
-                        float esponente = std::fabs(lp - luce(q.c)) * invL;
-                        float w = kB3[dx + 2] * kB3[dy + 2];
+                        float w = kNucleo[dx + 1] * kNucleo[dy + 1];
+                        float esponente = 0.0f;
                         if (superficie) {
-                            const float ox = float(dx * passoPx), oy = float(dy * passoPx);
-                            const float previsto = gp.z + gp.gx * ox + gp.gy * oy;
-                            const float scala = (std::fabs(gp.gx * ox) + std::fabs(gp.gy * oy));
-                            esponente += std::fabs(gq.z - previsto)
-                                         / (sigmaZ * scala + 1e-3f * gp.z + 1e-6f);
                             w *= potenza(std::max(0.0f, dot(gp.n, gq.n)), espN);
+                            if (w < 1e-6f)
+                                continue; // another surface's side
+                            const float previsto = gp.z + (gp.gx * float(dx) + gp.gy * float(dy))
+                                                              * float(passoPx);
+                            esponente = std::fabs(gq.z - previsto) * invZ[std::abs(dx)][std::abs(dy)];
                         }
-                        w *= std::exp(-esponente);
+                        const Pixel &q = sorgente[j];
+                        esponente += std::fabs(lp - q.l) * invL;
+                        w *= espNegativo(esponente);
                         for (int k = 0; k < 4; ++k)
                             acc[k] += w * q.c[k];
                         accVar += w * w * q.var;
@@ -214,6 +245,7 @@ void riduciRumore(std::vector<float> &rgba, const GuideRumore &g)
                     for (int k = 0; k < 4; ++k)
                         out.c[k] = acc[k] * inv;
                     out.var = accVar * inv * inv;
+                    out.l = luce(out.c);
                 } else
                     out = p;
             }

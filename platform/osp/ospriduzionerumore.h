@@ -33,8 +33,8 @@ inline V3 illuminazione(V3 colore, V3 albedo)
             albedo.z > kAlbedoMinimo ? colore.z / albedo.z : colore.z};
 }
 
-// Filters the RGBA picture in place: five passes whose taps lie 1, 2, 4, 8 and 16 pixels
-// apart. A neighbour's weight falls with its difference in illumination against the
+// Filters the RGBA picture in place: five passes of 3 × 3 taps that lie 1, 2, 4, 8 and 16
+// pixels apart. A neighbour's weight falls with its difference in illumination against the
 // noise expected there, in normal and in depth against the depth's slope; texture is
 // kept by filtering the illumination (colour over albedo) and multiplying the albedo
 // back. As samples accumulate and the noise falls, the filter fades out.
