@@ -2,49 +2,15 @@
 // benchmark room lit through a window, an exterior in the sun, a textured interior) at
 // 320 × 240: the PSNR against a 4,096-sample reference of the raw pictures of 16 and 64
 // samples a pixel and of the filtered one of 16 (target: filtered 16 at least raw 64).
-// Then the time to a picture of 35 dB on the room at 800 × 600, one sample a pixel a
-// frame as the viewer accumulates them, with and without the filter; their ratio is the
-// filter's gain. `bench_riduzionerumore N` takes N samples for the references instead.
-#include "platform/osp/ospispezione.h"
+// `bench_riduzionerumore N` takes N samples for the references instead. The time to a
+// picture of 35 dB with and without the filter is bench_convergenza's.
 #include "tests/osp/scenerumore.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
 using namespace ospprova;
-
-constexpr double kPsnrObiettivo = 35.0;
-constexpr int kMassimoCampioni = 2048;
-
-struct Esito {
-    double secondi = 0.0;
-    int campioni = 0;
-    bool raggiunto = false;
-};
-
-// Frames of one sample a pixel until the picture reaches the target PSNR.
-Esito tempoAlPsnr(ScenaProva &s, const std::vector<float> &riferimento, bool filtro)
-{
-    preparaRender(s, 1, filtro);
-    Esito e;
-    for (e.campioni = 1;; ++e.campioni) {
-        OSPFuture f = ospRenderFrame(s.fb, s.renderer, s.camera, s.mondo);
-        ospWait(f, OSP_FRAME_FINISHED);
-        e.secondi += ospGetTaskDuration(f);
-        ospRelease(f);
-        if (psnr(s.colore(), riferimento) >= kPsnrObiettivo) {
-            e.raggiunto = true;
-            break;
-        }
-        if (e.campioni >= kMassimoCampioni)
-            break;
-    }
-    return e;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -71,25 +37,6 @@ int main(int argc, char **argv)
         s.rilascia();
     }
     std::printf("  filtered 16 at least raw 64 on every scene: %s\n", tutti ? "met" : "NOT met");
-
-    ScenaProva s;
-    s.larghezza = 800;
-    s.altezza = 600;
-    costruisciScenaRumore(s, ScenaRumore::Stanza);
-    const auto rif = renderizzaCampioni(s, campioniRif, false);
-    std::printf("time to %.0f dB on the room, 800 x 600, 1 sample a pixel a frame\n",
-                kPsnrObiettivo);
-    Esito esiti[2];
-    for (bool filtro : {false, true}) {
-        const Esito e = tempoAlPsnr(s, rif, filtro);
-        esiti[filtro] = e;
-        std::printf("  %-16s %s %6.2f s, %4d samples a pixel\n",
-                    filtro ? "with the filter:" : "without:", e.raggiunto ? "  " : "> ",
-                    e.secondi, e.campioni);
-    }
-    if (esiti[1].secondi > 0.0)
-        std::printf("  ratio %.1f\n", esiti[0].secondi / esiti[1].secondi);
-    s.rilascia();
     ferma();
     return tutti ? 0 : 1;
 }
