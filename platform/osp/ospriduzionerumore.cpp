@@ -259,7 +259,9 @@ void riduciRumore(std::vector<float> &rgba, const GuideRumore &g)
             const Pixel &p = sorgente[i];
             const V3 a = modulazione[i];
             float *c = &rgba[4 * i];
-            c[0] = p.c[0] * a.x, c[1] = p.c[1] * a.y, c[2] = p.c[2] * a.z, c[3] = p.c[3];
+            // Alpha is left as accumulated: it is the pixel's cover by geometry, which
+            // spread from a neighbour would thin a surface's inside or fog the sky.
+            c[0] = p.c[0] * a.x, c[1] = p.c[1] * a.y, c[2] = p.c[2] * a.z;
         }
     });
 }
