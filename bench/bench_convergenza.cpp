@@ -32,7 +32,9 @@ template <typename T> void imposta(OSPObject o, const char *nome, OSPDataType ti
 }
 
 // The "Normale" preset as the render viewer sets it, with the threshold and samples given.
-OSPRenderer renderer(float soglia, int campioni)
+// With the denoiser the renderer is told so, as the render viewer does: it then traces the
+// rays that guide the filter.
+OSPRenderer renderer(float soglia, int campioni, bool denoising = false)
 {
     OSPRenderer r = ospNewRenderer("pathtracer");
     const float sfondo[4] = {0.8f, 0.8f, 0.8f, 1.0f};
@@ -47,6 +49,7 @@ OSPRenderer renderer(float soglia, int campioni)
     imposta(r, "minContribution", OSP_FLOAT, 0.005f);
     imposta(r, "visibleLights", OSP_BOOL, true);
     imposta(r, "maxScatteringEvents", OSP_INT, 20);
+    imposta(r, "denoising", OSP_BOOL, denoising);
     ospCommit(r);
     return r;
 }
@@ -142,7 +145,7 @@ struct Esito {
 Esito finoAlObiettivo(const stanzaBench::Stanza &s, const std::vector<float> &rif, float soglia,
                       bool denoiser)
 {
-    OSPRenderer r = renderer(soglia, 1);
+    OSPRenderer r = renderer(soglia, 1, denoiser);
     OSPFrameBuffer fb = frameBuffer(denoiser);
     Esito e;
     const uint64_t raggiPrima = osp::raggiTracciati();

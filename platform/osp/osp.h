@@ -49,6 +49,8 @@ enum OSPDataType : uint32_t {
     OSP_VEC3F,
     OSP_VEC4F,
     OSP_DOUBLE,
+    // an affine transform: the columns of its linear part, then the translation (12 floats)
+    OSP_AFFINE3F,
 };
 
 enum OSPError : int32_t {
@@ -129,7 +131,7 @@ typedef void (*OSPErrorCallback)(void *userData, OSPError error, const char *mes
 
 // --- device ---------------------------------------------------------------------------
 // Makes the device current. Arguments as on a command line: "--osp:load-modules=denoiser"
-// is accepted (the smoothing filter is built in); unknown "--osp:" options are an error.
+// is accepted (the noise filter is built in); unknown "--osp:" options are an error.
 // Returns OSP_INVALID_OPERATION when a device is already current.
 OSPError ospInit(int *argc, const char **argv);
 OSPDevice ospGetCurrentDevice(); // null before ospInit / after ospShutdown

@@ -43,6 +43,10 @@ FrameBuffer::FrameBuffer(int l, int a, OSPFrameBufferFormat f, uint32_t c)
     pesiPari.resize(n);
     sommaNormale.resize(3 * n);
     sommaAlbedo.resize(3 * n);
+    sommaLuce.resize(n);
+    sommaQuadLuce.resize(n);
+    sommaProfondita.resize(n);
+    colpi.resize(n);
     profonditaUltima.assign(n, std::numeric_limits<float>::infinity());
     colore.resize(4 * n);
     normale.resize(3 * n);
@@ -79,10 +83,24 @@ void FrameBuffer::commit()
     operazioni = std::move(lista);
 }
 
+void FrameBuffer::preparaGuide()
+{
+    if (conGuide())
+        return;
+    const size_t n = size_t(larghezza) * size_t(altezza);
+    guidaNormale.assign(3 * n, 0.0f);
+    guidaAlbedo.assign(3 * n, 0.0f);
+    guidaProfondita.assign(n, 0.0f);
+    guidaColpi.assign(n, 0.0f);
+    guidaCampioni.assign(n, 0.0f);
+}
+
 void FrameBuffer::azzera()
 {
+    for (auto *v : {&guidaNormale, &guidaAlbedo, &guidaProfondita, &guidaColpi, &guidaCampioni})
+        std::fill(v->begin(), v->end(), 0.0f);
     for (auto *v : {&somma, &pesi, &sommaPari, &pesiPari, &sommaNormale, &sommaAlbedo, &colore,
-                    &normale, &albedo})
+                    &normale, &albedo, &sommaLuce, &sommaQuadLuce, &sommaProfondita, &colpi})
         std::fill(v->begin(), v->end(), 0.0f);
     std::fill(colore8.begin(), colore8.end(), 0);
     std::fill(profonditaUltima.begin(), profonditaUltima.end(),
@@ -179,18 +197,53 @@ void FrameBuffer::concludi()
         varianza = float(totale / double(n));
     }
 
-    // Tiles that stopped early hold fewer samples than the rest: the filter goes by the
-    // mean.
-    double sommaPesi = 0.0;
-    for (float w : pesi)
-        sommaPesi += w;
-    const float campioni = n ? std::max(1.0f, float(sommaPesi / double(n))) : 1.0f;
-    for (const auto &op : operazioni) {
+    // The noise filter works on the accumulated light, ahead of the tone mapper wherever
+    // it stands in the list: only linear colour adds up as the samples did, so that the
+    // albedo (and with it a pixel's partial cover of an edge) divides out of it.
+    const bool filtro = std::any_of(operazioni.begin(), operazioni.end(), [](const auto &op) {
+        return op->tipo == TipoOperazione::Denoiser;
+    });
+    if (filtro) {
+        // The guides from the filter's own rays where they were traced, else from the samples.
+        const bool guide = conGuide();
+        std::vector<float> profondita(n), varianzaLuce(n), normaleGuida, albedoGuida;
+        if (guide) {
+            normaleGuida.resize(3 * n);
+            albedoGuida.resize(3 * n);
+        }
+        PoolLavoro::globale().perOgni(altezza, [&](int y, int) {
+            for (size_t i = size_t(y) * size_t(larghezza), fine = i + size_t(larghezza); i < fine;
+                 ++i) {
+                const float *zs = guide ? &guidaProfondita[i] : &sommaProfondita[i];
+                const float *cs = guide ? &guidaColpi[i] : &colpi[i];
+                profondita[i] = *cs > 0.0f ? *zs / *cs : std::numeric_limits<float>::infinity();
+                if (guide) {
+                    const float inv = guidaCampioni[i] > 0.0f ? 1.0f / guidaCampioni[i] : 0.0f;
+                    for (int k = 0; k < 3; ++k) {
+                        normaleGuida[3 * i + k] = guidaNormale[3 * i + k] * inv;
+                        albedoGuida[3 * i + k] = guidaAlbedo[3 * i + k] * inv;
+                    }
+                }
+                // The samples' spread (unbiased), over their number.
+                const float w = pesi[i], l = w > 0.0f ? sommaLuce[i] / w : 0.0f;
+                varianzaLuce[i] =
+                    w > 1.0f ? std::max(0.0f, sommaQuadLuce[i] / w - l * l) / (w - 1.0f) : 0.0f;
+            }
+        });
+        GuideRumore g;
+        g.larghezza = larghezza;
+        g.altezza = altezza;
+        g.normale = guide ? normaleGuida.data() : normale.data();
+        g.albedo = albedo.data();
+        g.albedoFine = guide ? albedoGuida.data() : albedo.data();
+        g.profondita = profondita.data();
+        g.campioni = pesi.data();
+        g.varianza = varianzaLuce.data();
+        riduciRumore(colore, g);
+    }
+    for (const auto &op : operazioni)
         if (op->tipo == TipoOperazione::Tonemapper)
             tonemapper(*op, colore);
-        else
-            filtroSmussante(colore, normale, albedo, larghezza, altezza, campioni);
-    }
     if (formato == OSP_FB_RGBA8 || formato == OSP_FB_SRGBA) {
         const bool srgb = formato == OSP_FB_SRGBA;
         for (size_t i = 0; i < n; ++i)
@@ -216,7 +269,7 @@ OSPFrameBuffer ospNewFrameBuffer(int larghezza, int altezza, OSPFrameBufferForma
                                           + " is below 1 x 1");
         return nullptr;
     }
-    // About 110 bytes a pixel: 16384 x 16384 at most.
+    // About 125 bytes a pixel (160 with the noise filter's guides): 16384 x 16384 at most.
     if (double(larghezza) * double(altezza) > double(1 << 28)) {
         segnala(OSP_OUT_OF_MEMORY, "ospNewFrameBuffer: too large");
         return nullptr;

@@ -1,10 +1,11 @@
 #pragma once
 // The frame buffer: per-pixel sums of the samples of every frame since the last reset,
-// the even frames' sums apart for the error estimate, and the picture made from them
-// after each frame by the image operations. Frames are rendered, and their error
-// estimated, in square tiles: with a variance threshold a tile whose estimate fell below
-// it takes no more samples.
+// the even frames' sums apart for the error estimate, what the noise filter is guided by,
+// and the picture made from them after each frame by the image operations. Frames are
+// rendered, and their error estimated, in square tiles: with a variance threshold a tile
+// whose estimate fell below it takes no more samples.
 
+#include "platform/osp/ospriduzionerumore.h"
 #include "platform/osp/ospstati.h"
 
 #include <mutex>
@@ -37,6 +38,31 @@ struct FrameBuffer : OspOggetto {
         float *a = &sommaAlbedo[3 * pixel];
         a[0] += albedo.x, a[1] += albedo.y, a[2] += albedo.z;
         profonditaUltima[pixel] = profondita;
+        const float l = luminanza(illuminazione(colore, albedo));
+        sommaLuce[pixel] += l;
+        sommaQuadLuce[pixel] += l * l;
+        if (std::isfinite(profondita)) {
+            sommaProfondita[pixel] += profondita;
+            colpi[pixel] += 1.0f;
+        }
+    }
+    // The first hits of the rays traced for the noise filter alone, apart from the
+    // samples': stratified over the pixel, they find a pixel's share of each surface
+    // (its edges) sooner than the samples do. Made by preparaGuide before a frame that
+    // traces them.
+    void preparaGuide();
+    bool conGuide() const { return !guidaCampioni.empty(); }
+    void aggiungiGuida(size_t pixel, V3 normale, V3 albedo, float profondita)
+    {
+        float *n = &guidaNormale[3 * pixel];
+        n[0] += normale.x, n[1] += normale.y, n[2] += normale.z;
+        float *a = &guidaAlbedo[3 * pixel];
+        a[0] += albedo.x, a[1] += albedo.y, a[2] += albedo.z;
+        guidaCampioni[pixel] += 1.0f;
+        if (std::isfinite(profondita)) {
+            guidaProfondita[pixel] += profondita;
+            guidaColpi[pixel] += 1.0f;
+        }
     }
     // After a frame: the picture through the image operations, and the error estimate.
     void concludi();
@@ -58,17 +84,18 @@ struct FrameBuffer : OspOggetto {
 
     std::vector<float> somma, pesi, sommaPari, pesiPari, sommaNormale, sommaAlbedo,
         profonditaUltima;
+    // For the noise filter: the sums of the luminance of the samples' illumination and of
+    // its square, and the distance of the first hit summed over the samples that hit,
+    // with their count.
+    std::vector<float> sommaLuce, sommaQuadLuce, sommaProfondita, colpi;
+    std::vector<float> guidaNormale, guidaAlbedo, guidaProfondita, guidaColpi, guidaCampioni;
     // What ospMapFrameBuffer hands out.
     std::vector<float> colore, normale, albedo;
     std::vector<unsigned char> colore8;
     std::vector<std::shared_ptr<const StatoOperazione>> operazioni;
 };
 
-// The image operations, applied in place to RGBA pixels. The tone mapper maps colour
-// only; the smoothing filter is guided by the first hit's normal and albedo.
+// The tone mapper, applied in place to RGBA pixels: it maps colour only.
 void tonemapper(const StatoOperazione &, std::vector<float> &rgba);
-void filtroSmussante(std::vector<float> &rgba, const std::vector<float> &normale,
-                     const std::vector<float> &albedo, int larghezza, int altezza,
-                     float campioniPerPixel);
 
 } // namespace osp::interno

@@ -18,6 +18,31 @@ namespace {
 
 using Orologio = std::chrono::steady_clock;
 
+// Guide rays per sample: first hits only, cheap beside a path, and at 16 samples enough
+// to put one in each of the 64 strata, so a pixel's share of an edge is known well
+// before its colour converges.
+constexpr int kRaggiGuida = 4;
+
+// A point of the pixel for the k-th guide ray: a stratum of an 8 × 8 grid, jittered
+// inside it, in an order whose first 4 rays cover the pixel's 2 × 2 quarters, the first
+// 16 its 4 × 4 cells, the first 64 every stratum (the index's bits reversed, read as the
+// interleaved bits of the column and the row).
+std::pair<float, float> stratoGuida(uint32_t k, Casuale &rnd)
+{
+    constexpr int kLato = 8, kBit = 6;
+    const uint32_t s = k % uint32_t(kLato * kLato);
+    uint32_t r = 0;
+    for (int b = 0; b < kBit; ++b)
+        r |= ((s >> b) & 1u) << (kBit - 1 - b);
+    uint32_t colonna = 0, riga = 0;
+    for (int b = 0; b < kBit / 2; ++b) {
+        colonna |= ((r >> (2 * b)) & 1u) << b;
+        riga |= ((r >> (2 * b + 1)) & 1u) << b;
+    }
+    const float u = rnd(), v = rnd();
+    return {(float(colonna) + u) / kLato, (float(riga) + v) / kLato};
+}
+
 struct Futuro : OspOggetto {
     Futuro() : OspOggetto(OSP_FUTURE, "") {}
     std::mutex mutex;
@@ -52,6 +77,11 @@ void eseguiFrame(LavoroFrame &l)
         const int frame = fb->frameAccumulati;
         const int spp = l.statoR->pixelSamples;
         const float soglia = l.statoR->varianceThreshold;
+        // The noise filter's guides from rays of their own, a few per sample, in strata of
+        // the pixel the samples' index walks through.
+        const bool guide = l.statoR->denoising && l.statoR->tipo == TipoRenderer::PathTracer;
+        if (guide)
+            fb->preparaGuide();
         PoolLavoro::globale().perOgni(tx * ty, [&](int tile, int) {
             if (fut->annullato.load(std::memory_order_relaxed))
                 return;
@@ -74,6 +104,13 @@ void eseguiFrame(LavoroFrame &l)
                             continue;
                         fb->aggiungi(pixel, frame, c.colore, c.alpha, c.normale, c.albedo,
                                      c.profondita, 1.0f);
+                        for (int k = 0; guide && k < kRaggiGuida; ++k) {
+                            const auto [gx, gy] =
+                                stratoGuida(uint32_t((frame * spp + s) * kRaggiGuida + k), rnd);
+                            const Campione g = integratore.primoColpo(
+                                (float(x) + gx) / float(W), (float(y) + gy) / float(H), rnd, raggi);
+                            fb->aggiungiGuida(pixel, g.normale, g.albedo, g.profondita);
+                        }
                     }
                 }
             aggiungiRaggi(raggi);

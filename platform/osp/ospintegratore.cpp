@@ -345,6 +345,52 @@ Campione Integratore::campiona(float sx, float sy, Casuale &rnd, uint64_t &raggi
                                                 : diretta(o, d, rnd, raggi);
 }
 
+Campione Integratore::primoColpo(float sx, float sy, Casuale &rnd, uint64_t &raggi) const
+{
+    Campione out;
+    V3 o, d;
+    m_camera.raggio(sx, sy, o, d);
+    float tnear = m_camera.vicino, tfar = m_camera.lontano;
+    for (int prof = 0; prof < std::max(m_r.maxPathLength, 1); ++prof) {
+        Superficie s;
+        if (!interseca(o, d, tnear, tfar, s, raggi))
+            break;
+        if (prof == 0) {
+            out.alpha = 1.0f;
+            out.profondita = s.t;
+            out.normale = s.n;
+        }
+        tnear = 0.0f;
+        tfar = std::numeric_limits<float>::infinity();
+        const StatoMateriale &m = *s.materiale;
+        // The same choices as the path tracer's, so both albedos mean one thing.
+        if (m.tipo == TipoMateriale::Luminous) {
+            if (nullo(out.albedo))
+                out.albedo = m.colore;
+            if (rnd() >= m.trasparenza)
+                break;
+        } else if (m.tipo == TipoMateriale::Obj) {
+            const V4 tex = m.mapKd ? m.mapKd->campiona(s.uv) : V4{1, 1, 1, 1};
+            const float opacita = m.d * tex.w;
+            if (opacita < 1.0f) {
+                const V3 passa = (nullo(m.tf) ? V3(1.0f) : m.tf) * (1.0f - opacita);
+                if (rnd() < std::min(1.0f, (passa.x + passa.y + passa.z) / 3.0f)) {
+                    o = s.sotto();
+                    continue;
+                }
+            }
+            out.albedo = m.kd * tex.rgb() * s.colore.rgb();
+            break;
+        } else {
+            out.albedo = m.tipo == TipoMateriale::Metal ? fresnelConduttore(1.0f, m.eta, m.k)
+                                                         : m.coloreAttenuazione;
+            break;
+        }
+        o = s.sotto();
+    }
+    return out;
+}
+
 Campione Integratore::percorso(V3 o, V3 d, Casuale &rnd, uint64_t &raggi) const
 {
     Campione out;

@@ -57,7 +57,7 @@ inline RTCRayHit raggioEmbree(V3 o, V3 d, float tnear, float tfar)
 struct Campione {
     V3 colore{0.0f};
     float alpha = 0.0f;
-    // First surface hit, for the smoothing filter: shading normal and albedo.
+    // First surface hit, for the noise filter: shading normal, albedo and distance.
     V3 normale{0.0f}, albedo{0.0f};
     float profondita = std::numeric_limits<float>::infinity();
 };
@@ -68,6 +68,10 @@ public:
     Integratore(const StatoRenderer &, const StatoMondo &, const StatoCamera &);
     // One sample through the screen point (sx, sy); `raggi` counts the rays traced.
     Campione campiona(float sx, float sy, Casuale &, uint64_t &raggi) const;
+    // What the noise filter is guided by alone, as the path tracer records it: the first
+    // surface a camera ray through (sx, sy) meets (distance, normal) and the albedo of the
+    // first one it does not pass through. No light is traced.
+    Campione primoColpo(float sx, float sy, Casuale &, uint64_t &raggi) const;
 
 private:
     struct Superficie;

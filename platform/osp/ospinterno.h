@@ -47,7 +47,7 @@ private:
 
 struct Parametro {
     OSPDataType tipo = OSP_UNKNOWN;
-    alignas(16) unsigned char valore[16] = {}; // value types (the largest is VEC4F)
+    alignas(16) unsigned char valore[48] = {}; // value types (the largest is AFFINE3F)
     std::string testo;                          // OSP_STRING
     Rif oggetto;                                // object types, OSP_DATA included
 };

@@ -28,6 +28,7 @@ size_t dimensioneTipo(OSPDataType t)
     case OSP_VEC2F:
     case OSP_DOUBLE: return 8;
     case OSP_VEC4F: return 16;
+    case OSP_AFFINE3F: return 48;
     default: return 0;
     }
 }
@@ -68,6 +69,7 @@ const char *nomeTipo(OSPDataType t)
     case OSP_VEC3F: return "VEC3F";
     case OSP_VEC4F: return "VEC4F";
     case OSP_DOUBLE: return "DOUBLE";
+    case OSP_AFFINE3F: return "AFFINE3F";
     default: return "UNKNOWN";
     }
 }

@@ -1,5 +1,5 @@
 // Geometry and its containers: the "mesh" geometry, geometric models, groups, instances
-// and the world, whose commit builds the Embree scene (the BVH) of every mesh it holds.
+// (each with its transform) and the world, whose commit builds the Embree scene (the BVH) of every mesh it holds.
 
 #include "platform/osp/ospdispositivo.h"
 #include "platform/osp/ospstati.h"
@@ -173,11 +173,63 @@ struct Gruppo : OspOggetto {
     std::shared_ptr<const ListaPrimitivi> stato;
 };
 
+// An affine transform as the caller gives it: the columns of the linear part, then the
+// translation.
+struct Affine {
+    V3 vx{1.0f, 0.0f, 0.0f}, vy{0.0f, 1.0f, 0.0f}, vz{0.0f, 0.0f, 1.0f}, p{0.0f};
+    bool identita() const
+    {
+        const Affine i;
+        return std::memcmp(this, &i, sizeof i) == 0;
+    }
+    V3 punto(V3 v) const { return vx * v.x + vy * v.y + vz * v.z + p; }
+};
+static_assert(sizeof(Affine) == 48, "the layout of an AFFINE3F value");
+
+// A mesh moved by a transform. The normals go through the inverse transpose of the linear
+// part (the cofactors, as only their direction counts); a mirroring transform reverses
+// the triangles' winding, so the face normal Embree derives keeps pointing to the side the
+// shading normals do.
+std::shared_ptr<const StatoMesh> meshTrasformata(const StatoMesh &m, const Affine &a)
+{
+    auto t = std::make_shared<StatoMesh>(m);
+    for (size_t i = 0; i < m.numVertici; ++i) {
+        const V3 q = a.punto(m.vertice(uint32_t(i)));
+        t->posizioni[3 * i] = q.x, t->posizioni[3 * i + 1] = q.y, t->posizioni[3 * i + 2] = q.z;
+    }
+    const V3 c0 = cross(a.vy, a.vz), c1 = cross(a.vz, a.vx), c2 = cross(a.vx, a.vy);
+    for (V3 &n : t->normali)
+        n = normalizza(c0 * n.x + c1 * n.y + c2 * n.z);
+    if (dot(a.vx, c0) < 0.0f)
+        for (size_t i = 0; i + 2 < t->indici.size(); i += 3)
+            std::swap(t->indici[i + 1], t->indici[i + 2]);
+    return t;
+}
+
 struct Istanza : OspOggetto {
     explicit Istanza(OspOggetto *g) : OspOggetto(OSP_INSTANCE, ""), gruppo(g) {}
+    const Firma *firme() const override
+    {
+        static const Firma f[] = {{"transform", {OSP_AFFINE3F}}, {nullptr, {}}};
+        return f;
+    }
+    // The group's primitives where the transform puts them: the group's own meshes when
+    // there is none, so the one untransformed instance of a render costs no copy.
     void commit() override
     {
-        stato = gruppo ? static_cast<Gruppo *>(gruppo.get())->stato : nullptr;
+        std::shared_ptr<const ListaPrimitivi> lista =
+            gruppo ? static_cast<Gruppo *>(gruppo.get())->stato : nullptr;
+        Affine a;
+        if (const void *v = valore("transform", OSP_AFFINE3F))
+            std::memcpy(&a, v, sizeof a);
+        if (!lista || a.identita()) {
+            stato = std::move(lista);
+            return;
+        }
+        auto mosse = std::make_shared<ListaPrimitivi>(*lista);
+        for (PrimitivoMondo &p : *mosse)
+            p.mesh = meshTrasformata(*p.mesh, a);
+        stato = std::move(mosse);
     }
     Rif gruppo;
     std::shared_ptr<const ListaPrimitivi> stato;

@@ -112,7 +112,8 @@ void ScenaProva::nuovaCamera()
     ospCommit(camera);
 }
 
-void ScenaProva::costruisci(const std::vector<OSPGeometricModel> &modelli)
+void ScenaProva::costruisci(const std::vector<OSPGeometricModel> &modelli,
+                            const std::vector<std::array<float, 12>> &trasformazioni)
 {
     nuovaCamera();
     OSPGroup gruppo = ospNewGroup();
@@ -120,8 +121,14 @@ void ScenaProva::costruisci(const std::vector<OSPGeometricModel> &modelli)
     ospSetParam(gruppo, "geometry", OSP_DATA, &lista);
     ospRelease(lista);
     ospCommit(gruppo);
-    OSPInstance istanza = ospNewInstance(gruppo);
-    ospCommit(istanza);
+    std::vector<OSPInstance> istanze;
+    for (size_t i = 0; i < std::max<size_t>(trasformazioni.size(), 1); ++i) {
+        OSPInstance istanza = ospNewInstance(gruppo);
+        if (i < trasformazioni.size())
+            ospSetParam(istanza, "transform", OSP_AFFINE3F, trasformazioni[i].data());
+        ospCommit(istanza);
+        istanze.push_back(istanza);
+    }
     ospRelease(gruppo);
 
     OSPLight sole = ospNewLight("distant");
@@ -132,20 +139,24 @@ void ScenaProva::costruisci(const std::vector<OSPGeometricModel> &modelli)
     OSPLight ambiente = ospNewLight("ambient");
     ospSetParam(ambiente, "intensity", OSP_FLOAT, &intensitaAmbiente);
     ospCommit(ambiente);
-    OSPLight luci[] = {sole, ambiente};
-    const uint64_t numeroLuci = intensitaAmbiente > 0.0f ? 2 : 1;
+    std::vector<OSPLight> luci = {sole};
+    if (intensitaAmbiente > 0.0f)
+        luci.push_back(ambiente);
+    luci.insert(luci.end(), altreLuci.begin(), altreLuci.end());
 
     mondo = ospNewWorld();
-    OSPData istanze = copia(&istanza, OSP_INSTANCE, 1);
-    OSPData datiLuci = copia(luci, OSP_LIGHT, numeroLuci);
-    ospSetParam(mondo, "instance", OSP_DATA, &istanze);
+    OSPData datiIstanze = copia(istanze.data(), OSP_INSTANCE, istanze.size());
+    OSPData datiLuci = copia(luci.data(), OSP_LIGHT, luci.size());
+    ospSetParam(mondo, "instance", OSP_DATA, &datiIstanze);
     ospSetParam(mondo, "light", OSP_DATA, &datiLuci);
     const bool robusto = true;
     ospSetParam(mondo, "robustMode", OSP_BOOL, &robusto);
     ospCommit(mondo);
-    for (OSPObject o : {OSPObject(istanze), OSPObject(datiLuci), OSPObject(istanza),
-                        OSPObject(sole), OSPObject(ambiente)})
+    for (OSPObject o : {OSPObject(datiIstanze), OSPObject(datiLuci), OSPObject(sole),
+                        OSPObject(ambiente)})
         ospRelease(o);
+    for (OSPInstance istanza : istanze)
+        ospRelease(istanza);
 }
 
 void ScenaProva::costruisciScatola()

@@ -54,6 +54,9 @@ struct ScenaProva {
     // The ambient light's intensity: none is made at 0.
     float intensitaAmbiente = 0.3f;
 
+    // Lights costruisci adds to those two (the caller keeps and releases its references).
+    std::vector<OSPLight> altreLuci;
+
     OSPCamera camera = nullptr;
     OSPWorld mondo = nullptr;
     OSPRenderer renderer = nullptr;
@@ -61,8 +64,11 @@ struct ScenaProva {
 
     // The perspective camera from posizioneCamera to bersaglio.
     void nuovaCamera();
-    // The camera, and the world: the models given, the distant light and the ambient one.
-    void costruisci(const std::vector<OSPGeometricModel> &modelli);
+    // The camera, and the world: the models given in one group, the distant light and the
+    // ambient one. The group is one instance without a transform, or one instance for each
+    // transform given (AFFINE3F: the linear part's columns, then the translation).
+    void costruisci(const std::vector<OSPGeometricModel> &modelli,
+                    const std::vector<std::array<float, 12>> &trasformazioni = {});
     // The standard box on its floor, both with an "obj" material of kd 0.8.
     void costruisciScatola();
     void nuovoRenderer(const char *tipo, int pixelSamples = 1);

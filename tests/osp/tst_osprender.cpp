@@ -445,6 +445,45 @@ private slots:
         QVERIFY(m_errori.messaggi.isEmpty());
     }
 
+    // One group committed as two instances, one turned a quarter round the height axis
+    // and moved, the other only moved: each is drawn where its transform puts it, and
+    // nothing is left where the group itself lies.
+    void dueIstanzeDiUnGruppo()
+    {
+        // A bar from the origin along +x.
+        MeshProva m;
+        m.scatola({0.0f, -0.4f, -0.2f}, {1.0f, 0.0f, 0.2f});
+        OSPGeometry g = m.geometria();
+        OSPGeometricModel modello = ospNewGeometricModel(g);
+        ospCommit(modello);
+        m_scena.posizioneCamera = {0.0f, -6.0f, -3.0f};
+        m_scena.bersaglio = {0.0f, 0.0f, 0.0f};
+        // x -> -z: the turned bar runs from (-1.5, 0, 0) towards -z.
+        const std::array<float, 12> girata = {0, 0, -1, 0, 1, 0, 1, 0, 0, -1.5f, 0, 0};
+        const std::array<float, 12> spostata = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1.2f, 0, 0.5f};
+        m_scena.costruisci({modello}, {girata, spostata});
+        ospRelease(modello);
+        ospRelease(g);
+        m_scena.nuovoRenderer("pathtracer", 1);
+        m_scena.nuovoFrameBuffer();
+        m_scena.frame();
+        const auto c = m_scena.colore();
+        const int A = 3;
+        struct Punto {
+            const char *dove;
+            Vec3 p;
+            float alpha;
+        };
+        const Punto punti[] = {{"turned, near its end", {-1.5f, -0.4f, -0.85f}, 1.0f},
+                               {"turned, near its start", {-1.5f, -0.4f, -0.15f}, 1.0f},
+                               {"moved, middle", {1.7f, -0.4f, 0.5f}, 1.0f},
+                               {"the turned one had it not turned", {-0.8f, -0.4f, 0.0f}, 0.0f},
+                               {"the group untransformed", {0.5f, -0.4f, 0.0f}, 0.0f}};
+        for (const Punto &pt : punti)
+            QVERIFY2(media(c, pt.p, 1, A) == pt.alpha, pt.dove);
+        QVERIFY2(m_errori.messaggi.isEmpty(), qPrintable(m_errori.messaggi.join('\n')));
+    }
+
     // The filmic curve passes through (midIn, midOut), reaches 1 at hdrMax and rises.
     void curvaTonemapper()
     {
