@@ -84,18 +84,6 @@ constexpr int kGuardiaDialoghiMs = 2;
 
 QPointF dalle(int x, int y) { return QPointF(x, y); }
 
-// The live elements under `genitore`, depth first, as a document holds them.
-void raccogli(QGraphicsItem* genitore, QList<CTipiElementi*>& elementi)
-{
-    for (QGraphicsItem* figlio : genitore->childItems()) {
-        auto* e = dynamic_cast<CTipiElementi*>(figlio);
-        if (!e || e->deleted() || !figlio->isVisible() || eDiTipo(figlio, TYPE_LIGHT))
-            continue;
-        elementi << e;
-        raccogli(figlio, elementi);
-    }
-}
-
 QString descrivi(const Azione& a)
 {
     return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
@@ -108,6 +96,19 @@ QString descrivi(const Azione& a)
         .arg(a.f)
         .arg(a.g)
         .arg(a.nome.isEmpty() ? QStringLiteral("-") : QString::fromLatin1(a.nome));
+}
+
+// The kinds of the elements of a floor's record, for a report.
+QString tipi(const QByteArrayList& record)
+{
+    QStringList nomi;
+    for (const QByteArray& r : record) {
+        QDataStream in(r);
+        qint32 tipo = 0;
+        in >> tipo;
+        nomi << QString::number(tipo - QGraphicsItem::UserType);
+    }
+    return nomi.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -164,20 +165,56 @@ QString comeCodice(const Azioni& azioni)
     return codice + QStringLiteral("};\n");
 }
 
-Azioni riduci(Azioni azioni, const std::function<bool(const Azioni&)>& fallisce)
+Azioni riduci(Azioni azioni, const ProvaLotto& fallisce, int lotto)
 {
+    lotto = std::max(lotto, 1);
+    // The shortest failing prefix, by a search that splits the open range `lotto + 1`
+    // ways each round: a prefix of `sano` actions passed, one of `rotto` fails.
+    int sano = 0, rotto = int(azioni.size());
+    while (rotto - sano > 1) {
+        QVector<int> lunghezze;
+        for (int k = 1; k <= lotto; ++k) {
+            const int n = sano + (rotto - sano) * k / (lotto + 1);
+            if (n > sano && n < rotto && (lunghezze.isEmpty() || lunghezze.last() != n))
+                lunghezze << n;
+        }
+        if (lunghezze.isEmpty())
+            break;
+        QVector<Azioni> prefissi;
+        for (int n : std::as_const(lunghezze))
+            prefissi << azioni.mid(0, n);
+        const QVector<bool> esiti = fallisce(prefissi);
+        int primo = -1;
+        for (int k = 0; k < esiti.size() && primo < 0; ++k)
+            if (esiti.at(k))
+                primo = k;
+        if (primo >= 0) {
+            rotto = lunghezze.at(primo);
+            if (primo > 0)
+                sano = lunghezze.at(primo - 1);
+        } else {
+            sano = lunghezze.last();
+        }
+    }
+    azioni = azioni.mid(0, rotto);
+
     int parti = 2;
     while (azioni.size() >= 2) {
         const int pezzo = (int(azioni.size()) + parti - 1) / parti;
+        QVector<Azioni> resti;
+        for (int inizio = 0; inizio < azioni.size(); inizio += pezzo)
+            resti << azioni.mid(0, inizio) + azioni.mid(inizio + pezzo);
         bool ridotto = false;
-        for (int inizio = 0; inizio < azioni.size(); inizio += pezzo) {
-            Azioni resto = azioni.mid(0, inizio) + azioni.mid(inizio + pezzo);
-            if (fallisce(resto)) {
-                azioni = resto;
-                parti = std::max(parti - 1, 2);
-                ridotto = true;
-                break;
-            }
+        for (int da = 0; da < resti.size() && !ridotto; da += lotto) {
+            const QVector<Azioni> prove = resti.mid(da, lotto);
+            const QVector<bool> esiti = fallisce(prove);
+            for (int k = 0; k < esiti.size(); ++k)
+                if (esiti.at(k)) {
+                    azioni = prove.at(k);
+                    parti = std::max(parti - 1, 2);
+                    ridotto = true;
+                    break;
+                }
         }
         if (ridotto)
             continue;
@@ -298,9 +335,8 @@ QPointF Scimmia::punto(QRandomGenerator& caso) const
 
 QPointF Scimmia::puntoSuElemento(QRandomGenerator& caso) const
 {
-    QList<CTipiElementi*> elementi;
-    if (CTipoLucRec* piano = m_utente.finestra().currentLayer())
-        raccogli(piano, elementi);
+    CTipoLucRec* piano = m_utente.finestra().currentLayer();
+    const QList<CTipiElementi*> elementi = piano ? piano->listItem() : QList<CTipiElementi*>();
     if (elementi.isEmpty())
         return punto(caso);
     const auto* item = dynamic_cast<QGraphicsItem*>(elementi.at(int(caso.bounded(int(elementi.size())))));
@@ -552,10 +588,10 @@ QList<QByteArrayList> Scimmia::impronta()
     for (CTipoLucRec* piano : std::as_const(m_utente.finestra().mainHdl)) {
         if (piano->deleted())
             continue;
-        QList<CTipiElementi*> elementi;
-        raccogli(piano, elementi);
+        // What the floor writes to the document: its elements, each with its own parts
+        // (a wall's openings, an object's contents); grips and labels are the view's.
         QByteArrayList record;
-        for (CTipiElementi* e : std::as_const(elementi)) {
+        for (CTipiElementi* e : piano->listItem()) {
             auto* item = dynamic_cast<QGraphicsItem*>(e);
             // The selection lifts what it picks above the rest, and the drawing order
             // is not kept by undo: the height in the stack is no part of the element.
@@ -581,11 +617,13 @@ QString Scimmia::confronta(const QList<QByteArrayList>& ora, const char* quando)
         return QStringLiteral("%1: %2 floors, the start had %3").arg(QLatin1String(quando)).arg(ora.size()).arg(m_iniziale.size());
     for (int p = 0; p < ora.size(); ++p) {
         if (ora.at(p).size() != m_iniziale.at(p).size())
-            return QStringLiteral("%1: floor %2 holds %3 elements, it held %4")
+            return QStringLiteral("%1: floor %2 holds %3 elements (kinds %4), it held %5 (kinds %6)")
                 .arg(QLatin1String(quando))
                 .arg(p)
                 .arg(ora.at(p).size())
-                .arg(m_iniziale.at(p).size());
+                .arg(tipi(ora.at(p)))
+                .arg(m_iniziale.at(p).size())
+                .arg(tipi(m_iniziale.at(p)));
         for (int i = 0; i < ora.at(p).size(); ++i)
             if (ora.at(p).at(i) != m_iniziale.at(p).at(i))
                 return QStringLiteral("%1: element %2 of floor %3 differs from the start")
@@ -637,6 +675,7 @@ QString Scimmia::corri(quint32 seme, int n, Azioni& fatte, QFile* registro)
         if (const QString guasto = dopoAzione(a); !guasto.isEmpty())
             return QStringLiteral("action %1: %2").arg(i).arg(guasto);
     }
+    riassumi(QStringLiteral("scimmia-%1").arg(seme));
     return allaFine();
 }
 
@@ -647,7 +686,17 @@ QString Scimmia::ripeti(const Azioni& azioni)
         if (const QString guasto = dopoAzione(azioni.at(i)); !guasto.isEmpty())
             return QStringLiteral("action %1: %2").arg(i).arg(guasto);
     }
+    riassumi(QStringLiteral("scimmia-ripetuta"));
     return allaFine();
+}
+
+void Scimmia::riassumi(const QString& schermata)
+{
+    int elementi = 0;
+    for (const QByteArrayList& piano : impronta())
+        elementi += int(piano.size());
+    qInfo("%d live elements, %d steps to undo (the window: %s)", elementi,
+          int(m_utente.finestra().undoStack->index()), qPrintable(m_utente.schermata(schermata)));
 }
 
 } // namespace tavemtest

@@ -64,9 +64,13 @@ bool daTesto(const QString& testo, Azioni& azioni);
 // The list as a test pastes it: an initializer of Azioni.
 QString comeCodice(const Azioni& azioni);
 
-// The shortest list found that still fails: the failing prefix, then halves, quarters…
-// and single actions dropped while `fallisce` keeps saying so (delta debugging).
-Azioni riduci(Azioni azioni, const std::function<bool(const Azioni&)>& fallisce);
+// Whether each list of a batch fails; the lists of one batch may be played side by side.
+using ProvaLotto = std::function<QVector<bool>(const QVector<Azioni>&)>;
+
+// The shortest list found that still fails: the shortest failing prefix, then halves,
+// quarters… and single actions dropped while it keeps failing (delta debugging), trying
+// `lotto` candidates at a time.
+Azioni riduci(Azioni azioni, const ProvaLotto& fallisce, int lotto);
 
 class Scimmia
 {
@@ -117,9 +121,11 @@ private:
     // Answers the modal dialog that shows: the one an action asked for with what it
     // types, any other closed as Escape does.
     void rispondiAlDialogo();
-    // Every floor's live elements, each as it writes itself (its height in the stack apart).
+    // Every floor's elements, each as it writes itself (its height in the stack apart).
     QList<QByteArrayList> impronta();
     QString confronta(const QList<QByteArrayList>& ora, const char* quando) const;
+    // What the run made, before it is undone, in the log and in a picture of the window.
+    void riassumi(const QString& schermata);
 
     ProvaUtente& m_utente;
     QRectF m_area;

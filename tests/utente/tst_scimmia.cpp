@@ -11,8 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 namespace tst_scimmia {
 namespace {
@@ -28,46 +32,100 @@ constexpr char kEsegui[] = "TAVEM_SCIMMIA_ESEGUI";
 constexpr char kRiduci[] = "TAVEM_SCIMMIA_RIDUCI";
 constexpr char kSemi[] = "TAVEM_SCIMMIA_SEMI";
 constexpr char kAzioni[] = "TAVEM_SCIMMIA_AZIONI";
+// Where a run writes its lists; else the working folder (the program's own, once started).
+constexpr char kCartella[] = "TAVEM_SCIMMIA_CARTELLA";
 
-// Whether the list still fails when a new process of this program plays it.
+QString nellaCartella(const QString& nome)
+{
+    const QString cartella = qEnvironmentVariable(kCartella);
+    return (cartella.isEmpty() ? QDir::current() : QDir(cartella)).filePath(nome);
+}
+
+// How many children a shrink plays side by side, each on a virtual display of its own.
+constexpr int kFigliInsieme = 4;
+
+// Whether each list still fails when a new process of this program plays it: side by
+// side, each on its own virtual display, where xvfb-run is at hand; else one after the
+// other on this display. The first failure's report goes to `motivo`.
+QVector<bool> fallisconoNeiFigli(const QVector<tavemtest::Azioni>& liste, QString* motivo = nullptr)
+{
+    const bool schermiPropri = !QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty();
+    QVector<bool> esiti(liste.size(), false);
+    std::vector<std::unique_ptr<QTemporaryFile>> file;
+    std::vector<std::unique_ptr<QProcess>> figli;
+    const auto avvia = [&](int i) {
+        auto lista = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("scimmia-XXXXXX.txt")));
+        if (!lista->open())
+            return;
+        lista->write(tavemtest::inTesto(liste.at(i)).toLatin1());
+        lista->flush();
+        auto figlio = std::make_unique<QProcess>();
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.remove(QLatin1String(kRiduci));
+        ambiente.insert(QLatin1String(kEsegui), lista->fileName());
+        figlio->setProcessEnvironment(ambiente);
+        figlio->setProcessChannelMode(QProcess::MergedChannels);
+        const QString programma = QCoreApplication::applicationFilePath();
+        if (schermiPropri)
+            figlio->start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"),
+                                                       QStringLiteral("-screen 0 1600x1000x24"), programma,
+                                                       QStringLiteral("TestScimmiaLunga")});
+        else
+            figlio->start(programma, {QStringLiteral("TestScimmiaLunga")});
+        file.push_back(std::move(lista));
+        figli.push_back(std::move(figlio));
+    };
+    const auto attendi = [&](int i) {
+        QProcess& figlio = *figli.at(size_t(i));
+        if (!figlio.waitForFinished(kAttesaFiglioMs)) {
+            figlio.kill();
+            figlio.waitForFinished();
+        }
+        esiti[i] = figlio.exitStatus() != QProcess::NormalExit || figlio.exitCode() != 0;
+        if (esiti[i] && motivo && motivo->isEmpty()) {
+            QStringList guasti;
+            for (const QByteArray& riga : figlio.readAll().split('\n'))
+                if (riga.contains("FAIL!") || riga.contains("ERROR:") || riga.contains("runtime error")
+                    || riga.contains("Received signal"))
+                    guasti << QString::fromLocal8Bit(riga.trimmed());
+            *motivo = guasti.join(QLatin1Char('\n'));
+        }
+    };
+    const int insieme = schermiPropri ? kFigliInsieme : 1;
+    for (int da = 0; da < liste.size(); da += insieme) {
+        const int a = std::min(int(liste.size()), da + insieme);
+        for (int i = da; i < a; ++i)
+            avvia(i);
+        for (int i = da; i < a && i < int(figli.size()); ++i)
+            attendi(i);
+    }
+    return esiti;
+}
+
 bool fallisceNelFiglio(const tavemtest::Azioni& azioni, QString* motivo = nullptr)
 {
-    QTemporaryFile lista(QDir::temp().filePath(QStringLiteral("scimmia-XXXXXX.txt")));
-    if (!lista.open())
-        return false;
-    lista.write(tavemtest::inTesto(azioni).toLatin1());
-    lista.flush();
-    QProcess figlio;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.remove(QLatin1String(kRiduci));
-    ambiente.insert(QLatin1String(kEsegui), lista.fileName());
-    figlio.setProcessEnvironment(ambiente);
-    figlio.setProcessChannelMode(QProcess::MergedChannels);
-    figlio.start(QCoreApplication::applicationFilePath(), {QStringLiteral("TestScimmiaLunga")});
-    if (!figlio.waitForFinished(kAttesaFiglioMs)) {
-        figlio.kill();
-        figlio.waitForFinished();
-    }
-    const bool fallito = figlio.exitStatus() != QProcess::NormalExit || figlio.exitCode() != 0;
-    if (motivo) {
-        const QList<QByteArray> righe = figlio.readAll().split('\n');
-        QStringList guasti;
-        for (const QByteArray& riga : righe)
-            if (riga.contains("FAIL!") || riga.contains("ERROR:") || riga.contains("runtime error")
-                || riga.contains("Received signal"))
-                guasti << QString::fromLocal8Bit(riga.trimmed());
-        *motivo = guasti.join(QLatin1Char('\n'));
-    }
-    return fallito;
+    return fallisconoNeiFigli({azioni}, motivo).value(0);
 }
 
 // Shrinks a failing list through child processes, prints it and writes it to `file`.
 void riduciEStampa(const tavemtest::Azioni& azioni, const QString& file)
 {
     qInfo("shrinking a failing list of %d actions", int(azioni.size()));
-    const tavemtest::Azioni corta = tavemtest::riduci(azioni, [](const tavemtest::Azioni& a) {
-        return fallisceNelFiglio(a);
-    });
+    int prove = 0;
+    const tavemtest::Azioni corta = tavemtest::riduci(
+        azioni,
+        [&prove](const QVector<tavemtest::Azioni>& liste) {
+            prove += int(liste.size());
+            const QVector<bool> esiti = fallisconoNeiFigli(liste);
+            int piuCorta = -1;
+            for (int i = 0; i < esiti.size(); ++i)
+                if (esiti.at(i) && (piuCorta < 0 || liste.at(i).size() < liste.at(piuCorta).size()))
+                    piuCorta = i;
+            if (piuCorta >= 0)
+                qInfo("%d lists played: %d actions still fail", prove, int(liste.at(piuCorta).size()));
+            return esiti;
+        },
+        kFigliInsieme);
     QString motivo;
     fallisceNelFiglio(corta, &motivo);
     const QString codice = tavemtest::comeCodice(corta);
@@ -92,7 +150,7 @@ private Q_SLOTS:
         const QString guasto = scimmia.corri(kSemeBreve, kAzioniBrevi, fatte);
         scimmia.congeda();
         if (!guasto.isEmpty())
-            riduciEStampa(fatte, QDir::current().filePath(QStringLiteral("scimmia-breve-ridotta.txt")));
+            riduciEStampa(fatte, nellaCartella(QStringLiteral("scimmia-breve-ridotta.txt")));
         QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
     }
 };
@@ -139,7 +197,7 @@ private Q_SLOTS:
             tavemtest::Scimmia scimmia(*this);
             QCOMPARE(scimmia.prepara(), QString());
             const QString nome = QStringLiteral("scimmia-%1").arg(seme);
-            QFile registro(QDir::current().filePath(nome + QStringLiteral(".txt")));
+            QFile registro(nellaCartella(nome + QStringLiteral(".txt")));
             QVERIFY(registro.open(QIODevice::WriteOnly | QIODevice::Truncate));
             tavemtest::Azioni fatte;
             const QString guasto = scimmia.corri(seme, azioni, fatte, &registro);
@@ -149,7 +207,7 @@ private Q_SLOTS:
             if (guasto.isEmpty())
                 continue;
             guasti << QStringLiteral("seed %1: %2").arg(seme).arg(guasto);
-            riduciEStampa(fatte, QDir::current().filePath(nome + QStringLiteral("-ridotta.txt")));
+            riduciEStampa(fatte, nellaCartella(nome + QStringLiteral("-ridotta.txt")));
         }
         QVERIFY2(guasti.isEmpty(), qPrintable(guasti.join(QLatin1Char('\n'))));
     }
