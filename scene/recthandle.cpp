@@ -21,7 +21,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QPair>
 #include <QGraphicsLineItem>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -60,18 +59,22 @@ QFont fontNumero()
 }
 
 // The box of a grip's number in the font it is drawn with, measured once for each number
-// and font: the plan asks every grip for its bounds many times a frame (painting, the
-// index, the snap's search), and measuring shapes the text each time.
+// while the font stays: the plan asks every grip for its bounds many times a frame
+// (painting, the index, the snap's search), and measuring shapes the text each time.
 QRectF rettangoloNumero(int numero)
 {
-    static QHash<QPair<QString, int>, QRectF> misure;
+    static QFont misurato;
+    static QHash<int, QRectF> misure;
     const QFont font = fontNumero();
-    const QPair<QString, int> chiave(font.key(), numero);
-    const auto trovata = misure.constFind(chiave);
+    if (font != misurato) {
+        misurato = font;
+        misure.clear();
+    }
+    const auto trovata = misure.constFind(numero);
     if (trovata != misure.constEnd())
         return *trovata;
     const QRectF rettangolo = QFontMetricsF(font).boundingRect(QString::number(numero));
-    misure.insert(chiave, rettangolo);
+    misure.insert(numero, rettangolo);
     return rettangolo;
 }
 

@@ -47,7 +47,10 @@ constexpr int kAttesaFinestraMs = 60000;
 constexpr int kIntervalloDialogoMs = 20;
 
 ProvaUtente::Ritmo s_ritmo = ProvaUtente::Ritmo::Mano;
-// What the machine's pace has let pass on the program's clock.
+// At the machine's pace the program's clock is the run's own: it stands at the moment the
+// pace began plus what the gestures let pass (a held press, a millisecond for each round
+// of events), whatever the load of the machine, so that a list plays again the same.
+QDateTime s_inizio;
 qint64 s_anticipoMs = 0;
 
 // At the machine's pace, the repaints the windows ask for while an action runs, held
@@ -433,6 +436,8 @@ void ProvaUtente::alProssimoDialogo(const QMetaObject& classe, std::function<voi
 void ProvaUtente::smaltisci(int millisecondi)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (s_ritmo == Ritmo::Macchina)
+        ++s_anticipoMs;
     QTest::qWait(s_ritmo == Ritmo::Macchina ? 0 : millisecondi);
 }
 
@@ -449,7 +454,8 @@ void ProvaUtente::impostaRitmo(Ritmo ritmo)
         }
         return;
     }
-    orologio::imposta([] { return QDateTime::currentDateTime().addMSecs(s_anticipoMs); });
+    s_inizio = QDateTime::currentDateTime();
+    orologio::imposta([] { return s_inizio.addMSecs(s_anticipoMs); });
     if (!s_pittura) {
         s_pittura = new PitturaRinviata;
         QCoreApplication::instance()->installEventFilter(s_pittura);

@@ -69,6 +69,12 @@ static_assert(std::size(kNomiMosse) == size_t(Mossa::Conteggio), "a name for eve
 // the document least (an open starts the program again).
 const int kPesi[] = {200, 140, 70, 60, 60, 60, 40, 40, 20, 40, 30, 30, 20, 20, 10, 60, 40, 8, 2, 20, 30};
 constexpr int kTotalePesi = 1000;
+// Past this many elements on the floor a drawing turns into a window selection and a
+// paste into a delete: the drawing stays the size of a working one, not of a run's length.
+constexpr int kMaxElementi = 300;
+// The windows repaint every few actions: painting after each one took a third of the
+// run, and every painting path still runs thousands of times a seed.
+constexpr int kAzioniPerPittura = 5;
 static_assert(std::size(kPesi) == size_t(Mossa::Conteggio), "a weight for every action");
 
 // The margin of the plan's visible area the actions keep off, as a fraction of it.
@@ -352,6 +358,11 @@ Azione Scimmia::genera(QRandomGenerator& caso)
         tiro -= kPesi[indice++];
     Azione a;
     a.mossa = Mossa(indice);
+    if (a.mossa == Mossa::Disegna || a.mossa == Mossa::Incolla) {
+        CTipoLucRec* piano = m_utente.finestra().currentLayer();
+        if (piano && piano->listItem().size() > kMaxElementi)
+            a.mossa = a.mossa == Mossa::Disegna ? Mossa::Finestra : Mossa::Cancella;
+    }
     // A command through its menu one time in four, else through its shortcut: a menu
     // opened and closed costs a repaint of what it covered.
     a.a = caso.bounded(4) == 0 ? 1 : 0;
@@ -567,7 +578,8 @@ void Scimmia::esegui(const Azione& a)
         m_utente.tasto(Qt::Key_Escape);
         break;
     }
-    ProvaUtente::dipingi();
+    if (++m_azioni % kAzioniPerPittura == 0)
+        ProvaUtente::dipingi();
 }
 
 QString Scimmia::dopoAzione(const Azione& azione)
@@ -692,6 +704,7 @@ QString Scimmia::ripeti(const Azioni& azioni)
 
 void Scimmia::riassumi(const QString& schermata)
 {
+    ProvaUtente::dipingi();
     int elementi = 0;
     for (const QByteArrayList& piano : impronta())
         elementi += int(piano.size());

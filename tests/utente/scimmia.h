@@ -137,6 +137,7 @@ private:
     bool m_rispondendo = false;
     QString m_sessioneNuova;
     QString m_errore;
+    int m_azioni = 0;
 };
 
 } // namespace tavemtest
