@@ -22,7 +22,7 @@ cd "$cartella"
 # The sanitizers' options of the test run (cmake/verifiche.cmake), harmless without them.
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$root/cmake/ubsan.supp"
 export LSAN_OPTIONS="suppressions=$root/cmake/lsan.supp"
-export QT_QPA_PLATFORM=xcb QTEST_FUNCTION_TIMEOUT=86400000
+export QT_QPA_PLATFORM=xcb QTEST_FUNCTION_TIMEOUT=86400000 TAVEM_SCIMMIA_CARTELLA="$cartella"
 
 schermo=(xvfb-run -a -s "-screen 0 1600x1000x24")
 
