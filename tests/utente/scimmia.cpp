@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDataStream>
 #include <QDialog>
+#include <QDrag>
 #include <QFile>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -317,6 +318,10 @@ QString Scimmia::apri(int modo)
 
 void Scimmia::rispondiAlDialogo()
 {
+    // A held drag over the selected letters of a text being typed starts a drag and drop,
+    // which only the window system's own release ends, and the gestures' events are not
+    // the window system's: it is called off, as Escape does for a user.
+    QDrag::cancel();
     auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialogo || m_rispondendo)
         return;
@@ -665,7 +670,8 @@ QString Scimmia::allaFine()
     m_utente.tasto(Qt::Key_S, Qt::ControlModifier);
     prompter.fileDaSalvare.clear();
     if (!QFile::exists(m_file))
-        return QStringLiteral("Ctrl+S wrote no %1").arg(m_file);
+        return QStringLiteral("Ctrl+S wrote no %1 (last messages: %2)")
+            .arg(m_file, prompter.messaggi.mid(std::max<qsizetype>(0, prompter.messaggi.size() - 2)).join(QStringLiteral(" | ")));
     const QList<QByteArrayList> annullato = m_iniziale;
     if (const QString errore = apri(0); !errore.isEmpty())
         return errore;
