@@ -128,9 +128,8 @@ public:
     static void smaltisci(int millisecondi = 50);
     // How the gestures keep time: a hand's, with real pauses (the default), or a
     // machine's for long random runs, where nothing waits and the moment a press is held
-    // passes on the program's own clock instead.
-    // At the machine's pace the windows repaint only when dipingi() says so (once an
-    // action, not after every event of it).
+    // passes on the program's own clock instead; the windows then repaint only when
+    // dipingi() says so, not after every event of a gesture.
     enum class Ritmo { Mano, Macchina };
     static void impostaRitmo(Ritmo ritmo);
     static void dipingi();
