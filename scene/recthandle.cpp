@@ -20,6 +20,7 @@
 #include <QDebug>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QGraphicsLineItem>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -55,6 +56,26 @@ enum LatoRettangolo { kDestro = 1, kSinistro, kBasso, kAlto, kBassoSinistra, kAl
 QFont fontNumero()
 {
     return QGuiApplication::font();
+}
+
+// The box of a grip's number in the font it is drawn with, measured once for each number
+// while the font stays: the plan asks every grip for its bounds many times a frame
+// (painting, the index, the snap's search), and measuring shapes the text each time.
+QRectF rettangoloNumero(int numero)
+{
+    static QFont misurato;
+    static QHash<int, QRectF> misure;
+    const QFont font = fontNumero();
+    if (font != misurato) {
+        misurato = font;
+        misure.clear();
+    }
+    const auto trovata = misure.constFind(numero);
+    if (trovata != misure.constEnd())
+        return *trovata;
+    const QRectF rettangolo = QFontMetricsF(font).boundingRect(QString::number(numero));
+    misure.insert(numero, rettangolo);
+    return rettangolo;
 }
 
 // The kinds of parent that reshape themselves when one of their grips moves.
@@ -167,8 +188,7 @@ QRectF RectHandle::quadrato() const
 
 QRectF RectHandle::boundingRect() const
 {
-    const QString numero = QString::number(indexParent + 1);
-    const QRectF testo = QFontMetricsF(fontNumero()).boundingRect(numero).translated(kPosizioneNumero);
+    const QRectF testo = rettangoloNumero(indexParent + 1).translated(kPosizioneNumero);
     const QRectF tutto = rect().united(testo.adjusted(-kMargineNumero, -kMargineNumero, kMargineNumero, kMargineNumero));
     QTransform t;
     return daSchermo(t) ? t.mapRect(tutto) : tutto;

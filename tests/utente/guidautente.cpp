@@ -1,12 +1,14 @@
 #include "tests/utente/guidautente.h"
 
 #include "app/formmainwindow.h"
+#include "core/orologio.h"
 #include "scene/graphicsview.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -17,7 +19,9 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <utility>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +45,55 @@ constexpr int kAttesaDialogoMs = 10000;
 // The full start (3D view and its shaders on the software renderer) on a loaded machine.
 constexpr int kAttesaFinestraMs = 60000;
 constexpr int kIntervalloDialogoMs = 20;
+
+ProvaUtente::Ritmo s_ritmo = ProvaUtente::Ritmo::Mano;
+// At the machine's pace the program's clock is the run's own: it stands at the moment the
+// pace began plus what the gestures let pass (a held press, a millisecond for each round
+// of events), whatever the load of the machine, so that a list plays again the same.
+QDateTime s_inizio;
+qint64 s_anticipoMs = 0;
+
+// At the machine's pace, the repaints the windows ask for while an action runs, held
+// until the action ends: painting after every event of it took most of the time.
+class PitturaRinviata : public QObject
+{
+public:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::UpdateRequest || m_dipingendo || !oggetto->isWidgetType())
+            return false;
+        if (!m_rinviate.contains(oggetto))
+            m_rinviate << QPointer<QObject>(oggetto);
+        return true;
+    }
+    void dipingi()
+    {
+        const QScopedValueRollback<bool> dipingendo(m_dipingendo, true);
+        const QList<QPointer<QObject>> rinviate = std::exchange(m_rinviate, {});
+        for (const QPointer<QObject>& w : rinviate)
+            if (w) {
+                QEvent richiesta(QEvent::UpdateRequest);
+                QCoreApplication::sendEvent(w, &richiesta);
+            }
+    }
+
+private:
+    QList<QPointer<QObject>> m_rinviate;
+    bool m_dipingendo = false;
+};
+
+PitturaRinviata* s_pittura = nullptr;
+
+// Holds a press for `millisecondi`: the hand waits, the machine moves the clock on.
+void tieni(int millisecondi)
+{
+    if (s_ritmo == ProvaUtente::Ritmo::Mano) {
+        QTest::qWait(millisecondi);
+        return;
+    }
+    s_anticipoMs += millisecondi;
+    ProvaUtente::smaltisci(0);
+}
 
 QString unisci(const QString& testo, const QString& informativo)
 {
@@ -293,7 +346,7 @@ void ProvaUtente::trascinaTenendo(QPointF da, QPointF a)
     const QPoint p0 = inVista(da), p1 = inVista(a);
     QTest::mouseMove(vista(), p0);
     QTest::mousePress(vista(), Qt::LeftButton, {}, p0);
-    QTest::qWait(kAttesaPresaMs);
+    tieni(kAttesaPresaMs);
     for (int i = 1; i <= kPassiTrascinamento; ++i) {
         QTest::mouseMove(vista(), p0 + (p1 - p0) * i / kPassiTrascinamento);
         smaltisci(kPausaPassoMs);
@@ -383,7 +436,36 @@ void ProvaUtente::alProssimoDialogo(const QMetaObject& classe, std::function<voi
 void ProvaUtente::smaltisci(int millisecondi)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(millisecondi);
+    if (s_ritmo == Ritmo::Macchina)
+        ++s_anticipoMs;
+    QTest::qWait(s_ritmo == Ritmo::Macchina ? 0 : millisecondi);
+}
+
+void ProvaUtente::impostaRitmo(Ritmo ritmo)
+{
+    s_ritmo = ritmo;
+    s_anticipoMs = 0;
+    if (ritmo == Ritmo::Mano) {
+        orologio::imposta({});
+        if (s_pittura) {
+            QCoreApplication::instance()->removeEventFilter(s_pittura);
+            s_pittura->dipingi();
+            delete std::exchange(s_pittura, nullptr);
+        }
+        return;
+    }
+    s_inizio = QDateTime::currentDateTime();
+    orologio::imposta([] { return s_inizio.addMSecs(s_anticipoMs); });
+    if (!s_pittura) {
+        s_pittura = new PitturaRinviata;
+        QCoreApplication::instance()->installEventFilter(s_pittura);
+    }
+}
+
+void ProvaUtente::dipingi()
+{
+    if (s_pittura)
+        s_pittura->dipingi();
 }
 
 QString ProvaUtente::schermata(const QString& nome) const

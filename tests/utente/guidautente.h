@@ -126,6 +126,13 @@ public:
     void alProssimoDialogo(const QMetaObject& classe, std::function<void(QDialog*)> rispondi);
     // Lets queued events, timers and deferred deletes run.
     static void smaltisci(int millisecondi = 50);
+    // How the gestures keep time: a hand's, with real pauses (the default), or a
+    // machine's for long random runs, where nothing waits and the moment a press is held
+    // passes on the program's own clock instead; the windows then repaint only when
+    // dipingi() says so, not after every event of a gesture.
+    enum class Ritmo { Mano, Macchina };
+    static void impostaRitmo(Ritmo ritmo);
+    static void dipingi();
     // The window's picture, saved as "<nome>.png" in the test's output folder; returns
     // the path written.
     QString schermata(const QString& nome) const;

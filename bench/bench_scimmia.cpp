@@ -1,0 +1,57 @@
+// How many random user actions a second the monkey drives through the real window
+// (default 2,000 of seed 1; TAVEM_SCIMMIA_AZIONI and TAVEM_SCIMMIA_SEMI change them). A
+// 20,000-action seed must run in under two minutes: at least 200 a second. Run under a
+// display: xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb bench/bench_scimmia
+#include "tests/testrunner.h"
+#include "tests/utente/guidautente.h"
+#include "tests/utente/scimmia.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QTest>
+
+namespace bench_scimmia {
+namespace {
+
+constexpr int kAzioni = 2000;
+constexpr quint32 kSeme = 1;
+
+class BenchScimmia : public tavemtest::ProvaUtente
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void azioniAlSecondo()
+    {
+        const int n = qEnvironmentVariableIsSet("TAVEM_SCIMMIA_AZIONI") ? qEnvironmentVariableIntValue("TAVEM_SCIMMIA_AZIONI") : kAzioni;
+        const quint32 seme = qEnvironmentVariableIsSet("TAVEM_SCIMMIA_SEMI") ? qEnvironmentVariableIntValue("TAVEM_SCIMMIA_SEMI") : kSeme;
+        tavemtest::Scimmia scimmia(*this);
+        QCOMPARE(scimmia.prepara(), QString());
+        QRandomGenerator caso(seme);
+        // The time of each kind, to name the slow one.
+        QHash<int, qint64> tempi;
+        QHash<int, int> volte;
+        QElapsedTimer tutto;
+        tutto.start();
+        for (int i = 0; i < n; ++i) {
+            const tavemtest::Azione a = scimmia.genera(caso);
+            QElapsedTimer una;
+            una.start();
+            scimmia.esegui(a);
+            tempi[int(a.mossa)] += una.nsecsElapsed();
+            ++volte[int(a.mossa)];
+            QVERIFY2(scimmia.dopoAzione(a).isEmpty(), qPrintable(scimmia.dopoAzione(a)));
+        }
+        const double secondi = tutto.nsecsElapsed() / 1e9;
+        scimmia.congeda();
+        for (auto it = tempi.cbegin(); it != tempi.cend(); ++it)
+            qInfo("kind %2d: %5d times, %7.2f ms each", it.key(), volte.value(it.key()), it.value() / 1e6 / volte.value(it.key()));
+        qInfo("%d actions in %.1f s: %.0f actions a second", n, secondi, n / secondi);
+    }
+};
+
+TAVEM_TEST(BenchScimmia)
+} // namespace
+} // namespace bench_scimmia
+
+#include "bench_scimmia.moc"

@@ -1,0 +1,221 @@
+// The monkey on the real window. The short run of one seed belongs to every test run; the
+// long one (label scimmia, scripts/scimmia.sh) runs the seeds and actions its environment
+// names. A seed that breaks a rule is played again in child processes, each on a list
+// with parts dropped, until no part can go; the shortest list is printed as code for a
+// test to paste and written beside the run's own list.
+#include "tests/testrunner.h"
+#include "tests/utente/guidautente.h"
+#include "tests/utente/scimmia.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace tst_scimmia {
+namespace {
+
+// The short run: every kind of action comes up several times.
+constexpr quint32 kSemeBreve = 1;
+constexpr int kAzioniBrevi = 300;
+constexpr int kAzioniLunghe = 20000;
+// A child's replay, window start included, on a loaded machine under the sanitizers.
+constexpr int kAttesaFiglioMs = 20 * 60 * 1000;
+
+constexpr char kEsegui[] = "TAVEM_SCIMMIA_ESEGUI";
+constexpr char kRiduci[] = "TAVEM_SCIMMIA_RIDUCI";
+constexpr char kSemi[] = "TAVEM_SCIMMIA_SEMI";
+constexpr char kAzioni[] = "TAVEM_SCIMMIA_AZIONI";
+// Where a run writes its lists; else the working folder (the program's own, once started).
+constexpr char kCartella[] = "TAVEM_SCIMMIA_CARTELLA";
+
+QString nellaCartella(const QString& nome)
+{
+    const QString cartella = qEnvironmentVariable(kCartella);
+    return (cartella.isEmpty() ? QDir::current() : QDir(cartella)).filePath(nome);
+}
+
+// How many children a shrink plays side by side, each on a virtual display of its own.
+constexpr int kFigliInsieme = 4;
+
+// Whether each list still fails when a new process of this program plays it: side by
+// side, each on its own virtual display, where xvfb-run is at hand; else one after the
+// other on this display. The first failure's report goes to `motivo`.
+QVector<bool> fallisconoNeiFigli(const QVector<tavemtest::Azioni>& liste, QString* motivo = nullptr)
+{
+    const bool schermiPropri = !QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty();
+    QVector<bool> esiti(liste.size(), false);
+    std::vector<std::unique_ptr<QTemporaryFile>> file;
+    std::vector<std::unique_ptr<QProcess>> figli;
+    const auto avvia = [&](int i) {
+        auto lista = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("scimmia-XXXXXX.txt")));
+        if (!lista->open())
+            return;
+        lista->write(tavemtest::inTesto(liste.at(i)).toLatin1());
+        lista->flush();
+        auto figlio = std::make_unique<QProcess>();
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.remove(QLatin1String(kRiduci));
+        ambiente.insert(QLatin1String(kEsegui), lista->fileName());
+        figlio->setProcessEnvironment(ambiente);
+        figlio->setProcessChannelMode(QProcess::MergedChannels);
+        const QString programma = QCoreApplication::applicationFilePath();
+        if (schermiPropri)
+            figlio->start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"),
+                                                       QStringLiteral("-screen 0 1600x1000x24"), programma,
+                                                       QStringLiteral("TestScimmiaLunga")});
+        else
+            figlio->start(programma, {QStringLiteral("TestScimmiaLunga")});
+        file.push_back(std::move(lista));
+        figli.push_back(std::move(figlio));
+    };
+    const auto attendi = [&](int i) {
+        QProcess& figlio = *figli.at(size_t(i));
+        if (!figlio.waitForFinished(kAttesaFiglioMs)) {
+            figlio.kill();
+            figlio.waitForFinished();
+        }
+        esiti[i] = figlio.exitStatus() != QProcess::NormalExit || figlio.exitCode() != 0;
+        if (esiti[i] && motivo && motivo->isEmpty()) {
+            QStringList guasti;
+            for (const QByteArray& riga : figlio.readAll().split('\n'))
+                if (riga.contains("FAIL!") || riga.contains("ERROR:") || riga.contains("runtime error")
+                    || riga.contains("Received signal"))
+                    guasti << QString::fromLocal8Bit(riga.trimmed());
+            *motivo = guasti.join(QLatin1Char('\n'));
+        }
+    };
+    const int insieme = schermiPropri ? kFigliInsieme : 1;
+    for (int da = 0; da < liste.size(); da += insieme) {
+        const int a = std::min(int(liste.size()), da + insieme);
+        for (int i = da; i < a; ++i)
+            avvia(i);
+        for (int i = da; i < a && i < int(figli.size()); ++i)
+            attendi(i);
+    }
+    return esiti;
+}
+
+bool fallisceNelFiglio(const tavemtest::Azioni& azioni, QString* motivo = nullptr)
+{
+    return fallisconoNeiFigli({azioni}, motivo).value(0);
+}
+
+// Shrinks a failing list through child processes, prints it and writes it to `file`.
+void riduciEStampa(const tavemtest::Azioni& azioni, const QString& file)
+{
+    qInfo("shrinking a failing list of %d actions", int(azioni.size()));
+    int prove = 0;
+    const tavemtest::Azioni corta = tavemtest::riduci(
+        azioni,
+        [&prove](const QVector<tavemtest::Azioni>& liste) {
+            prove += int(liste.size());
+            const QVector<bool> esiti = fallisconoNeiFigli(liste);
+            int piuCorta = -1;
+            for (int i = 0; i < esiti.size(); ++i)
+                if (esiti.at(i) && (piuCorta < 0 || liste.at(i).size() < liste.at(piuCorta).size()))
+                    piuCorta = i;
+            if (piuCorta >= 0)
+                qInfo("%d lists played: %d actions still fail", prove, int(liste.at(piuCorta).size()));
+            return esiti;
+        },
+        kFigliInsieme);
+    QString motivo;
+    fallisceNelFiglio(corta, &motivo);
+    const QString codice = tavemtest::comeCodice(corta);
+    QFile uscita(file);
+    if (uscita.open(QIODevice::WriteOnly))
+        uscita.write(tavemtest::inTesto(corta).toLatin1() + '\n' + codice.toLatin1());
+    qInfo().noquote() << "The shortest list that still fails (" << corta.size() << " actions):\n"
+                      << motivo << "\n" << codice;
+}
+
+class TestScimmia : public tavemtest::ProvaUtente
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // One seed's few hundred actions keep every rule.
+    void unSemeBreve()
+    {
+        tavemtest::Scimmia scimmia(*this);
+        QCOMPARE(scimmia.prepara(), QString());
+        tavemtest::Azioni fatte;
+        const QString guasto = scimmia.corri(kSemeBreve, kAzioniBrevi, fatte);
+        scimmia.congeda();
+        if (!guasto.isEmpty())
+            riduciEStampa(fatte, nellaCartella(QStringLiteral("scimmia-breve-ridotta.txt")));
+        QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
+    }
+};
+
+class TestScimmiaLunga : public tavemtest::ProvaUtente
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void semi()
+    {
+        // A child of a shrink: the list of its file, and nothing else.
+        if (const QString file = qEnvironmentVariable(kEsegui); !file.isEmpty()) {
+            tavemtest::Azioni azioni;
+            QFile lista(file);
+            QVERIFY(lista.open(QIODevice::ReadOnly));
+            QVERIFY(tavemtest::daTesto(QString::fromLatin1(lista.readAll()), azioni));
+            tavemtest::Scimmia scimmia(*this);
+            QCOMPARE(scimmia.prepara(), QString());
+            const QString guasto = scimmia.ripeti(azioni);
+            scimmia.congeda();
+            QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
+            return;
+        }
+        // The list a run left when it died (a crash, a sanitizer's report), shrunk.
+        if (const QString file = qEnvironmentVariable(kRiduci); !file.isEmpty()) {
+            tavemtest::Azioni azioni;
+            QFile lista(file);
+            QVERIFY(lista.open(QIODevice::ReadOnly));
+            QVERIFY(tavemtest::daTesto(QString::fromLatin1(lista.readAll()), azioni));
+            QVERIFY2(fallisceNelFiglio(azioni), "the list no longer fails when played again");
+            riduciEStampa(azioni, file.section(QLatin1Char('.'), 0, -2) + QStringLiteral("-ridotta.txt"));
+            return;
+        }
+        // "3" or "1-10": the seeds to run.
+        const QString semi = qEnvironmentVariable(kSemi, QStringLiteral("1-10"));
+        const quint32 primo = semi.section(QLatin1Char('-'), 0, 0).toUInt();
+        const quint32 ultimo = semi.contains(QLatin1Char('-')) ? semi.section(QLatin1Char('-'), 1, 1).toUInt() : primo;
+        const int azioni = qEnvironmentVariableIsSet(kAzioni) ? qEnvironmentVariableIntValue(kAzioni) : kAzioniLunghe;
+        QStringList guasti;
+        for (quint32 seme = primo; seme <= ultimo; ++seme) {
+            if (seme != primo)
+                QVERIFY(riavvia());
+            tavemtest::Scimmia scimmia(*this);
+            QCOMPARE(scimmia.prepara(), QString());
+            const QString nome = QStringLiteral("scimmia-%1").arg(seme);
+            QFile registro(nellaCartella(nome + QStringLiteral(".txt")));
+            QVERIFY(registro.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            tavemtest::Azioni fatte;
+            const QString guasto = scimmia.corri(seme, azioni, fatte, &registro);
+            scimmia.congeda();
+            registro.close();
+            qInfo("seed %u: %d actions, %s", seme, int(fatte.size()), guasto.isEmpty() ? "every rule kept" : qPrintable(guasto));
+            if (guasto.isEmpty())
+                continue;
+            guasti << QStringLiteral("seed %1: %2").arg(seme).arg(guasto);
+            riduciEStampa(fatte, nellaCartella(nome + QStringLiteral("-ridotta.txt")));
+        }
+        QVERIFY2(guasti.isEmpty(), qPrintable(guasti.join(QLatin1Char('\n'))));
+    }
+};
+
+TAVEM_TEST(TestScimmia)
+TAVEM_TEST(TestScimmiaLunga)
+} // namespace
+} // namespace tst_scimmia
+
+#include "tst_scimmia.moc"
