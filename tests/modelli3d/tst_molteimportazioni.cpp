@@ -81,6 +81,13 @@ QString comboIncoerente(MainWindow& win)
     return QString();
 }
 
+// The reminder to save, which a long session meets, is declined as a user in a hurry does.
+class PrompterImporti : public PrompterModello3D
+{
+public:
+    bool askSave(const QString&, const QString&) override { return false; }
+};
+
 class TestMolteImportazioni : public QObject
 {
     Q_OBJECT
@@ -94,7 +101,7 @@ private Q_SLOTS:
         const qint64 secondi = qEnvironmentVariableIntValue("TAVEM_IMPORTI_SECONDI");
         QTemporaryDir cartella;
         const QStringList modelli = scriviModelli(cartella);
-        PrompterModello3D prompter;
+        PrompterImporti prompter;
         prompter.risposta = Prompter::SearchChoice::No;
         FinestraModello3D win;
         QElapsedTimer tempo;
