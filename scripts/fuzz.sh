@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes one file reader with libFuzzer: builds the harnesses with clang under both
-# sanitizers in build-fuzz/ (or $TAVEM_FUZZ_DIR), gathers its starting inputs (the test
-# fixtures, and files written by the program's own writers) and runs it.
+# sanitizers in build-fuzz/ (or $TAVEM_FUZZ_DIR), gathers its starting inputs (the
+# corpus kept in fuzz/corpora/<reader>, else the test fixtures and files written by the
+# program's own writers) and runs it.
 #   scripts/fuzz.sh <reader> [libFuzzer options...]
 # Readers: dxf ifc documento piano oggetto appunti impostazioni immagine modello3d
 # The inputs found so far stay in <dir>/corpus/<reader>; a crash, leak or hang is
@@ -29,7 +30,13 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$root/cmak
 # A small quarantine: recycling a large one takes long enough to pass for a hang.
 export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=16:${ASAN_OPTIONS:-}"
 corpus="$dir/corpus/$lettore"
+# The minimised corpus of the last long run (kept in the repository): a new run starts
+# where that one stopped instead of from the seeds.
+salvato="$root/fuzz/corpora/$lettore"
 mkdir -p "$corpus" "$dir/crash/$lettore"
+if [ -z "$(ls -A "$corpus")" ] && [ -d "$salvato" ] && [ -n "$(ls -A "$salvato")" ]; then
+  cp "$salvato"/* "$corpus"/
+fi
 if [ -z "$(ls -A "$corpus")" ]; then
   case "$lettore" in
     dxf) cp "$root"/tests/fixtures/dxf/*.dxf "$corpus"/ ;;

@@ -154,6 +154,8 @@ GLWidget::GLWidget(QWidget *parent)
     , budgetInMovimento(puntiInMovimento)
     , fermo(new QTimer(this))
 {
+    // The framebuffer keeps what the last frame drew: a still view is not drawn again.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     fermo->setSingleShot(true);
     fermo->setInterval(attesaFermo);
     connect(fermo, &QTimer::timeout, this, &GLWidget::fineMovimento);
@@ -225,6 +227,8 @@ void GLWidget::initializeGL()
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &GLWidget::cleanup,
             Qt::UniqueConnection);
     initializeOpenGLFunctions();
+    // A new context has a new framebuffer.
+    fotogrammaPronto = false;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -268,6 +272,7 @@ void GLWidget::createBuffers()
     }
     caricaBuffer(boxBuffer, boxVertices.constData(), boxFloatCount);
     caricaBuffer(axesBuffer, axesVertices.constData(), axesFloatCount);
+    ++generazioneBuffer;
     if (daFuori)
         doneCurrent();
 }
@@ -418,20 +423,44 @@ QMatrix4x4 GLWidget::modelView() const
     return matriceVista() * matriceModello();
 }
 
+bool GLWidget::StatoFotogramma::operator==(const StatoFotogramma &altro) const
+{
+    return proiezione == altro.proiezione && modelView == altro.modelView && sfondo == altro.sfondo &&
+           dimensione == altro.dimensione && framebuffer == altro.framebuffer &&
+           dimensionePunti == altro.dimensionePunti && generazioneBuffer == altro.generazioneBuffer &&
+           assi == altro.assi && box == altro.box && ridotto == altro.ridotto;
+}
+
 void GLWidget::paintGL()
 {
-    // The widget's framebuffer is not cleared for us: every frame starts from the
-    // background, so the depth test never compares against an older frame.
+    viewMatrix = matriceVista();
+    modelMatrix = matriceModello();
+    const QMatrix4x4 mv = viewMatrix * modelMatrix;
+    const bool ridotto = perSchermo && inMovimento && passoCampione > 1;
+    StatoFotogramma stato;
+    stato.proiezione = projection;
+    stato.modelView = mv;
+    stato.sfondo = background;
+    stato.dimensione = size() * devicePixelRatioF();
+    stato.framebuffer = defaultFramebufferObject();
+    stato.dimensionePunti = pointSize;
+    stato.generazioneBuffer = generazioneBuffer;
+    stato.assi = showAxes;
+    stato.box = showBoundingBox;
+    stato.ridotto = ridotto;
+    const bool disegnabile = cloudLoaded && glPronto;
+    if (disegnabile && fotogrammaPronto && stato == ultimoFotogramma)
+        return;
+    fotogrammaPronto = false;
+
+    // Every frame drawn starts from the background, so the depth test never compares
+    // against an older frame.
     glClearColor(float(background.redF()), float(background.greenF()), float(background.blueF()),
                  float(background.alphaF()));
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     repaintBackground = false;
-    if (!cloudLoaded || !glPronto)
+    if (!disegnabile)
         return;
-
-    viewMatrix = matriceVista();
-    modelMatrix = matriceModello();
-    const QMatrix4x4 mv = viewMatrix * modelMatrix;
 
     auto bordi = [&](bool mostra, QOpenGLShaderProgram *programma, int proj, int mvLoc,
                      QOpenGLBuffer &buffer, int attributo, float spessore, int floatUsati) {
@@ -461,7 +490,6 @@ void GLWidget::paintGL()
         pointProgram->setUniformValue(mvpLocPoints, projection * mv);
         if (impostaPointSize)
             impostaPointSize(GLfloat(pointSize));
-        const bool ridotto = perSchermo && inMovimento && passoCampione > 1;
         for (int i = 0; i < pointBuffers.size() && i < blocks.size(); ++i) {
             // A subset GL could not store leaves its block drawn whole.
             const bool campione = ridotto && i < subsetCounts.size() && subsetCounts[i] > 0 &&
@@ -482,6 +510,8 @@ void GLWidget::paintGL()
         pointProgram->release();
     }
     firstFrame = false;
+    ultimoFotogramma = stato;
+    fotogrammaPronto = true;
 }
 
 // Only a frame painted for the screen may be a moving one: grabFramebuffer renders through
@@ -494,6 +524,8 @@ void GLWidget::paintEvent(QPaintEvent *event)
 
 void GLWidget::resizeGL(int width, int height)
 {
+    // A new size comes with a new framebuffer: nothing of the last frame is in it.
+    fotogrammaPronto = false;
     setupProjection(width, height);
 }
 

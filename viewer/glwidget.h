@@ -69,6 +69,9 @@ public:
     // Takes effect with the next load; 0 draws every point while moving too.
     void setMotionPointBudget(int punti) { budgetInMovimento = punti; }
     int motionPointBudget() const { return budgetInMovimento; }
+    // The next frame draws every point again even where nothing it shows has changed
+    // (the benchmark times such frames).
+    void dimenticaFotogramma() { fotogrammaPronto = false; }
 
     unsigned int pointCount() const;
     void boundingBox(QVector3D &min, QVector3D &max) const;
@@ -151,6 +154,28 @@ private:
     void fineMovimento();
     QMatrix4x4 matriceVista() const;
     QMatrix4x4 matriceModello() const;
+
+    // Everything a frame is drawn from. The framebuffer keeps its pixels between frames,
+    // so a frame whose inputs equal the last one's is already there: a still view repainted
+    // (an expose, a snapshot, a dialog closed over it) costs no point drawn again.
+    struct StatoFotogramma
+    {
+        QMatrix4x4 proiezione;
+        QMatrix4x4 modelView;
+        QColor sfondo;
+        QSize dimensione;
+        unsigned framebuffer = 0;
+        int dimensionePunti = 0;
+        int generazioneBuffer = 0;
+        bool assi = false;
+        bool box = false;
+        bool ridotto = false;
+        bool operator==(const StatoFotogramma &altro) const;
+    };
+    StatoFotogramma ultimoFotogramma;
+    bool fotogrammaPronto = false;
+    // Grows whenever the GL buffers are filled again.
+    int generazioneBuffer = 0;
 
     int xRot = 0;
     int yRot = 0;

@@ -1,6 +1,7 @@
-// Frame time with 1,000,000 points at point size 1 while the view turns, and the time to
-// load and show a 10,000,000-point binary PCD, with the process's peak memory. Run it on
-// a display (xvfb-run -a env QT_QPA_PLATFORM=xcb bench_nubilo); prints its figures.
+// Frame time with 1,000,000 points at point size 1 while the view turns and once it stands
+// still (the kept frame, and every point drawn again), and the time to load and show a
+// 10,000,000-point binary PCD, with the process's peak memory. Run it on a display
+// (xvfb-run -a env QT_QPA_PLATFORM=xcb bench_nubilo); prints its figures.
 #include "glwidget.h"
 #include "mainwindow.h"
 
@@ -135,13 +136,22 @@ int main(int argc, char *argv[])
     mouse(vista, QEvent::MouseButtonRelease, dove, Qt::NoButton);
     stampa("turning, painted for the screen", girando);
     QTest::qWait(500);
-    std::vector<double> fermo, letto;
+    std::vector<double> fermo, letto, ridisegnato, ridisegnatoLetto;
     for (int i = 0; i < 20; ++i) {
         fermo.push_back(fotogrammaSchermo(vista));
         letto.push_back(fotogrammaLetto(vista));
+        // The same still view with every point drawn again, as each frame was before the
+        // view kept its last one: both figures come from this one run.
+        vista->dimenticaFotogramma();
+        ridisegnato.push_back(fotogrammaSchermo(vista));
+        vista->dimenticaFotogramma();
+        ridisegnatoLetto.push_back(fotogrammaLetto(vista));
     }
+    std::printf("still view (target < 30 ms a frame):\n");
     stampa("still, painted for the screen", fermo);
     stampa("still, rendered and read back (snapshot)", letto);
+    stampa("still, every point drawn again, for the screen", ridisegnato);
+    stampa("still, every point drawn again, read back", ridisegnatoLetto);
 
     const QString dieci = scriviNuvola(cartella.path(), 10000000);
     QFile::remove(milione);

@@ -1,5 +1,6 @@
 // Frames read back from the view on a real GL context: points where they project, the
-// blue box, the background, the point size, and the snapshot file.
+// blue box, the background, the point size, the snapshot file, and the kept frame of a
+// still view never showing what an input changed since.
 #include "formmainwindow.h"
 #include "glwidget.h"
 #include "interazione.h"
@@ -47,6 +48,7 @@ private slots:
     void puntiBoxESfondo();
     void coloriEsattiDelFile();
     void istantaneaJpegDellaVista();
+    void fotogrammaTenutoSoloSeNullaCambia();
 
 private:
     // Loads the points from a PCD file and shows them alone from above; null if the file
@@ -187,6 +189,46 @@ void TestVistaGL::istantaneaJpegDellaVista()
     finestra->form()->pushButton_image->click();
     QVERIFY(QFile::exists(cartellaImmagini + QStringLiteral("/5.13x5.81_img1.jpg")));
     QDir(cartellaImmagini).removeRecursively();
+}
+
+void TestVistaGL::fotogrammaTenutoSoloSeNullaCambia()
+{
+    std::vector<PuntoProva> punti;
+    for (int i = 0; i <= 30; ++i)
+        for (int j = 0; j <= 30; ++j)
+            punti.push_back({float(i) / 3, float(j) / 5, float(i % 4), 255, std::uint8_t(8 * j), 0});
+    GLWidget *vista = puntiDallAlto(punti, "tenuto.pcd");
+    QVERIFY(vista);
+    const QString altra = cartella.filePath(QStringLiteral("altra.pcd"));
+    QVERIFY(scriviPcd(altra, {{0, 0, 0, 0, 0, 255}, {1, 2, 0, 0, 0, 255}}, true));
+
+    // Each change is made the way the window makes it, none of them asking for a repaint:
+    // the next frame must show it, exactly as a frame drawn from scratch does.
+    const QList<QPair<const char *, std::function<void()>>> cambi = {
+        {"point size", [&] { vista->setPointSize(4); }},
+        {"background", [&] { vista->setBackgroundColor(QColor(10, 200, 30)); }},
+        {"axes", [&] { vista->setShowAxes(true); }},
+        {"box", [&] { vista->setShowBoundingBox(true); }},
+        {"rotation", [&] { vista->setZRotation(vista->zRotation() + 160); }},
+        {"camera field", [&] { vista->eye[0] += 0.5f; }},
+        {"projection", [&] {
+             vista->setPerspective(!vista->isPerspective());
+             vista->setupProjection(vista->width(), vista->height());
+         }},
+        {"size", [&] { vista->setFixedSize(vista->width() - 40, vista->height() - 30); }},
+        {"cloud loaded", [&] { vista->loadClouds({altra}, nullptr, nullptr); }},
+    };
+    for (const auto &cambio : cambi) {
+        const QImage prima = vista->grabFramebuffer();
+        QCOMPARE(vista->grabFramebuffer(), prima);
+        cambio.second();
+        QTest::qWait(20);
+        const QImage tenuto = vista->grabFramebuffer();
+        vista->dimenticaFotogramma();
+        const QImage ridisegnato = vista->grabFramebuffer();
+        QVERIFY2(tenuto == ridisegnato, cambio.first);
+        QVERIFY2(tenuto != prima, cambio.first);
+    }
 }
 
 NUBILO_TEST_GL(TestVistaGL)
