@@ -7,6 +7,7 @@
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipopixmaprec.h"
+#include "elements/nuovaimmagine.h"
 #include "view3d/cameraitem.h"
 
 #include <QBuffer>
@@ -56,16 +57,8 @@ CTipoPixmapRec* immagineSulPiano::posa(MainWindow* win, const QImage& immagine)
         return nullptr;
     }
 
-    auto* elemento = new CTipoPixmapRec(QPixmap::fromImage(immagine), piano);
-    elemento->setMyDocument(win);
-    elemento->setSelectableMovable();
-    elemento->addHandles();
-    elemento->setTransformationMode(Qt::SmoothTransformation);
-    elemento->setEnabled(true);
-    elemento->setTransform(QTransform::fromScale(scala, scala));
-    elemento->setInitScalaX(scala);
-    elemento->setInitScalaY(scala);
-    elemento->addLabels();
+    auto* elemento = nuovaImmagine::creaInScala(QPixmap::fromImage(immagine), piano, win, scala,
+                                                nuovaImmagine::Campionamento::Levigato);
     const QPointF angolo = copiaVista3D::angoloInAlto(cam->getPositionCamera(), cam->getObservedPoint(), larghezza,
                                                       altezza);
     elemento->setPosNoSignal(piano->mapFromScene(angolo));

@@ -16,6 +16,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipopixmaprec.h"
+#include "elements/nuovaimmagine.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/scene.h"
 #include "view3d/ogre3dwin.h"
@@ -198,20 +199,12 @@ void MainWindow::incollaImmagine(const QImage& immagine)
     CTipoLucRec* piano = currentLayer();
     if (!piano || immagine.isNull() || immagine.width() <= 0)
         return;
-    auto* elemento = new CTipoPixmapRec(QPixmap::fromImage(immagine), piano);
-    elemento->setMyDocument(this);
-    elemento->setSelectableMovable();
-    elemento->addHandles();
-    elemento->setTransformationMode(Qt::SmoothTransformation);
-    elemento->setEnabled(true);
     // Shown at its printed size times the drawing scale.
     const qreal larghezzaStampaCm = immagine.width()
                                     / CTipoPixmapRec::puntiPerCentimetro(immagine.dotsPerMeterX(), kDpiRiservaAppunti);
     const qreal scala = gPOF.scalaNaturale * larghezzaStampaCm / immagine.width();
-    elemento->setTransform(QTransform::fromScale(scala, scala));
-    elemento->addLabels();
-    elemento->setInitScalaX(scala);
-    elemento->setInitScalaY(scala);
+    auto* elemento = nuovaImmagine::creaInScala(QPixmap::fromImage(immagine), piano, this, scala,
+                                                nuovaImmagine::Campionamento::Levigato);
     const QPointF origine = mpuntoOrigine ? mpuntoOrigine->scenePos() : QPointF();
     elemento->setPos(piano->mapFromScene(origine));
     undoStack->push(new AddCommand(elemento, m_scene, piano, false));

@@ -11,6 +11,7 @@
 #include "core/utilitytavem.h"
 #include "editing/utilitaediting.h"
 #include "elements/ctipopixmaprec.h"
+#include "elements/nuovaimmagine.h"
 #include "exchange/dialogs/dialogimportimage.h"
 #include "exchange/pdf/paginapdfimmagine.h"
 #include "scene/mymarkergraphicitem.h"
@@ -102,22 +103,14 @@ CTipoPixmapRec* MainWindow::posaImmagine(const QImage& immagine, qreal puntiPerC
     if (!(puntiPerCm > 0) || !qIsFinite(puntiPerCm))
         puntiPerCm = CTipoPixmapRec::kDpiRiserva / CTipoPixmapRec::kCentimetriPerPollice;
 
-    auto* elemento = new CTipoPixmapRec(QPixmap::fromImage(immagine), piano);
-    elemento->setMyDocument(this);
-    elemento->setSelectableMovable();
-    elemento->addHandles();
-    elemento->selectItem();
-    elemento->setTransformationMode(Qt::SmoothTransformation);
-    elemento->setEnabled(true);
     // The printed width over the pixels, at the reference scale: scene centimetres a pixel.
     const qreal larghezzaStampaCm = immagine.width() / puntiPerCm;
     const qreal k = scala * larghezzaStampaCm / immagine.width();
-    elemento->setTransform(QTransform::fromScale(k, k));
+    auto* elemento = nuovaImmagine::creaInScala(QPixmap::fromImage(immagine), piano, this, k,
+                                                nuovaImmagine::Campionamento::Levigato);
+    elemento->selectItem();
     const QPointF origine = mpuntoOrigine ? mpuntoOrigine->scenePos() : QPointF();
     elemento->setPosNoSignal(piano->mapFromScene(origine));
-    elemento->addLabels();
-    elemento->setInitScalaX(k);
-    elemento->setInitScalaY(k);
     undoStack->push(new AddCommand(elemento, m_scene, piano, false));
     return elemento;
 }

@@ -104,6 +104,59 @@ struct ChiusuraSoloModifica {
     static void chiudi(MainWindow* win, bool) { cambioproprieta::segnaModificato(win); }
 };
 
+class CTipoMateriale;
+
+// The record field that keeps an old value of each kind.
+template <typename V>
+struct CampoRecord;
+template <>
+struct CampoRecord<qreal> {
+    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
+};
+template <>
+struct CampoRecord<int> {
+    static constexpr int ElaboratedItems::*kCampo = &ElaboratedItems::intValue;
+};
+template <>
+struct CampoRecord<bool> {
+    static constexpr bool ElaboratedItems::*kCampo = &ElaboratedItems::boolValue;
+};
+template <>
+struct CampoRecord<QColor> {
+    static constexpr QColor ElaboratedItems::*kCampo = &ElaboratedItems::m_color;
+};
+template <>
+struct CampoRecord<CTipoMateriale*> {
+    static constexpr CTipoMateriale* ElaboratedItems::*kCampo = &ElaboratedItems::mat;
+};
+
+// A property that a family of commands (`Famiglia`: the element kind, its default element
+// and its closing step) reads and gives through two functions chosen where each command is
+// made, so that a command of the family is one pair of functions and a text. `parte` is
+// what the property is kept for where it has one: a wall end, a slab part, a material slot.
+template <typename Famiglia, typename V>
+struct TrattiPerFunzioni : Famiglia, CampoRecord<V> {
+    using Elemento = typename Famiglia::Elemento;
+    using Valore = V;
+    using Lettore = V (*)(const Elemento&, int parte);
+    using Applicatore = void (*)(Scene&, Elemento*, V, int parte);
+
+    Lettore leggiDa = nullptr;
+    Applicatore applicaA = nullptr;
+    int parte = 0;
+
+    static TrattiPerFunzioni di(Lettore leggi, Applicatore applica, int parte = 0)
+    {
+        TrattiPerFunzioni t;
+        t.leggiDa = leggi;
+        t.applicaA = applica;
+        t.parte = parte;
+        return t;
+    }
+    V leggi(const Elemento& elemento) const { return leggiDa(elemento, parte); }
+    void applica(Scene& scena, Elemento* elemento, const V& valore) const { applicaA(scena, elemento, valore, parte); }
+};
+
 template <typename Tratti>
 class CambioProprieta : public QUndoCommand
 {
@@ -209,6 +262,16 @@ private:
     bool chiamaUserFill = true;
     Tratti m_tratti;
 };
+
+// Declares a property command of the usual constructor (selection, value, window); what
+// follows the value type is added to the class as it is (a slider's setter).
+#define TAVEM_COMANDO_PROPRIETA(Classe, Tratti, TipoValore, ...)                                            \
+    class Classe : public CambioProprieta<Tratti>                                                            \
+    {                                                                                                        \
+    public:                                                                                                  \
+        Classe(QList<QGraphicsItem*> list, TipoValore value, MainWindow* mwin, QUndoCommand* parent = nullptr); \
+        __VA_ARGS__                                                                                          \
+    };
 
 // The setters of the scene: one command on the current selection, pushed.
 template <typename Comando, typename Valore>

@@ -1,7 +1,6 @@
 #include "commands/comandiluce.h"
 
 #include "app/mainwindow.h"
-#include "commands/elaborateditems.h"
 #include "core/categorielog.h"
 #include "elements/ctipolucerec.h"
 #include "scene/scene.h"
@@ -54,246 +53,151 @@ void TrattiLuceBase::chiudi(MainWindow* win, bool riempiPannello)
     ChiusuraCompleta<&CTipoLuceRec::fillUserFields>::chiudi(win, riempiPannello);
 }
 
-int TrattiTipoLuce::leggi(const CTipoLuceRec& l)
-{
-    return l.lightType();
-}
+// ---- the fourteen commands: what each reads and how it gives the value ---------------------
+// The attenuations read their old values in slider units, so that undo through the same
+// applier stores exactly the old coefficient again.
 
-void TrattiTipoLuce::applica(Scene& s, CTipoLuceRec* l, int v)
-{
-    s.changeLightTypeItem(l, v);
-}
-
-bool TrattiLuceAccesa::leggi(const CTipoLuceRec& l)
-{
-    return l.accesa();
-}
-
-void TrattiLuceAccesa::applica(Scene& s, CTipoLuceRec* l, bool v)
-{
-    s.changeLightOnOffItem(l, v);
-}
-
-QColor TrattiColoreLuce::leggi(const CTipoLuceRec& l)
-{
-    return l.lightColor();
-}
-
-void TrattiColoreLuce::applica(Scene& s, CTipoLuceRec* l, const QColor& v)
-{
-    s.changeColoreLuce(l, v);
-}
-
-qreal TrattiIntensitaLuce::leggi(const CTipoLuceRec& l)
-{
-    return l.intensita();
-}
-
-void TrattiIntensitaLuce::applica(Scene& s, CTipoLuceRec* l, qreal v)
-{
-    s.changeIntensitaLuce(l, v);
-}
-
-qreal TrattiAngoloSpot::leggi(const CTipoLuceRec& l)
-{
-    return l.angolo();
-}
-
-void TrattiAngoloSpot::applica(Scene& s, CTipoLuceRec* l, qreal v)
-{
-    s.changeAngoloSpot(l, v);
-}
-
-qreal TrattiAngoloSpotEsterno::leggi(const CTipoLuceRec& l)
-{
-    return l.angoloEsterno();
-}
-
-void TrattiAngoloSpotEsterno::applica(Scene& s, CTipoLuceRec* l, qreal v)
-{
-    s.changeAngoloSpotEsterno(l, v);
-}
-
-// Old values in slider units, so that undo through the same applier stores exactly the
-// old coefficient again.
-qreal TrattiAttCostante::leggi(const CTipoLuceRec& l)
-{
-    return l.constantAttenuation() * kFattoreAttCostanteComando;
-}
-
-void TrattiAttCostante::applica(Scene& s, CTipoLuceRec* l, qreal v)
-{
-    s.changeAttenuazioneCostanteLuce(l, v);
-}
-
-qreal TrattiAttLineare::leggi(const CTipoLuceRec& l)
-{
-    return l.linearAttenuation() * kFattoreAttLineareComando;
-}
-
-void TrattiAttLineare::applica(Scene& s, CTipoLuceRec* l, qreal v)
-{
-    s.changeAttenuazioneLineareLuce(l, v);
-}
-
-qreal TrattiAttQuadratica::leggi(const CTipoLuceRec& l)
-{
-    return l.quadraticAttenuation() * kFattoreAttQuadraticaComando;
-}
-
-void TrattiAttQuadratica::applica(Scene& s, CTipoLuceRec* l, qreal v)
-{
-    s.changeAttenuazioneQuadraticaLuce(l, v);
-}
-
-qreal TrattiDirezioneOrizzontale::leggi(const CTipoLuceRec& l)
-{
-    return l.angoloOrizzontale();
-}
-
-void TrattiDirezioneOrizzontale::applica(Scene& s, CTipoLuceRec* l, qreal v)
-{
-    s.changeDirezioneLuceOrizzontale(l, v);
-}
-
-qreal TrattiDirezioneVerticale::leggi(const CTipoLuceRec& l)
-{
-    return l.angoloVerticale();
-}
-
-void TrattiDirezioneVerticale::applica(Scene& s, CTipoLuceRec* l, qreal v)
-{
-    s.changeDirezioneLuceVerticale(l, v);
-}
-
-qreal TrattiSpostamentoX::leggi(const CTipoLuceRec& l)
-{
-    return l.scenePos().x();
-}
-
-void TrattiSpostamentoX::applica(Scene&, CTipoLuceRec* l, qreal v)
-{
-    spostaLuceComando(l, QPointF(v, l->scenePos().y()));
-}
-
-qreal TrattiSpostamentoY::leggi(const CTipoLuceRec& l)
-{
-    return l.scenePos().y();
-}
-
-void TrattiSpostamentoY::applica(Scene&, CTipoLuceRec* l, qreal v)
-{
-    spostaLuceComando(l, QPointF(l->scenePos().x(), v));
-}
-
-qreal TrattiSpostamentoZ::leggi(const CTipoLuceRec& l)
-{
-    return l.z();
-}
-
-void TrattiSpostamentoZ::applica(Scene&, CTipoLuceRec* l, qreal v)
-{
-    l->setZ(v);
-    aggiornaLuce3DComando(l);
-}
-
-// ---- the fourteen commands ------------------------------------------------------------------
-
-ChangeLightTypeCommand::ChangeLightTypeCommand(QList<QGraphicsItem*> list, int value, MainWindow* win,
+ChangeLightTypeCommand::ChangeLightTypeCommand(QList<QGraphicsItem*> list, int value, MainWindow* mwin,
                                                QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent)
+    : CambioProprieta(list, value, mwin, parent,
+                      TrattiLuce<int>::di([](const CTipoLuceRec& l, int) { return l.lightType(); },
+                                          [](Scene& s, CTipoLuceRec* l, int v, int) { s.changeLightTypeItem(l, v); }))
 {
     setText(QObject::tr("Tipo di luce"));
 }
 
-ChangeLightOnOffCommand::ChangeLightOnOffCommand(QList<QGraphicsItem*> list, bool value, MainWindow* win,
+ChangeLightOnOffCommand::ChangeLightOnOffCommand(QList<QGraphicsItem*> list, bool value, MainWindow* mwin,
                                                  QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent)
+    : CambioProprieta(
+        list, value, mwin, parent,
+        TrattiLuce<bool>::di([](const CTipoLuceRec& l, int) { return l.accesa(); },
+                             [](Scene& s, CTipoLuceRec* l, bool v, int) { s.changeLightOnOffItem(l, v); }))
 {
     setText(QObject::tr("Luce accesa/spenta"));
 }
 
-ChangeColoreLuceCommand::ChangeColoreLuceCommand(QList<QGraphicsItem*> list, QColor value, MainWindow* win,
+ChangeColoreLuceCommand::ChangeColoreLuceCommand(QList<QGraphicsItem*> list, QColor value, MainWindow* mwin,
                                                  QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent)
+    : CambioProprieta(
+        list, value, mwin, parent,
+        TrattiLuce<QColor>::di([](const CTipoLuceRec& l, int) { return l.lightColor(); },
+                               [](Scene& s, CTipoLuceRec* l, QColor v, int) { s.changeColoreLuce(l, v); }))
 {
     setText(QObject::tr("Colore luce"));
 }
 
-ChangeIntensitaLuceCommand::ChangeIntensitaLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
+ChangeIntensitaLuceCommand::ChangeIntensitaLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
                                                        QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent)
+    : CambioProprieta(
+        list, value, mwin, parent,
+        TrattiLuce<qreal>::di([](const CTipoLuceRec& l, int) { return l.intensita(); },
+                              [](Scene& s, CTipoLuceRec* l, qreal v, int) { s.changeIntensitaLuce(l, v); }))
 {
     setText(QObject::tr("Intensità luce"));
 }
 
-ChangeAngoloLuceCommand::ChangeAngoloLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
+ChangeAngoloLuceCommand::ChangeAngoloLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
                                                  QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent)
+    : CambioProprieta(list, value, mwin, parent,
+                      TrattiLuce<qreal>::di([](const CTipoLuceRec& l, int) { return l.angolo(); },
+                                            [](Scene& s, CTipoLuceRec* l, qreal v, int) { s.changeAngoloSpot(l, v); }))
 {
     setText(QObject::tr("Angolo luce spot"));
 }
 
 ChangeAngoloEsternoLuceCommand::ChangeAngoloEsternoLuceCommand(QList<QGraphicsItem*> list, qreal value,
-                                                               MainWindow* win, QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent)
+                                                               MainWindow* mwin, QUndoCommand* parent)
+    : CambioProprieta(
+        list, value, mwin, parent,
+        TrattiLuce<qreal>::di([](const CTipoLuceRec& l, int) { return l.angoloEsterno(); },
+                              [](Scene& s, CTipoLuceRec* l, qreal v, int) { s.changeAngoloSpotEsterno(l, v); }))
 {
     setText(QObject::tr("Angolo esterno luce spot"));
 }
 
 ChangeAttenuazioneCostanteLuceCommand::ChangeAttenuazioneCostanteLuceCommand(QList<QGraphicsItem*> list, qreal value,
-                                                                             MainWindow* win, QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent)
+                                                                             MainWindow* mwin, QUndoCommand* parent)
+    : CambioProprieta(
+        list, value, mwin, parent,
+        TrattiLuce<qreal>::di(
+            [](const CTipoLuceRec& l, int) { return l.constantAttenuation() * kFattoreAttCostanteComando; },
+            [](Scene& s, CTipoLuceRec* l, qreal v, int) { s.changeAttenuazioneCostanteLuce(l, v); }))
 {
     setText(QObject::tr("Attenuazione luce"));
 }
 
 ChangeAttenuazioneLineareLuceCommand::ChangeAttenuazioneLineareLuceCommand(QList<QGraphicsItem*> list, qreal value,
-                                                                           MainWindow* win, QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent)
+                                                                           MainWindow* mwin, QUndoCommand* parent)
+    : CambioProprieta(list, value, mwin, parent,
+                      TrattiLuce<qreal>::di(
+                          [](const CTipoLuceRec& l, int) { return l.linearAttenuation() * kFattoreAttLineareComando; },
+                          [](Scene& s, CTipoLuceRec* l, qreal v, int) { s.changeAttenuazioneLineareLuce(l, v); }))
 {
     setText(QObject::tr("Attenuazione luce"));
 }
 
 ChangeAttenuazioneQuadraticaLuceCommand::ChangeAttenuazioneQuadraticaLuceCommand(QList<QGraphicsItem*> list,
-                                                                                 qreal value, MainWindow* win,
+                                                                                 qreal value, MainWindow* mwin,
                                                                                  QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent)
+    : CambioProprieta(
+        list, value, mwin, parent,
+        TrattiLuce<qreal>::di(
+            [](const CTipoLuceRec& l, int) { return l.quadraticAttenuation() * kFattoreAttQuadraticaComando; },
+            [](Scene& s, CTipoLuceRec* l, qreal v, int) { s.changeAttenuazioneQuadraticaLuce(l, v); }))
 {
     setText(QObject::tr("Attenuazione luce"));
 }
 
 ChangeDirezioneOrizzontaleCommand::ChangeDirezioneOrizzontaleCommand(QList<QGraphicsItem*> list, qreal value,
-                                                                     MainWindow* win, QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent)
+                                                                     MainWindow* mwin, QUndoCommand* parent)
+    : CambioProprieta(
+        list, value, mwin, parent,
+        TrattiLuce<qreal>::di([](const CTipoLuceRec& l, int) { return l.angoloOrizzontale(); },
+                              [](Scene& s, CTipoLuceRec* l, qreal v, int) { s.changeDirezioneLuceOrizzontale(l, v); }))
 {
     setText(QObject::tr("Direzione luce orizzontale"));
 }
 
 ChangeDirezioneVerticaleCommand::ChangeDirezioneVerticaleCommand(QList<QGraphicsItem*> list, qreal value,
-                                                                 MainWindow* win, QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent)
+                                                                 MainWindow* mwin, QUndoCommand* parent)
+    : CambioProprieta(
+        list, value, mwin, parent,
+        TrattiLuce<qreal>::di([](const CTipoLuceRec& l, int) { return l.angoloVerticale(); },
+                              [](Scene& s, CTipoLuceRec* l, qreal v, int) { s.changeDirezioneLuceVerticale(l, v); }))
 {
     setText(QObject::tr("Direzione luce verticale"));
 }
 
-ChangeSpostamentoXCommand::ChangeSpostamentoXCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
+ChangeSpostamentoXCommand::ChangeSpostamentoXCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
                                                      QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent)
+    : CambioProprieta(list, value, mwin, parent,
+                      TrattiLuce<qreal>::di([](const CTipoLuceRec& l, int) { return l.scenePos().x(); },
+                                            [](Scene&, CTipoLuceRec* l, qreal v, int) {
+                                                spostaLuceComando(l, QPointF(v, l->scenePos().y()));
+                                            }))
 {
     setText(QObject::tr("Sposta X luci"));
 }
 
-ChangeSpostamentoYCommand::ChangeSpostamentoYCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
+ChangeSpostamentoYCommand::ChangeSpostamentoYCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
                                                      QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent)
+    : CambioProprieta(list, value, mwin, parent,
+                      TrattiLuce<qreal>::di([](const CTipoLuceRec& l, int) { return l.scenePos().y(); },
+                                            [](Scene&, CTipoLuceRec* l, qreal v, int) {
+                                                spostaLuceComando(l, QPointF(l->scenePos().x(), v));
+                                            }))
 {
     setText(QObject::tr("Sposta Y luci"));
 }
 
-ChangeSpostamentoZCommand::ChangeSpostamentoZCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
+ChangeSpostamentoZCommand::ChangeSpostamentoZCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
                                                      QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent)
+    : CambioProprieta(list, value, mwin, parent,
+                      TrattiLuce<qreal>::di([](const CTipoLuceRec& l, int) { return l.z(); },
+                                            [](Scene&, CTipoLuceRec* l, qreal v, int) {
+                                                l->setZ(v);
+                                                aggiornaLuce3DComando(l);
+                                            }))
 {
     setText(QObject::tr("Sposta Z luci"));
 }

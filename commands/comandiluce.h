@@ -26,209 +26,35 @@ struct TrattiLuceBase {
     static void chiudi(MainWindow* win, bool riempiPannello);
 };
 
-struct TrattiTipoLuce : TrattiLuceBase {
-    using Valore = int;
-    static constexpr int ElaboratedItems::*kCampo = &ElaboratedItems::intValue;
-    static int leggi(const CTipoLuceRec& luce);
-    static void applica(Scene& scena, CTipoLuceRec* luce, int valore);
-};
+// One property of the lights, of type `V`.
+template <typename V>
+using TrattiLuce = TrattiPerFunzioni<TrattiLuceBase, V>;
 
-struct TrattiLuceAccesa : TrattiLuceBase {
-    using Valore = bool;
-    static constexpr bool ElaboratedItems::*kCampo = &ElaboratedItems::boolValue;
-    static bool leggi(const CTipoLuceRec& luce);
-    static void applica(Scene& scena, CTipoLuceRec* luce, bool valore);
-};
-
-struct TrattiColoreLuce : TrattiLuceBase {
-    using Valore = QColor;
-    static constexpr QColor ElaboratedItems::*kCampo = &ElaboratedItems::m_color;
-    static QColor leggi(const CTipoLuceRec& luce);
-    static void applica(Scene& scena, CTipoLuceRec* luce, const QColor& valore);
-};
-
-struct TrattiIntensitaLuce : TrattiLuceBase {
-    using Valore = qreal;
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& luce);
-    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
-};
-
-struct TrattiAngoloSpot : TrattiLuceBase {
-    using Valore = qreal;
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& luce);
-    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
-};
-
-struct TrattiAngoloSpotEsterno : TrattiLuceBase {
-    using Valore = qreal;
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& luce);
-    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
-};
-
-struct TrattiAttCostante : TrattiLuceBase {
-    using Valore = qreal;
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& luce);
-    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
-};
-
-struct TrattiAttLineare : TrattiLuceBase {
-    using Valore = qreal;
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& luce);
-    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
-};
-
-struct TrattiAttQuadratica : TrattiLuceBase {
-    using Valore = qreal;
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& luce);
-    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
-};
-
-struct TrattiDirezioneOrizzontale : TrattiLuceBase {
-    using Valore = qreal;
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& luce);
-    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
-};
-
-struct TrattiDirezioneVerticale : TrattiLuceBase {
-    using Valore = qreal;
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& luce);
-    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
-};
-
-struct TrattiSpostamentoX : TrattiLuceBase {
-    using Valore = qreal;
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& luce);
-    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
-};
-
-struct TrattiSpostamentoY : TrattiLuceBase {
-    using Valore = qreal;
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& luce);
-    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
-};
-
-struct TrattiSpostamentoZ : TrattiLuceBase {
-    using Valore = qreal;
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    static qreal leggi(const CTipoLuceRec& luce);
-    static void applica(Scene& scena, CTipoLuceRec* luce, qreal valore);
-};
-
-class ChangeLightTypeCommand : public CambioProprieta<TrattiTipoLuce>
-{
-public:
-    ChangeLightTypeCommand(QList<QGraphicsItem*> list, int value, MainWindow* win, QUndoCommand* parent = nullptr);
-};
-
-class ChangeLightOnOffCommand : public CambioProprieta<TrattiLuceAccesa>
-{
-public:
-    ChangeLightOnOffCommand(QList<QGraphicsItem*> list, bool value, MainWindow* win, QUndoCommand* parent = nullptr);
-};
-
-class ChangeColoreLuceCommand : public CambioProprieta<TrattiColoreLuce>
-{
-public:
-    ChangeColoreLuceCommand(QList<QGraphicsItem*> list, QColor value, MainWindow* win,
-                            QUndoCommand* parent = nullptr);
-};
-
-class ChangeIntensitaLuceCommand : public CambioProprieta<TrattiIntensitaLuce>
-{
-public:
-    ChangeIntensitaLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
-                               QUndoCommand* parent = nullptr);
-    void setIntensita(qreal valore) { impostaValore(valore); }
-};
-
+TAVEM_COMANDO_PROPRIETA(ChangeLightTypeCommand, TrattiLuce<int>, int)
+TAVEM_COMANDO_PROPRIETA(ChangeLightOnOffCommand, TrattiLuce<bool>, bool)
+TAVEM_COMANDO_PROPRIETA(ChangeColoreLuceCommand, TrattiLuce<QColor>, QColor)
+TAVEM_COMANDO_PROPRIETA(ChangeIntensitaLuceCommand, TrattiLuce<qreal>, qreal,
+                        void setIntensita(qreal valore) { impostaValore(valore); })
 // The inner cone angle; a wider inner angle widens the outer one too.
-class ChangeAngoloLuceCommand : public CambioProprieta<TrattiAngoloSpot>
-{
-public:
-    ChangeAngoloLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win, QUndoCommand* parent = nullptr);
-    void setAngolo(qreal valore) { impostaValore(valore); }
-};
-
-class ChangeAngoloEsternoLuceCommand : public CambioProprieta<TrattiAngoloSpotEsterno>
-{
-public:
-    ChangeAngoloEsternoLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
-                                   QUndoCommand* parent = nullptr);
-    void setAngolo(qreal valore) { impostaValore(valore); }
-};
-
+TAVEM_COMANDO_PROPRIETA(ChangeAngoloLuceCommand, TrattiLuce<qreal>, qreal,
+                        void setAngolo(qreal valore) { impostaValore(valore); })
+TAVEM_COMANDO_PROPRIETA(ChangeAngoloEsternoLuceCommand, TrattiLuce<qreal>, qreal,
+                        void setAngolo(qreal valore) { impostaValore(valore); })
 // The attenuation commands work in the page's slider units (50, 5000 and 500000 times
 // the coefficient the light stores).
-class ChangeAttenuazioneCostanteLuceCommand : public CambioProprieta<TrattiAttCostante>
-{
-public:
-    ChangeAttenuazioneCostanteLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
-                                          QUndoCommand* parent = nullptr);
-    void setAttenuazione(qreal valore) { impostaValore(valore); }
-};
-
-class ChangeAttenuazioneLineareLuceCommand : public CambioProprieta<TrattiAttLineare>
-{
-public:
-    ChangeAttenuazioneLineareLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
-                                         QUndoCommand* parent = nullptr);
-    void setAttenuazione(qreal valore) { impostaValore(valore); }
-};
-
-class ChangeAttenuazioneQuadraticaLuceCommand : public CambioProprieta<TrattiAttQuadratica>
-{
-public:
-    ChangeAttenuazioneQuadraticaLuceCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
-                                            QUndoCommand* parent = nullptr);
-    void setAttenuazione(qreal valore) { impostaValore(valore); }
-};
-
-class ChangeDirezioneOrizzontaleCommand : public CambioProprieta<TrattiDirezioneOrizzontale>
-{
-public:
-    ChangeDirezioneOrizzontaleCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
-                                      QUndoCommand* parent = nullptr);
-    void setRotazione(qreal valore) { impostaValore(valore); }
-};
-
-class ChangeDirezioneVerticaleCommand : public CambioProprieta<TrattiDirezioneVerticale>
-{
-public:
-    ChangeDirezioneVerticaleCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
-                                    QUndoCommand* parent = nullptr);
-    void setRotazione(qreal valore) { impostaValore(valore); }
-};
-
+TAVEM_COMANDO_PROPRIETA(ChangeAttenuazioneCostanteLuceCommand, TrattiLuce<qreal>, qreal,
+                        void setAttenuazione(qreal valore) { impostaValore(valore); })
+TAVEM_COMANDO_PROPRIETA(ChangeAttenuazioneLineareLuceCommand, TrattiLuce<qreal>, qreal,
+                        void setAttenuazione(qreal valore) { impostaValore(valore); })
+TAVEM_COMANDO_PROPRIETA(ChangeAttenuazioneQuadraticaLuceCommand, TrattiLuce<qreal>, qreal,
+                        void setAttenuazione(qreal valore) { impostaValore(valore); })
+TAVEM_COMANDO_PROPRIETA(ChangeDirezioneOrizzontaleCommand, TrattiLuce<qreal>, qreal,
+                        void setRotazione(qreal valore) { impostaValore(valore); })
+TAVEM_COMANDO_PROPRIETA(ChangeDirezioneVerticaleCommand, TrattiLuce<qreal>, qreal,
+                        void setRotazione(qreal valore) { impostaValore(valore); })
 // Position in scene coordinates (y downwards) and the light's own height.
-class ChangeSpostamentoXCommand : public CambioProprieta<TrattiSpostamentoX>
-{
-public:
-    ChangeSpostamentoXCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
-                              QUndoCommand* parent = nullptr);
-};
-
-class ChangeSpostamentoYCommand : public CambioProprieta<TrattiSpostamentoY>
-{
-public:
-    ChangeSpostamentoYCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
-                              QUndoCommand* parent = nullptr);
-};
-
-class ChangeSpostamentoZCommand : public CambioProprieta<TrattiSpostamentoZ>
-{
-public:
-    ChangeSpostamentoZCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
-                              QUndoCommand* parent = nullptr);
-};
+TAVEM_COMANDO_PROPRIETA(ChangeSpostamentoXCommand, TrattiLuce<qreal>, qreal)
+TAVEM_COMANDO_PROPRIETA(ChangeSpostamentoYCommand, TrattiLuce<qreal>, qreal)
+TAVEM_COMANDO_PROPRIETA(ChangeSpostamentoZCommand, TrattiLuce<qreal>, qreal)
 
 #endif // COMANDILUCE_H

@@ -29,91 +29,82 @@ void TrattiMuroBase::chiudi(MainWindow* win, bool riempiPannello)
     ChiusuraCompleta<&CTipoMurRec::fillUserFields>::chiudi(win, riempiPannello);
 }
 
-qreal TrattiAltezzaMuro::leggi(const CTipoMurRec& muro) const
+namespace {
+
+// The three properties kept at each end: end `estremo` of each command pair.
+TrattiMuro<qreal> quotaMuro(int estremo)
 {
-    return muro.altezP(estremo);
+    return TrattiMuro<qreal>::di([](const CTipoMurRec& m, int e) { return m.quotaP(e); },
+                                 [](Scene& s, CTipoMurRec* m, qreal v, int e) { s.changeQuotaMuroItem(m, v, e); },
+                                 estremo);
 }
 
-void TrattiAltezzaMuro::applica(Scene& scena, CTipoMurRec* muro, qreal valore) const
+TrattiMuro<qreal> altezzaMuro(int estremo)
 {
-    scena.changeAltezzaMuroItem(muro, valore, estremo);
+    return TrattiMuro<qreal>::di([](const CTipoMurRec& m, int e) { return m.altezP(e); },
+                                 [](Scene& s, CTipoMurRec* m, qreal v, int e) { s.changeAltezzaMuroItem(m, v, e); },
+                                 estremo);
 }
 
-qreal TrattiQuotaMuro::leggi(const CTipoMurRec& muro) const
+TrattiMuro<qreal> distMaxInters(int estremo)
 {
-    return muro.quotaP(estremo);
+    return TrattiMuro<qreal>::di([](const CTipoMurRec& m, int e) { return m.distMaxInters(e); },
+                                 [](Scene& s, CTipoMurRec* m, qreal v, int e) { s.changeDistMaxMuroItem(m, v, e); },
+                                 estremo);
 }
 
-void TrattiQuotaMuro::applica(Scene& scena, CTipoMurRec* muro, qreal valore) const
-{
-    scena.changeQuotaMuroItem(muro, valore, estremo);
-}
+} // namespace
 
-qreal TrattiDistMaxInters::leggi(const CTipoMurRec& muro) const
-{
-    return muro.distMaxInters(estremo);
-}
-
-void TrattiDistMaxInters::applica(Scene& scena, CTipoMurRec* muro, qreal valore) const
-{
-    scena.changeDistMaxMuroItem(muro, valore, estremo);
-}
-
-CTipoMateriale* TrattiMaterialeMuro::leggi(const CTipoMurRec& muro) const
-{
-    return muro.muroMat(slot >= 0 && slot < kSlotMaterialiMuro ? slot : 0);
-}
-
-void TrattiMaterialeMuro::applica(Scene& scena, CTipoMurRec* muro, CTipoMateriale* valore) const
-{
-    scena.changeMaterialeMuroItem(muro, slot, valore);
-}
-
-ChangeQuotaMuroCommand_1::ChangeQuotaMuroCommand_1(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
+ChangeQuotaMuroCommand_1::ChangeQuotaMuroCommand_1(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
                                                    QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent, TrattiQuotaMuro{{}, 0})
+    : CambioProprieta(list, value, mwin, parent, quotaMuro(0))
 {
     setText(QObject::tr("Quota Muro Estremo 1"));
 }
 
-ChangeQuotaMuroCommand_2::ChangeQuotaMuroCommand_2(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
+ChangeQuotaMuroCommand_2::ChangeQuotaMuroCommand_2(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
                                                    QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent, TrattiQuotaMuro{{}, 1})
+    : CambioProprieta(list, value, mwin, parent, quotaMuro(1))
 {
     setText(QObject::tr("Quota Muro Estremo 2"));
 }
 
-ChangeAltezzaMuroCommand_1::ChangeAltezzaMuroCommand_1(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
+ChangeAltezzaMuroCommand_1::ChangeAltezzaMuroCommand_1(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
                                                        QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent, TrattiAltezzaMuro{{}, 0})
+    : CambioProprieta(list, value, mwin, parent, altezzaMuro(0))
 {
     setText(QObject::tr("Altezza Muro Estremo 1"));
 }
 
-ChangeAltezzaMuroCommand_2::ChangeAltezzaMuroCommand_2(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
+ChangeAltezzaMuroCommand_2::ChangeAltezzaMuroCommand_2(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
                                                        QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent, TrattiAltezzaMuro{{}, 1})
+    : CambioProprieta(list, value, mwin, parent, altezzaMuro(1))
 {
     setText(QObject::tr("Altezza Muro Estremo 2"));
 }
 
-ChangeDistMaxIntersCommand_1::ChangeDistMaxIntersCommand_1(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
+ChangeDistMaxIntersCommand_1::ChangeDistMaxIntersCommand_1(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
                                                            QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent, TrattiDistMaxInters{{}, 0})
+    : CambioProprieta(list, value, mwin, parent, distMaxInters(0))
 {
     setText(QObject::tr("Dist. Max intersezione 1"));
 }
 
-ChangeDistMaxIntersCommand_2::ChangeDistMaxIntersCommand_2(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
+ChangeDistMaxIntersCommand_2::ChangeDistMaxIntersCommand_2(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
                                                            QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent, TrattiDistMaxInters{{}, 1})
+    : CambioProprieta(list, value, mwin, parent, distMaxInters(1))
 {
     setText(QObject::tr("Dist. Max intersezione 2"));
 }
 
 ChangeMaterialMuroCommand::ChangeMaterialMuroCommand(QList<QGraphicsItem*> list, int index, CTipoMateriale* value,
                                                      MainWindow* win, QUndoCommand* parent)
-    : CambioProprieta(list, value, win, parent, TrattiMaterialeMuro{{}, index})
+    : CambioProprieta(
+        list, value, win, parent,
+        TrattiMuro<CTipoMateriale*>::di(
+            [](const CTipoMurRec& m, int slot) { return m.muroMat(slot >= 0 && slot < kSlotMaterialiMuro ? slot : 0); },
+            [](Scene& s, CTipoMurRec* m, CTipoMateriale* v, int slot) { s.changeMaterialeMuroItem(m, slot, v); },
+            index))
 {
     setText(QObject::tr("Materiale muro"));
 }

@@ -24,81 +24,20 @@ struct TrattiMuroBase {
     static void chiudi(MainWindow* win, bool riempiPannello);
 };
 
-// A property kept for each end of the wall: `estremo` 0 is the first end, 1 the second.
-struct TrattiAltezzaMuro : TrattiMuroBase {
-    using Valore = qreal;
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    short estremo = 0;
-    qreal leggi(const CTipoMurRec& muro) const;
-    void applica(Scene& scena, CTipoMurRec* muro, qreal valore) const;
-};
+// One property of the walls, of type `V`: `parte` is the end (0 the first, 1 the second)
+// for the properties kept at each end, the slot for the material (0 outside face, 1 top,
+// 2 inside face, 3 bottom, 4 the ends).
+template <typename V>
+using TrattiMuro = TrattiPerFunzioni<TrattiMuroBase, V>;
 
-struct TrattiQuotaMuro : TrattiMuroBase {
-    using Valore = qreal;
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    short estremo = 0;
-    qreal leggi(const CTipoMurRec& muro) const;
-    void applica(Scene& scena, CTipoMurRec* muro, qreal valore) const;
-};
+TAVEM_COMANDO_PROPRIETA(ChangeQuotaMuroCommand_1, TrattiMuro<qreal>, qreal)
+TAVEM_COMANDO_PROPRIETA(ChangeQuotaMuroCommand_2, TrattiMuro<qreal>, qreal)
+TAVEM_COMANDO_PROPRIETA(ChangeAltezzaMuroCommand_1, TrattiMuro<qreal>, qreal)
+TAVEM_COMANDO_PROPRIETA(ChangeAltezzaMuroCommand_2, TrattiMuro<qreal>, qreal)
+TAVEM_COMANDO_PROPRIETA(ChangeDistMaxIntersCommand_1, TrattiMuro<qreal>, qreal)
+TAVEM_COMANDO_PROPRIETA(ChangeDistMaxIntersCommand_2, TrattiMuro<qreal>, qreal)
 
-struct TrattiDistMaxInters : TrattiMuroBase {
-    using Valore = qreal;
-    static constexpr qreal ElaboratedItems::*kCampo = &ElaboratedItems::realValue;
-    short estremo = 0;
-    qreal leggi(const CTipoMurRec& muro) const;
-    void applica(Scene& scena, CTipoMurRec* muro, qreal valore) const;
-};
-
-// One material slot: 0 outside face, 1 top, 2 inside face, 3 bottom, 4 the ends.
-struct TrattiMaterialeMuro : TrattiMuroBase {
-    using Valore = CTipoMateriale*;
-    static constexpr CTipoMateriale* ElaboratedItems::*kCampo = &ElaboratedItems::mat;
-    int slot = 0;
-    CTipoMateriale* leggi(const CTipoMurRec& muro) const;
-    void applica(Scene& scena, CTipoMurRec* muro, CTipoMateriale* valore) const;
-};
-
-class ChangeQuotaMuroCommand_1 : public CambioProprieta<TrattiQuotaMuro>
-{
-public:
-    ChangeQuotaMuroCommand_1(QList<QGraphicsItem*> list, qreal value, MainWindow* win, QUndoCommand* parent = nullptr);
-};
-
-class ChangeQuotaMuroCommand_2 : public CambioProprieta<TrattiQuotaMuro>
-{
-public:
-    ChangeQuotaMuroCommand_2(QList<QGraphicsItem*> list, qreal value, MainWindow* win, QUndoCommand* parent = nullptr);
-};
-
-class ChangeAltezzaMuroCommand_1 : public CambioProprieta<TrattiAltezzaMuro>
-{
-public:
-    ChangeAltezzaMuroCommand_1(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
-                               QUndoCommand* parent = nullptr);
-};
-
-class ChangeAltezzaMuroCommand_2 : public CambioProprieta<TrattiAltezzaMuro>
-{
-public:
-    ChangeAltezzaMuroCommand_2(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
-                               QUndoCommand* parent = nullptr);
-};
-
-class ChangeDistMaxIntersCommand_1 : public CambioProprieta<TrattiDistMaxInters>
-{
-public:
-    ChangeDistMaxIntersCommand_1(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
-                                 QUndoCommand* parent = nullptr);
-};
-
-class ChangeDistMaxIntersCommand_2 : public CambioProprieta<TrattiDistMaxInters>
-{
-public:
-    ChangeDistMaxIntersCommand_2(QList<QGraphicsItem*> list, qreal value, MainWindow* win,
-                                 QUndoCommand* parent = nullptr);
-};
-
-class ChangeMaterialMuroCommand : public CambioProprieta<TrattiMaterialeMuro>
+class ChangeMaterialMuroCommand : public CambioProprieta<TrattiMuro<CTipoMateriale*>>
 {
 public:
     ChangeMaterialMuroCommand(QList<QGraphicsItem*> list, int index, CTipoMateriale* value, MainWindow* win,

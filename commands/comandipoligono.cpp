@@ -11,17 +11,6 @@
 
 namespace {
 
-template <typename Tratti>
-Tratti trattiPoligono(typename Tratti::Valore (*leggi)(const CTipoSolSpezRec&, int),
-                      bool (*applica)(Scene&, CTipoSolSpezRec*, typename Tratti::Valore, int), int parte = 0)
-{
-    Tratti t;
-    t.leggiDa = leggi;
-    t.applicaA = applica;
-    t.parte = parte;
-    return t;
-}
-
 // The page's entry of a polygon's kind: 1 slab, 2 roof, 0 anything else.
 int voceDelTipo(const CTipoSolSpezRec& poligono)
 {
@@ -131,41 +120,40 @@ void TrattiSmussa::chiudi(MainWindow* win, bool riempiPannello) const
 }
 
 Change2D3DPoligono::Change2D3DPoligono(QList<QGraphicsItem*> list, int value, MainWindow* mwin, QUndoCommand* parent)
-    : CambioProprieta(list, value, mwin, parent,
-                      trattiPoligono<TrattiPoligonoIntero>([](const CTipoSolSpezRec& p, int) { return voceDelTipo(p); },
-                                                           [](Scene& s, CTipoSolSpezRec* p, int v, int) {
-                                                               return s.change2D3DPoligoniItem(p, v);
-                                                           }))
+    : CambioProprieta(
+        list, value, mwin, parent,
+        TrattiPoligonoIntero::di([](const CTipoSolSpezRec& p, int) { return voceDelTipo(p); },
+                                 [](Scene& s, CTipoSolSpezRec* p, int v, int) { s.change2D3DPoligoniItem(p, v); }))
 {
     setText(QObject::tr("Tipo di poligono"));
 }
 
 ChangeSpessoreSolaioCommand::ChangeSpessoreSolaioCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
                                                          QUndoCommand* parent)
-    : CambioProprieta(list, value, mwin, parent,
-                      trattiPoligono<TrattiPoligonoReale>(
-                          [](const CTipoSolSpezRec& p, int) { return p.spessoreSolaio(); },
-                          [](Scene& s, CTipoSolSpezRec* p, qreal v, int) { return s.changeSpessoreSolaioItem(p, v); }))
+    : CambioProprieta(
+        list, value, mwin, parent,
+        TrattiPoligonoReale::di([](const CTipoSolSpezRec& p, int) { return p.spessoreSolaio(); },
+                                [](Scene& s, CTipoSolSpezRec* p, qreal v, int) { s.changeSpessoreSolaioItem(p, v); }))
 {
     setText(QObject::tr("Spessore solaio"));
 }
 
 ChangeQuotaSolaioCommand::ChangeQuotaSolaioCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
                                                    QUndoCommand* parent)
-    : CambioProprieta(list, value, mwin, parent,
-                      trattiPoligono<TrattiPoligonoReale>(
-                          [](const CTipoSolSpezRec& p, int) { return p.quota(); },
-                          [](Scene& s, CTipoSolSpezRec* p, qreal v, int) { return s.changeQuotaSolaioItem(p, v); }))
+    : CambioProprieta(
+        list, value, mwin, parent,
+        TrattiPoligonoReale::di([](const CTipoSolSpezRec& p, int) { return p.quota(); },
+                                [](Scene& s, CTipoSolSpezRec* p, qreal v, int) { s.changeQuotaSolaioItem(p, v); }))
 {
     setText(QObject::tr("Quota solaio"));
 }
 
 ChangePendenzaSolaioCommand::ChangePendenzaSolaioCommand(QList<QGraphicsItem*> list, qreal value, MainWindow* mwin,
                                                          QUndoCommand* parent)
-    : CambioProprieta(list, value, mwin, parent,
-                      trattiPoligono<TrattiPoligonoReale>(
-                          [](const CTipoSolSpezRec& p, int) { return p.pendenzaSol(); },
-                          [](Scene& s, CTipoSolSpezRec* p, qreal v, int) { return s.changePendenzaSolaioItem(p, v); }))
+    : CambioProprieta(
+        list, value, mwin, parent,
+        TrattiPoligonoReale::di([](const CTipoSolSpezRec& p, int) { return p.pendenzaSol(); },
+                                [](Scene& s, CTipoSolSpezRec* p, qreal v, int) { s.changePendenzaSolaioItem(p, v); }))
 {
     setText(QObject::tr("Angolo tetto"));
 }
@@ -173,11 +161,10 @@ ChangePendenzaSolaioCommand::ChangePendenzaSolaioCommand(QList<QGraphicsItem*> l
 ChangeTipoPendenzaCommand::ChangeTipoPendenzaCommand(QList<QGraphicsItem*> list, tipoPendenza value, MainWindow* mwin,
                                                      QUndoCommand* parent)
     : CambioProprieta(list, value, mwin, parent,
-                      trattiPoligono<TrattiPoligonoIntero>(
-                          [](const CTipoSolSpezRec& p, int) { return p.getTipoPendenza(); },
-                          [](Scene& s, CTipoSolSpezRec* p, int v, int) {
-                              return s.changeTipoPendenzaItem(p, static_cast<tipoPendenza>(v));
-                          }))
+                      TrattiPoligonoIntero::di([](const CTipoSolSpezRec& p, int) { return p.getTipoPendenza(); },
+                                               [](Scene& s, CTipoSolSpezRec* p, int v, int) {
+                                                   s.changeTipoPendenzaItem(p, static_cast<tipoPendenza>(v));
+                                               }))
 {
     setText(QObject::tr("Tipo di pendenza"));
 }
@@ -203,10 +190,10 @@ ChangeSmussaCommand::ChangeSmussaCommand(QList<QGraphicsItem*> list, bool value,
 
 ChangeComplanareitaCommand::ChangeComplanareitaCommand(QList<QGraphicsItem*> list, bool value, MainWindow* mwin,
                                                        QUndoCommand* parent)
-    : CambioProprieta(list, value, mwin, parent,
-                      trattiPoligono<TrattiPoligonoFlag>(
-                          [](const CTipoSolSpezRec& p, int) { return p.complanare(); },
-                          [](Scene& s, CTipoSolSpezRec* p, bool v, int) { return s.changeComplanareitaItem(p, v); }))
+    : CambioProprieta(
+        list, value, mwin, parent,
+        TrattiPoligonoFlag::di([](const CTipoSolSpezRec& p, int) { return p.complanare(); },
+                               [](Scene& s, CTipoSolSpezRec* p, bool v, int) { s.changeComplanareitaItem(p, v); }))
 {
     setText(QObject::tr("Complanareità solaio"));
 }
@@ -223,9 +210,7 @@ ChangeVediParteSolaioCommand::ChangeVediParteSolaioCommand(QList<QGraphicsItem*>
     : CambioProprieta(list, value, mwin, parent, [index] {
         TrattiParteSolaio t;
         t.leggiDa = [](const CTipoSolSpezRec& p, int parte) { return p.parteVisibile(parte); };
-        t.applicaA = [](Scene& s, CTipoSolSpezRec* p, bool v, int parte) {
-            return s.changeVediParteSolaioItem(p, parte, v);
-        };
+        t.applicaA = [](Scene& s, CTipoSolSpezRec* p, bool v, int parte) { s.changeVediParteSolaioItem(p, parte, v); };
         t.parte = index;
         return t;
     }())
@@ -233,15 +218,14 @@ ChangeVediParteSolaioCommand::ChangeVediParteSolaioCommand(QList<QGraphicsItem*>
     setText(QObject::tr("Visibilità parte solaio"));
 }
 
-ChangeMaterialSolaioCommand::ChangeMaterialSolaioCommand(QList<QGraphicsItem*> list, int index,
-                                                         CTipoMateriale* value, MainWindow* mwin, QUndoCommand* parent)
+ChangeMaterialSolaioCommand::ChangeMaterialSolaioCommand(QList<QGraphicsItem*> list, int index, CTipoMateriale* value,
+                                                         MainWindow* mwin, QUndoCommand* parent)
     : CambioProprieta(list, value, mwin, parent,
-                      trattiPoligono<TrattiPoligonoMateriale>(
-                          [](const CTipoSolSpezRec& p, int slot) { return p.solaioMat(slot); },
-                          [](Scene& s, CTipoSolSpezRec* p, CTipoMateriale* v, int slot) {
-                              return s.changeMaterialeSolaioItem(p, slot, v);
-                          },
-                          index))
+                      TrattiPoligonoMateriale::di([](const CTipoSolSpezRec& p, int slot) { return p.solaioMat(slot); },
+                                                  [](Scene& s, CTipoSolSpezRec* p, CTipoMateriale* v, int slot) {
+                                                      s.changeMaterialeSolaioItem(p, slot, v);
+                                                  },
+                                                  index))
 {
     setText(QObject::tr("Materiale Solaio"));
 }

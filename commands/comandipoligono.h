@@ -26,26 +26,15 @@ struct TrattiPoligonoBase {
     static void chiudi(MainWindow* win, bool riempiPannello);
 };
 
-// One property of a polygon of type `V`, kept in the record field `K`. `parte` is the
-// slab part or material slot (0 top, 1 sides, 2 bottom) where the property has one.
-template <typename V, typename R, R ElaboratedItems::*K>
-struct TrattiPoligono : TrattiPoligonoBase {
-    using Valore = V;
-    static constexpr R ElaboratedItems::*kCampo = K;
-    V (*leggiDa)(const CTipoSolSpezRec&, int parte) = nullptr;
-    bool (*applicaA)(Scene&, CTipoSolSpezRec*, V, int parte) = nullptr;
-    int parte = 0;
-    V leggi(const CTipoSolSpezRec& poligono) const { return leggiDa(poligono, parte); }
-    void applica(Scene& scena, CTipoSolSpezRec* poligono, const V& valore) const
-    {
-        applicaA(scena, poligono, valore, parte);
-    }
-};
+// One property of a polygon of type `V`. `parte` is the slab part or material slot (0 top,
+// 1 sides, 2 bottom) where the property has one.
+template <typename V>
+using TrattiPoligono = TrattiPerFunzioni<TrattiPoligonoBase, V>;
 
-using TrattiPoligonoReale = TrattiPoligono<qreal, qreal, &ElaboratedItems::realValue>;
-using TrattiPoligonoIntero = TrattiPoligono<int, int, &ElaboratedItems::intValue>;
-using TrattiPoligonoFlag = TrattiPoligono<bool, bool, &ElaboratedItems::boolValue>;
-using TrattiPoligonoMateriale = TrattiPoligono<CTipoMateriale*, CTipoMateriale*, &ElaboratedItems::mat>;
+using TrattiPoligonoReale = TrattiPoligono<qreal>;
+using TrattiPoligonoIntero = TrattiPoligono<int>;
+using TrattiPoligonoFlag = TrattiPoligono<bool>;
+using TrattiPoligonoMateriale = TrattiPoligono<CTipoMateriale*>;
 
 // The part shown: the record keeps the part beside the flag.
 struct TrattiParteSolaio : TrattiPoligonoFlag {
@@ -79,25 +68,16 @@ struct TrattiSmussa {
     void chiudi(MainWindow* win, bool riempiPannello) const;
 };
 
-#define TAVEM_COMANDO_POLIGONO(Classe, Tratti, TipoValore)                                                  \
-    class Classe : public CambioProprieta<Tratti>                                                            \
-    {                                                                                                        \
-    public:                                                                                                  \
-        Classe(QList<QGraphicsItem*> list, TipoValore value, MainWindow* mwin, QUndoCommand* parent = nullptr); \
-    };
-
 // `value` is the page's entry: 0 polygon, 1 slab, 2 roof; undo gives each polygon the
 // entry of its own recorded kind.
-TAVEM_COMANDO_POLIGONO(Change2D3DPoligono, TrattiPoligonoIntero, int)
-TAVEM_COMANDO_POLIGONO(ChangeSpessoreSolaioCommand, TrattiPoligonoReale, qreal)
-TAVEM_COMANDO_POLIGONO(ChangeQuotaSolaioCommand, TrattiPoligonoReale, qreal)
-TAVEM_COMANDO_POLIGONO(ChangePendenzaSolaioCommand, TrattiPoligonoReale, qreal)
-TAVEM_COMANDO_POLIGONO(ChangeTipoPendenzaCommand, TrattiPoligonoIntero, tipoPendenza)
+TAVEM_COMANDO_PROPRIETA(Change2D3DPoligono, TrattiPoligonoIntero, int)
+TAVEM_COMANDO_PROPRIETA(ChangeSpessoreSolaioCommand, TrattiPoligonoReale, qreal)
+TAVEM_COMANDO_PROPRIETA(ChangeQuotaSolaioCommand, TrattiPoligonoReale, qreal)
+TAVEM_COMANDO_PROPRIETA(ChangePendenzaSolaioCommand, TrattiPoligonoReale, qreal)
+TAVEM_COMANDO_PROPRIETA(ChangeTipoPendenzaCommand, TrattiPoligonoIntero, tipoPendenza)
 // +1 brings the last vertex first, -1 the second.
-TAVEM_COMANDO_POLIGONO(ChangeScorriSolaioCommand, TrattiScorrimento, int)
-TAVEM_COMANDO_POLIGONO(ChangeSmussaCommand, TrattiSmussa, bool)
-
-#undef TAVEM_COMANDO_POLIGONO
+TAVEM_COMANDO_PROPRIETA(ChangeScorriSolaioCommand, TrattiScorrimento, int)
+TAVEM_COMANDO_PROPRIETA(ChangeSmussaCommand, TrattiSmussa, bool)
 
 // Its redo refills the circle page as well, its undo the polygon page only.
 class ChangeComplanareitaCommand : public CambioProprieta<TrattiPoligonoFlag>

@@ -12,6 +12,7 @@
 #include "core/limiteimmagini.h"
 #include "core/risoluzioneschermo.h"
 #include "elements/ctipopixmaprec.h"
+#include "elements/nuovaimmagine.h"
 #include "exchange/dialogs/dialogsceltarisoluzione.h"
 #include "scene/scene.h"
 
@@ -269,10 +270,8 @@ CTipoPixmapRec* utility::imageFromSelection(MainWindow* win)
 
     QImage immagine = esito.immagine;
     creaTrasparenzaImmegine(immagine, QColor(win->gPOG.coloreSfondoRGB), limiteImmagini::kTolleranzaSfondo);
-    auto* elemento = new CTipoPixmapRec(QPixmap::fromImage(immagine), piano);
-    elemento->setMyDocument(win);
-    elemento->setSelectableMovable();
-    elemento->setEnabled(true);
+    // Measured once the resolution gives it its size.
+    auto* elemento = nuovaImmagine::crea(QPixmap::fromImage(immagine), piano, win);
     // Over the elements it was made from.
     elemento->setPosNoSignal(esito.estensione.topLeft());
     scena->changeRisoluzioneXImmagineItem(elemento, risoluzione);

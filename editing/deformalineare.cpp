@@ -4,6 +4,7 @@
 #include "core/ctipolucrec.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipopixmaprec.h"
+#include "elements/nuovaimmagine.h"
 #include "elements/ctiposolspezrec.h"
 
 #include <QImage>
@@ -257,10 +258,8 @@ CTipoPixmapRec* DeformaLineare::Trasforma4punti(CTipoPixmapRec* pixMap)
         utility::alertMessage(QObject::tr("Memoria insufficiente per l'immagine deformata"));
         return nullptr;
     }
-    auto* risultato = new CTipoPixmapRec(QPixmap::fromImage(immagine), piano);
-    risultato->setMyDocument(m_win);
+    auto* risultato = nuovaImmagine::crea(QPixmap::fromImage(immagine), piano, m_win);
     risultato->setTransform(QTransform::fromScale(m_scalaNaturale, m_scalaNaturale));
     risultato->setPos(piano->mapFromScene(QPointF(m_minX, m_minY) * m_scalaNaturale));
-    risultato->setSelectableMovable();
     return risultato;
 }

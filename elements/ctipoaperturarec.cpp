@@ -206,10 +206,7 @@ void CTipoAperturaRec::serialize(QDataStream& out)
         out << qint32(indicistile::daScrivere(win, &MainWindow::indiceMateriali,
                                               indicistile::indiceMateriale(win, materiale)));
 
-    listaReal.clear();
-    listaInt.clear();
-    listaBool.clear();
-    listaString.clear();
+    svuotaListeRecord(*this);
     // The sill height travels only here: the record's own field is the threshold.
     listaReal << m_altezzaPorta << m_altezzaFinestra << m_davanzale;
     listaBool << true << invisibileInStamoa() << sfondoOpaco();

@@ -123,23 +123,16 @@ CTipiElementi* CTipoArcoRec::clone(CTipiElementi* sorgente)
 
 CTipiElementi* CTipoArcoRec::newclone()
 {
-    auto* copiaArco = new CTipoArcoRec(this, parentItem());
+    auto* copiaArco = nuovaCopia(this);
     copiaArco->setTipoArco(m_tipoArco);
-    copiaArco->setMyDocument(myDocument());
-    copiaArco->setFlags(flags());
     return copiaArco;
 }
 
 void CTipoArcoRec::copiaProprieta()
 {
     MainWindow* win = myDocument();
-    if (!win || !win->m_defaultArcPat) {
+    if (!win || !copiaProprietaNelModello(this, win->m_defaultArcPat, win->m_tipoCopiaProprieta))
         qCWarning(logElementi) << "CTipoArcoRec::copiaProprieta: no default arc to copy into";
-        return;
-    }
-    win->m_tipoCopiaProprieta = type();
-    CTipoArcoRec* modello = win->m_defaultArcPat;
-    copiaNelModello(modello, this);
 }
 
 void CTipoArcoRec::incollaProprieta()
@@ -178,11 +171,6 @@ void CTipoArcoRec::setTipoLineaInex(int index)
 void CTipoArcoRec::setIndexFill(int index, typefill kind)
 {
     stile().setIndexFill(index, kind);
-}
-
-int CTipoArcoRec::tipoFill() const
-{
-    return m_fill ? m_fill->tipo() : undefined;
 }
 
 // ---- geometry --------------------------------------------------------------------------------------
@@ -353,17 +341,11 @@ void CTipoArcoRec::creaGrip()
 
 void CTipoArcoRec::updateHandles()
 {
-    senzaNotifiche(this, [&] {
-        const auto figli = childItems();
-        for (QGraphicsItem* figlio : figli) {
-            auto* grip = figlio->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(figlio) : nullptr;
-            if (!grip)
-                continue;
-            if (grip->index() == kGripInizio)
-                grip->setPosNoSignal(puntoIniziale());
-            else if (grip->index() == kGripFine)
-                grip->setPosNoSignal(puntoFinale());
-        }
+    elementoCurvo::perOgniGrip(this, [&](RectHandle* grip) {
+        if (grip->index() == kGripInizio)
+            grip->setPosNoSignal(puntoIniziale());
+        else if (grip->index() == kGripFine)
+            grip->setPosNoSignal(puntoFinale());
     });
 }
 
@@ -406,20 +388,11 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
     MainWindow* win = myDocument();
     if (change == ItemSelectedChange) {
         const bool selezionato = value.toBool();
-        // Only a selection is refused: a deselection always leaves the window's list.
-        if (selezionato && selezioneRifiutata(this))
+        if (!selezioneAmmessa(*this, this, selezionato, kArcoPath))
             return QVariant(false);
-        aggiornaAreaScena(this);
-        aggiornaSelezioneFinestra(win, this, selezionato, kArcoPath);
         aggiornaZValueSelezione(selezionato);
     } else if (change == ItemSelectedHasChanged) {
-        if (value.toBool()) {
-            assicuraGrip();
-            etichette();
-        }
-        // Counted once the change is made: the page shows a single selected arc.
-        if (unicoSelezionatoDopo(this, value.toBool()))
-            fillUserFields(win);
+        selezioneFatta(*this, this, value.toBool(), &CTipoArcoRec::fillUserFields);
     } else if (change == ItemPositionHasChanged && m_mouseAttivo) {
         m_posCorrente = scenePos();
         if (win)
@@ -470,13 +443,7 @@ void CTipoArcoRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoArcoRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    setCurrentLayer(this);
-    MainWindow* win = myDocument();
-    if (win)
-        win->selezionaTutto = true;
-    QGraphicsPathItem::mousePressEvent(event);
-    if (win)
-        win->selezionaTutto = false;
+    elementoCurvo::doppioClicSelezionaTutto(*this, this, [&] { QGraphicsPathItem::mousePressEvent(event); });
 }
 
 // ---- properties panel ------------------------------------------------------------------------------
@@ -487,16 +454,7 @@ CTipoArcoRec::DatiPannello CTipoArcoRec::datiPannello(MainWindow* win)
     if (!win)
         return dati;
     dati.mostrato = win->m_defaultArcPat;
-    if (Scene* scena = win->getScene()) {
-        const auto selezionati = scena->selectedItems();
-        for (QGraphicsItem* item : selezionati) {
-            if (item->type() != tipoItem(TYPE_ARC))
-                continue;
-            ++dati.selezionati;
-            if (auto* arco = dynamic_cast<CTipoArcoRec*>(item))
-                dati.mostrato = arco;
-        }
-    }
+    dati.selezionati = selezionatiDelTipo(win->getScene(), tipoItem(TYPE_ARC), dati.mostrato);
     if (dati.selezionati > 1) {
         dati.tipoSelezione = win->stSelezione;
         dati.angoloRotazione = win->FormatAngle().formatReal(0);

@@ -15,6 +15,7 @@
 
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
+#include "elements/campistile.h"
 
 class QDataStream;
 class QGraphicsSceneMouseEvent;
@@ -30,7 +31,7 @@ namespace elementoCurvo {
 class StileCurvo;
 }
 
-class CTipoArcoRec : public CTipiElementi, public QGraphicsPathItem
+class CTipoArcoRec : public CTipiElementi, public QGraphicsPathItem, public CampiStile
 {
     Q_OBJECT
 
@@ -169,15 +170,6 @@ public:
         prepareGeometryChange();
         m_center = centro;
     }
-    qreal z() const { return m_z; }
-    void setz(qreal z) { m_z = z; }
-    QColor coloreArea() const { return m_coloreArea; }
-    void setColoreArea(const QColor& colore) { m_coloreArea = colore; }
-    void setfill(CTipoFill* fill) { m_fill = fill; }
-    int indexFill() const { return m_indexFill; }
-    int tipoFill() const;
-    int spessore() const { return m_spessore; }
-    int tipoLineaIndex() const { return m_tipoLineaIndex; }
     ArcType TipoArco() const { return m_tipoArco; }
     void setTipoArco(ArcType tipo)
     {
@@ -213,12 +205,6 @@ private:
     qreal m_area = 0;
     qreal m_perimetro = 0;
     QPointF m_center;
-    qreal m_z = 0;
-    CTipoFill* m_fill = nullptr;
-    int m_indexFill = 0;
-    QColor m_coloreArea = QColor(Qt::black);
-    int m_spessore = kSpessoreDefault;
-    int m_tipoLineaIndex = 0;
     // Set by every press: moves carry the linked items.
     bool m_mouseAttivo = true;
     ArcType m_tipoArco = arco;

@@ -12,6 +12,7 @@
 #include "core/letturaflusso.h"
 #include "core/letturagrafica.h"
 #include "core/letturaimmagine.h"
+#include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
 #include "styles/ctipofill.h"
 
@@ -44,10 +45,7 @@ void CTipoArcoRec::serialize(QDataStream& out)
     out << qint32(indicistile::daScrivere(win, &MainWindow::indiceSpessori, m_spessore));
     out << transform() << path() << zValueRegistrato(this);
     out << qint32(m_fill ? fillDaScrivere(win, m_fill->tipo(), m_indexFill) : 0) << qint32(tipoFill());
-    listaReal.clear();
-    listaInt.clear();
-    listaBool.clear();
-    listaString.clear();
+    svuotaListeRecord(*this);
     listaBool << (m_tipoArco == arco) << bordiVisibili << sfondoOpaco() << invisibileInStamoa();
     CTipiElementi::serialize(out);
 }
@@ -101,19 +99,11 @@ void CTipoArcoRec::deserialize(QDataStream& in)
     m_radius = raggio;
     setCenter(centro);
     setCodice(codiceLetto);
-    penna.setCosmetic(true);
-    setPen(penna);
-    QBrush pennello;
-    pennello.setTexture(texture);
-    pennello.setColor(coloreBrush);
-    setBrush(pennello);
+    impostaPennaPennelloLetti(*this, penna, texture, coloreBrush);
     m_coloreArea = area;
     if (conOpacita)
         setOpacity(opacita);
-    const int tipiLinea = win ? int(win->m_listTipoLinea.size()) : 0;
-    const int spessori = win ? int(win->m_listSpessorePenne.size()) : 0;
-    m_tipoLineaIndex = stileDaLeggere(win, &MainWindow::indiceTipiLinea, tipiLinea, tipoLinea, m_tipoLineaIndex);
-    m_spessore = stileDaLeggere(win, &MainWindow::indiceSpessori, spessori, spessoreLetto, m_spessore);
+    leggiIndiciStile(win, tipoLinea, spessoreLetto, m_tipoLineaIndex, m_spessore);
     setPath(percorso);
     int indiceTabella = 0;
     if (fillDaLeggere(win, indice, tipo, indiceTabella))

@@ -70,10 +70,8 @@ CTipoEllisseRec::CTipoEllisseRec(const QRectF& rect, QGraphicsItem* parent)
 }
 
 CTipoEllisseRec::CTipoEllisseRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
-    , QGraphicsEllipseItem(x, y, w, h, parent)
+    : CTipoEllisseRec(QRectF(x, y, w, h), parent)
 {
-    setClasseIFC(kClasseIFCDefault);
 }
 
 CTipoEllisseRec::CTipoEllisseRec(CTipoEllisseRec* altro, QGraphicsItem* parent)
@@ -151,10 +149,8 @@ CTipiElementi* CTipoEllisseRec::clone(CTipiElementi* sorgente)
 
 CTipiElementi* CTipoEllisseRec::newclone()
 {
-    auto* copiaEllisse = new CTipoEllisseRec(this, parentItem());
+    auto* copiaEllisse = nuovaCopia(this);
     copiaEllisse->setCenter(m_center);
-    copiaEllisse->setMyDocument(myDocument());
-    copiaEllisse->setFlags(flags());
     return copiaEllisse;
 }
 
@@ -216,11 +212,6 @@ void CTipoEllisseRec::setTipoLineaInex(int index)
 void CTipoEllisseRec::setIndexFill(int index, typefill kind)
 {
     stile().setIndexFill(index, kind);
-}
-
-int CTipoEllisseRec::tipoFill() const
-{
-    return m_fill ? m_fill->tipo() : undefined;
 }
 
 tipoSolido CTipoEllisseRec::tipo3D()
@@ -431,46 +422,22 @@ RectHandle* CTipoEllisseRec::gripConIndice(int indice) const
 
 void CTipoEllisseRec::updateHandles()
 {
-    senzaNotifiche(this, [&] {
-        const auto figli = childItems();
-        for (QGraphicsItem* figlio : figli) {
-            auto* grip = figlio->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(figlio) : nullptr;
-            if (!grip || grip->index() < kGripCentro || grip->index() >= kNumeroGrip)
-                continue;
+    elementoCurvo::perOgniGrip(this, [&](RectHandle* grip) {
+        if (grip->index() >= kGripCentro && grip->index() < kNumeroGrip)
             grip->setPosNoSignal(posizioneGrip(grip->index()));
-        }
     });
 }
 
 QRectF CTipoEllisseRec::rettangoloConGrip(int indice, QPointF p) const
 {
-    QRectF r = rect();
-    switch (indice) {
-    case kGripSinistra: r.setLeft(p.x()); break;
-    case kGripDestra: r.setRight(p.x()); break;
-    case kGripAlto: r.setTop(p.y()); break;
-    case kGripBasso: r.setBottom(p.y()); break;
-    case kGripAltoSinistra: r.setTopLeft(p); break;
-    case kGripAltoDestra: r.setTopRight(p); break;
-    case kGripBassoDestra: r.setBottomRight(p); break;
-    case kGripBassoSinistra: r.setBottomLeft(p); break;
-    default: break;
-    }
-    return utility::orientedRectF(r.topLeft(), r.bottomRight());
+    return conGripSpostato(rect(), indice, p);
 }
 
 void CTipoEllisseRec::handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip)
 {
     if (!grip)
         return;
-    QPointF p = mapFromScene(nuovaPos);
-    if (grip->canMove()) {
-        if (auto* scena = dynamic_cast<Scene*>(scene())) {
-            TipoSelezione tipo = kNulla;
-            p = mapFromScene(scena->aggiustaPunto(snapStart, nuovaPos, tipo, this, 1));
-        }
-        grip->setPosNoSignal(p);
-    }
+    const QPointF p = elementoCurvo::spostaGripAgganciato(this, grip, snapStart, nuovaPos);
     senzaNotifiche(grip, [&] {
         const int indice = grip->index();
         if (indice >= kNumeroGrip) {
@@ -604,23 +571,14 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
     MainWindow* win = myDocument();
     if (change == ItemSelectedChange) {
         const bool selezionato = value.toBool();
-        // Only a selection is refused: a deselection always leaves the window's list.
-        if (selezionato && selezioneRifiutata(this))
+        if (!selezioneAmmessa(*this, this, selezionato, kOvale))
             return QVariant(false);
-        aggiornaAreaScena(this);
-        aggiornaSelezioneFinestra(win, this, selezionato, kOvale);
         CTipoLucRec* piano = layer();
         if (tipo3D() != dueDim && get3DOgreModel() && m_ogreApp && piano && piano->getLcVis3D())
             m_ogreApp->setSelectionEntity3D(get3DOgreModel(), selezionato);
         aggiornaZValueSelezione(selezionato);
     } else if (change == ItemSelectedHasChanged) {
-        if (value.toBool()) {
-            assicuraGrip();
-            etichette();
-        }
-        // Counted once the change is made: the panel shows a single selected element.
-        if (unicoSelezionatoDopo(this, value.toBool()))
-            fillUserFields(win);
+        selezioneFatta(*this, this, value.toBool(), &CTipoEllisseRec::fillUserFields);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_mouseAttivo) {
         m_posCorrente = scenePos();
         if (win)
@@ -678,13 +636,7 @@ void CTipoEllisseRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoEllisseRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    setCurrentLayer(this);
-    MainWindow* win = myDocument();
-    if (win)
-        win->selezionaTutto = true;
-    QGraphicsEllipseItem::mousePressEvent(event);
-    if (win)
-        win->selezionaTutto = false;
+    elementoCurvo::doppioClicSelezionaTutto(*this, this, [&] { QGraphicsEllipseItem::mousePressEvent(event); });
 }
 
 // ---- properties panel ------------------------------------------------------------------------------
@@ -695,16 +647,7 @@ CTipoEllisseRec::DatiPannello CTipoEllisseRec::datiPannello(MainWindow* win)
     if (!win)
         return dati;
     dati.mostrata = win->m_defaultCircle;
-    if (Scene* scena = win->getScene()) {
-        const auto selezionati = scena->selectedItems();
-        for (QGraphicsItem* item : selezionati) {
-            if (item->type() != tipoItem(TYPE_CIRCLE))
-                continue;
-            ++dati.selezionate;
-            if (auto* ellisse = dynamic_cast<CTipoEllisseRec*>(item))
-                dati.mostrata = ellisse;
-        }
-    }
+    dati.selezionate = selezionatiDelTipo(win->getScene(), tipoItem(TYPE_CIRCLE), dati.mostrata);
     if (dati.selezionate > 1) {
         dati.tipoSelezione = win->stSelezione;
         dati.angoloRotazione = win->FormatAngle().formatReal(0);

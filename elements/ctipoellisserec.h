@@ -18,6 +18,8 @@
 
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
+#include "elements/campistile.h"
+#include "elements/gripriquadro.h"
 
 class QDataStream;
 class QGraphicsSceneMouseEvent;
@@ -33,7 +35,7 @@ class StileCurvo;
 }
 class QLineFEx;
 
-class CTipoEllisseRec : public CTipiElementi, public QGraphicsEllipseItem
+class CTipoEllisseRec : public CTipiElementi, public QGraphicsEllipseItem, public CampiStile, public CampiSolido, public GripRiquadro
 {
     Q_OBJECT
 
@@ -42,12 +44,6 @@ public:
     static constexpr int kSerieSenzaOpacita = 111;
     static constexpr double kAltezzaDefault = 100;
     static constexpr int kSpessoreDefault = 1;
-    // Grip 0 at the centre, 1 to 4 at the sides, 5 to 8 at the corners.
-    enum Grip {
-        kGripCentro = 0, kGripSinistra, kGripDestra, kGripAlto, kGripBasso,
-        kGripAltoSinistra, kGripAltoDestra, kGripBassoDestra, kGripBassoSinistra,
-        kNumeroGrip
-    };
     // The three labels: the measures and the two radii.
     enum Etichetta { kEtichettaMisure = 0, kEtichettaRaggioX, kEtichettaRaggioY };
     // The pages of the circle panel and the entries of its 3D-kind combo.
@@ -189,24 +185,8 @@ public:
     void setRadius2(qreal r) { m_radius2 = r; }
     QPointF center() const { return m_center; }
     void setCenter(QPointF centro) { m_center = centro; }
-    qreal z() const { return m_z; }
-    void setz(qreal z) { m_z = z; }
-    QColor coloreArea() const { return m_coloreArea; }
-    void setColoreArea(const QColor& colore) { m_coloreArea = colore; }
-    void setfill(CTipoFill* fill) { m_fill = fill; }
-    int indexFill() const { return m_indexFill; }
-    int tipoFill() const;
-    int spessore() const { return m_spessore; }
-    int tipoLineaIndex() const { return m_tipoLineaIndex; }
     bool collegaRaggi() const { return m_collegaRaggi; }
     void setCollegaRaggi(bool collega) { m_collegaRaggi = collega; }
-    void setTipo3D(int tipo) { m_tipo3D = tipo; }
-    qreal quota() const { return m_quota; }
-    void setQuota(qreal quota) { m_quota = quota; }
-    qreal altezza() const { return m_altezza; }
-    void setAltezza(qreal altezza) { m_altezza = altezza; }
-    CTipoMateriale* materiale() const { return m_materiale; }
-    void setMateriale(CTipoMateriale* materiale) { m_materiale = materiale; }
     bool smussa() const { return m_smussa; }
     void setSmussa(bool smussa) { m_smussa = smussa; }
 
@@ -235,12 +215,6 @@ protected:
     qreal m_radius = 0;
     qreal m_radius2 = 0;
     QPointF m_center;
-    qreal m_z = 0;
-    CTipoFill* m_fill = nullptr;
-    int m_indexFill = 0;
-    QColor m_coloreArea = QColor(Qt::black);
-    int m_spessore = kSpessoreDefault;
-    int m_tipoLineaIndex = 0;
     // Set by the constructors and by every press: moves carry the linked items.
     bool m_mouseAttivo = true;
     QPointF m_posPressione;
@@ -266,10 +240,6 @@ private:
     void impostaEtichetta(LabelGraphics* etichetta, QPointF centroRaggi);
 
     bool m_collegaRaggi = false;
-    int m_tipo3D = dueDim;
-    qreal m_quota = 0;
-    qreal m_altezza = kAltezzaDefault;
-    CTipoMateriale* m_materiale = nullptr;
     bool m_smussa = false;
 };
 

@@ -12,6 +12,7 @@
 #include "core/letturaflusso.h"
 #include "core/letturagrafica.h"
 #include "core/letturaimmagine.h"
+#include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
 #include "styles/ctipofill.h"
 
@@ -47,10 +48,7 @@ void CTipoEllisseRec::serialize(QDataStream& out)
     out << qint32(indicistile::daScrivere(win, &MainWindow::indiceMateriali,
                                           indicistile::indiceMateriale(win, m_materiale)));
     out << qint32(m_fill ? fillDaScrivere(win, m_fill->tipo(), m_indexFill) : 0) << qint32(tipoFill());
-    listaReal.clear();
-    listaInt.clear();
-    listaBool.clear();
-    listaString.clear();
+    svuotaListeRecord(*this);
     listaBool << bordiVisibili << sfondoOpaco() << invisibileInStamoa() << m_smussa;
     CTipiElementi::serialize(out);
 }
@@ -100,22 +98,14 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
     m_radius2 = raggio2;
     m_center = centro;
     setCodice(codiceLetto);
-    penna.setCosmetic(true);
-    setPen(penna);
-    QBrush pennello;
-    pennello.setTexture(texture);
-    pennello.setColor(coloreBrush);
-    setBrush(pennello);
+    impostaPennaPennelloLetti(*this, penna, texture, coloreBrush);
     m_coloreArea = area;
     m_collegaRaggi = collega;
     m_altezza = altezza;
     m_quota = quota;
     if (conOpacita)
         setOpacity(opacita);
-    const int tipiLinea = win ? int(win->m_listTipoLinea.size()) : 0;
-    const int spessori = win ? int(win->m_listSpessorePenne.size()) : 0;
-    m_tipoLineaIndex = stileDaLeggere(win, &MainWindow::indiceTipiLinea, tipiLinea, tipoLinea, m_tipoLineaIndex);
-    m_spessore = stileDaLeggere(win, &MainWindow::indiceSpessori, spessori, spessoreLetto, m_spessore);
+    leggiIndiciStile(win, tipoLinea, spessoreLetto, m_tipoLineaIndex, m_spessore);
     m_tipo3D = solido;
     // A material the file's list or the table does not hold (-1 included) is no material.
     m_materiale = indicistile::materialeDaIndice(win, indicistile::daLeggere(win, &MainWindow::indiceMateriali,

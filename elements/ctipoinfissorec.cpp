@@ -4,6 +4,7 @@
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
+#include "elements/elementicomuni.h"
 #include "elements/ctipoobjrec.h"
 
 #include <QDataStream>
@@ -84,10 +85,7 @@ void CTipoInfissoRec::serialize(QDataStream& out)
             return;
     }
     out << transform();
-    listaReal.clear();
-    listaInt.clear();
-    listaBool.clear();
-    listaString.clear();
+    svuotaListeRecord(*this);
     listaInt << m_numeroAnte << m_numeroVerticali;
     listaReal << m_sezioneOrizzontale.width() << m_sezioneOrizzontale.height();
     CTipiElementi::serialize(out);

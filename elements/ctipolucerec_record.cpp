@@ -1,6 +1,7 @@
 // The record of the light: the item's placement, the light fields, then the element's
 // common block, whose real list carries the outer spot angle and the opacity.
 #include "elements/ctipolucerec.h"
+#include "elements/elementicomuni.h"
 #include "core/zvaloreregistrato.h"
 #include "core/letturacolore.h"
 
@@ -34,10 +35,7 @@ void CTipoLuceRec::serialize(QDataStream& out)
     out << double(m_constantAttenuation) << double(m_linearAttenuation) << double(m_quadraticAttenuation);
     out << m_direction << double(m_angolo) << double(m_z) << double(m_angoloVerticale) << double(m_angoloOrizzontale);
     out << qint32(m_lightType) << double(rotation());
-    listaReal.clear();
-    listaInt.clear();
-    listaBool.clear();
-    listaString.clear();
+    svuotaListeRecord(*this);
     listaReal << double(m_angoloEsterno) << double(opacity());
     CTipiElementi::serialize(out);
 }

@@ -10,6 +10,7 @@
 #include "core/letturaflusso.h"
 #include "core/letturagrafica.h"
 #include "core/streamcheck.h"
+#include "elements/elementicomuni.h"
 #include "elements/rigagridqobject.h"
 #include "scene/scene.h"
 #include "elements/tipotrymesh.h"
@@ -350,10 +351,7 @@ void CTipoMeshRec::serialize(QDataStream& out)
         out << uv;
     }
     out << bordiVisibili() << m_pen << zValueRegistrato(this);
-    listaReal.clear();
-    listaInt.clear();
-    listaBool.clear();
-    listaString.clear();
+    svuotaListeRecord(*this);
     listaBool.append(invisibileInStamoa());
     CTipiElementi::serialize(out);
 }
@@ -441,9 +439,7 @@ CTipiElementi* CTipoMeshRec::clone(CTipiElementi* sorgente)
 
 CTipiElementi* CTipoMeshRec::newclone()
 {
-    auto* copia = new CTipoMeshRec(this, parentItem());
-    copia->setMyDocument(myDocument());
-    copia->setFlags(flags());
+    auto* copia = nuovaCopia(this);
     copia->createClipRegion();
     return copia;
 }

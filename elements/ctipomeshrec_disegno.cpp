@@ -11,6 +11,7 @@
 #include "core/senzanotifiche.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/elementicomuni.h"
+#include "elements/elementocurvo.h"
 #include "elements/rigagridqobject.h"
 #include "elements/tipotrymesh.h"
 #include "scene/qlinefex.h"
@@ -44,13 +45,6 @@ constexpr qreal kPolliciPerMetro = 39.3701;
 // A drawing without a scale is taken at 1:100.
 constexpr qreal kScalaNaturaleRiserva = 100;
 
-void areaScena(QGraphicsItem* item)
-{
-    if (!item->scene())
-        return;
-    const QRectF r = item->mapRectToScene(item->boundingRect() | item->childrenBoundingRect());
-    item->scene()->update(r.adjusted(-1, -1, 1, 1));
-}
 } // namespace
 
 // ---- painting -----------------------------------------------------------------------------------
@@ -239,15 +233,9 @@ void CTipoMeshRec::creaGrip()
 void CTipoMeshRec::updateHandles()
 {
     bool trovato = false;
-    senzaNotifiche(this, [&] {
-        const auto figli = childItems();
-        for (QGraphicsItem* figlio : figli) {
-            auto* grip = figlio->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(figlio) : nullptr;
-            if (!grip)
-                continue;
-            trovato = true;
-            grip->setPosNoSignal(puntoIndice(grip->index()));
-        }
+    elementoCurvo::perOgniGrip(this, [&](RectHandle* grip) {
+        trovato = true;
+        grip->setPosNoSignal(puntoIndice(grip->index()));
     });
     if (!trovato)
         addHandles();
@@ -354,7 +342,7 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
                 m_ogreApp->setSelectionEntity3D(get3DOgreModel(), false);
             return QGraphicsItem::itemChange(change, QVariant(false));
         }
-        areaScena(this);
+        elementoCurvo::aggiornaAreaScena(this);
         if (win) {
             CTipiElementi* elemento = this;
             if (selezionato) {
@@ -424,15 +412,8 @@ void CTipoMeshRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         win->programmaRestoreMove();
     }
     QGraphicsItem::mouseReleaseEvent(event);
-    auto* scena = dynamic_cast<Scene*>(scene());
-    if (scena && scena->m_shiftPressed) {
-        const auto figli = childItems();
-        for (QGraphicsItem* figlio : figli) {
-            if (figlio->type() == tipoItem(TYPE_HANDLE))
-                figlio->setSelected(isSelected());
-        }
-    }
-    areaScena(this);
+    elementoCurvo::gripSeguonoSelezione(this);
+    elementoCurvo::aggiornaAreaScena(this);
 }
 
 void CTipoMeshRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
@@ -452,14 +433,13 @@ void CTipoMeshRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 void CTipoMeshRec::copiaProprieta()
 {
     MainWindow* win = myDocument();
-    if (!win || !win->m_defaultMesh) {
+    CTipoMeshRec* modello =
+        win ? copiaProprietaNelModello(this, win->m_defaultMesh, win->m_tipoCopiaProprieta) : nullptr;
+    if (!modello) {
         qCWarning(logElementi) << "CTipoMeshRec::copiaProprieta: no default mesh to copy into";
         return;
     }
-    win->m_tipoCopiaProprieta = type();
-    CTipoMeshRec* modello = win->m_defaultMesh;
-    copiaNelModello(modello, this);
-    // The default carries the settings, not the geometry.
+// The default carries the settings, not the geometry.
     qDeleteAll(modello->triMesh);
     modello->triMesh.clear();
     modello->vertici.clear();

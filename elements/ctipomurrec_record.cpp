@@ -94,10 +94,7 @@ void CTipoMurRec::serialize(QDataStream& out)
         apertura->serialize(out);
     out << zValueRegistrato(this);
 
-    listaReal.clear();
-    listaInt.clear();
-    listaBool.clear();
-    listaString.clear();
+    svuotaListeRecord(*this);
     listaInt << int(m_polSolai.size()) << m_inizioStratigrafia
              << indicistile::daScrivere(win, &MainWindow::indiceSpessori, m_spessore);
     listaBool << invisibileInStamoa() << (m_stratigrafia != nullptr);

@@ -9,6 +9,7 @@
 #include "core/globaliunit.h"
 #include "core/letturaflusso.h"
 #include "core/streamcheck.h"
+#include "elements/elementicomuni.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
@@ -69,10 +70,7 @@ void CTipoObjRec::serialize(QDataStream& out)
             return;
     }
     out << zValueRegistrato(this) << m_nome;
-    listaReal.clear();
-    listaInt.clear();
-    listaBool.clear();
-    listaString.clear();
+    svuotaListeRecord(*this);
     listaBool << invisibileInStamoa() << m_visible3D;
     CTipiElementi::serialize(out);
 }

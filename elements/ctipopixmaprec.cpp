@@ -10,6 +10,7 @@
 #include "core/letturaimmagine.h"
 #include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
+#include "elements/elementocurvo.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
 
@@ -105,10 +106,7 @@ void CTipoPixmapRec::serialize(QDataStream& out)
 {
     out << offset() << pixmap() << pos() << transform() << double(opacity()) << zValueRegistrato(this) << m_colore;
     // An image carries nothing in the element's value lists.
-    listaReal.clear();
-    listaInt.clear();
-    listaBool.clear();
-    listaString.clear();
+    svuotaListeRecord(*this);
     CTipiElementi::serialize(out);
 }
 
@@ -248,37 +246,10 @@ void CTipoPixmapRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
 
 // ---- selection and mouse -------------------------------------------------------------------------
 
-void CTipoPixmapRec::aggiornaAreaScena()
-{
-    if (!scene())
-        return;
-    const QRectF area = mapRectToScene(boundingRect() | childrenBoundingRect());
-    scene()->update(area.adjusted(-kMargineAggiornamento, -kMargineAggiornamento, kMargineAggiornamento,
-                                  kMargineAggiornamento));
-}
-
-bool CTipoPixmapRec::selezioneRifiutata() const
-{
-    const auto* scena = dynamic_cast<const Scene*>(scene());
-    if (scena && scena->sceneMode == kZoomWindow)
-        return true;
-    return parentItem() && parentItem()->type() == tipoItem(TYPE_OGGETTI);
-}
-
 void CTipoPixmapRec::selezioneCambiata(bool selezionato)
 {
-    aggiornaAreaScena();
-    if (MainWindow* win = myDocument()) {
-        win->aggiornaSubito3D = false;
-        CTipiElementi* elemento = this;
-        if (selezionato) {
-            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kImmagine : kMista;
-            win->m_list_currentSelection.append(elemento);
-        } else {
-            win->m_list_currentSelection.removeOne(elemento);
-            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
-        }
-    }
+    elementoCurvo::aggiornaAreaScena(this);
+    elementoCurvo::aggiornaSelezioneFinestra(myDocument(), this, selezionato, kImmagine);
     aggiornaZValueSelezione(selezionato);
 }
 
@@ -287,7 +258,7 @@ QVariant CTipoPixmapRec::itemChange(GraphicsItemChange change, const QVariant& v
     switch (change) {
     case ItemSelectedChange:
         // Only a selection can be refused: to Qt a refused deselection is a deselection.
-        if (value.toBool() && selezioneRifiutata())
+        if (value.toBool() && elementoCurvo::selezioneRifiutata(this))
             return QVariant(false);
         break;
     case ItemSelectedHasChanged:
@@ -330,27 +301,14 @@ void CTipoPixmapRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (win)
         win->programmaRestoreMove();
     QGraphicsPixmapItem::mouseReleaseEvent(event);
-    auto* scena = dynamic_cast<Scene*>(scene());
-    if (scena && scena->m_shiftPressed) {
-        const auto figli = childItems();
-        for (QGraphicsItem* figlio : figli) {
-            if (figlio->type() == tipoItem(TYPE_HANDLE))
-                figlio->setSelected(isSelected());
-        }
-    }
+    elementoCurvo::gripSeguonoSelezione(this);
     // The press is over: later moves by code must not carry the linked items.
     m_premuto = false;
 }
 
 void CTipoPixmapRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    setCurrentLayer(this);
-    MainWindow* win = myDocument();
-    if (win)
-        win->selezionaTutto = true;
-    QGraphicsPixmapItem::mousePressEvent(event);
-    if (win)
-        win->selezionaTutto = false;
+    elementoCurvo::doppioClicSelezionaTutto(*this, this, [&] { QGraphicsPixmapItem::mousePressEvent(event); });
 }
 
 // ---- properties panel ------------------------------------------------------------------------------
@@ -360,15 +318,7 @@ CTipoPixmapRec::DatiPannello CTipoPixmapRec::datiPannello(MainWindow* win)
     DatiPannello dati;
     if (!win)
         return dati;
-    if (const Scene* scena = win->getScene()) {
-        const auto selezionati = scena->selectedItems();
-        for (QGraphicsItem* item : selezionati) {
-            if (item->type() != tipoItem(TYPE_IMMAGINI))
-                continue;
-            ++dati.immaginiSelezionate;
-            dati.immagine = dynamic_cast<CTipoPixmapRec*>(item);
-        }
-    }
+    dati.immaginiSelezionate = selezionatiDelTipo(win->getScene(), tipoItem(TYPE_IMMAGINI), dati.immagine);
     if (dati.immaginiSelezionate == 0) {
         dati.immagine = nullptr;
         dati.tipoSelezione = QStringLiteral("default");

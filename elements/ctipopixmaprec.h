@@ -172,11 +172,8 @@ private:
     QString testoArea(qreal area) const;
     // Places the item so that its origin lies at scene point `scena`.
     void posizionaInScena(QPointF scena, bool conNotifica);
-    // A selection is refused in the zoom-window tool and inside an object group.
-    bool selezioneRifiutata() const;
     // Window list, selection state and stacking follow a selection that did change.
     void selezioneCambiata(bool selezionato);
-    void aggiornaAreaScena();
 
     QRectF m_rettangoloImmagine;
     QRectF m_rettangoloRiferimento;

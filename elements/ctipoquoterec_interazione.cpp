@@ -6,6 +6,7 @@
 #include "core/senzanotifiche.h"
 
 #include "app/mainwindow.h"
+#include "elements/elementocurvo.h"
 #include "core/formatter.h"
 #include "core/utilitytavem.h"
 #include "elements/elementicomuni.h"
@@ -93,13 +94,7 @@ void CTipoQuoteRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoQuoteRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    setCurrentLayer(this);
-    MainWindow* win = myDocument();
-    if (win)
-        win->selezionaTutto = true;
-    QGraphicsPolygonItem::mousePressEvent(event);
-    if (win)
-        win->selezionaTutto = false;
+    elementoCurvo::doppioClicSelezionaTutto(*this, this, [&] { QGraphicsPolygonItem::mousePressEvent(event); });
 }
 
 void CTipoQuoteRec::handlePositionChange(QPointF snapStart, QPointF a, RectHandle* grip)
@@ -146,16 +141,7 @@ CTipoQuoteRec::DatiPannello CTipoQuoteRec::datiPannello(MainWindow* win)
     if (!win)
         return dati;
     dati.sorgente = win->m_defaultDimension;
-    if (Scene* scena = win->getScene()) {
-        const auto selezionati = scena->selectedItems();
-        for (QGraphicsItem* item : selezionati) {
-            if (item->type() != tipoItem(TYPE_DIMENSION))
-                continue;
-            ++dati.selezionate;
-            if (auto* quota = dynamic_cast<CTipoQuoteRec*>(item))
-                dati.sorgente = quota;
-        }
-    }
+    dati.selezionate = selezionatiDelTipo(win->getScene(), tipoItem(TYPE_DIMENSION), dati.sorgente);
     CTipoQuoteRec* d = dati.sorgente;
     if (!d)
         return dati;

@@ -13,6 +13,7 @@
 #include "core/letturaimmagine.h"
 #include "core/nonstampato.h"
 #include "elements/elementicomuni.h"
+#include "elements/elementocurvo.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipofill.h"
@@ -84,10 +85,8 @@ CTipoRetRec::CTipoRetRec(const QRectF& rect, QGraphicsItem* parent)
 }
 
 CTipoRetRec::CTipoRetRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
-    , QGraphicsRectItem(x, y, w, h, parent)
+    : CTipoRetRec(QRectF(x, y, w, h), parent)
 {
-    setClasseIFC(kClasseIFCDefault);
 }
 
 CTipoRetRec::CTipoRetRec(CTipoRetRec* altro, QGraphicsItem* parent)
@@ -140,10 +139,7 @@ void CTipoRetRec::serialize(QDataStream& out)
     out << qint32(indicistile::daScrivere(win, &MainWindow::indiceMateriali,
                                           indicistile::indiceMateriale(win, m_materiale)));
     out << qint32(indiceFillDaScrivere()) << qint32(tipoFill()) << zValueRegistrato(this);
-    listaReal.clear();
-    listaInt.clear();
-    listaBool.clear();
-    listaString.clear();
+    svuotaListeRecord(*this);
     listaReal << m_quota << m_altezza;
     listaInt << m_tipo3D << m_tipologia;
     listaBool << bordiVisibili << sfondoOpaco() << invisibileInStamoa();
@@ -199,15 +195,10 @@ void CTipoRetRec::deserialize(QDataStream& in)
     m_z = z;
     m_center = centro;
     setCodice(codiceLetto);
-    penna.setCosmetic(true);
-    setPen(penna);
-    QBrush pennello;
-    pennello.setTexture(texture);
-    pennello.setColor(coloreBrush);
+    elementoCurvo::impostaPennaPennelloLetti(*this, penna, texture, coloreBrush);
     m_coloreArea = area;
     if (conOpacita)
         setOpacity(opacita);
-    setBrush(pennello);
     setZValue(zValore);
     m_collegaDimensioni = collega;
 
@@ -275,23 +266,16 @@ CTipiElementi* CTipoRetRec::clone(CTipiElementi* sorgente)
 
 CTipiElementi* CTipoRetRec::newclone()
 {
-    auto* copiaRettangolo = new CTipoRetRec(this, parentItem());
+    auto* copiaRettangolo = nuovaCopia(this);
     copiaRettangolo->setCenter(m_center);
-    copiaRettangolo->setMyDocument(myDocument());
-    copiaRettangolo->setFlags(flags());
     return copiaRettangolo;
 }
 
 void CTipoRetRec::copiaProprieta()
 {
     MainWindow* win = myDocument();
-    if (!win || !win->m_defaultRect) {
+    if (!win || !copiaProprietaNelModello(this, win->m_defaultRect, win->m_tipoCopiaProprieta))
         qCWarning(logElementi) << "CTipoRetRec::copiaProprieta: no default rectangle to copy into";
-        return;
-    }
-    win->m_tipoCopiaProprieta = type();
-    CTipoRetRec* modello = win->m_defaultRect;
-    copiaNelModello(modello, this);
 }
 
 void CTipoRetRec::incollaProprieta()
@@ -325,11 +309,6 @@ tipoSolido CTipoRetRec::tipo3D()
     if (m_tipo3D >= dueDim && m_tipo3D <= tetto)
         return tipoSolido(m_tipo3D);
     return piramide;
-}
-
-int CTipoRetRec::tipoFill() const
-{
-    return m_fill ? m_fill->tipo() : undefined;
 }
 
 void CTipoRetRec::setPenSpessore(int index)
@@ -516,48 +495,12 @@ void CTipoRetRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 
 // ---- selection and mouse -------------------------------------------------------------------------
 
-void CTipoRetRec::aggiornaAreaScena()
-{
-    if (!scene())
-        return;
-    const QRectF area = mapRectToScene(boundingRect() | childrenBoundingRect());
-    scene()->update(area.adjusted(-kMargineAggiornamento, -kMargineAggiornamento, kMargineAggiornamento,
-                                  kMargineAggiornamento));
-}
-
-bool CTipoRetRec::selezioneRifiutata() const
-{
-    auto* scena = dynamic_cast<Scene*>(scene());
-    if (scena && scena->sceneMode == kZoomWindow)
-        return true;
-    return parentItem() && parentItem()->type() == tipoItem(TYPE_OGGETTI);
-}
-
-void CTipoRetRec::aggiornaSelezioneFinestra(bool selezionato)
-{
-    MainWindow* win = myDocument();
-    if (!win)
-        return;
-    win->aggiornaSubito3D = false;
-    CTipiElementi* elemento = this;
-    if (selezionato) {
-        win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kRect : kMista;
-        win->m_list_currentSelection.append(elemento);
-    } else {
-        win->m_list_currentSelection.removeOne(elemento);
-        win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
-    }
-}
-
 QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (change == ItemSelectedChange) {
         const bool selezionato = value.toBool();
-        // Only a selection is refused: a deselection always leaves the window's list.
-        if (selezionato && selezioneRifiutata())
+        if (!elementoCurvo::selezioneAmmessa(*this, this, selezionato, kRect))
             return QVariant(false);
-        aggiornaAreaScena();
-        aggiornaSelezioneFinestra(selezionato);
         aggiornaZValueSelezione(selezionato);
     } else if (change == ItemSelectedHasChanged) {
         if (value.toBool()) {
@@ -622,26 +565,13 @@ void CTipoRetRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         win->programmaRestoreMove();
     }
     QGraphicsRectItem::mouseReleaseEvent(event);
-    auto* scena = dynamic_cast<Scene*>(scene());
-    if (scena && scena->m_shiftPressed) {
-        const auto figli = childItems();
-        for (QGraphicsItem* figlio : figli) {
-            if (figlio->type() == tipoItem(TYPE_HANDLE))
-                figlio->setSelected(isSelected());
-        }
-    }
-    aggiornaAreaScena();
+    elementoCurvo::gripSeguonoSelezione(this);
+    elementoCurvo::aggiornaAreaScena(this);
 }
 
 void CTipoRetRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    setCurrentLayer(this);
-    MainWindow* win = myDocument();
-    if (win)
-        win->selezionaTutto = true;
-    QGraphicsRectItem::mousePressEvent(event);
-    if (win)
-        win->selezionaTutto = false;
+    elementoCurvo::doppioClicSelezionaTutto(*this, this, [&] { QGraphicsRectItem::mousePressEvent(event); });
 }
 
 // ---- properties panel ------------------------------------------------------------------------------
@@ -652,15 +582,6 @@ CTipoRetRec* CTipoRetRec::sorgentePannello(MainWindow* win, int& conteggio)
     if (!win)
         return nullptr;
     CTipoRetRec* sorgente = win->m_defaultRect;
-    if (Scene* scena = win->getScene()) {
-        const auto selezionati = scena->selectedItems();
-        for (QGraphicsItem* item : selezionati) {
-            if (item->type() != tipoItem(TYPE_RECT))
-                continue;
-            ++conteggio;
-            if (auto* rettangolo = dynamic_cast<CTipoRetRec*>(item))
-                sorgente = rettangolo;
-        }
-    }
+    conteggio = selezionatiDelTipo(win->getScene(), tipoItem(TYPE_RECT), sorgente);
     return sorgente;
 }

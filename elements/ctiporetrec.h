@@ -13,6 +13,8 @@
 
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
+#include "elements/campistile.h"
+#include "elements/gripriquadro.h"
 
 class QDataStream;
 class QGraphicsSceneMouseEvent;
@@ -25,7 +27,7 @@ class CTipoMateriale;
 class LabelGraphics;
 class QLineFEx;
 
-class CTipoRetRec : public CTipiElementi, public QGraphicsRectItem
+class CTipoRetRec : public CTipiElementi, public QGraphicsRectItem, public CampiStile, public CampiSolido, public GripRiquadro
 {
     Q_OBJECT
 
@@ -36,12 +38,6 @@ public:
     // Cadastral categories: 0 none, 1 to kUltimaTipologia the rows of the panel's combo.
     static constexpr int kNessunaTipologia = 0;
     static constexpr int kUltimaTipologia = 8;
-    // Grip 0 at the centre, 1 to 4 at the middles of the sides, 5 to 8 at the corners.
-    enum Grip {
-        kGripCentro = 0, kGripSinistra, kGripDestra, kGripAlto, kGripBasso,
-        kGripAltoSinistra, kGripAltoDestra, kGripBassoDestra, kGripBassoSinistra,
-        kNumeroGrip
-    };
     // The three labels: perimeter and area, the top side, the left side.
     enum Etichetta { kEtichettaMisure = 0, kEtichettaBase, kEtichettaAltezza };
 
@@ -152,22 +148,8 @@ public:
     double perimetro() const { return m_perimetro; }
     QPointF center() const { return m_center; }
     void setCenter(QPointF centro) { m_center = centro; }
-    double z() const { return m_z; }
-    QColor coloreArea() const { return m_coloreArea; }
-    void setColoreArea(const QColor& colore) { m_coloreArea = colore; }
-    int indexFill() const { return m_indexFill; }
-    int tipoFill() const;
-    int spessore() const { return m_spessore; }
-    int tipoLineaIndex() const { return m_tipoLineaIndex; }
     bool collegaDimensioni() const { return m_collegaDimensioni; }
     void setCollegaDimensioni(bool collega) { m_collegaDimensioni = collega; }
-    void setTipo3D(int tipo) { m_tipo3D = tipo; }
-    double quota() const { return m_quota; }
-    void setQuota(double quota) { m_quota = quota; }
-    double altezza() const { return m_altezza; }
-    void setAltezza(double altezza) { m_altezza = altezza; }
-    CTipoMateriale* materiale() const { return m_materiale; }
-    void setMateriale(CTipoMateriale* materiale) { m_materiale = materiale; }
     int getTipologia() const { return m_tipologia; }
     void setTipologia(int tipologia) { m_tipologia = tipologia; }
 
@@ -195,11 +177,6 @@ private:
     void leggiFill(int indice, int tipo);
     // The four corners of rect(): top-left, top-right, bottom-right, bottom-left.
     QPolygonF angoli() const;
-    // Repaints the scene area of the rectangle and its children.
-    void aggiornaAreaScena();
-    // A selection is refused in the zoom-window tool and inside an object group.
-    bool selezioneRifiutata() const;
-    void aggiornaSelezioneFinestra(bool selezionato);
     // The position of grip `indice` on rect(), in item coordinates.
     QPointF posizioneGrip(int indice) const;
     // rect() with grip `indice` moved to `p`: the centre moves the whole rectangle, the
@@ -209,17 +186,7 @@ private:
     void impostaEtichetta(LabelGraphics* etichetta);
 
     QPointF m_center;
-    double m_z = 0;
-    CTipoFill* m_fill = nullptr;
-    int m_indexFill = 0;
-    QColor m_coloreArea = QColor(Qt::black);
-    int m_spessore = 1;
-    int m_tipoLineaIndex = 0;
     bool m_collegaDimensioni = false;
-    int m_tipo3D = dueDim;
-    double m_quota = 0;
-    double m_altezza = kAltezzaDefault;
-    CTipoMateriale* m_materiale = nullptr;
     int m_tipologia = kNessunaTipologia;
 };
 

@@ -58,50 +58,27 @@ void CTipoRetRec::creaGrip()
 void CTipoRetRec::updateHandles()
 {
     // Every grip follows rect(), so that they stand right before the release recentres it.
-    senzaNotifiche(this, [&] {
-        const auto figli = childItems();
-        for (QGraphicsItem* figlio : figli) {
-            auto* grip = figlio->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(figlio) : nullptr;
-            if (!grip || grip->index() < kGripCentro || grip->index() >= kNumeroGrip)
-                continue;
+    elementoCurvo::perOgniGrip(this, [&](RectHandle* grip) {
+        if (grip->index() >= kGripCentro && grip->index() < kNumeroGrip)
             grip->setPosNoSignal(posizioneGrip(grip->index()));
-        }
     });
 }
 
 QRectF CTipoRetRec::rettangoloConGrip(int indice, QPointF p) const
 {
     QRectF r = rect();
-    switch (indice) {
-    case kGripCentro:
+    if (indice == kGripCentro) {
         r.moveCenter(p);
         return r;
-    case kGripSinistra: r.setLeft(p.x()); break;
-    case kGripDestra: r.setRight(p.x()); break;
-    case kGripAlto: r.setTop(p.y()); break;
-    case kGripBasso: r.setBottom(p.y()); break;
-    case kGripAltoSinistra: r.setTopLeft(p); break;
-    case kGripAltoDestra: r.setTopRight(p); break;
-    case kGripBassoDestra: r.setBottomRight(p); break;
-    case kGripBassoSinistra: r.setBottomLeft(p); break;
-    default: break;
     }
-    // An edge dragged past the opposite one flips the rectangle rather than inverting it.
-    return utility::orientedRectF(r.topLeft(), r.bottomRight());
+    return conGripSpostato(r, indice, p);
 }
 
 void CTipoRetRec::handlePositionChange(QPointF da, QPointF a, RectHandle* grip)
 {
     if (!grip)
         return;
-    QPointF p = mapFromScene(a);
-    if (grip->canMove()) {
-        if (auto* scena = dynamic_cast<Scene*>(scene())) {
-            TipoSelezione tipo = kNulla;
-            p = mapFromScene(scena->aggiustaPunto(da, a, tipo, this, 1));
-        }
-        grip->setPosNoSignal(p);
-    }
+    const QPointF p = elementoCurvo::spostaGripAgganciato(this, grip, da, a);
     senzaNotifiche(grip, [&] {
         if (grip->index() >= kNumeroGrip) {
             setSelected(false);

@@ -8,6 +8,7 @@
 #include "core/indicistile.h"
 #include "core/letturaflusso.h"
 #include "core/letturagrafica.h"
+#include "elements/elementicomuni.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -204,10 +205,7 @@ void CTipoScalaRec::serialize(QDataStream& out)
         out << valoreMateriale(win, m);
     out << spessorePedata << aggettoPedata << mostraStruttura << scLarghFissa << largScal << alzata;
     out << zValueRegistrato(this) << double(opacity());
-    listaReal.clear();
-    listaInt.clear();
-    listaBool.clear();
-    listaString.clear();
+    svuotaListeRecord(*this);
     listaReal.append(rotation());
     listaBool.append(invisibileInStamoa());
     CTipiElementi::serialize(out);
@@ -298,8 +296,5 @@ CTipiElementi* CTipoScalaRec::clone(CTipiElementi* sorgente)
 
 CTipiElementi* CTipoScalaRec::newclone()
 {
-    auto* copia = new CTipoScalaRec(this, parentItem());
-    copia->setMyDocument(myDocument());
-    copia->setFlags(flags());
-    return copia;
+    return nuovaCopia(this);
 }

@@ -53,16 +53,7 @@ CTipoScalaRec::DatiPannello CTipoScalaRec::datiPannello(MainWindow* win)
     if (!win)
         return dati;
     dati.sorgente = win->m_defaultStair;
-    if (Scene* scena = win->getScene()) {
-        const auto selezionati = scena->selectedItems();
-        for (QGraphicsItem* item : selezionati) {
-            if (item->type() != tipoItem(TYPE_STAIRS))
-                continue;
-            ++dati.selezionate;
-            if (auto* scala = dynamic_cast<CTipoScalaRec*>(item))
-                dati.sorgente = scala;
-        }
-    }
+    dati.selezionate = selezionatiDelTipo(win->getScene(), tipoItem(TYPE_STAIRS), dati.sorgente);
     if (dati.selezionate >= 2) {
         dati.tipoSelezione = win->stSelezione;
         dati.angoloRotazione = win->FormatAngle().formatReal(0);

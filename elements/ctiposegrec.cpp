@@ -14,6 +14,7 @@
 #include "core/registroitem.h"
 #include "core/selezioneaccantonata.h"
 #include "elements/elementicomuni.h"
+#include "elements/elementocurvo.h"
 #include "elements/etichettefiglie.h"
 #include "scene/graphicsview.h"
 #include "scene/labelgraphics.h"
@@ -214,10 +215,7 @@ void CTipoSegRec::serialize(QDataStream& out)
     out << tipoLinea << spessoreScritto << double(m_z1) << double(m_z2);
     out << qint32(m_terminatore1) << qint32(m_terminatore2) << double(m_terminatoreSize);
     out << zValueRegistrato(this) << double(opacity());
-    listaReal.clear();
-    listaInt.clear();
-    listaBool.clear();
-    listaString.clear();
+    svuotaListeRecord(*this);
     listaBool.append(invisibileInStamoa());
     CTipiElementi::serialize(out);
 }
@@ -322,14 +320,13 @@ CTipiElementi* CTipoSegRec::newclone()
 void CTipoSegRec::copiaProprieta()
 {
     MainWindow* win = myDocument();
-    if (!win || !win->m_defaultSegment) {
+    CTipoSegRec* modello =
+        win ? copiaProprietaNelModello(this, win->m_defaultSegment, win->m_tipoCopiaProprieta) : nullptr;
+    if (!modello) {
         qCWarning(logElementi) << "CTipoSegRec::copiaProprieta: no default segment to copy into";
         return;
     }
-    win->m_tipoCopiaProprieta = type();
-    CTipoSegRec* modello = win->m_defaultSegment;
-    copiaNelModello(modello, this);
-    modello->setLine(QLineF());
+modello->setLine(QLineF());
 }
 
 void CTipoSegRec::incollaProprieta()
@@ -597,15 +594,9 @@ void CTipoSegRec::creaGrip()
 
 void CTipoSegRec::updateHandles()
 {
-    senzaNotifiche(this, [&] {
-        const auto figli = childItems();
-        for (QGraphicsItem* figlio : figli) {
-            auto* grip = figlio->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(figlio) : nullptr;
-            if (!grip)
-                continue;
-            const QPointF posizione = grip->index() == 0 ? line().p1() : line().p2();
-            senzaNotifiche(grip, [&] { grip->setPos(posizione); });
-        }
+    elementoCurvo::perOgniGrip(this, [&](RectHandle* grip) {
+        const QPointF posizione = grip->index() == 0 ? line().p1() : line().p2();
+        senzaNotifiche(grip, [&] { grip->setPos(posizione); });
     });
 }
 
@@ -832,27 +823,14 @@ void CTipoSegRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsLineItem::mouseReleaseEvent(event);
     if (scene())
         scene()->update();
-    const Scene* s = scena();
-    if (s && s->m_shiftPressed) {
-        const auto figli = childItems();
-        for (QGraphicsItem* figlio : figli) {
-            if (figlio->type() == tipoItem(TYPE_HANDLE))
-                figlio->setSelected(isSelected());
-        }
-    }
+    elementoCurvo::gripSeguonoSelezione(this);
     // The press is over: later moves by code must not carry the linked items.
     m_premuto = false;
 }
 
 void CTipoSegRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    setCurrentLayer(this);
-    MainWindow* win = myDocument();
-    if (win)
-        win->selezionaTutto = true;
-    QGraphicsLineItem::mousePressEvent(event);
-    if (win)
-        win->selezionaTutto = false;
+    elementoCurvo::doppioClicSelezionaTutto(*this, this, [&] { QGraphicsLineItem::mousePressEvent(event); });
 }
 
 // ---- properties panel ------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "core/categorielog.h"
 #include "core/formatocopia.h"
 #include "core/xgeometriaunit.h"
+#include "elements/elementicomuni.h"
 #include "styles/ctipofill.h"
 
 #include <QDataStream>
@@ -150,9 +151,7 @@ CTipiElementi* CTipoSolSpezRec::clone(CTipiElementi* sorgente)
 
 CTipiElementi* CTipoSolSpezRec::newclone()
 {
-    auto* copia = new CTipoSolSpezRec(this, parentItem());
-    copia->setMyDocument(myDocument());
-    copia->setFlags(flags());
+    auto* copia = nuovaCopia(this);
     copia->createSelectionPolygon();
     return copia;
 }

@@ -63,16 +63,7 @@ CTipoSolSpezRec::DatiPannello CTipoSolSpezRec::datiPannello(MainWindow* win)
     if (!win)
         return dati;
     dati.sorgente = win->defaultPolygon();
-    if (Scene* scena = win->getScene()) {
-        const auto selezionati = scena->selectedItems();
-        for (QGraphicsItem* item : selezionati) {
-            if (item->type() != tipoItem(TYPE_POLYGON))
-                continue;
-            ++dati.selezionati;
-            if (auto* poligono = dynamic_cast<CTipoSolSpezRec*>(item))
-                dati.sorgente = poligono;
-        }
-    }
+    dati.selezionati = selezionatiDelTipo(win->getScene(), tipoItem(TYPE_POLYGON), dati.sorgente);
     if (dati.selezionati >= 2) {
         dati.statoSelezione = kMista;
         dati.tipoSelezione = win->stSelezione;

@@ -169,10 +169,7 @@ void CTipoSolSpezRec::scriviRecord(QDataStream& out, MainWindow* win)
     out << mz << m_isHole << m_isSimple << m_listCountour << zValueRegistrato(this) << double(opacity());
 
     const QList<CTipoSolSpezRec*> fori = foriDaScrivere();
-    listaReal.clear();
-    listaInt.clear();
-    listaBool.clear();
-    listaString.clear();
+    svuotaListeRecord(*this);
     listaInt << int(m_tipologia) << int(fori.size()) << arrotondamentoRecord();
     listaBool << m_complanare << bordiVisibili << sfondoOpaco() << invisibileInStamoa()
               << (m_stratigrafiaSolaio != nullptr);

@@ -14,6 +14,8 @@
 #include "core/letturagrafica.h"
 #include "elements/altezzatesto.h"
 #include "elements/documentotestosicuro.h"
+#include "elements/elementicomuni.h"
+#include "elements/elementocurvo.h"
 #include "elements/statotestoleggero.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
@@ -175,10 +177,7 @@ void CTipoTxtRec::serialize(QDataStream& out)
     const Qt::Alignment allineamento =
         leggero() ? QTextBlockFormat().alignment() : QGraphicsTextItem::textCursor().blockFormat().alignment();
     out << qint32(allineamento) << double(opacity());
-    listaReal.clear();
-    listaInt.clear();
-    listaBool.clear();
-    listaString.clear();
+    svuotaListeRecord(*this);
     listaReal.append(margineDocumento());
     CTipiElementi::serialize(out);
 }
@@ -584,38 +583,14 @@ void CTipoTxtRec::dipingiContenuto(QPainter* painter, const QStyleOptionGraphics
 
 // ---- selection, editing and mouse ----------------------------------------------------------
 
-bool CTipoTxtRec::selezioneRifiutata() const
-{
-    auto* scena = dynamic_cast<Scene*>(scene());
-    if (scena && scena->sceneMode == kZoomWindow)
-        return true;
-    return parentItem() && parentItem()->type() == tipoItem(TYPE_OGGETTI);
-}
-
-void CTipoTxtRec::aggiornaSelezioneFinestra(bool selezionato, TipoSelezioneMultipla statoSingolo)
-{
-    MainWindow* win = myDocument();
-    if (!win)
-        return;
-    win->aggiornaSubito3D = false;
-    CTipiElementi* elemento = this;
-    if (selezionato) {
-        win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? statoSingolo : kMista;
-        win->m_list_currentSelection.append(elemento);
-    } else {
-        win->m_list_currentSelection.removeOne(elemento);
-        win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
-    }
-}
-
 QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (change == ItemSelectedChange) {
         const bool selezionato = value.toBool();
         // Only a selection is refused: a deselection always leaves the window's list.
-        if (selezionato && selezioneRifiutata())
+        if (selezionato && elementoCurvo::selezioneRifiutata(this))
             return false;
-        aggiornaSelezioneFinestra(selezionato, kTesto);
+        elementoCurvo::aggiornaSelezioneFinestra(myDocument(), this, selezionato, kTesto);
         aggiornaZValueSelezione(selezionato);
     } else if (change == ItemSelectedHasChanged) {
         if (value.toBool())
@@ -700,15 +675,6 @@ CTipoTxtRec* CTipoTxtRec::sorgentePannello(MainWindow* win, int& conteggio)
     if (!win)
         return nullptr;
     CTipoTxtRec* sorgente = win->m_defaultText;
-    if (Scene* scena = win->getScene()) {
-        const auto selezionati = scena->selectedItems();
-        for (QGraphicsItem* item : selezionati) {
-            if (item->type() != tipoItem(TYPE_TEXT))
-                continue;
-            ++conteggio;
-            if (auto* testo = dynamic_cast<CTipoTxtRec*>(item))
-                sorgente = testo;
-        }
-    }
+    conteggio = selezionatiDelTipo(win->getScene(), tipoItem(TYPE_TEXT), sorgente);
     return sorgente;
 }

@@ -154,11 +154,6 @@ protected:
     // The text's own painting (background, text, print and debug frames), which labels
     // reuse after their own decoration.
     void dipingiTesto(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget);
-    // A selection is refused in the zoom-window tool and inside an object group.
-    bool selezioneRifiutata() const;
-    // Keeps the window's selection list and state in step with this item's selection;
-    // `statoSingolo` is the state of a selection made of this item alone.
-    void aggiornaSelezioneFinestra(bool selezionato, TipoSelezioneMultipla statoSingolo);
 
 private:
     struct StatoLeggero;

@@ -65,6 +65,26 @@ inline void scarta(QGraphicsItem* item)
     delete item;
 }
 
+// The elements of kind `tipo` (65536 + n) among `scena`'s selected items: how many, with
+// `ultimo` set to the last of them (left as it is when there is none). The properties
+// pages fill their fields from it.
+template <typename Elemento>
+int selezionatiDelTipo(const QGraphicsScene* scena, int tipo, Elemento*& ultimo)
+{
+    if (!scena)
+        return 0;
+    int quanti = 0;
+    const auto selezionati = scena->selectedItems();
+    for (QGraphicsItem* item : selezionati) {
+        if (item->type() != tipo)
+            continue;
+        ++quanti;
+        if (auto* elemento = dynamic_cast<Elemento*>(item))
+            ultimo = elemento;
+    }
+    return quanti;
+}
+
 // The window's default element of a kind takes `sorgente`'s properties, but no place,
 // scale or turn of its own: pasting later hands on the look alone.
 template <typename Elemento>
@@ -74,6 +94,42 @@ void copiaNelModello(Elemento* modello, Elemento* sorgente)
     modello->setTransform(QTransform());
     modello->setScale(1);
     modello->setRotation(0);
+}
+
+// A record's common block starts from empty lists; the element then fills them with its
+// own values and flags.
+template <typename Elemento>
+void svuotaListeRecord(Elemento& elemento)
+{
+    elemento.listaReal.clear();
+    elemento.listaInt.clear();
+    elemento.listaBool.clear();
+    elemento.listaString.clear();
+}
+
+// A new copy of `elemento` (its copy constructor) under the same parent, of the same
+// document and with the same flags.
+template <typename Elemento>
+Elemento* nuovaCopia(Elemento* elemento)
+{
+    auto* copia = new Elemento(elemento, elemento->parentItem());
+    copia->setMyDocument(elemento->myDocument());
+    copia->setFlags(elemento->flags());
+    return copia;
+}
+
+// Copy of properties: `elemento`'s look goes into `modello`, the window's default element of
+// its kind (copiaNelModello), and the window remembers the kind in `tipoCopiato`. Null,
+// changing nothing, without a default element; `modello` otherwise, for what the kind
+// clears of it.
+template <typename Elemento>
+Elemento* copiaProprietaNelModello(Elemento* elemento, Elemento* modello, int& tipoCopiato)
+{
+    if (!modello)
+        return nullptr;
+    tipoCopiato = elemento->type();
+    copiaNelModello(modello, elemento);
+    return modello;
 }
 
 #endif // ELEMENTICOMUNI_H

@@ -11,6 +11,8 @@
 #include "core/utilitytavem.h"
 #include "elements/elementicomuni.h"
 #include "scene/graphicsview.h"
+#include "core/selezioneaccantonata.h"
+#include "scene/recthandle.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipofill.h"
@@ -27,6 +29,7 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QPen>
+#include <QPixmap>
 
 #include <cmath>
 
@@ -267,6 +270,28 @@ void aggiornaSelezioneFinestra(MainWindow* win, CTipiElementi* elemento, bool se
     }
 }
 
+bool selezioneAmmessa(CTipiElementi& elemento, QGraphicsItem* item, bool selezionato,
+                      TipoSelezioneMultipla statoSingolo)
+{
+    if (selezionato && selezioneRifiutata(item))
+        return false;
+    aggiornaAreaScena(item);
+    aggiornaSelezioneFinestra(elemento.myDocument(), &elemento, selezionato, statoSingolo);
+    return true;
+}
+
+void selezioneFatta(CTipiElementi& elemento, QGraphicsItem* item, bool selezionato,
+                    void (*riempiPagina)(MainWindow*))
+{
+    if (selezionato) {
+        elemento.assicuraGrip();
+        elemento.etichette();
+    }
+    // Counted once the change is made: the page shows a single selected element.
+    if (unicoSelezionatoDopo(item, selezionato))
+        riempiPagina(elemento.myDocument());
+}
+
 void gripSeguonoSelezione(QGraphicsItem* item)
 {
     const auto* scena = dynamic_cast<const Scene*>(item->scene());
@@ -277,6 +302,41 @@ void gripSeguonoSelezione(QGraphicsItem* item)
         if (figlio->type() == tipoItem(TYPE_HANDLE))
             figlio->setSelected(item->isSelected());
     }
+}
+
+void perOgniGrip(QGraphicsItem* item, const std::function<void(RectHandle*)>& fai)
+{
+    senzaNotifiche(item, [&] {
+        const auto figli = item->childItems();
+        for (QGraphicsItem* figlio : figli) {
+            if (auto* grip = figlio->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(figlio) : nullptr)
+                fai(grip);
+        }
+    });
+}
+
+QPointF spostaGripAgganciato(QGraphicsItem* item, RectHandle* grip, QPointF da, QPointF a)
+{
+    QPointF p = item->mapFromScene(a);
+    if (grip->canMove()) {
+        if (auto* scena = dynamic_cast<Scene*>(item->scene())) {
+            TipoSelezione tipo = kNulla;
+            p = item->mapFromScene(scena->aggiustaPunto(da, a, tipo, item, 1));
+        }
+        grip->setPosNoSignal(p);
+    }
+    return p;
+}
+
+void doppioClicSelezionaTutto(CTipiElementi& elemento, QGraphicsItem* item, const std::function<void()>& premi)
+{
+    elemento.setCurrentLayer(item);
+    MainWindow* win = elemento.myDocument();
+    if (win)
+        win->selezionaTutto = true;
+    premi();
+    if (win)
+        win->selezionaTutto = false;
 }
 
 // ---- style indexes of records --------------------------------------------------------
@@ -305,6 +365,25 @@ int stileDaLeggere(const MainWindow* win, indicistile::ListaFile lista, int dime
         return indice >= 0 ? indice : attuale;
     }
     return valore >= 0 && valore < dimensioneTabella ? valore : 0;
+}
+
+void leggiIndiciStile(const MainWindow* win, int tipoLineaLetto, int spessoreLetto, int& tipoLinea, int& spessore)
+{
+    const int tipiLinea = win ? int(win->m_listTipoLinea.size()) : 0;
+    const int spessori = win ? int(win->m_listSpessorePenne.size()) : 0;
+    tipoLinea = stileDaLeggere(win, &MainWindow::indiceTipiLinea, tipiLinea, tipoLineaLetto, tipoLinea);
+    spessore = stileDaLeggere(win, &MainWindow::indiceSpessori, spessori, spessoreLetto, spessore);
+}
+
+void impostaPennaPennelloLetti(QAbstractGraphicsShapeItem& forma, QPen penna, const QPixmap& texture,
+                               const QColor& coloreBrush)
+{
+    penna.setCosmetic(true);
+    forma.setPen(penna);
+    QBrush pennello;
+    pennello.setTexture(texture);
+    pennello.setColor(coloreBrush);
+    forma.setBrush(pennello);
 }
 
 bool applicaSpessore(MainWindow* win, QPen& penna, int& indice)

@@ -18,15 +18,19 @@
 #include "core/senzanotifiche.h"
 #include "core/indicistile.h"
 
+#include <functional>
+
 class QAbstractGraphicsShapeItem;
 class QBrush;
 class QGraphicsItem;
 class QGraphicsScene;
 class QPainter;
 class QPen;
+class QPixmap;
 class CTipiElementi;
 class CTipoFill;
 class MainWindow;
+class RectHandle;
 
 namespace elementoCurvo {
 
@@ -95,8 +99,27 @@ void aggiornaAreaScena(QGraphicsItem* item);
 // selection made of this kind alone.
 void aggiornaSelezioneFinestra(MainWindow* win, CTipiElementi* elemento, bool selezionato,
                                TipoSelezioneMultipla statoSingolo);
+// A selection change of `elemento` (its item `item`) about to be made: false when it is
+// refused (a selection, see selezioneRifiutata; a deselection always goes through),
+// otherwise the area repainted and the window's list in step.
+bool selezioneAmmessa(CTipiElementi& elemento, QGraphicsItem* item, bool selezionato,
+                      TipoSelezioneMultipla statoSingolo);
+// A selection change made: a selected element gets its grips and deferred labels, and the
+// kind's page (`riempiPagina`) is filled when it is the only element selected.
+void selezioneFatta(CTipiElementi& elemento, QGraphicsItem* item, bool selezionato,
+                    void (*riempiPagina)(MainWindow*));
 // While Shift is held the grips of `item` take its selection state.
 void gripSeguonoSelezione(QGraphicsItem* item);
+// `fai` for each grip among `item`'s children, with `item`'s notifications off (the grips
+// follow a change of their element).
+void perOgniGrip(QGraphicsItem* item, const std::function<void(RectHandle*)>& fai);
+// Grip `grip` of `item` dragged from scene point `da` to `a`: where it goes in item
+// coordinates, snapped when the grip may move, which it is then placed at.
+QPointF spostaGripAgganciato(QGraphicsItem* item, RectHandle* grip, QPointF da, QPointF a);
+// A double click makes the element's floor the current one and passes the click on to
+// the item as a press (`premi`) with the window's select-all flag on, so that the element
+// is taken whatever kind the palette filters.
+void doppioClicSelezionaTutto(CTipiElementi& elemento, QGraphicsItem* item, const std::function<void()>& premi);
 
 // ---- style indexes of records --------------------------------------------------------
 
@@ -111,6 +134,14 @@ bool fillDaLeggere(const MainWindow* win, int indice, int tipo, int& indiceTabel
 // `dimensioneTabella` entries (the value as it is without a window).
 int stileDaLeggere(const MainWindow* win, indicistile::ListaFile lista, int dimensioneTabella, int valore,
                    int attuale);
+// The line-type and thickness indexes of a record that names `tipoLineaLetto` and
+// `spessoreLetto` (stileDaLeggere for each): `tipoLinea` and `spessore` hold the element's
+// current ones and take the indexes read.
+void leggiIndiciStile(const MainWindow* win, int tipoLineaLetto, int spessoreLetto, int& tipoLinea, int& spessore);
+// The pen and brush a record stores given to `forma`: the pen drawn at one width whatever
+// the zoom, the brush of the texture and colour read.
+void impostaPennaPennelloLetti(QAbstractGraphicsShapeItem& forma, QPen penna, const QPixmap& texture,
+                               const QColor& coloreBrush);
 // The pen of thickness entry `indice` (entry kSpessoreRiserva for an index outside the
 // table; `indice` is set to the one taken); dashes keep their drawn length. False, with
 // the pen untouched, when the window has no such entry.

@@ -4,6 +4,7 @@
 #include "commands/addcommand.h"
 #include "commands/deletecommand.h"
 #include "elements/ctiposolspezrec.h"
+#include "scene/scene.h"
 
 #include <QAbstractGraphicsShapeItem>
 #include <QUndoStack>

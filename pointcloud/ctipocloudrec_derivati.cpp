@@ -10,6 +10,7 @@
 #include "core/utilitytavem.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipopixmaprec.h"
+#include "elements/nuovaimmagine.h"
 #include "pointcloud/coloreparola.h"
 #include "pointcloud/lognuvole.h"
 #include "pointcloud/ovisepointcloud.h"
@@ -165,13 +166,12 @@ CTipoPixmapRec* CTipoCloudRec::image(qreal dpi)
     }
 
     utility::creaTrasparenzaImmegine(immagine, sfondo, limiteImmagini::kTolleranzaSfondo);
-    auto* elemento = new CTipoPixmapRec(QPixmap::fromImage(immagine), piano);
-    elemento->setMyDocument(win);
+    // Measured once the resolution gives it its size.
+    auto* elemento = nuovaImmagine::crea(QPixmap::fromImage(immagine), piano, win);
     // Over the rectangle: its top-left corner, wherever the floor lies.
     elemento->setPosNoSignal(piano->mapFromScene(mapRectToScene(r).topLeft()));
     scena->changeRisoluzioneXImmagineItem(elemento, dpi);
     scena->changeRisoluzioneYImmagineItem(elemento, dpi);
-    elemento->setSelectableMovable();
     elemento->addHandles();
     elemento->addLabels();
     return elemento;

@@ -7,6 +7,7 @@
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipopixmaprec.h"
+#include "elements/nuovaimmagine.h"
 #include "pointcloud/lognuvole.h"
 
 #include <QDateTime>
@@ -172,17 +173,10 @@ CTipoPixmapRec* posa(MainWindow* win, const QImage& immagine, qreal larghezzaMet
         qCWarning(logNuvole) << "Picture not placed: no floor, no picture or no width" << larghezzaMetri;
         return nullptr;
     }
-    auto* elemento = new CTipoPixmapRec(QPixmap::fromImage(immagine), piano);
     // Centimetres a pixel: the drawn width is the real one whatever the picture's pixels.
-    const qreal s = larghezzaMetri * kCentimetriPerMetroPonte / elemento->pixmap().width();
-    elemento->setTransform(QTransform::fromScale(s, s));
-    elemento->setInitScalaX(s);
-    elemento->setInitScalaY(s);
-    elemento->setPosNoSignal(QPointF(0, 0));
-    elemento->setSelectableMovable();
-    elemento->setMyDocument(win);
-    elemento->addHandles();
-    elemento->addLabels();
+    const QPixmap pixmap = QPixmap::fromImage(immagine);
+    const qreal s = larghezzaMetri * kCentimetriPerMetroPonte / pixmap.width();
+    auto* elemento = nuovaImmagine::creaInScala(pixmap, piano, win, s, nuovaImmagine::Campionamento::Rapido);
     // No undo entry records the placement: the document says it changed.
     win->setWindowModified(true);
     return elemento;

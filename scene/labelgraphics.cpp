@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
+#include "elements/elementocurvo.h"
 #include "scene/scene.h"
 
 #include <QDataStream>
@@ -201,7 +202,7 @@ QVariant LabelGraphics::itemChange(GraphicsItemChange change, const QVariant& va
     if (selezionato && scena && scena->sceneMode == kZoomWindow)
         return false;
     setTextInteractionFlags(selezionato ? Qt::TextEditorInteraction : Qt::NoTextInteraction);
-    aggiornaSelezioneFinestra(selezionato, kLabel);
+    elementoCurvo::aggiornaSelezioneFinestra(myDocument(), this, selezionato, kLabel);
     // The text's own selection handling would list the label a second time.
     return QGraphicsTextItem::itemChange(change, value);
 }

@@ -10,6 +10,7 @@
 #include "core/utilitytavem.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipopixmaprec.h"
+#include "elements/nuovaimmagine.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 
@@ -99,14 +100,13 @@ void Scene::creaMascheraPixMap(QList<QGraphicsItem*> lista, bool ritagliaInterno
 
     // On the old image's floor, whichever floor is current.
     CTipoLucRec* piano = vecchia->layer() ? vecchia->layer() : win->currentLayer();
-    auto* nuova = new CTipoPixmapRec(nuovaPixmap, piano);
+    auto* nuova = nuovaImmagine::crea(nuovaPixmap, piano, win);
     const QTransform& t = vecchia->transform();
     QTransform trasformazione;
     trasformazione.rotate(qRadiansToDegrees(std::atan2(t.m12(), t.m11())));
     trasformazione.scale(scala, scala);
     nuova->setTransform(trasformazione);
     nuova->setPos(piano->mapFromScene(vecchia->mapToScene(angolo)));
-    nuova->setMyDocument(win);
 
     {
         const MacroAnnullabile macro(win->undoStack, tr("Ritaglia"));

@@ -12,6 +12,7 @@
 #include "document/cserialize.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipopixmaprec.h"
+#include "elements/nuovaimmagine.h"
 #include "exchange/dxfimport/importadxfdwg.h"
 #include "exchange/pdf/paginapdfimmagine.h"
 #include "scene/graphicsview.h"
@@ -76,13 +77,10 @@ CTipoPixmapRec* immagineNascosta(MainWindow* win, const QImage& sorgente, QPoint
         qCWarning(logScena) << "No current floor for the dropped image";
         return nullptr;
     }
-    auto* immagine = new CTipoPixmapRec(QPixmap::fromImage(sorgente), piano);
+    // Measured once the drop gives it its scale.
+    auto* immagine = nuovaImmagine::crea(QPixmap::fromImage(sorgente), piano, win);
     immagine->setVisible(false);
-    immagine->setMyDocument(win);
-    immagine->setEnabled(true);
     immagine->addHandles();
-    immagine->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    immagine->setFlag(QGraphicsItem::ItemIsMovable, true);
     immagine->setPosNoSignal(piano->mapFromScene(punto));
     return immagine;
 }

@@ -4,6 +4,7 @@
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipopixmaprec.h"
+#include "elements/nuovaimmagine.h"
 #include "exchange/dxfimport/contestoimportazione.h"
 #include "exchange/dxfimport/elementoimportato.h"
 #include "exchange/dxfimport/toqstring.h"
@@ -124,8 +125,7 @@ void OdDbRasterImage_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target
     u.transformBy(m_matrix);
     v.transformBy(m_matrix);
 
-    auto* elemento = new CTipoPixmapRec(pixmap, genitoreImportazione(target));
-    elemento->setMyDocument(finestraImportazione(target));
+    auto* elemento = nuovaImmagine::crea(pixmap, genitoreImportazione(target), finestraImportazione(target));
     QTransform trasformazione = QTransform::fromScale(lunghezzaScena(std::hypot(u.x, u.y)) / pixmap.width(),
                                                       lunghezzaScena(std::hypot(v.x, v.y)) / pixmap.height());
     trasformazione *= QTransform().rotate(rotazioneScena(std::atan2(u.y, u.x)));
@@ -136,6 +136,5 @@ void OdDbRasterImage_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* target
     if (!dentroBlocco(target))
         elemento->addHandles();
     etichetteImportate(elemento, target);
-    elemento->setSelectableMovable();
     elemento->setZValue(g_zValue);
 }

@@ -6,6 +6,7 @@
 #include "core/ctipolucrec.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipopixmaprec.h"
+#include "elements/nuovaimmagine.h"
 #include "exchange/dialogs/dialogimportpdf.h"
 #include "exchange/pdf/convertpdftoraster.h"
 #include "scene/scene.h"
@@ -76,20 +77,12 @@ CTipoPixmapRec* posaPaginaPdf(MainWindow* win, const QString& percorso, const Op
     if (!opzioni.sfondoOpaco)
         utility::setTransparentColor(immagine, QColor(Qt::white));
 
-    auto* elemento = new CTipoPixmapRec(QPixmap::fromImage(immagine), piano);
-    elemento->setMyDocument(win);
-    elemento->setSelectableMovable();
-    elemento->addHandles();
-    elemento->selectItem();
-    elemento->setTransformationMode(Qt::SmoothTransformation);
-    elemento->setEnabled(true);
     // Printed size from the rendering's dots per metre; the reference scale makes it real.
     const qreal larghezzaStampaCm = immagine.width() / (immagine.dotsPerMeterX() / kCentimetriPerMetroPdf);
     const qreal scala = opzioni.scalaRiferimento * larghezzaStampaCm / immagine.width();
-    elemento->setTransform(QTransform::fromScale(scala, scala));
-    elemento->addLabels();
-    elemento->setInitScalaX(scala);
-    elemento->setInitScalaY(scala);
+    auto* elemento = nuovaImmagine::creaInScala(QPixmap::fromImage(immagine), piano, win, scala,
+                                                nuovaImmagine::Campionamento::Levigato);
+    elemento->selectItem();
     elemento->setPos(piano->mapFromScene(puntoScena));
     win->undoStack->push(new AddCommand(elemento, win->getScene(), piano, deseleziona));
     return elemento;

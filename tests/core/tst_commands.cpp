@@ -434,7 +434,7 @@ private Q_SLOTS:
             comando = new ChangeQuotaMuroCommand_1(selezione, kNuova, &win);
         else
             comando = new ChangeQuotaMuroCommand_2(selezione, kNuova, &win);
-        const auto& records = static_cast<CambioProprieta<TrattiQuotaMuro>*>(comando)->records();
+        const auto& records = static_cast<CambioProprieta<TrattiMuro<qreal>>*>(comando)->records();
         QCOMPARE(records.size(), 2);
         QCOMPARE(records.at(0)->myItem.get(), primo);
         QCOMPARE(records.at(1)->realValue, vecchioSecondo);

@@ -1,0 +1,62 @@
+// The fields the outlined drafting elements (arc, ellipse, rectangle) keep beside their
+// shape item, and their accessors: the style of the outline and the area, and the solid
+// the ellipse and the rectangle become in 3D. Each element reads and writes them in its
+// record and panel; here they are declared once.
+#ifndef CAMPISTILE_H
+#define CAMPISTILE_H
+
+#include <QColor>
+
+#include "core/globaliunit.h"
+
+class CTipoFill;
+class CTipoMateriale;
+
+class CampiStile
+{
+public:
+    qreal z() const { return m_z; }
+    void setz(qreal z) { m_z = z; }
+    QColor coloreArea() const { return m_coloreArea; }
+    void setColoreArea(const QColor& colore) { m_coloreArea = colore; }
+    void setfill(CTipoFill* fill) { m_fill = fill; }
+    int indexFill() const { return m_indexFill; }
+    // The kind of the fill; `undefined` without one.
+    int tipoFill() const;
+    int spessore() const { return m_spessore; }
+    int tipoLineaIndex() const { return m_tipoLineaIndex; }
+
+protected:
+    // A new element's outline takes the first thickness entry.
+    static constexpr int kSpessoreIniziale = 1;
+
+    qreal m_z = 0;
+    CTipoFill* m_fill = nullptr;
+    int m_indexFill = 0;
+    QColor m_coloreArea = QColor(Qt::black);
+    int m_spessore = kSpessoreIniziale;
+    int m_tipoLineaIndex = 0;
+};
+
+class CampiSolido
+{
+public:
+    void setTipo3D(int tipo) { m_tipo3D = tipo; }
+    qreal quota() const { return m_quota; }
+    void setQuota(qreal quota) { m_quota = quota; }
+    qreal altezza() const { return m_altezza; }
+    void setAltezza(qreal altezza) { m_altezza = altezza; }
+    CTipoMateriale* materiale() const { return m_materiale; }
+    void setMateriale(CTipoMateriale* materiale) { m_materiale = materiale; }
+
+protected:
+    // A new solid stands one metre high.
+    static constexpr qreal kAltezzaIniziale = 100;
+
+    int m_tipo3D = dueDim;
+    qreal m_quota = 0;
+    qreal m_altezza = kAltezzaIniziale;
+    CTipoMateriale* m_materiale = nullptr;
+};
+
+#endif // CAMPISTILE_H
