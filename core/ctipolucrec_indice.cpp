@@ -13,6 +13,12 @@
 namespace {
 // Below this many changed children the index is mended entry by entry.
 constexpr size_t kRiindicizzatiUnoAUno = 4096;
+
+// Past this many entries to file again, packing the whole floor once costs less.
+bool troppiDaRiindicizzare(size_t daRiindicizzare, const IndiceElementiPiano& indice)
+{
+    return daRiindicizzare > kRiindicizzatiUnoAUno && daRiindicizzare > indice.quanti() / 4;
+}
 }
 
 QVariant CTipoLucRec::itemChange(GraphicsItemChange change, const QVariant& value)
@@ -54,8 +60,16 @@ void CTipoLucRec::segnaCambiatiIn(const QList<QRectF>& regioni)
         return;
     }
     for (const QRectF& regione : regioni) {
-        for (QGraphicsItem* elemento : m_indice->elementiIn(regione))
-            m_daIndicizzare.insert(elemento);
+        const std::vector<QGraphicsItem*> toccati = m_indice->elementiIn(regione);
+        // An area over much of the floor (a helper line across the view, redrawn at each
+        // mouse move) would be filed again entry by entry at every report; the next look
+        // packs the floor once instead, as it would for that many entries.
+        if (troppiDaRiindicizzare(m_daIndicizzare.size() + toccati.size(), *m_indice)) {
+            m_daIndicizzare.clear();
+            m_indiceDaRifare = true;
+            return;
+        }
+        m_daIndicizzare.insert(toccati.begin(), toccati.end());
     }
 }
 
@@ -77,7 +91,7 @@ void CTipoLucRec::sincronizzaIndice()
     }
     // Many children at once (a floor read, an undo bringing back thousands) are packed in
     // one pass: filed one by one they would cost several times as much.
-    if (m_daIndicizzare.size() > kRiindicizzatiUnoAUno && m_daIndicizzare.size() > m_indice->quanti() / 4)
+    if (troppiDaRiindicizzare(m_daIndicizzare.size(), *m_indice))
         m_indiceDaRifare = true;
     if (m_indiceDaRifare) {
         m_indiceDaRifare = false;
