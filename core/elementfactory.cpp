@@ -55,7 +55,7 @@ ElementFactory::ElementFactory()
     registra(tipoItem(TYPE_SEGMENTI), segmento);
 
     Voce testo;
-    testo.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return new CTipoTxtRec(padre, nullptr); };
+    testo.crea = [](QGraphicsItem* padre) -> CTipiElementi* { return CTipoTxtRec::daLeggere(padre); };
     testo.dopoLettura = [](CTipiElementi* e) { e->addHandles(); };
     registra(tipoItem(TYPE_TEXT), testo);
 

@@ -216,7 +216,15 @@ void CTipoTxtRec::deserialize(QDataStream& in)
         return;
     }
 
-    setHtml(html);
+    // A text the factory made for this record holds no document until the record asks
+    // for one: a plain line stays light, anything else gets the document a new text has.
+    const bool perQuestoRecord = leggero() && m_leggero->inAttesaDiRecord;
+    const bool restaLeggero =
+        perQuestoRecord && !dimFix && larghezza < 0 && restaLeggeroDopoLettura(html, carattere);
+    if (perQuestoRecord && !restaLeggero)
+        setTextInteractionFlags(Qt::TextEditorInteraction);
+    if (!restaLeggero)
+        setHtml(html);
     setRotation(rotazione);
     setScale(scala);
     setPosNoSignal(posizione);
@@ -256,6 +264,8 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     CTipiElementi::deserialize(in);
     if (in.status() == QDataStream::Ok && !listaReal.isEmpty())
         setMargineDocumento(listaReal.first());
+    if (leggero())
+        m_leggero->inAttesaDiRecord = false;
 }
 
 // ---- copies ----------------------------------------------------------------------------------
@@ -322,9 +332,13 @@ void CTipoTxtRec::incollaProprieta()
 
 void CTipoTxtRec::annullaHtml()
 {
-    // A light text has nothing but plain text.
-    if (leggero())
+    // A light text has nothing but plain text; a text read loses the formats its HTML
+    // gave it.
+    if (leggero()) {
+        if (m_leggero->forma == StatoLeggero::Forma::Letta)
+            m_leggero->forma = StatoLeggero::Forma::Documento;
         return;
+    }
     const QString testo = toPlainText();
     document()->clear();
     setPlainText(testo);
@@ -575,10 +589,34 @@ void CTipoTxtRec::dipingiContenuto(QPainter* painter, const QStyleOptionGraphics
         return;
     }
     painter->save();
+    // A text read draws as its document would: inside the exposed area, outlined
+    // around its bounds.
+    if (m_leggero->forma != StatoLeggero::Forma::Semplice)
+        painter->setClipRect(option->exposedRect, Qt::IntersectClip);
     dipingiTestoLeggero(painter);
     painter->restore();
-    if (option->state & (QStyle::State_Selected | QStyle::State_HasFocus))
+    if (!(option->state & (QStyle::State_Selected | QStyle::State_HasFocus)))
+        return;
+    if (m_leggero->forma != StatoLeggero::Forma::Semplice)
+        contornoComeDocumento(painter, option);
+    else
         disegnaContornoSelezione(painter, option, rettangoloLeggero());
+}
+
+void CTipoTxtRec::contornoComeDocumento(QPainter* painter, const QStyleOptionGraphicsItem* option) const
+{
+    // Nothing when the item is smaller than a pixel, and half the outline's unit inside
+    // the bounds, as the text item does.
+    constexpr qreal kMezzaUnita = 0.5;
+    const QTransform& t = painter->transform();
+    const QRectF unita = t.mapRect(QRectF(0, 0, 1, 1));
+    if (qFuzzyIsNull(qMax(unita.width(), unita.height())))
+        return;
+    const QRectF limiti = boundingRect();
+    const QRectF suSchermo = t.mapRect(limiti);
+    if (qMin(suSchermo.width(), suSchermo.height()) < 1)
+        return;
+    disegnaContornoSelezione(painter, option, limiti.adjusted(kMezzaUnita, kMezzaUnita, -kMezzaUnita, -kMezzaUnita));
 }
 
 // ---- selection, editing and mouse ----------------------------------------------------------

@@ -46,6 +46,8 @@ public:
     // A plain text without a document until it needs one (editing, rich text, wrapping):
     // what an import makes by the tens of thousands.
     static CTipoTxtRec* testoPiano(const QString& testo, QGraphicsItem* parent, MainWindow* win);
+    // A text about to read its record: light until the record asks for a document.
+    static CTipoTxtRec* daLeggere(QGraphicsItem* parent);
 
     // ---- element operations ---------------------------------------------------------
     int type() const override { return tipoItem(TYPE_TEXT); }
@@ -160,6 +162,11 @@ private:
     // What follows a turn or a mirror through the temporary group: no typing, grips and
     // labels where the text now is.
     void dopoGruppo();
+    // A light text takes a record's HTML when it is one plain line as a document in
+    // `carattere` writes it; false, and nothing changed, for any other.
+    bool restaLeggeroDopoLettura(const QString& html, const QFont& carattere);
+    // The selection outline the text item draws around its document's bounds.
+    void contornoComeDocumento(QPainter* painter, const QStyleOptionGraphicsItem* option) const;
     // Puts the safe document in place before any text is set.
     void preparaDocumento();
     // The bounds of a light text's plain lines, as its document would lay them out.

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 
@@ -38,13 +39,10 @@ QString htmlDaTestoPiano(const QString& testo)
     return kInizioHtmlPiano + righe.join(kACapoHtml) + kFineHtmlPiano;
 }
 
-// Reads back exactly what htmlDaTestoPiano writes; false for any other HTML.
-bool testoPianoDaHtmlSemplice(const QString& html, QString& testo)
+// The text of an HTML body that holds one run of plain text: only the entities
+// toHtmlEscaped writes; false for any tag or other entity.
+bool testoDaCorpoHtml(QString corpo, QString& testo)
 {
-    if (!html.startsWith(kInizioHtmlPiano) || !html.endsWith(kFineHtmlPiano))
-        return false;
-    QString corpo = html.mid(kInizioHtmlPiano.size(), html.size() - kInizioHtmlPiano.size() - kFineHtmlPiano.size());
-    corpo.replace(kACapoHtml, QStringLiteral("\n"));
     if (corpo.contains(QLatin1Char('<')))
         return false;
     corpo.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
@@ -58,6 +56,108 @@ bool testoPianoDaHtmlSemplice(const QString& html, QString& testo)
     }
     corpo.replace(ampersand, QStringLiteral("&"));
     testo = corpo;
+    return true;
+}
+
+// Reads back exactly what htmlDaTestoPiano writes; false for any other HTML.
+bool testoPianoDaHtmlSemplice(const QString& html, QString& testo)
+{
+    if (!html.startsWith(kInizioHtmlPiano) || !html.endsWith(kFineHtmlPiano))
+        return false;
+    QString corpo = html.mid(kInizioHtmlPiano.size(), html.size() - kInizioHtmlPiano.size() - kFineHtmlPiano.size());
+    corpo.replace(kACapoHtml, QStringLiteral("\n"));
+    return testoDaCorpoHtml(corpo, testo);
+}
+
+// What a text document in one font writes around a single plain line, the HTML cut at
+// the line. Qt is asked once per font, so that a text read needs no document of its own
+// to know that its document would write the same HTML again.
+struct CorniceDocumento {
+    QString prima;
+    QString dopo;
+    // Whether a document that reads this HTML and then takes the font writes it again
+    // unchanged (a font sized in pixels does not).
+    bool siRilegge = false;
+};
+
+CorniceDocumento corniceDocumento(const QFont& carattere)
+{
+    constexpr size_t kCaratteriMassimi = 8;
+    // A private-use character: the frame around it holds no copy of it.
+    const QString segnaposto(QChar(0xE000));
+    static std::vector<std::pair<QFont, CorniceDocumento>> cornici;
+    for (const auto& [font, cornice] : cornici) {
+        if (font == carattere)
+            return cornice;
+    }
+    QTextDocument documento;
+    documento.setDefaultFont(carattere);
+    documento.setPlainText(segnaposto);
+    const QString html = documento.toHtml();
+    const qsizetype dove = html.indexOf(segnaposto);
+    QTextDocument rilettura;
+    rilettura.setHtml(html);
+    rilettura.setDefaultFont(carattere);
+    CorniceDocumento cornice{html.left(dove), html.mid(dove + segnaposto.size()), rilettura.toHtml() == html};
+    if (cornici.size() >= kCaratteriMassimi)
+        cornici.erase(cornici.begin());
+    cornici.emplace_back(carattere, cornice);
+    return cornice;
+}
+
+// Characters a document lays out otherwise than one left-to-right run drawn as it is:
+// controls and tabs, breaks, fixed spaces, right-to-left scripts and their marks, and
+// the pairs outside the basic plane (their fallback fonts).
+bool unaRigaSemplice(const QString& testo)
+{
+    for (const QChar c : testo) {
+        if (c.unicode() < 0x20 || c == QChar::Nbsp || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+            || c.isSurrogate())
+            return false;
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+        case QChar::DirNSM:
+        case QChar::DirBN:
+            return false;
+        default:
+            break;
+        }
+    }
+    return !testo.isEmpty();
+}
+
+QString htmlInFormaDocumento(const QFont& carattere, const QString& testo)
+{
+    const CorniceDocumento cornice = corniceDocumento(carattere);
+    return cornice.prima + testo.toHtmlEscaped() + cornice.dopo;
+}
+
+// The one plain line of `html` when it is exactly what a document in `carattere` writes
+// for it.
+bool testoDaFormaDocumento(const QString& html, const QFont& carattere, QString& testo)
+{
+    const CorniceDocumento cornice = corniceDocumento(carattere);
+    if (!cornice.siRilegge)
+        return false;
+    const qsizetype cornici = cornice.prima.size() + cornice.dopo.size();
+    if (html.size() <= cornici || !html.startsWith(cornice.prima) || !html.endsWith(cornice.dopo))
+        return false;
+    const QString corpo = html.mid(cornice.prima.size(), html.size() - cornici);
+    QString letto;
+    if (!testoDaCorpoHtml(corpo, letto) || letto.toHtmlEscaped() != corpo || !unaRigaSemplice(letto))
+        return false;
+    testo = letto;
     return true;
 }
 
@@ -85,13 +185,15 @@ QString testoPianoDaHtml(const QString& html)
 class MisureTestiPiani
 {
 public:
-    QSizeF misura(const QFont& carattere, const QString& testo)
+    // `interlinea`: the line's leading counted in, as a text document counts it.
+    QSizeF misura(const QFont& carattere, const QString& testo, bool interlinea)
     {
         Misure& misure = misurePer(carattere);
+        const qreal altezzaRiga = interlinea ? misure.altezzaRigaInterlinea : misure.altezzaRiga;
         const qsizetype righe = testo.count(QLatin1Char('\n')) + 1;
         const auto trovata = misure.larghezze.constFind(testo);
         if (trovata != misure.larghezze.cend())
-            return QSizeF(*trovata, misure.altezzaRiga * righe);
+            return QSizeF(*trovata, altezzaRiga * righe);
         qreal larghezza = 0;
         for (const QString& riga : testo.split(QLatin1Char('\n')))
             larghezza = qMax(larghezza, misure.metrica.horizontalAdvance(riga));
@@ -100,7 +202,7 @@ public:
         if (misure.larghezze.size() >= kTestiMassimi)
             misure.larghezze.clear();
         misure.larghezze.insert(testo, larghezza);
-        return QSizeF(larghezza, misure.altezzaRiga * righe);
+        return QSizeF(larghezza, altezzaRiga * righe);
     }
 
 private:
@@ -112,11 +214,13 @@ private:
             : carattere(f)
             , metrica(f)
             , altezzaRiga(std::ceil(metrica.ascent() + metrica.descent()))
+            , altezzaRigaInterlinea(std::ceil(metrica.ascent() + metrica.descent() + std::max<qreal>(0, metrica.leading())))
         {
         }
         QFont carattere;
         QFontMetricsF metrica;
         qreal altezzaRiga;
+        qreal altezzaRigaInterlinea;
         QHash<QString, qreal> larghezze;
     };
 
@@ -141,10 +245,10 @@ private:
 };
 
 // Light texts live on the GUI thread, as every graphics item.
-QSizeF misuraTestoPiano(const QFont& carattere, const QString& testo)
+QSizeF misuraTestoPiano(const QFont& carattere, const QString& testo, bool interlinea)
 {
     static MisureTestiPiani misure;
-    return misure.misura(carattere, testo);
+    return misure.misura(carattere, testo, interlinea);
 }
 
 } // namespace
@@ -170,6 +274,25 @@ CTipoTxtRec* CTipoTxtRec::testoPiano(const QString& testo, QGraphicsItem* parent
     return item;
 }
 
+CTipoTxtRec* CTipoTxtRec::daLeggere(QGraphicsItem* parent)
+{
+    auto* item = new CTipoTxtRec(parent, nullptr, Leggero{});
+    item->m_leggero->inAttesaDiRecord = true;
+    return item;
+}
+
+bool CTipoTxtRec::restaLeggeroDopoLettura(const QString& html, const QFont& carattere)
+{
+    QString testo;
+    if (!m_leggero || !testoDaFormaDocumento(html, carattere, testo))
+        return false;
+    m_leggero->testo = testo;
+    m_leggero->font = carattere;
+    m_leggero->forma = StatoLeggero::Forma::Letta;
+    testoLeggeroCambiato();
+    return true;
+}
+
 void CTipoTxtRec::materializza()
 {
     if (!m_leggero)
@@ -178,10 +301,16 @@ void CTipoTxtRec::materializza()
     const std::unique_ptr<StatoLeggero> stato = std::move(m_leggero);
     preparaDocumento();
     QGraphicsTextItem::document()->setDocumentMargin(stato->margine);
-    QGraphicsTextItem::setFont(stato->font);
+    if (stato->forma == StatoLeggero::Forma::Letta) {
+        // The document the reader would have built: the HTML read, then the font.
+        QGraphicsTextItem::setHtml(htmlInFormaDocumento(stato->font, stato->testo));
+        QGraphicsTextItem::setFont(stato->font);
+    } else {
+        QGraphicsTextItem::setFont(stato->font);
+        QGraphicsTextItem::setPlainText(stato->testo);
+    }
     ricordaPuntiDocumento();
     QGraphicsTextItem::setDefaultTextColor(stato->colore);
-    QGraphicsTextItem::setPlainText(stato->testo);
     setAcceptHoverEvents(true);
     setAcceptDrops(true);
 }
@@ -197,7 +326,9 @@ QRectF CTipoTxtRec::rettangoloLeggero() const
 {
     if (m_leggero->misurato)
         return m_leggero->misura;
-    const QSizeF testo = misuraTestoPiano(m_leggero->font, m_leggero->testo);
+    // Labels keep the measure they always had; a text read is one line of a document.
+    const QSizeF testo = misuraTestoPiano(m_leggero->font, m_leggero->testo,
+                                          m_leggero->forma != StatoLeggero::Forma::Semplice);
     const qreal margine = m_leggero->margine;
     m_leggero->misura = QRectF(0, 0, testo.width() + 2 * margine, testo.height() + 2 * margine);
     m_leggero->misurato = true;
@@ -233,17 +364,28 @@ void CTipoTxtRec::setPlainText(const QString& testo)
     }
     if (m_leggero->testo == testo)
         return;
+    // A text read keeps the formats its HTML gave the document: a new text goes there.
+    if (m_leggero->forma == StatoLeggero::Forma::Letta) {
+        materializza();
+        QGraphicsTextItem::setPlainText(testo);
+        return;
+    }
     m_leggero->testo = testo;
     testoLeggeroCambiato();
 }
 
 QString CTipoTxtRec::toHtml() const
 {
-    return m_leggero ? htmlDaTestoPiano(m_leggero->testo) : QGraphicsTextItem::toHtml();
+    if (!m_leggero)
+        return QGraphicsTextItem::toHtml();
+    return m_leggero->forma == StatoLeggero::Forma::Semplice ? htmlDaTestoPiano(m_leggero->testo)
+                                                             : htmlInFormaDocumento(m_leggero->font, m_leggero->testo);
 }
 
 void CTipoTxtRec::setHtml(const QString& html)
 {
+    if (m_leggero && m_leggero->forma != StatoLeggero::Forma::Semplice)
+        materializza();
     if (m_leggero)
         setPlainText(testoPianoDaHtml(html));
     else
@@ -257,6 +399,8 @@ QFont CTipoTxtRec::font() const
 
 void CTipoTxtRec::setFont(const QFont& carattere)
 {
+    if (m_leggero && m_leggero->forma == StatoLeggero::Forma::Letta && m_leggero->font != carattere)
+        materializza();
     if (!m_leggero) {
         QGraphicsTextItem::setFont(carattere);
         ricordaPuntiDocumento();
@@ -338,6 +482,9 @@ qreal CTipoTxtRec::margineDocumento() const
 
 void CTipoTxtRec::setMargineDocumento(qreal margine)
 {
+    // A document lays a margin out in whole units, which the light measure does not.
+    if (m_leggero && m_leggero->forma != StatoLeggero::Forma::Semplice && margine != 0)
+        materializza();
     if (!m_leggero) {
         QGraphicsTextItem::document()->setDocumentMargin(margine);
         return;

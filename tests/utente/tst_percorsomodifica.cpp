@@ -367,6 +367,52 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("text at %1 instead of %2").arg(testo(dopo), testo(atteso))));
     }
 
+    // A text saved and opened again holds no document of its own until it is edited,
+    // and is edited on the plan as any other: a click selects it, a double-click opens
+    // it for typing, a click elsewhere ends; the file keeps what was typed.
+    void aTextOpenedFromAFileIsEditedInPlace()
+    {
+        QVERIFY(riavvia());
+        QVERIFY(premi("toolButton_Testo"));
+        QVERIFY(premi("toolButton_testo"));
+        clicca(QPointF(-250, 200));
+        QTest::keyClicks(vista(), QStringLiteral("Portico"));
+        QVERIFY(premi("toolButton_Freccia"));
+        clicca(QPointF(600, 600));
+        const QString file = percorso(QStringLiteral("portico.tvmc"));
+        prompter().fileDaSalvare << file;
+        QVERIFY(scegliDalMenu("menuFile", "actionSalva_Disegno"));
+
+        const auto apri = [&]() -> CTipoTxtRec* {
+            if (!riavvia())
+                return nullptr;
+            prompter().fileDaAprire << file;
+            if (!scegliDalMenu("menuFile", "actionApri"))
+                return nullptr;
+            smaltisci();
+            return elementi<CTipoTxtRec>(finestra()).value(0);
+        };
+        CTipoTxtRec* scritta = apri();
+        QVERIFY(scritta);
+        QCOMPARE(scritta->toPlainText(), QStringLiteral("Portico"));
+        QVERIFY(scritta->leggero());
+        const QPointF centro = scritta->sceneBoundingRect().center();
+        clicca(centro);
+        QVERIFY(scritta->isSelected());
+        doppioClic(centro);
+        QVERIFY(!scritta->leggero());
+        QCOMPARE(scritta->textInteractionFlags(), Qt::TextInteractionFlags(Qt::TextEditorInteraction));
+        QTest::keyClick(vista(), Qt::Key_End);
+        QTest::keyClicks(vista(), QStringLiteral(" coperto"));
+        clicca(QPointF(600, 600));
+        QCOMPARE(scritta->toPlainText(), QStringLiteral("Portico coperto"));
+        QVERIFY(scegliDalMenu("menuFile", "actionSalva_Disegno"));
+
+        scritta = apri();
+        QVERIFY(scritta);
+        QCOMPARE(scritta->toPlainText(), QStringLiteral("Portico coperto"));
+    }
+
     // The whole drawing turned about a clicked centre: the dialog's step does nothing
     // until the click, and leaves no entry of its own, so the first Undo takes the turn
     // back and the second the line drawn before it.
