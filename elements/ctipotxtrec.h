@@ -147,6 +147,9 @@ protected:
     void dipingiContenuto(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget);
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // The text item's own handling of the mouse, keys, focus and drops works on its
+    // document: a light text builds it first.
+    bool sceneEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

@@ -9,6 +9,7 @@
 #include "elements/statotestoleggero.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -313,6 +314,36 @@ void CTipoTxtRec::materializza()
     QGraphicsTextItem::setDefaultTextColor(stato->colore);
     setAcceptHoverEvents(true);
     setAcceptDrops(true);
+}
+
+bool CTipoTxtRec::sceneEvent(QEvent* event)
+{
+    if (m_leggero) {
+        switch (event->type()) {
+        case QEvent::GraphicsSceneMousePress:
+        case QEvent::GraphicsSceneMouseMove:
+        case QEvent::GraphicsSceneMouseRelease:
+        case QEvent::GraphicsSceneMouseDoubleClick:
+        case QEvent::GraphicsSceneHoverEnter:
+        case QEvent::GraphicsSceneHoverMove:
+        case QEvent::GraphicsSceneHoverLeave:
+        case QEvent::GraphicsSceneDragEnter:
+        case QEvent::GraphicsSceneDragMove:
+        case QEvent::GraphicsSceneDragLeave:
+        case QEvent::GraphicsSceneDrop:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::InputMethod:
+            materializza();
+            break;
+        default:
+            break;
+        }
+    }
+    return QGraphicsTextItem::sceneEvent(event);
 }
 
 void CTipoTxtRec::testoLeggeroCambiato()

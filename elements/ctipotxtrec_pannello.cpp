@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextDocument>
 
 #include <iterator>
@@ -70,7 +71,10 @@ void coloriTesto(MainWindow* win, const CTipoTxtRec& t)
 
 void allineamentoTesto(Ui::MainWindow* ui, const CTipoTxtRec& t)
 {
-    const Qt::Alignment a = t.document()->firstBlock().blockFormat().alignment();
+    // A light text has one plain block, aligned as a new block is: showing it needs no
+    // document.
+    const Qt::Alignment a =
+        t.leggero() ? QTextBlockFormat().alignment() : t.document()->firstBlock().blockFormat().alignment();
     QRadioButton* scelto = ui->radioButtonSinistra;
     if (a & Qt::AlignHCenter)
         scelto = ui->radioButtonCentrato;

@@ -74,38 +74,6 @@ void LabelGraphics::aggiornaPulsantiMouse()
     setAcceptedMouseButtons(quota ? Qt::AllButtons : Qt::NoButton);
 }
 
-bool LabelGraphics::sceneEvent(QEvent* event)
-{
-    // The text item's own handling of the mouse, keys, focus and drops works on its
-    // document: a light label builds it first (an opening's labels take clicks).
-    if (leggero()) {
-        switch (event->type()) {
-        case QEvent::GraphicsSceneMousePress:
-        case QEvent::GraphicsSceneMouseMove:
-        case QEvent::GraphicsSceneMouseRelease:
-        case QEvent::GraphicsSceneMouseDoubleClick:
-        case QEvent::GraphicsSceneHoverEnter:
-        case QEvent::GraphicsSceneHoverMove:
-        case QEvent::GraphicsSceneHoverLeave:
-        case QEvent::GraphicsSceneDragEnter:
-        case QEvent::GraphicsSceneDragMove:
-        case QEvent::GraphicsSceneDragLeave:
-        case QEvent::GraphicsSceneDrop:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-        case QEvent::InputMethod:
-            materializza();
-            break;
-        default:
-            break;
-        }
-    }
-    return CTipoTxtRec::sceneEvent(event);
-}
-
 void LabelGraphics::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 {
     // A label that is not edited leaves the menu to the element under it.

@@ -368,8 +368,8 @@ private Q_SLOTS:
     }
 
     // A text saved and opened again holds no document of its own until it is edited,
-    // and is edited on the plan as any other: a click selects it, a double-click opens
-    // it for typing, a click elsewhere ends; the file keeps what was typed.
+    // and is edited on the plan as any other: a selection window takes it, a double-click
+    // opens it for typing, a click elsewhere ends; the file keeps what was typed.
     void aTextOpenedFromAFileIsEditedInPlace()
     {
         QVERIFY(riavvia());
@@ -390,27 +390,31 @@ private Q_SLOTS:
             if (!scegliDalMenu("menuFile", "actionApri"))
                 return nullptr;
             smaltisci();
+            if (!premi("toolButton_Freccia"))
+                return nullptr;
             return elementi<CTipoTxtRec>(finestra()).value(0);
         };
         CTipoTxtRec* scritta = apri();
         QVERIFY(scritta);
         QCOMPARE(scritta->toPlainText(), QStringLiteral("Portico"));
         QVERIFY(scritta->leggero());
-        const QPointF centro = scritta->sceneBoundingRect().center();
-        clicca(centro);
+        const QRectF limiti = scritta->sceneBoundingRect();
+        selezionaConFinestra(limiti.adjusted(-40, -40, 40, 40));
         QVERIFY(scritta->isSelected());
-        doppioClic(centro);
+        QVERIFY(scritta->leggero());
+        // Off the grip that a selected text shows at its middle.
+        doppioClic(QPointF(limiti.left() + limiti.width() / 5, limiti.center().y()));
         QVERIFY(!scritta->leggero());
         QCOMPARE(scritta->textInteractionFlags(), Qt::TextInteractionFlags(Qt::TextEditorInteraction));
         QTest::keyClick(vista(), Qt::Key_End);
-        QTest::keyClicks(vista(), QStringLiteral(" coperto"));
+        QTest::keyClicks(vista(), QStringLiteral("-coperto"));
         clicca(QPointF(600, 600));
-        QCOMPARE(scritta->toPlainText(), QStringLiteral("Portico coperto"));
+        QCOMPARE(scritta->toPlainText(), QStringLiteral("Portico-coperto"));
         QVERIFY(scegliDalMenu("menuFile", "actionSalva_Disegno"));
 
         scritta = apri();
         QVERIFY(scritta);
-        QCOMPARE(scritta->toPlainText(), QStringLiteral("Portico coperto"));
+        QCOMPARE(scritta->toPlainText(), QStringLiteral("Portico-coperto"));
     }
 
     // The whole drawing turned about a clicked centre: the dialog's step does nothing
