@@ -81,6 +81,17 @@ class TestPercorsoModifica : public tavemtest::ProvaUtente
     QList<CTipoMurRec*> stanza() { return elementi<CTipoMurRec>(finestra()); }
 
     // The selection tool, then a window dragged over `area` from corner to corner.
+    // A text typed with the text tool at a scene point, the tool then left for selection.
+    void scriviTesto(QPointF dove, const QString& testo)
+    {
+        QVERIFY(premi("toolButton_Testo"));
+        QVERIFY(premi("toolButton_testo"));
+        clicca(dove);
+        QTest::keyClicks(vista(), testo);
+        QVERIFY(premi("toolButton_Freccia"));
+        clicca(QPointF(600, 600));
+    }
+
     void selezionaConFinestra(const QRectF& area)
     {
         QVERIFY(premi("toolButton_Freccia"));
@@ -325,12 +336,9 @@ private Q_SLOTS:
         QVERIFY(premi("toolButton_Linea"));
         trascina(QPointF(-300, 100), QPointF(0, 100));
         tasto(Qt::Key_Escape);
-        QVERIFY(premi("toolButton_Testo"));
-        QVERIFY(premi("toolButton_testo"));
-        clicca(QPointF(-250, 200));
-        QTest::keyClicks(vista(), QStringLiteral("Portico"));
-        QVERIFY(premi("toolButton_Freccia"));
-        clicca(QPointF(600, 600));
+        scriviTesto(QPointF(-250, 200), QStringLiteral("Portico"));
+        if (QTest::currentTestFailed())
+            return;
         CTipoSegRec* linea = elementi<CTipoSegRec>(finestra()).value(0);
         CTipoTxtRec* scritta = elementi<CTipoTxtRec>(finestra()).value(0);
         QVERIFY(linea && scritta);
@@ -373,12 +381,9 @@ private Q_SLOTS:
     void aTextOpenedFromAFileIsEditedInPlace()
     {
         QVERIFY(riavvia());
-        QVERIFY(premi("toolButton_Testo"));
-        QVERIFY(premi("toolButton_testo"));
-        clicca(QPointF(-250, 200));
-        QTest::keyClicks(vista(), QStringLiteral("Portico"));
-        QVERIFY(premi("toolButton_Freccia"));
-        clicca(QPointF(600, 600));
+        scriviTesto(QPointF(-250, 200), QStringLiteral("Portico"));
+        if (QTest::currentTestFailed())
+            return;
         const QString file = percorso(QStringLiteral("portico.tvmc"));
         prompter().fileDaSalvare << file;
         QVERIFY(scegliDalMenu("menuFile", "actionSalva_Disegno"));
