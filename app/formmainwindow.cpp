@@ -248,9 +248,9 @@ void MainWindow::setupUi(QMainWindow* finestra)
     retranslateUi(finestra);
     impostaStatoIniziale(perNome);
 
-    // No slot of the window serves the quit command, which closes it.
+    // No handler of the window serves the quit command, which closes it. The window binds
+    // its handlers itself (MainWindow::collegaGestori), at compile time.
     QObject::connect(actionEsci, &QAction::triggered, finestra, &QWidget::close);
-    QMetaObject::connectSlotsByName(finestra);
 }
 
 void MainWindow::retranslateUi(QMainWindow* finestra)

@@ -1,6 +1,6 @@
 // A group of the form's handlers that lives in an object of its own, owned by the window:
-// its slots are named `on_<object name>_<signal>` like the window's, and bind by name to
-// the form's widgets in the same way. The form must be built before a handler is made.
+// its slots are named `on_<object name>_<signal>` like the window's handlers, and bind by
+// name to the form's widgets. The form must be built before a handler is made.
 #ifndef GESTOREFORM_H
 #define GESTOREFORM_H
 

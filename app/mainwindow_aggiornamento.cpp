@@ -2,12 +2,14 @@
 // which lives beside the executable; the close handler starts it once the document is
 // saved or given up. A close the user cancels keeps the update pending: the next close
 // starts Updater, after the same question.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "app/nuovasessione.h"
 #include "core/cartellaprogramma.h"
 #include "core/utilitytavem.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -33,4 +35,10 @@ bool MainWindow::launchUpdater()
         return false;
     }
     return true;
+}
+
+void MainWindow::collegaAggiornamento()
+{
+    connect(ui->actionAggiornamento_veloce, &QAction::triggered, this,
+            &MainWindow::on_actionAggiornamento_veloce_triggered);
 }

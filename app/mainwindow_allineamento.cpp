@@ -1,10 +1,12 @@
 // Lining the selected elements up on a common edge or centre of their boxes, as one
 // move on the undo stack.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "commands/movecommand.h"
 #include "scene/scene.h"
 
+#include <QAction>
 #include <QGraphicsItem>
 #include <QUndoStack>
 
@@ -111,4 +113,14 @@ void MainWindow::on_actionCentra_Vert_triggered()
 void MainWindow::on_actionSotto_2_triggered()
 {
     allineaSelezione(kAllineaSotto);
+}
+
+void MainWindow::collegaAllineamento()
+{
+    connect(ui->actionSinistra, &QAction::triggered, this, &MainWindow::on_actionSinistra_triggered);
+    connect(ui->actionCentra_Oriz, &QAction::triggered, this, &MainWindow::on_actionCentra_Oriz_triggered);
+    connect(ui->actionDestra, &QAction::triggered, this, &MainWindow::on_actionDestra_triggered);
+    connect(ui->actionSopra_2, &QAction::triggered, this, &MainWindow::on_actionSopra_2_triggered);
+    connect(ui->actionCentra_Vert, &QAction::triggered, this, &MainWindow::on_actionCentra_Vert_triggered);
+    connect(ui->actionSotto_2, &QAction::triggered, this, &MainWindow::on_actionSotto_2_triggered);
 }

@@ -153,3 +153,13 @@ void MainWindow::on_angolo_textEdited(const QString& testo)
 {
     anteprimaCampo(*this, FormatAngle(), testo, false, {FormatCoordinate(), ui->lunghezza, std::nullopt}, puntoPolare);
 }
+
+void MainWindow::collegaAnteprimaCoordinate()
+{
+    connect(ui->xassolute, &QLineEdit::textEdited, this, &MainWindow::on_xassolute_textEdited);
+    connect(ui->yassolute, &QLineEdit::textEdited, this, &MainWindow::on_yassolute_textEdited);
+    connect(ui->dx, &QLineEdit::textEdited, this, &MainWindow::on_dx_textEdited);
+    connect(ui->dy, &QLineEdit::textEdited, this, &MainWindow::on_dy_textEdited);
+    connect(ui->angolo, &QLineEdit::textEdited, this, &MainWindow::on_angolo_textEdited);
+    connect(ui->lunghezza, &QLineEdit::textEdited, this, &MainWindow::on_lunghezza_textEdited);
+}

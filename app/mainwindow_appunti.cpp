@@ -2,6 +2,7 @@
 // without an image of the selection beside the record), cut and paste. A paste of the
 // record lands where the elements were copied, on the active floor, as one undo entry; a
 // picture copied in another program becomes an image element at the origin marker.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "commands/addcommand.h"
@@ -21,6 +22,7 @@
 #include "scene/scene.h"
 #include "view3d/ogre3dwin.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -208,4 +210,12 @@ void MainWindow::incollaImmagine(const QImage& immagine)
     const QPointF origine = mpuntoOrigine ? mpuntoOrigine->scenePos() : QPointF();
     elemento->setPos(piano->mapFromScene(origine));
     undoStack->push(new AddCommand(elemento, m_scene, piano, false));
+}
+
+void MainWindow::collegaAppunti()
+{
+    connect(ui->actionCopia, &QAction::triggered, this, &MainWindow::on_actionCopia_triggered);
+    connect(ui->actionCopia_disegno, &QAction::triggered, this, &MainWindow::on_actionCopia_disegno_triggered);
+    connect(ui->actionTaglia, &QAction::triggered, this, &MainWindow::on_actionTaglia_triggered);
+    connect(ui->actionIncolla, &QAction::triggered, this, &MainWindow::on_actionIncolla_triggered);
 }

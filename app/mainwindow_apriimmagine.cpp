@@ -1,5 +1,6 @@
 // "Immagine ..." and "PDF ...": a picture or a page of a PDF chosen by the user and placed
 // on the active floor at its real size for a reference scale, as one undoable addition.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "app/sceltafile.h"
 
@@ -17,6 +18,7 @@
 #include "scene/mymarkergraphicitem.h"
 #include "scene/scene.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -113,4 +115,10 @@ CTipoPixmapRec* MainWindow::posaImmagine(const QImage& immagine, qreal puntiPerC
     elemento->setPosNoSignal(piano->mapFromScene(origine));
     undoStack->push(new AddCommand(elemento, m_scene, piano, false));
     return elemento;
+}
+
+void MainWindow::collegaApriImmagine()
+{
+    connect(ui->actionImmagine, &QAction::triggered, this, &MainWindow::on_actionImmagine_triggered);
+    connect(ui->actionPDF, &QAction::triggered, this, &MainWindow::on_actionPDF_triggered);
 }

@@ -23,8 +23,11 @@
 #include <OgreSceneManager.h>
 #include <OgreViewport.h>
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDial>
 #include <QGraphicsScene>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -459,4 +462,54 @@ void MainWindow::on_pushButton_ColoreLuceAmbiente_clicked()
         usaRenderOneFrame();
     }
     setWindowModified(true);
+}
+
+void MainWindow::collegaCamera()
+{
+    connect(ui->lineEdit_XCamera, &QLineEdit::editingFinished, this, &MainWindow::on_lineEdit_XCamera_editingFinished);
+    connect(ui->lineEdit_YCamera, &QLineEdit::editingFinished, this, &MainWindow::on_lineEdit_YCamera_editingFinished);
+    connect(ui->lineEdit_ZCamera, &QLineEdit::editingFinished, this, &MainWindow::on_lineEdit_ZCamera_editingFinished);
+    connect(ui->lineEdit_XOsservato, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_XOsservato_editingFinished);
+    connect(ui->lineEdit_YOsservato, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_YOsservato_editingFinished);
+    connect(ui->lineEdit_ZOsservato, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_ZOsservato_editingFinished);
+    connect(ui->lineEdit_DistanzaMinima, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_DistanzaMinima_editingFinished);
+    connect(ui->lineEdit_DistanzaMassima, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_DistanzaMassima_editingFinished);
+    connect(ui->lineEdit_AngoloCampo, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_AngoloCampo_editingFinished);
+    connect(ui->lineEdit_AmpiezzaCampo, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_AmpiezzaCampo_editingFinished);
+    connect(ui->horizontalSlider_angolocampo, &QAbstractSlider::sliderPressed, this,
+            &MainWindow::on_horizontalSlider_angolocampo_sliderPressed);
+    connect(ui->horizontalSlider_angolocampo, &QAbstractSlider::valueChanged, this,
+            &MainWindow::on_horizontalSlider_angolocampo_valueChanged);
+    connect(ui->horizontalSlider_angolocampo, &QAbstractSlider::sliderReleased, this,
+            &MainWindow::on_horizontalSlider_angolocampo_sliderReleased);
+    connect(ui->dial_angolocamera, &QAbstractSlider::valueChanged, this,
+            &MainWindow::on_dial_angolocamera_valueChanged);
+    connect(ui->horizontalSlider_sezione, &QAbstractSlider::sliderPressed, this,
+            &MainWindow::on_horizontalSlider_sezione_sliderPressed);
+    connect(ui->horizontalSlider_sezione, &QAbstractSlider::valueChanged, this,
+            &MainWindow::on_horizontalSlider_sezione_valueChanged);
+    connect(ui->horizontalSlider_sezione, &QAbstractSlider::sliderReleased, this,
+            &MainWindow::on_horizontalSlider_sezione_sliderReleased);
+    connect(ui->comboBox_tipoproiezione, &QComboBox::currentIndexChanged, this,
+            &MainWindow::on_comboBox_tipoproiezione_currentIndexChanged);
+    connect(ui->toolBox_Tipoproiezione, &QToolBox::currentChanged, this,
+            &MainWindow::on_toolBox_Tipoproiezione_currentChanged);
+    connect(ui->radioButton_Orbital, &QAbstractButton::clicked, this, &MainWindow::on_radioButton_Orbital_clicked);
+    connect(ui->radioButton_Personal, &QAbstractButton::clicked, this, &MainWindow::on_radioButton_Personal_clicked);
+    connect(ui->checkBox_camera_visibile, &QAbstractButton::clicked, this,
+            &MainWindow::on_checkBox_camera_visibile_clicked);
+    connect(ui->checkBox_lineeCamera, &QAbstractButton::clicked, this, &MainWindow::on_checkBox_lineeCamera_clicked);
+    connect(ui->pushButton_ColoreSfondo, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_ColoreSfondo_clicked);
+    connect(ui->pushButton_ColoreSfondo_2, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_ColoreSfondo_2_clicked);
+    connect(ui->pushButton_ColoreLuceAmbiente, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_ColoreLuceAmbiente_clicked);
 }

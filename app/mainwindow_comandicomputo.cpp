@@ -13,6 +13,7 @@
 #include "building/dialogstratigrafie.h"
 #include "building/windowcomputo.h"
 #include "scene/graphicsview.h"
+#include <QAction>
 
 namespace {
 // One window per mode: a second command brings the open one forward, report unchanged.
@@ -89,3 +90,16 @@ void MainWindow::on_action_cambiamateriale_triggered()
         aggiornaModello3D();
 }
 
+void MainWindow::collegaComandiComputo()
+{
+    connect(ui->actionGenera_computoi, &QAction::triggered, this, &MainWindow::on_actionGenera_computoi_triggered);
+    connect(ui->actionVerifica_RAI, &QAction::triggered, this, &MainWindow::on_actionVerifica_RAI_triggered);
+    connect(ui->actionCategoria, &QAction::triggered, this, &MainWindow::on_actionCategoria_triggered);
+    connect(ui->actioninsieme, &QAction::triggered, this, &MainWindow::on_actioninsieme_triggered);
+    connect(ui->actionStrati, &QAction::triggered, this, &MainWindow::on_actionStrati_triggered);
+    connect(ui->actionStratigrafie, &QAction::triggered, this, &MainWindow::on_actionStratigrafie_triggered);
+    connect(ui->actionInformazioni, &QAction::triggered, this, &MainWindow::on_actionInformazioni_triggered);
+    connect(ui->actionSelezione_parametrica, &QAction::triggered, this,
+            &MainWindow::on_actionSelezione_parametrica_triggered);
+    connect(ui->action_cambiamateriale, &QAction::triggered, this, &MainWindow::on_action_cambiamateriale_triggered);
+}

@@ -231,3 +231,38 @@ void MainWindow::on_actionEsegui_Secchiello_triggered()
     m_scene->clearSelection();
     m_scene->setSecchielloCursor();
 }
+
+void MainWindow::collegaComandiMenu()
+{
+    connect(ui->actionSpessori, &QAction::triggered, this, &MainWindow::on_actionSpessori_triggered);
+    connect(ui->actionQt, &QAction::triggered, this, &MainWindow::on_actionQt_triggered);
+    connect(ui->actionSblocca_tutto, &QAction::triggered, this, &MainWindow::on_actionSblocca_tutto_triggered);
+    connect(ui->actionMouse_con_assi, &QAction::triggered, this, &MainWindow::on_actionMouse_con_assi_triggered);
+    connect(ui->actionAsse_muri, &QAction::triggered, this, &MainWindow::on_actionAsse_muri_triggered);
+    connect(ui->actionMostra_pos, &QAction::toggled, this, &MainWindow::on_actionMostra_pos_toggled);
+    connect(ui->actionDeformazione_assiale, &QAction::triggered, this,
+            &MainWindow::on_actionDeformazione_assiale_triggered);
+    connect(ui->actionElementi_intersecati, &QAction::triggered, this,
+            &MainWindow::on_actionElementi_intersecati_triggered);
+    connect(ui->actionSenza_maniglie, &QAction::triggered, this, &MainWindow::on_actionSenza_maniglie_triggered);
+    connect(ui->actionSegmenti, &QAction::triggered, this, &MainWindow::on_actionSegmenti_triggered);
+    connect(ui->actionArchi, &QAction::triggered, this, &MainWindow::on_actionArchi_triggered);
+    connect(ui->actionCerrchi, &QAction::triggered, this, &MainWindow::on_actionCerrchi_triggered);
+    connect(ui->actionRettangoli, &QAction::triggered, this, &MainWindow::on_actionRettangoli_triggered);
+    connect(ui->actionSpezzate, &QAction::triggered, this, &MainWindow::on_actionSpezzate_triggered);
+    connect(ui->actionTesti, &QAction::triggered, this, &MainWindow::on_actionTesti_triggered);
+    connect(ui->actionImmagini, &QAction::triggered, this, &MainWindow::on_actionImmagini_triggered);
+    connect(ui->actionOggetti, &QAction::triggered, this, &MainWindow::on_actionOggetti_triggered);
+    connect(ui->actionMesh_e_TriMesh, &QAction::triggered, this, &MainWindow::on_actionMesh_e_TriMesh_triggered);
+    connect(ui->actionNuvole_di_punti, &QAction::triggered, this, &MainWindow::on_actionNuvole_di_punti_triggered);
+    connect(ui->actionDWG_DXF_PDF, &QAction::triggered, this, &MainWindow::on_actionDWG_DXF_PDF_triggered);
+    connect(ui->actionQuote_automatiche, &QAction::triggered, this, &MainWindow::on_actionQuote_automatiche_triggered);
+    connect(ui->actionMuri, &QAction::triggered, this, &MainWindow::on_actionMuri_triggered);
+    connect(ui->actionScale, &QAction::triggered, this, &MainWindow::on_actionScale_triggered);
+    connect(ui->actionMarker, &QAction::triggered, this, &MainWindow::on_actionMarker_triggered);
+    connect(ui->actionSolai, &QAction::triggered, this, &MainWindow::on_actionSolai_triggered);
+    connect(ui->actionTetti, &QAction::triggered, this, &MainWindow::on_actionTetti_triggered);
+    connect(ui->actionPorte, &QAction::triggered, this, &MainWindow::on_actionPorte_triggered);
+    connect(ui->actionFinestre, &QAction::triggered, this, &MainWindow::on_actionFinestre_triggered);
+    connect(ui->actionEsegui_Secchiello, &QAction::triggered, this, &MainWindow::on_actionEsegui_Secchiello_triggered);
+}

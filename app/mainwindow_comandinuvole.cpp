@@ -1,5 +1,6 @@
 // Point-cloud import and the point-cloud tools. The tools need exactly one selected
 // cloud.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "commands/addcommand.h"
@@ -16,6 +17,7 @@
 #include "scene/scene.h"
 #include "view3d/ogre3dwin.h"
 
+#include <QAction>
 #include <QUndoStack>
 
 namespace {
@@ -80,3 +82,13 @@ void MainWindow::on_actionNubilodir_triggered()
     dialogo.exec();
 }
 
+void MainWindow::collegaComandiNuvole()
+{
+    connect(ui->actionNuvola_di_Punti, &QAction::triggered, this, &MainWindow::on_actionNuvola_di_Punti_triggered);
+    connect(ui->actionImmagine_da_Cloud, &QAction::triggered, this, &MainWindow::on_actionImmagine_da_Cloud_triggered);
+    connect(ui->actionCloud_isoispe, &QAction::triggered, this, &MainWindow::on_actionCloud_isoispe_triggered);
+    connect(ui->actionSuperficie_da_Cloud, &QAction::triggered, this,
+            &MainWindow::on_actionSuperficie_da_Cloud_triggered);
+    connect(ui->actionGeolento, &QAction::triggered, this, &MainWindow::on_actionGeolento_triggered);
+    connect(ui->actionNubilodir, &QAction::triggered, this, &MainWindow::on_actionNubilodir_triggered);
+}

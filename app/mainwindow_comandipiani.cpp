@@ -19,6 +19,7 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 
+#include <QAction>
 #include <QUndoStack>
 
 void MainWindow::on_actionPiani_triggered()
@@ -96,4 +97,14 @@ void MainWindow::cancellaPiano(int numPiano)
     piano->setVisible(false);
     piano->setDeleted(true);
     undoStack->push(new DeleteLayer(piano, m_scene, numPiano));
+}
+
+void MainWindow::collegaComandiPiani()
+{
+    connect(ui->actionSolo_piano_attivo, &QAction::triggered, this, &MainWindow::on_actionSolo_piano_attivo_triggered);
+    connect(ui->actionPiani, &QAction::triggered, this, &MainWindow::on_actionPiani_triggered);
+    connect(ui->actionUnit_di_misura, &QAction::triggered, this, &MainWindow::on_actionUnit_di_misura_triggered);
+    connect(ui->actionImposta_Scala, &QAction::triggered, this, &MainWindow::on_actionImposta_Scala_triggered);
+    connect(ui->actionGenera_Stato_Sovrapposto, &QAction::triggered, this,
+            &MainWindow::on_actionGenera_Stato_Sovrapposto_triggered);
 }

@@ -12,6 +12,7 @@
 #include "styles/pushtecnigrafo.h"
 #include "view3d/dockwidget3dwin.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
@@ -110,4 +111,15 @@ void MainWindow::posizioneStandard(const QRect& schermo, const QRect& disponibil
     // The available height less what the system keeps off it (the task bar) once more:
     // the window's frame stays clear of the bar.
     resize(disponibile.width(), 2 * disponibile.height() - schermo.height());
+}
+
+void MainWindow::collegaComandiStrumenti()
+{
+    connect(ui->actionAcquisisci_angolo, &QAction::triggered, this, &MainWindow::on_actionAcquisisci_angolo_triggered);
+    connect(ui->actionCilindro, &QAction::triggered, this, &MainWindow::on_actionCilindro_triggered);
+    connect(ui->actionCono, &QAction::triggered, this, &MainWindow::on_actionCono_triggered);
+    connect(ui->actionParallelepipedo, &QAction::triggered, this, &MainWindow::on_actionParallelepipedo_triggered);
+    connect(ui->actionPiramide, &QAction::triggered, this, &MainWindow::on_actionPiramide_triggered);
+    connect(ui->actionPosizione_standard, &QAction::triggered, this,
+            &MainWindow::on_actionPosizione_standard_triggered);
 }

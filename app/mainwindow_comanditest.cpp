@@ -26,6 +26,7 @@
 #include "scene/myarcgraphicitem.h"
 #include "scene/mypuntographicitem.h"
 
+#include <QAction>
 #include <QDataStream>
 #include <QDir>
 #include <QDockWidget>
@@ -120,4 +121,14 @@ void MainWindow::on_actionProva_action_triggered()
 {
     utility::printMemoryUsage();
     utility::printAvailableMemory();
+}
+
+void MainWindow::collegaComandiTest()
+{
+    connect(ui->actionAction_provvisoria, &QAction::triggered, this,
+            &MainWindow::on_actionAction_provvisoria_triggered);
+    connect(ui->actionTest_1, &QAction::triggered, this, &MainWindow::on_actionTest_1_triggered);
+    connect(ui->actionTest_picture, &QAction::triggered, this, &MainWindow::on_actionTest_picture_triggered);
+    connect(ui->actionTest_Speed, &QAction::triggered, this, &MainWindow::on_actionTest_Speed_triggered);
+    connect(ui->actionProva_action, &QAction::triggered, this, &MainWindow::on_actionProva_action_triggered);
 }

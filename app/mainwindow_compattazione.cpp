@@ -1,4 +1,5 @@
 // The compaction of the current floor's segments, asked through its dialog.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "Dialog/dialoginsparamcompattazione.h"
@@ -10,6 +11,7 @@
 #include "elements/ctiposegrec.h"
 #include "scene/qlinefex.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QScopedValueRollback>
@@ -87,4 +89,17 @@ void MainWindow::on_actionCompatta_segmenti_triggered()
 void MainWindow::on_actionCongiungi_segmenti_e_spezzate_triggered()
 {
     utility::SubCongiungiSegmentiESpezzate(currentLayer(), false);
+}
+
+void MainWindow::collegaCompattazione()
+{
+    connect(ui->actionCompattai_coassiali_segment, &QAction::triggered, this,
+            &MainWindow::on_actionCompattai_coassiali_segment_triggered);
+    connect(ui->actionCongiungi_segmenti_contigui, &QAction::triggered, this,
+            &MainWindow::on_actionCongiungi_segmenti_contigui_triggered);
+    connect(ui->actionCongiungi_spezzate_contigue, &QAction::triggered, this,
+            &MainWindow::on_actionCongiungi_spezzate_contigue_triggered);
+    connect(ui->actionCompatta_segmenti, &QAction::triggered, this, &MainWindow::on_actionCompatta_segmenti_triggered);
+    connect(ui->actionCongiungi_segmenti_e_spezzate, &QAction::triggered, this,
+            &MainWindow::on_actionCongiungi_segmenti_e_spezzate_triggered);
 }

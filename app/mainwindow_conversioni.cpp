@@ -1,10 +1,12 @@
 // The Elabora menu's conversions of the selection, vertices added at selected grips, and
 // the hole tool armed with the selected shapes.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "core/utilitytavem.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include <QAction>
 
 void MainWindow::on_actionSepara_in_segmenti_triggered()
 {
@@ -35,4 +37,12 @@ void MainWindow::on_actionFori_triggered()
         m_view->setToolTip(tr("Clicca su immagine o bordo poligono"));
     m_scene->previousMode = m_scene->sceneMode;
     m_scene->sceneMode = kMakeHole;
+}
+
+void MainWindow::collegaConversioni()
+{
+    connect(ui->actionSepara_in_segmenti, &QAction::triggered, this,
+            &MainWindow::on_actionSepara_in_segmenti_triggered);
+    connect(ui->actionAggiungi_vertice, &QAction::triggered, this, &MainWindow::on_actionAggiungi_vertice_triggered);
+    connect(ui->actionFori, &QAction::triggered, this, &MainWindow::on_actionFori_triggered);
 }

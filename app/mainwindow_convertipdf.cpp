@@ -1,6 +1,7 @@
 // "Converti PDF ...": the vectors, fills, texts and pictures of one page of a PDF file
 // become drawing elements in an imported drawing on the current floor, through the
 // toolkit's PDF import and the drawing import's walker.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "app/sceltafile.h"
 
@@ -19,6 +20,7 @@
 #include "platform/drawingdb/oderror.h"
 #include "platform/drawingdb/pdfimport.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -164,4 +166,9 @@ void MainWindow::on_actionConverti_PDF_triggered()
     } catch (...) {
         utility::alertMessage(TestiConvertiPdf::tr("Unknown Error"));
     }
+}
+
+void MainWindow::collegaConvertiPdf()
+{
+    connect(ui->actionConverti_PDF, &QAction::triggered, this, &MainWindow::on_actionConverti_PDF_triggered);
 }

@@ -1,6 +1,7 @@
 // Conversions of the selected elements into other kinds: polygons, a triangle mesh,
 // texts of labels and measures, polylines through points; and the grips kept at their
 // screen size.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "Dialog/dialognumerovertici.h"
@@ -15,6 +16,7 @@
 #include "pointcloud/dialogcloudpoligoni.h"
 #include "scene/scene.h"
 
+#include <QAction>
 #include <QColor>
 #include <QDebug>
 #include <QGraphicsItem>
@@ -160,4 +162,20 @@ void MainWindow::ingoreTransormationHdl()
         }
     }
     qCDebug(logApp) << " Fine ingoreTransormationHdl";
+}
+
+void MainWindow::collegaConvertiSelezione()
+{
+    connect(ui->actionTrasforma_in_poligono, &QAction::triggered, this,
+            &MainWindow::on_actionTrasforma_in_poligono_triggered);
+    connect(ui->actionConverti_mesh_in_trymesh, &QAction::triggered, this,
+            &MainWindow::on_actionConverti_mesh_in_trymesh_triggered);
+    connect(ui->actionConverti_Attributi_aperture_in_testi, &QAction::triggered, this,
+            &MainWindow::on_actionConverti_Attributi_aperture_in_testi_triggered);
+    connect(ui->actionConverti_geometria_in_testo, &QAction::triggered, this,
+            &MainWindow::on_actionConverti_geometria_in_testo_triggered);
+    connect(ui->actionConverti_quote_in_testo, &QAction::triggered, this,
+            &MainWindow::on_actionConverti_quote_in_testo_triggered);
+    connect(ui->actionApplica_infisso_oggetto, &QAction::triggered, this,
+            &MainWindow::on_actionApplica_infisso_oggetto_triggered);
 }

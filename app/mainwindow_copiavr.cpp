@@ -29,6 +29,7 @@
 #include "view3d/cameraitem.h"
 #include "view3d/ogre3dwin.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QUndoStack>
 
@@ -465,4 +466,10 @@ void MainWindow::on_actionRaster_vettoriale_triggered()
         return;
     }
     copiaVistaVR(false);
+}
+
+void MainWindow::collegaCopiaVr()
+{
+    connect(ui->comboBox_copyVrToPlane, &QComboBox::activated, this, &MainWindow::on_comboBox_copyVrToPlane_activated);
+    connect(ui->actionRaster_vettoriale, &QAction::triggered, this, &MainWindow::on_actionRaster_vettoriale_triggered);
 }

@@ -1,5 +1,6 @@
 // The perspective image warp: one image and one polygon of at least four vertices
 // selected, the image stretched onto the polygon's first four vertices.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "core/globaliunit.h"
@@ -8,6 +9,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
 
+#include <QAction>
 #include <QGraphicsItem>
 
 namespace {
@@ -40,4 +42,10 @@ void MainWindow::on_actionTrasforma_immagine_prospettica_triggered()
         return;
     }
     utility::deforma_Immagine_con4punti(immagine, poligono);
+}
+
+void MainWindow::collegaDeformaImmagine()
+{
+    connect(ui->actionTrasforma_immagine_prospettica, &QAction::triggered, this,
+            &MainWindow::on_actionTrasforma_immagine_prospettica_triggered);
 }

@@ -397,3 +397,13 @@ void MainWindow::aggiornaMenuPiani()
         }
     }
 }
+
+void MainWindow::collegaDocumenti()
+{
+    connect(ui->actionSalva_Disegno, &QAction::triggered, this, &MainWindow::on_actionSalva_Disegno_triggered);
+    connect(ui->actionSalva_col_nome, &QAction::triggered, this, &MainWindow::on_actionSalva_col_nome_triggered);
+    connect(ui->actionSalva_versione_25, &QAction::triggered, this, &MainWindow::on_actionSalva_versione_25_triggered);
+    connect(ui->actionNuovo_Disegno, &QAction::triggered, this, &MainWindow::on_actionNuovo_Disegno_triggered);
+    connect(ui->actionApri, &QAction::triggered, this, &MainWindow::on_actionApri_triggered);
+    connect(ui->actionEsempi, &QAction::triggered, this, &MainWindow::on_actionEsempi_triggered);
+}

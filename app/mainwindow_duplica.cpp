@@ -328,3 +328,13 @@ int MainWindow::pianoDiDestinazione(QAction* comando)
         return -1;
     return dialogo.pianoScelto();
 }
+
+void MainWindow::collegaDuplica()
+{
+    connect(ui->actionDuplica, &QAction::triggered, this, &MainWindow::on_actionDuplica_triggered);
+    connect(ui->actionElabora, &QAction::triggered, this, &MainWindow::on_actionElabora_triggered);
+    connect(ui->actionDuplica_su_altro_piano, &QAction::triggered, this,
+            &MainWindow::on_actionDuplica_su_altro_piano_triggered);
+    connect(ui->actionElabora_su_altro_piano, &QAction::triggered, this,
+            &MainWindow::on_actionElabora_su_altro_piano_triggered);
+}

@@ -1,5 +1,6 @@
 // The drawing exports of the Esporta menus: the active floor in 2D, the 3D model, and
 // the cadastral DOCFA drawing of the active floor.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "core/ctipolucrec.h"
@@ -10,6 +11,7 @@
 #include "print/dialogdocfa.h"
 #include "scene/scene.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QScopeGuard>
 #include <QScopedPointer>
@@ -80,4 +82,11 @@ void MainWindow::on_actionDOCFA_triggered()
     }
     copia->setData(kChiaveScalaDocfa, scala);
     EsportaDxfDwg(this, nullptr, this, esportazioneDocfa, copia.data());
+}
+
+void MainWindow::collegaEsportaDisegno()
+{
+    connect(ui->actionDxf_Dwg, &QAction::triggered, this, &MainWindow::on_actionDxf_Dwg_triggered);
+    connect(ui->actionModello_3D, &QAction::triggered, this, &MainWindow::on_actionModello_3D_triggered);
+    connect(ui->actionDOCFA, &QAction::triggered, this, &MainWindow::on_actionDOCFA_triggered);
 }

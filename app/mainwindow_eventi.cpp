@@ -16,7 +16,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMetaObject>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QUndoStack>
@@ -210,8 +209,14 @@ void MainWindow::setSpessore(int index)
 {
     if (auto* spessori = findChild<QComboBox*>(QStringLiteral("spessori")))
         spessori->setCurrentIndex(index);
-    // The thickness handler belongs to the properties panel, which may not have it yet.
-    if (!QMetaObject::invokeMethod(this, "on_spessori_activated", Q_ARG(int, index)))
-        qCWarning(logApp) << "setSpessore: the line-thickness handler on_spessori_activated is missing;"
-                          << "thickness" << index << "was not applied";
+    on_spessori_activated(index);
+}
+
+void MainWindow::collegaEventi()
+{
+    connect(ui->actionAnnulla, &QAction::triggered, this, &MainWindow::on_actionAnnulla_triggered);
+    connect(ui->actionRipristina, &QAction::triggered, this, &MainWindow::on_actionRipristina_triggered);
+    connect(ui->actionMassimizza, &QAction::triggered, this, &MainWindow::on_actionMassimizza_triggered);
+    connect(ui->actionMinimizza, &QAction::triggered, this, &MainWindow::on_actionMinimizza_triggered);
+    connect(ui->actionNormale, &QAction::triggered, this, &MainWindow::on_actionNormale_triggered);
 }

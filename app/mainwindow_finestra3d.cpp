@@ -49,3 +49,10 @@ void MainWindow::on_actionShow_Pgre3D_boxes_triggered()
     scena->showBoundingBoxes(!scena->getShowBoundingBoxes());
     m_ogreApp->modelloCambiato();
 }
+
+void MainWindow::collegaFinestra3d()
+{
+    connect(ui->actionVista_tridimensionale, &QAction::triggered, this,
+            &MainWindow::on_actionVista_tridimensionale_triggered);
+    connect(ui->actionShow_Pgre3D_boxes, &QAction::triggered, this, &MainWindow::on_actionShow_Pgre3D_boxes_triggered);
+}

@@ -20,10 +20,13 @@
 #include "scene/scene.h"
 #include "styles/spessorelineacombo.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QDebug>
 #include <QPen>
 #include <QScopedValueRollback>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -170,4 +173,14 @@ void MainWindow::on_actionGenera_punto_aggancio_su_baricentro_triggered()
         punto->setQuotaELemento(m_scene->currentZeta());
         punto->setSelezioneNuovo();
     }
+}
+
+void MainWindow::collegaGeneraSuSelezione()
+{
+    connect(ui->toolButton_muri_su_selezione, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_muri_su_selezione_clicked);
+    connect(ui->actionGenera_muri_su_selezione, &QAction::triggered, this,
+            &MainWindow::on_actionGenera_muri_su_selezione_triggered);
+    connect(ui->actionGenera_punto_aggancio_su_baricentro, &QAction::triggered, this,
+            &MainWindow::on_actionGenera_punto_aggancio_su_baricentro_triggered);
 }

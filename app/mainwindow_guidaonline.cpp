@@ -1,11 +1,13 @@
 // "Guida Tavem.Cad": the online guide opened in the browser, at the address that the link
 // file beside the program keeps under "link_help". The file is read at each use; what
 // goes wrong is written to the log only.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "core/categorielog.h"
 #include "editing/utilitaediting.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QFile>
 #include <QJsonDocument>
@@ -63,4 +65,9 @@ void MainWindow::apriHelpOnline()
     }
     if (!QDesktopServices::openUrl(url))
         qCWarning(logApp).noquote() << tr("Impossibile aprire il browser");
+}
+
+void MainWindow::collegaGuidaOnline()
+{
+    connect(ui->actionGuida_Tavem_Cad, &QAction::triggered, this, &MainWindow::on_actionGuida_Tavem_Cad_triggered);
 }

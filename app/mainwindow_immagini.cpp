@@ -126,3 +126,14 @@ void MainWindow::on_actionPianoEsportaImmagine_triggered()
     if (!utility::writeImageToFile(immagine, nome))
         utility::alertMessage(tr("Non posso scrivere l'immagine nel file %1.").arg(QDir::toNativeSeparators(nome)));
 }
+
+void MainWindow::collegaImmagini()
+{
+    connect(ui->actionImmagine_selezionata, &QAction::triggered, this,
+            &MainWindow::on_actionImmagine_selezionata_triggered);
+    connect(ui->actionLuminosit_Contrasto, &QAction::triggered, this,
+            &MainWindow::on_actionLuminosit_Contrasto_triggered);
+    connect(ui->actionRitaglia_immagine, &QAction::triggered, this, &MainWindow::on_actionRitaglia_immagine_triggered);
+    connect(ui->actionPianoEsportaImmagine, &QAction::triggered, this,
+            &MainWindow::on_actionPianoEsportaImmagine_triggered);
+}

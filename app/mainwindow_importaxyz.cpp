@@ -1,5 +1,6 @@
 // "XYZ ...": the survey points of a text file of coordinates, one point element for each
 // line that gives one, on the current floor and in one undo step.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "Dialog/dialogimportazionexyz.h"
@@ -12,6 +13,7 @@
 #include "scene/mypuntographicitem.h"
 #include "scene/scene.h"
 
+#include <QAction>
 #include <QFile>
 #include <QTextStream>
 #include <QUndoStack>
@@ -51,4 +53,9 @@ void MainWindow::on_actionXYZ_triggered()
         }
     }
     setWindowModified(true);
+}
+
+void MainWindow::collegaImportaXyz()
+{
+    connect(ui->actionXYZ, &QAction::triggered, this, &MainWindow::on_actionXYZ_triggered);
 }

@@ -1,6 +1,7 @@
 // Copy and paste of properties: one selected element gives its properties to the
 // default element of its kind; the paste hands them on to the selected elements of
 // that kind, as one undo entry.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "commands/incollaproprieta.h"
@@ -8,6 +9,7 @@
 #include "core/utilitytavem.h"
 #include "scene/scene.h"
 
+#include <QAction>
 #include <QUndoStack>
 
 void MainWindow::on_actionCopia_propriet_triggered()
@@ -43,4 +45,10 @@ void MainWindow::on_actionIncolla_propriet_triggered()
     undoStack->push(new IncollaProprieta(validi, this));
     for (CTipiElementi* elemento : std::as_const(validi))
         elemento->incollaProprieta();
+}
+
+void MainWindow::collegaIncollaProprieta()
+{
+    connect(ui->actionCopia_propriet, &QAction::triggered, this, &MainWindow::on_actionCopia_propriet_triggered);
+    connect(ui->actionIncolla_propriet, &QAction::triggered, this, &MainWindow::on_actionIncolla_propriet_triggered);
 }

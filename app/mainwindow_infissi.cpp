@@ -19,6 +19,7 @@
 #include "scene/comandostaccainfisso.h"
 #include "scene/scene.h"
 
+#include <QAction>
 #include <QGraphicsScene>
 #include <QUndoStack>
 
@@ -160,4 +161,10 @@ void MainWindow::staccaOggettiInfissi()
 void MainWindow::on_actionIsoipse_triggered()
 {
     staccaOggettiInfissi();
+}
+
+void MainWindow::collegaInfissi()
+{
+    connect(ui->actionInfissi_finestre, &QAction::triggered, this, &MainWindow::on_actionInfissi_finestre_triggered);
+    connect(ui->actionIsoipse, &QAction::triggered, this, &MainWindow::on_actionIsoipse_triggered);
 }

@@ -26,6 +26,7 @@
 #include "styles/keypresstab.h"
 #include "styles/mylineedit.h"
 
+#include <QAbstractSlider>
 #include <QGraphicsItem>
 #include <QDial>
 #include <QGroupBox>
@@ -178,4 +179,17 @@ void MainWindow::on_dial_Rotazione_valueChanged(int valore)
     }
     if (girato)
         setWindowModified(true);
+}
+
+void MainWindow::collegaIspettore()
+{
+    connect(ui->lineEditAngoloRotazione, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEditAngoloRotazione_editingFinished);
+    connect(ui->dial_Rotazione, &QAbstractSlider::valueChanged, this, &MainWindow::on_dial_Rotazione_valueChanged);
+    connect(ui->horizontalSliderTrasparenza, &QAbstractSlider::sliderPressed, this,
+            &MainWindow::on_horizontalSliderTrasparenza_sliderPressed);
+    connect(ui->horizontalSliderTrasparenza, &QAbstractSlider::valueChanged, this,
+            &MainWindow::on_horizontalSliderTrasparenza_valueChanged);
+    connect(ui->horizontalSliderTrasparenza, &QAbstractSlider::sliderReleased, this,
+            &MainWindow::on_horizontalSliderTrasparenza_sliderReleased);
 }

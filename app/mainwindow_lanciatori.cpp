@@ -1,11 +1,13 @@
 // Launchers of the dialogs that work on the selection: "Ricampiona immagine" resamples
 // the one selected image.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "core/utilitytavem.h"
 #include "elements/ctipopixmaprec.h"
 #include "exchange/dialogs/dialogricampionaimmagine.h"
 #include "scene/scene.h"
+#include <QAction>
 
 void MainWindow::on_actionRicampiona_immagine_triggered()
 {
@@ -21,4 +23,10 @@ void MainWindow::on_actionRicampiona_immagine_triggered()
     DialogRicampionaImmagine dialogo(this);
     dialogo.initDialog(immagine);
     dialogo.exec();
+}
+
+void MainWindow::collegaLanciatori()
+{
+    connect(ui->actionRicampiona_immagine, &QAction::triggered, this,
+            &MainWindow::on_actionRicampiona_immagine_triggered);
 }

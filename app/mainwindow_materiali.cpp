@@ -10,7 +10,10 @@
 #include "scene/scene.h"
 #include "styles/texturebutton.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScopedValueRollback>
 
 void MainWindow::on_actionMateriali_triggered()
@@ -59,4 +62,12 @@ void MainWindow::on_pushButton_modificamateriale_clicked()
         }
     }
     CTipoObjRec::fillUserFields(this);
+}
+
+void MainWindow::collegaMateriali()
+{
+    connect(ui->mostraMateriale, &QAbstractButton::clicked, this, &MainWindow::on_mostraMateriale_clicked);
+    connect(ui->pushButton_modificamateriale, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_modificamateriale_clicked);
+    connect(ui->actionMateriali, &QAction::triggered, this, &MainWindow::on_actionMateriali_triggered);
 }

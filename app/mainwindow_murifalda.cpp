@@ -1,5 +1,6 @@
 // Walls fitted above or below the pitch of one selected roof or slab. Each wall gives way
 // to a fitted copy, so that the change undoes as a delete and an add.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "commands/addcommand.h"
@@ -11,6 +12,9 @@
 #include "elements/ctiposolspezrec.h"
 #include "scene/scene.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QToolButton>
 #include <QUndoStack>
 
 void MainWindow::muriSopraSottoFalda(bool sopraFalda)
@@ -80,4 +84,16 @@ void MainWindow::on_toolButton_muri_soprafalda_clicked()
 void MainWindow::on_toolButton_muri_sotttofalda_clicked()
 {
     on_actionAdegua_muri_sotto_falda_triggered();
+}
+
+void MainWindow::collegaMuriFalda()
+{
+    connect(ui->toolButton_muri_sotttofalda, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_muri_sotttofalda_clicked);
+    connect(ui->toolButton_muri_soprafalda, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_muri_soprafalda_clicked);
+    connect(ui->actionAdegua_muri_sopra_falda, &QAction::triggered, this,
+            &MainWindow::on_actionAdegua_muri_sopra_falda_triggered);
+    connect(ui->actionAdegua_muri_sotto_falda, &QAction::triggered, this,
+            &MainWindow::on_actionAdegua_muri_sotto_falda_triggered);
 }

@@ -1,10 +1,12 @@
 // The offset settings and the expand/shrink of the selection.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "Dialog/dialogespandiriduci.h"
 #include "Dialog/dialogimpostazioneoffset.h"
 #include "editing/sub1_unit.h"
 #include "scene/scene.h"
+#include <QAction>
 
 void MainWindow::on_actionImpostazioni_Offset_triggered()
 {
@@ -30,4 +32,11 @@ void MainWindow::on_actionEsapndi_Riduci_triggered()
     gPOF.valEspRidGen = dialogo.espandi_riduci_val();
     espandiRiduciSelezioneCm(m_scene->listSelectedItem(true, false),
                              QPointF(dialogo.espandi_riduci_val(), dialogo.espandi_riduci_val_Y()));
+}
+
+void MainWindow::collegaOffset()
+{
+    connect(ui->actionImpostazioni_Offset, &QAction::triggered, this,
+            &MainWindow::on_actionImpostazioni_Offset_triggered);
+    connect(ui->actionEsapndi_Riduci, &QAction::triggered, this, &MainWindow::on_actionEsapndi_Riduci_triggered);
 }

@@ -69,3 +69,14 @@ void MainWindow::on_actionOffset_Parallelo_triggered(bool checked)
     gPOG.offsetAttivo = checked;
     aggiustaMenu(m_statoSelezione);
 }
+
+void MainWindow::collegaOrigini()
+{
+    connect(ui->actionSetOrigineGlobale, &QAction::triggered, this, &MainWindow::on_actionSetOrigineGlobale_triggered);
+    connect(ui->actionSetOrigineLocale, &QAction::triggered, this, &MainWindow::on_actionSetOrigineLocale_triggered);
+    connect(ui->actionTranslaOrigGlobale, &QAction::triggered, this,
+            &MainWindow::on_actionTranslaOrigGlobale_triggered);
+    connect(ui->actionTranslaOrigLocale, &QAction::triggered, this, &MainWindow::on_actionTranslaOrigLocale_triggered);
+    connect(ui->actionOffset_Coordinate, &QAction::triggered, this, &MainWindow::on_actionOffset_Coordinate_triggered);
+    connect(ui->actionOffset_Parallelo, &QAction::triggered, this, &MainWindow::on_actionOffset_Parallelo_triggered);
+}

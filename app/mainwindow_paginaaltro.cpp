@@ -23,12 +23,14 @@
 #include "elements/ctiposolspezrec.h"
 #include "scene/mypuntographicitem.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 
+#include <QToolButton>
 #include <functional>
 
 namespace {
@@ -245,4 +247,21 @@ void MainWindow::aggiornaMenuCategoria()
 void MainWindow::aggiornaMenuInsieme()
 {
     riempiElenco(ui ? ui->comboBox_insieme : nullptr, listaInsieme);
+}
+
+void MainWindow::collegaPaginaAltro()
+{
+    connect(ui->toolButton_indietro, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_indietro_clicked);
+    connect(ui->lineEdit_codice, &QLineEdit::editingFinished, this, &MainWindow::on_lineEdit_codice_editingFinished);
+    connect(ui->lineEdit_classeifc, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_classeifc_editingFinished);
+    connect(ui->comboBox_3, &QComboBox::currentIndexChanged, this, &MainWindow::on_comboBox_3_currentIndexChanged);
+    connect(ui->comboBox_computazione, &QComboBox::currentIndexChanged, this,
+            &MainWindow::on_comboBox_computazione_currentIndexChanged);
+    connect(ui->comboBox_categoria, &QComboBox::currentIndexChanged, this,
+            &MainWindow::on_comboBox_categoria_currentIndexChanged);
+    connect(ui->comboBox_insieme, &QComboBox::currentIndexChanged, this,
+            &MainWindow::on_comboBox_insieme_currentIndexChanged);
+    connect(ui->checkBox_obj_invisibile_stampa, &QAbstractButton::clicked, this,
+            &MainWindow::on_checkBox_obj_invisibile_stampa_clicked);
 }

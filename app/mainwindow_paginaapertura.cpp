@@ -21,10 +21,14 @@
 #include "scene/comandoapplicainfisso.h"
 #include "scene/ricostruzioneapertura.h"
 #include "scene/scene.h"
+#include "styles/materialicombobox.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -341,4 +345,47 @@ void MainWindow::on_toolButton_applicaInfisso_clicked()
 void MainWindow::on_pushButton_staccainfisso_clicked()
 {
     staccaOggettiInfissi();
+}
+
+void MainWindow::collegaPaginaApertura()
+{
+    connect(ui->comboBox_porta_fin, &QComboBox::currentIndexChanged, this,
+            &MainWindow::on_comboBox_porta_fin_currentIndexChanged);
+    connect(ui->lineEdit_altezza_apertura, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_altezza_apertura_editingFinished);
+    connect(ui->lineEdit_soglia_apertura, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_soglia_apertura_editingFinished);
+    connect(ui->comboBox_2, &QComboBox::activated, this, &MainWindow::on_comboBox_2_activated);
+    connect(ui->lineEdit_larghezza_apertura, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_larghezza_apertura_editingFinished);
+    connect(ui->lineEdit_distanza_estremo_1, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_distanza_estremo_1_editingFinished);
+    connect(ui->comboBox_tipo_aperture, &QComboBox::currentIndexChanged, this,
+            &MainWindow::on_comboBox_tipo_aperture_currentIndexChanged);
+    connect(ui->checkBox_Mazzette_semplificate, &QAbstractButton::clicked, this,
+            &MainWindow::on_checkBox_Mazzette_semplificate_clicked);
+    connect(ui->lineEdit_spessDav, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_spessDav_editingFinished);
+    connect(ui->lineEdit_dimMazL, &QLineEdit::editingFinished, this, &MainWindow::on_lineEdit_dimMazL_editingFinished);
+    connect(ui->lineEdit_dimMazR, &QLineEdit::editingFinished, this, &MainWindow::on_lineEdit_dimMazR_editingFinished);
+    connect(ui->lineEdit_ampMazL, &QLineEdit::editingFinished, this, &MainWindow::on_lineEdit_ampMazL_editingFinished);
+    connect(ui->lineEdit_ampMazR, &QLineEdit::editingFinished, this, &MainWindow::on_lineEdit_ampMazR_editingFinished);
+    connect(ui->pushButton_invertiEsternoInterno, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_invertiEsternoInterno_clicked);
+    connect(ui->comboBox_geometria_aperture, &QComboBox::currentIndexChanged, this,
+            &MainWindow::on_comboBox_geometria_aperture_currentIndexChanged);
+    connect(ui->lineEdit_Apertura_Freccia, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_Apertura_Freccia_editingFinished);
+    connect(ui->toolButton_parametrico, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_parametrico_clicked);
+    connect(ui->toolButton_applicaInfisso, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_applicaInfisso_clicked);
+    connect(ui->checkBox_Apertura_visibile, &QAbstractButton::clicked, this,
+            &MainWindow::on_checkBox_Apertura_visibile_clicked);
+    connect(ui->comboBox_Apertura_mat_esterno, &QComboBox::currentIndexChanged, this,
+            &MainWindow::on_comboBox_Apertura_mat_esterno_currentIndexChanged);
+    connect(ui->comboBox_Apertura_mat_interno, &QComboBox::currentIndexChanged, this,
+            &MainWindow::on_comboBox_Apertura_mat_interno_currentIndexChanged);
+    connect(ui->pushButton_staccainfisso, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_staccainfisso_clicked);
 }

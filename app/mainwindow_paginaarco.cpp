@@ -10,7 +10,10 @@
 #include "elements/ctipoarcorec.h"
 #include "scene/scene.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -62,4 +65,18 @@ void MainWindow::on_checkBox_bordovisibileArco_clicked(bool visibile)
 void MainWindow::on_checkBox_sfondoopacoarco_clicked(bool opaco)
 {
     suSelezionatiOModello<CTipoArcoRec>(m_scene, m_defaultArcPat, [opaco](CTipoArcoRec* a) { a->setSfondoOpaco(opaco); });
+}
+
+void MainWindow::collegaPaginaArco()
+{
+    connect(ui->toolButton_arcoaperto, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_arcoaperto_clicked);
+    connect(ui->toolButton_arcoconsettore, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_arcoconsettore_clicked);
+    connect(ui->raggioArco, &QLineEdit::editingFinished, this, &MainWindow::on_raggioArco_editingFinished);
+    connect(ui->angoloIniziale, &QLineEdit::editingFinished, this, &MainWindow::on_angoloIniziale_editingFinished);
+    connect(ui->angoloFinale, &QLineEdit::editingFinished, this, &MainWindow::on_angoloFinale_editingFinished);
+    connect(ui->checkBox_bordovisibileArco, &QAbstractButton::clicked, this,
+            &MainWindow::on_checkBox_bordovisibileArco_clicked);
+    connect(ui->checkBox_sfondoopacoarco, &QAbstractButton::clicked, this,
+            &MainWindow::on_checkBox_sfondoopacoarco_clicked);
 }

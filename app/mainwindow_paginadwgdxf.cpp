@@ -8,7 +8,9 @@
 #include "core/utilitytavem.h"
 #include "styles/tabellacheckboxdxf.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QUndoStack>
@@ -80,4 +82,18 @@ void MainWindow::myItemPressed(QTableWidgetItem* item)
     CTipoLucRec* layer = TabellaCheckBoxDXF::layerDellaRiga(tabella, item->row());
     if (casella && layer)
         TabellaCheckBoxDXF::mostraLayer(layer, casella->isChecked());
+}
+
+void MainWindow::collegaPaginaDwgDxf()
+{
+    connect(ui->pushButton_pianoattuale, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_pianoattuale_clicked);
+    connect(ui->pushButton_pianidiversi, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_pianidiversi_clicked);
+    connect(ui->pushButton_tuttivisibili, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_tuttivisibili_clicked);
+    connect(ui->pushButton_tuttiinvisibili, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_tuttiinvisibili_clicked);
+    connect(ui->pushButton_aggiornalayers, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_aggiornalayers_clicked);
 }

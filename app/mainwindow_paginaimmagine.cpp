@@ -15,12 +15,14 @@
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QUndoStack>
@@ -126,4 +128,25 @@ void MainWindow::on_pushButton_ricampiona_clicked()
 void MainWindow::on_pushButton_luminositacontrasto_clicked()
 {
     on_actionLuminosit_Contrasto_triggered();
+}
+
+void MainWindow::collegaPaginaImmagine()
+{
+    connect(ui->lineEditBaseImmagine, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEditBaseImmagine_editingFinished);
+    connect(ui->lineEditAltezzaImmagine, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEditAltezzaImmagine_editingFinished);
+    connect(ui->lineEditDPIXImmagine, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEditDPIXImmagine_editingFinished);
+    connect(ui->lineEditDPIYImmagine, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEditDPIYImmagine_editingFinished);
+    connect(ui->checkBoxCollegatiDimensioni, &QAbstractButton::clicked, this,
+            &MainWindow::on_checkBoxCollegatiDimensioni_clicked);
+    connect(ui->pushButton_coloretrasparenza, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_coloretrasparenza_clicked);
+    connect(ui->pushButton_creatrasparenza, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_creatrasparenza_clicked);
+    connect(ui->pushButton_ricampiona, &QAbstractButton::clicked, this, &MainWindow::on_pushButton_ricampiona_clicked);
+    connect(ui->pushButton_luminositacontrasto, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_luminositacontrasto_clicked);
 }

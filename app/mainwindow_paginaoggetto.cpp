@@ -15,6 +15,8 @@
 #include <OgreEntity.h>
 #include <OgreSceneNode.h>
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QListWidgetItem>
@@ -105,4 +107,16 @@ void MainWindow::on_checkBox_visible_3D_clicked(bool visibile)
         return;
     usaRenderOneFrame();
     setWindowModified(true);
+}
+
+void MainWindow::collegaPaginaOggetto()
+{
+    connect(ui->lineEditbase, &QLineEdit::editingFinished, this, &MainWindow::on_lineEditbase_editingFinished);
+    connect(ui->lineEditalunghezza, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEditalunghezza_editingFinished);
+    connect(ui->lineEditaltezza, &QLineEdit::editingFinished, this, &MainWindow::on_lineEditaltezza_editingFinished);
+    connect(ui->CheckBoxCollegatiOggetto, &QAbstractButton::clicked, this,
+            &MainWindow::on_CheckBoxCollegatiOggetto_clicked);
+    connect(ui->lineEditquota, &QLineEdit::editingFinished, this, &MainWindow::on_lineEditquota_editingFinished);
+    connect(ui->checkBox_visible_3D, &QAbstractButton::clicked, this, &MainWindow::on_checkBox_visible_3D_clicked);
 }

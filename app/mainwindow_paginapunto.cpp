@@ -8,6 +8,10 @@
 #include "commands/comandipunto.h"
 #include "scene/scene.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QSlider>
 
 namespace {
@@ -34,4 +38,13 @@ void MainWindow::on_horizontalSliderScala_sliderReleased()
 void MainWindow::on_checkBoxMostraALtezza_clicked(bool mostra)
 {
     cambioproprieta::spingi(m_scene, new ChangemMstraAltezzaCommand(mostra, this));
+}
+
+void MainWindow::collegaPaginaPunto()
+{
+    connect(ui->comboBox_tipodipunto, &QComboBox::currentIndexChanged, this,
+            &MainWindow::on_comboBox_tipodipunto_currentIndexChanged);
+    connect(ui->horizontalSliderScala, &QAbstractSlider::sliderReleased, this,
+            &MainWindow::on_horizontalSliderScala_sliderReleased);
+    connect(ui->checkBoxMostraALtezza, &QAbstractButton::clicked, this, &MainWindow::on_checkBoxMostraALtezza_clicked);
 }

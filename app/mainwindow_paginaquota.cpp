@@ -15,9 +15,14 @@
 #include "styles/markercombobox.h"
 #include "styles/righedelegati.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVariant>
 
@@ -150,4 +155,19 @@ void MainWindow::on_checkBoxFondo_clicked(bool opaco)
             if (m_defaultOpening)
                 m_defaultOpening->setSfondoOpaco(opaco);
         });
+}
+
+void MainWindow::collegaPaginaQuota()
+{
+    connect(ui->fontquote, &QAbstractButton::clicked, this, &MainWindow::on_fontquote_clicked);
+    connect(ui->radioButtonNessuno, &QAbstractButton::clicked, this, &MainWindow::on_radioButtonNessuno_clicked);
+    connect(ui->radioButton5, &QAbstractButton::clicked, this, &MainWindow::on_radioButton5_clicked);
+    connect(ui->radioButton10, &QAbstractButton::clicked, this, &MainWindow::on_radioButton10_clicked);
+    connect(ui->lineEditDimensioneMarket, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEditDimensioneMarket_editingFinished);
+    connect(ui->lineEditDistanzaTesto, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEditDistanzaTesto_editingFinished);
+    connect(ui->markercomboBox, &QComboBox::currentIndexChanged, this,
+            &MainWindow::on_markercomboBox_currentIndexChanged);
+    connect(ui->checkBoxFondo, &QAbstractButton::clicked, this, &MainWindow::on_checkBoxFondo_clicked);
 }

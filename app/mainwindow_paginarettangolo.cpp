@@ -9,7 +9,9 @@
 #include "core/globaliunit.h"
 #include "elements/ctiporetrec.h"
 #include "scene/scene.h"
+#include "styles/materialicombobox.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -112,4 +114,25 @@ void MainWindow::on_checkBox_visualizzapoligoni_2_clicked(bool visibili)
 {
     visibiliPolDocfa = visibili;
     m_scene->update();
+}
+
+void MainWindow::collegaPaginaRettangolo()
+{
+    connect(ui->lineEditBase, &QLineEdit::editingFinished, this, &MainWindow::on_lineEditBase_editingFinished);
+    connect(ui->lineEditAltezza, &QLineEdit::editingFinished, this, &MainWindow::on_lineEditAltezza_editingFinished);
+    connect(ui->lineEditQuotaR, &QLineEdit::editingFinished, this, &MainWindow::on_lineEditQuotaR_editingFinished);
+    connect(ui->lineEditAltezzaR, &QLineEdit::editingFinished, this, &MainWindow::on_lineEditAltezzaR_editingFinished);
+    connect(ui->checkBoxCollegati_2, &QAbstractButton::clicked, this, &MainWindow::on_checkBoxCollegati_2_clicked);
+    connect(ui->comboBoxRettangolo, &QComboBox::currentIndexChanged, this,
+            &MainWindow::on_comboBoxRettangolo_currentIndexChanged);
+    connect(ui->comboBoxMaterialeR, &QComboBox::currentIndexChanged, this,
+            &MainWindow::on_comboBoxMaterialeR_currentIndexChanged);
+    connect(ui->checkBox_bordovisibileRettangolo, &QAbstractButton::clicked, this,
+            &MainWindow::on_checkBox_bordovisibileRettangolo_clicked);
+    connect(ui->checkBox_sfondoopacorett, &QAbstractButton::clicked, this,
+            &MainWindow::on_checkBox_sfondoopacorett_clicked);
+    connect(ui->checkBox_visualizzapoligoni_2, &QAbstractButton::clicked, this,
+            &MainWindow::on_checkBox_visualizzapoligoni_2_clicked);
+    connect(ui->comboBox_tipologia_rettangoli, &QComboBox::currentIndexChanged, this,
+            &MainWindow::on_comboBox_tipologia_rettangoli_currentIndexChanged);
 }

@@ -179,3 +179,17 @@ void MainWindow::on_lineEditDimensioneTerminatore_editingFinished()
     else if (m_defaultSegment)
         m_defaultSegment->setTerminatoreSize(dimensione);
 }
+
+void MainWindow::collegaPaginaSegmento()
+{
+    connect(ui->lineEdit_lunghezzasegmento, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_lunghezzasegmento_editingFinished);
+    connect(ui->lineEdit_angolosegmento, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_angolosegmento_editingFinished);
+    connect(ui->comboBox_modificaestremo, &QComboBox::activated, this,
+            &MainWindow::on_comboBox_modificaestremo_activated);
+    connect(ui->comboBox_terminatore1, &QComboBox::activated, this, &MainWindow::on_comboBox_terminatore1_activated);
+    connect(ui->comboBox_terminatore2, &QComboBox::activated, this, &MainWindow::on_comboBox_terminatore2_activated);
+    connect(ui->lineEditDimensioneTerminatore, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEditDimensioneTerminatore_editingFinished);
+}

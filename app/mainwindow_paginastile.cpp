@@ -24,10 +24,16 @@
 #include "scene/mypuntographicitem.h"
 #include "scene/scene.h"
 #include "styles/colorbutton.h"
+#include "styles/colorcombobox.h"
 #include "styles/ctipofill.h"
 #include "styles/fillbutton.h"
+#include "styles/materialicombobox.h"
+#include "styles/spessorelineacombo.h"
 #include "styles/texturebutton.h"
+#include "styles/tipolineacombo.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QUndoStack>
@@ -338,4 +344,19 @@ void MainWindow::applicaFillAttuale()
         changeFillAreaItem(modello, indice, genere);
         setWindowModified(true);
     }
+}
+
+void MainWindow::collegaPaginaStile()
+{
+    connect(ui->colori, &QComboBox::activated, this, &MainWindow::on_colori_activated);
+    connect(ui->coloriAree, &QComboBox::activated, this, &MainWindow::on_coloriAree_activated);
+    connect(ui->sceltaColore, &QAbstractButton::clicked, this, &MainWindow::on_sceltaColore_clicked);
+    connect(ui->sceltaColoreAree, &QAbstractButton::clicked, this, &MainWindow::on_sceltaColoreAree_clicked);
+    connect(ui->spessori, &QComboBox::activated, this, &MainWindow::on_spessori_activated);
+    connect(ui->spessori, &QComboBox::currentIndexChanged, this, &MainWindow::on_spessori_currentIndexChanged);
+    connect(ui->tipilinea, &QComboBox::activated, this, &MainWindow::on_tipilinea_activated);
+    connect(ui->tipilinea, &QComboBox::currentIndexChanged, this, &MainWindow::on_tipilinea_currentIndexChanged);
+    connect(ui->materiali, &QComboBox::activated, this, &MainWindow::on_materiali_activated);
+    connect(ui->materiali, &QComboBox::currentIndexChanged, this, &MainWindow::on_materiali_currentIndexChanged);
+    connect(ui->fillAree, &QAbstractButton::clicked, this, &MainWindow::on_fillAree_clicked);
 }

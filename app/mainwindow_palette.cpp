@@ -26,6 +26,7 @@
 #include "view3d/cameraitem.h"
 #include "view3d/ogre3dwin.h"
 
+#include <QAbstractButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtGlobal>
@@ -309,4 +310,29 @@ void MainWindow::on_toolButton_Freccia_clicked()
     ui->stackedWidget_Funzioni->setCurrentIndex(testi ? kFunzioniVuota : kFunzioniLinee);
     ui->stackedWidget_Funzioni->setVisible(true);
     ui->stackedWidget_Palette_1->setVisible(testi);
+}
+
+void MainWindow::collegaPalette()
+{
+    connect(ui->toolButton_Testo, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Testo_clicked);
+    connect(ui->toolButton_Testo, &QAbstractButton::toggled, this, &MainWindow::on_toolButton_Testo_toggled);
+    connect(ui->toolButton_Linea, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Linea_clicked);
+    connect(ui->toolButton_Poligoni, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Poligoni_clicked);
+    connect(ui->toolButton_Cerchi, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Cerchi_clicked);
+    connect(ui->toolButton_Archi, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Archi_clicked);
+    connect(ui->toolButton_Dimension, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Dimension_clicked);
+    connect(ui->toolButton_Rettangolo, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Rettangolo_clicked);
+    connect(ui->toolButton_Marker, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Marker_clicked);
+    connect(ui->toolButton_Muri, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Muri_clicked);
+    connect(ui->toolButton_Scale, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Scale_clicked);
+    connect(ui->toolButton_Aperture, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Aperture_clicked);
+    connect(ui->toolButton_Mesh, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Mesh_clicked);
+    connect(ui->toolButton_Oggetti, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Oggetti_clicked);
+    connect(ui->toolButton_3D, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_3D_clicked);
+    connect(ui->toolButton_Immagini, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Immagini_clicked);
+    connect(ui->toolButton_Luci, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Luci_clicked);
+    connect(ui->toolButton_dxf, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_dxf_clicked);
+    connect(ui->toolButton_cloud, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_cloud_clicked);
+    connect(ui->toolButton_Disegna, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Disegna_clicked);
+    connect(ui->toolButton_Freccia, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Freccia_clicked);
 }

@@ -11,6 +11,8 @@
 #include "core/globaliunit.h"
 #include "scene/scene.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QInputDialog>
 #include <QList>
 #include <QPushButton>
@@ -126,3 +128,28 @@ void MainWindow::on_pushButton_separa_oggetto_clicked()
     on_actionSepara_oggetto_triggered();
 }
 
+void MainWindow::collegaPaletteComandi()
+{
+    connect(ui->toolButton_stiramento, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_stiramento_clicked);
+    connect(ui->toolButton_allinea_su_segmento, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_allinea_su_segmento_clicked);
+    connect(ui->actionAdegua_segmenti_su_allineamento, &QAction::triggered, this,
+            &MainWindow::on_actionAdegua_segmenti_su_allineamento_triggered);
+    connect(ui->toolButton_spezzoni_ptAgg, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_spezzoni_ptAgg_clicked);
+    connect(ui->toolButton_suddividi_porzioni, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_suddividi_porzioni_clicked);
+    connect(ui->toolButton_secchiello, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_secchiello_clicked);
+    connect(ui->toolButton_unisciinpoligono, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_unisciinpoligono_clicked);
+    connect(ui->toolButton_deletecloudpoints, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_deletecloudpoints_clicked);
+    connect(ui->toolButton_deletecloudpoints_2, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_deletecloudpoints_2_clicked);
+    connect(ui->pushButton_raggruppa_oggetto, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_raggruppa_oggetto_clicked);
+    connect(ui->pushButton_separa_oggetto, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_separa_oggetto_clicked);
+    connect(ui->toolButton_stiramento_2, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_stiramento_2_clicked);
+}

@@ -10,6 +10,7 @@
 #include "elements/ctipotxtrec.h"
 #include "scene/scene.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QGraphicsScene>
@@ -295,4 +296,56 @@ void MainWindow::on_toolButton_secchiello_triggered(QAction* /*azione*/)
         m_scene->sceneMode = kSecchielloEntrambi;
         break;
     }
+}
+
+void MainWindow::collegaPaletteOpzioni()
+{
+    connect(ui->toolButton_Segmento_libero, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_Segmento_libero_clicked);
+    connect(ui->toolButton_segmento_0_90, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_segmento_0_90_clicked);
+    connect(ui->toolButton_segmento_angolo_fisso, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_segmento_angolo_fisso_clicked);
+    connect(ui->toolButton_poligono, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_poligono_clicked);
+    connect(ui->toolButton_poligono_2, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_poligono_2_clicked);
+    connect(ui->toolButton_manolibera, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_manolibera_clicked);
+    connect(ui->toolButton_quoteorizvert, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_quoteorizvert_clicked);
+    connect(ui->toolButton_quoteorizz, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_quoteorizz_clicked);
+    connect(ui->toolButton_quotevert, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_quotevert_clicked);
+    connect(ui->toolButton_quoteangolo, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_quoteangolo_clicked);
+    connect(ui->toolButton_quoteestremi, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_quoteestremi_clicked);
+    connect(ui->toolButton_testo, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_testo_clicked);
+    connect(ui->toolButton_testoinrettangolo, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_testoinrettangolo_clicked);
+    connect(ui->toolButton_rettangolocentro, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_rettangolocentro_clicked);
+    connect(ui->toolButton_rettangolodiagonale_2, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_rettangolodiagonale_2_clicked);
+    connect(ui->toolButtonScaleRettangolo, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButtonScaleRettangolo_clicked);
+    connect(ui->toolButton_ScaleVariabile, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_ScaleVariabile_clicked);
+    connect(ui->toolButtonScaleFissa, &QAbstractButton::clicked, this, &MainWindow::on_toolButtonScaleFissa_clicked);
+    connect(ui->toolButton_GridMesh, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_GridMesh_clicked);
+    connect(ui->toolButton_Trimesh, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Trimesh_clicked);
+    connect(ui->toolButton_archiraggio, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_archiraggio_clicked);
+    connect(ui->toolButton_archi3punti, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_archi3punti_clicked);
+    connect(ui->toolButton_cerchiraggio, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_cerchiraggio_clicked);
+    connect(ui->toolButton_cerchi3punti, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_cerchi3punti_clicked);
+    connect(ui->toolButton_ellisseraggio, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_ellisseraggio_clicked);
+    connect(ui->toolButton_ellisserettangolo, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_ellisserettangolo_clicked);
+    connect(ui->actionCentro_e_raggio, &QAction::triggered, this, &MainWindow::on_actionCentro_e_raggio_triggered);
+    connect(ui->actionTre_punti, &QAction::triggered, this, &MainWindow::on_actionTre_punti_triggered);
+    connect(ui->actionAperto, &QAction::triggered, this, &MainWindow::on_actionAperto_triggered);
+    connect(ui->actionSettore, &QAction::triggered, this, &MainWindow::on_actionSettore_triggered);
+    connect(ui->toolButton_secchiello, &QToolButton::triggered, this, &MainWindow::on_toolButton_secchiello_triggered);
 }

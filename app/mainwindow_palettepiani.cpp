@@ -10,6 +10,7 @@
 #include "elements/ctipotxtrec.h"
 #include "scene/scene.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFont>
 #include <QGuiApplication>
@@ -133,4 +134,14 @@ void MainWindow::on_toolButton_piani_clicked()
     QPointer<QMenu> menu = menuPiani();
     menu->exec(ui->toolButton_pnAtt->mapToGlobal(ui->toolButton_pnAtt->pos()));
     delete menu;
+}
+
+void MainWindow::collegaPalettePiani()
+{
+    connect(ui->toolButton_piano_up, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_piano_up_clicked);
+    connect(ui->toolButton_piano_down, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_piano_down_clicked);
+    connect(ui->actionPiano_successivo, &QAction::triggered, this, &MainWindow::on_actionPiano_successivo_triggered);
+    connect(ui->actionPiano_precedente, &QAction::triggered, this, &MainWindow::on_actionPiano_precedente_triggered);
+    connect(ui->toolButton_pnAtt, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_pnAtt_clicked);
+    connect(ui->toolButton_piani, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_piani_clicked);
 }

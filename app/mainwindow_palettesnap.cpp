@@ -9,6 +9,8 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QGraphicsScene>
 #include <QString>
 #include <QToolButton>
@@ -101,4 +103,29 @@ void MainWindow::on_actionAggancio_alla_griglia_triggered(bool checked)
 void MainWindow::on_toolButton_seleziona3D_clicked(bool checked)
 {
     m_selezione3d = checked;
+}
+
+void MainWindow::collegaPaletteSnap()
+{
+    connect(ui->actionAggancia, &QAction::triggered, this, &MainWindow::on_actionAggancia_triggered);
+    connect(ui->actionAggancio_alla_griglia, &QAction::triggered, this,
+            &MainWindow::on_actionAggancio_alla_griglia_triggered);
+    connect(ui->toolButton_Agg_Vertici, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_Agg_Vertici_clicked);
+    connect(ui->toolButton_Agg_Asse, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Agg_Asse_clicked);
+    connect(ui->toolButton_Agg_centro, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Agg_centro_clicked);
+    connect(ui->toolButton_Agg_Intersezioni, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_Agg_Intersezioni_clicked);
+    connect(ui->toolButton_Agg_griglia, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_Agg_griglia_clicked);
+    connect(ui->toolButton_Agg_Tangente, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_Agg_Tangente_clicked);
+    connect(ui->toolButton_Agg_Ortogonale, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_Agg_Ortogonale_clicked);
+    connect(ui->toolButton_ortogonale_trac, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_ortogonale_trac_clicked);
+    connect(ui->toolButton_parallelo_trac, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_parallelo_trac_clicked);
+    connect(ui->toolButton_seleziona3D, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_seleziona3D_clicked);
 }

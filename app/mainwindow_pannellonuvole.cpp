@@ -16,12 +16,16 @@
 #include "styles/colorbutton.h"
 #include "view3d/ogre3dwin.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QDial>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include <cmath>
@@ -370,4 +374,63 @@ void MainWindow::on_toolButton_poligonicloud_clicked()
 void MainWindow::on_toolButton_immaginecloud_clicked()
 {
     on_actionImmagine_da_Cloud_triggered();
+}
+
+void MainWindow::collegaPannelloNuvole()
+{
+    connect(ui->horizontalSlider_quotasezione, &QAbstractSlider::sliderPressed, this,
+            &MainWindow::on_horizontalSlider_quotasezione_sliderPressed);
+    connect(ui->horizontalSlider_quotasezione, &QAbstractSlider::valueChanged, this,
+            &MainWindow::on_horizontalSlider_quotasezione_valueChanged);
+    connect(ui->horizontalSlider_quotasezione, &QAbstractSlider::sliderReleased, this,
+            &MainWindow::on_horizontalSlider_quotasezione_sliderReleased);
+    connect(ui->lineEdit_quotasezione, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_quotasezione_editingFinished);
+    connect(ui->horizontalSlider_spessoresezione, &QAbstractSlider::sliderPressed, this,
+            &MainWindow::on_horizontalSlider_spessoresezione_sliderPressed);
+    connect(ui->horizontalSlider_spessoresezione, &QAbstractSlider::valueChanged, this,
+            &MainWindow::on_horizontalSlider_spessoresezione_valueChanged);
+    connect(ui->horizontalSlider_spessoresezione, &QAbstractSlider::sliderReleased, this,
+            &MainWindow::on_horizontalSlider_spessoresezione_sliderReleased);
+    connect(ui->lineEdit_spessoresezione, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_spessoresezione_editingFinished);
+    connect(ui->lineEdit_quotariferimento, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_quotariferimento_editingFinished);
+    connect(ui->checkBox_abilitasezione, &QAbstractButton::clicked, this,
+            &MainWindow::on_checkBox_abilitasezione_clicked);
+    connect(ui->checkBox_abilitasezione3D, &QAbstractButton::clicked, this,
+            &MainWindow::on_checkBox_abilitasezione3D_clicked);
+    connect(ui->checkBox_3dView, &QAbstractButton::clicked, this, &MainWindow::on_checkBox_3dView_clicked);
+    connect(ui->checkBox_3dView_sotto, &QAbstractButton::clicked, this, &MainWindow::on_checkBox_3dView_sotto_clicked);
+    connect(ui->pushButton_coloresezione, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_coloresezione_clicked);
+    connect(ui->pushButton_coloresezione_pianta, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_coloresezione_pianta_clicked);
+    connect(ui->checkBox_coloreinpianta, &QAbstractButton::clicked, this,
+            &MainWindow::on_checkBox_coloreinpianta_clicked);
+    connect(ui->dial_cloud_rotX, &QAbstractSlider::valueChanged, this, &MainWindow::on_dial_cloud_rotX_valueChanged);
+    connect(ui->dial_cloud_rotY, &QAbstractSlider::valueChanged, this, &MainWindow::on_dial_cloud_rotY_valueChanged);
+    connect(ui->dial_cloud_rotZ, &QAbstractSlider::valueChanged, this, &MainWindow::on_dial_cloud_rotZ_valueChanged);
+    connect(ui->dial_cloud_rotX, &QAbstractSlider::sliderReleased, this,
+            &MainWindow::on_dial_cloud_rotX_sliderReleased);
+    connect(ui->dial_cloud_rotY, &QAbstractSlider::sliderReleased, this,
+            &MainWindow::on_dial_cloud_rotY_sliderReleased);
+    connect(ui->dial_cloud_rotZ, &QAbstractSlider::sliderReleased, this,
+            &MainWindow::on_dial_cloud_rotZ_sliderReleased);
+    connect(ui->lineEdit_cloud_rotX, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_cloud_rotX_editingFinished);
+    connect(ui->lineEdit_cloud_rotY, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_cloud_rotY_editingFinished);
+    connect(ui->lineEdit_cloud_rotZ, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_cloud_rotZ_editingFinished);
+    connect(ui->doubleSpinBox_dimensionepunti, &QDoubleSpinBox::valueChanged, this,
+            &MainWindow::on_doubleSpinBox_dimensionepunti_valueChanged);
+    connect(ui->toolButton_altrosegmento_2, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_altrosegmento_2_clicked);
+    connect(ui->toolButton_puntioggetto, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_puntioggetto_clicked);
+    connect(ui->toolButton_poligonicloud, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_poligonicloud_clicked);
+    connect(ui->toolButton_immaginecloud, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_immaginecloud_clicked);
 }

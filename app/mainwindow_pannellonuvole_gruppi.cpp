@@ -14,6 +14,7 @@
 #include "pointcloud/tabellacheckboxcloud.h"
 #include "scene/scene.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -21,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <QToolButton>
 #include <algorithm>
 #include <functional>
 
@@ -292,4 +294,22 @@ void MainWindow::on_pushButton_cancellagruppi_clicked()
     nuvola->createOrUpdatePlaneSection();
     CTipoCloudRec::fillUserFields(this);
     aggiornaModello3D();
+}
+
+void MainWindow::collegaPannelloNuvoleGruppi()
+{
+    connect(ui->toolButton_indietro_2, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_indietro_2_clicked);
+    connect(ui->tableWidget_cloud, &QTableWidget::itemSelectionChanged, this,
+            &MainWindow::on_tableWidget_cloud_itemSelectionChanged);
+    connect(ui->pushButton_tuttivisibili_cloud, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_tuttivisibili_cloud_clicked);
+    connect(ui->pushButton_tuttiinvisibili_cloud, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_tuttiinvisibili_cloud_clicked);
+    connect(ui->pushButton_aggiornalayers_cloud, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_aggiornalayers_cloud_clicked);
+    connect(ui->pushButton_unisci, &QAbstractButton::clicked, this, &MainWindow::on_pushButton_unisci_clicked);
+    connect(ui->pushButton_nuovanuvola, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_nuovanuvola_clicked);
+    connect(ui->pushButton_cancellagruppi, &QAbstractButton::clicked, this,
+            &MainWindow::on_pushButton_cancellagruppi_clicked);
 }

@@ -21,6 +21,7 @@
 #include "view3d/cameraitem.h"
 #include "view3d/dockwidget3dwin.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFileInfo>
@@ -272,4 +273,15 @@ void MainWindow::on_actionSalva_ambiente_operativo_triggered()
         return;
     if (!fileImpostazioni::scrivi(percorsoCamera, [camera](QDataStream& out) { camera->serialize(out); }))
         utility::alertMessage(tr("Impossibile salvare l'ambiente operativo in %1").arg(percorsoCamera));
+}
+
+void MainWindow::collegaPianiOggetti()
+{
+    connect(ui->actionApri_piano, &QAction::triggered, this, &MainWindow::on_actionApri_piano_triggered);
+    connect(ui->actionSalva_piano_attivo, &QAction::triggered, this,
+            &MainWindow::on_actionSalva_piano_attivo_triggered);
+    connect(ui->actionApri_oggetto, &QAction::triggered, this, &MainWindow::on_actionApri_oggetto_triggered);
+    connect(ui->actionSalva_oggetto, &QAction::triggered, this, &MainWindow::on_actionSalva_oggetto_triggered);
+    connect(ui->actionSalva_ambiente_operativo, &QAction::triggered, this,
+            &MainWindow::on_actionSalva_ambiente_operativo_triggered);
 }

@@ -5,6 +5,7 @@
 #include "app/formmainwindow.h"
 #include "scene/graphicsview.h"
 
+#include <QAction>
 #include <QSplitter>
 
 void MainWindow::disponiPannelloElementi()
@@ -23,4 +24,9 @@ void MainWindow::on_actionPreferenze_triggered()
     DialogPreference dialogo(this);
     if (dialogo.exec() == QDialog::Accepted)
         disponiPannelloElementi();
+}
+
+void MainWindow::collegaPreferenze()
+{
+    connect(ui->actionPreferenze, &QAction::triggered, this, &MainWindow::on_actionPreferenze_triggered);
 }

@@ -21,9 +21,11 @@
 #include "scene/scene.h"
 #include "styles/mylineedit.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGraphicsItem>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QUndoStack>
 #include <QtMath>
@@ -364,4 +366,11 @@ void MainWindow::on_pushButtonPolari_clicked()
     usaRenderOneFrame();
     ui->angolo->setText(fa.formatReal(angolo));
     ui->lunghezza->setText(f.formatReal(lunghezza));
+}
+
+void MainWindow::collegaPuntoDigitato()
+{
+    connect(ui->pushButtonAssolute, &QAbstractButton::clicked, this, &MainWindow::on_pushButtonAssolute_clicked);
+    connect(ui->pushButtonRelative, &QAbstractButton::clicked, this, &MainWindow::on_pushButtonRelative_clicked);
+    connect(ui->pushButtonPolari, &QAbstractButton::clicked, this, &MainWindow::on_pushButtonPolari_clicked);
 }

@@ -18,6 +18,7 @@
 #include "scene/scene.h"
 #include "view3d/ogre3dwin.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QScopedValueRollback>
 #include <QToolButton>
@@ -226,4 +227,27 @@ void MainWindow::on_actionCongiungi_e_taglia_triggered()
 void MainWindow::on_actionCongiungi_e_elimina_triggered()
 {
     ui->toolButton_CongiunziTagliaElimina->animateClick();
+}
+
+void MainWindow::collegaRaccordi()
+{
+    connect(ui->toolButton_CongiungiTaglia, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_CongiungiTaglia_clicked);
+    connect(ui->toolButton_CongiunziTagliaElimina, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_CongiunziTagliaElimina_clicked);
+    connect(ui->toolButton_raccorda, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_raccorda_clicked);
+    connect(ui->toolButton_raccordaRaggio, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_raccordaRaggio_clicked);
+    connect(ui->actionRaccorda_con_arco_automatico, &QAction::triggered, this,
+            &MainWindow::on_actionRaccorda_con_arco_automatico_triggered);
+    connect(ui->actionRaccorda_con_arco_e_raggio, &QAction::triggered, this,
+            &MainWindow::on_actionRaccorda_con_arco_e_raggio_triggered);
+    connect(ui->actionCongiungi_e_taglia, &QAction::triggered, this,
+            &MainWindow::on_actionCongiungi_e_taglia_triggered);
+    connect(ui->actionCongiungi_e_elimina, &QAction::triggered, this,
+            &MainWindow::on_actionCongiungi_e_elimina_triggered);
+    connect(ui->actionRaccorda_con_parabola, &QAction::triggered, this,
+            &MainWindow::on_actionRaccorda_con_parabola_triggered);
+    connect(ui->actionRaccordo_segmento_arco, &QAction::triggered, this,
+            &MainWindow::on_actionRaccordo_segmento_arco_triggered);
 }

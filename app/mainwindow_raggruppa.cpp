@@ -21,6 +21,7 @@
 #include "scene/scene.h"
 #include "view3d/cameraitem.h"
 
+#include <QAction>
 #include <QGraphicsItem>
 #include <QGraphicsItemGroup>
 #include <QScopedValueRollback>
@@ -265,4 +266,11 @@ void MainWindow::aggiornaPosOggetto(CTipoObjRec* oggetto)
             if (auto* poligono = dynamic_cast<CTipoSolSpezRec*>(figlio))
                 poligono->aggiornaPos();
     }
+}
+
+void MainWindow::collegaRaggruppa()
+{
+    connect(ui->actionRaggruppa_in_oggetto, &QAction::triggered, this,
+            &MainWindow::on_actionRaggruppa_in_oggetto_triggered);
+    connect(ui->actionSepara_oggetto, &QAction::triggered, this, &MainWindow::on_actionSepara_oggetto_triggered);
 }

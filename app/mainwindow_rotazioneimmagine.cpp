@@ -11,6 +11,7 @@
 #include "core/globaliunit.h"
 #include "scene/scene.h"
 
+#include <QAbstractSlider>
 #include <QDial>
 #include <QGraphicsItem>
 #include <QLineEdit>
@@ -92,4 +93,13 @@ void MainWindow::on_lineEdit_rotazione_editingFinished()
     m_scene->UpdateRuotaImmagine(angolo);
     const QSignalBlocker blocco(ui->dial);
     ui->dial->setValue(quadranteRotazione::posizione(angolo));
+}
+
+void MainWindow::collegaRotazioneImmagine()
+{
+    connect(ui->dial, &QAbstractSlider::sliderPressed, this, &MainWindow::on_dial_sliderPressed);
+    connect(ui->dial, &QAbstractSlider::valueChanged, this, &MainWindow::on_dial_valueChanged);
+    connect(ui->dial, &QAbstractSlider::sliderReleased, this, &MainWindow::on_dial_sliderReleased);
+    connect(ui->lineEdit_rotazione, &QLineEdit::editingFinished, this,
+            &MainWindow::on_lineEdit_rotazione_editingFinished);
 }

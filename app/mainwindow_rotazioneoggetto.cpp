@@ -1,4 +1,5 @@
 // The object rotation about an axis: exactly one selected object, turned by DialogObjRot.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "Dialog/dialogobjrot.h"
@@ -6,6 +7,7 @@
 #include "core/utilitytavem.h"
 #include "scene/scene.h"
 
+#include <QAction>
 #include <QGraphicsItem>
 
 void MainWindow::on_actionObjRot_triggered()
@@ -28,4 +30,9 @@ void MainWindow::on_actionObjRot_triggered()
     DialogObjRot dialogo(this);
     dialogo.exec();
     usaRenderOneFrame();
+}
+
+void MainWindow::collegaRotazioneOggetto()
+{
+    connect(ui->actionObjRot, &QAction::triggered, this, &MainWindow::on_actionObjRot_triggered);
 }

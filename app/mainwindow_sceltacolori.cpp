@@ -2,6 +2,7 @@
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "styles/colorbutton.h"
+#include <QAction>
 
 void MainWindow::on_actionScelta_Colori_triggered()
 {
@@ -11,4 +12,9 @@ void MainWindow::on_actionScelta_Colori_triggered()
     coloreAttuale = dialogo.choosedColor();
     // The line-colour button shows the current colour.
     ui->sceltaColore->setColor(coloreAttuale);
+}
+
+void MainWindow::collegaSceltaColori()
+{
+    connect(ui->actionScelta_Colori, &QAction::triggered, this, &MainWindow::on_actionScelta_Colori_triggered);
 }

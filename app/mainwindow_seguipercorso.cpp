@@ -1,9 +1,11 @@
 // "Segui percorso": the camera walk of the 3D view, along the selected polygon or
 // around the point the camera looks at.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "core/utilitytavem.h"
 #include "view3d/ogre3dwin.h"
+#include <QAction>
 
 void MainWindow::on_actionSegui_percorso_triggered()
 {
@@ -13,4 +15,9 @@ void MainWindow::on_actionSegui_percorso_triggered()
         return;
     }
     utility::creaFilmato(this);
+}
+
+void MainWindow::collegaSeguiPercorso()
+{
+    connect(ui->actionSegui_percorso, &QAction::triggered, this, &MainWindow::on_actionSegui_percorso_triggered);
 }

@@ -1,5 +1,6 @@
 // The main window's commands on the selection: locking or unlocking the selected
 // elements, deleting them, and selecting the whole active floor.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "core/ctipielementi.h"
@@ -7,6 +8,8 @@
 #include "core/globaliunit.h"
 #include "scene/scene.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QIcon>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -100,4 +103,13 @@ void MainWindow::on_actionSeleziona_piano_attivo_triggered()
         m_statoSelezione = verificaSelezione(false, false);
         usaRenderOneFrame();
     }
+}
+
+void MainWindow::collegaSelezione()
+{
+    connect(ui->actionCancella, &QAction::triggered, this, &MainWindow::on_actionCancella_triggered);
+    connect(ui->actionSeleziona_piano_attivo, &QAction::triggered, this,
+            &MainWindow::on_actionSeleziona_piano_attivo_triggered);
+    connect(ui->toolButton_lock, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_lock_clicked);
+    connect(ui->toolButton_unlock, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_unlock_clicked);
 }

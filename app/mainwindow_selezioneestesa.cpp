@@ -116,3 +116,15 @@ void MainWindow::on_actionAbilita_tutti_gli_elementi_triggered()
         item->setAcceptedMouseButtons(Qt::AllButtons);
     }
 }
+
+void MainWindow::collegaSelezioneEstesa()
+{
+    connect(ui->actionInclusi, &QAction::triggered, this, &MainWindow::on_actionInclusi_triggered);
+    connect(ui->actionIntersecati, &QAction::triggered, this, &MainWindow::on_actionIntersecati_triggered);
+    connect(ui->actionlasso, &QAction::triggered, this, &MainWindow::on_actionlasso_triggered);
+    connect(ui->actionSeleziona_inclusi, &QAction::triggered, this, &MainWindow::on_actionSeleziona_inclusi_triggered);
+    connect(ui->actionSeleziona_intersecati, &QAction::triggered, this,
+            &MainWindow::on_actionSeleziona_intersecati_triggered);
+    connect(ui->actionAbilita_tutti_gli_elementi, &QAction::triggered, this,
+            &MainWindow::on_actionAbilita_tutti_gli_elementi_triggered);
+}

@@ -1,5 +1,6 @@
 // "Separa in facce": the selected solids become flat slab polygons, one per face, on the
 // current floor, as one undo entry that takes the faces away and brings the solids back.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "Dialog/dialogseparafacce.h"
@@ -13,6 +14,7 @@
 #include "view3d/cspliface.h"
 #include "view3d/ogre3dwin.h"
 
+#include <QAction>
 #include <QColor>
 #include <QDebug>
 #include <QUndoStack>
@@ -89,4 +91,9 @@ void MainWindow::on_actionSepara_in_facce_triggered()
         undoStack->push(new AddCommand(poligono, m_scene, piano, false));
     }
     m_scene->deleteSelectedElements();
+}
+
+void MainWindow::collegaSeparaFacce()
+{
+    connect(ui->actionSepara_in_facce, &QAction::triggered, this, &MainWindow::on_actionSepara_in_facce_triggered);
 }

@@ -18,6 +18,7 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QToolButton>
 
@@ -104,4 +105,9 @@ void MainWindow::on_toolButton_Section_clicked()
         cam->UpdateNearFar();
     }
     ui->comboBox_tipoproiezione->setCurrentIndex(cameraItem::kAssonometria);
+}
+
+void MainWindow::collegaSezioneVr()
+{
+    connect(ui->toolButton_Section, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_Section_clicked);
 }

@@ -1,11 +1,13 @@
 // Print layouts: the print command opens the print-layout window, made on first use
 // and kept for the main window's life.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "app/finestrestrumento.h"
 #include "print/printlayoutwindow.h"
 #include "scene/scene.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QPageSetupDialog>
 
@@ -25,4 +27,9 @@ void MainWindow::on_actionStampa_triggered()
         printWin->on_actionTavola_triggered();
     printWin->aggiornaTavola(layoutCorrente);
     printWin->show();
+}
+
+void MainWindow::collegaStampa()
+{
+    connect(ui->actionStampa, &QAction::triggered, this, &MainWindow::on_actionStampa_triggered);
 }

@@ -12,6 +12,7 @@
 #include "scene/scene.h"
 #include "scene/strumentiunclick.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QToolButton>
 
@@ -152,4 +153,16 @@ void MainWindow::on_actionTraslazione_Disegno_triggered()
     ui->actionTraslazione_Disegno->setChecked(true);
     if (m_view)
         m_view->setDragMode(QGraphicsView::ScrollHandDrag);
+}
+
+void MainWindow::collegaStrumentiModifica()
+{
+    connect(ui->toolButton_ritaglia, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_ritaglia_clicked);
+    connect(ui->actionTaglia_tutto, &QAction::triggered, this, &MainWindow::on_actionTaglia_tutto_triggered);
+    connect(ui->actionElementi_attivi, &QAction::triggered, this, &MainWindow::on_actionElementi_attivi_triggered);
+    connect(ui->actionIntersezione_diagonali, &QAction::triggered, this,
+            &MainWindow::on_actionIntersezione_diagonali_triggered);
+    connect(ui->actionStrumento_misura, &QAction::triggered, this, &MainWindow::on_actionStrumento_misura_triggered);
+    connect(ui->actionTraslazione_Disegno, &QAction::triggered, this,
+            &MainWindow::on_actionTraslazione_Disegno_triggered);
 }

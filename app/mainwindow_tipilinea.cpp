@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "styles/tipolineacombo.h"
 
+#include <QAction>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -18,4 +19,9 @@ void MainWindow::on_actionTipi_di_linea_triggered()
     if (editor.exec() != QDialog::Accepted)
         return;
     aggiornaMenuTipiLinea();
+}
+
+void MainWindow::collegaTipiLinea()
+{
+    connect(ui->actionTipi_di_linea, &QAction::triggered, this, &MainWindow::on_actionTipi_di_linea_triggered);
 }

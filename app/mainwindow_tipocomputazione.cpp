@@ -1,11 +1,13 @@
 // The take-off menu: each entry gives every selected element, openings included, the
 // take-off kind it names, whatever page the properties panel shows. No undo entry records
 // it, so a change marks the document modified.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 #include "scene/scene.h"
+#include <QAction>
 
 void MainWindow::modificaTipoComputazione(TipoComputazione tipo)
 {
@@ -87,4 +89,26 @@ void MainWindow::on_actionVolume_triggered()
 void MainWindow::on_actionContenuto_triggered()
 {
     modificaTipoComputazione(kContenuto);
+}
+
+void MainWindow::collegaTipoComputazione()
+{
+    connect(ui->actionIngora, &QAction::triggered, this, &MainWindow::on_actionIngora_triggered);
+    connect(ui->actionNumero, &QAction::triggered, this, &MainWindow::on_actionNumero_triggered);
+    connect(ui->actionLughezza, &QAction::triggered, this, &MainWindow::on_actionLughezza_triggered);
+    connect(ui->actionPerimetro, &QAction::triggered, this, &MainWindow::on_actionPerimetro_triggered);
+    connect(ui->actionUna_superficie, &QAction::triggered, this, &MainWindow::on_actionUna_superficie_triggered);
+    connect(ui->actionSuperficie_impronta, &QAction::triggered, this,
+            &MainWindow::on_actionSuperficie_impronta_triggered);
+    connect(ui->actionSuperficie_inferiore, &QAction::triggered, this,
+            &MainWindow::on_actionSuperficie_inferiore_triggered);
+    connect(ui->actionsuperficie_superiore, &QAction::triggered, this,
+            &MainWindow::on_actionsuperficie_superiore_triggered);
+    connect(ui->actionSuperficie_superiore, &QAction::triggered, this,
+            &MainWindow::on_actionSuperficie_superiore_triggered);
+    connect(ui->actionSuperficie_fianchi, &QAction::triggered, this,
+            &MainWindow::on_actionSuperficie_fianchi_triggered);
+    connect(ui->actionSuperficie_totale, &QAction::triggered, this, &MainWindow::on_actionSuperficie_totale_triggered);
+    connect(ui->actionVolume, &QAction::triggered, this, &MainWindow::on_actionVolume_triggered);
+    connect(ui->actionContenuto, &QAction::triggered, this, &MainWindow::on_actionContenuto_triggered);
 }

@@ -2,6 +2,7 @@
 // quick turn and mirror buttons: each asks its values, then transforms the selection,
 // the active floor when nothing is selected, or every floor in one undo macro; the
 // click choices hand over to the scene's click tools.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "Dialog/dialogdeforma.h"
@@ -19,8 +20,11 @@
 
 #include <OgreVector.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QGraphicsItem>
 #include <QScopedValueRollback>
+#include <QToolButton>
 #include <QUndoStack>
 
 namespace {
@@ -383,4 +387,28 @@ void MainWindow::on_actionStira_triggered()
         return;
     on_actionStira_Piano_Attivo_triggered();
     m_scene->m_stiraTuttiIPiani = true;
+}
+
+void MainWindow::collegaTrasforma()
+{
+    connect(ui->toolButton_orario, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_orario_clicked);
+    connect(ui->toolButton_antiorario, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_antiorario_clicked);
+    connect(ui->toolButton_specchioverticale, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_specchioverticale_clicked);
+    connect(ui->toolButton_specchioorizzontale, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_specchioorizzontale_clicked);
+    connect(ui->actionTrasla, &QAction::triggered, this, &MainWindow::on_actionTrasla_triggered);
+    connect(ui->actionRuota, &QAction::triggered, this, &MainWindow::on_actionRuota_triggered);
+    connect(ui->actionInverti, &QAction::triggered, this, &MainWindow::on_actionInverti_triggered);
+    connect(ui->actionDeforma, &QAction::triggered, this, &MainWindow::on_actionDeforma_triggered);
+    connect(ui->actionRototrasla, &QAction::triggered, this, &MainWindow::on_actionRototrasla_triggered);
+    connect(ui->actionStira_Piano_Attivo, &QAction::triggered, this,
+            &MainWindow::on_actionStira_Piano_Attivo_triggered);
+    connect(ui->actionTrasla_disegno, &QAction::triggered, this, &MainWindow::on_actionTrasla_disegno_triggered);
+    connect(ui->actionRuota_disegno, &QAction::triggered, this, &MainWindow::on_actionRuota_disegno_triggered);
+    connect(ui->actionInverti_disegno, &QAction::triggered, this, &MainWindow::on_actionInverti_disegno_triggered);
+    connect(ui->actionDeforma_disegno, &QAction::triggered, this, &MainWindow::on_actionDeforma_disegno_triggered);
+    connect(ui->actionRototrasla_disegno, &QAction::triggered, this,
+            &MainWindow::on_actionRototrasla_disegno_triggered);
+    connect(ui->actionStira, &QAction::triggered, this, &MainWindow::on_actionStira_triggered);
 }

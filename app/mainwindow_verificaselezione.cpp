@@ -10,14 +10,17 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/scene.h"
+#include "styles/mylineedit.h"
 
 #include <QAbstractButton>
 #include <QDebug>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineF>
 #include <QSplitter>
 #include <QStackedWidget>
 
+#include <QToolButton>
 #include <algorithm>
 #include <array>
 
@@ -488,4 +491,38 @@ void MainWindow::on_yassolute_returnPressed()
 void MainWindow::on_zassolute_returnPressed()
 {
     cliccaPulsante(this, kPulsanteAssolute);
+}
+
+void MainWindow::collegaVerificaSelezione()
+{
+    connect(ui->toolButton_altromuro, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_altromuro_clicked);
+    connect(ui->toolButton_altrosegmento, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_altrosegmento_clicked);
+    connect(ui->toolButton_altrocerchio, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_altrocerchio_clicked);
+    connect(ui->toolButton_altroarco, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_altroarco_clicked);
+    connect(ui->toolButton_altrorettangolo, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_altrorettangolo_clicked);
+    connect(ui->toolButton_altropunti, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_altropunti_clicked);
+    connect(ui->toolButton_altroimmagini, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_altroimmagini_clicked);
+    connect(ui->toolButton_altroscala, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_altroscala_clicked);
+    connect(ui->splitter_2, &QSplitter::splitterMoved, this, &MainWindow::on_splitter_2_splitterMoved);
+    connect(ui->lunghezza, &QLineEdit::returnPressed, this, &MainWindow::on_lunghezza_returnPressed);
+    connect(ui->angolo, &QLineEdit::returnPressed, this, &MainWindow::on_angolo_returnPressed);
+    connect(ui->dx, &QLineEdit::returnPressed, this, &MainWindow::on_dx_returnPressed);
+    connect(ui->dy, &QLineEdit::returnPressed, this, &MainWindow::on_dy_returnPressed);
+    connect(ui->dz, &QLineEdit::returnPressed, this, &MainWindow::on_dz_returnPressed);
+    connect(ui->xassolute, &QLineEdit::returnPressed, this, &MainWindow::on_xassolute_returnPressed);
+    connect(ui->yassolute, &QLineEdit::returnPressed, this, &MainWindow::on_yassolute_returnPressed);
+    connect(ui->zassolute, &QLineEdit::returnPressed, this, &MainWindow::on_zassolute_returnPressed);
+    connect(ui->splitter_3D, &QSplitter::splitterMoved, this, &MainWindow::on_splitter_3D_splitterMoved);
+    connect(ui->toolButton_altroluce, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_altroluce_clicked);
+    connect(ui->toolButton_altrospoligono, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_altrospoligono_clicked);
+    connect(ui->toolButton_altroaperture, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_altroaperture_clicked);
+    connect(ui->toolButton_altromesh, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_altromesh_clicked);
+    connect(ui->toolButton_altrooggetto, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_altrooggetto_clicked);
 }

@@ -1,9 +1,11 @@
 // The 3D display switch of the imported-drawing page.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "core/globaliunit.h"
 #include "scene/dxfgraphicsitem.h"
 
+#include <QCheckBox>
 #include <QWindow>
 
 void MainWindow::on_checkBox_DXF_3D_Visibility_stateChanged(int stato)
@@ -23,4 +25,10 @@ void MainWindow::on_checkBox_DXF_3D_Visibility_stateChanged(int stato)
     }
     if (cambiato && m_mainOgre3D)
         m_mainOgre3D->requestUpdate();
+}
+
+void MainWindow::collegaVisibilita3d()
+{
+    connect(ui->checkBox_DXF_3D_Visibility, &QCheckBox::stateChanged, this,
+            &MainWindow::on_checkBox_DXF_3D_Visibility_stateChanged);
 }

@@ -13,6 +13,8 @@
 
 #include <OgreException.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QCoreApplication>
@@ -215,4 +217,16 @@ void MainWindow::chiudiVista3D()
         setColorSection(Ogre::MaterialPtr());
         delete m_ogreApp;
     }
+}
+
+void MainWindow::collegaVista3d()
+{
+    connect(ui->toolButton, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_clicked);
+    connect(ui->toolButton_copia, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_copia_clicked);
+    connect(ui->toolButton_save, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_save_clicked);
+    connect(ui->toolButton_cambimateriali, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_cambimateriali_clicked);
+    connect(ui->toolButton_renderingAvanzato, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_renderingAvanzato_clicked);
+    connect(ui->actionRendring_avanzato, &QAction::triggered, this, &MainWindow::on_actionRendring_avanzato_triggered);
 }

@@ -14,6 +14,7 @@
 #include "app/formmainwindow.h"
 #include "core/utilitytavem.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QProgressBar>
@@ -113,4 +114,10 @@ void MainWindow::on_toolButton_opzioni_clicked()
     // The parameters take effect at the next generation: nothing is redrawn here.
     DialogOptionHiddenRemove dialogo(this);
     dialogo.exec();
+}
+
+void MainWindow::collegaVistaVettoriale()
+{
+    connect(ui->toolButton_RefreshVR, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_RefreshVR_clicked);
+    connect(ui->toolButton_opzioni, &QAbstractButton::clicked, this, &MainWindow::on_toolButton_opzioni_clicked);
 }

@@ -21,6 +21,8 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -323,4 +325,18 @@ void MainWindow::on_actionCentra_vista_3D_su_elemento_triggered()
     // The camera is part of the document.
     setWindowModified(true);
     cameraItem::fillUserFields(this);
+}
+
+void MainWindow::collegaViste()
+{
+    connect(ui->comboBox_vista, &QComboBox::activated, this, &MainWindow::on_comboBox_vista_activated);
+    connect(ui->comboBox_gestioneviste, &QComboBox::activated, this, &MainWindow::on_comboBox_gestioneviste_activated);
+    connect(ui->toolButton_AggiungiVitsa, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_AggiungiVitsa_clicked);
+    connect(ui->toolButton_ModificaVista, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_ModificaVista_clicked);
+    connect(ui->toolButton_CancellaVista, &QAbstractButton::clicked, this,
+            &MainWindow::on_toolButton_CancellaVista_clicked);
+    connect(ui->actionCentra_vista_3D_su_elemento, &QAction::triggered, this,
+            &MainWindow::on_actionCentra_vista_3D_su_elemento_triggered);
 }

@@ -1,10 +1,12 @@
 // Display switches of the plan and of the window: the origin axes, the smallest item
 // drawn, the small window size, and the clean-up of orphan line-end terminators.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "core/utilitytavem.h"
 #include "scene/scene.h"
 
+#include <QAction>
 #include <QRect>
 
 namespace {
@@ -35,4 +37,13 @@ void MainWindow::on_actionPiccola_triggered()
 void MainWindow::on_actionOgre3D_triggered()
 {
     utility::checkTerminator(m_scene);
+}
+
+void MainWindow::collegaVisualizzazione()
+{
+    connect(ui->actionmostraAssi, &QAction::triggered, this, &MainWindow::on_actionmostraAssi_triggered);
+    connect(ui->actionSetMinimumRendedSize_1, &QAction::triggered, this,
+            &MainWindow::on_actionSetMinimumRendedSize_1_triggered);
+    connect(ui->actionPiccola, &QAction::triggered, this, &MainWindow::on_actionPiccola_triggered);
+    connect(ui->actionOgre3D, &QAction::triggered, this, &MainWindow::on_actionOgre3D_triggered);
 }

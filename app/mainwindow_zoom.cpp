@@ -1,5 +1,6 @@
 // The zoom commands of the View menu and the main toolbar that the plan view alone
 // carries out.
+#include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
 #include "core/categorielog.h"
@@ -8,6 +9,7 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 
+#include <QAction>
 #include <QTransform>
 #include <QtDebug>
 
@@ -132,4 +134,16 @@ void MainWindow::on_actionCentra_qui_triggered()
 {
     if (m_scene && m_view)
         m_view->centerOn(m_scene->currentPos());
+}
+
+void MainWindow::collegaZoom()
+{
+    connect(ui->actionScala_Naturale, &QAction::triggered, this, &MainWindow::on_actionScala_Naturale_triggered);
+    connect(ui->actionZoom_area_disegno, &QAction::triggered, this, &MainWindow::on_actionZoom_area_disegno_triggered);
+    connect(ui->actionZoom_su_selezione, &QAction::triggered, this, &MainWindow::on_actionZoom_su_selezione_triggered);
+    connect(ui->actionZoomPiu, &QAction::triggered, this, &MainWindow::on_actionZoomPiu_triggered);
+    connect(ui->actionZoomMeno, &QAction::triggered, this, &MainWindow::on_actionZoomMeno_triggered);
+    connect(ui->actionFitAll, &QAction::triggered, this, &MainWindow::on_actionFitAll_triggered);
+    connect(ui->actionScala_Auromatica, &QAction::triggered, this, &MainWindow::on_actionScala_Auromatica_triggered);
+    connect(ui->actionCentra_qui, &QAction::triggered, this, &MainWindow::on_actionCentra_qui_triggered);
 }

@@ -153,6 +153,7 @@ void MoveCommand::esegui(Verso verso)
     if (win)
         win->selezionaTutto = true;
     Rinnovi rinnovi;
+    bool rimodellati = false;
     for (ElaboratedItems* record : std::as_const(movedList)) {
         QGraphicsItem* item = record->myItem.get();
         if (!item || !item->scene()) {
@@ -173,7 +174,9 @@ void MoveCommand::esegui(Verso verso)
         item->setTransform(record->transf);
         record->transf = trasformazione;
         if (item->type() == tipoItem(TYPE_HANDLE)) {
-            rinnovi.aggiungi(passoGrip(record, item, verso));
+            CTipiElementi* elemento = passoGrip(record, item, verso);
+            rimodellati = rimodellati || elemento;
+            rinnovi.aggiungi(elemento);
         } else if (item->type() == tipoItem(TYPE_OPENING) && verso == Verso::Annulla) {
             // Undo refreshes the opening as well as its wall.
             CTipiElementi* muro = passo(record, item, verso);
@@ -208,6 +211,9 @@ void MoveCommand::esegui(Verso verso)
     if (win) {
         win->setWindowModified(true);
         win->selezionaTutto = selezionaTuttoPrima;
+        // A grip step changed the measures the element's page shows.
+        if (rimodellati)
+            win->refreshPanel();
     }
 }
 

@@ -511,6 +511,10 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     rilasciaPerTipo(event);
     // Whatever the release did with the copy of the press, it is not needed any more.
     scartaCopiaMuro();
+    // The element's page shows the measures the drag left, whether or not the release
+    // selected the element anew.
+    if (win && rimodellaConGrip(padre->type()))
+        win->refreshPanel();
 }
 
 void RectHandle::aggiornaElementiSelezionati()

@@ -1,5 +1,5 @@
-// Calls a main-window handler by name: the slots through the meta-object, the handlers
-// whose controls the form does not place yet (plain members) through this table.
+// Calls a main-window handler by name: the handlers, plain members, through this table,
+// the few slots through the meta-object.
 #ifndef GESTORIPROVA_H
 #define GESTORIPROVA_H
 
@@ -16,8 +16,19 @@ inline bool chiamaGestore(MainWindow& win, const QByteArray& nome)
     static const QHash<QByteArray, void (MainWindow::*)()> membri = {
         {"on_toolButton_ortogonale_trac_clicked", &MainWindow::on_toolButton_ortogonale_trac_clicked},
         {"on_toolButton_parallelo_trac_clicked", &MainWindow::on_toolButton_parallelo_trac_clicked},
+        {"on_toolButton_altroaperture_clicked", &MainWindow::on_toolButton_altroaperture_clicked},
+        {"on_toolButton_altroarco_clicked", &MainWindow::on_toolButton_altroarco_clicked},
+        {"on_toolButton_altrocerchio_clicked", &MainWindow::on_toolButton_altrocerchio_clicked},
         {"on_toolButton_altroimmagini_clicked", &MainWindow::on_toolButton_altroimmagini_clicked},
         {"on_toolButton_altroluce_clicked", &MainWindow::on_toolButton_altroluce_clicked},
+        {"on_toolButton_altromesh_clicked", &MainWindow::on_toolButton_altromesh_clicked},
+        {"on_toolButton_altromuro_clicked", &MainWindow::on_toolButton_altromuro_clicked},
+        {"on_toolButton_altrooggetto_clicked", &MainWindow::on_toolButton_altrooggetto_clicked},
+        {"on_toolButton_altropunti_clicked", &MainWindow::on_toolButton_altropunti_clicked},
+        {"on_toolButton_altrorettangolo_clicked", &MainWindow::on_toolButton_altrorettangolo_clicked},
+        {"on_toolButton_altroscala_clicked", &MainWindow::on_toolButton_altroscala_clicked},
+        {"on_toolButton_altrosegmento_clicked", &MainWindow::on_toolButton_altrosegmento_clicked},
+        {"on_toolButton_altrospoligono_clicked", &MainWindow::on_toolButton_altrospoligono_clicked},
         {"on_toolButton_orario_clicked", &MainWindow::on_toolButton_orario_clicked},
         {"on_toolButton_antiorario_clicked", &MainWindow::on_toolButton_antiorario_clicked},
         {"on_toolButton_specchioverticale_clicked", &MainWindow::on_toolButton_specchioverticale_clicked},

@@ -19,6 +19,7 @@
 #include "tests/finestraprova.h"
 #include "tests/testrunner.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,7 +72,9 @@ QList<T*> visibiliSulPiano(MainWindow& w)
 
 void creaOggetto(MainWindow& w)
 {
-    QVERIFY(QMetaObject::invokeMethod(&w, "on_toolButton_puntioggetto_clicked"));
+    auto* pulsante = w.findChild<QAbstractButton*>(QStringLiteral("toolButton_puntioggetto"));
+    QVERIFY(pulsante);
+    QVERIFY(QMetaObject::invokeMethod(pulsante, "clicked"));
 }
 
 // Answers the resolution dialog with `testo` dots per inch, or cancels it.

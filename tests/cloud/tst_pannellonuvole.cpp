@@ -366,8 +366,9 @@ private Q_SLOTS:
         if (conNuvola)
             nuvola(w, {10});
         f.prompter.avvisi.clear();
-        QVERIFY(w.findChild<QAbstractButton*>(pulsante));
-        QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(QStringLiteral("on_%1_clicked").arg(pulsante))));
+        auto* controllo = w.findChild<QAbstractButton*>(pulsante);
+        QVERIFY(controllo);
+        QVERIFY(QMetaObject::invokeMethod(controllo, "clicked"));
         QCOMPARE(f.prompter.avvisi.isEmpty() ? QString() : f.prompter.avvisi.constFirst(), avviso);
     }
 };
@@ -546,8 +547,8 @@ private Q_SLOTS:
         const QStringList prima = nomi(cloud);
         selezionaRighe(w, righe);
         f.prompter.avvisi.clear();
-        // A button the selection left disabled is called as its slot would be.
-        QMetaObject::invokeMethod(&w, qPrintable(QStringLiteral("on_%1_clicked").arg(pulsante)));
+        // A button the selection left disabled sends its signal all the same.
+        QMetaObject::invokeMethod(w.findChild<QAbstractButton*>(pulsante), "clicked");
         QCOMPARE(f.prompter.avvisi, QStringList{avviso});
         QCOMPARE(nomi(cloud), prima);
         QCOMPARE(nuvoleDi(w).size(), 1);

@@ -257,7 +257,9 @@ private slots:
         impostaOffset(win, attivo, 100, 0, 0, ripetizioni);
         // Called as the grouping calls it: the menu greys the entries out while nothing
         // is selected.
-        QVERIFY(QMetaObject::invokeMethod(&win, qPrintable(QStringLiteral("on_%1_triggered").arg(azione))));
+        auto* comando = win.findChild<QAction*>(azione);
+        QVERIFY(comando);
+        QVERIFY(QMetaObject::invokeMethod(comando, "triggered"));
         QCOMPARE(win.prompter.avvisi, avvisi);
         QCOMPARE(win.undoStack->count(), 0);
         QCOMPARE(segmentiDi(win.piano), QList<QLineF>{QLineF(0, 0, 50, 0)});

@@ -5,6 +5,7 @@
 #include "app/pannelloscorrevole.h"
 #include "core/globaliunit.h"
 #include "scene/graphicsview.h"
+#include "tests/form/collegamentiprova.h"
 #include "tests/form/formdiprova.h"
 #include "tests/testrunner.h"
 #include "view3d/dockwidget3dwin.h"
@@ -18,8 +19,10 @@
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
+#include <QSet>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -175,15 +178,23 @@ private Q_SLOTS:
         QVERIFY(visti.size() > 257 + 29);
     }
 
-    // Every slot named after a control meets that control's signal: a misspelt name, or a
-    // slot whose control the form does not place, is a fault.
-    void slotsBindByName()
+    // Every handler the window's headers declare, named after a control and its signal, is
+    // connected to that signal exactly once: a handler left unbound, a misspelt name or a
+    // connect made twice is a fault. Only the compaction handler has no control yet.
+    void handlersBindOnceToTheirControls()
     {
-        const QString prefisso = QStringLiteral("QMetaObject::connectSlotsByName: No matching signal for on_");
-        AvvisiRaccolti raccolti;
+        const QSet<QByteArray> senzaControllo = {"on_toolButton_compatta_segmenti_clicked"};
+        const QHash<QByteArray, int> gestori = tavemtest::gestoriDichiarati();
+        QVERIFY(gestori.size() > 500);
         MainWindow finestra;
-        for (const QString& avviso : AvvisiRaccolti::avvisi())
-            QVERIFY2(!avviso.startsWith(prefisso), qPrintable(avviso));
+        QStringList errati;
+        for (auto it = gestori.cbegin(); it != gestori.cend(); ++it) {
+            const int collegamenti = tavemtest::collegamentiDelGestore(&finestra, it.key(), it.value());
+            if (collegamenti != (senzaControllo.contains(it.key()) ? -1 : 1))
+                errati << QStringLiteral("%1: %2").arg(QString::fromLatin1(it.key())).arg(collegamenti);
+        }
+        errati.sort();
+        QVERIFY2(errati.isEmpty(), qPrintable(errati.join(QLatin1String(", "))));
     }
 
     void quitShortcutClosesTheWindow()

@@ -13,6 +13,7 @@
 #include "tests/form/paginaprova.h"
 #include "tests/testrunner.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -347,8 +348,9 @@ private slots:
         }
         if (conMuro)
             win.muro()->setSelected(true);
-        // Called as the button would, whatever the page's enabled state.
-        QMetaObject::invokeMethod(&win, "on_pushButton_creatrasparenza_clicked");
+        // The button's signal, whatever the page's enabled state.
+        QMetaObject::invokeMethod(win.findChild<QAbstractButton*>(QStringLiteral("pushButton_creatrasparenza")),
+                                  "clicked");
         QCOMPARE(prompter.avvisi, QStringList{messaggio});
         QCOMPARE(win.undoStack->count(), 0);
         for (CTipoPixmapRec* f : std::as_const(figure))

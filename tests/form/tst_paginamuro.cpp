@@ -11,6 +11,7 @@
 #include "scene/scene.h"
 #include "styles/materialicombobox.h"
 #include "styles/spessorelineacombo.h"
+#include "tests/form/collegamentiprova.h"
 #include "tests/form/formdiprova.h"
 #include "tests/testrunner.h"
 
@@ -241,8 +242,8 @@ private Q_SLOTS:
         }
     }
 
-    // Every handler of the page is bound: the window has the slot and the binding finds
-    // the control and its signal.
+    // Every handler of the page is bound: the window's handler or the page's slot, and
+    // the control with its signal.
     void handlersBindByName()
     {
         const char* const slotAttesi[] = {
@@ -268,10 +269,11 @@ private Q_SLOTS:
         Avvisi avvisi;
         MainWindow finestra;
         QWidget* pagina = finestra.ui->page_muro;
+        const QHash<QByteArray, int> gestori = tavemtest::gestoriDichiarati();
         for (const char* firma : slotAttesi) {
-            QVERIFY2(finestra.metaObject()->indexOfSlot(firma) >= 0
-                         || finestra.paginaMuro()->metaObject()->indexOfSlot(firma) >= 0,
-                     firma);
+            const QByteArray gestore = QByteArray(firma).left(QByteArray(firma).indexOf('('));
+            const bool dellaFinestra = gestori.contains(gestore);
+            QVERIFY2(dellaFinestra || finestra.paginaMuro()->metaObject()->indexOfSlot(firma) >= 0, firma);
             const QString oggetto = QString::fromLatin1(firma).mid(3).section(QLatin1Char('('), 0, 0);
             QVERIFY2(pagina->findChild<QObject*>(oggetto.left(oggetto.lastIndexOf(QLatin1Char('_')))), firma);
         }

@@ -14,6 +14,7 @@
 #include "elements/ctipotxtrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "tests/form/collegamentiprova.h"
 #include "tests/form/formdiprova.h"
 #include "tests/form/paginaprova.h"
 #include "tests/scene/disegnoprova.h"
@@ -408,21 +409,24 @@ private Q_SLOTS:
         QCOMPARE(valoreOpzione(w, valore), atteso);
     }
 
-    // The form binds by name: a button with no slot of its name would do nothing. The
-    // opening modes and the cut button (served by its default action) have none.
+    // A button whose click no handler of the window serves would do nothing. The opening
+    // modes and the cut button (served by its default action) have none.
     void everyPaletteButtonHasItsSlot()
     {
-        FormDiProva f;
-        const QMetaObject* mo = &MainWindow::staticMetaObject;
+        MainWindow finestra;
+        Ui::MainWindow& ui = *finestra.ui;
+        const QHash<QByteArray, int> gestori = tavemtest::gestoriDichiarati();
         const QSet<QString> senzaSlot = {"toolButton_suddividi_porzioni_2"};
         int conSlot = 0;
-        for (QWidget* pila : {static_cast<QWidget*>(f.ui.stackedWidget_Palette_1),
-                              static_cast<QWidget*>(f.ui.stackedWidget_Funzioni), static_cast<QWidget*>(f.ui.groupBox_3),
-                              static_cast<QWidget*>(f.ui.groupBox_2), static_cast<QWidget*>(f.ui.groupBox)}) {
+        for (QWidget* pila : {static_cast<QWidget*>(ui.stackedWidget_Palette_1),
+                              static_cast<QWidget*>(ui.stackedWidget_Funzioni), static_cast<QWidget*>(ui.groupBox_3),
+                              static_cast<QWidget*>(ui.groupBox_2), static_cast<QWidget*>(ui.groupBox)}) {
             for (QAbstractButton* b : pila->findChildren<QAbstractButton*>()) {
-                const QByteArray firma = "on_" + b->objectName().toLatin1() + "_clicked()";
-                const bool atteso = !senzaSlot.contains(b->objectName()) && b->parent() != f.ui.groupBox_32;
-                QVERIFY2((mo->indexOfSlot(firma.constData()) >= 0) == atteso, firma.constData());
+                const QByteArray gestore = "on_" + b->objectName().toLatin1() + "_clicked";
+                const bool atteso = !senzaSlot.contains(b->objectName()) && b->parent() != ui.groupBox_32;
+                const bool servito = gestori.value(gestore, -1) == 0
+                                     && tavemtest::collegamentiDelGestore(&finestra, gestore, 0) == 1;
+                QVERIFY2(servito == atteso, gestore.constData());
                 conSlot += atteso ? 1 : 0;
             }
         }

@@ -5,8 +5,10 @@
 #include "app/formmainwindow.h"
 #include "core/ctipolucrec.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/recthandle.h"
@@ -297,6 +299,71 @@ private Q_SLOTS:
         QVERIFY2(uguali(contorno(), atteso), qPrintable(tst_percorsogrip::testo(contorno())));
         QCOMPARE(voceEAnnulla(voci), voce);
         QVERIFY2(uguali(contorno(), prima), qPrintable(tst_percorsogrip::testo(contorno())));
+    }
+
+    // The elements drawn in a box: a grip dragged, then Ctrl+Z. The page shows the
+    // measures of the element as the plan has it at each step.
+    void boxGripUndoRefillsThePage_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("grip");
+        QTest::addColumn<QStringList>("campi");
+        QTest::newRow("rectangle corner") << TYPE_RECT << int(GripRiquadro::kGripBassoDestra)
+                                          << QStringList{"lineEditBase", "lineEditAltezza"};
+        QTest::newRow("rectangle side") << TYPE_RECT << int(GripRiquadro::kGripDestra)
+                                        << QStringList{"lineEditBase", "lineEditAltezza"};
+        QTest::newRow("ellipse corner") << TYPE_CIRCLE << int(GripRiquadro::kGripBassoDestra)
+                                        << QStringList{"lineEditRaggioX", "lineEditRaggioY"};
+        QTest::newRow("ellipse side") << TYPE_CIRCLE << int(GripRiquadro::kGripAlto)
+                                      << QStringList{"lineEditRaggioX", "lineEditRaggioY"};
+    }
+    void boxGripUndoRefillsThePage()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, grip);
+        QFETCH(QStringList, campi);
+        QVERIFY(svuota());
+        premi("toolButton_Disegna");
+        QPointF sulBordo;
+        if (tipo == TYPE_RECT) {
+            premi("toolButton_Rettangolo");
+            premi("toolButton_rettangolodiagonale_2");
+            trascina(QPointF(-600, -400), QPointF(-300, -200));
+            sulBordo = QPointF(-450, -400);
+        } else {
+            premi("toolButton_Cerchi");
+            premi("toolButton_cerchiraggio");
+            trascina(QPointF(-400, -300), QPointF(-300, -300));
+            sulBordo = QPointF(-400, -200);
+        }
+        tasto(Qt::Key_Escape);
+        QList<QGraphicsItem*> elementi;
+        for (QGraphicsItem* item : finestra().currentLayer()->childItems())
+            if (auto* e = eDiTipo(item, tipo) ? dynamic_cast<CTipiElementi*>(item) : nullptr; e && !e->deleted())
+                elementi << item;
+        QCOMPARE(elementi.size(), 1);
+        QGraphicsItem* elemento = elementi.first();
+        premi("toolButton_Freccia");
+        clicca(kVuoto);
+        clicca(sulBordo);
+        QVERIFY(elemento->isSelected());
+        auto pagina = [&] {
+            QStringList testi;
+            for (const QString& nome : campi)
+                testi << finestra().findChild<QLineEdit*>(nome)->text();
+            return testi;
+        };
+        const QStringList paginaPrima = pagina();
+        const QRectF prima = elemento->sceneBoundingRect();
+        RectHandle* presa = gripDi(elemento, grip);
+        QVERIFY(presa);
+        const QPointF da = presa->scenePos();
+        trascinaTenendo(da, da + QPointF(80, 60));
+        QVERIFY(elemento->sceneBoundingRect() != prima);
+        QVERIFY2(pagina() != paginaPrima, qPrintable(pagina().join(QLatin1Char(' '))));
+        tasto(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(elemento->sceneBoundingRect(), prima);
+        QCOMPARE(pagina(), paginaPrima);
     }
 
     void textFrameGrip_data()
