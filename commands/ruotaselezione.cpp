@@ -3,9 +3,11 @@
 #include "commands/indicesospeso.h"
 #include "commands/servizicomandi.h"
 #include "core/ctipielementi.h"
+#include "core/senzanotifiche.h"
 #include "elements/ctipomurrec.h"
 #include "pointcloud/ctipocloudrec.h"
 
+#include <QGraphicsItem>
 #include <QObject>
 
 RuotaSelezione::RuotaSelezione(QList<CTipiElementi*> itemList, QPointF centerPoint, Ogre::Vector3 centerCloudPoint,
@@ -21,6 +23,13 @@ RuotaSelezione::RuotaSelezione(QList<CTipiElementi*> itemList, QPointF centerPoi
 
 void RuotaSelezione::redo()
 {
+    if (!m_primaRegistrata) {
+        m_primaRegistrata = true;
+        listItems.perOgni([this](CTipiElementi* elemento) {
+            if (const QGraphicsItem* item = elemento->graphicsItem())
+                m_prima.insert(elemento, Posa{item->transform(), item->pos()});
+        });
+    }
     // The elements turn clockwise for a positive angle (the scene's y points down).
     ruota(-ang);
 }
@@ -28,6 +37,34 @@ void RuotaSelezione::redo()
 void RuotaSelezione::undo()
 {
     ruota(ang);
+    listItems.perOgni([this](CTipiElementi* elemento) {
+        QGraphicsItem* item = elemento->graphicsItem();
+        const auto prima = m_prima.constFind(elemento);
+        if (!item || prima == m_prima.cend() || dynamic_cast<CTipoCloudRec*>(elemento))
+            return;
+        const QTransform& t = prima->trasformazione;
+        const QPointF& p = prima->posizione;
+        const QTransform& ora = item->transform();
+        const bool stessaTrasformazione = ora.m11() == t.m11() && ora.m12() == t.m12() && ora.m21() == t.m21()
+                                          && ora.m22() == t.m22() && ora.dx() == t.dx() && ora.dy() == t.dy();
+        const bool stessoPosto = item->pos().x() == p.x() && item->pos().y() == p.y();
+        if (stessaTrasformazione && stessoPosto)
+            return;
+        // Qt holds a transform or a place a rounding apart from the item's own as equal
+        // and keeps its own: the item leaves it for a moment, unheard, to take the exact one.
+        senzaNotifiche(item, [&] {
+            if (!stessaTrasformazione) {
+                item->setTransform(t * QTransform::fromTranslate(1, 1));
+                item->setTransform(t);
+            }
+            if (!stessoPosto) {
+                item->setPos(p + QPointF(1, 1));
+                item->setPos(p);
+            }
+        });
+        elemento->aggiornaPos();
+        elemento->update3DRotation();
+    });
 }
 
 void RuotaSelezione::ruota(qreal angolo)
