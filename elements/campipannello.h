@@ -22,21 +22,10 @@
 
 namespace campiPannello {
 
-// The field of that name and kind found before among the window's objects, if it is
-// still there; else null.
-QObject* campoNoto(const QObject* finestra, const char* nome, const QMetaObject& tipo);
-void ricordaCampo(const QObject* finestra, const char* nome, const QMetaObject& tipo, QObject* campo);
-
-// Each fill of the panel reaches dozens of fields, and a search by name walks the
-// window's thousands of objects: each field is searched once while it lives.
 template <typename T>
 T* campo(const QObject* finestra, const char* nome)
 {
-    if (QObject* noto = campoNoto(finestra, nome, T::staticMetaObject))
-        return static_cast<T*>(noto);
-    T* trovato = finestra->findChild<T*>(QLatin1String(nome));
-    ricordaCampo(finestra, nome, T::staticMetaObject, trovato);
-    return trovato;
+    return finestra->findChild<T*>(QLatin1String(nome));
 }
 
 inline void scrivi(const QObject* finestra, const char* nome, const QString& valore)

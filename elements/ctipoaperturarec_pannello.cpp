@@ -42,7 +42,7 @@ constexpr int kTipoPerVoce[] = {kPFconMouse,       kPFdistanzaFissa,     kPFlarg
 template <typename T>
 T* campoApertura(MainWindow* win, const char* nome)
 {
-    return campiPannello::campo<T>(win, nome);
+    return win->findChild<T*>(QString::fromLatin1(nome));
 }
 
 // Blocks the signals of every widget it is handed until the fill ends.
