@@ -21,6 +21,20 @@ RuotaSelezione::RuotaSelezione(QList<CTipiElementi*> itemList, QPointF centerPoi
     setText(QObject::tr("Ruota"));
 }
 
+namespace {
+
+bool quasiUguali(qreal a, qreal b) { return qFuzzyCompare(1 + a, 1 + b); }
+
+bool quasiUguali(QPointF a, QPointF b) { return quasiUguali(a.x(), b.x()) && quasiUguali(a.y(), b.y()); }
+
+bool quasiUguali(const QTransform& a, const QTransform& b)
+{
+    return quasiUguali(a.m11(), b.m11()) && quasiUguali(a.m12(), b.m12()) && quasiUguali(a.m21(), b.m21())
+           && quasiUguali(a.m22(), b.m22()) && quasiUguali(a.dx(), b.dx()) && quasiUguali(a.dy(), b.dy());
+}
+
+} // namespace
+
 void RuotaSelezione::redo()
 {
     if (!m_primaRegistrata) {
@@ -48,7 +62,9 @@ void RuotaSelezione::undo()
         const bool stessaTrasformazione = ora.m11() == t.m11() && ora.m12() == t.m12() && ora.m21() == t.m21()
                                           && ora.m22() == t.m22() && ora.dx() == t.dx() && ora.dy() == t.dy();
         const bool stessoPosto = item->pos().x() == p.x() && item->pos().y() == p.y();
-        if (stessaTrasformazione && stessoPosto)
+        // Only a rounding is taken back: a kind that turns its own geometry may leave its
+        // item elsewhere, as it should.
+        if ((stessaTrasformazione && stessoPosto) || !quasiUguali(ora, t) || !quasiUguali(item->pos(), p))
             return;
         // Qt holds a transform or a place a rounding apart from the item's own as equal
         // and keeps its own: the item leaves it for a moment, unheard, to take the exact one.

@@ -56,7 +56,9 @@ QString firma(const QString& guasto)
     QString f = guasto;
     f.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"")));
     f.remove(QRegularExpression(QStringLiteral("/\\S+")));
-    f.replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("#"));
+    // A run of numbers (the kinds a floor holds) counts as one: a shorter list leaves
+    // fewer elements behind.
+    f.replace(QRegularExpression(QStringLiteral("-?[0-9][0-9.e+-]*( -?[0-9][0-9.e+-]*)*")), QStringLiteral("#"));
     return f.simplified();
 }
 
@@ -135,8 +137,10 @@ void riduciEStampa(const tavemtest::Azioni& azioni, const QString& guasto, const
     const QString comeFallisce = firma(guasto);
     // A list that fails only in the run that met it depends on more than its actions:
     // shrinking it would end on lists that never failed.
-    if (!fallisceNelFiglio(azioni, comeFallisce)) {
-        qWarning("the list of %d actions no longer fails that way in a new process", int(azioni.size()));
+    QString comeAncora;
+    if (!fallisceNelFiglio(azioni, QString(), &comeAncora) || !firma(comeAncora).contains(comeFallisce)) {
+        qWarning("the list of %d actions no longer fails that way in a new process: %s", int(azioni.size()),
+                 comeAncora.isEmpty() ? "it passes" : qPrintable(comeAncora));
         return;
     }
     qInfo("shrinking a failing list of %d actions (%s)", int(azioni.size()), qPrintable(comeFallisce));
