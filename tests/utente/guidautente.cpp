@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <QWidget>
 #include <QWindow>
 
 #include <cstdlib>
@@ -54,30 +55,61 @@ QDateTime s_inizio;
 qint64 s_anticipoMs = 0;
 
 // At the machine's pace, the repaints the windows ask for while an action runs, held
-// until the action ends: painting after every event of it took most of the time.
+// until the action ends: painting after every event of it took most of the time. So are
+// the repaints of a window uncovered again (a menu or a dialog closed over it), which
+// the window system asks for and the window would paint at once: the window is then
+// painted whole. A window's first exposure, and its hiding, pass: they map and unmap it.
 class PitturaRinviata : public QObject
 {
 public:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        if (evento->type() != QEvent::UpdateRequest || m_dipingendo || !oggetto->isWidgetType())
+        if (m_dipingendo)
             return false;
-        if (!m_rinviate.contains(oggetto))
-            m_rinviate << QPointer<QObject>(oggetto);
-        return true;
+        if (evento->type() == QEvent::UpdateRequest && oggetto->isWidgetType())
+            return rinvia(oggetto);
+        if (evento->type() == QEvent::Expose && giaMostrata(oggetto))
+            return rinvia(oggetto);
+        return false;
     }
     void dipingi()
     {
         const QScopedValueRollback<bool> dipingendo(m_dipingendo, true);
         const QList<QPointer<QObject>> rinviate = std::exchange(m_rinviate, {});
-        for (const QPointer<QObject>& w : rinviate)
-            if (w) {
-                QEvent richiesta(QEvent::UpdateRequest);
-                QCoreApplication::sendEvent(w, &richiesta);
+        for (const QPointer<QObject>& w : rinviate) {
+            if (!w)
+                continue;
+            if (auto* finestra = qobject_cast<QWindow*>(w.data())) {
+                if (finestra->isExposed()) {
+                    QExposeEvent esposta(QRect(QPoint(), finestra->size()));
+                    QCoreApplication::sendEvent(finestra, &esposta);
+                }
+                continue;
             }
+            QEvent richiesta(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(w, &richiesta);
+        }
     }
 
 private:
+    bool rinvia(QObject* oggetto)
+    {
+        if (!m_rinviate.contains(oggetto))
+            m_rinviate << QPointer<QObject>(oggetto);
+        return true;
+    }
+    // A widgets' window exposed and mapped before, exposed again.
+    static bool giaMostrata(QObject* oggetto)
+    {
+        auto* finestra = qobject_cast<QWindow*>(oggetto);
+        if (!finestra || !finestra->isExposed() || !oggetto->inherits("QWidgetWindow"))
+            return false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == finestra)
+                return w->testAttribute(Qt::WA_Mapped);
+        return false;
+    }
+
     QList<QPointer<QObject>> m_rinviate;
     bool m_dipingendo = false;
 };
@@ -198,9 +230,26 @@ QWidget* ProvaUtente::vista() const { return pianta()->viewport(); }
 
 QPoint ProvaUtente::inVista(QPointF scena) const { return pianta()->mapFromScene(scena); }
 
+QObject* ProvaUtente::perNome(const char* nomeOggetto)
+{
+    // Looking a name up among the window's thousands of objects cost more than many a
+    // gesture: each is looked up once while it lives.
+    const QByteArray nome(nomeOggetto);
+    if (QObject* noto = m_perNome.value(nome).data(); noto && noto->objectName() == QLatin1String(nome))
+        return noto;
+    QObject* trovato = m_finestra->findChild<QAbstractButton*>(QLatin1String(nomeOggetto));
+    if (!trovato)
+        trovato = m_finestra->findChild<QAction*>(QLatin1String(nomeOggetto));
+    if (!trovato)
+        trovato = m_finestra->findChild<QMenu*>(QLatin1String(nomeOggetto));
+    m_perNome.insert(nome, trovato);
+    return trovato;
+}
+
 bool ProvaUtente::premi(const char* nomeOggetto)
 {
-    if (auto* bottone = m_finestra->findChild<QAbstractButton*>(QLatin1String(nomeOggetto))) {
+    QObject* oggetto = perNome(nomeOggetto);
+    if (auto* bottone = qobject_cast<QAbstractButton*>(oggetto)) {
         if (!bottone->isEnabled()) {
             qWarning("the button %s is disabled", nomeOggetto);
             return false;
@@ -209,7 +258,7 @@ bool ProvaUtente::premi(const char* nomeOggetto)
         smaltisci();
         return true;
     }
-    if (auto* azione = m_finestra->findChild<QAction*>(QLatin1String(nomeOggetto))) {
+    if (auto* azione = qobject_cast<QAction*>(oggetto)) {
         if (!azione->isEnabled()) {
             qWarning("the action %s is disabled", nomeOggetto);
             return false;
@@ -225,7 +274,7 @@ bool ProvaUtente::premi(const char* nomeOggetto)
 bool ProvaUtente::scegliDalMenu(const char* menu, const char* azione, const QList<const char*>& sottomenu)
 {
     QMenuBar* barra = m_finestra->menuBar();
-    auto* aperto = m_finestra->findChild<QMenu*>(QLatin1String(menu));
+    auto* aperto = qobject_cast<QMenu*>(perNome(menu));
     if (!aperto || !aperto->menuAction()->isVisible() || !barra->actions().contains(aperto->menuAction())) {
         qWarning("the menu bar shows no menu %s", menu);
         return false;
@@ -379,6 +428,15 @@ bool ProvaUtente::trascinaNellaVista3D(Qt::MouseButton tasto, QPoint scarto, int
 
 void ProvaUtente::tasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori)
 {
+    // The user's key reaches the plan when the plan has the focus in the active window: a
+    // field typed into last would take Ctrl+Z as its own, and with a dialog just closed
+    // the window system gives the window back the activation only a moment later.
+    if (!m_finestra->isActiveWindow()) {
+        m_finestra->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_finestra.get(), kAttesaDialogoMs))
+            qWarning("the window did not become active again");
+    }
+    pianta()->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(vista(), tasto, modificatori);
     smaltisci();
 }
@@ -446,7 +504,7 @@ void ProvaUtente::impostaRitmo(Ritmo ritmo)
     s_ritmo = ritmo;
     s_anticipoMs = 0;
     if (ritmo == Ritmo::Mano) {
-        orologio::imposta({});
+        orologio::ripristina();
         if (s_pittura) {
             QCoreApplication::instance()->removeEventFilter(s_pittura);
             s_pittura->dipingi();
@@ -456,6 +514,9 @@ void ProvaUtente::impostaRitmo(Ritmo ritmo)
     }
     s_inizio = QDateTime::currentDateTime();
     orologio::imposta([] { return s_inizio.addMSecs(s_anticipoMs); });
+    // The intervals the program measures (how long a move took to draw, which sets when
+    // the release gives the items back) on the same clock.
+    orologio::impostaMonotono([] { return s_anticipoMs; });
     if (!s_pittura) {
         s_pittura = new PitturaRinviata;
         QCoreApplication::instance()->installEventFilter(s_pittura);
@@ -509,6 +570,7 @@ bool ProvaUtente::riavvia()
     if (m_finestra)
         m_finestra->setWindowModified(false);
     m_finestra.reset();
+    m_perNome.clear();
     smaltisci();
     return apriFinestra();
 }

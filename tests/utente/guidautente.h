@@ -10,8 +10,10 @@
 #include "core/prompter.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -155,11 +157,14 @@ protected:
 
 private:
     bool apriFinestra();
+    // The window's button, action or menu of that object name, or null.
+    QObject* perNome(const char* nomeOggetto);
 
     Dimensione m_dimensione;
     PrompterUtente m_prompter;
     QTemporaryDir m_cartella;
     std::unique_ptr<MainWindow> m_finestra;
+    QHash<QByteArray, QPointer<QObject>> m_perNome;
 };
 
 } // namespace tavemtest

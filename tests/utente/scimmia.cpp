@@ -74,8 +74,8 @@ constexpr int kTotalePesi = 1000;
 // paste into a delete: the drawing stays the size of a working one, not of a run's length.
 constexpr int kMaxElementi = 300;
 // The windows repaint every few actions: painting after each one took a third of the
-// run, and every painting path still runs thousands of times a seed.
-constexpr int kAzioniPerPittura = 5;
+// run, and every painting path still runs hundreds of times a seed.
+constexpr int kAzioniPerPittura = 20;
 static_assert(std::size(kPesi) == size_t(Mossa::Conteggio), "a weight for every action");
 
 // The margin of the plan's visible area the actions keep off, as a fraction of it.
@@ -371,9 +371,11 @@ Azione Scimmia::genera(QRandomGenerator& caso)
     // A command through its menu one time in four, else through its shortcut: a menu
     // opened and closed costs a repaint of what it covered.
     a.a = caso.bounded(4) == 0 ? 1 : 0;
-    const auto metti = [](QPointF p, int& x, int& y) {
-        x = int(std::lround(p.x()));
-        y = int(std::lround(p.y()));
+    // Every point inside the area: near the view's border the plan scrolls on a timer of
+    // its own, at a pace that a list played again would not repeat.
+    const auto metti = [this](QPointF p, int& x, int& y) {
+        x = int(std::lround(std::clamp(p.x(), m_area.left(), m_area.right())));
+        y = int(std::lround(std::clamp(p.y(), m_area.top(), m_area.bottom())));
     };
     const auto scarto = [&](QPointF p) {
         return p + QPointF(std::round((caso.generateDouble() * 2 - 1) * kPassoTrascina * m_area.width()),
@@ -570,7 +572,9 @@ void Scimmia::esegui(const Azione& a)
         m_salvato = m_salvato || QFile::exists(m_file);
         break;
     case Mossa::Apri:
-        m_errore = apri(a.a);
+        // A shrunk list may have lost the save before: there is then nothing to open.
+        if (m_salvato)
+            m_errore = apri(a.a);
         break;
     case Mossa::Piano:
         if (a.c == 1)
@@ -641,12 +645,21 @@ QString Scimmia::confronta(const QList<QByteArrayList>& ora, const char* quando)
                 .arg(tipi(ora.at(p)))
                 .arg(m_iniziale.at(p).size())
                 .arg(tipi(m_iniziale.at(p)));
-        for (int i = 0; i < ora.at(p).size(); ++i)
-            if (ora.at(p).at(i) != m_iniziale.at(p).at(i))
-                return QStringLiteral("%1: element %2 of floor %3 differs from the start")
-                    .arg(QLatin1String(quando))
-                    .arg(i)
-                    .arg(p);
+        for (int i = 0; i < ora.at(p).size(); ++i) {
+            const QByteArray &adesso = ora.at(p).at(i), &prima = m_iniziale.at(p).at(i);
+            if (adesso == prima)
+                continue;
+            qsizetype byte = 0;
+            while (byte < adesso.size() && byte < prima.size() && adesso.at(byte) == prima.at(byte))
+                ++byte;
+            return QStringLiteral("%1: element %2 of floor %3 differs from the start (kind %4, from byte %5: %6, it was %7)")
+                .arg(QLatin1String(quando))
+                .arg(i)
+                .arg(p)
+                .arg(tipi({adesso}))
+                .arg(byte)
+                .arg(QString::fromLatin1(adesso.mid(byte, 16).toHex()), QString::fromLatin1(prima.mid(byte, 16).toHex()));
+        }
     }
     return QString();
 }

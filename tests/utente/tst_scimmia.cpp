@@ -11,12 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTest>
 
 #include <memory>
 #include <vector>
+
+Q_DECLARE_METATYPE(tavemtest::Azione)
 
 namespace tst_scimmia {
 namespace {
@@ -44,10 +47,27 @@ QString nellaCartella(const QString& nome)
 // How many children a shrink plays side by side, each on a virtual display of its own.
 constexpr int kFigliInsieme = 4;
 
-// Whether each list still fails when a new process of this program plays it: side by
-// side, each on its own virtual display, where xvfb-run is at hand; else one after the
-// other on this display. The first failure's report goes to `motivo`.
-QVector<bool> fallisconoNeiFigli(const QVector<tavemtest::Azioni>& liste, QString* motivo = nullptr)
+// A failure's report with what changes as a list shrinks left out (the action played, the
+// numbers, the paths): a shorter list counts as failing only the same way, else the
+// shrink slides to another failure (an open with no save before it) and the list it
+// prints does not show the one the run met.
+QString firma(const QString& guasto)
+{
+    QString f = guasto;
+    f.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"")));
+    f.remove(QRegularExpression(QStringLiteral("/\\S+")));
+    // A run of numbers (the kinds a floor holds) counts as one: a shorter list leaves
+    // fewer elements behind.
+    f.replace(QRegularExpression(QStringLiteral("-?[0-9][0-9.e+-]*( -?[0-9][0-9.e+-]*)*")), QStringLiteral("#"));
+    return f.simplified();
+}
+
+// Whether each list still fails, the way `comeFallisce` says (any way when empty), when
+// a new process of this program plays it: side by side, each on its own virtual display,
+// where xvfb-run is at hand; else one after the other on this display. The first
+// failure's report goes to `motivo`.
+QVector<bool> fallisconoNeiFigli(const QVector<tavemtest::Azioni>& liste, const QString& comeFallisce,
+                                 QString* motivo = nullptr)
 {
     const bool schermiPropri = !QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty();
     QVector<bool> esiti(liste.size(), false);
@@ -82,14 +102,17 @@ QVector<bool> fallisconoNeiFigli(const QVector<tavemtest::Azioni>& liste, QStrin
             figlio.waitForFinished();
         }
         esiti[i] = figlio.exitStatus() != QProcess::NormalExit || figlio.exitCode() != 0;
-        if (esiti[i] && motivo && motivo->isEmpty()) {
-            QStringList guasti;
-            for (const QByteArray& riga : figlio.readAll().split('\n'))
-                if (riga.contains("FAIL!") || riga.contains("ERROR:") || riga.contains("runtime error")
-                    || riga.contains("Received signal"))
-                    guasti << QString::fromLocal8Bit(riga.trimmed());
-            *motivo = guasti.join(QLatin1Char('\n'));
-        }
+        if (!esiti[i])
+            return;
+        QStringList guasti;
+        for (const QByteArray& riga : figlio.readAll().split('\n'))
+            if (riga.contains("FAIL!") || riga.contains("ERROR:") || riga.contains("runtime error")
+                || riga.contains("Received signal"))
+                guasti << QString::fromLocal8Bit(riga.trimmed());
+        const QString rapporto = guasti.join(QLatin1Char('\n'));
+        esiti[i] = comeFallisce.isEmpty() || firma(rapporto).contains(comeFallisce);
+        if (esiti[i] && motivo && motivo->isEmpty())
+            *motivo = rapporto;
     };
     const int insieme = schermiPropri ? kFigliInsieme : 1;
     for (int da = 0; da < liste.size(); da += insieme) {
@@ -102,21 +125,31 @@ QVector<bool> fallisconoNeiFigli(const QVector<tavemtest::Azioni>& liste, QStrin
     return esiti;
 }
 
-bool fallisceNelFiglio(const tavemtest::Azioni& azioni, QString* motivo = nullptr)
+bool fallisceNelFiglio(const tavemtest::Azioni& azioni, const QString& comeFallisce, QString* motivo = nullptr)
 {
-    return fallisconoNeiFigli({azioni}, motivo).value(0);
+    return fallisconoNeiFigli({azioni}, comeFallisce, motivo).value(0);
 }
 
-// Shrinks a failing list through child processes, prints it and writes it to `file`.
-void riduciEStampa(const tavemtest::Azioni& azioni, const QString& file)
+// Shrinks a list that failed with `guasto` (any failure when empty: a crash, a
+// sanitizer's report) through child processes, prints it and writes it to `file`.
+void riduciEStampa(const tavemtest::Azioni& azioni, const QString& guasto, const QString& file)
 {
-    qInfo("shrinking a failing list of %d actions", int(azioni.size()));
+    const QString comeFallisce = firma(guasto);
+    // A list that fails only in the run that met it depends on more than its actions:
+    // shrinking it would end on lists that never failed.
+    QString comeAncora;
+    if (!fallisceNelFiglio(azioni, QString(), &comeAncora) || !firma(comeAncora).contains(comeFallisce)) {
+        qWarning("the list of %d actions no longer fails that way in a new process: %s", int(azioni.size()),
+                 comeAncora.isEmpty() ? "it passes" : qPrintable(comeAncora));
+        return;
+    }
+    qInfo("shrinking a failing list of %d actions (%s)", int(azioni.size()), qPrintable(comeFallisce));
     int prove = 0;
     const tavemtest::Azioni corta = tavemtest::riduci(
         azioni,
-        [&prove](const QVector<tavemtest::Azioni>& liste) {
+        [&prove, &comeFallisce](const QVector<tavemtest::Azioni>& liste) {
             prove += int(liste.size());
-            const QVector<bool> esiti = fallisconoNeiFigli(liste);
+            const QVector<bool> esiti = fallisconoNeiFigli(liste, comeFallisce);
             int piuCorta = -1;
             for (int i = 0; i < esiti.size(); ++i)
                 if (esiti.at(i) && (piuCorta < 0 || liste.at(i).size() < liste.at(piuCorta).size()))
@@ -127,7 +160,7 @@ void riduciEStampa(const tavemtest::Azioni& azioni, const QString& file)
         },
         kFigliInsieme);
     QString motivo;
-    fallisceNelFiglio(corta, &motivo);
+    fallisceNelFiglio(corta, comeFallisce, &motivo);
     const QString codice = tavemtest::comeCodice(corta);
     QFile uscita(file);
     if (uscita.open(QIODevice::WriteOnly))
@@ -150,7 +183,34 @@ private Q_SLOTS:
         const QString guasto = scimmia.corri(kSemeBreve, kAzioniBrevi, fatte);
         scimmia.congeda();
         if (!guasto.isEmpty())
-            riduciEStampa(fatte, nellaCartella(QStringLiteral("scimmia-breve-ridotta.txt")));
+            riduciEStampa(fatte, guasto, nellaCartella(QStringLiteral("scimmia-breve-ridotta.txt")));
+        QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
+    }
+
+    // The lists the long runs shrank a fault to, each played on a window started anew.
+    void listeRidotte_data()
+    {
+        QTest::addColumn<tavemtest::Azioni>("azioni");
+        // A field typed into last kept the focus: the Ctrl+Z sent to the plan met the
+        // field's own undo first and undid nothing.
+        QTest::newRow("Ctrl+Z after a field") << tavemtest::Azioni{
+            {tavemtest::Mossa::Disegna, 0, -200, 0, -100, 50, 0, 0, ""},
+            {tavemtest::Mossa::Campo, 1, 0, 0, 0, 0, 0, 0, "xassolute"},
+        };
+        // A floor turned and turned back by the opposite angle came back a rounding away
+        // from where it stood.
+        QTest::newRow("a turn undone") << tavemtest::Azioni{
+            {tavemtest::Mossa::Ruota, 0, 99, 0, 0, 0, 0, 0, ""},
+        };
+    }
+    void listeRidotte()
+    {
+        QFETCH(tavemtest::Azioni, azioni);
+        QVERIFY(riavvia());
+        tavemtest::Scimmia scimmia(*this);
+        QCOMPARE(scimmia.prepara(), QString());
+        const QString guasto = scimmia.ripeti(azioni);
+        scimmia.congeda();
         QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
     }
 };
@@ -181,8 +241,8 @@ private Q_SLOTS:
             QFile lista(file);
             QVERIFY(lista.open(QIODevice::ReadOnly));
             QVERIFY(tavemtest::daTesto(QString::fromLatin1(lista.readAll()), azioni));
-            QVERIFY2(fallisceNelFiglio(azioni), "the list no longer fails when played again");
-            riduciEStampa(azioni, file.section(QLatin1Char('.'), 0, -2) + QStringLiteral("-ridotta.txt"));
+            QVERIFY2(fallisceNelFiglio(azioni, QString()), "the list no longer fails when played again");
+            riduciEStampa(azioni, QString(), file.section(QLatin1Char('.'), 0, -2) + QStringLiteral("-ridotta.txt"));
             return;
         }
         // "3" or "1-10": the seeds to run.
@@ -207,7 +267,7 @@ private Q_SLOTS:
             if (guasto.isEmpty())
                 continue;
             guasti << QStringLiteral("seed %1: %2").arg(seme).arg(guasto);
-            riduciEStampa(fatte, nellaCartella(nome + QStringLiteral("-ridotta.txt")));
+            riduciEStampa(fatte, guasto, nellaCartella(nome + QStringLiteral("-ridotta.txt")));
         }
         QVERIFY2(guasti.isEmpty(), qPrintable(guasti.join(QLatin1Char('\n'))));
     }
