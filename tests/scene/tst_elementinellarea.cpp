@@ -68,24 +68,12 @@ private Q_SLOTS:
         QFETCH(QRectF, area);
         FinestraPianta win;
         QVERIFY(win.esposta);
-        auto* piano = new CTipoLucRec;
-        piano->setMyDocument(&win);
-        win.scena()->addItem(piano);
-        win.mainHdl.append(piano);
-        auto* altro = new CTipoLucRec;
-        altro->setMyDocument(&win);
-        win.scena()->addItem(altro);
-        win.mainHdl.append(altro);
-        tavemtest::riempiPianoOgniTipo(win, piano, win.materiale.value(1), win.materiale.value(2));
-        tavemtest::riempiPianoOgniTipo(win, altro, win.materiale.value(1), win.materiale.value(2));
+        CTipoLucRec* piano = tavemtest::pianoOgniTipo(win);
+        CTipoLucRec* altro = tavemtest::pianoOgniTipo(win);
         const QList<QGraphicsItem*> figli = piano->childItems();
         QVERIFY(figli.size() > 3);
         // One hidden, one selected (with its grips shown), one shifted after it was filed.
-        figli.at(0)->setVisible(false);
-        win.scena()->clearSelection();
-        figli.at(1)->setSelected(true);
-        if (auto* e = dynamic_cast<CTipiElementi*>(figli.at(1)))
-            e->addHandles();
+        tavemtest::nascostoESelezionato(win.scena(), piano);
         piano->indiceElementi();
         figli.at(2)->moveBy(300, 120);
         // A floor hidden is not looked into.
@@ -112,11 +100,7 @@ private Q_SLOTS:
     {
         FinestraPianta win;
         QVERIFY(win.esposta);
-        auto* piano = new CTipoLucRec;
-        piano->setMyDocument(&win);
-        win.scena()->addItem(piano);
-        win.mainHdl.append(piano);
-        tavemtest::riempiPianoOgniTipo(win, piano, win.materiale.value(1), win.materiale.value(2));
+        CTipoLucRec* piano = tavemtest::pianoOgniTipo(win);
         const QRectF tutto(-2000, -2000, 6000, 6000);
         auto ordineDellaScena = [&] {
             const std::vector<QGraphicsItem*> trovati = piano->indiceElementi().elementiIn(tutto);

@@ -66,19 +66,11 @@ private Q_SLOTS:
         QFETCH(qreal, opacita);
         FinestraPianta win;
         QVERIFY(win.esposta);
-        auto* piano = new CTipoLucRec;
-        piano->setMyDocument(&win);
-        win.scena()->addItem(piano);
-        win.mainHdl.append(piano);
-        tavemtest::riempiPianoOgniTipo(win, piano, win.materiale.value(1), win.materiale.value(2));
+        CTipoLucRec* piano = tavemtest::pianoOgniTipo(win);
         piano->setOpacity(opacita);
         const QList<QGraphicsItem*> figli = piano->childItems();
         QVERIFY(figli.size() > 3);
-        figli.at(0)->setVisible(false);
-        win.scena()->clearSelection();
-        figli.at(1)->setSelected(true);
-        if (auto* e = dynamic_cast<CTipiElementi*>(figli.at(1)))
-            e->addHandles();
+        tavemtest::nascostoESelezionato(win.scena(), piano);
         // Only the floor's elements are compared: what else the window puts in the scene
         // (origin marker, camera) is set aside.
         for (QGraphicsItem* item : win.scena()->items()) {
