@@ -7,9 +7,13 @@
 // handled plus the viewport painted at once into a pixmap (`viewport()->grab()`), which
 // paints exactly what the screen would show. An argument sets the elements of each floor
 // (a multiple of ten), for profiling at a smaller scale; a second one, "apertura", ends
-// the run after the open.
+// the run after the open. With "confronto" first, the run measures 10,000, 100,000 and
+// 1,000,000 elements (or the elements a floor that follow) each in a process of its own
+// and prints the frames' medians with their ratios to the smallest size; the 1,000,000
+// run holds about 5 GB.
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
+#include "bench/confrontodimensioni.h"
 #include "bench/finestradocumento.h"
 #include "bench/misurebench.h"
 #include "bench/vistabench.h"
@@ -148,6 +152,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "confronto") {
+        QList<int> dimensioni;
+        for (int i = 2; i < argc; ++i)
+            dimensioni << std::max(kCiclo, QByteArray(argv[i]).toInt());
+        if (dimensioni.isEmpty())
+            dimensioni = {kElementiPerPiano / 100, kElementiPerPiano / 10, kElementiPerPiano};
+        return confrontoDimensioni::confronta(QCoreApplication::applicationFilePath(), dimensioni, kPiani);
+    }
     const int elementiPerPiano = argc > 1 ? std::max(kCiclo, QByteArray(argv[1]).toInt()) : kElementiPerPiano;
     MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
     qInstallMessageHandler(silenzioso);
@@ -257,6 +269,12 @@ int main(int argc, char** argv)
     out << "window selection over a ninth of the drawing (" << win->getScene()->selectedItems().size()
         << " items selected): " << cifre(selezione) << "\n";
     out << "memory held (VmRSS) at the end: " << megabyteResidenti() << " MB\n";
+    out << confrontoDimensioni::rigaMediane({{QStringLiteral("zoom-in"), zoomDentro.mediana()},
+                                             {QStringLiteral("zoom-out"), zoomFuori.mediana()},
+                                             {QStringLiteral("pan"), panTutto.mediana()},
+                                             {QStringLiteral("pan-near"), panVicino.mediana()},
+                                             {QStringLiteral("selection"), selezione.mediana()}})
+        << "\n";
     out.flush();
 
     CSerialize::sostituisciBloccoDefault({}, {});

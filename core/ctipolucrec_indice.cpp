@@ -26,8 +26,12 @@ QVariant CTipoLucRec::itemChange(GraphicsItemChange change, const QVariant& valu
     if (change == ItemChildAddedChange) {
         // The child may still be inside its constructor (an item made with the floor as
         // parent): its bounds are asked at the next look, not now.
-        if (auto* figlio = value.value<QGraphicsItem*>())
+        if (auto* figlio = value.value<QGraphicsItem*>()) {
             m_daIndicizzare.insert(figlio);
+            // Its place among its siblings is taken now, in the order the scene adds them.
+            if (m_indice)
+                m_indice->segnaArrivo(figlio);
+        }
     } else if (change == ItemSceneHasChanged) {
         QObject::disconnect(m_cambiScena);
         if (auto* nuova = value.value<QGraphicsScene*>())

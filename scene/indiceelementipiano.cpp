@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -80,11 +81,43 @@ void unisciFigli(const QGraphicsItem* item, QRectF& limiti)
 } // namespace
 
 struct IndiceElementiPiano::Dati {
+    struct Voce {
+        BoxIndice box;
+        quint64 ordine;
+    };
     AlberoIndice albero;
-    std::unordered_map<const QGraphicsItem*, BoxIndice> limiti;
+    std::unordered_map<const QGraphicsItem*, Voce> limiti;
     // Bounds that are not numbers cannot be filed in a tree; such elements are few and
     // handed to every question that asks for meeting bounds, so that none is lost.
-    std::unordered_map<const QGraphicsItem*, QGraphicsItem*> senzaLimiti;
+    std::unordered_map<const QGraphicsItem*, quint64> senzaLimiti;
+    // The places in the stacking order of elements added and not filed yet.
+    std::unordered_map<const QGraphicsItem*, quint64> inArrivo;
+    quint64 prossimoOrdine = 0;
+
+    // The element's place: the one it holds, else the one it was given when added, else
+    // above every other.
+    quint64 ordineDi(const QGraphicsItem* elemento)
+    {
+        if (const auto t = limiti.find(elemento); t != limiti.end())
+            return t->second.ordine;
+        if (const auto t = senzaLimiti.find(elemento); t != senzaLimiti.end())
+            return t->second;
+        if (const auto t = inArrivo.find(elemento); t != inArrivo.end()) {
+            const quint64 ordine = t->second;
+            inArrivo.erase(t);
+            return ordine;
+        }
+        return prossimoOrdine++;
+    }
+    // Leaves the tree and the maps, its place in the order handed back.
+    void togli(QGraphicsItem* elemento)
+    {
+        if (const auto t = limiti.find(elemento); t != limiti.end()) {
+            albero.remove(VoceIndice(t->second.box, elemento));
+            limiti.erase(t);
+        }
+        senzaLimiti.erase(elemento);
+    }
 };
 
 IndiceElementiPiano::IndiceElementiPiano()
@@ -98,14 +131,21 @@ void IndiceElementiPiano::inserisci(QGraphicsItem* elemento, const QRectF& limit
 {
     if (!elemento)
         return;
-    rimuovi(elemento);
+    const quint64 ordine = d->ordineDi(elemento);
+    d->togli(elemento);
     if (!finito(limitiScena)) {
-        d->senzaLimiti.emplace(elemento, elemento);
+        d->senzaLimiti.emplace(elemento, ordine);
         return;
     }
     const BoxIndice box = boxDi(limitiScena);
     d->albero.insert(VoceIndice(box, elemento));
-    d->limiti.emplace(elemento, box);
+    d->limiti.emplace(elemento, Dati::Voce{box, ordine});
+}
+
+void IndiceElementiPiano::segnaArrivo(const QGraphicsItem* elemento)
+{
+    if (elemento && !contiene(elemento))
+        d->inArrivo[elemento] = d->prossimoOrdine++;
 }
 
 void IndiceElementiPiano::aggiorna(QGraphicsItem* elemento, const QRectF& limitiScena)
@@ -113,20 +153,15 @@ void IndiceElementiPiano::aggiorna(QGraphicsItem* elemento, const QRectF& limiti
     if (!elemento)
         return;
     const auto trovato = d->limiti.find(elemento);
-    if (trovato != d->limiti.end() && finito(limitiScena) && bg::equals(trovato->second, boxDi(limitiScena)))
+    if (trovato != d->limiti.end() && finito(limitiScena) && bg::equals(trovato->second.box, boxDi(limitiScena)))
         return;
     inserisci(elemento, limitiScena);
 }
 
 void IndiceElementiPiano::rimuovi(QGraphicsItem* elemento)
 {
-    const auto trovato = d->limiti.find(elemento);
-    if (trovato != d->limiti.end()) {
-        d->albero.remove(VoceIndice(trovato->second, elemento));
-        d->limiti.erase(trovato);
-        return;
-    }
-    d->senzaLimiti.erase(elemento);
+    d->togli(elemento);
+    d->inArrivo.erase(elemento);
 }
 
 void IndiceElementiPiano::svuota()
@@ -134,23 +169,27 @@ void IndiceElementiPiano::svuota()
     d->albero.clear();
     d->limiti.clear();
     d->senzaLimiti.clear();
+    d->inArrivo.clear();
 }
 
 void IndiceElementiPiano::riempi(const std::vector<std::pair<QGraphicsItem*, QRectF>>& elementi)
 {
     std::vector<VoceIndice> voci;
     voci.reserve(elementi.size() + d->limiti.size());
-    for (const auto& [item, box] : d->limiti)
-        voci.emplace_back(box, const_cast<QGraphicsItem*>(item));
+    for (const auto& [item, voce] : d->limiti)
+        voci.emplace_back(voce.box, const_cast<QGraphicsItem*>(item));
     for (const auto& [elemento, limitiScena] : elementi) {
         if (!elemento || d->limiti.count(elemento) || d->senzaLimiti.count(elemento))
             continue;
+        // Given in the floor's stacking order, they take their places in it afresh.
+        d->inArrivo.erase(elemento);
+        const quint64 ordine = d->ordineDi(elemento);
         if (!finito(limitiScena)) {
-            d->senzaLimiti.emplace(elemento, elemento);
+            d->senzaLimiti.emplace(elemento, ordine);
             continue;
         }
         const BoxIndice box = boxDi(limitiScena);
-        if (d->limiti.emplace(elemento, box).second)
+        if (d->limiti.emplace(elemento, Dati::Voce{box, ordine}).second)
             voci.emplace_back(box, elemento);
     }
     // The packing constructor sorts the entries into a balanced tree in one pass.
@@ -167,8 +206,36 @@ std::vector<QGraphicsItem*> IndiceElementiPiano::elementiIn(const QRectF& rettan
                         }));
     }
     for (const auto& voce : d->senzaLimiti)
-        trovati.push_back(voce.second);
+        trovati.push_back(const_cast<QGraphicsItem*>(voce.first));
     return trovati;
+}
+
+std::vector<QGraphicsItem*> IndiceElementiPiano::elementiInOrdine(const QRectF& rettangoloScena) const
+{
+    struct Chiave {
+        bool davanti;
+        qreal z;
+        quint64 ordine;
+        QGraphicsItem* elemento;
+        bool operator<(const Chiave& o) const
+        {
+            return std::tie(davanti, z, ordine) < std::tie(o.davanti, o.z, o.ordine);
+        }
+    };
+    const std::vector<QGraphicsItem*> trovati = elementiIn(rettangoloScena);
+    std::vector<Chiave> chiavi;
+    chiavi.reserve(trovati.size());
+    for (QGraphicsItem* e : trovati) {
+        const auto t = d->limiti.find(e);
+        const quint64 ordine = t != d->limiti.end() ? t->second.ordine : d->senzaLimiti.at(e);
+        chiavi.push_back({!(e->flags() & QGraphicsItem::ItemStacksBehindParent), e->zValue(), ordine, e});
+    }
+    std::sort(chiavi.begin(), chiavi.end());
+    std::vector<QGraphicsItem*> ordinati;
+    ordinati.reserve(chiavi.size());
+    for (const Chiave& c : chiavi)
+        ordinati.push_back(c.elemento);
+    return ordinati;
 }
 
 std::vector<QGraphicsItem*> IndiceElementiPiano::elementiContenutiIn(const QRectF& rettangoloScena) const
@@ -191,7 +258,7 @@ std::size_t IndiceElementiPiano::quanti() const
 QRectF IndiceElementiPiano::limiti(const QGraphicsItem* elemento) const
 {
     const auto trovato = d->limiti.find(elemento);
-    return trovato == d->limiti.end() ? QRectF() : rettangoloDi(trovato->second);
+    return trovato == d->limiti.end() ? QRectF() : rettangoloDi(trovato->second.box);
 }
 
 bool IndiceElementiPiano::contiene(const QGraphicsItem* elemento) const
@@ -206,7 +273,7 @@ std::vector<QGraphicsItem*> IndiceElementiPiano::tutti() const
     for (const auto& voce : d->albero)
         elenco.push_back(voce.second);
     for (const auto& voce : d->senzaLimiti)
-        elenco.push_back(voce.second);
+        elenco.push_back(const_cast<QGraphicsItem*>(voce.first));
     return elenco;
 }
 

@@ -6,6 +6,9 @@
 // scene bounding rectangle united with those of the children drawn with it (measure
 // labels and grips are drawn live and do not count).
 //
+// The index also keeps the order the elements were added to the floor, so that what it
+// finds can be painted in the scene's stacking order (by z, then by that order).
+//
 // A floor's index is reached from the floor item: CTipoLucRec::indiceElementi() hands it
 // back brought up to date with every change the scene has seen so far (elements added,
 // removed, moved, reshaped). Code that only holds a QGraphicsItem of the floor uses
@@ -29,18 +32,26 @@ public:
     IndiceElementiPiano(const IndiceElementiPiano&) = delete;
     IndiceElementiPiano& operator=(const IndiceElementiPiano&) = delete;
 
-    // Files the element under those bounds; an element already filed is moved.
+    // Files the element under those bounds; an element already filed is moved and keeps
+    // its place in the stacking order.
     void inserisci(QGraphicsItem* elemento, const QRectF& limitiScena);
     // The element's bounds changed; an element not filed is filed.
     void aggiorna(QGraphicsItem* elemento, const QRectF& limitiScena);
+    // The element was just added to the floor: it stacks above every element added
+    // before it, whenever it is filed.
+    void segnaArrivo(const QGraphicsItem* elemento);
     void rimuovi(QGraphicsItem* elemento);
     void svuota();
     // Fills an empty index with many elements at once (a floor read from a file): packing
-    // them in one pass gives a better tree in a fraction of the time of one by one.
+    // them in one pass gives a better tree in a fraction of the time of one by one. The
+    // elements not filed yet come in the floor's stacking order (its childItems()).
     void riempi(const std::vector<std::pair<QGraphicsItem*, QRectF>>& elementi);
 
     // The elements whose bounds meet the rectangle (edges included).
     std::vector<QGraphicsItem*> elementiIn(const QRectF& rettangoloScena) const;
+    // The same, in the order the scene paints them: stacked behind the floor first, then
+    // by z, then in the order they were added.
+    std::vector<QGraphicsItem*> elementiInOrdine(const QRectF& rettangoloScena) const;
     // The elements whose bounds lie wholly inside the rectangle (edges included).
     std::vector<QGraphicsItem*> elementiContenutiIn(const QRectF& rettangoloScena) const;
     std::size_t quanti() const;

@@ -104,6 +104,29 @@ inline void riempiPianoOgniTipo(MainWindow& win, CTipoLucRec* piano, CTipoMateri
     punto->setMyDocument(&win);
 }
 
+// A new floor of the window's plan holding one element of every kind.
+inline CTipoLucRec* pianoOgniTipo(MainWindow& win)
+{
+    auto* piano = new CTipoLucRec;
+    piano->setMyDocument(&win);
+    win.getScene()->addItem(piano);
+    win.mainHdl.append(piano);
+    riempiPianoOgniTipo(win, piano, win.materiale.value(1), win.materiale.value(2));
+    return piano;
+}
+
+// The first of the floor's elements hidden, the second alone selected with its grips
+// shown: states a lookup or a paint of the floor must treat as the scene does.
+inline void nascostoESelezionato(QGraphicsScene* scena, CTipoLucRec* piano)
+{
+    const QList<QGraphicsItem*> figli = piano->childItems();
+    figli.at(0)->setVisible(false);
+    scena->clearSelection();
+    figli.at(1)->setSelected(true);
+    if (auto* e = dynamic_cast<CTipiElementi*>(figli.at(1)))
+        e->addHandles();
+}
+
 } // namespace tavemtest
 
 #endif // OGNITIPO_H

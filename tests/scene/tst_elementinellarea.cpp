@@ -68,24 +68,12 @@ private Q_SLOTS:
         QFETCH(QRectF, area);
         FinestraPianta win;
         QVERIFY(win.esposta);
-        auto* piano = new CTipoLucRec;
-        piano->setMyDocument(&win);
-        win.scena()->addItem(piano);
-        win.mainHdl.append(piano);
-        auto* altro = new CTipoLucRec;
-        altro->setMyDocument(&win);
-        win.scena()->addItem(altro);
-        win.mainHdl.append(altro);
-        tavemtest::riempiPianoOgniTipo(win, piano, win.materiale.value(1), win.materiale.value(2));
-        tavemtest::riempiPianoOgniTipo(win, altro, win.materiale.value(1), win.materiale.value(2));
+        CTipoLucRec* piano = tavemtest::pianoOgniTipo(win);
+        CTipoLucRec* altro = tavemtest::pianoOgniTipo(win);
         const QList<QGraphicsItem*> figli = piano->childItems();
         QVERIFY(figli.size() > 3);
         // One hidden, one selected (with its grips shown), one shifted after it was filed.
-        figli.at(0)->setVisible(false);
-        win.scena()->clearSelection();
-        figli.at(1)->setSelected(true);
-        if (auto* e = dynamic_cast<CTipiElementi*>(figli.at(1)))
-            e->addHandles();
+        tavemtest::nascostoESelezionato(win.scena(), piano);
         piano->indiceElementi();
         figli.at(2)->moveBy(300, 120);
         // A floor hidden is not looked into.
@@ -103,6 +91,48 @@ private Q_SLOTS:
             win.vista->scale(0.1, 0.1);
             win.scena()->preparaCambioZoom(win.vista->transform().m11());
         }
+    }
+
+    // What the index finds comes in the order the scene paints the floor's children, after
+    // each way that order or the index changes: elements filed one by one, moved, raised,
+    // removed and brought back, and the floor filed again at once.
+    void indexGivesTheScenesStackingOrder()
+    {
+        FinestraPianta win;
+        QVERIFY(win.esposta);
+        CTipoLucRec* piano = tavemtest::pianoOgniTipo(win);
+        const QRectF tutto(-2000, -2000, 6000, 6000);
+        auto ordineDellaScena = [&] {
+            const std::vector<QGraphicsItem*> trovati = piano->indiceElementi().elementiIn(tutto);
+            QList<QGraphicsItem*> ordine;
+            for (QGraphicsItem* figlio : piano->childItems())
+                if (std::find(trovati.begin(), trovati.end(), figlio) != trovati.end())
+                    ordine << figlio;
+            return ordine;
+        };
+        auto verifica = [&](const char* passo) {
+            const std::vector<QGraphicsItem*> ordinati = piano->indiceElementi().elementiInOrdine(tutto);
+            const QList<QGraphicsItem*> atteso = ordineDellaScena();
+            QVERIFY2(QList<QGraphicsItem*>(ordinati.begin(), ordinati.end()) == atteso, passo);
+            QVERIFY2(atteso.size() > 3, passo);
+        };
+        verifica("filed at once");
+        QList<QGraphicsItem*> figli = piano->childItems();
+        figli.at(1)->moveBy(40, 10);
+        tavemtest::segmentoOgniTipo(win, piano, QLineF(0, 0, 300, 300));
+        tavemtest::segmentoOgniTipo(win, piano, QLineF(300, 0, 0, 300));
+        verifica("moved and added one by one");
+        figli.at(0)->setZValue(figli.at(0)->zValue() + 1);
+        figli.at(2)->setZValue(figli.at(2)->zValue() - 1);
+        verifica("raised and lowered");
+        QGraphicsItem* tolto = figli.at(3);
+        tolto->setParentItem(nullptr);
+        win.scena()->removeItem(tolto);
+        verifica("one removed");
+        tolto->setParentItem(piano);
+        verifica("brought back, on top of its equals");
+        piano->segnaIndiceDaRifare();
+        verifica("filed again at once");
     }
 };
 
