@@ -64,6 +64,7 @@ constexpr int kPassoPanPixel = 200;
 constexpr int kPassiSelezione = 8;
 constexpr int kPassiGrip = 20;
 constexpr int kPassoGripPixel = 4;
+constexpr int kPassiAvvicinamento = 6;
 constexpr qreal kMezzoSpessoreMuro = 15;
 constexpr unsigned long kAttesaPresaMs = 250;
 constexpr qreal kObiettivoGripMs = 16;
@@ -202,20 +203,39 @@ Serie trascinaGrip(MainWindow& win, GraphicsView* vista, qreal lato, QTextStream
     }
     const QPoint inizio = vista->mapFromScene(grip->sceneBoundingRect().center());
     const QLineF primaDelTrascinamento = muro->getAxeScene();
-    mouse(viewport, QEvent::MouseMove, inizio, Qt::NoButton, Qt::NoButton);
+    // The pointer comes onto the grip with no button held: each move asks what lies under it.
+    Serie avvicinamento;
+    for (int i = kPassiAvvicinamento; i >= 0; --i) {
+        const QPoint q = inizio + QPoint(kPassoGripPixel * i, 0);
+        QElapsedTimer evento;
+        evento.start();
+        mouse(viewport, QEvent::MouseMove, q, Qt::NoButton, Qt::NoButton);
+        avvicinamento.ms.push_back(evento.nsecsElapsed() / 1e6);
+    }
+    out << "pointer moves over the plan, no button held (event alone): median "
+        << QString::number(avvicinamento.mediana(), 'f', 2) << " ms, worst "
+        << QString::number(avvicinamento.peggiore(), 'f', 2) << " ms\n";
     passi.ms.push_back(
         fotogramma(vista, [&] { mouse(viewport, QEvent::MouseButtonPress, inizio, Qt::LeftButton, Qt::LeftButton); }));
     // A hand holds the press a moment before it drags: the scene takes moves that come
     // at once for a shaky click.
     QThread::msleep(kAttesaPresaMs);
     QPoint p = inizio;
+    // The move's own handling apart from the frame it leads to: the repaint is the view's.
+    Serie soloEvento;
     for (int i = 1; i <= kPassiGrip; ++i) {
         p = inizio + QPoint(-kPassoGripPixel * i, kPassoGripPixel * i / 2);
-        passi.ms.push_back(
-            fotogramma(vista, [&] { mouse(viewport, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }));
+        QElapsedTimer evento;
+        passi.ms.push_back(fotogramma(vista, [&] {
+            evento.start();
+            mouse(viewport, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+            soloEvento.ms.push_back(evento.nsecsElapsed() / 1e6);
+        }));
     }
     passi.ms.push_back(
         fotogramma(vista, [&] { mouse(viewport, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }));
+    out << "grip moves handled (without their repaint): median " << QString::number(soloEvento.mediana(), 'f', 2)
+        << " ms, worst " << QString::number(soloEvento.peggiore(), 'f', 2) << " ms\n";
     const QLineF dopo = muro->getAxeScene();
     out << "wall axis before the drag " << primaDelTrascinamento.p1().x() << "," << primaDelTrascinamento.p1().y()
         << " after " << dopo.p1().x() << "," << dopo.p1().y() << "\n";
