@@ -18,6 +18,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/nuovaimmagine.h"
+#include "scene/itemsnelpunto.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/scene.h"
 #include "view3d/ogre3dwin.h"
@@ -61,7 +62,7 @@ CTipoAperturaRec* inserisciApertura(MainWindow& win, recordAppunti::Voce& voce, 
     Scene* scena = win.getScene();
     bool occupato = false;
     CTipoMurRec* muro = nullptr;
-    const QList<QGraphicsItem*> sotto = scena->items(voce.centroAsse);
+    const QList<QGraphicsItem*> sotto = itemsNelPunto(*scena, voce.centroAsse);
     for (QGraphicsItem* item : sotto) {
         auto* elemento = dynamic_cast<CTipiElementi*>(item);
         if (!elemento || elemento->deleted())

@@ -7,10 +7,12 @@
 // handled plus the viewport painted at once into a pixmap (`viewport()->grab()`), which
 // paints exactly what the screen would show. An argument sets the elements of each floor
 // (a multiple of ten), for profiling at a smaller scale; a second one, "apertura", ends
-// the run after the open. With "confronto" first, the run measures 10,000, 100,000 and
-// 1,000,000 elements (or the elements a floor that follow) each in a process of its own
-// and prints the frames' medians with their ratios to the smallest size; the 1,000,000
-// run holds about 5 GB.
+// the run after the open, and "grip" goes from the open straight to the last figure: a
+// wall's grip dragged at a room's scale (press, moves, release, each a frame), on two walls
+// in an L added to the open drawing's current floor. With "confronto" first, the run measures
+// 10,000, 100,000 and 1,000,000 elements (or the elements a floor that follow) each in a process
+// of its own and prints the frames' medians with their ratios to the smallest size; the
+// 1,000,000 run holds about 5 GB.
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "bench/confrontodimensioni.h"
@@ -19,10 +21,12 @@
 #include "bench/vistabench.h"
 #include "core/ctipolucrec.h"
 #include "document/cserialize.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "platform/system/memoriasistema.h"
 #include "platform/system/paginegrandi.h"
+#include "scene/recthandle.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
@@ -36,6 +40,7 @@
 #include <QToolButton>
 #include <QTest>
 #include <QTextStream>
+#include <QThread>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -61,6 +66,12 @@ constexpr int kPassiZoom = 12;
 constexpr int kPassiPan = 10;
 constexpr int kPassoPanPixel = 200;
 constexpr int kPassiSelezione = 8;
+constexpr int kPassiGrip = 20;
+constexpr int kPassoGripPixel = 4;
+constexpr int kPassiAvvicinamento = 6;
+constexpr qreal kMezzoSpessoreMuro = 15;
+constexpr unsigned long kAttesaPresaMs = 250;
+constexpr qreal kObiettivoGripMs = 16;
 constexpr qreal kObiettivoApriMs = 20000;
 constexpr qreal kObiettivoFotogrammaMs = 50;
 
@@ -136,6 +147,103 @@ void ruota(GraphicsView* vista, int delta)
     QWheelEvent evento(centro, vista->viewport()->mapToGlobal(centro), QPoint(), QPoint(0, delta), Qt::NoButton,
                        Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(vista->viewport(), &evento);
+}
+
+CTipoMurRec* muroBench(MainWindow& win, CTipoLucRec* piano, QLineF asse)
+{
+    auto* muro = new CTipoMurRec(piano, &win);
+    muro->setPosNoSignal(asse.p1());
+    muro->setLine(QLineF(QPointF(0, 0), asse.p2() - asse.p1()));
+    muro->setSpessP(kMezzoSpessoreMuro, kMezzoSpessoreMuro);
+    muro->refreshSelectionPolygon(-1);
+    // As the floor makes the elements it takes in.
+    muro->setSelectableMovable();
+    return muro;
+}
+
+void mouse(QWidget* viewport, QEvent::Type tipo, QPoint p, Qt::MouseButton tasto, Qt::MouseButtons premuti)
+{
+    QMouseEvent e(tipo, QPointF(p), QPointF(viewport->mapToGlobal(p)), tasto, premuti, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &e);
+}
+
+// The grip of vertex `indice` of `elemento`, or null.
+RectHandle* gripDi(QGraphicsItem* elemento, int indice)
+{
+    for (QGraphicsItem* figlio : elemento->childItems())
+        if (auto* g = figlio->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(figlio) : nullptr;
+            g && !g->daParte() && g->index() == indice)
+            return g;
+    return nullptr;
+}
+
+// Two walls in an L inside the room at the drawing's middle, the first one picked with a
+// click would at a room's scale, then its free end's grip dragged: the frames of the moves.
+Serie trascinaGrip(MainWindow& win, GraphicsView* vista, qreal lato, QTextStream& out)
+{
+    Serie passi;
+    CTipoLucRec* piano = win.currentLayer();
+    const QPointF o(std::floor(lato / 2 / kLatoStanza) * kLatoStanza, std::floor(lato / 2 / kLatoStanza) * kLatoStanza);
+    // Clear of the room's lines and name.
+    const QLineF primo(o + QPointF(kLatoStanza * 0.375, kLatoStanza * 0.45), o + QPointF(kLatoStanza * 0.875, kLatoStanza * 0.45));
+    const QLineF secondo(primo.p2(), o + QPointF(kLatoStanza * 0.875, kLatoStanza * 0.1));
+    CTipoMurRec* muro = muroBench(win, piano, primo);
+    muroBench(win, piano, secondo);
+    win.ui->toolButton_Freccia->click();
+    vista->centerOn(primo.center());
+    for (int i = 0; i < 2 * kPassiZoom; ++i)
+        ruota(vista, kNotch);
+    vista->centerOn(primo.center());
+    QWidget* viewport = vista->viewport();
+    // Picked as a click picks it: selected, with its grips.
+    muro->selectItem();
+    muro->addHandles();
+    vista->viewport()->grab();
+    RectHandle* grip = muro->isSelected() ? gripDi(muro, 0) : nullptr;
+    if (!grip) {
+        out << "grip drag: the wall was not picked (" << win.getScene()->selectedItems().size()
+            << " items selected) or has no grip at its start\n";
+        return passi;
+    }
+    const QPoint inizio = vista->mapFromScene(grip->sceneBoundingRect().center());
+    const QLineF primaDelTrascinamento = muro->getAxeScene();
+    // The pointer comes onto the grip with no button held: each move asks what lies under it.
+    Serie avvicinamento;
+    for (int i = kPassiAvvicinamento; i >= 0; --i) {
+        const QPoint q = inizio + QPoint(kPassoGripPixel * i, 0);
+        QElapsedTimer evento;
+        evento.start();
+        mouse(viewport, QEvent::MouseMove, q, Qt::NoButton, Qt::NoButton);
+        avvicinamento.ms.push_back(evento.nsecsElapsed() / 1e6);
+    }
+    out << "pointer moves over the plan, no button held (event alone): median "
+        << QString::number(avvicinamento.mediana(), 'f', 2) << " ms, worst "
+        << QString::number(avvicinamento.peggiore(), 'f', 2) << " ms\n";
+    passi.ms.push_back(
+        fotogramma(vista, [&] { mouse(viewport, QEvent::MouseButtonPress, inizio, Qt::LeftButton, Qt::LeftButton); }));
+    // A hand holds the press a moment before it drags: the scene takes moves that come
+    // at once for a shaky click.
+    QThread::msleep(kAttesaPresaMs);
+    QPoint p = inizio;
+    // The move's own handling apart from the frame it leads to: the repaint is the view's.
+    Serie soloEvento;
+    for (int i = 1; i <= kPassiGrip; ++i) {
+        p = inizio + QPoint(-kPassoGripPixel * i, kPassoGripPixel * i / 2);
+        QElapsedTimer evento;
+        passi.ms.push_back(fotogramma(vista, [&] {
+            evento.start();
+            mouse(viewport, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+            soloEvento.ms.push_back(evento.nsecsElapsed() / 1e6);
+        }));
+    }
+    passi.ms.push_back(
+        fotogramma(vista, [&] { mouse(viewport, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }));
+    out << "grip moves handled (without their repaint): median " << QString::number(soloEvento.mediana(), 'f', 2)
+        << " ms, worst " << QString::number(soloEvento.peggiore(), 'f', 2) << " ms\n";
+    const QLineF dopo = muro->getAxeScene();
+    out << "wall axis before the drag " << primaDelTrascinamento.p1().x() << "," << primaDelTrascinamento.p1().y()
+        << " after " << dopo.p1().x() << "," << dopo.p1().y() << "\n";
+    return passi;
 }
 
 qint64 megabyteResidenti()
@@ -220,6 +328,14 @@ int main(int argc, char** argv)
         return letto ? 0 : 1;
     }
 
+    if (argc > 2 && QByteArray(argv[2]) == "grip") {
+        const Serie grip = trascinaGrip(*win, vista, lato, out);
+        out << "wall grip drag at a room's scale: " << cifre(grip) << " (target " << kObiettivoGripMs << " ms)\n";
+        out.flush();
+        win.release();
+        return letto && !grip.ms.empty() && grip.mediana() < kObiettivoGripMs ? 0 : 1;
+    }
+
     // Zoom: in from the whole drawing, then back out.
     Serie zoomDentro, zoomFuori;
     for (int i = 0; i < kPassiZoom; ++i)
@@ -268,12 +384,16 @@ int main(int argc, char** argv)
     selezione.ms.push_back(fotogramma(vista, [&] { QTest::mouseRelease(viewport, Qt::LeftButton, {}, fine); }));
     out << "window selection over a ninth of the drawing (" << win->getScene()->selectedItems().size()
         << " items selected): " << cifre(selezione) << "\n";
+    win->getScene()->clearSelection();
+    const Serie grip = trascinaGrip(*win, vista, lato, out);
+    out << "wall grip drag at a room's scale: " << cifre(grip) << " (target " << kObiettivoGripMs << " ms)\n";
     out << "memory held (VmRSS) at the end: " << megabyteResidenti() << " MB\n";
     out << confrontoDimensioni::rigaMediane({{QStringLiteral("zoom-in"), zoomDentro.mediana()},
                                              {QStringLiteral("zoom-out"), zoomFuori.mediana()},
                                              {QStringLiteral("pan"), panTutto.mediana()},
                                              {QStringLiteral("pan-near"), panVicino.mediana()},
-                                             {QStringLiteral("selection"), selezione.mediana()}})
+                                             {QStringLiteral("selection"), selezione.mediana()},
+                                             {QStringLiteral("grip"), grip.mediana()}})
         << "\n";
     out.flush();
 
@@ -283,5 +403,5 @@ int main(int argc, char** argv)
                                      panVicino.peggiore(), selezione.peggiore()});
     // The window and its million items are left to the process's end.
     win.release();
-    return entro && peggiore < kObiettivoFotogrammaMs ? 0 : 1;
+    return entro && peggiore < kObiettivoFotogrammaMs && !grip.ms.empty() && grip.mediana() < kObiettivoGripMs ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
+#include "scene/itemsnelpunto.h"
 #include "scene/scene.h"
 
 #include <QCoreApplication>
@@ -224,7 +225,7 @@ bool SubCongiungiTaglia(CTipoMurRec* gSDEmur[2], bool cancellaSpezzoni, MainWind
     QList<CTipoMurRec*> riceventi;
     Scene* scena = mainWin->getScene();
     for (const AperturaTolta& tolta : std::as_const(tolte)) {
-        const QList<QGraphicsItem*> trovati = scena->items(tolta.centro);
+        const QList<QGraphicsItem*> trovati = itemsNelPunto(*scena, tolta.centro);
         for (QGraphicsItem* item : trovati) {
             if (item->type() != tipoItem(TYPE_WALL))
                 continue;

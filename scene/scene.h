@@ -15,6 +15,7 @@
 #include <QLineF>
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QVector>
 
@@ -783,8 +784,18 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    // The pointer leaving the plan ends the hover of what it was over (scene_passaggio.cpp).
+    bool event(QEvent* event) override;
 
 private:
+    // ---- Hover (scene_passaggio.cpp) ----------------------------------------------------
+    // A move with no button and nothing grabbed: hover enter, move and leave through the
+    // scene's index, as the scene's own dispatch sends them after walking every element
+    // of every floor. True when the item under the pointer took the move.
+    bool passaggioMouse(QGraphicsSceneMouseEvent* event);
+    void finePassaggio();
+    // The items hovered now, outermost first; an item deleted meanwhile reads null.
+    QList<QPointer<QObject>> m_sorvolati;
     void createAxes();
     // Mouse pipeline (scene_mouse.cpp): the selection side of a press, the release
     // without a branch of its own (false when it ended the handler), the common tail,

@@ -2,6 +2,7 @@
 // press that makes the element, moves that stretch it and a release that refuses it
 // when too short or records it on the undo stack.
 #include "scene/scene.h"
+#include "scene/itemsnelpunto.h"
 
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
@@ -348,7 +349,7 @@ void Scene::premiApertura()
     CTipoAperturaRec* modello = win->m_defaultOpening;
     bool suApertura = false;
     CTipoMurRec* muro = nullptr;
-    const QList<QGraphicsItem*> sotto = items(morigPoint, Qt::ContainsItemShape, Qt::DescendingOrder);
+    const QList<QGraphicsItem*> sotto = itemsNelPunto(*this, morigPoint);
     for (QGraphicsItem* item : sotto) {
         if (!piano || item->parentItem() != piano) {
             if (item->type() == tipoItem(TYPE_OPENING) && item->parentItem() && item->parentItem()->parentItem() == piano)

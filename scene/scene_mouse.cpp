@@ -2,6 +2,7 @@
 // drawing and the selection side, the move macro of a selection drag and the dispatch
 // to the drawing tools.
 #include "scene/scene.h"
+#include "scene/itemsnelpunto.h"
 
 #include "app/mainwindow.h"
 #include "scene/camerahandle.h"
@@ -133,10 +134,10 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
             const QScopedValueRollback<bool> perBanda(win->selezioneSenzaClick, false);
             allargaLimitiDiPresa(event->scenePos());
         }
-        itemsSotto = !items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder).isEmpty();
+        itemsSotto = !itemsNelPunto(*this, event->scenePos()).isEmpty();
         if (!itemsSotto) {
             const QScopedValueRollback<bool> perBanda(win->selezioneSenzaClick, false);
-            itemsSotto = !items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder).isEmpty();
+            itemsSotto = !itemsNelPunto(*this, event->scenePos()).isEmpty();
         }
         if (!itemsSotto) {
             win->selezioneSenzaClick = true;
@@ -410,7 +411,11 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             }
         }
     }
-    if (!disegno)
+    if (disegno)
+        return;
+    if (!mouseGrabberItem() && event->buttons() == Qt::NoButton)
+        event->setAccepted(passaggioMouse(event));
+    else
         QGraphicsScene::mouseMoveEvent(event);
 }
 

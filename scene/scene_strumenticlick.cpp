@@ -2,6 +2,7 @@
 // and scaling about the clicked point, the roto-translation by four clicks, and the hole
 // tool. Each ends by giving back the tool that was in use before it.
 #include "scene/scene.h"
+#include "scene/itemsnelpunto.h"
 
 #include "app/mainwindow.h"
 #include "commands/attaccaforo.h"
@@ -143,7 +144,7 @@ void Scene::rototraslaQuattroPunti(QPointF quarto)
 bool Scene::foraConStrumento(QPointF punto)
 {
     MainWindow* win = m_mainWin;
-    const auto sotto = items(punto, Qt::ContainsItemShape, Qt::DescendingOrder);
+    const auto sotto = itemsNelPunto(*this, punto);
     QGraphicsItem* primo = sotto.isEmpty() ? nullptr : sotto.constFirst();
     if (!primo)
         return true;

@@ -2,7 +2,11 @@
 // on a floor holding every kind of element (a wall with its openings, an object with its
 // parts, a hidden element, a selected one with its grips), for areas that miss, touch,
 // cross or hold them, by shape and by bounds, after the drawing moved and after a zoom.
+// The hit tests of clicks, tools and hover find, through the scene's index, the very items
+// and order the scene's own walk gives, on overlapping floors with grips, hidden and
+// locked elements and a hidden floor.
 #include "core/ctipolucrec.h"
+#include "scene/itemsnelpunto.h"
 #include "scene/indiceelementipiano.h"
 #include "tests/files/ognitipo.h"
 #include "tests/scene/scenaprova.h"
@@ -47,11 +51,74 @@ QString elenco(QList<QGraphicsItem*> items)
     return tipi.join(QLatin1Char(' '));
 }
 
+// The kinds in the order found, each with its floor's place among the floors.
+QString inOrdine(const QList<QGraphicsItem*>& items)
+{
+    QStringList tipi;
+    for (QGraphicsItem* i : items)
+        tipi << QString::number(i->type() - QGraphicsItem::UserType);
+    return tipi.join(QLatin1Char(' '));
+}
+
 class TestElementiNellArea : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void hitTestsGiveTheScenesItemsInItsOrder()
+    {
+        FinestraPianta win;
+        QVERIFY(win.esposta);
+        QList<CTipoLucRec*> piani;
+        for (int i = 0; i < 3; ++i) {
+            auto* piano = new CTipoLucRec;
+            piano->setMyDocument(&win);
+            win.scena()->addItem(piano);
+            win.mainHdl.append(piano);
+            tavemtest::riempiPianoOgniTipo(win, piano, win.materiale.value(1), win.materiale.value(2));
+            piani << piano;
+        }
+        // The second floor lies over the first, shifted a little so that outlines cross.
+        piani.at(1)->moveBy(7, 3);
+        piani.at(2)->setVisible(false);
+        const QList<QGraphicsItem*> figli = piani.at(0)->childItems();
+        QVERIFY(figli.size() > 4);
+        figli.at(0)->setVisible(false);
+        win.scena()->clearSelection();
+        for (QGraphicsItem* scelto : {figli.at(1), piani.at(1)->childItems().at(2)}) {
+            scelto->setSelected(true);
+            if (auto* e = dynamic_cast<CTipiElementi*>(scelto))
+                e->addHandles();
+        }
+        if (auto* e = dynamic_cast<CTipiElementi*>(figli.at(3)))
+            e->setBloccato(true);
+        figli.at(4)->setFlag(QGraphicsItem::ItemIsSelectable, false);
+
+        // Points on every element's bounds (corners, middle) and on each grip.
+        QList<QPointF> punti;
+        for (CTipoLucRec* piano : piani) {
+            for (QGraphicsItem* item : piano->childItems()) {
+                QList<QGraphicsItem*> daProvare{item};
+                daProvare << item->childItems();
+                for (QGraphicsItem* i : daProvare) {
+                    const QRectF r = i->sceneBoundingRect();
+                    punti << r.center() << r.topLeft() << r.bottomRight() << (r.topLeft() + r.center()) / 2;
+                }
+            }
+        }
+        int conQualcosa = 0;
+        for (QPointF p : punti) {
+            const QList<QGraphicsItem*> atteso = win.scena()->items(p, Qt::IntersectsItemShape, Qt::DescendingOrder);
+            conQualcosa += atteso.isEmpty() ? 0 : 1;
+            const QList<QGraphicsItem*> trovato = itemsNelPunto(*win.scena(), p);
+            QVERIFY2(trovato == atteso, qPrintable(QStringLiteral("point (%1, %2): [%3], the scene [%4]")
+                                                       .arg(p.x()).arg(p.y()).arg(inOrdine(trovato), inOrdine(atteso))));
+            // The tools that ask for the items holding the point get the same.
+            QCOMPARE(win.scena()->items(p, Qt::ContainsItemShape, Qt::DescendingOrder), atteso);
+        }
+        QVERIFY(conQualcosa > punti.size() / 2);
+    }
+
     void lookupThroughTheIndexFindsWhatTheSceneFinds_data()
     {
         QTest::addColumn<QRectF>("area");

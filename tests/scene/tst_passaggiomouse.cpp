@@ -1,0 +1,114 @@
+// Hover on the plan goes through the scene's index: the pointer moved over nested,
+// overlapping and hover-blind items sends each item the enters, moves and leaves that
+// Qt's own dispatch sends on a plain scene for the same path, ending with the pointer
+// leaving the view.
+#include "tests/scene/scenaprova.h"
+#include "tests/testrunner.h"
+
+#include <QGraphicsObject>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+
+namespace tst_passaggiomouse {
+namespace {
+
+class Registra : public QGraphicsObject
+{
+public:
+    Registra(const QString& nome, const QRectF& r, QStringList& diario, bool sensibile, QGraphicsItem* padre = nullptr)
+        : QGraphicsObject(padre), m_nome(nome), m_r(r), m_diario(diario)
+    {
+        setAcceptHoverEvents(sensibile);
+    }
+    QRectF boundingRect() const override { return m_r; }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent*) override { m_diario << m_nome + QStringLiteral(" enter"); }
+    void hoverMoveEvent(QGraphicsSceneHoverEvent*) override { m_diario << m_nome + QStringLiteral(" move"); }
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent*) override { m_diario << m_nome + QStringLiteral(" leave"); }
+
+private:
+    QString m_nome;
+    QRectF m_r;
+    QStringList& m_diario;
+};
+
+// A parent with a child inside it, a hover-blind item over part of the child, and a
+// sibling over a corner of the parent; the points walk in, across and out of them.
+void popola(QGraphicsScene& scena, QStringList& diario)
+{
+    auto* padre = new Registra(QStringLiteral("parent"), QRectF(0, 0, 200, 200), diario, true);
+    scena.addItem(padre);
+    new Registra(QStringLiteral("child"), QRectF(40, 40, 60, 60), diario, true, padre);
+    auto* cieco = new Registra(QStringLiteral("blind"), QRectF(80, 80, 60, 60), diario, false);
+    cieco->setZValue(1);
+    scena.addItem(cieco);
+    auto* fratello = new Registra(QStringLiteral("sibling"), QRectF(150, 150, 100, 100), diario, true);
+    fratello->setZValue(2);
+    scena.addItem(fratello);
+}
+
+const QList<QPointF> kPercorso{QPointF(-50, -50), QPointF(10, 10),  QPointF(20, 20), QPointF(50, 50),
+                               QPointF(90, 90),   QPointF(120, 120), QPointF(160, 160), QPointF(220, 220),
+                               QPointF(60, 60),   QPointF(-50, 60)};
+
+void percorri(QGraphicsView& vista)
+{
+    for (QPointF p : kPercorso) {
+        const QPoint inVista = vista.mapFromScene(p);
+        QMouseEvent e(QEvent::MouseMove, QPointF(inVista), QPointF(vista.viewport()->mapToGlobal(inVista)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vista.viewport(), &e);
+    }
+    // Back over the child, then out of the view.
+    const QPoint dentro = vista.mapFromScene(QPointF(60, 60));
+    QMouseEvent e(QEvent::MouseMove, QPointF(dentro), QPointF(vista.viewport()->mapToGlobal(dentro)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vista.viewport(), &e);
+    QEvent uscita(QEvent::Leave);
+    QApplication::sendEvent(vista.viewport(), &uscita);
+}
+
+class TestPassaggioMouse : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void hoverSendsWhatTheScenesOwnDispatchSends()
+    {
+        QStringList atteso;
+        {
+            QGraphicsScene scena(-1000, -1000, 2000, 2000);
+            popola(scena, atteso);
+            QGraphicsView vista(&scena);
+            vista.resize(FinestraPianta::kLarghezzaVista, FinestraPianta::kAltezzaVista);
+            vista.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&vista));
+            vista.centerOn(100, 100);
+            percorri(vista);
+        }
+        QVERIFY(atteso.contains(QStringLiteral("child enter")));
+        QVERIFY(atteso.contains(QStringLiteral("sibling leave")));
+
+        QStringList diario;
+        FinestraPianta win(1);
+        QVERIFY(win.esposta);
+        win.modoDisegno = false;
+        popola(*win.scena(), diario);
+        win.vista->centerOn(100, 100);
+        percorri(*win.vista);
+        QCOMPARE(diario, atteso);
+    }
+};
+
+} // namespace
+
+TAVEM_TEST(TestPassaggioMouse)
+
+} // namespace tst_passaggiomouse
+
+#include "tst_passaggiomouse.moc"
