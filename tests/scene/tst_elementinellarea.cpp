@@ -47,37 +47,43 @@ QString elenco(QList<QGraphicsItem*> items)
     return tipi.join(QLatin1Char(' '));
 }
 
+// A floor of the window's scene holding every kind of element.
+CTipoLucRec* pianoOgniTipo(FinestraPianta& win)
+{
+    auto* piano = new CTipoLucRec;
+    piano->setMyDocument(&win);
+    win.scena()->addItem(piano);
+    win.mainHdl.append(piano);
+    tavemtest::riempiPianoOgniTipo(win, piano, win.materiale.value(1), win.materiale.value(2));
+    return piano;
+}
+
+// The areas both lookups are asked for.
+void aree()
+{
+    QTest::addColumn<QRectF>("area");
+    QTest::newRow("all of it") << QRectF(-2000, -2000, 6000, 6000);
+    QTest::newRow("nothing there") << QRectF(9000, 9000, 50, 50);
+    QTest::newRow("a corner of the drawing") << QRectF(-10, -10, 60, 60);
+    QTest::newRow("a thin strip across") << QRectF(-2000, 40, 6000, 0.5);
+    QTest::newRow("a point-sized square") << QRectF(100, 25, 0.01, 0.01);
+    QTest::newRow("the middle") << QRectF(50, 20, 150, 100);
+}
+
 class TestElementiNellArea : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void lookupThroughTheIndexFindsWhatTheSceneFinds_data()
-    {
-        QTest::addColumn<QRectF>("area");
-        QTest::newRow("all of it") << QRectF(-2000, -2000, 6000, 6000);
-        QTest::newRow("nothing there") << QRectF(9000, 9000, 50, 50);
-        QTest::newRow("a corner of the drawing") << QRectF(-10, -10, 60, 60);
-        QTest::newRow("a thin strip across") << QRectF(-2000, 40, 6000, 0.5);
-        QTest::newRow("a point-sized square") << QRectF(100, 25, 0.01, 0.01);
-        QTest::newRow("the middle") << QRectF(50, 20, 150, 100);
-    }
+    void lookupThroughTheIndexFindsWhatTheSceneFinds_data() { aree(); }
 
     void lookupThroughTheIndexFindsWhatTheSceneFinds()
     {
         QFETCH(QRectF, area);
         FinestraPianta win;
         QVERIFY(win.esposta);
-        auto* piano = new CTipoLucRec;
-        piano->setMyDocument(&win);
-        win.scena()->addItem(piano);
-        win.mainHdl.append(piano);
-        auto* altro = new CTipoLucRec;
-        altro->setMyDocument(&win);
-        win.scena()->addItem(altro);
-        win.mainHdl.append(altro);
-        tavemtest::riempiPianoOgniTipo(win, piano, win.materiale.value(1), win.materiale.value(2));
-        tavemtest::riempiPianoOgniTipo(win, altro, win.materiale.value(1), win.materiale.value(2));
+        CTipoLucRec* piano = pianoOgniTipo(win);
+        CTipoLucRec* altro = pianoOgniTipo(win);
         const QList<QGraphicsItem*> figli = piano->childItems();
         QVERIFY(figli.size() > 3);
         // One hidden, one selected (with its grips shown), one shifted after it was filed.
@@ -102,6 +108,36 @@ private Q_SLOTS:
             // Lines are drawn at their width on screen: their bounds follow the zoom.
             win.vista->scale(0.1, 0.1);
             win.scena()->preparaCambioZoom(win.vista->transform().m11());
+        }
+    }
+
+    // A selection rectangle traced and released: the scene's index, told only of the
+    // elements whose bounds follow it, finds what a walk of every item finds.
+    void theSceneIndexFollowsTheRubberBandPhase_data() { aree(); }
+    void theSceneIndexFollowsTheRubberBandPhase()
+    {
+        QFETCH(QRectF, area);
+        FinestraPianta win;
+        QVERIFY(win.esposta);
+        pianoOgniTipo(win);
+        Scene* scena = win.scena();
+        for (bool fase : {true, false}) {
+            // Asked first, the index holds the bounds of before the change.
+            scena->items(area);
+            scena->setFaseTracRect(fase);
+            const Qt::ItemSelectionMode modi[] = {Qt::IntersectsItemShape, Qt::ContainsItemShape,
+                                                  Qt::IntersectsItemBoundingRect, Qt::ContainsItemBoundingRect};
+            QStringList trovati;
+            for (Qt::ItemSelectionMode modo : modi)
+                trovati << elenco(comeLaScena(scena, area, modo));
+            // Without an index the scene walks every item.
+            scena->setItemIndexMethod(QGraphicsScene::NoIndex);
+            for (int i = 0; i < trovati.size(); ++i) {
+                const QString atteso = elenco(comeLaScena(scena, area, modi[i]));
+                QVERIFY2(trovati.at(i) == atteso, qPrintable(QStringLiteral("phase %1, mode %2: index finds [%3], a walk [%4]")
+                                                                 .arg(fase).arg(int(modi[i])).arg(trovati.at(i), atteso)));
+            }
+            scena->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
         }
     }
 };
