@@ -166,12 +166,7 @@ void Scene::premiRettangolo()
     });
     rectToDraw->setMyDocument(win);
     rectToDraw->setCenter(QPointF(0, 0));
-    {
-        const bool fase = m_faseTracRect;
-        setFaseTracRect(true);
-        rectToDraw->addLabels();
-        setFaseTracRect(fase);
-    }
+    rectToDraw->addLabels();
     rectToDraw->setIsTracing(true);
     rectToDraw->setZValue(prossimoZValue());
     m_faseInserimento = true;
@@ -191,10 +186,7 @@ void Scene::muoviRettangolo()
     } else {
         rectToDraw->setRect(utility::orientedRectF(p1, p2));
     }
-    const bool fase = m_faseTracRect;
-    setFaseTracRect(true);
     rectToDraw->updateLabels();
-    setFaseTracRect(fase);
     update();
 }
 

@@ -4,6 +4,11 @@
 
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 
 #include <QGraphicsView>
 #include <QTimer>
@@ -25,23 +30,44 @@ const int kTipoSegmento = tipoItem(TYPE_SEGMENTI);
 const int kTipoTesto = tipoItem(TYPE_TEXT);
 
 // The kinds whose bounds shrink to their bare outline while an object is built.
-bool limitiSeguonoCostruzione(int tipo)
+bool limitiSeguonoCostruzione(const QGraphicsItem* item)
 {
+    const int tipo = item->type();
     return tipo == tipoItem(TYPE_POLYGON) || tipo == tipoItem(TYPE_WALL);
 }
 
-// The elements among `tutti` of the kinds `scelto` accepts.
+// The classes whose bounds read the rubber-band phase (their outline, not their pick band),
+// and the classes made from them: every other element keeps its place in the index.
+bool limitiSeguonoFase(const QGraphicsItem* item)
+{
+    return dynamic_cast<const CTipoSegRec*>(item) || dynamic_cast<const CTipoMurRec*>(item)
+           || dynamic_cast<const CTipoSolSpezRec*>(item) || dynamic_cast<const CTipoEllisseRec*>(item)
+           || dynamic_cast<const CTipoMeshRec*>(item);
+}
+
+// The elements among `tutti` that `scelto` accepts.
 template <typename Scelta>
 std::vector<CTipiElementi*> elementiDeiTipi(const QList<QGraphicsItem*>& tutti, Scelta scelto)
 {
     std::vector<CTipiElementi*> elementi;
     for (QGraphicsItem* item : tutti) {
-        if (!scelto(item->type()))
+        if (!scelto(item))
             continue;
         if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
             elementi.push_back(elemento);
     }
     return elementi;
+}
+
+// Tells each of `elementi` that its bounds change: one by one while the index holds them
+// when they are few, else all at once after `svuotaIndice` empties it.
+template <typename Svuota>
+void preparaElementi(const std::vector<CTipiElementi*>& elementi, Svuota svuotaIndice)
+{
+    if (elementi.size() > kPreparatiUnoAUno)
+        svuotaIndice();
+    for (CTipiElementi* elemento : elementi)
+        elemento->preparaCambioLimiti();
 }
 }
 
@@ -88,14 +114,10 @@ void Scene::preparaCambioZoom(qreal nuovoZoom)
         m_zoomLimiti = nuovoZoom * (1 - kMargineArrotondamento);
         return;
     }
-    // Only the other elements whose bounds follow the zoom: told one by one while the
-    // index holds them when they are few, else all at once after emptying it.
-    const auto daPreparare = elementiDeiTipi(items(kOrdineDellIndice),
-                                             [](int tipo) { return tipo != kTipoSegmento && tipo != kTipoTesto; });
-    if (daPreparare.size() > kPreparatiUnoAUno)
-        svuotaIndice();
-    for (CTipiElementi* elemento : daPreparare)
-        elemento->preparaCambioLimiti();
+    // Only the other elements whose bounds follow the zoom.
+    preparaElementi(elementiDeiTipi(items(kOrdineDellIndice), [](const QGraphicsItem* item) {
+        return item->type() != kTipoSegmento && item->type() != kTipoTesto;
+    }), [this] { svuotaIndice(); });
 }
 
 void Scene::svuotaIndice()
@@ -131,7 +153,7 @@ void Scene::setFaseTracRect(bool fase)
 {
     if (fase == m_faseTracRect)
         return;
-    preparaCambioLimiti();
+    preparaElementi(elementiDeiTipi(items(kOrdineDellIndice), limitiSeguonoFase), [this] { svuotaIndice(); });
     m_faseTracRect = fase;
 }
 
@@ -141,10 +163,6 @@ void Scene::setStocreandoOggetto(bool b)
         return;
     // Only the kinds that follow the state are told: a large import builds its block
     // objects once the scene holds every other element too.
-    const auto daPreparare = elementiDeiTipi(items(kOrdineDellIndice), limitiSeguonoCostruzione);
-    if (daPreparare.size() > kPreparatiUnoAUno)
-        svuotaIndice();
-    for (CTipiElementi* elemento : daPreparare)
-        elemento->preparaCambioLimiti();
+    preparaElementi(elementiDeiTipi(items(kOrdineDellIndice), limitiSeguonoCostruzione), [this] { svuotaIndice(); });
     m_stocreandoOggetto = b;
 }

@@ -60,6 +60,18 @@ QString inOrdine(const QList<QGraphicsItem*>& items)
     return tipi.join(QLatin1Char(' '));
 }
 
+// The areas both lookups are asked for.
+void aree()
+{
+    QTest::addColumn<QRectF>("area");
+    QTest::newRow("all of it") << QRectF(-2000, -2000, 6000, 6000);
+    QTest::newRow("nothing there") << QRectF(9000, 9000, 50, 50);
+    QTest::newRow("a corner of the drawing") << QRectF(-10, -10, 60, 60);
+    QTest::newRow("a thin strip across") << QRectF(-2000, 40, 6000, 0.5);
+    QTest::newRow("a point-sized square") << QRectF(100, 25, 0.01, 0.01);
+    QTest::newRow("the middle") << QRectF(50, 20, 150, 100);
+}
+
 class TestElementiNellArea : public QObject
 {
     Q_OBJECT
@@ -119,16 +131,7 @@ private Q_SLOTS:
         QVERIFY(conQualcosa > punti.size() / 2);
     }
 
-    void lookupThroughTheIndexFindsWhatTheSceneFinds_data()
-    {
-        QTest::addColumn<QRectF>("area");
-        QTest::newRow("all of it") << QRectF(-2000, -2000, 6000, 6000);
-        QTest::newRow("nothing there") << QRectF(9000, 9000, 50, 50);
-        QTest::newRow("a corner of the drawing") << QRectF(-10, -10, 60, 60);
-        QTest::newRow("a thin strip across") << QRectF(-2000, 40, 6000, 0.5);
-        QTest::newRow("a point-sized square") << QRectF(100, 25, 0.01, 0.01);
-        QTest::newRow("the middle") << QRectF(50, 20, 150, 100);
-    }
+    void lookupThroughTheIndexFindsWhatTheSceneFinds_data() { aree(); }
 
     void lookupThroughTheIndexFindsWhatTheSceneFinds()
     {
@@ -200,6 +203,36 @@ private Q_SLOTS:
         verifica("brought back, on top of its equals");
         piano->segnaIndiceDaRifare();
         verifica("filed again at once");
+    }
+
+    // A selection rectangle traced and released: the scene's index, told only of the
+    // elements whose bounds follow it, finds what a walk of every item finds.
+    void theSceneIndexFollowsTheRubberBandPhase_data() { aree(); }
+    void theSceneIndexFollowsTheRubberBandPhase()
+    {
+        QFETCH(QRectF, area);
+        FinestraPianta win;
+        QVERIFY(win.esposta);
+        tavemtest::pianoOgniTipo(win);
+        Scene* scena = win.scena();
+        for (bool fase : {true, false}) {
+            // Asked first, the index holds the bounds of before the change.
+            scena->items(area);
+            scena->setFaseTracRect(fase);
+            const Qt::ItemSelectionMode modi[] = {Qt::IntersectsItemShape, Qt::ContainsItemShape,
+                                                  Qt::IntersectsItemBoundingRect, Qt::ContainsItemBoundingRect};
+            QStringList trovati;
+            for (Qt::ItemSelectionMode modo : modi)
+                trovati << elenco(comeLaScena(scena, area, modo));
+            // Without an index the scene walks every item.
+            scena->setItemIndexMethod(QGraphicsScene::NoIndex);
+            for (int i = 0; i < trovati.size(); ++i) {
+                const QString atteso = elenco(comeLaScena(scena, area, modi[i]));
+                QVERIFY2(trovati.at(i) == atteso, qPrintable(QStringLiteral("phase %1, mode %2: index finds [%3], a walk [%4]")
+                                                                 .arg(fase).arg(int(modi[i])).arg(trovati.at(i), atteso)));
+            }
+            scena->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+        }
     }
 };
 
