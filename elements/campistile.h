@@ -11,6 +11,8 @@
 
 class CTipoFill;
 class CTipoMateriale;
+class MainWindow;
+class QDataStream;
 
 class CampiStile
 {
@@ -25,6 +27,11 @@ public:
     int tipoFill() const;
     int spessore() const { return m_spessore; }
     int tipoLineaIndex() const { return m_tipoLineaIndex; }
+
+    // The record's line-type and thickness indexes, and its fill index and kind, as the
+    // window `win` has records name them.
+    void scriviIndiciStile(QDataStream& out, const MainWindow* win) const;
+    void scriviFill(QDataStream& out, const MainWindow* win) const;
 
 protected:
     // A new element's outline takes the first thickness entry.

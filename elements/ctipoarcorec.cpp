@@ -42,19 +42,15 @@ constexpr qreal kMargineGripInMoto = 10;
 // ---- construction ----------------------------------------------------------------------------
 
 CTipoArcoRec::CTipoArcoRec(QGraphicsItem* parent, MainWindow* win)
-    : CTipiElementi(nullptr)
-    , QGraphicsPathItem(parent)
+    : ElementoForma(parent)
 {
     setMyDocument(win);
-    setClasseIFC(kClasseIFCDefault);
     impostaPennaUsuale();
 }
 
 CTipoArcoRec::CTipoArcoRec(CTipoArcoRec* altro, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
-    , QGraphicsPathItem(parent)
+    : ElementoForma(parent)
 {
-    setClasseIFC(kClasseIFCDefault);
     impostaPennaUsuale();
     if (!altro)
         return;
@@ -99,33 +95,17 @@ CTipoArcoRec::~CTipoArcoRec()
         qCDebug(logElementi) << "Dtor arco con scene!";
 }
 
-void CTipoArcoRec::impostaPennaUsuale()
-{
-    QPen penna;
-    penna.setCapStyle(Qt::RoundCap);
-    penna.setJoinStyle(Qt::MiterJoin);
-    penna.setCosmetic(true);
-    setPen(penna);
-}
-
 // ---- copies ----------------------------------------------------------------------------------
 
 CTipiElementi* CTipoArcoRec::clone(CTipiElementi* sorgente)
 {
-    auto* altro = dynamic_cast<CTipoArcoRec*>(sorgente);
-    if (!altro) {
-        qCWarning(logElementi) << "CTipoArcoRec::clone: the source is not an arc";
-        return nullptr;
-    }
-    copiaDaRecord(altro);
-    return this;
+    return clonaDelTipo(this, sorgente, "CTipoArcoRec::clone: the source is not an arc",
+                        [this](CTipoArcoRec* altro) { copiaDaRecord(altro); });
 }
 
 CTipiElementi* CTipoArcoRec::newclone()
 {
-    auto* copiaArco = nuovaCopia(this);
-    copiaArco->setTipoArco(m_tipoArco);
-    return copiaArco;
+    return nuovaCopia(this, [this](CTipoArcoRec* copia) { copia->setTipoArco(m_tipoArco); });
 }
 
 void CTipoArcoRec::copiaProprieta()
@@ -147,31 +127,6 @@ void CTipoArcoRec::incollaProprieta()
 }
 
 // ---- styles ---------------------------------------------------------------------------------------
-
-elementoCurvo::StileCurvo CTipoArcoRec::stile()
-{
-    return StileCurvo(*this, *this, m_fill, m_indexFill, m_spessore, m_tipoLineaIndex);
-}
-
-void CTipoArcoRec::setColorItem(QColor colore)
-{
-    stile().setColore(colore);
-}
-
-void CTipoArcoRec::setPenSpessore(int index)
-{
-    stile().setPenSpessore(index);
-}
-
-void CTipoArcoRec::setTipoLineaInex(int index)
-{
-    stile().setTipoLinea(index);
-}
-
-void CTipoArcoRec::setIndexFill(int index, typefill kind)
-{
-    stile().setIndexFill(index, kind);
-}
 
 // ---- geometry --------------------------------------------------------------------------------------
 
@@ -385,7 +340,6 @@ void CTipoArcoRec::handlePositionChange(QPointF snapStart, QPointF nuovaPos, Rec
 
 QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    MainWindow* win = myDocument();
     if (change == ItemSelectedChange) {
         const bool selezionato = value.toBool();
         if (!selezioneAmmessa(*this, this, selezionato, kArcoPath))
@@ -394,56 +348,9 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
     } else if (change == ItemSelectedHasChanged) {
         selezioneFatta(*this, this, value.toBool(), &CTipoArcoRec::fillUserFields);
     } else if (change == ItemPositionHasChanged && m_mouseAttivo) {
-        m_posCorrente = scenePos();
-        if (win)
-            win->muoviAssieme(this, m_posCorrente - m_posPrecedente);
-        m_posPrecedente = m_posCorrente;
+        spostaCollegati(false);
     }
     return QGraphicsPathItem::itemChange(change, value);
-}
-
-void CTipoArcoRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
-    MainWindow* win = myDocument();
-    // The palette's armed kind decides whether a click may pick the arc: refused, the
-    // press goes on to what lies below.
-    if (!isSelected() && win && !win->currentStateId(this)) {
-        event->ignore();
-        return;
-    }
-    m_mouseAttivo = true;
-    if (win)
-        win->setMovingHandle(true);
-    if (isSelected())
-        updateLabels();
-    QGraphicsPathItem::mousePressEvent(event);
-    m_posPressione = event->scenePos();
-    m_posPrecedente = scenePos();
-    if (win)
-        win->posizioniIniziali(this);
-}
-
-void CTipoArcoRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
-{
-    if (m_mouseAttivo)
-        QGraphicsPathItem::mouseMoveEvent(event);
-}
-
-void CTipoArcoRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
-{
-    MainWindow* win = myDocument();
-    if (win)
-        win->setMovingHandle(false);
-    if (win)
-        win->programmaRestoreMove();
-    QGraphicsPathItem::mouseReleaseEvent(event);
-    gripSeguonoSelezione(this);
-    aggiornaAreaScena(this);
-}
-
-void CTipoArcoRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
-{
-    elementoCurvo::doppioClicSelezionaTutto(*this, this, [&] { QGraphicsPathItem::mousePressEvent(event); });
 }
 
 // ---- properties panel ------------------------------------------------------------------------------
@@ -457,8 +364,7 @@ CTipoArcoRec::DatiPannello CTipoArcoRec::datiPannello(MainWindow* win)
     dati.selezionati = selezionatiDelTipo(win->getScene(), tipoItem(TYPE_ARC), dati.mostrato);
     if (dati.selezionati > 1) {
         dati.tipoSelezione = win->stSelezione;
-        dati.angoloRotazione = win->FormatAngle().formatReal(0);
-        dati.dialRotazione = kDialMultiplo;
+        elementoForma::rotazioneNelPannello(win, nullptr, dati.angoloRotazione, dati.dialRotazione);
         return dati;
     }
     CTipoArcoRec* a = dati.mostrato;
@@ -472,18 +378,12 @@ CTipoArcoRec::DatiPannello CTipoArcoRec::datiPannello(MainWindow* win)
     dati.settore = a->m_tipoArco == settore;
     dati.trasparenza = qRound(a->opacity() * kPercento);
     const QTransform t = a->transform();
-    const qreal rho = std::atan2(t.m12(), t.m11()) * kGradiPerRadiante;
-    dati.angoloRotazione = win->FormatAngle().formatReal(-rho);
+    elementoForma::rotazioneNelPannello(win, &t, dati.angoloRotazione, dati.dialRotazione);
     if (dati.selezionati == 1) {
         dati.x = win->FormatCoordinate().formatReal(a->pos().x());
         dati.y = win->FormatCoordinate().formatReal(-a->pos().y());
         dati.z = win->FormatCoordinate().formatReal(0);
     }
-    // The rotation dial reads 0 at the top: a quarter turn from the transform's angle.
-    qreal dial = rho - kQuartoGiro;
-    if (dial < 0)
-        dial += kGiro;
-    dati.dialRotazione = int(dial);
     return dati;
 }
 
@@ -511,11 +411,6 @@ void CTipoArcoRec::fillUserFields(MainWindow* win)
     if (dati.selezionati <= 1) {
         ui->checkBox_bordovisibileArco->setChecked(dati.mostrato->bordiVisibili);
         ui->checkBox_sfondoopacoarco->setChecked(dati.mostrato->sfondoOpaco());
-        campiPannello::altriParametri(win, *dati.mostrato);
-        // The line style the panel's Lines tab shows is the element's own.
-        campiPannello::indice(win, "tipilinea", dati.mostrato->tipoLineaIndex());
-        campiPannello::indice(win, "spessori", dati.mostrato->spessore());
-        if (auto* linea = campiPannello::campo<ColorButton>(win, "sceltaColore"))
-            linea->setColor(dati.mostrato->pen().color());
+        elementoForma::stileNelPannello(win, *dati.mostrato, *dati.mostrato, dati.mostrato->pen().color());
     }
 }

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "core/ctipielementi.h"
+#include "elements/elementoforma.h"
 #include "core/globaliunit.h"
 #include "elements/campistile.h"
 
@@ -27,11 +28,8 @@ class CTipoFill;
 class LabelGraphics;
 class CTipoLucRec;
 class QLineFEx;
-namespace elementoCurvo {
-class StileCurvo;
-}
 
-class CTipoArcoRec : public CTipiElementi, public QGraphicsPathItem, public CampiStile
+class CTipoArcoRec : public ElementoForma<QGraphicsPathItem>
 {
     Q_OBJECT
 
@@ -76,25 +74,18 @@ public:
     CTipiElementi* newclone() override;
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
-    void changeParentItem(QGraphicsItem* nuovoParent) override { setParentItem(nuovoParent); }
     void creaGrip() override;
     void addLabels() override;
     void updateHandles() override;
-    void setColorItem(QColor colore) override;
-    QColor getColorItem() override { return pen().color(); }
     void handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip) override;
     void updateLabels() override;
-    CTipoFill* fill() override { return m_fill; }
     void copiaProprieta() override;
     void incollaProprieta() override;
     int totalHandles() override { return kNumeroGrip; }
 
     // ---- editing (ctipoarcorec_geometria.cpp) --------------------------------------------
     void trasla(qreal dx, qreal dy) override;
-    void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
-    void inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY) override;
     // Needs the temporary object group: it says so and changes nothing.
-    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
     // Moved when the cut passes beside it; a cut across it swaps it for an open polygon
     // stretched in its place, recorded as one addition and one deletion.
     void stretch(QLineF taglio, qreal a, qreal b) override;
@@ -141,15 +132,6 @@ public:
     // its chord); the labels refresh them.
     void calcolaAreaPerimetro();
 
-    // ---- styles ------------------------------------------------------------------------
-    // Pen width from thickness entry `index` (entry 2 for an index outside the table).
-    void setPenSpessore(int index);
-    // Dash pattern of line-type entry `index`; an index outside the table changes nothing.
-    void setTipoLineaInex(int index);
-    // Stores `index`; kind 0 removes the fill, kinds 1 to 6 take the entry of that kind's
-    // table when `index` is inside it and otherwise keep the fill they had.
-    void setIndexFill(int index, typefill kind);
-
     // The arc page of the properties panel.
     static void fillUserFields(MainWindow* win);
     static DatiPannello datiPannello(MainWindow* win);
@@ -179,15 +161,8 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
-    void impostaPennaUsuale();
-    // The shared style setters over this element's pen and style fields.
-    elementoCurvo::StileCurvo stile();
     // Makes this arc a copy of `sorgente` through its record, in the current format.
     bool copiaDaRecord(CTipoArcoRec* sorgente);
     // Text, transform and place of a label by its kind.
@@ -205,12 +180,7 @@ private:
     qreal m_area = 0;
     qreal m_perimetro = 0;
     QPointF m_center;
-    // Set by every press: moves carry the linked items.
-    bool m_mouseAttivo = true;
     ArcType m_tipoArco = arco;
-    QPointF m_posPressione;
-    QPointF m_posPrecedente;
-    QPointF m_posCorrente;
 };
 
 #endif // CTIPOARCOREC_H

@@ -107,29 +107,6 @@ void CTipoArcoRec::trasla(qreal dx, qreal dy)
     setPos(pos() + QPointF(dx, dy));
 }
 
-void CTipoArcoRec::rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala)
-{
-    if (!rototraslazioneGruppo::applica(this, centro, shift, angolo, scala))
-        return;
-    updateHandles();
-    updateLabels();
-}
-
-void CTipoArcoRec::deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ)
-{
-    CTipiElementi::deforma(defPoint, centerCloud, coefX, coefY, coefZ);
-    updateHandles();
-    updateLabels();
-}
-
-void CTipoArcoRec::inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY)
-{
-    if (!rototraslazioneGruppo::inverti(this, defPoint, centerCloud, asseX, asseY))
-        return;
-    updateHandles();
-    updateLabels();
-}
-
 void CTipoArcoRec::inserisciTestoMisure()
 {
     if (tipoDiComputazione() == kNumero)

@@ -41,10 +41,9 @@ void CTipoArcoRec::serialize(QDataStream& out)
     out << pos() << double(m_angoloIniziale) << double(m_angoloFinale) << double(m_z) << double(m_radius);
     out << m_center << codice() << pen() << brush().texture() << brush().color() << m_coloreArea;
     out << double(opacity());
-    out << qint32(indicistile::daScrivere(win, &MainWindow::indiceTipiLinea, m_tipoLineaIndex));
-    out << qint32(indicistile::daScrivere(win, &MainWindow::indiceSpessori, m_spessore));
+    scriviIndiciStile(out, win);
     out << transform() << path() << zValueRegistrato(this);
-    out << qint32(m_fill ? fillDaScrivere(win, m_fill->tipo(), m_indexFill) : 0) << qint32(tipoFill());
+    scriviFill(out, win);
     svuotaListeRecord(*this);
     listaBool << (m_tipoArco == arco) << bordiVisibili << sfondoOpaco() << invisibileInStamoa();
     CTipiElementi::serialize(out);
@@ -56,22 +55,15 @@ void CTipoArcoRec::deserialize(QDataStream& in)
     const int serie = win ? win->fileVersion() : serieDocumento;
     QPointF posizione, centro;
     double inizio = 0, fine = 0, z = 0, raggio = 0, opacita = 1, zValore = 0;
-    QString codiceLetto;
-    QPen penna;
-    QPixmap texture;
-    QColor coloreBrush, area;
+    elementoForma::AspettoLetto aspetto;
     QTransform trasformazione;
     QPainterPath percorso;
     qint32 tipoLinea = 0, spessoreLetto = 0, indice = 0, tipo = undefined;
     in >> posizione >> inizio >> fine >> z >> raggio >> centro;
-    // The code's length, the pen's dash count and the texture's size are checked before
-    // they are read.
-    if (!letturaFlusso::leggiStringa(in, codiceLetto) || !letturaGrafica::leggiPenna(in, penna)
-        || !letturaImmagine::leggiPixmap(in, texture)) {
+    if (!elementoForma::leggiAspetto(in, aspetto)) {
         segnalaArcoDanneggiato(in);
         return;
     }
-    in >> letturaColore::campo(coloreBrush) >> letturaColore::campo(area);
     const bool conOpacita = serie > kSerieSenzaOpacita;
     if (conOpacita)
         in >> opacita;
@@ -98,9 +90,7 @@ void CTipoArcoRec::deserialize(QDataStream& in)
     m_z = z;
     m_radius = raggio;
     setCenter(centro);
-    setCodice(codiceLetto);
-    impostaPennaPennelloLetti(*this, penna, texture, coloreBrush);
-    m_coloreArea = area;
+    applicaAspetto(aspetto);
     if (conOpacita)
         setOpacity(opacita);
     leggiIndiciStile(win, tipoLinea, spessoreLetto, m_tipoLineaIndex, m_spessore);

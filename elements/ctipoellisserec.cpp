@@ -54,19 +54,15 @@ constexpr qreal kPennaGripCentro = 1.0;
 // ---- construction ----------------------------------------------------------------------------
 
 CTipoEllisseRec::CTipoEllisseRec(QGraphicsItem* parent, MainWindow* win)
-    : CTipiElementi(nullptr)
-    , QGraphicsEllipseItem(parent)
+    : ElementoForma(parent)
 {
     setMyDocument(win);
-    setClasseIFC(kClasseIFCDefault);
     impostaPennaUsuale();
 }
 
 CTipoEllisseRec::CTipoEllisseRec(const QRectF& rect, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
-    , QGraphicsEllipseItem(rect, parent)
+    : ElementoForma(rect, parent)
 {
-    setClasseIFC(kClasseIFCDefault);
 }
 
 CTipoEllisseRec::CTipoEllisseRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
@@ -75,10 +71,8 @@ CTipoEllisseRec::CTipoEllisseRec(qreal x, qreal y, qreal w, qreal h, QGraphicsIt
 }
 
 CTipoEllisseRec::CTipoEllisseRec(CTipoEllisseRec* altro, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
-    , QGraphicsEllipseItem(parent)
+    : ElementoForma(parent)
 {
-    setClasseIFC(kClasseIFCDefault);
     impostaPennaUsuale();
     if (!altro)
         return;
@@ -124,15 +118,6 @@ CTipoEllisseRec::~CTipoEllisseRec()
         qCDebug(logElementi) << "Dtor Ellisse con scene!";
 }
 
-void CTipoEllisseRec::impostaPennaUsuale()
-{
-    QPen penna;
-    penna.setCapStyle(Qt::RoundCap);
-    penna.setJoinStyle(Qt::MiterJoin);
-    penna.setCosmetic(true);
-    setPen(penna);
-}
-
 // ---- copies ----------------------------------------------------------------------------------
 
 CTipiElementi* CTipoEllisseRec::clone(CTipiElementi* sorgente)
@@ -149,9 +134,7 @@ CTipiElementi* CTipoEllisseRec::clone(CTipiElementi* sorgente)
 
 CTipiElementi* CTipoEllisseRec::newclone()
 {
-    auto* copiaEllisse = nuovaCopia(this);
-    copiaEllisse->setCenter(m_center);
-    return copiaEllisse;
+    return nuovaCopia(this, [this](CTipoEllisseRec* copia) { copia->setCenter(m_center); });
 }
 
 CTipoEllisseRec* CTipoEllisseRec::elementoPredefinito() const
@@ -188,31 +171,6 @@ void CTipoEllisseRec::incollaProprieta()
 }
 
 // ---- styles ---------------------------------------------------------------------------------------
-
-elementoCurvo::StileCurvo CTipoEllisseRec::stile()
-{
-    return StileCurvo(*this, *this, m_fill, m_indexFill, m_spessore, m_tipoLineaIndex);
-}
-
-void CTipoEllisseRec::setColorItem(QColor colore)
-{
-    stile().setColore(colore);
-}
-
-void CTipoEllisseRec::setPenSpessore(int index)
-{
-    stile().setPenSpessore(index);
-}
-
-void CTipoEllisseRec::setTipoLineaInex(int index)
-{
-    stile().setTipoLinea(index);
-}
-
-void CTipoEllisseRec::setIndexFill(int index, typefill kind)
-{
-    stile().setIndexFill(index, kind);
-}
 
 tipoSolido CTipoEllisseRec::tipo3D()
 {
@@ -568,7 +526,6 @@ void CTipoEllisseRec::modificaMateriali(int index)
 
 QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    MainWindow* win = myDocument();
     if (change == ItemSelectedChange) {
         const bool selezionato = value.toBool();
         if (!selezioneAmmessa(*this, this, selezionato, kOvale))
@@ -580,63 +537,15 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
     } else if (change == ItemSelectedHasChanged) {
         selezioneFatta(*this, this, value.toBool(), &CTipoEllisseRec::fillUserFields);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_mouseAttivo) {
-        m_posCorrente = scenePos();
-        if (win)
-            win->muoviAssieme(this, m_posCorrente - m_posPrecedente);
-        m_posPrecedente = m_posCorrente;
-        if (win)
-            win->usaRenderOneFrame();
-        updatePositionChanged();
+        spostaCollegati(true);
     }
     return QGraphicsEllipseItem::itemChange(change, value);
 }
 
-void CTipoEllisseRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+bool CTipoEllisseRec::ridisegnoAlRilascio(MainWindow* win)
 {
-    MainWindow* win = myDocument();
-    // The palette's armed kind decides whether a click may pick the ellipse: refused, the
-    // press goes on to what lies below.
-    if (!isSelected() && win && !win->currentStateId(this)) {
-        event->ignore();
-        return;
-    }
-    m_mouseAttivo = true;
-    if (isSelected())
-        updateLabels();
-    else if (win)
-        win->setMovingHandle(true);
-    QGraphicsEllipseItem::mousePressEvent(event);
-    m_posPressione = event->scenePos();
-    m_posPrecedente = scenePos();
-    if (win)
-        win->posizioniIniziali(this);
-}
-
-void CTipoEllisseRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
-{
-    if (m_mouseAttivo)
-        QGraphicsEllipseItem::mouseMoveEvent(event);
-}
-
-void CTipoEllisseRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
-{
-    MainWindow* win = myDocument();
-    if (win) {
-        win->setMovingHandle(false);
-        const tipoSolido solido = tipo3D();
-        if ((solido == cilindro || solido == cono) && win->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)
-            win->usaRenderOneFrame();
-    }
-    if (win)
-        win->programmaRestoreMove();
-    QGraphicsEllipseItem::mouseReleaseEvent(event);
-    gripSeguonoSelezione(this);
-    aggiornaAreaScena(this);
-}
-
-void CTipoEllisseRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
-{
-    elementoCurvo::doppioClicSelezionaTutto(*this, this, [&] { QGraphicsEllipseItem::mousePressEvent(event); });
+    const tipoSolido solido = tipo3D();
+    return (solido == cilindro || solido == cono) && win->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D;
 }
 
 // ---- properties panel ------------------------------------------------------------------------------
@@ -650,8 +559,7 @@ CTipoEllisseRec::DatiPannello CTipoEllisseRec::datiPannello(MainWindow* win)
     dati.selezionate = selezionatiDelTipo(win->getScene(), tipoItem(TYPE_CIRCLE), dati.mostrata);
     if (dati.selezionate > 1) {
         dati.tipoSelezione = win->stSelezione;
-        dati.angoloRotazione = win->FormatAngle().formatReal(0);
-        dati.dialRotazione = kDialMultiplo;
+        elementoForma::rotazioneNelPannello(win, nullptr, dati.angoloRotazione, dati.dialRotazione);
         return dati;
     }
     CTipoEllisseRec* r = dati.mostrata;
@@ -677,8 +585,7 @@ CTipoEllisseRec::DatiPannello CTipoEllisseRec::datiPannello(MainWindow* win)
     dati.smussa = r->m_smussa;
     dati.trasparenza = qRound(r->opacity() * kPercento);
     const QTransform t = r->transform();
-    const qreal rho = std::atan2(t.m12(), t.m11()) * kGradiPerRadiante;
-    dati.angoloRotazione = win->FormatAngle().formatReal(-rho);
+    elementoForma::rotazioneNelPannello(win, &t, dati.angoloRotazione, dati.dialRotazione);
     // The kinds the combo has no entry for are shown as a plain circle; the element keeps
     // its own kind.
     dati.voceTipo3D = solido == cilindro ? kVoceCilindro : solido == cono ? kVoceCono : kVoceCerchio;
@@ -687,11 +594,6 @@ CTipoEllisseRec::DatiPannello CTipoEllisseRec::datiPannello(MainWindow* win)
         dati.y = win->FormatCoordinate().formatReal(-r->pos().y());
         dati.z = win->FormatCoordinate().formatReal(r->m_quota);
     }
-    // The rotation dial reads 0 at the top: a quarter turn from the transform's angle.
-    qreal dial = rho - kQuartoGiro;
-    if (dial < 0)
-        dial += kGiro;
-    dati.dialRotazione = int(dial);
     return dati;
 }
 
@@ -732,10 +634,5 @@ void CTipoEllisseRec::fillUserFields(MainWindow* win)
     ui->checkBox_smussa_cilindro->setChecked(dati.smussa);
     ui->comboBoxMaterialeC->setCurrentIndex(dati.indiceMateriale);
     ui->comboBox->setCurrentIndex(dati.voceTipo3D);
-    campiPannello::altriParametri(win, *r);
-    // The line style the panel's Lines tab shows is the element's own.
-    campiPannello::indice(win, "tipilinea", r->tipoLineaIndex());
-    campiPannello::indice(win, "spessori", r->spessore());
-    if (auto* linea = campiPannello::campo<ColorButton>(win, "sceltaColore"))
-        linea->setColor(r->pen().color());
+    elementoForma::stileNelPannello(win, *r, *r, r->pen().color());
 }

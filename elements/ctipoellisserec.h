@@ -17,6 +17,7 @@
 #include <QString>
 
 #include "core/ctipielementi.h"
+#include "elements/elementoforma.h"
 #include "core/globaliunit.h"
 #include "elements/campistile.h"
 #include "elements/gripriquadro.h"
@@ -30,12 +31,9 @@ class MainWindow;
 class CTipoFill;
 class CTipoMateriale;
 class LabelGraphics;
-namespace elementoCurvo {
-class StileCurvo;
-}
 class QLineFEx;
 
-class CTipoEllisseRec : public CTipiElementi, public QGraphicsEllipseItem, public CampiStile, public CampiSolido, public GripRiquadro
+class CTipoEllisseRec : public ElementoForma<QGraphicsEllipseItem>, public CampiSolido, public GripRiquadro
 {
     Q_OBJECT
 
@@ -92,20 +90,16 @@ public:
     CTipiElementi* newclone() override;
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
-    void changeParentItem(QGraphicsItem* nuovoParent) override { setParentItem(nuovoParent); }
     void creaGrip() override;
     void addLabels() override;
     void updateHandles() override;
     qreal minZ() override;
     qreal maxZ() override;
     void scalaDimensioni(qreal coefZ) override;
-    void setColorItem(QColor colore) override;
-    QColor getColorItem() override { return pen().color(); }
     void handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip) override;
     QRectF getBox() override { return mapRectToScene(rect()); }
     void updateLabels() override;
     void updatePositionChanged() override;
-    CTipoFill* fill() override { return m_fill; }
     tipoSolido tipo3D() override;
     qreal quotaElemento() override { return m_quota; }
     void setQuotaELemento(qreal quota) override { m_quota = quota; }
@@ -138,9 +132,6 @@ public:
     QPointF getCenter() override;
     // One segment on `piano` for each side of the flattened outline; the ellipse stays.
     void separaInSegmenti(CTipoLucRec* piano) override;
-    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
-    void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
-    void inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY) override;
     // Moved when the cut misses it, its box stretched when the cut crosses it.
     void stretch(QLineF taglio, qreal a, qreal b) override;
     // The radii grow by d.x and d.y through the scene's radius appliers.
@@ -156,16 +147,6 @@ public:
     // The bounds follow the zoom, the scene's rubber-band phase and the window's drag.
     void preparaCambioLimiti() override { prepareGeometryChange(); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-    // ---- styles ------------------------------------------------------------------------
-    // Pen width from thickness entry `index` (entry 2 for an index outside the table);
-    // dashes keep their drawn length.
-    void setPenSpessore(int index);
-    // Dash pattern of line-type entry `index`; an index outside the table changes nothing.
-    void setTipoLineaInex(int index);
-    // Stores `index`; kind 0 removes the fill, kinds 1 to 6 take the entry of that kind's
-    // table when `index` is inside it and otherwise keep the fill they had.
-    void setIndexFill(int index, typefill kind);
 
     // ---- measures and panel --------------------------------------------------------------
     // Area and perimeter in scene coordinates (the labels refresh them).
@@ -192,10 +173,8 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    bool manigliaAllaPressione() const override { return !isSelected(); }
+    bool ridisegnoAlRilascio(MainWindow* win) override;
 
     // The outline as a polygon of `parti` points (fills, 3D solids).
     virtual QPolygonF contorno(int parti) const;
@@ -215,21 +194,12 @@ protected:
     qreal m_radius = 0;
     qreal m_radius2 = 0;
     QPointF m_center;
-    // Set by the constructors and by every press: moves carry the linked items.
-    bool m_mouseAttivo = true;
-    QPointF m_posPressione;
-    QPointF m_posPrecedente;
-    QPointF m_posCorrente;
 
 private:
     // Snapping onto a circle and onto an ellipse's outline; the circle's radius in the scene.
     bool agganciaCerchio(const tipoPOG& opzioni, TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps);
     bool agganciaEllisse(const tipoPOG& opzioni, TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps);
     qreal raggioScena() const;
-    // The usual pen: round caps, mitred joins, cosmetic.
-    void impostaPennaUsuale();
-    // The shared style setters over this element's pen and style fields.
-    elementoCurvo::StileCurvo stile();
     // The position of grip `indice` in item coordinates.
     QPointF posizioneGrip(int indice) const;
     // rect() with the side or corner of grip `indice` (1 to 8) moved to `p`, normalised.

@@ -73,29 +73,6 @@ void CTipoEllisseRec::separaInSegmenti(CTipoLucRec* piano)
     }
 }
 
-void CTipoEllisseRec::rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala)
-{
-    if (!rototraslazioneGruppo::applica(this, centro, shift, angolo, scala))
-        return;
-    updateHandles();
-    updateLabels();
-}
-
-void CTipoEllisseRec::deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ)
-{
-    CTipiElementi::deforma(defPoint, centerCloud, coefX, coefY, coefZ);
-    updateHandles();
-    updateLabels();
-}
-
-void CTipoEllisseRec::inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY)
-{
-    if (!rototraslazioneGruppo::inverti(this, defPoint, centerCloud, asseX, asseY))
-        return;
-    updateHandles();
-    updateLabels();
-}
-
 void CTipoEllisseRec::stretch(QLineF taglio, qreal a, qreal b)
 {
     // A cut across the ellipse stretches its box, and the ellipse is rebuilt on it.

@@ -41,13 +41,12 @@ void CTipoEllisseRec::serialize(QDataStream& out)
     out << rect() << pos() << double(m_z) << double(m_radius) << double(m_radius2) << m_center << codice();
     out << pen() << brush().texture() << brush().color() << m_coloreArea << transform() << zValueRegistrato(this);
     out << m_collegaRaggi << double(m_altezza) << double(m_quota) << double(opacity());
-    out << qint32(indicistile::daScrivere(win, &MainWindow::indiceTipiLinea, m_tipoLineaIndex));
-    out << qint32(indicistile::daScrivere(win, &MainWindow::indiceSpessori, m_spessore));
+    scriviIndiciStile(out, win);
     // The kind as stored: a kind this version does not know goes back out unchanged.
     out << qint32(m_tipo3D);
     out << qint32(indicistile::daScrivere(win, &MainWindow::indiceMateriali,
                                           indicistile::indiceMateriale(win, m_materiale)));
-    out << qint32(m_fill ? fillDaScrivere(win, m_fill->tipo(), m_indexFill) : 0) << qint32(tipoFill());
+    scriviFill(out, win);
     svuotaListeRecord(*this);
     listaBool << bordiVisibili << sfondoOpaco() << invisibileInStamoa() << m_smussa;
     CTipiElementi::serialize(out);
@@ -60,22 +59,15 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
     QRectF rettangolo;
     QPointF posizione, centro;
     double z = 0, raggio = 0, raggio2 = 0, zValore = 0, altezza = 0, quota = 0, opacita = 1;
-    QString codiceLetto;
-    QPen penna;
-    QPixmap texture;
-    QColor coloreBrush, area;
+    elementoForma::AspettoLetto aspetto;
     QTransform trasformazione;
     bool collega = false;
     qint32 tipoLinea = 0, spessoreLetto = 0, solido = dueDim, materiale = 0, indice = 0, tipo = undefined;
     in >> rettangolo >> posizione >> z >> raggio >> raggio2 >> centro;
-    // The code's length, the pen's dash count and the texture's size are checked before
-    // they are read.
-    if (!letturaFlusso::leggiStringa(in, codiceLetto) || !letturaGrafica::leggiPenna(in, penna)
-        || !letturaImmagine::leggiPixmap(in, texture)) {
+    if (!elementoForma::leggiAspetto(in, aspetto)) {
         segnalaEllisseDanneggiata(in);
         return;
     }
-    in >> letturaColore::campo(coloreBrush) >> letturaColore::campo(area);
     letturaFlusso::leggiTrasformazionePiana(in, trasformazione);
     in >> zValore >> collega >> altezza >> quota;
     const bool conOpacita = serie > kSerieSenzaOpacita;
@@ -97,9 +89,7 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
     m_radius = raggio;
     m_radius2 = raggio2;
     m_center = centro;
-    setCodice(codiceLetto);
-    impostaPennaPennelloLetti(*this, penna, texture, coloreBrush);
-    m_coloreArea = area;
+    applicaAspetto(aspetto);
     m_collegaRaggi = collega;
     m_altezza = altezza;
     m_quota = quota;

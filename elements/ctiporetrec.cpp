@@ -69,19 +69,15 @@ void senzaNotificaGeometria(QGraphicsItem* item, F f)
 // ---- construction --------------------------------------------------------------------------
 
 CTipoRetRec::CTipoRetRec(QGraphicsItem* parent, MainWindow* win)
-    : CTipiElementi(nullptr)
-    , QGraphicsRectItem(parent)
+    : ElementoForma(parent)
 {
     setMyDocument(win);
-    setClasseIFC(kClasseIFCDefault);
     impostaPennaUsuale();
 }
 
 CTipoRetRec::CTipoRetRec(const QRectF& rect, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
-    , QGraphicsRectItem(rect, parent)
+    : ElementoForma(rect, parent)
 {
-    setClasseIFC(kClasseIFCDefault);
 }
 
 CTipoRetRec::CTipoRetRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
@@ -90,8 +86,7 @@ CTipoRetRec::CTipoRetRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* pare
 }
 
 CTipoRetRec::CTipoRetRec(CTipoRetRec* altro, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
-    , QGraphicsRectItem(parent)
+    : ElementoForma(parent)
 {
     impostaPennaUsuale();
     if (!altro)
@@ -111,34 +106,18 @@ CTipoRetRec::~CTipoRetRec()
         qCDebug(logElementi) << "Dtor rettangolo con scene!";
 }
 
-void CTipoRetRec::impostaPennaUsuale()
-{
-    QPen penna;
-    penna.setCapStyle(Qt::RoundCap);
-    penna.setJoinStyle(Qt::MiterJoin);
-    penna.setCosmetic(true);
-    setPen(penna);
-}
-
 // ---- record ------------------------------------------------------------------------------------
-
-int CTipoRetRec::indiceFillDaScrivere() const
-{
-    if (!m_fill)
-        return 0;
-    return indicistile::fillDaScrivere(myDocument(), m_fill->tipo(), m_indexFill);
-}
 
 void CTipoRetRec::serialize(QDataStream& out)
 {
     const MainWindow* win = myDocument();
     out << rect() << pos() << m_z << m_center << codice() << pen() << brush().texture() << brush().color();
     out << m_coloreArea << double(opacity()) << transform() << zValueRegistrato(this) << m_collegaDimensioni;
-    out << qint32(indicistile::daScrivere(win, &MainWindow::indiceTipiLinea, m_tipoLineaIndex));
-    out << qint32(indicistile::daScrivere(win, &MainWindow::indiceSpessori, m_spessore));
+    scriviIndiciStile(out, win);
     out << qint32(indicistile::daScrivere(win, &MainWindow::indiceMateriali,
                                           indicistile::indiceMateriale(win, m_materiale)));
-    out << qint32(indiceFillDaScrivere()) << qint32(tipoFill()) << zValueRegistrato(this);
+    scriviFill(out, win);
+    out << zValueRegistrato(this);
     svuotaListeRecord(*this);
     listaReal << m_quota << m_altezza;
     listaInt << m_tipo3D << m_tipologia;
@@ -153,28 +132,15 @@ void CTipoRetRec::deserialize(QDataStream& in)
     QRectF rettangolo;
     QPointF posizione, centro;
     double z = 0, opacita = 1, zValore = 0, zRipetuto = 0;
-    QString codiceLetto;
-    QPen penna;
-    QPixmap texture;
-    QColor coloreBrush, area;
+    elementoForma::AspettoLetto aspetto;
     QTransform trasformazione;
     bool collega = false;
     qint32 tipoLinea = 0, spessore = 0, materiale = 0, indice = 0, tipo = 0;
     in >> rettangolo >> posizione >> z >> centro;
-    // The code is the record's only text: its length is checked before it is read.
-    if (!letturaFlusso::leggiStringa(in, codiceLetto)) {
+    if (!elementoForma::leggiAspetto(in, aspetto)) {
         qCWarning(logElementi) << "CTipoRetRec::deserialize: damaged rectangle record" << letturaFlusso::posizione(in);
         return;
     }
-    if (!letturaGrafica::leggiPenna(in, penna)) {
-        qCWarning(logElementi) << "CTipoRetRec::deserialize: damaged rectangle record" << letturaFlusso::posizione(in);
-        return;
-    }
-    if (!letturaImmagine::leggiPixmap(in, texture)) {
-        qCWarning(logElementi) << "CTipoRetRec::deserialize: damaged rectangle record" << letturaFlusso::posizione(in);
-        return;
-    }
-    in >> letturaColore::campo(coloreBrush) >> letturaColore::campo(area);
     const bool conOpacita = serie > kSerieSenzaOpacita;
     if (conOpacita)
         in >> opacita;
@@ -194,9 +160,7 @@ void CTipoRetRec::deserialize(QDataStream& in)
     });
     m_z = z;
     m_center = centro;
-    setCodice(codiceLetto);
-    elementoCurvo::impostaPennaPennelloLetti(*this, penna, texture, coloreBrush);
-    m_coloreArea = area;
+    applicaAspetto(aspetto);
     if (conOpacita)
         setOpacity(opacita);
     setZValue(zValore);
@@ -255,20 +219,13 @@ void CTipoRetRec::leggiFill(int indice, int tipo)
 
 CTipiElementi* CTipoRetRec::clone(CTipiElementi* sorgente)
 {
-    auto* rettangolo = dynamic_cast<CTipoRetRec*>(sorgente);
-    if (!rettangolo) {
-        qCWarning(logElementi) << "CTipoRetRec::clone: the source is not a rectangle";
-        return nullptr;
-    }
-    copiaInMemoria(rettangolo, this, "CTipoRetRec::clone");
-    return this;
+    return clonaDelTipo(this, sorgente, "CTipoRetRec::clone: the source is not a rectangle",
+                        [this](CTipoRetRec* altro) { copiaInMemoria(altro, this, "CTipoRetRec::clone"); });
 }
 
 CTipiElementi* CTipoRetRec::newclone()
 {
-    auto* copiaRettangolo = nuovaCopia(this);
-    copiaRettangolo->setCenter(m_center);
-    return copiaRettangolo;
+    return nuovaCopia(this, [this](CTipoRetRec* copia) { copia->setCenter(m_center); });
 }
 
 void CTipoRetRec::copiaProprieta()
@@ -519,59 +476,14 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
                 fillUserFields(myDocument());
         }
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
-        m_posCorrente = scenePos();
-        MainWindow* win = myDocument();
-        if (win)
-            win->muoviAssieme(this, m_posCorrente - m_posIniziale);
-        m_posIniziale = m_posCorrente;
-        if (win)
-            win->usaRenderOneFrame();
-        updatePositionChanged();
+        spostaCollegati(true);
     }
     return QGraphicsRectItem::itemChange(change, value);
 }
 
-void CTipoRetRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
+bool CTipoRetRec::ridisegnoAlRilascio(MainWindow* win)
 {
-    MainWindow* win = myDocument();
-    // The palette's armed kind decides whether a click may pick the rectangle: refused,
-    // the press goes on to what lies below.
-    if (!isSelected() && win && !win->currentStateId(this)) {
-        event->ignore();
-        return;
-    }
-    if (win)
-        win->setMovingHandle(true);
-    if (isSelected())
-        updateLabels();
-    QGraphicsRectItem::mousePressEvent(event);
-    m_posIniziale = scenePos();
-    if (win)
-        win->posizioniIniziali(this);
-}
-
-void CTipoRetRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
-{
-    QGraphicsRectItem::mouseMoveEvent(event);
-}
-
-void CTipoRetRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
-{
-    MainWindow* win = myDocument();
-    if (win) {
-        win->setMovingHandle(false);
-        if (win->mainOgre3D() && (tipo3D() == prisma || tipo3D() == piramide))
-            win->usaRenderOneFrame();
-        win->programmaRestoreMove();
-    }
-    QGraphicsRectItem::mouseReleaseEvent(event);
-    elementoCurvo::gripSeguonoSelezione(this);
-    elementoCurvo::aggiornaAreaScena(this);
-}
-
-void CTipoRetRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
-{
-    elementoCurvo::doppioClicSelezionaTutto(*this, this, [&] { QGraphicsRectItem::mousePressEvent(event); });
+    return win->mainOgre3D() && (tipo3D() == prisma || tipo3D() == piramide);
 }
 
 // ---- properties panel ------------------------------------------------------------------------------

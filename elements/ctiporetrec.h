@@ -12,6 +12,7 @@
 #include <QRectF>
 
 #include "core/ctipielementi.h"
+#include "elements/elementoforma.h"
 #include "core/globaliunit.h"
 #include "elements/campistile.h"
 #include "elements/gripriquadro.h"
@@ -27,7 +28,7 @@ class CTipoMateriale;
 class LabelGraphics;
 class QLineFEx;
 
-class CTipoRetRec : public CTipiElementi, public QGraphicsRectItem, public CampiStile, public CampiSolido, public GripRiquadro
+class CTipoRetRec : public ElementoForma<QGraphicsRectItem>, public CampiSolido, public GripRiquadro
 {
     Q_OBJECT
 
@@ -56,10 +57,7 @@ public:
     CTipiElementi* newclone() override;
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
-    void changeParentItem(QGraphicsItem* nuovoParent) override { setParentItem(nuovoParent); }
     void setColorItem(QColor colore) override;
-    QColor getColorItem() override { return pen().color(); }
-    CTipoFill* fill() override { return m_fill; }
     tipoSolido tipo3D() override;
     // 3D hooks (ctiporetrec_3d.cpp): a box or a pyramid; a flat rectangle has none.
     Ogre::Entity* add3D() override;
@@ -108,8 +106,6 @@ public:
     // Each side moves outwards by the amount (inwards when negative).
     void espandiRiduci(QPointF valori) override;
     void elaboraParallelo(qreal d, bool ruotaTraslazParallela) override;
-    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
-    void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
     void inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY) override;
     void scalaDimensioni(qreal coefZ) override;
     void traslaZ(qreal dz, bool alzaVertici) override;
@@ -155,24 +151,12 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    bool ridisegnoAlRilascio(MainWindow* win) override;
 
     double m_area = 0;
     double m_perimetro = 0;
-    // Scene positions of the linked-move bookkeeping: at the last press or move, and
-    // after the last move.
-    QPointF m_posIniziale;
-    QPointF m_posCorrente;
 
 private:
-    // The usual pen: round caps, mitred joins, cosmetic.
-    void impostaPennaUsuale();
-    // The fill index the record stores: a position in the file's list while a floor,
-    // object or clipboard is written, the table index otherwise.
-    int indiceFillDaScrivere() const;
     // Takes the fill the record names with index `indice` and kind `tipo`.
     void leggiFill(int indice, int tipo);
     // The four corners of rect(): top-left, top-right, bottom-right, bottom-left.

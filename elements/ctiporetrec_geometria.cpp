@@ -157,21 +157,6 @@ void CTipoRetRec::elaboraParallelo(qreal d, bool)
     espandiRiduci(QPointF(d, d));
 }
 
-void CTipoRetRec::rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala)
-{
-    if (!rototraslazioneGruppo::applica(this, centro, shift, angolo, scala))
-        return;
-    updateHandles();
-    updateLabels();
-}
-
-void CTipoRetRec::deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ)
-{
-    CTipiElementi::deforma(defPoint, centerCloud, coefX, coefY, coefZ);
-    updateHandles();
-    updateLabels();
-}
-
 void CTipoRetRec::inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY)
 {
     CTipiElementi::inverti(defPoint, centerCloud, asseX, asseY);

@@ -83,10 +83,5 @@ void CTipoRetRec::fillUserFields(MainWindow* win)
     ui->checkBox_bordovisibileRettangolo->setChecked(r->bordiVisibili);
     ui->checkBox_sfondoopacorett->setChecked(r->sfondoOpaco());
     ui->comboBox_tipologia_rettangoli->setCurrentIndex(r->getTipologia());
-    campiPannello::altriParametri(win, *r);
-    // The line style the panel's Lines tab shows is the element's own.
-    campiPannello::indice(win, "tipilinea", r->tipoLineaIndex());
-    campiPannello::indice(win, "spessori", r->spessore());
-    if (auto* linea = campiPannello::campo<ColorButton>(win, "sceltaColore"))
-        linea->setColor(r->pen().color());
+    elementoForma::stileNelPannello(win, *r, *r, r->pen().color());
 }

@@ -296,16 +296,12 @@ void CTipoSegRec::deserialize(QDataStream& in)
 
 CTipiElementi* CTipoSegRec::clone(CTipiElementi* sorgente)
 {
-    auto* altro = dynamic_cast<CTipoSegRec*>(sorgente);
-    if (!altro) {
-        qCWarning(logElementi) << "CTipoSegRec::clone: the source is not a segment";
-        return nullptr;
-    }
     // Current format, plain indexes: an older series would drop a field the writer put
     // there and a line type missing from a file's list would be lost.
-    copiaInMemoria(altro, this, "CTipoSegRec::clone");
-    addMarkers();
-    return this;
+    return clonaDelTipo(this, sorgente, "CTipoSegRec::clone: the source is not a segment", [this](CTipoSegRec* altro) {
+        copiaInMemoria(altro, this, "CTipoSegRec::clone");
+        addMarkers();
+    });
 }
 
 CTipiElementi* CTipoSegRec::newclone()

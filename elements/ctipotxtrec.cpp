@@ -272,13 +272,8 @@ void CTipoTxtRec::deserialize(QDataStream& in)
 
 CTipiElementi* CTipoTxtRec::clone(CTipiElementi* sorgente)
 {
-    auto* testo = dynamic_cast<CTipoTxtRec*>(sorgente);
-    if (!testo) {
-        qCWarning(logElementi) << "CTipoTxtRec::clone: the source is not a text";
-        return nullptr;
-    }
-    copiaInMemoria(testo, this, "CTipoTxtRec::clone");
-    return this;
+    return clonaDelTipo(this, sorgente, "CTipoTxtRec::clone: the source is not a text",
+                        [this](CTipoTxtRec* testo) { copiaInMemoria(testo, this, "CTipoTxtRec::clone"); });
 }
 
 CTipiElementi* CTipoTxtRec::newclone()

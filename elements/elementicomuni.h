@@ -10,7 +10,11 @@
 #include <QString>
 #include <QTransform>
 
+#include "core/categorielog.h"
+
 #include <cmath>
+
+class CTipiElementi;
 
 // ---- drawing and picking --------------------------------------------------------------
 // Width in screen pixels of the band along an outline that picks the element.
@@ -116,6 +120,29 @@ Elemento* nuovaCopia(Elemento* elemento)
     copia->setMyDocument(elemento->myDocument());
     copia->setFlags(elemento->flags());
     return copia;
+}
+
+// The same with `completa` applied to the copy, for what the copy constructor leaves out.
+template <typename Elemento, typename Completa>
+Elemento* nuovaCopia(Elemento* elemento, Completa completa)
+{
+    Elemento* copia = nuovaCopia(elemento);
+    completa(copia);
+    return copia;
+}
+
+// clone() of an element of kind `Elemento`: `copia` makes `elemento` a copy of `sorgente`.
+// Null, with `avviso` in the log and nothing changed, when `sorgente` is of another kind.
+template <typename Elemento, typename Copia>
+Elemento* clonaDelTipo(Elemento* elemento, CTipiElementi* sorgente, const char* avviso, Copia copia)
+{
+    auto* altro = dynamic_cast<Elemento*>(sorgente);
+    if (!altro) {
+        qCWarning(logElementi) << avviso;
+        return nullptr;
+    }
+    copia(altro);
+    return elemento;
 }
 
 // Copy of properties: `elemento`'s look goes into `modello`, the window's default element of

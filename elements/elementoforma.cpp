@@ -1,0 +1,182 @@
+#include "elements/elementoforma.h"
+
+#include "app/mainwindow.h"
+#include "core/formatter.h"
+#include "elements/campipannello.h"
+#include "elements/elementicomuni.h"
+#include "elements/elementocurvo.h"
+#include "elements/rototraslazionegruppo.h"
+#include "core/letturacolore.h"
+#include "core/letturaflusso.h"
+#include "core/letturagrafica.h"
+#include "core/letturaimmagine.h"
+#include "styles/colorbutton.h"
+
+#include <QDataStream>
+
+#include <QTransform>
+
+#include <OgreVector.h>
+
+#include <cmath>
+
+namespace elementoForma {
+
+void avvia(CTipiElementi& elemento)
+{
+    elemento.setClasseIFC(kClasseIFCDefault);
+}
+
+void dopoRilascio(QGraphicsItem* item)
+{
+    elementoCurvo::gripSeguonoSelezione(item);
+    elementoCurvo::aggiornaAreaScena(item);
+}
+
+void doppioClic(CTipiElementi& elemento, QGraphicsItem* item, const std::function<void()>& premi)
+{
+    elementoCurvo::doppioClicSelezionaTutto(elemento, item, premi);
+}
+
+bool pressioneRifiutata(CTipiElementi& elemento, QGraphicsItem* item, QGraphicsSceneMouseEvent* event)
+{
+    MainWindow* win = elemento.myDocument();
+    if (item->isSelected() || !win || win->currentStateId(item))
+        return false;
+    event->ignore();
+    return true;
+}
+
+void avviaPressione(CTipiElementi& elemento, QGraphicsItem* item, bool maniglia)
+{
+    MainWindow* win = elemento.myDocument();
+    if (win && maniglia)
+        win->setMovingHandle(true);
+    if (item->isSelected())
+        elemento.updateLabels();
+}
+
+void posizioniIniziali(CTipiElementi& elemento, QGraphicsItem* item)
+{
+    if (MainWindow* win = elemento.myDocument())
+        win->posizioniIniziali(item);
+}
+
+void muoviCollegati(CTipiElementi& elemento, QGraphicsItem* item, QPointF spostamento)
+{
+    if (MainWindow* win = elemento.myDocument())
+        win->muoviAssieme(item, spostamento);
+}
+
+void ridisegna3D(CTipiElementi& elemento)
+{
+    if (MainWindow* win = elemento.myDocument())
+        win->usaRenderOneFrame();
+}
+
+void fineManiglia(MainWindow* win, bool ridisegna)
+{
+    win->setMovingHandle(false);
+    if (ridisegna)
+        win->usaRenderOneFrame();
+    win->programmaRestoreMove();
+}
+
+bool leggiAspetto(QDataStream& in, AspettoLetto& aspetto)
+{
+    if (!letturaFlusso::leggiStringa(in, aspetto.codice) || !letturaGrafica::leggiPenna(in, aspetto.penna)
+        || !letturaImmagine::leggiPixmap(in, aspetto.texture))
+        return false;
+    in >> letturaColore::campo(aspetto.coloreBrush) >> letturaColore::campo(aspetto.area);
+    return true;
+}
+
+void applicaAspetto(CTipiElementi& elemento, QAbstractGraphicsShapeItem& forma, const AspettoLetto& aspetto)
+{
+    elemento.setCodice(aspetto.codice);
+    elementoCurvo::impostaPennaPennelloLetti(forma, aspetto.penna, aspetto.texture, aspetto.coloreBrush);
+}
+
+void stileNelPannello(const QObject* finestra, const CTipiElementi& elemento, const CampiStile& stile,
+                      const QColor& colorePenna)
+{
+    campiPannello::altriParametri(finestra, elemento);
+    campiPannello::indice(finestra, "tipilinea", stile.tipoLineaIndex());
+    campiPannello::indice(finestra, "spessori", stile.spessore());
+    if (auto* linea = campiPannello::campo<ColorButton>(finestra, "sceltaColore"))
+        linea->setColor(colorePenna);
+}
+
+void rotazioneNelPannello(MainWindow* win, const QTransform* trasformazione, QString& testo, int& dial)
+{
+    if (!trasformazione) {
+        testo = win->FormatAngle().formatReal(0);
+        dial = kDialMultiplo;
+        return;
+    }
+    const qreal rho = std::atan2(trasformazione->m12(), trasformazione->m11()) * kGradiPerRadiante;
+    testo = win->FormatAngle().formatReal(-rho);
+    // The dial reads 0 at the top: a quarter turn from the transform's angle.
+    qreal gradi = rho - kQuartoGiro;
+    if (gradi < 0)
+        gradi += kGiro;
+    dial = int(gradi);
+}
+
+} // namespace elementoForma
+
+template <class Forma>
+void ElementoForma<Forma>::rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala)
+{
+    if (rototraslazioneGruppo::applica(this, centro, shift, angolo, scala))
+        gripEtichetteSeguono();
+}
+
+template <class Forma>
+void ElementoForma<Forma>::deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY,
+                                   qreal coefZ)
+{
+    CTipiElementi::deforma(defPoint, centerCloud, coefX, coefY, coefZ);
+    gripEtichetteSeguono();
+}
+
+template <class Forma>
+void ElementoForma<Forma>::inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY)
+{
+    if (rototraslazioneGruppo::inverti(this, defPoint, centerCloud, asseX, asseY))
+        gripEtichetteSeguono();
+}
+
+template <class Forma>
+elementoCurvo::StileCurvo ElementoForma<Forma>::stile()
+{
+    return elementoCurvo::StileCurvo(*this, *this, m_fill, m_indexFill, m_spessore, m_tipoLineaIndex);
+}
+
+template <class Forma>
+void ElementoForma<Forma>::setColorItem(QColor colore)
+{
+    stile().setColore(colore);
+}
+
+template <class Forma>
+void ElementoForma<Forma>::setPenSpessore(int index)
+{
+    stile().setPenSpessore(index);
+}
+
+template <class Forma>
+void ElementoForma<Forma>::setTipoLineaInex(int index)
+{
+    stile().setTipoLinea(index);
+}
+
+template <class Forma>
+void ElementoForma<Forma>::setIndexFill(int index, typefill kind)
+{
+    stile().setIndexFill(index, kind);
+}
+
+template class ElementoForma<QGraphicsPathItem>;
+template class ElementoForma<QGraphicsEllipseItem>;
+template class ElementoForma<QGraphicsRectItem>;

@@ -1,0 +1,204 @@
+// What the drafting elements drawn by one Qt shape item (the arc, the ellipse, the
+// rectangle) share whatever that item is: their parent and colour, their fill, the
+// turns, stretches and mirrors after which grips and labels follow, the usual pen, the
+// mouse handling that carries the linked items along a move, and the style and rotation
+// their panel pages show. A template, since each element takes a different Qt item as
+// its shape.
+#ifndef ELEMENTOFORMA_H
+#define ELEMENTOFORMA_H
+
+#include <QColor>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QPen>
+#include <QPixmap>
+#include <QPointF>
+#include <QString>
+
+#include "core/ctipielementi.h"
+#include "elements/campistile.h"
+#include "core/tipiogre.h"
+
+#include <functional>
+#include <utility>
+
+class MainWindow;
+namespace elementoCurvo {
+class StileCurvo;
+}
+class QAbstractGraphicsShapeItem;
+class QDataStream;
+class QObject;
+class QTransform;
+
+namespace elementoForma {
+
+// What every new element of these kinds starts with: the IFC class of a drafting element.
+void avvia(CTipiElementi& elemento);
+
+// A press the palette's armed kind refuses on an element not yet selected: the event is
+// ignored so that it goes on to what lies below.
+bool pressioneRifiutata(CTipiElementi& elemento, QGraphicsItem* item, QGraphicsSceneMouseEvent* event);
+// The start of a press taken: the window's handle state on when `maniglia`, the labels
+// refreshed on a selected element.
+void avviaPressione(CTipiElementi& elemento, QGraphicsItem* item, bool maniglia);
+// The window notes where the linked items start from.
+void posizioniIniziali(CTipiElementi& elemento, QGraphicsItem* item);
+// The linked items follow a move of `item` by `spostamento`.
+void muoviCollegati(CTipiElementi& elemento, QGraphicsItem* item, QPointF spostamento);
+// One frame of the 3D view, for a change the element's solid shows.
+void ridisegna3D(CTipiElementi& elemento);
+// The end of a press: the handle state off, the 3D view redrawn when `ridisegna`, the
+// restoring of the move scheduled.
+void fineManiglia(MainWindow* win, bool ridisegna);
+// After a release: the grips follow the selection while Shift is held, and the area of
+// the element is repainted.
+void dopoRilascio(QGraphicsItem* item);
+// A double click passes the press on (`premi`) so that the element is taken whatever
+// kind the palette filters.
+void doppioClic(CTipiElementi& elemento, QGraphicsItem* item, const std::function<void()>& premi);
+// The look a record stores: code, pen, brush texture and colour, colour of the area.
+struct AspettoLetto {
+    QString codice;
+    QPen penna;
+    QPixmap texture;
+    QColor coloreBrush;
+    QColor area;
+};
+// Reads the look, in that order; the code's length, the pen's dash count and the
+// texture's size are checked before they are read. False for a damaged record.
+bool leggiAspetto(QDataStream& in, AspettoLetto& aspetto);
+// The code, pen and brush read given to the element.
+void applicaAspetto(CTipiElementi& elemento, QAbstractGraphicsShapeItem& forma, const AspettoLetto& aspetto);
+// The Lines tab and further parameters of the panel show the element's own style.
+void stileNelPannello(const QObject* finestra, const CTipiElementi& elemento, const CampiStile& stile,
+                      const QColor& colorePenna);
+// The rotation field and dial of a panel page: the turn of `trasformazione`, or the
+// readings for several elements when null.
+void rotazioneNelPannello(MainWindow* win, const QTransform* trasformazione, QString& testo, int& dial);
+
+} // namespace elementoForma
+
+template <class Forma>
+class ElementoForma : public CTipiElementi, public Forma, public CampiStile
+{
+public:
+    // The arguments go to the shape item; the element has no QObject parent and, until
+    // it reads or copies one, the IFC class of a drafting element.
+    template <class... Argomenti>
+    explicit ElementoForma(Argomenti&&... argomenti)
+        : CTipiElementi(nullptr)
+        , Forma(std::forward<Argomenti>(argomenti)...)
+    {
+        elementoForma::avvia(*this);
+    }
+
+    void changeParentItem(QGraphicsItem* nuovoParent) override { this->setParentItem(nuovoParent); }
+    QColor getColorItem() override { return this->pen().color(); }
+    CTipoFill* fill() override { return m_fill; }
+
+    // The style setters of the curved elements, over the shape item's pen and the style
+    // fields (elementoCurvo::StileCurvo); the rectangle has its own.
+    void setColorItem(QColor colore) override;
+    // Pen width from thickness entry `index` (entry 2 for an index outside the table);
+    // dashes keep their drawn length.
+    void setPenSpessore(int index);
+    // Dash pattern of line-type entry `index`; an index outside the table changes nothing.
+    void setTipoLineaInex(int index);
+    // Stores `index`; kind 0 removes the fill, kinds 1 to 6 take the entry of that kind's
+    // table when `index` is inside it and otherwise keep the fill they had.
+    void setIndexFill(int index, typefill kind);
+
+    // Made for the three shape items in elementoforma.cpp, where the 3D vector is known.
+    void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
+    void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
+    void inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY) override;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        if (elementoForma::pressioneRifiutata(*this, this, event))
+            return;
+        m_mouseAttivo = true;
+        elementoForma::avviaPressione(*this, this, manigliaAllaPressione());
+        Forma::mousePressEvent(event);
+        m_posPressione = event->scenePos();
+        m_posPrecedente = this->scenePos();
+        elementoForma::posizioniIniziali(*this, this);
+    }
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        if (m_mouseAttivo)
+            Forma::mouseMoveEvent(event);
+    }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        if (MainWindow* win = myDocument())
+            elementoForma::fineManiglia(win, ridisegnoAlRilascio(win));
+        Forma::mouseReleaseEvent(event);
+        elementoForma::dopoRilascio(this);
+    }
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        elementoForma::doppioClic(*this, this, [&] { Forma::mousePressEvent(event); });
+    }
+    // Whether a press turns the window's handle state on (the element is then dragged).
+    virtual bool manigliaAllaPressione() const { return true; }
+    // Whether the 3D view needs a frame when a press ends.
+    virtual bool ridisegnoAlRilascio(MainWindow*) { return false; }
+
+    // A move of the element carries the linked items by as much; `conSolido` also
+    // redraws the 3D view and lets the element's solid follow.
+    void spostaCollegati(bool conSolido)
+    {
+        m_posCorrente = this->scenePos();
+        elementoForma::muoviCollegati(*this, this, m_posCorrente - m_posPrecedente);
+        m_posPrecedente = m_posCorrente;
+        if (!conSolido)
+            return;
+        elementoForma::ridisegna3D(*this);
+        updatePositionChanged();
+    }
+
+    // The shared style setters over this element's pen and style fields.
+    elementoCurvo::StileCurvo stile();
+
+    // The look a record stores, read by elementoForma::leggiAspetto, taken.
+    void applicaAspetto(const elementoForma::AspettoLetto& aspetto)
+    {
+        elementoForma::applicaAspetto(*this, *this, aspetto);
+        m_coloreArea = aspetto.area;
+    }
+
+    // The usual pen: round caps, mitred joins, cosmetic.
+    void impostaPennaUsuale()
+    {
+        QPen penna;
+        penna.setCapStyle(Qt::RoundCap);
+        penna.setJoinStyle(Qt::MiterJoin);
+        penna.setCosmetic(true);
+        this->setPen(penna);
+    }
+    // After a change of the geometry the grips and labels take it up.
+    void gripEtichetteSeguono()
+    {
+        updateHandles();
+        updateLabels();
+    }
+
+    // Set by every press: moves carry the linked items.
+    bool m_mouseAttivo = true;
+    // Scene positions of the linked-move bookkeeping: of the press, at the last press or
+    // move, after the last move.
+    QPointF m_posPressione;
+    QPointF m_posPrecedente;
+    QPointF m_posCorrente;
+};
+
+extern template class ElementoForma<QGraphicsPathItem>;
+extern template class ElementoForma<QGraphicsEllipseItem>;
+extern template class ElementoForma<QGraphicsRectItem>;
+
+#endif // ELEMENTOFORMA_H
