@@ -1,19 +1,20 @@
 // The undo entry of a rotation of a list of elements about a centre (positive angles
 // turn counter-clockwise on screen). Walls bring their frames and 3D form along. Undo
-// turns back by the opposite angle and then puts each item's transform and place back
-// as they were: the turn back alone lands a rounding away from them.
+// turns back by the opposite angle and then gives each element the exact shape and
+// place it had before the first turn: the turn back alone lands a rounding away.
 #ifndef RUOTASELEZIONE_H
 #define RUOTASELEZIONE_H
 
-#include <QHash>
 #include <QList>
 #include <QPointF>
-#include <QTransform>
 #include <QUndoCommand>
 
 #include "commands/elencoelementi.h"
+#include "commands/posaesatta.h"
 
 #include <OgreVector.h>
+
+#include <unordered_map>
 
 class CTipiElementi;
 
@@ -29,11 +30,6 @@ public:
     void setCombina(bool combina) { mCombina = combina; }
 
 private:
-    struct Posa {
-        QTransform trasformazione;
-        QPointF posizione;
-    };
-
     void ruota(qreal angolo);
 
     ElencoElementi listItems;
@@ -42,7 +38,7 @@ private:
     qreal ang;
     bool mCombina = true;
     // Each element's item as it stood before the first turn.
-    QHash<const CTipiElementi*, Posa> m_prima;
+    std::unordered_map<const CTipiElementi*, PosaEsatta> m_prima;
     bool m_primaRegistrata = false;
 };
 

@@ -65,6 +65,9 @@ public:
     int arrotondamento() const { return m_arrotondamento; }
     void setArrotondamento(int modo);
     qreal angolo() const { return m_angolo; }
+    // The direction as an undo recorded it: worked out again from the outline it would
+    // come a rounding apart.
+    void setAngolo(qreal angolo) { m_angolo = angolo; }
 
     // ---- labels and markers -----------------------------------------------------------------
     void addMarkers(int kind);

@@ -649,6 +649,12 @@ void RectHandle::rilasciaPerTipo(QGraphicsSceneMouseEvent* event)
     } else if (padreDiTipo(TYPE_SEGMENTI)) {
         if (elemento)
             elemento->selectedIfHandles();
+    } else if (padreDiTipo(TYPE_ARC)) {
+        // The press let the arc go: its page shows the default arc until it is picked again.
+        chiusuraComune(event);
+        if (elemento)
+            elemento->selectedIfHandles();
+        return;
     } else if (padreDiTipo(TYPE_MESH)) {
         // Its outline came back with the meshes the drag reshaped, above.
         mostraSelezionato3D();

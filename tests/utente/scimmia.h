@@ -102,6 +102,8 @@ public:
     // The list again, in order; the first broken rule, or what allaFine() says.
     QString ripeti(const Azioni& azioni);
 
+    // Every floor's elements, each as it writes itself (its height in the stack apart).
+    QList<QByteArrayList> impronta();
     // The file the saves of the run write.
     QString fileSalvato() const { return m_file; }
 
@@ -121,8 +123,6 @@ private:
     // Answers the modal dialog that shows: the one an action asked for with what it
     // types, any other closed as Escape does.
     void rispondiAlDialogo();
-    // Every floor's elements, each as it writes itself (its height in the stack apart).
-    QList<QByteArrayList> impronta();
     QString confronta(const QList<QByteArrayList>& ora, const char* quando) const;
     // What the run made, before it is undone, in the log and in a picture of the window.
     void riassumi(const QString& schermata);

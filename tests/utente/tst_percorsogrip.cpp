@@ -5,6 +5,7 @@
 #include "app/formmainwindow.h"
 #include "core/ctipolucrec.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
@@ -364,6 +365,43 @@ private Q_SLOTS:
         tasto(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(elemento->sceneBoundingRect(), prima);
         QCOMPARE(pagina(), paginaPrima);
+    }
+
+    // An arc's end grip dragged: the arc stays picked and its page shows its new measures,
+    // as a box's page does after its grip.
+    void arcGripKeepsThePage()
+    {
+        QVERIFY(svuota());
+        premi("toolButton_Disegna");
+        premi("toolButton_Archi");
+        premi("toolButton_archi3punti");
+        for (const QPointF p : {QPointF(-500, -200), QPointF(-300, -200), QPointF(-400, -300)}) {
+            muovi(p);
+            clicca(p);
+        }
+        premi("toolButton_Freccia");
+        tasto(Qt::Key_Escape);
+        CTipoArcoRec* arco = nullptr;
+        for (QGraphicsItem* item : finestra().currentLayer()->childItems())
+            if (auto* a = eDiTipo(item, TYPE_ARC) ? dynamic_cast<CTipoArcoRec*>(item) : nullptr; a && !a->deleted())
+                arco = a;
+        QVERIFY(arco);
+        clicca(kVuoto);
+        clicca(arco->mapToScene(arco->path().pointAtPercent(0.5)));
+        QVERIFY(arco->isSelected());
+        auto* raggio = finestra().findChild<QLineEdit*>(QStringLiteral("raggioArco"));
+        QVERIFY(raggio);
+        const QString raggioPrima = raggio->text();
+        QVERIFY2(raggioPrima.contains(QStringLiteral("100")), qPrintable(raggioPrima));
+        RectHandle* fine = gripDi(arco, CTipoArcoRec::kGripFine);
+        QVERIFY(fine);
+        const QPointF da = fine->scenePos();
+        trascinaTenendo(da, da + QPointF(60, 0));
+        QVERIFY(arco->isSelected());
+        QVERIFY2(raggio->text() != raggioPrima && raggio->text() != QStringLiteral("0"), qPrintable(raggio->text()));
+        tasto(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(arco->isSelected());
+        QCOMPARE(raggio->text(), raggioPrima);
     }
 
     void textFrameGrip_data()

@@ -169,6 +169,25 @@ void riduciEStampa(const tavemtest::Azioni& azioni, const QString& guasto, const
                       << motivo << "\n" << codice;
 }
 
+// Where two floors' records first part: the element and the bytes from there.
+QString primaDifferenza(const QList<QByteArrayList>& ora, const QList<QByteArrayList>& attese)
+{
+    for (int p = 0; p < std::min(ora.size(), attese.size()); ++p)
+        for (int i = 0; i < std::min(ora.at(p).size(), attese.at(p).size()); ++i) {
+            const QByteArray &a = ora.at(p).at(i), &b = attese.at(p).at(i);
+            qsizetype byte = 0;
+            while (byte < a.size() && byte < b.size() && a.at(byte) == b.at(byte))
+                ++byte;
+            if (a != b)
+                return QStringLiteral("floor %1, element %2, from byte %3: %4, expected %5")
+                    .arg(p)
+                    .arg(i)
+                    .arg(byte)
+                    .arg(QString::fromLatin1(a.mid(byte, 24).toHex()), QString::fromLatin1(b.mid(byte, 24).toHex()));
+        }
+    return QStringLiteral("the floors or their elements differ in number");
+}
+
 class TestScimmia : public tavemtest::ProvaUtente
 {
     Q_OBJECT
@@ -202,6 +221,50 @@ private Q_SLOTS:
         QTest::newRow("a turn undone") << tavemtest::Azioni{
             {tavemtest::Mossa::Ruota, 0, 99, 0, 0, 0, 0, 0, ""},
         };
+    }
+    // Each kind the palette draws, turned three times by odd angles: undone, every element
+    // writes the very bytes it wrote before the turns; redone, the bytes of the turns.
+    void turnsUndoneToTheBit_data()
+    {
+        using tavemtest::Mossa;
+        QTest::addColumn<tavemtest::Azioni>("disegno");
+        const auto disegna = [](int strumento, int x2, int y2, int x3 = -140, int y3 = -60) {
+            return tavemtest::Azione{Mossa::Disegna, strumento, -200, 0, x2, y2, x3, y3, ""};
+        };
+        const tavemtest::Azione muro = disegna(1, -20, 10);
+        QTest::newRow("segment") << tavemtest::Azioni{disegna(0, -70, 45)};
+        QTest::newRow("wall") << tavemtest::Azioni{muro};
+        QTest::newRow("polygon") << tavemtest::Azioni{disegna(2, -70, 45)};
+        QTest::newRow("rectangle") << tavemtest::Azioni{disegna(3, -70, 45)};
+        QTest::newRow("text") << tavemtest::Azioni{disegna(4, -70, 45)};
+        QTest::newRow("circle") << tavemtest::Azioni{disegna(5, -130, 35)};
+        QTest::newRow("arc") << tavemtest::Azioni{disegna(6, -70, 45)};
+        QTest::newRow("dimension") << tavemtest::Azioni{disegna(7, -70, 45)};
+        QTest::newRow("opening in a wall")
+            << tavemtest::Azioni{muro, tavemtest::Azione{Mossa::Disegna, 8, -150, 3, -90, 6, 0, 0, ""}};
+    }
+    void turnsUndoneToTheBit()
+    {
+        using tavemtest::Mossa;
+        QFETCH(tavemtest::Azioni, disegno);
+        QVERIFY(riavvia());
+        tavemtest::Scimmia scimmia(*this);
+        QCOMPARE(scimmia.prepara(), QString());
+        for (const tavemtest::Azione& azione : std::as_const(disegno))
+            scimmia.esegui(azione);
+        scimmia.esegui({Mossa::Finestra, 0, -400, -300, 200, 300, 0, 0, ""});
+        const QList<QByteArrayList> disegnato = scimmia.impronta();
+        for (const int angolo : {37, 37, -53})
+            scimmia.esegui({Mossa::Ruota, 0, angolo, 0, 0, 0, 0, 0, ""});
+        const QList<QByteArrayList> ruotato = scimmia.impronta();
+        QVERIFY2(ruotato != disegnato, "the turns changed nothing");
+        scimmia.esegui({Mossa::Annulla, 1, 3, 0, 0, 0, 0, 0, ""});
+        const QList<QByteArrayList> annullato = scimmia.impronta();
+        scimmia.esegui({Mossa::Ripristina, 1, 3, 0, 0, 0, 0, 0, ""});
+        const QList<QByteArrayList> ripristinato = scimmia.impronta();
+        scimmia.congeda();
+        QVERIFY2(annullato == disegnato, qPrintable(primaDifferenza(annullato, disegnato)));
+        QVERIFY2(ripristinato == ruotato, qPrintable(primaDifferenza(ripristinato, ruotato)));
     }
     void listeRidotte()
     {

@@ -1,0 +1,142 @@
+#include "commands/posaesatta.h"
+
+#include "core/ctipielementi.h"
+#include "core/globaliunit.h"
+#include "core/senzanotifiche.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctiposolspezrec.h"
+
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsPolygonItem>
+#include <QGraphicsRectItem>
+
+#include <cmath>
+
+namespace {
+
+// A value no rounding of `v` can be mistaken for.
+qreal altrove(qreal v) { return v + 1 + std::abs(v); }
+QPointF altrove(QPointF p) { return QPointF(altrove(p.x()), altrove(p.y())); }
+
+// Grips are the view's: the element lays them out again from its shape.
+bool daRegistrare(const QGraphicsItem* item) { return item->type() != tipoItem(TYPE_HANDLE); }
+
+} // namespace
+
+PosaEsatta::PosaEsatta(CTipiElementi* elemento)
+{
+    if (const QGraphicsItem* item = elemento->graphicsItem())
+        m_albero = registra(item);
+    if (auto* poligono = dynamic_cast<CTipoSolSpezRec*>(elemento))
+        m_contornoSelezione = poligono->selectionPolygon;
+    if (auto* quota = dynamic_cast<CTipoQuoteRec*>(elemento))
+        m_angoloQuota = quota->angolo();
+    if (auto* muro = dynamic_cast<CTipoMurRec*>(elemento)) {
+        m_muro = std::make_unique<CTipoMurRec>(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
+        *m_muro = *muro;
+    }
+}
+
+PosaEsatta::~PosaEsatta() = default;
+PosaEsatta::PosaEsatta(PosaEsatta&&) noexcept = default;
+PosaEsatta& PosaEsatta::operator=(PosaEsatta&&) noexcept = default;
+
+PosaEsatta::Parte PosaEsatta::registra(const QGraphicsItem* item)
+{
+    Parte parte;
+    parte.tipo = item->type();
+    parte.posizione = item->pos();
+    parte.trasformazione = item->transform();
+    parte.rotazione = item->rotation();
+    parte.scala = item->scale();
+    if (auto* linea = dynamic_cast<const QGraphicsLineItem*>(item))
+        parte.linea = linea->line();
+    else if (auto* poligono = dynamic_cast<const QGraphicsPolygonItem*>(item))
+        parte.poligono = poligono->polygon();
+    else if (auto* percorso = dynamic_cast<const QGraphicsPathItem*>(item))
+        parte.percorso = percorso->path();
+    else if (auto* rettangolo = dynamic_cast<const QGraphicsRectItem*>(item))
+        parte.rettangolo = rettangolo->rect();
+    else if (auto* ellisse = dynamic_cast<const QGraphicsEllipseItem*>(item)) {
+        parte.rettangolo = ellisse->rect();
+        parte.inizioArco = ellisse->startAngle();
+        parte.ampiezzaArco = ellisse->spanAngle();
+    }
+    for (const QGraphicsItem* figlio : item->childItems())
+        if (daRegistrare(figlio))
+            parte.figli.append(registra(figlio));
+    return parte;
+}
+
+void PosaEsatta::rimetti(QGraphicsItem* item, const Parte& parte)
+{
+    if (item->type() != parte.tipo)
+        return;
+    senzaNotifiche(item, [&] {
+        const QTransform& t = parte.trasformazione;
+        item->setTransform(QTransform(altrove(t.m11()), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()));
+        item->setTransform(t);
+        // Rotation and scale are kept as given (Qt compares them exactly).
+        item->setRotation(parte.rotazione);
+        item->setScale(parte.scala);
+        item->setPos(altrove(parte.posizione));
+        item->setPos(parte.posizione);
+        if (auto* linea = dynamic_cast<QGraphicsLineItem*>(item)) {
+            linea->setLine(QLineF(altrove(parte.linea.p1()), altrove(parte.linea.p2())));
+            linea->setLine(parte.linea);
+        } else if (auto* poligono = dynamic_cast<QGraphicsPolygonItem*>(item)) {
+            poligono->setPolygon(QPolygonF());
+            poligono->setPolygon(parte.poligono);
+        } else if (auto* percorso = dynamic_cast<QGraphicsPathItem*>(item)) {
+            percorso->setPath(QPainterPath());
+            percorso->setPath(parte.percorso);
+        } else if (auto* rettangolo = dynamic_cast<QGraphicsRectItem*>(item)) {
+            rettangolo->setRect(QRectF(altrove(parte.rettangolo.topLeft()), parte.rettangolo.size()));
+            rettangolo->setRect(parte.rettangolo);
+        } else if (auto* ellisse = dynamic_cast<QGraphicsEllipseItem*>(item)) {
+            ellisse->setRect(QRectF(altrove(parte.rettangolo.topLeft()), parte.rettangolo.size()));
+            ellisse->setRect(parte.rettangolo);
+            ellisse->setStartAngle(parte.inizioArco);
+            ellisse->setSpanAngle(parte.ampiezzaArco);
+        }
+    });
+    QList<QGraphicsItem*> figli;
+    for (QGraphicsItem* figlio : item->childItems())
+        if (daRegistrare(figlio))
+            figli.append(figlio);
+    // Parts made again since are another tree: only one of the same shape is put back.
+    if (figli.size() != parte.figli.size())
+        return;
+    for (int i = 0; i < figli.size(); ++i)
+        rimetti(figli.at(i), parte.figli.at(i));
+}
+
+void PosaEsatta::ripristina(CTipiElementi* elemento) const
+{
+    QGraphicsItem* item = elemento->graphicsItem();
+    if (!item)
+        return;
+    auto* muro = dynamic_cast<CTipoMurRec*>(elemento);
+    if (muro && m_muro)
+        *muro = *m_muro;
+    rimetti(item, m_albero);
+    if (auto* quota = dynamic_cast<CTipoQuoteRec*>(elemento))
+        quota->setAngolo(m_angoloQuota);
+    // The refresh lays the parts out again from the shape; what it rounds is put back.
+    elemento->updateHandles();
+    elemento->updateLabels();
+    if (muro) {
+        muro->updateOpening();
+        muro->updateInfissi();
+        elemento->update3D();
+    }
+    rimetti(item, m_albero);
+    if (auto* poligono = dynamic_cast<CTipoSolSpezRec*>(elemento)) {
+        poligono->selectionPolygon = m_contornoSelezione;
+        poligono->update();
+    }
+    elemento->update3DRotation();
+}
