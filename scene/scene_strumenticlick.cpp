@@ -2,7 +2,6 @@
 // and scaling about the clicked point, the roto-translation by four clicks, and the hole
 // tool. Each ends by giving back the tool that was in use before it.
 #include "scene/scene.h"
-#include "scene/itemsnelpunto.h"
 
 #include "app/mainwindow.h"
 #include "commands/attaccaforo.h"
@@ -144,7 +143,8 @@ void Scene::rototraslaQuattroPunti(QPointF quarto)
 bool Scene::foraConStrumento(QPointF punto)
 {
     MainWindow* win = m_mainWin;
-    const auto sotto = itemsNelPunto(*this, punto);
+    // The scene's own lookup: the hole goes to the slab whose shape holds the click.
+    const auto sotto = items(punto, Qt::ContainsItemShape, Qt::DescendingOrder);
     QGraphicsItem* primo = sotto.isEmpty() ? nullptr : sotto.constFirst();
     if (!primo)
         return true;
