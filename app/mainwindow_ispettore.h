@@ -14,8 +14,8 @@ public:
     void on_lunghezza_textEdited(const QString& testo);
 
     // ---- Inspector strip under the plan (mainwindow_ispettore.cpp) ----------------------
-    // The confirm buttons of the numeric point entry: the entry itself is not available
-    // yet, which they say.
+    // The confirm buttons of the numeric point entry: each gives the tool in use the point
+    // typed in its row (mainwindow_puntodigitato.cpp).
     void on_pushButtonAssolute_clicked();
     void on_pushButtonRelative_clicked();
     void on_pushButtonPolari_clicked();

@@ -3,8 +3,7 @@
 // Declarations of MainWindow: app/mainwindow.h includes this file inside the class body,
 // so it has no include guard of its own and cannot be included anywhere else.
 public:
-    // ---- Commands of the later subsystems. Until each one is built its slot tells the
-    // user it is not available yet; each file below holds one group.
+    // ---- Commands of the later subsystems; each file below holds one group.
     // Quantity take-off, R.A.I., categories, sets, layers, stratigraphies, information,
     // parametric selection, material replacement (mainwindow_comandicomputo.cpp).
     void on_actionGenera_computoi_triggered();
