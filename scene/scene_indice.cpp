@@ -7,6 +7,7 @@
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "scene/indiceelementipiano.h"
+#include "scene/itemsnelpunto.h"
 
 #include <QPainterPath>
 
@@ -21,18 +22,6 @@ bool fuoriDalDisegno(const QGraphicsItem* item)
     const int tipo = item->type();
     return tipo == tipoItem(TYPE_HANDLE) || tipo == tipoItem(TYPE_LABEL) || tipo == tipoItem(TYPE_CAMERAHANDLE)
         || tipo == tipoItem(TYPE_MARKER);
-}
-
-// A side of no width still meets what it touches: the scene's lookup widens it by this.
-constexpr qreal kAllargaLatoNullo = 0.00001;
-
-QRectF allargaLatiNulli(QRectF r)
-{
-    if (r.width() == 0)
-        r.adjust(-kAllargaLatoNullo, 0, kAllargaLatoNullo, 0);
-    if (r.height() == 0)
-        r.adjust(0, -kAllargaLatoNullo, 0, kAllargaLatoNullo);
-    return r;
 }
 
 // The scene's own test of one item against an area: the bounds first, then the shape
