@@ -11,6 +11,8 @@ PACKAGES=(
   # Qt 6 (the program and Updater)
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-svg-dev libqt6opengl6-dev
   qt6-tools-dev qt6-l10n-tools
+  # the plan's view passes over floors it paints from its own cache through Qt's private item state
+  qt6-base-private-dev
   # Qt's own texts in Italian: file choosers and standard buttons speak the program's language
   qt6-translations-l10n
   # Qt 5 (Nubilo)
