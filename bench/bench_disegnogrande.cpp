@@ -63,6 +63,7 @@ constexpr int kLarghezzaVista = 1600;
 constexpr int kAltezzaVista = 1000;
 constexpr int kNotch = 120;
 constexpr int kPassiZoom = 12;
+constexpr int kGiriMassimiAffinare = 100000;
 constexpr int kPassiPan = 10;
 constexpr int kPassoPanPixel = 200;
 constexpr int kPassiSelezione = 8;
@@ -137,6 +138,9 @@ qreal fotogramma(GraphicsView* vista, const std::function<void()>& evento)
     QElapsedTimer cronometro;
     cronometro.start();
     evento();
+    // What the event posted (the scene's reports of what changed) goes out before the
+    // frame, as the event loop does before it paints.
+    QCoreApplication::sendPostedEvents();
     vista->viewport()->grab();
     return cronometro.nsecsElapsed() / 1e6;
 }
@@ -336,14 +340,27 @@ int main(int argc, char** argv)
         return letto && !grip.ms.empty() && grip.mediana() < kObiettivoGripMs ? 0 : 1;
     }
 
-    // Zoom: in from the whole drawing, then back out.
-    Serie zoomDentro, zoomFuori;
+    // Zoom: in from the whole drawing, then back out. A step's frame shows the drawing at
+    // once (scaled from the zoom before where its tiles are not made yet); the frames that
+    // follow, as the event loop gives them, sharpen it: both are measured.
+    Serie zoomDentro, zoomFuori, nitidoDentro, nitidoFuori;
+    auto passoZoom = [vista](int delta, Serie& serie, Serie& nitido) {
+        QElapsedTimer cronometro;
+        cronometro.start();
+        serie.ms.push_back(fotogramma(vista, [vista, delta] { ruota(vista, delta); }));
+        // The sharpening frames come from the event loop, as on screen.
+        for (int giri = 0; giri < kGiriMassimiAffinare && !vista->fotogrammaCompleto(); ++giri)
+            QApplication::processEvents();
+        nitido.ms.push_back(cronometro.nsecsElapsed() / 1e6);
+    };
     for (int i = 0; i < kPassiZoom; ++i)
-        zoomDentro.ms.push_back(fotogramma(vista, [vista] { ruota(vista, kNotch); }));
+        passoZoom(kNotch, zoomDentro, nitidoDentro);
     for (int i = 0; i < kPassiZoom; ++i)
-        zoomFuori.ms.push_back(fotogramma(vista, [vista] { ruota(vista, -kNotch); }));
+        passoZoom(-kNotch, zoomFuori, nitidoFuori);
     out << "zoom in, " << kPassiZoom << " notches from the whole drawing: " << cifre(zoomDentro) << "\n";
+    out << "  each step until sharp: " << cifre(nitidoDentro) << "\n";
     out << "zoom out, back to the whole drawing: " << cifre(zoomFuori) << "\n";
+    out << "  each step until sharp: " << cifre(nitidoFuori) << "\n";
     out.flush();
 
     // Pans at the whole drawing and at a room's scale.
@@ -390,6 +407,7 @@ int main(int argc, char** argv)
     out << "memory held (VmRSS) at the end: " << megabyteResidenti() << " MB\n";
     out << confrontoDimensioni::rigaMediane({{QStringLiteral("zoom-in"), zoomDentro.mediana()},
                                              {QStringLiteral("zoom-out"), zoomFuori.mediana()},
+                                             {QStringLiteral("zoom-sharp"), std::max(nitidoDentro.mediana(), nitidoFuori.mediana())},
                                              {QStringLiteral("pan"), panTutto.mediana()},
                                              {QStringLiteral("pan-near"), panVicino.mediana()},
                                              {QStringLiteral("selection"), selezione.mediana()},

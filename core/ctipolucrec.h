@@ -61,6 +61,9 @@ public:
     // The floor's elements by their scene bounds, brought up to date with every change
     // the scene has seen (see scene/indiceelementipiano.h).
     IndiceElementiPiano& indiceElementi();
+    // The same, with the changes the scene has reported so far, without asking for those
+    // still on their way: for painting, where delivering them would paint again from within.
+    IndiceElementiPiano& indiceElementiSenzaConsegne();
     // Elements whose bounds may have changed: filed again at the next look at the index.
     void segnaDaRiindicizzare(QGraphicsItem* elemento);
     // Every element is filed again at the next look (many changed at once).

@@ -87,6 +87,12 @@ IndiceElementiPiano& CTipoLucRec::indiceElementi()
     return *m_indice;
 }
 
+IndiceElementiPiano& CTipoLucRec::indiceElementiSenzaConsegne()
+{
+    sincronizzaIndice();
+    return *m_indice;
+}
+
 void CTipoLucRec::sincronizzaIndice()
 {
     if (!m_indice) {

@@ -7,6 +7,7 @@
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 #include "scene/azionifinestra.h"
+#include "scene/cachevistapianta.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
 
@@ -81,7 +82,18 @@ void GraphicsView::paintEvent(QPaintEvent* event)
         painter.fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
         return;
     }
+    if (m_win && sfondoCopertoDallaScena()) {
+        if (!m_cachePianta)
+            m_cachePianta = new CacheVistaPianta(this);
+        m_cachePianta->dipingi(event, [this, event] { QGraphicsView::paintEvent(event); });
+        return;
+    }
     QGraphicsView::paintEvent(event);
+}
+
+bool GraphicsView::fotogrammaCompleto() const
+{
+    return !m_cachePianta || m_cachePianta->completa();
 }
 
 void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
@@ -89,6 +101,8 @@ void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
     if (!sfondoCopertoDallaScena())
         painter->fillRect(rect, viewport()->palette().brush(viewport()->backgroundRole()));
     QGraphicsView::drawBackground(painter, rect);
+    if (m_cachePianta)
+        m_cachePianta->disegnaSfondo(painter, rect);
 }
 
 // ---- zoom ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QGraphicsView>
 #include <QList>
 
+class CacheVistaPianta;
 class MainWindow;
 class QAction;
 class QMouseEvent;
@@ -56,6 +57,10 @@ public:
         return area.adjusted(-dx, -dy, dx, dy);
     }
 
+    // Whether the last frame showed the floors wholly at this zoom: after a zoom step the
+    // frames that follow sharpen what was shown scaled.
+    bool fotogrammaCompleto() const;
+
     // The context menu's actions for the current selection, separators as null. An
     // action the main window does not have is left out.
     QList<QAction*> azioniMenuContestuale() const;
@@ -99,6 +104,8 @@ private:
 
     qreal m_scale = 1;
     bool mousePremuto = false;
+    // The plan's floors painted from tiles (made on the first paint of the plan's scene).
+    CacheVistaPianta* m_cachePianta = nullptr;
 };
 
 #endif // GRAPHICSVIEW_H

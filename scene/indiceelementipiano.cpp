@@ -47,13 +47,15 @@ QRectF rettangoloDi(const BoxIndice& b)
                   QPointF(b.max_corner().get<0>(), b.max_corner().get<1>()));
 }
 
-// Grips and measure labels are drawn live over the plan, and the camera's handles and the
-// snap marker are tools: none of them is part of what the element draws.
+// Grips are drawn live over the plan, and the camera's handles and the snap marker are
+// tools: none of them is part of what the element draws. A label shown (a dimension's
+// text, a selected element's measures) is drawn with its element, wherever it stands.
 bool disegnatoConIlPadre(const QGraphicsItem* figlio)
 {
     const int tipo = figlio->type();
-    return tipo != tipoItem(TYPE_HANDLE) && tipo != tipoItem(TYPE_LABEL) && tipo != tipoItem(TYPE_CAMERAHANDLE)
-        && tipo != tipoItem(TYPE_MARKER);
+    if (tipo == tipoItem(TYPE_LABEL))
+        return figlio->isVisible();
+    return tipo != tipoItem(TYPE_HANDLE) && tipo != tipoItem(TYPE_CAMERAHANDLE) && tipo != tipoItem(TYPE_MARKER);
 }
 
 // The union of the two, a rectangle of no size counting as the point where it stands

@@ -3,8 +3,8 @@
 // Qt's own scene index stops at the floor items for painting and walks every child of a
 // floor shown; this index answers "which elements of this floor lie here" in time that
 // grows with the answer, not with the floor. The bounds an element is filed under are its
-// scene bounding rectangle united with those of the children drawn with it (measure
-// labels and grips are drawn live and do not count).
+// scene bounding rectangle united with those of the children drawn with it (labels shown
+// count, grips are drawn live and do not).
 //
 // The index also keeps the order the elements were added to the floor, so that what it
 // finds can be painted in the scene's stacking order (by z, then by that order).
@@ -71,7 +71,7 @@ private:
 IndiceElementiPiano* indiceDelPiano(QGraphicsItem* piano);
 
 // The bounds an element is filed under: its scene bounding rectangle with those of the
-// children drawn with it (grips and measure labels excluded, they are drawn live).
+// children drawn with it (labels shown included, grips excluded: they are drawn live).
 QRectF limitiIndicizzati(const QGraphicsItem* elemento);
 
 #endif // INDICEELEMENTIPIANO_H

@@ -163,6 +163,13 @@ QVariant LabelGraphics::itemChange(GraphicsItemChange change, const QVariant& va
 {
     if (change == ItemParentHasChanged)
         aggiornaPulsantiMouse();
+    // A label shown or hidden widens or narrows what its element covers on the plan.
+    if (change == ItemVisibleHasChanged)
+        for (QGraphicsItem* su = parentItem(); su; su = su->parentItem())
+            if (auto* piano = dynamic_cast<CTipoLucRec*>(su->parentItem())) {
+                piano->segnaDaRiindicizzare(su);
+                break;
+            }
     if (change != ItemSelectedChange || !parentModificabile())
         return CTipoTxtRec::itemChange(change, value);
     const bool selezionato = value.toBool();

@@ -56,6 +56,11 @@ QStyleOptionGraphicsItem opzioneStile(const QGraphicsItem* item)
 
 void dipingi(QPainter* painter, QGraphicsItem* item, const QTransform& vista, QWidget* widget)
 {
+    dipingi(painter, item, vista, widget, nullptr);
+}
+
+void dipingi(QPainter* painter, QGraphicsItem* item, const QTransform& vista, QWidget* widget, Salto salta)
+{
     if (!item || !item->isVisible())
         return;
     const QGraphicsItem::GraphicsItemFlags flag = item->flags();
@@ -67,12 +72,16 @@ void dipingi(QPainter* painter, QGraphicsItem* item, const QTransform& vista, QW
     painter->save();
     if (ritagliaFigli && !figli.isEmpty())
         ritaglia(painter, item, vista);
+    auto figlio = [&](QGraphicsItem* f) {
+        if (!salta || !salta(f))
+            dipingi(painter, f, vista, widget, salta);
+    };
     for (; i < figli.size() && (figli.at(i)->flags() & QGraphicsItem::ItemStacksBehindParent); ++i)
-        dipingi(painter, figli.at(i), vista, widget);
+        figlio(figli.at(i));
     if (!(flag & QGraphicsItem::ItemHasNoContents) && item->effectiveOpacity() >= kOpacitaNulla)
         dipingiSoloLui(painter, item, vista, widget, (flag & QGraphicsItem::ItemClipsToShape) && !ritagliaFigli);
     for (; i < figli.size(); ++i)
-        dipingi(painter, figli.at(i), vista, widget);
+        figlio(figli.at(i));
     painter->restore();
 }
 

@@ -20,6 +20,10 @@ namespace pitturaElemento {
 // The painter's state is left as it was.
 void dipingi(QPainter* painter, QGraphicsItem* item, const QTransform& vista, QWidget* widget);
 
+// The same, passing over every descendant for which `salta` holds (with its own children).
+using Salto = bool (*)(const QGraphicsItem*);
+void dipingi(QPainter* painter, QGraphicsItem* item, const QTransform& vista, QWidget* widget, Salto salta);
+
 // The option the scene gives an item it paints: its bounds as the exposed area and its
 // selected, enabled, focus and hover state.
 QStyleOptionGraphicsItem opzioneStile(const QGraphicsItem* item);

@@ -9,6 +9,7 @@
 #include "commands/deletecommand.h"
 #include "commands/macroannullabile.h"
 #include "core/categorielog.h"
+#include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipoarcorec.h"

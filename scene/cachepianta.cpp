@@ -1,0 +1,272 @@
+#include "scene/cachepianta.h"
+
+#include "core/ctipolucrec.h"
+#include "scene/indiceelementipiano.h"
+#include "scene/pitturaelemento.h"
+
+#include <QGraphicsItem>
+#include <QPainter>
+#include <QRegion>
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// Qt widens what it repaints by this much for antialiased edges; a tile asks for the
+// elements over the same margin.
+constexpr qreal kMargineAntialias = 2;
+// A view's fraction of a pixel of translation is kept to this step: pans by whole pixels
+// keep their tiles, and arithmetic noise does not make a new zoom.
+constexpr qreal kPassoFrazione = 1.0 / 256;
+// Tiles kept: this many viewports' worth, and never fewer than the floor below.
+constexpr int kVisteNelBudget = 3;
+constexpr int kTessereMinime = 48;
+// A tile is painted this much wider on every side and shown without the border: a line
+// clipped at a tile's edge rounds its first pixels apart from the same line unclipped, so
+// the edge where that happens is never shown.
+constexpr int kBordo = 4;
+// Past this many areas in one report, their union is taken: one test per tile.
+constexpr int kRegioniUnaAUna = 64;
+
+// Edges included, and a rectangle of no size counts where it stands.
+bool siToccano(const QRectF& a, const QRectF& b)
+{
+    const QRectF na = a.normalized();
+    const QRectF nb = b.normalized();
+    return na.left() <= nb.right() && nb.left() <= na.right() && na.top() <= nb.bottom() && nb.top() <= na.bottom();
+}
+
+bool saltaNellaTessera(const QGraphicsItem* item)
+{
+    return CachePianta::dalVivo(item);
+}
+
+int aGriglia(int coordinata, int spostamento)
+{
+    return int(std::floor(qreal(coordinata - spostamento) / CachePianta::kLato));
+}
+
+} // namespace
+
+bool CachePianta::dalVivo(const QGraphicsItem* item)
+{
+    return item->isSelected();
+}
+
+void CachePianta::svuota()
+{
+    m_tessere.clear();
+    m_zoomNoto = false;
+}
+
+void CachePianta::invalida(const QList<QRectF>& regioniScena)
+{
+    invalidaNatePrima(regioniScena, std::numeric_limits<std::uint64_t>::max());
+}
+
+void CachePianta::invalidaNatePrima(const QList<QRectF>& regioniScena, std::uint64_t nateDopo)
+{
+    if (m_tessere.empty() || regioniScena.isEmpty())
+        return;
+    // A floor's index brought up to date while tiles are made delivers the scene's pending
+    // reports: they are of changes made before this frame, applied once its tiles are made.
+    if (m_preparando) {
+        m_rinviate.append(regioniScena);
+        return;
+    }
+    QList<QRectF> regioni = regioniScena;
+    if (regioni.size() > kRegioniUnaAUna) {
+        QRectF unione = regioni.first().normalized();
+        for (const QRectF& r : regioniScena) {
+            const QRectF n = r.normalized();
+            unione.setCoords(std::min(unione.left(), n.left()), std::min(unione.top(), n.top()),
+                             std::max(unione.right(), n.right()), std::max(unione.bottom(), n.bottom()));
+        }
+        regioni = {unione};
+    }
+    for (auto it = m_tessere.begin(); it != m_tessere.end();) {
+        const bool toccata = it->second.nata < nateDopo
+            && std::any_of(regioni.cbegin(), regioni.cend(),
+                           [&](const QRectF& r) { return siToccano(r, it->second.areaScena); });
+        it = toccata ? m_tessere.erase(it) : std::next(it);
+    }
+}
+
+bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const std::vector<Piano>& piani,
+                          QWidget* widget, QPainter::RenderHints suggerimenti, qreal rapportoPixel, int elementiMassimi,
+                          int elementiSottoAnteprima)
+{
+    if (piani != m_piani) {
+        svuota();
+        m_piani = piani;
+    }
+    const qreal ix = std::floor(vista.dx());
+    const qreal iy = std::floor(vista.dy());
+    const Chiave chiave{vista.m11(),
+                        vista.m12(),
+                        vista.m21(),
+                        vista.m22(),
+                        std::round((vista.dx() - ix) / kPassoFrazione) * kPassoFrazione,
+                        std::round((vista.dy() - iy) / kPassoFrazione) * kPassoFrazione,
+                        int(suggerimenti),
+                        rapportoPixel};
+    m_zoomCorrente = chiave;
+    m_zoomNoto = true;
+    m_vistaAttuale = vista;
+    m_spostamento = QPoint(int(ix), int(iy));
+    if (areaVista.isEmpty())
+        return true;
+    const int c0 = aGriglia(areaVista.left(), m_spostamento.x());
+    const int c1 = aGriglia(areaVista.right(), m_spostamento.x());
+    const int r0 = aGriglia(areaVista.top(), m_spostamento.y());
+    const int r1 = aGriglia(areaVista.bottom(), m_spostamento.y());
+    ++m_orologio;
+    const QScopedValueRollback<bool> preparando(m_preparando, true);
+    // The tiles of other zooms, where this view shows them: they stand in, scaled, for
+    // tiles not made yet.
+    std::vector<QRectF> anteprime;
+    for (const auto& [posto, tessera] : m_tessere)
+        if (!(posto.zoom == chiave))
+            anteprime.push_back(
+                (tessera.vista.inverted() * vista).mapRect(QRectF(tessera.origine, QSizeF(kLato, kLato))));
+    int elementi = 0;
+    bool fatta = false;
+    bool completa = true;
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            const Posto posto{m_zoomCorrente, c, r};
+            auto it = m_tessere.find(posto);
+            if (it == m_tessere.end()) {
+                // Past the frame's share of elements the rest waits for the next frame; one
+                // tile with nothing to stand in for it is always made, so every frame moves
+                // on. Where an older zoom's tiles stand in, the share is the caller's own
+                // (none for the frame of a zoom step: it answers at once and sharpens over
+                // the frames that follow).
+                const QRectF qui(QPointF(c * kLato + m_spostamento.x(), r * kLato + m_spostamento.y()),
+                                 QSizeF(kLato, kLato));
+                const bool coperta = std::any_of(anteprime.cbegin(), anteprime.cend(),
+                                                 [&](const QRectF& a) { return a.intersects(qui); });
+                if (coperta ? elementi >= elementiSottoAnteprima : fatta && elementi >= elementiMassimi) {
+                    completa = false;
+                    continue;
+                }
+                Tessera nuova;
+                nuova.vista = vista;
+                nuova.origine = QPoint(c * kLato + m_spostamento.x(), r * kLato + m_spostamento.y());
+                const QRectF areaDispositivo(QPointF(nuova.origine) - QPointF(kMargineAntialias, kMargineAntialias),
+                                             QSizeF(kLato + 2 * kMargineAntialias, kLato + 2 * kMargineAntialias));
+                nuova.areaScena = vista.inverted().mapRect(areaDispositivo);
+                nuova.nata = m_orologio;
+                riempi(nuova, piani, widget, suggerimenti, rapportoPixel, elementi);
+                fatta = true;
+                it = m_tessere.emplace(posto, std::move(nuova)).first;
+            }
+            it->second.uso = m_orologio;
+        }
+    rispettaBudget(areaVista);
+    m_preparando = false;
+    // The tiles made in this frame already show what those reports were of.
+    const QList<QRectF> rinviate = std::exchange(m_rinviate, {});
+    invalidaNatePrima(rinviate, m_orologio);
+    if (!completa || rinviate.isEmpty())
+        return completa;
+    // Tiles of this area made before may have gone: the next frame makes them.
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            if (!m_tessere.count(Posto{chiave, c, r}))
+                return false;
+    return true;
+}
+
+void CachePianta::riempi(Tessera& tessera, const std::vector<Piano>& piani, QWidget* widget,
+                         QPainter::RenderHints suggerimenti, qreal rapportoPixel, int& elementi) const
+{
+    const int lato = int(std::ceil((kLato + 2 * kBordo) * rapportoPixel));
+    tessera.immagine = QImage(lato, lato, QImage::Format_ARGB32_Premultiplied);
+    tessera.immagine.setDevicePixelRatio(rapportoPixel);
+    tessera.immagine.fill(Qt::transparent);
+    QPainter pittore(&tessera.immagine);
+    pittore.setRenderHints(suggerimenti);
+    const QPoint angolo = tessera.origine - QPoint(kBordo, kBordo);
+    // Hatches and textures line up with the view's pixels, as when painted onto it.
+    pittore.setBrushOrigin(-QPointF(angolo));
+    const QTransform vistaTessera = tessera.vista * QTransform::fromTranslate(-angolo.x(), -angolo.y());
+    for (const Piano& piano : piani) {
+        auto* pianoDelDocumento = eDiTipo(piano.item, TYPE_PIANI) ? static_cast<CTipoLucRec*>(piano.item) : nullptr;
+        if (!pianoDelDocumento)
+            continue;
+        const IndiceElementiPiano& indice = pianoDelDocumento->indiceElementiSenzaConsegne();
+        for (QGraphicsItem* elemento : indice.elementiInOrdine(tessera.areaScena)) {
+            if (dalVivo(elemento))
+                continue;
+            pitturaElemento::dipingi(&pittore, elemento, vistaTessera, widget, saltaNellaTessera);
+            ++elementi;
+        }
+    }
+}
+
+void CachePianta::rispettaBudget(const QRect& areaVista)
+{
+    const int colonne = areaVista.width() / kLato + 2;
+    const int righe = areaVista.height() / kLato + 2;
+    const std::size_t budget = std::size_t(std::max(kTessereMinime, kVisteNelBudget * colonne * righe));
+    if (m_tessere.size() <= budget)
+        return;
+    std::vector<std::pair<std::uint64_t, Posto>> perUso;
+    perUso.reserve(m_tessere.size());
+    for (const auto& [posto, tessera] : m_tessere)
+        perUso.emplace_back(tessera.uso, posto);
+    std::sort(perUso.begin(), perUso.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < perUso.size() && m_tessere.size() > budget; ++i)
+        if (perUso[i].first != m_orologio)
+            m_tessere.erase(perUso[i].second);
+}
+
+void CachePianta::disegna(QPainter* painter, const QRect& areaVista) const
+{
+    if (!m_zoomNoto || areaVista.isEmpty())
+        return;
+    const int c0 = aGriglia(areaVista.left(), m_spostamento.x());
+    const int c1 = aGriglia(areaVista.right(), m_spostamento.x());
+    const int r0 = aGriglia(areaVista.top(), m_spostamento.y());
+    const int r1 = aGriglia(areaVista.bottom(), m_spostamento.y());
+    QRegion mancanti;
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            const auto it = m_tessere.find(Posto{m_zoomCorrente, c, r});
+            const QPoint origine(c * kLato + m_spostamento.x(), r * kLato + m_spostamento.y());
+            if (it == m_tessere.end()) {
+                mancanti += QRect(origine, QSize(kLato, kLato));
+                continue;
+            }
+            const QImage& immagine = it->second.immagine;
+            const qreal r = immagine.devicePixelRatio();
+            painter->drawImage(QRectF(origine, QSizeF(kLato, kLato)), immagine,
+                               QRectF(kBordo * r, kBordo * r, kLato * r, kLato * r));
+        }
+    if (mancanti.isEmpty())
+        return;
+    // Where this zoom has no tile yet, the tiles of other zooms stand in, scaled, until
+    // the next frames make it: a zoom step shows the drawing at once.
+    painter->save();
+    painter->setClipRegion(mancanti & QRegion(areaVista));
+    // Nearest pixels: a stand-in for a frame or two, drawn at the cost of a copy.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QTransform base = painter->worldTransform();
+    const QRect daCoprire = mancanti.boundingRect();
+    for (const auto& [posto, tessera] : m_tessere) {
+        if (posto.zoom == m_zoomCorrente)
+            continue;
+        const QTransform daQuella = tessera.vista.inverted() * m_vistaAttuale;
+        if (!daQuella.mapRect(QRectF(tessera.origine, QSizeF(kLato, kLato))).intersects(daCoprire))
+            continue;
+        painter->setWorldTransform(daQuella * base);
+        painter->drawImage(QPointF(tessera.origine - QPoint(kBordo, kBordo)), tessera.immagine);
+    }
+    painter->restore();
+}

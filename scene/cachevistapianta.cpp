@@ -1,0 +1,152 @@
+#include "scene/cachevistapianta.h"
+
+#include "app/mainwindow.h"
+#include "core/ctipolucrec.h"
+#include "scene/graphicsview.h"
+#include "scene/passaggiopiani.h"
+#include "scene/pitturaelemento.h"
+
+#include <QGraphicsScene>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+bool g_abilitata = true;
+}
+
+CacheVistaPianta::CacheVistaPianta(GraphicsView* vista)
+    : QObject(vista)
+    , m_vista(vista)
+{
+}
+
+void CacheVistaPianta::setAbilitata(bool abilitata)
+{
+    g_abilitata = abilitata;
+}
+
+bool CacheVistaPianta::abilitata()
+{
+    return g_abilitata && passaggioPiani::disponibile();
+}
+
+void CacheVistaPianta::seguiScena(QGraphicsScene* scena)
+{
+    if (scena == m_scena)
+        return;
+    QObject::disconnect(m_cambi);
+    m_cache.svuota();
+    m_scena = scena;
+    if (scena)
+        m_cambi = connect(scena, &QGraphicsScene::changed, this, &CacheVistaPianta::cambiata);
+}
+
+void CacheVistaPianta::cambiata(const QList<QRectF>& regioni)
+{
+
+    // A scene updated as a whole reports its scene rectangle, which need not hold every
+    // element: every tile goes.
+    if (m_scena && regioni.contains(m_scena->sceneRect())) {
+        m_cache.svuota();
+        return;
+    }
+    m_cache.invalida(regioni);
+}
+
+std::vector<CachePianta::Piano> CacheVistaPianta::pianiMostrati() const
+{
+    std::vector<CachePianta::Piano> piani;
+    const MainWindow* win = m_vista->m_win;
+    if (!win)
+        return piani;
+    for (CTipoLucRec* piano : win->mainHdl)
+        if (piano && piano->scene() == m_scena && !piano->parentItem() && piano->isVisible())
+            piani.push_back({piano, piano->effectiveOpacity(), piano->zValue()});
+    std::stable_sort(piani.begin(), piani.end(), [](const CachePianta::Piano& a, const CachePianta::Piano& b) {
+        return std::make_tuple(a.z, passaggioPiani::ordineTraFratelli(a.item))
+            < std::make_tuple(b.z, passaggioPiani::ordineTraFratelli(b.item));
+    });
+    return piani;
+}
+
+void CacheVistaPianta::dipingi(QPaintEvent* evento, const std::function<void()>& pitturaBase)
+{
+    if (!abilitata()) {
+        pitturaBase();
+        return;
+    }
+    seguiScena(m_vista->scene());
+    // The scene's reports of what changed are not asked for here: delivering them inside a
+    // paint would paint the viewport again from within. The event loop delivers them
+    // before it paints, as it does for Qt's own walk.
+    const std::vector<CachePianta::Piano> piani = pianiMostrati();
+    QWidget* viewport = m_vista->viewport();
+    const QRect area = evento->rect() & viewport->rect();
+    const bool completa = m_cache.prepara(area, m_vista->viewportTransform(), piani, viewport, m_vista->renderHints(),
+                                          viewport->devicePixelRatioF(), kElementiPerFotogramma,
+                                          m_perAffinare ? kElementiPerAffinare : 0);
+    m_perAffinare = false;
+    m_pianiSaltati.clear();
+    for (const CachePianta::Piano& piano : piani)
+        m_pianiSaltati.push_back(piano.item);
+    {
+        const QScopedValueRollback<bool> dipingendo(m_dipingendo, true);
+        const passaggioPiani::PianiSaltati salto(m_pianiSaltati);
+        pitturaBase();
+    }
+    m_completa = completa;
+    if (!completa && !m_seguitoInAttesa) {
+        m_seguitoInAttesa = true;
+        QTimer::singleShot(0, this, [this] {
+            m_seguitoInAttesa = false;
+            m_perAffinare = true;
+            m_vista->viewport()->update();
+        });
+    }
+}
+
+void CacheVistaPianta::disegnaSfondo(QPainter* painter, const QRectF& areaScena)
+{
+    if (!m_dipingendo)
+        return;
+    const QTransform vista = painter->worldTransform();
+    const QRect areaVista = vista.mapRect(areaScena).toAlignedRect() & m_vista->viewport()->rect();
+    painter->save();
+    painter->resetTransform();
+    m_cache.disegna(painter, areaVista);
+    painter->restore();
+    disegnaVivi(painter);
+}
+
+void CacheVistaPianta::disegnaVivi(QPainter* painter) const
+{
+    if (!m_scena)
+        return;
+    // Bottom floor first, then as the scene stacks siblings.
+    std::vector<std::tuple<std::size_t, qreal, int, QGraphicsItem*>> vivi;
+    const QList<QGraphicsItem*> scelti = m_scena->selectedItems();
+    for (QGraphicsItem* item : scelti) {
+        bool conAntenatoVivo = false;
+        for (QGraphicsItem* su = item->parentItem(); su && !conAntenatoVivo; su = su->parentItem())
+            conAntenatoVivo = CachePianta::dalVivo(su);
+        if (conAntenatoVivo)
+            continue;
+        const auto piano = std::find(m_pianiSaltati.begin(), m_pianiSaltati.end(), item->topLevelItem());
+        if (piano == m_pianiSaltati.end() || *piano == item)
+            continue;
+        vivi.emplace_back(std::size_t(piano - m_pianiSaltati.begin()), item->zValue(),
+                          passaggioPiani::ordineTraFratelli(item), item);
+    }
+    std::sort(vivi.begin(), vivi.end(), [](const auto& a, const auto& b) {
+        return std::make_tuple(std::get<0>(a), std::get<1>(a), std::get<2>(a))
+            < std::make_tuple(std::get<0>(b), std::get<1>(b), std::get<2>(b));
+    });
+    const QTransform vista = painter->worldTransform();
+    for (const auto& vivo : vivi)
+        pitturaElemento::dipingi(painter, std::get<3>(vivo), vista, m_vista->viewport());
+}

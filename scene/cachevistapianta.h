@@ -1,0 +1,64 @@
+// What the plan's view paints from its tile cache: around the view's own paint, the floors
+// shown are passed over by Qt's walk and come from the cache instead, with the selected
+// elements (and their grips and labels) drawn live over them. Items that are not under a
+// floor (tracking lines, previews, the camera, markers) and the rubber band are still
+// drawn by Qt on top. Printing and exports never paint through the view, so they go on
+// getting every element from Qt.
+#ifndef CACHEVISTAPIANTA_H
+#define CACHEVISTAPIANTA_H
+
+#include "scene/cachepianta.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class GraphicsView;
+class QGraphicsScene;
+class QPaintEvent;
+
+class CacheVistaPianta : public QObject
+{
+public:
+    explicit CacheVistaPianta(GraphicsView* vista);
+
+    // Paints the event: `pitturaBase` is the view's own paint, run with the floors passed over.
+    void dipingi(QPaintEvent* evento, const std::function<void()>& pitturaBase);
+    // From the view's background: the cached floors and the live elements over `areaScena`.
+    void disegnaSfondo(QPainter* painter, const QRectF& areaScena);
+
+    // Elements a frame paints into new tiles at the most: the rest follows in the next frames.
+    static constexpr int kElementiPerFotogramma = 40000;
+    // The same for the frames that sharpen what an older zoom's tiles stand in for.
+    static constexpr int kElementiPerAffinare = 4000;
+
+    // Off, the view paints as Qt does (for comparing the two).
+    static void setAbilitata(bool abilitata);
+    static bool abilitata();
+
+    const CachePianta& cache() const { return m_cache; }
+    // Whether the last frame showed every tile at its zoom (no older one standing in).
+    bool completa() const { return m_completa; }
+
+private:
+    bool attiva() const;
+    std::vector<CachePianta::Piano> pianiMostrati() const;
+    void seguiScena(QGraphicsScene* scena);
+    void cambiata(const QList<QRectF>& regioni);
+    void disegnaVivi(QPainter* painter) const;
+
+    GraphicsView* m_vista;
+    CachePianta m_cache;
+    QPointer<QGraphicsScene> m_scena;
+    QMetaObject::Connection m_cambi;
+    std::vector<QGraphicsItem*> m_pianiSaltati;
+    bool m_dipingendo = false;
+    bool m_seguitoInAttesa = false;
+    bool m_completa = true;
+    bool m_perAffinare = false;
+};
+
+#endif // CACHEVISTAPIANTA_H

@@ -1,0 +1,37 @@
+// The switch that lets the plan's view paint floors from its own cache: while the view's
+// base paint runs, Qt's drawing walk passes over the floors named here (their private
+// visible bit is cleared, the one state that walk reads and nothing else propagates),
+// and puts them back when the guard ends. Lookups, event delivery, printing and exports
+// never run inside the guard, so they go on seeing every element.
+//
+// Built only against the Qt whose private item state this was checked on (see the scene's
+// CMakeLists); elsewhere `disponibile()` is false and the view paints as Qt does.
+#ifndef PASSAGGIOPIANI_H
+#define PASSAGGIOPIANI_H
+
+#include <vector>
+
+class QGraphicsItem;
+
+namespace passaggioPiani {
+
+bool disponibile();
+
+class PianiSaltati
+{
+public:
+    explicit PianiSaltati(const std::vector<QGraphicsItem*>& piani);
+    ~PianiSaltati();
+    PianiSaltati(const PianiSaltati&) = delete;
+    PianiSaltati& operator=(const PianiSaltati&) = delete;
+
+private:
+    std::vector<QGraphicsItem*> m_saltati;
+};
+
+// The item's place among its siblings, as the scene orders them when z is equal.
+int ordineTraFratelli(const QGraphicsItem* item);
+
+} // namespace passaggioPiani
+
+#endif // PASSAGGIOPIANI_H

@@ -1,0 +1,272 @@
+// The plan view's cached floors: the view shows the pixels Qt's own walk would paint after
+// every way a change reaches a floor (a drag through the view and its undo and redo, a
+// direct edit, an element added or removed, a colour, an element's and a floor's opacity,
+// a floor hidden, a selection, a zoom and a pan), and Qt's walk really passes over the
+// cached floors, which stay visible to everything else.
+#include "core/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
+#include "scene/cachevistapianta.h"
+#include "scene/passaggiopiani.h"
+#include "tests/files/ognitipo.h"
+#include "tests/scene/cuciture.h"
+#include "tests/scene/disegnoprova.h"
+#include "tests/testrunner.h"
+
+#include <QGraphicsRectItem>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+#include <QUndoStack>
+
+#include <cstdlib>
+#include <functional>
+
+namespace tst_cachepianta {
+namespace {
+
+// Channels may round apart by this much: tiles are composed over the ground instead of
+// painted onto it.
+constexpr int kScartoCanale = 2;
+constexpr int kGiriMassimi = 1000;
+
+// A plan with a faded floor under a floor of every kind, a segment of its own to drag,
+// the view framing them all.
+class FinestraCache : public FinestraDisegno
+{
+public:
+    FinestraCache()
+    {
+        modoDisegno = false;
+        scena()->setModoDisegno(false);
+        scena()->setMode(kNoMode);
+        sotto = piano;
+        sotto->setOpacity(0.3);
+        for (int i = 0; i < 6; ++i) {
+            auto* s = new CTipoSegRec(QLineF(-300 + 100 * i, -200, 300, 200 - 60 * i), sotto, this);
+            s->setSelectableMovable();
+            s->setColorItem(QColor(80, 200, 255));
+            s->setTipoLineaInex(1);
+        }
+        sopra = tavemtest::pianoOgniTipo(*this);
+        pnAtt = int(mainHdl.size()) - 1;
+        segmento = new CTipoSegRec(sopra, this);
+        segmento->setLine(QLineF(-200, 300, 200, 300));
+        segmento->aggiornaPos();
+        segmento->setSelectableMovable();
+        segmento->setColorItem(QColor(255, 240, 120));
+        vista->inquadra(QRectF(-400, -400, 1400, 900));
+    }
+    QPoint schermo(QPointF p) const { return vista->mapFromScene(p); }
+
+    // What the view shows once every tile is made. As on screen, the frame comes after the
+    // events already posted (the scene's reports of what changed).
+    QImage conCache()
+    {
+        CacheVistaPianta::setAbilitata(true);
+        QApplication::processEvents();
+        QImage immagine = vista->viewport()->grab().toImage();
+        for (int i = 0; i < kGiriMassimi && !vista->fotogrammaCompleto(); ++i) {
+            QApplication::processEvents();
+            immagine = vista->viewport()->grab().toImage();
+        }
+        return immagine.convertToFormat(QImage::Format_RGB32);
+    }
+    // The frame the change is measured from, when a route takes steps before it.
+    void fissa() { prima = conCache(); }
+    // What Qt's own walk paints.
+    QImage senzaCache()
+    {
+        CacheVistaPianta::setAbilitata(false);
+        QApplication::processEvents();
+        const QImage immagine = vista->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        CacheVistaPianta::setAbilitata(true);
+        return immagine;
+    }
+
+    CTipoLucRec* sotto = nullptr;
+    CTipoLucRec* sopra = nullptr;
+    CTipoSegRec* segmento = nullptr;
+    QImage prima;
+    OrologioFermo orologioProva;
+};
+
+bool vicini(QRgb p, QRgb q)
+{
+    return std::abs(qRed(p) - qRed(q)) <= kScartoCanale && std::abs(qGreen(p) - qGreen(q)) <= kScartoCanale
+        && std::abs(qBlue(p) - qBlue(q)) <= kScartoCanale;
+}
+
+// Pixels of `a` with nothing alike in `b` at their place or beside it. An aliased line's
+// pixel on an exact tie may round to its neighbour when the same line is mapped through a
+// tile's origin: that is not a difference a user sees, and what a stale tile would show
+// (an element where it was, or missing) is.
+int soloInA(const QImage& a, const QImage& b)
+{
+    int diversi = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            bool trovato = false;
+            for (int dy = -1; dy <= 1 && !trovato; ++dy)
+                for (int dx = -1; dx <= 1 && !trovato; ++dx)
+                    trovato = b.valid(x + dx, y + dy) && vicini(p, b.pixel(x + dx, y + dy));
+            diversi += !trovato;
+        }
+    return diversi;
+}
+
+int pixelDiversi(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    return soloInA(a, b) + soloInA(b, a);
+}
+
+// Counts the times it is painted.
+class Contato : public QGraphicsRectItem
+{
+public:
+    using QGraphicsRectItem::QGraphicsRectItem;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* opzione, QWidget* widget) override
+    {
+        ++volte;
+        QGraphicsRectItem::paint(painter, opzione, widget);
+    }
+    int volte = 0;
+};
+
+using Cambio = std::function<void(FinestraCache&)>;
+
+class TestCachePianta : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { CacheVistaPianta::setAbilitata(true); }
+    void cleanup() { CacheVistaPianta::setAbilitata(true); }
+
+    void theViewShowsWhatQtPaintsAfterEachChange_data()
+    {
+        QTest::addColumn<Cambio>("cambio");
+        QTest::newRow("drag through the view") << Cambio([](FinestraCache& w) {
+            const QPoint da = w.schermo(QPointF(0, 300));
+            QTest::mouseClick(w.vista->viewport(), Qt::LeftButton, {}, da);
+            QTest::mousePress(w.vista->viewport(), Qt::LeftButton, {}, da);
+            w.orologioProva.ms += kDopoGuardiaMs;
+            QTest::mouseMove(w.vista->viewport(), da + QPoint(30, 40));
+            QTest::mouseMove(w.vista->viewport(), da + QPoint(60, 80));
+            QTest::mouseRelease(w.vista->viewport(), Qt::LeftButton, {}, da + QPoint(60, 80));
+            QVERIFY(w.undoStack->count() > 0);
+            w.scena()->clearSelection();
+        });
+        QTest::newRow("its undo") << Cambio([](FinestraCache& w) {
+            const QPoint da = w.schermo(QPointF(0, 300));
+            QTest::mouseClick(w.vista->viewport(), Qt::LeftButton, {}, da);
+            QTest::mousePress(w.vista->viewport(), Qt::LeftButton, {}, da);
+            w.orologioProva.ms += kDopoGuardiaMs;
+            QTest::mouseMove(w.vista->viewport(), da + QPoint(60, 80));
+            QTest::mouseRelease(w.vista->viewport(), Qt::LeftButton, {}, da + QPoint(60, 80));
+            w.scena()->clearSelection();
+            w.fissa();
+            w.undoStack->undo();
+        });
+        QTest::newRow("its redo") << Cambio([](FinestraCache& w) {
+            const QPoint da = w.schermo(QPointF(0, 300));
+            QTest::mouseClick(w.vista->viewport(), Qt::LeftButton, {}, da);
+            QTest::mousePress(w.vista->viewport(), Qt::LeftButton, {}, da);
+            w.orologioProva.ms += kDopoGuardiaMs;
+            QTest::mouseMove(w.vista->viewport(), da + QPoint(60, 80));
+            QTest::mouseRelease(w.vista->viewport(), Qt::LeftButton, {}, da + QPoint(60, 80));
+            w.scena()->clearSelection();
+            w.undoStack->undo();
+            w.fissa();
+            w.undoStack->redo();
+        });
+        QTest::newRow("direct edit") << Cambio([](FinestraCache& w) { w.segmento->setLine(QLineF(-200, 250, 250, 400)); });
+        QTest::newRow("moved") << Cambio([](FinestraCache& w) { w.segmento->moveBy(37, -55); });
+        QTest::newRow("element added") << Cambio([](FinestraCache& w) {
+            (new CTipoSegRec(QLineF(-350, -350, 350, 350), w.sopra, &w))->setColorItem(Qt::green);
+        });
+        QTest::newRow("element removed") << Cambio([](FinestraCache& w) {
+            w.scena()->removeItem(w.segmento);
+            delete w.segmento;
+            w.segmento = nullptr;
+        });
+        QTest::newRow("colour") << Cambio([](FinestraCache& w) { w.segmento->setColorItem(Qt::red); });
+        QTest::newRow("a faded floor's element") << Cambio([](FinestraCache& w) {
+            w.sotto->childItems().constFirst()->moveBy(-40, 25);
+        });
+        QTest::newRow("element opacity") << Cambio([](FinestraCache& w) { w.scena()->changeOpacityItem(w.segmento, 0.4); });
+        QTest::newRow("floor opacity") << Cambio([](FinestraCache& w) { w.sotto->setOpacity(0.8); });
+        QTest::newRow("floor hidden") << Cambio([](FinestraCache& w) { w.sotto->setVisible(false); });
+        QTest::newRow("element hidden") << Cambio([](FinestraCache& w) { w.segmento->setVisible(false); });
+        QTest::newRow("selection") << Cambio([](FinestraCache& w) { w.segmento->setSelected(true); });
+        QTest::newRow("selection dropped") << Cambio([](FinestraCache& w) {
+            w.segmento->setSelected(true);
+            w.fissa();
+            w.scena()->clearSelection();
+        });
+        QTest::newRow("zoom") << Cambio([](FinestraCache& w) { w.vista->scale(1.37, 1.37); });
+        QTest::newRow("pan") << Cambio([](FinestraCache& w) {
+            w.vista->horizontalScrollBar()->setValue(w.vista->horizontalScrollBar()->value() + 173);
+            w.vista->verticalScrollBar()->setValue(w.vista->verticalScrollBar()->value() - 91);
+        });
+    }
+
+    void theViewShowsWhatQtPaintsAfterEachChange()
+    {
+        if (!passaggioPiani::disponibile())
+            QSKIP("this Qt paints every element itself");
+        QFETCH(Cambio, cambio);
+        FinestraCache win;
+        QVERIFY(win.esposta);
+        // Compared once before the change too: the tiles of the first frame are right.
+        win.fissa();
+        QCOMPARE(pixelDiversi(win.prima, win.senzaCache()), 0);
+        cambio(win);
+        if (QTest::currentTestFailed())
+            return;
+        const QImage dopo = win.conCache();
+        const QImage attesa = win.senzaCache();
+        const int diversi = pixelDiversi(dopo, attesa);
+        if (diversi) {
+            dopo.save(QStringLiteral("/tmp/cachepianta-vista.png"));
+            attesa.save(QStringLiteral("/tmp/cachepianta-attesa.png"));
+        }
+        QCOMPARE(diversi, 0);
+        // The change shows: the comparison is not of two frames alike by chance.
+        QVERIFY(pixelDiversi(win.prima, dopo) > 0);
+    }
+
+    void qtsWalkPassesOverCachedFloorsOnly()
+    {
+        if (!passaggioPiani::disponibile())
+            QSKIP("this Qt paints every element itself");
+        FinestraCache win;
+        QVERIFY(win.esposta);
+        auto* contato = new Contato(QRectF(-50, -50, 100, 100), win.sopra);
+        win.conCache();
+        const int dopoLaPrima = contato->volte;
+        QVERIFY(dopoLaPrima > 0);
+        // Frames with nothing changed come from the tiles.
+        win.vista->viewport()->grab();
+        win.vista->viewport()->grab();
+        QCOMPARE(contato->volte, dopoLaPrima);
+        // Between frames the floors are visible to every lookup.
+        QVERIFY(win.sopra->isVisible());
+        QVERIFY(win.sotto->isVisible());
+        QVERIFY(win.scena()->items(win.sopra->mapToScene(QPointF(0, 0))).contains(contato));
+        // Without the cache, Qt walks it at each frame.
+        CacheVistaPianta::setAbilitata(false);
+        win.vista->viewport()->grab();
+        QVERIFY(contato->volte > dopoLaPrima);
+    }
+};
+
+} // namespace
+
+TAVEM_TEST(TestCachePianta)
+
+} // namespace tst_cachepianta
+
+#include "tst_cachepianta.moc"
