@@ -107,6 +107,13 @@ QVariant CTipoLuceRec::itemChange(GraphicsItemChange change, const QVariant& val
 void CTipoLuceRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     if (event->modifiers() != Qt::AltModifier) {
+        // A light the selection refuses (the palette picks another kind) is not the
+        // user's to drag: taken, it would move with no step to undo. The press goes to
+        // what lies below, as for a grip of a refused element.
+        if (!isSelected() && selezioneRifiutata()) {
+            event->ignore();
+            return;
+        }
         RectHandle::mousePressEvent(event);
         return;
     }

@@ -116,6 +116,26 @@ private:
 
 PitturaRinviata* s_pittura = nullptr;
 
+// The window's buttons pressed since the last round of events. An animated click (a
+// floor's menu entry, a kind whose three-point option is on) releases its button, and so
+// clicks it, a tenth of a second later on a timer of the button's own: at the machine's
+// pace the next gesture would otherwise meet that click at a moment the load decides.
+QList<QPointer<QAbstractButton>> s_premuti;
+// The tenth of a second the hand lets pass, on the run's clock.
+constexpr int kRilascioAnimatoMs = 100;
+
+void attendiRilasci()
+{
+    while (!s_premuti.isEmpty()) {
+        const QPointer<QAbstractButton> pulsante = s_premuti.takeFirst();
+        if (!pulsante || !pulsante->isDown())
+            continue;
+        if (!QTest::qWaitFor([&pulsante] { return !pulsante || !pulsante->isDown(); }, kAttesaDialogoMs))
+            qWarning("the button %s stayed down", qPrintable(pulsante->objectName()));
+        s_anticipoMs += kRilascioAnimatoMs;
+    }
+}
+
 // Holds a press for `millisecondi`: the hand waits, the machine moves the clock on.
 void tieni(int millisecondi)
 {
@@ -141,6 +161,15 @@ void inviaMouse(Destinazione* w, QEvent::Type tipo, QPoint p, Qt::MouseButton ta
 {
     QMouseEvent e(tipo, QPointF(p), QPointF(w->mapToGlobal(p)), tasto, premuti, modificatori);
     QApplication::sendEvent(w, &e);
+}
+
+// The pointer over the widget with no button held, told to the widget at once. Qt Test's
+// own move warps the display's pointer, whose motion the window system delivers a moment
+// later: into whatever gesture runs by then, where the widget below the pointer (a menu
+// closed since, the plan) takes it as the hand's.
+void muoviSopra(QWidget* w, QPoint p)
+{
+    inviaMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
 }
 
 } // namespace
@@ -305,7 +334,7 @@ bool ProvaUtente::scegliDalMenu(const char* menu, const char* azione, const QLis
         }
         QMenu* prossimo = apri->menu();
         const QPoint centro = aperto->actionGeometry(apri).center();
-        QTest::mouseMove(aperto, centro);
+        muoviSopra(aperto, centro);
         QTest::mouseClick(aperto, Qt::LeftButton, {}, centro);
         if (!QTest::qWaitFor([prossimo] { return prossimo->isVisible(); }, kAttesaDialogoMs)) {
             qWarning("the submenu %s did not open", nomeSottomenu);
@@ -320,7 +349,7 @@ bool ProvaUtente::scegliDalMenu(const char* menu, const char* azione, const QLis
         return false;
     }
     const QPoint centro = aperto->actionGeometry(scelta).center();
-    QTest::mouseMove(aperto, centro);
+    muoviSopra(aperto, centro);
     QTest::mouseClick(aperto, Qt::LeftButton, {}, centro);
     smaltisci();
     return true;
@@ -393,7 +422,7 @@ void ProvaUtente::trascina(QPointF da, QPointF a, Qt::KeyboardModifiers modifica
 void ProvaUtente::trascinaTenendo(QPointF da, QPointF a)
 {
     const QPoint p0 = inVista(da), p1 = inVista(a);
-    QTest::mouseMove(vista(), p0);
+    muoviSopra(vista(), p0);
     QTest::mousePress(vista(), Qt::LeftButton, {}, p0);
     tieni(kAttesaPresaMs);
     for (int i = 1; i <= kPassiTrascinamento; ++i) {
@@ -497,6 +526,8 @@ void ProvaUtente::smaltisci(int millisecondi)
     if (s_ritmo == Ritmo::Macchina)
         ++s_anticipoMs;
     QTest::qWait(s_ritmo == Ritmo::Macchina ? 0 : millisecondi);
+    if (s_ritmo == Ritmo::Macchina)
+        attendiRilasci();
 }
 
 void ProvaUtente::impostaRitmo(Ritmo ritmo)
@@ -561,6 +592,8 @@ bool ProvaUtente::apriFinestra()
     if (!QTest::qWaitForWindowExposed(m_finestra.get(), kAttesaFinestraMs))
         return false;
     m_finestra->activateWindow();
+    for (QAbstractButton* pulsante : m_finestra->findChildren<QAbstractButton*>())
+        connect(pulsante, &QAbstractButton::pressed, pulsante, [pulsante] { s_premuti << pulsante; });
     smaltisci(200);
     return true;
 }

@@ -56,6 +56,8 @@ QString firma(const QString& guasto)
     QString f = guasto;
     f.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"")));
     f.remove(QRegularExpression(QStringLiteral("/\\S+")));
+    // The bytes where two records part: a shorter list leaves the element elsewhere.
+    f.remove(QRegularExpression(QStringLiteral("\\b[0-9a-f]{8,}\\b")));
     // A run of numbers (the kinds a floor holds) counts as one: a shorter list leaves
     // fewer elements behind.
     f.replace(QRegularExpression(QStringLiteral("-?[0-9][0-9.e+-]*( -?[0-9][0-9.e+-]*)*")), QStringLiteral("#"));
@@ -220,6 +222,12 @@ private Q_SLOTS:
         // from where it stood.
         QTest::newRow("a turn undone") << tavemtest::Azioni{
             {tavemtest::Mossa::Ruota, 0, 99, 0, 0, 0, 0, 0, ""},
+        };
+        // A line drawn leaves the palette on lines: a held drag of the starting light,
+        // which the selection refuses then, moved it with no step to undo.
+        QTest::newRow("a refused light dragged") << tavemtest::Azioni{
+            {tavemtest::Mossa::Disegna, 0, -600, -600, -550, -550, 0, 0, ""},
+            {tavemtest::Mossa::Sposta, 0, -200, 100, -114, 57, 0, 0, ""},
         };
     }
     // Each kind the palette draws, turned three times by odd angles: undone, every element
