@@ -62,7 +62,7 @@ void MainWindow::setMovingHandle(bool inMoto)
         return;
     // The scene's index and the area to repaint learn of the bounds before they change.
     if (m_scene)
-        m_scene->preparaCambioLimiti();
+        m_scene->preparaCambioMovimento();
     m_movingHandle = inMoto;
 }
 

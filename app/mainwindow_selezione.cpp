@@ -1,6 +1,7 @@
 // The main window's commands on the selection: locking or unlocking the selected
 // elements, deleting them, and selecting the whole active floor.
 #include "app/formmainwindow.h"
+#include "app/iconeblocco.h"
 #include "app/mainwindow.h"
 
 #include "core/ctipielementi.h"
@@ -16,22 +17,17 @@
 #include <QToolButton>
 
 namespace {
-const char kIconaBloccoAccesa[] = ":/icone/lucchetto_chiuso.png";
-const char kIconaBloccoSpenta[] = ":/icone/lucchetto_chiuso_off.png";
-const char kIconaSbloccoAccesa[] = ":/icone/lucchetto_aperto.png";
-const char kIconaSbloccoSpenta[] = ":/icone/lucchetto_aperto_off.png";
-
 // Shows `premuto` pressed with its lit icon and `rilasciato` released and unchecked.
-void mostraPulsanti(QToolButton* premuto, const char* iconaAccesa, QToolButton* rilasciato, const char* iconaSpenta)
+void mostraPulsanti(QToolButton* premuto, const QIcon& iconaAccesa, QToolButton* rilasciato, const QIcon& iconaSpenta)
 {
     if (premuto) {
         premuto->setDown(true);
-        premuto->setIcon(QIcon(QString::fromLatin1(iconaAccesa)));
+        premuto->setIcon(iconaAccesa);
     }
     if (rilasciato) {
         rilasciato->setDown(false);
         rilasciato->setChecked(false);
-        rilasciato->setIcon(QIcon(QString::fromLatin1(iconaSpenta)));
+        rilasciato->setIcon(iconaSpenta);
     }
 }
 
@@ -42,9 +38,9 @@ void applicaBlocco(MainWindow& win, bool blocca)
     const QSignalBlocker bloccaLock(w.toolButton_lock);
     const QSignalBlocker bloccaUnlock(w.toolButton_unlock);
     if (blocca)
-        mostraPulsanti(w.toolButton_lock, kIconaBloccoAccesa, w.toolButton_unlock, kIconaSbloccoSpenta);
+        mostraPulsanti(w.toolButton_lock, iconeBlocco::blocco(true), w.toolButton_unlock, iconeBlocco::sblocco(false));
     else
-        mostraPulsanti(w.toolButton_unlock, kIconaSbloccoAccesa, w.toolButton_lock, kIconaBloccoSpenta);
+        mostraPulsanti(w.toolButton_unlock, iconeBlocco::sblocco(true), w.toolButton_lock, iconeBlocco::blocco(false));
     Scene* scena = win.getScene();
     if (!scena)
         return;

@@ -556,6 +556,9 @@ public:
     // Every element whose bounds follow the zoom, the rubber-band phase or the window's
     // drag of a grip is prepared for a change of its bounding rectangle.
     void preparaCambioLimiti();
+    // Only the elements whose bounds widen while a grip or an element is dragged: a press
+    // on a grip tells those, not the whole drawing.
+    void preparaCambioMovimento();
     // `propri`, the bounds of `item`, or while a press looks just outside the outlines
     // the bounds of its pick band where that band holds the pressed point: the index
     // finds an item only through its bounds, and a band reaches past the outline.

@@ -3,6 +3,7 @@
 // arrow-key step and the point marker.
 #include "scene/scene.h"
 
+#include "app/iconeblocco.h"
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
 #include "core/categorielog.h"
@@ -26,8 +27,6 @@
 #include <cmath>
 
 namespace {
-const char kIconaSbloccoSpenta[] = ":/icone/lucchetto_aperto_off.png";
-const char kIconaBloccoSpenta[] = ":/icone/lucchetto_chiuso_off.png";
 
 // Status-text field widths; feet with fractions are written left-aligned and wider.
 constexpr int kCampoCoordinate = 10;
@@ -147,11 +146,11 @@ void spegniPulsantiBlocco(MainWindow::WidgetSelezione& w)
 {
     if (w.toolButton_unlock) {
         w.toolButton_unlock->setDown(false);
-        w.toolButton_unlock->setIcon(QIcon(QString::fromLatin1(kIconaSbloccoSpenta)));
+        w.toolButton_unlock->setIcon(iconeBlocco::sblocco(false));
     }
     if (w.toolButton_lock) {
         w.toolButton_lock->setDown(false);
-        w.toolButton_lock->setIcon(QIcon(QString::fromLatin1(kIconaBloccoSpenta)));
+        w.toolButton_lock->setIcon(iconeBlocco::blocco(false));
     }
 }
 

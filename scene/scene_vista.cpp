@@ -4,6 +4,7 @@
 
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
@@ -13,6 +14,8 @@
 #include <QGraphicsView>
 #include <QTimer>
 
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -36,13 +39,33 @@ bool limitiSeguonoCostruzione(const QGraphicsItem* item)
     return tipo == tipoItem(TYPE_POLYGON) || tipo == tipoItem(TYPE_WALL);
 }
 
+// Whether the item is of one of `Classi` or of a class made from one. The answer is its
+// class's: each class is asked once, since a walk over the scene asks it of every grip
+// and label, and a cast that fails climbs the whole hierarchy of the item.
+template <typename... Classi>
+bool diClasse(const QGraphicsItem* item)
+{
+    static std::unordered_map<const std::type_info*, bool> risposte;
+    const std::type_info* classe = &typeid(*item);
+    const auto nota = risposte.find(classe);
+    if (nota != risposte.end())
+        return nota->second;
+    const bool si = (... || (dynamic_cast<const Classi*>(item) != nullptr));
+    risposte.emplace(classe, si);
+    return si;
+}
+
 // The classes whose bounds read the rubber-band phase (their outline, not their pick band),
 // and the classes made from them: every other element keeps its place in the index.
 bool limitiSeguonoFase(const QGraphicsItem* item)
 {
-    return dynamic_cast<const CTipoSegRec*>(item) || dynamic_cast<const CTipoMurRec*>(item)
-           || dynamic_cast<const CTipoSolSpezRec*>(item) || dynamic_cast<const CTipoEllisseRec*>(item)
-           || dynamic_cast<const CTipoMeshRec*>(item);
+    return diClasse<CTipoSegRec, CTipoMurRec, CTipoSolSpezRec, CTipoEllisseRec, CTipoMeshRec>(item);
+}
+
+// The classes whose bounds widen while a grip or an element is dragged.
+bool limitiSeguonoMovimento(const QGraphicsItem* item)
+{
+    return diClasse<CTipoArcoRec, CTipoEllisseRec, CTipoMeshRec>(item);
 }
 
 // The elements among `tutti` that `scelto` accepts.
@@ -147,6 +170,11 @@ void Scene::preparaCambioLimiti()
         if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
             elemento->preparaCambioLimiti();
     }
+}
+
+void Scene::preparaCambioMovimento()
+{
+    preparaElementi(elementiDeiTipi(items(kOrdineDellIndice), limitiSeguonoMovimento), [this] { svuotaIndice(); });
 }
 
 void Scene::setFaseTracRect(bool fase)

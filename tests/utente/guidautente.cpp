@@ -136,17 +136,6 @@ void attendiRilasci()
     }
 }
 
-// Holds a press for `millisecondi`: the hand waits, the machine moves the clock on.
-void tieni(int millisecondi)
-{
-    if (s_ritmo == ProvaUtente::Ritmo::Mano) {
-        QTest::qWait(millisecondi);
-        return;
-    }
-    s_anticipoMs += millisecondi;
-    ProvaUtente::smaltisci(0);
-}
-
 QString unisci(const QString& testo, const QString& informativo)
 {
     return informativo.isEmpty() ? testo : testo + QLatin1Char('\n') + informativo;
@@ -424,7 +413,7 @@ void ProvaUtente::trascinaTenendo(QPointF da, QPointF a)
     const QPoint p0 = inVista(da), p1 = inVista(a);
     muoviSopra(vista(), p0);
     QTest::mousePress(vista(), Qt::LeftButton, {}, p0);
-    tieni(kAttesaPresaMs);
+    pausa(kAttesaPresaMs);
     for (int i = 1; i <= kPassiTrascinamento; ++i) {
         QTest::mouseMove(vista(), p0 + (p1 - p0) * i / kPassiTrascinamento);
         smaltisci(kPausaPassoMs);
@@ -518,6 +507,16 @@ void ProvaUtente::alProssimoDialogo(const QMetaObject& classe, std::function<voi
         }
     });
     orologio->start(kIntervalloDialogoMs);
+}
+
+void ProvaUtente::pausa(int millisecondi)
+{
+    if (s_ritmo == Ritmo::Mano) {
+        QTest::qWait(millisecondi);
+        return;
+    }
+    s_anticipoMs += millisecondi;
+    smaltisci(0);
 }
 
 void ProvaUtente::smaltisci(int millisecondi)

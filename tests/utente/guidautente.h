@@ -134,6 +134,9 @@ public:
     // dipingi() says so, not after every event of a gesture.
     enum class Ritmo { Mano, Macchina };
     static void impostaRitmo(Ritmo ritmo);
+    // The hand stops for `millisecondi` (a press held, a pause between gestures): at its
+    // pace it waits, at the machine's the clock moves on.
+    static void pausa(int millisecondi);
     static void dipingi();
     // The window's picture, saved as "<nome>.png" in the test's output folder; returns
     // the path written.

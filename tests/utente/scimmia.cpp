@@ -85,6 +85,11 @@ constexpr double kPassoTrascina = 0.1;
 constexpr int kMaxRipetizioni = 5;
 constexpr int kTrasloMax = 200;
 constexpr int kAngoloMax = 180;
+// A hand's pause before each gesture, on the run's clock. A hand never starts one within
+// the moment after its last press in which the plan takes a move for the start of a
+// selection window: without it every hover began one, at the cost of every element's
+// bounds told twice.
+constexpr int kPausaTraAzioniMs = 400;
 // How often the standing answer looks for a dialog; in a dialog's own loop the monkey
 // does nothing else.
 constexpr int kGuardiaDialoghiMs = 2;
@@ -488,6 +493,7 @@ void Scimmia::esegui(const Azione& a)
 {
     const QPointF p1 = dalle(a.b, a.c), p2 = dalle(a.d, a.e), p3 = dalle(a.f, a.g);
     PrompterUtente& prompter = m_utente.prompter();
+    ProvaUtente::pausa(kPausaTraAzioniMs);
     switch (a.mossa) {
     case Mossa::Disegna: {
         const Strumento& s = kStrumenti[std::clamp(a.a, 0, kNumStrumenti - 1)];
