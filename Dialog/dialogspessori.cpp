@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "core/formatter.h"
 #include "core/globaliunit.h"
+#include "core/ordineindice.h"
 #include "core/scritturasicura.h"
 #include "core/prompter.h"
 #include "core/utilitytavem.h"
@@ -384,7 +385,8 @@ void DialogSpessori::recalculateIndex(MainWindow* win)
     const qreal k = win->pixelCm() / CSpessoreLinee::kPixelCmRiferimento;
     const int numeroSpessori = int(win->m_listSpessorePenne.size());
     QList<int> tipiIrraggiungibili;
-    const QList<QGraphicsItem*> items = win->getScene()->items();
+    // Each item is set on its own: any order does.
+    const QList<QGraphicsItem*> items = win->getScene()->items(kOrdineDellIndice);
     for (QGraphicsItem* item : items) {
         const VoceRicalcolo* voce = voceRicalcolo(item->type());
         if (!voce)

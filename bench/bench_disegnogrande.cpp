@@ -12,7 +12,9 @@
 // in an L added to the open drawing's current floor. With "confronto" first, the run measures
 // 10,000, 100,000 and 1,000,000 elements (or the elements a floor that follow) each in a process
 // of its own and prints the frames' medians with their ratios to the smallest size; the
-// 1,000,000 run holds about 5 GB.
+// 1,000,000 run holds about 5 GB. "annulla" puts the drawing's elements on one floor, then
+// from the open selects them all with Ctrl+A, deletes them with the Delete key and times the
+// Ctrl+Z that brings them back.
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "bench/confrontodimensioni.h"
@@ -75,6 +77,7 @@ constexpr unsigned long kAttesaPresaMs = 250;
 constexpr qreal kObiettivoGripMs = 16;
 constexpr qreal kObiettivoApriMs = 20000;
 constexpr qreal kObiettivoFotogrammaMs = 50;
+constexpr qreal kObiettivoAnnullaMs = 1000;
 
 // The nine lines of a room at `o`: its four sides, two partitions and three furniture
 // lines.
@@ -92,11 +95,11 @@ void lineeStanza(QPointF o, QLineF (&linee)[kCiclo - 1])
     linee[8] = QLineF(o + QPointF(l * 0.6, l * 0.9), o + QPointF(l * 0.6, l * 0.6));
 }
 
-void riempi(MainWindow& win, int elementiPerPiano)
+void riempi(MainWindow& win, int piani, int elementiPerPiano)
 {
     const int stanzePerPiano = elementiPerPiano / kCiclo;
     const int stanzePerRiga = std::max(1, int(std::lround(std::sqrt(qreal(stanzePerPiano)))));
-    for (int p = 0; p < kPiani; ++p) {
+    for (int p = 0; p < piani; ++p) {
         CTipoLucRec* piano = nuovoPianoBench(win, p);
         for (int s = 0; s < stanzePerPiano; ++s) {
             const QPointF o((s % stanzePerRiga) * kLatoStanza, (s / stanzePerRiga) * kLatoStanza);
@@ -109,7 +112,7 @@ void riempi(MainWindow& win, int elementiPerPiano)
             testo->setPos(o + QPointF(kLatoStanza / 4, kLatoStanza / 4));
         }
     }
-    win.pnAtt = kPiani - 1;
+    win.pnAtt = piani - 1;
 }
 
 struct Serie {
@@ -250,6 +253,50 @@ Serie trascinaGrip(MainWindow& win, GraphicsView* vista, qreal lato, QTextStream
     return passi;
 }
 
+// A key pressed on the plan, as a user presses it with the plan in focus, and the frame
+// it leads to.
+qreal tastoConFotogramma(MainWindow& win, GraphicsView* vista, Qt::Key tasto, Qt::KeyboardModifiers modificatori)
+{
+    if (!win.isActiveWindow()) {
+        win.activateWindow();
+        if (!QTest::qWaitForWindowActive(&win))
+            qWarning("the window did not become active");
+    }
+    vista->setFocus(Qt::MouseFocusReason);
+    // What the key posts (the panel's and the 3D view's updates) is part of its answer.
+    return fotogramma(vista, [&] {
+        QTest::keyClick(vista->viewport(), tasto, modificatori);
+        QApplication::processEvents();
+    });
+}
+
+int visibiliNelPiano(CTipoLucRec* piano)
+{
+    const QList<QGraphicsItem*> figli = piano->childItems();
+    return int(std::count_if(figli.begin(), figli.end(), [](QGraphicsItem* f) { return f->isVisible(); }));
+}
+
+// Every element of the floor selected, deleted and brought back: true when the undo is within
+// its target and the floor shows again what it showed.
+bool annullaCancellazione(MainWindow& win, GraphicsView* vista, QTextStream& out)
+{
+    CTipoLucRec* piano = win.currentLayer();
+    win.ui->toolButton_Freccia->click();
+    const int prima = visibiliNelPiano(piano);
+    const qreal selezionaMs = tastoConFotogramma(win, vista, Qt::Key_A, Qt::ControlModifier);
+    const int selezionati = win.getScene()->selectedItems().size();
+    const qreal cancellaMs = tastoConFotogramma(win, vista, Qt::Key_Delete, Qt::NoModifier);
+    const int dopoCancella = visibiliNelPiano(piano);
+    const qreal annullaMs = tastoConFotogramma(win, vista, Qt::Key_Z, Qt::ControlModifier);
+    const int dopoAnnulla = visibiliNelPiano(piano);
+    out << "Ctrl+A " << ms(selezionaMs) << " (" << selezionati << " selected), Delete " << ms(cancellaMs) << " ("
+        << dopoCancella << " of " << prima << " children visible), Ctrl+Z " << ms(annullaMs) << " (" << dopoAnnulla
+        << " visible again, " << win.getScene()->selectedItems().size() << " selected; target "
+        << kObiettivoAnnullaMs << " ms)\n";
+    out.flush();
+    return dopoAnnulla == prima && dopoCancella < prima && annullaMs < kObiettivoAnnullaMs;
+}
+
 qint64 megabyteResidenti()
 {
     memoriasistema::MemoriaProcesso memoria;
@@ -273,6 +320,8 @@ int main(int argc, char** argv)
         return confrontoDimensioni::confronta(QCoreApplication::applicationFilePath(), dimensioni, kPiani);
     }
     const int elementiPerPiano = argc > 1 ? std::max(kCiclo, QByteArray(argv[1]).toInt()) : kElementiPerPiano;
+    const QByteArray modo = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    const int piani = modo == "annulla" ? 1 : kPiani;
     MainWindow::setAvvioFinestre(MainWindow::Avvio::SoloDocumentoVuoto);
     qInstallMessageHandler(silenzioso);
     QTextStream out(stdout);
@@ -284,11 +333,11 @@ int main(int argc, char** argv)
     bool salvato = false;
     {
         FinestraBench sorgente;
-        riempi(sorgente, elementiPerPiano);
+        riempi(sorgente, piani, elementiPerPiano);
         const qreal costruzioneMs = millisecondi(cronometro);
         salvato = CSerialize::saveGraphics(percorso, &sorgente);
         const qreal salvaMs = millisecondi(cronometro);
-        out << "built " << kPiani * elementiPerPiano << " elements in " << qRound(costruzioneMs) << " ms, saved in "
+        out << "built " << piani * elementiPerPiano << " elements in " << qRound(costruzioneMs) << " ms, saved in "
             << qRound(salvaMs) << " ms" << (salvato ? "" : " (FAILED)") << ", " << QFileInfo(percorso).size()
             << " bytes\n";
         out.flush();
@@ -314,6 +363,9 @@ int main(int argc, char** argv)
     const bool letto =
         CSerialize::leggiDocumento(percorso, win->getScene(), ultimo) == CSerialize::EsitoLettura::Completo;
     const qreal leggiMs = millisecondi(cronometro);
+    // Weighed before and after the first frame: the frame's own caches are the view's.
+    const qint64 mbLetto = megabyteResidenti();
+    millisecondi(cronometro);
     vista->viewport()->grab();
     const qreal primoMs = millisecondi(cronometro);
     out << "open: read " << qRound(leggiMs) << " ms + first frame " << qRound(primoMs) << " ms = "
@@ -321,18 +373,26 @@ int main(int argc, char** argv)
         << "; " << win->getScene()->items().size() << " scene items, viewport " << vista->viewport()->width() << "x"
         << vista->viewport()->height() << "\n";
     const qint64 mbDopo = megabyteResidenti();
-    const qreal elementi = qreal(kPiani) * elementiPerPiano;
-    out << "memory held (VmRSS): " << mbDopo << " MB, " << mbPrima << " MB before the open\n";
+    const qreal elementi = qreal(piani) * elementiPerPiano;
+    out << "memory held (VmRSS): " << mbDopo << " MB, " << mbLetto << " MB before the first frame, " << mbPrima
+        << " MB before the open\n";
     out << "per element: read " << QString::number(leggiMs * 1000 / elementi, 'f', 1) << " us, held "
-        << QString::number((mbDopo - mbPrima) * 1024.0 / elementi, 'f', 2) << " KB\n";
+        << QString::number((mbDopo - mbPrima) * 1024.0 / elementi, 'f', 2) << " KB ("
+        << QString::number((mbLetto - mbPrima) * 1024.0 / elementi, 'f', 2) << " KB before the first frame)\n";
     out.flush();
     // A second argument "apertura" stops here, for profiling the open alone.
-    if (argc > 2 && QByteArray(argv[2]) == "apertura") {
+    if (modo == "apertura") {
         win.release();
         return letto ? 0 : 1;
     }
 
-    if (argc > 2 && QByteArray(argv[2]) == "grip") {
+    if (modo == "annulla") {
+        const bool entro = annullaCancellazione(*win, vista, out);
+        win.release();
+        return letto && entro ? 0 : 1;
+    }
+
+    if (modo == "grip") {
         const Serie grip = trascinaGrip(*win, vista, lato, out);
         out << "wall grip drag at a room's scale: " << cifre(grip) << " (target " << kObiettivoGripMs << " ms)\n";
         out.flush();

@@ -363,12 +363,8 @@ void CTipiElementi::serialize(QDataStream& out)
 {
     out << qint16(m_categoria) << qint16(m_insieme) << qint32(m_tipoDiComputazione);
     out << m_classeIFC << m_codice << m_visibileSoloInStampa;
-    listaRealBase.clear();
-    listaIntBase.clear();
-    listaBoolBase.clear();
-    listaStringBase.clear();
-    listaBoolBase.append(m_bloccato);
-    out << listaRealBase << listaIntBase << listaBoolBase << listaStringBase;
+    // The base's own extension lists, made at every write: of them only the lock flag is used.
+    out << QList<double>() << QList<int>() << QList<bool>{m_bloccato} << QList<QString>();
     out << listaReal << listaInt << listaBool << listaString;
 }
 
@@ -384,13 +380,16 @@ void CTipiElementi::deserialize(QDataStream& in)
     // Lists are read through the count guard: a damaged count must not drive an allocation.
     using namespace streamcheck;
     if (serie > kSerieListeBase) {
-        if (!leggiLista(in, listaRealBase, kByteDouble, "base reals")
-            || !leggiLista(in, listaIntBase, kByteInt32, "base integers")
-            || !leggiLista(in, listaBoolBase, kByteBool, "base flags")
-            || !leggiLista(in, listaStringBase, kByteString, "base texts"))
+        // The base's own lists: the write makes them again from the lock flag.
+        QList<double> reali;
+        QList<int> interi;
+        QList<bool> segni;
+        QList<QString> testi;
+        if (!leggiLista(in, reali, kByteDouble, "base reals") || !leggiLista(in, interi, kByteInt32, "base integers")
+            || !leggiLista(in, segni, kByteBool, "base flags") || !leggiLista(in, testi, kByteString, "base texts"))
             return;
-        if (!listaBoolBase.isEmpty())
-            m_bloccato = listaBoolBase.first();
+        if (!segni.isEmpty())
+            m_bloccato = segni.first();
     }
     // Each reader stops at the first damaged list; the stream status tells the caller.
     static_cast<void>(leggiLista(in, listaReal, kByteDouble, "element reals")

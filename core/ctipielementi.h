@@ -192,11 +192,6 @@ public:
     QList<int> listaInt;
     QList<bool> listaBool;
     QList<QString> listaString;
-    // The base's own extension lists, rebuilt at every write.
-    QList<double> listaRealBase;
-    QList<int> listaIntBase;
-    QList<bool> listaBoolBase;
-    QList<QString> listaStringBase;
 
     // Series above which the common block carries the base's own lists.
     static constexpr int kSerieListeBase = 120;

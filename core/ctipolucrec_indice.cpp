@@ -27,7 +27,16 @@ QVariant CTipoLucRec::itemChange(GraphicsItemChange change, const QVariant& valu
         // The child may still be inside its constructor (an item made with the floor as
         // parent): its bounds are asked at the next look, not now.
         if (auto* figlio = value.value<QGraphicsItem*>()) {
-            m_daIndicizzare.insert(figlio);
+            // With the whole floor to be packed at the next look (no index yet, as while
+            // a floor is read) each child is found then: noting it one by one would only
+            // grow a set as large as the floor.
+            if (m_indice && !m_indiceDaRifare) {
+                m_daIndicizzare.insert(figlio);
+                if (troppiDaRiindicizzare(m_daIndicizzare.size(), *m_indice)) {
+                    m_daIndicizzare.clear();
+                    m_indiceDaRifare = true;
+                }
+            }
             // Its place among its siblings is taken now, in the order the scene adds them.
             if (m_indice)
                 m_indice->segnaArrivo(figlio);

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
+
 namespace letturaGrafica {
 
 namespace {
@@ -141,23 +144,24 @@ bool leggiPenna(QDataStream& in, QPen& penna)
     if (in.status() != QDataStream::Ok)
         return false;
     if (in.device()) {
-        const QByteArray testa = in.device()->peek(kOffsetConteggioTratti + kByteConteggio);
-        if (testa.size() < kOffsetConteggioTratti + kByteConteggio) {
+        // Peeked into the stack: every element read has a pen.
+        char testa[kOffsetConteggioTratti + kByteConteggio];
+        if (in.device()->peek(testa, sizeof testa) < qint64(sizeof testa)) {
             letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: truncated pen"));
             return false;
         }
-        const int stileBrush = quint8(testa.at(kOffsetStileBrushPenna));
+        const int stileBrush = quint8(testa[kOffsetStileBrushPenna]);
         if (stileBrush > Qt::DiagCrossPattern) {
             letturaFlusso::segnalaDanno(
                 in, QStringLiteral("Damaged record: pen with brush style %1 (texture or gradient)").arg(stileBrush));
             return false;
         }
-        if (!tipoColoreValido(testa.at(kOffsetStileBrushPenna + 1))) {
+        if (!tipoColoreValido(testa[kOffsetStileBrushPenna + 1])) {
             letturaFlusso::segnalaDanno(in, QStringLiteral("Damaged record: pen colour of unknown kind"));
             return false;
         }
-        const qint64 tratti = leggiIntero(in, testa.constData() + kOffsetConteggioTratti);
-        const qint64 dopo = byteRimasti(in) - testa.size() - kByteCodaPenna;
+        const qint64 tratti = leggiIntero(in, testa + kOffsetConteggioTratti);
+        const qint64 dopo = byteRimasti(in) - qint64(sizeof testa) - kByteCodaPenna;
         if (dopo < 0 || tratti > dopo / kByteTratto) {
             letturaFlusso::segnalaDanno(
                 in, QStringLiteral("Damaged record: pen with %1 dashes beyond the end of the data").arg(tratti));
@@ -168,8 +172,26 @@ bool leggiPenna(QDataStream& in, QPen& penna)
     in >> letta;
     if (in.status() != QDataStream::Ok)
         return false;
-    penna = letta;
+    penna = pennaCondivisa(letta);
     return true;
+}
+
+QPen pennaCondivisa(const QPen& penna)
+{
+    // The last few pens given, the latest first; a reader on another thread keeps its own.
+    constexpr int kPenneRicordate = 8;
+    thread_local std::array<QPen, kPenneRicordate> recenti;
+    thread_local int quante = 0;
+    for (int i = 0; i < quante; ++i) {
+        if (recenti[size_t(i)] == penna) {
+            std::rotate(recenti.begin(), recenti.begin() + i, recenti.begin() + i + 1);
+            return recenti.front();
+        }
+    }
+    quante = std::min(quante + 1, kPenneRicordate);
+    std::rotate(recenti.begin(), recenti.begin() + quante - 1, recenti.begin() + quante);
+    recenti.front() = penna;
+    return penna;
 }
 
 bool leggiPennello(QDataStream& in, QBrush& pennello)

@@ -23,6 +23,11 @@ namespace letturaGrafica {
 // damaged and leaves `penna` untouched.
 bool leggiPenna(QDataStream& in, QPen& penna);
 
+// A pen equal to `penna` that shares its data with an equal pen given lately: the elements
+// of a drawing use a few pens, and each one read holds its own pen and brush data
+// otherwise (about 200 bytes an element).
+QPen pennaCondivisa(const QPen& penna);
+
 // Reads a brush: a pattern, a gradient or a texture. A brush whose style byte names no
 // style, or whose gradient announces more stops than the bytes left hold, marks the
 // stream damaged and leaves `pennello` untouched (Qt's reader would keep the unknown

@@ -26,6 +26,7 @@
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
 #include "core/rilasciafiglio.h"
+#include "core/trasformazioneletta.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -126,7 +127,8 @@ CTipoSegRec::CTipoSegRec(QGraphicsItem* parent, MainWindow* win)
     penna.setCapStyle(Qt::RoundCap);
     penna.setJoinStyle(Qt::MiterJoin);
     penna.setCosmetic(true);
-    setPen(penna);
+    // Shared with its equals: a segment read replaces it at once.
+    setPen(letturaGrafica::pennaCondivisa(penna));
     inizializza();
 }
 
@@ -255,10 +257,13 @@ void CTipoSegRec::deserialize(QDataStream& in)
     if (linea.length() <= kLunghezzaNulla)
         linea.setP2(linea.p1() + QPointF(kScostamentoLineaNulla, kScostamentoLineaNulla));
     setLine(linea);
-    penna.setCosmetic(true);
-    setPen(penna);
+    // Set only when missing (setting it unshares the pen), then shared with its equals: a
+    // drawing's segments hold a few pens between them.
+    if (!penna.isCosmetic())
+        penna.setCosmetic(true);
+    setPen(letturaGrafica::pennaCondivisa(penna));
     setPos(posizione);
-    setTransform(trasformazione);
+    impostaTrasformazioneLetta(*this, trasformazione);
     m_valoreEstremo1 = estremo1;
     m_valoreEstremo2 = estremo2;
     m_puntoAusiliario = ausiliario;
@@ -288,6 +293,8 @@ void CTipoSegRec::deserialize(QDataStream& in)
 
     CTipiElementi::deserialize(in);
     setInvisibileInStampa(listaBool.value(0, false));
+    // The write rebuilds the lists from the segment's own fields: nothing read stays in them.
+    svuotaListeRecord(*this);
     if (win)
         m_spessore = indiceOppureRiserva(m_spessore, win->m_listSpessorePenne.size(), 0);
 }
@@ -390,8 +397,11 @@ void CTipoSegRec::setPenSpessore(int index)
             t *= a / b;
         penna.setDashPattern(trattini);
     }
-    penna.setCosmetic(true);
-    setPen(penna);
+    // Set only when missing (setting it unshares the pen), then shared with its equals: a
+    // drawing's segments hold a few pens between them.
+    if (!penna.isCosmetic())
+        penna.setCosmetic(true);
+    setPen(letturaGrafica::pennaCondivisa(penna));
 }
 
 void CTipoSegRec::setTipoLineaInex(int index)

@@ -12,6 +12,7 @@
 #include "core/selezioneaccantonata.h"
 #include "core/utilitytavem.h"
 #include "core/letturagrafica.h"
+#include "core/trasformazioneletta.h"
 #include "elements/altezzatesto.h"
 #include "elements/documentotestosicuro.h"
 #include "elements/elementicomuni.h"
@@ -225,11 +226,9 @@ void CTipoTxtRec::deserialize(QDataStream& in)
         setTextInteractionFlags(Qt::TextEditorInteraction);
     if (!restaLeggero)
         setHtml(html);
-    setRotation(rotazione);
-    setScale(scala);
     setPosNoSignal(posizione);
     setFont(carattere);
-    setTransform(trasformazione);
+    impostaTrasformazioneLetta(*this, trasformazione, rotazione, scala);
     m_areaColor = area;
     setOpacity(opacita);
     setFlags(ItemIsMovable | ItemIsSelectable);

@@ -101,14 +101,14 @@ void copiaNelModello(Elemento* modello, Elemento* sorgente)
 }
 
 // A record's common block starts from empty lists; the element then fills them with its
-// own values and flags.
+// own values and flags. Emptied with their room given back (clear() keeps it).
 template <typename Elemento>
 void svuotaListeRecord(Elemento& elemento)
 {
-    elemento.listaReal.clear();
-    elemento.listaInt.clear();
-    elemento.listaBool.clear();
-    elemento.listaString.clear();
+    elemento.listaReal = {};
+    elemento.listaInt = {};
+    elemento.listaBool = {};
+    elemento.listaString = {};
 }
 
 // A new copy of `elemento` (its copy constructor) under the same parent, of the same

@@ -4,6 +4,7 @@
 
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
+#include "core/ordineindice.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomeshrec.h"
@@ -22,8 +23,6 @@ namespace {
 // Pointer distance from the view's border (pixels) at which auto-scroll starts.
 constexpr int kMargineScroll = 15;
 constexpr int kPeriodoScrollMs = 50;
-// Asked with no order, the scene's index gives its items as it holds them, unsorted.
-constexpr auto kOrdineDellIndice = Qt::SortOrder(-1);
 // Zooming in beyond this factor of the zoom the segments' bounds hold prepares them anew.
 constexpr qreal kFattoreZoomLimiti = 64;
 // Up to this many elements are told of a zoom change one by one, the index kept.

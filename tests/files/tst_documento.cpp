@@ -182,6 +182,42 @@ private slots:
         QCOMPARE(seconda.fileVersion(), serieDocumento);
     }
 
+    // A drawing's segments hold a few pens between them: read, equal pens share one pen's
+    // data (a million segments would otherwise hold a million), unequal ones stay apart.
+    void segmentsReadShareTheirEqualPens()
+    {
+        PrompterRegistra prompter;
+        QTemporaryDir cartella;
+        FinestraDocumento costruita;
+        CTipoLucRec* piano = costruita.nuovoPiano(QStringLiteral("Piano terra"));
+        const QList<QColor> colori = {Qt::black, Qt::black, Qt::red, Qt::black, Qt::red};
+        for (int i = 0; i < colori.size(); ++i) {
+            CTipoSegRec* segmento = costruita.segmento(piano, QLineF(0, 10 * i, 100, 10 * i));
+            QPen penna = segmento->pen();
+            penna.setColor(colori.at(i));
+            segmento->setPen(penna);
+        }
+        const QString percorso = cartella.filePath(QStringLiteral("penne.tvmc"));
+        QVERIFY(CSerialize::saveGraphics(percorso, &costruita));
+        FinestraDocumento letta;
+        QVERIFY(apri(percorso, letta));
+        // Non-const: a pen gives its data pointer only so.
+        QList<QPen> penne;
+        const auto figli = letta.mainHdl.first()->childItems();
+        for (QGraphicsItem* figlio : figli) {
+            if (auto* segmento = dynamic_cast<CTipoSegRec*>(figlio))
+                penne << segmento->pen();
+        }
+        QCOMPARE(penne.size(), colori.size());
+        for (int i = 0; i < colori.size(); ++i) {
+            QCOMPARE(penne.at(i).color(), colori.at(i));
+            QVERIFY(penne.at(i).isCosmetic());
+            for (int j = 0; j < i; ++j)
+                QCOMPARE(penne[i].data_ptr() == penne[j].data_ptr(), colori.at(i) == colori.at(j));
+        }
+        QCOMPARE(prompter.messaggi, QStringList());
+    }
+
     void seriesGates_data()
     {
         QTest::addColumn<int>("serie");
