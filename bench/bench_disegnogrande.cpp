@@ -4,7 +4,7 @@
 // desktop size; the figures are the open, the frames of zoom steps (the view's Control
 // wheel), of pans (the scroll bars) and of a window selection (a rubber band dragged with
 // the mouse in selection mode), and the memory the process holds. A frame is the event
-// handled plus the viewport painted at once into a pixmap (`viewport()->grab()`), which
+// handled plus the viewport painted at once on screen (`viewport()->repaint()`), which
 // paints exactly what the screen would show. An argument sets the elements of each floor
 // (a multiple of ten), for profiling at a smaller scale; a second one, "apertura", ends
 // the run after the open, and "grip" goes from the open straight to the last figure: a
@@ -144,7 +144,7 @@ qreal fotogramma(GraphicsView* vista, const std::function<void()>& evento)
     // What the event posted (the scene's reports of what changed) goes out before the
     // frame, as the event loop does before it paints.
     QCoreApplication::sendPostedEvents();
-    vista->viewport()->grab();
+    vista->viewport()->repaint();
     return cronometro.nsecsElapsed() / 1e6;
 }
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -81,15 +82,22 @@ void CacheVistaPianta::dipingi(QPaintEvent* evento, const std::function<void()>&
         return;
     }
     seguiScena(m_vista->scene());
-    // The scene's reports of what changed are not asked for here: delivering them inside a
-    // paint would paint the viewport again from within. The event loop delivers them
-    // before it paints, as it does for Qt's own walk.
+    // A frame painted at once after an edit (a grab) comes before the scene's reports of
+    // what the edit touched: Qt paints it whole, and the reports drop the tiles after.
+    if (passaggioPiani::cambiInAttesa(m_scena)) {
+        pitturaBase();
+        return;
+    }
     const std::vector<CachePianta::Piano> piani = pianiMostrati();
     QWidget* viewport = m_vista->viewport();
     const QRect area = evento->rect() & viewport->rect();
+    // A picture taken of the view is made whole at once; a frame on screen shares the work
+    // with the frames that follow.
+    const bool intera = passaggioPiani::dipintoAltrove(viewport);
+    const int elementi = intera ? std::numeric_limits<int>::max() : kElementiPerFotogramma;
+    const int sottoAnteprima = intera ? elementi : m_perAffinare ? kElementiPerAffinare : 0;
     const bool completa = m_cache.prepara(area, m_vista->viewportTransform(), piani, viewport, m_vista->renderHints(),
-                                          viewport->devicePixelRatioF(), kElementiPerFotogramma,
-                                          m_perAffinare ? kElementiPerAffinare : 0);
+                                          viewport->devicePixelRatioF(), elementi, sottoAnteprima);
     m_perAffinare = false;
     m_pianiSaltati.clear();
     for (const CachePianta::Piano& piano : piani)

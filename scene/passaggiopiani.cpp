@@ -1,9 +1,12 @@
 #include "scene/passaggiopiani.h"
 
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 
 #ifdef TAVEM_PASSAGGIO_PIANI
 #include <QtWidgets/private/qgraphicsitem_p.h>
+#include <QtWidgets/private/qgraphicsscene_p.h>
+#include <QtWidgets/private/qwidget_p.h>
 #endif
 
 namespace passaggioPiani {
@@ -48,6 +51,31 @@ int ordineTraFratelli(const QGraphicsItem* item)
 #else
     Q_UNUSED(item);
     return 0;
+#endif
+}
+
+bool cambiInAttesa(QGraphicsScene* scena)
+{
+#ifdef TAVEM_PASSAGGIO_PIANI
+    if (!scena)
+        return false;
+    const auto* d = static_cast<const QGraphicsScenePrivate*>(QObjectPrivate::get(scena));
+    return d->processDirtyItemsEmitted || d->calledEmitUpdated;
+#else
+    Q_UNUSED(scena);
+    return false;
+#endif
+}
+
+bool dipintoAltrove(const QWidget* widget)
+{
+#ifdef TAVEM_PASSAGGIO_PIANI
+    // A screen frame goes to the window's backing store, an image; a grab to a pixmap.
+    const QPaintDevice* verso = widget ? QWidgetPrivate::get(widget)->redirected(nullptr) : nullptr;
+    return verso && verso->devType() == QInternal::Pixmap;
+#else
+    Q_UNUSED(widget);
+    return false;
 #endif
 }
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 class QGraphicsItem;
+class QGraphicsScene;
+class QWidget;
 
 namespace passaggioPiani {
 
@@ -31,6 +33,16 @@ private:
 
 // The item's place among its siblings, as the scene orders them when z is equal.
 int ordineTraFratelli(const QGraphicsItem* item);
+
+// Whether the scene has changes it has not reported yet (it reports them from the event
+// loop, before the screen is painted): a frame painted at once after an edit (a grab)
+// cannot trust what was cached from the reports so far. Processing them from inside a
+// paint would paint again from within, since the scene rectangle may grow.
+bool cambiInAttesa(QGraphicsScene* scena);
+
+// Whether the widget is being painted into something else than the screen (a grab): such
+// a picture is what is there, whole, never a frame on the way to it.
+bool dipintoAltrove(const QWidget* widget);
 
 } // namespace passaggioPiani
 
