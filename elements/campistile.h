@@ -55,6 +55,8 @@ public:
     void setAltezza(qreal altezza) { m_altezza = altezza; }
     CTipoMateriale* materiale() const { return m_materiale; }
     void setMateriale(CTipoMateriale* materiale) { m_materiale = materiale; }
+    // A copy's solid: kind, elevation, height and material.
+    void copiaSolidoDa(const CampiSolido& altro) { *this = altro; }
 
 protected:
     // A new solid stands one metre high.

@@ -73,41 +73,15 @@ CTipoEllisseRec::CTipoEllisseRec(qreal x, qreal y, qreal w, qreal h, QGraphicsIt
 CTipoEllisseRec::CTipoEllisseRec(CTipoEllisseRec* altro, QGraphicsItem* parent)
     : ElementoForma(parent)
 {
-    impostaPennaUsuale();
-    if (!altro)
+    // A copy is the same element: its solid, bevel, print flag and take-off data come along.
+    if (!copiaComuneDa(altro))
         return;
-    setMyDocument(altro->myDocument());
-    senzaNotifiche(this, [&] {
-        setRect(altro->rect());
-        setPos(altro->pos());
-        setTransform(altro->transform());
-    });
-    m_z = altro->m_z;
+    senzaNotifiche(this, [&] { setRect(altro->rect()); });
     m_radius = altro->m_radius;
     m_radius2 = altro->m_radius2;
-    setCodice(altro->codice());
-    setPen(altro->pen());
-    setZValue(altro->zValue());
     m_collegaRaggi = altro->m_collegaRaggi;
-    m_coloreArea = altro->m_coloreArea;
-    m_quota = altro->m_quota;
-    m_altezza = altro->m_altezza;
-    m_tipo3D = altro->m_tipo3D;
-    bordiVisibili = altro->bordiVisibili;
-    setSfondoOpaco(altro->sfondoOpaco());
-    setOpacity(altro->opacity());
-    m_spessore = altro->m_spessore;
-    m_tipoLineaIndex = altro->m_tipoLineaIndex;
-    m_materiale = altro->m_materiale;
-    if (altro->m_fill)
-        setIndexFill(altro->m_indexFill, tipoFillDaValore(altro->tipoFill()));
-    // A copy is the same element: its bevel, print flag and take-off data come along.
     m_smussa = altro->m_smussa;
-    setInvisibileInStampa(altro->invisibileInStamoa());
-    setClasseIFC(altro->classeIFC());
-    setCategoria(altro->categoria());
-    setInsieme(altro->insieme());
-    setTipoDiComputazione(altro->tipoDiComputazione());
+    copiaSolidoDa(*altro);
 }
 
 CTipoEllisseRec::~CTipoEllisseRec()
@@ -210,38 +184,12 @@ QRectF CTipoEllisseRec::limitiEllisse() const
     return rect();
 }
 
-QRectF CTipoEllisseRec::boundingRect() const
-{
-    return Scene::limitiDiPresa(this, limitiEllisse());
-}
-
-QPainterPath CTipoEllisseRec::shape() const
-{
-    const MainWindow* win = myDocument();
-    if (win && win->selezioneSenzaClick)
-        return QGraphicsEllipseItem::shape();
-    return fasciaSelezione(percorsoContorno(), scene());
-}
-
 void CTipoEllisseRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    MainWindow* win = myDocument();
     const QPainterPath percorso = percorsoContorno();
     painter->save();
-    const bool soloInStampa = opacity() <= kOpacitaSoloStampa && win && win->insidePicture();
-    if (!soloInStampa) {
-        if (sfondoOpaco()) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
-            painter->drawPath(percorso);
-        }
-        const QBrush pennello = riempimento(painter, this, m_fill, m_coloreArea, contorno(kPartiContorno), win);
-        painter->setPen(pennaContorno(*this, painter, pen(), m_spessore));
-        painter->setBrush(pennello);
-        painter->drawPath(percorso);
-        if (visibileSoloInStampa())
-            disegnaSoloInStampa(painter, limitiEllisse());
-    }
+    disegnaCorpo(painter, percorso, [this] { return contorno(kPartiContorno); });
+    MainWindow* win = myDocument();
     if (win && win->m_mostraPos)
         disegnaPosizione(painter, shape(), Qt::red);
     if (isSelected()) {

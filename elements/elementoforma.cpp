@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "core/formatter.h"
+#include "core/senzanotifiche.h"
 #include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
@@ -10,9 +11,13 @@
 #include "core/letturaflusso.h"
 #include "core/letturagrafica.h"
 #include "core/letturaimmagine.h"
+#include "scene/scene.h"
 #include "styles/colorbutton.h"
+#include "styles/ctipofill.h"
 
+#include <QBrush>
 #include <QDataStream>
+#include <QPainter>
 
 #include <QTransform>
 
@@ -145,6 +150,73 @@ void ElementoForma<Forma>::inverti(QPointF defPoint, Ogre::Vector3 centerCloud, 
 {
     if (rototraslazioneGruppo::inverti(this, defPoint, centerCloud, asseX, asseY))
         gripEtichetteSeguono();
+}
+
+template <class Forma>
+QRectF ElementoForma<Forma>::boundingRect() const
+{
+    return Scene::limitiDiPresa(this, limitiDisegno());
+}
+
+template <class Forma>
+QPainterPath ElementoForma<Forma>::shape() const
+{
+    const MainWindow* win = myDocument();
+    if (win && win->selezioneSenzaClick)
+        return Forma::shape();
+    return elementoCurvo::fasciaSelezione(percorsoDisegno(), this->scene());
+}
+
+template <class Forma>
+void ElementoForma<Forma>::disegnaCorpo(QPainter* painter, const QPainterPath& percorso,
+                                        const std::function<QPolygonF()>& contorno)
+{
+    MainWindow* win = myDocument();
+    if (this->opacity() <= elementoCurvo::kOpacitaSoloStampa && win && win->insidePicture())
+        return;
+    if (sfondoOpaco()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+        painter->drawPath(percorso);
+    }
+    const QBrush pennello = elementoCurvo::riempimento(painter, this, m_fill, m_coloreArea, contorno(), win);
+    painter->setPen(elementoCurvo::pennaContorno(*this, painter, this->pen(), m_spessore));
+    painter->setBrush(pennello);
+    painter->drawPath(percorso);
+    if (visibileSoloInStampa())
+        elementoCurvo::disegnaSoloInStampa(painter, limitiDisegno());
+}
+
+template <class Forma>
+bool ElementoForma<Forma>::copiaComuneDa(const ElementoForma* sorgente)
+{
+    impostaPennaUsuale();
+    if (!sorgente)
+        return false;
+    const ElementoForma& altro = *sorgente;
+    setMyDocument(altro.myDocument());
+    senzaNotifiche(this, [&] {
+        this->setPos(altro.pos());
+        this->setTransform(altro.transform());
+    });
+    m_z = altro.m_z;
+    setCodice(altro.codice());
+    this->setPen(altro.pen());
+    this->setZValue(altro.zValue());
+    this->setOpacity(altro.opacity());
+    m_coloreArea = altro.m_coloreArea;
+    if (altro.m_fill)
+        setIndexFill(altro.m_indexFill, elementoCurvo::tipoFillDaValore(altro.tipoFill()));
+    m_spessore = altro.m_spessore;
+    m_tipoLineaIndex = altro.m_tipoLineaIndex;
+    setClasseIFC(altro.classeIFC());
+    setTipoDiComputazione(altro.tipoDiComputazione());
+    setCategoria(altro.categoria());
+    setInsieme(altro.insieme());
+    setInvisibileInStampa(altro.invisibileInStamoa());
+    bordiVisibili = altro.bordiVisibili;
+    setSfondoOpaco(altro.sfondoOpaco());
+    return true;
 }
 
 template <class Forma>

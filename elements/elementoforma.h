@@ -15,6 +15,9 @@
 #include <QPen>
 #include <QPixmap>
 #include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QPainterPath>
 #include <QString>
 
 #include "core/ctipielementi.h"
@@ -31,6 +34,7 @@ class StileCurvo;
 class QAbstractGraphicsShapeItem;
 class QDataStream;
 class QObject;
+class QPainter;
 class QTransform;
 
 namespace elementoForma {
@@ -111,6 +115,14 @@ public:
     // table when `index` is inside it and otherwise keep the fill they had.
     void setIndexFill(int index, typefill kind);
 
+    // The pick bounds: the drawn bounds and the band the scene reserves around them.
+    QRectF boundingRect() const override;
+    // A band of fixed screen width along the drawn outline; the shape item's own while
+    // the window selects without a click.
+    QPainterPath shape() const override;
+    // The bounds follow the zoom, the scene's rubber-band phase and the window's drag.
+    void preparaCambioLimiti() override { this->prepareGeometryChange(); }
+
     // Made for the three shape items in elementoforma.cpp, where the 3D vector is known.
     void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
     void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
@@ -165,6 +177,19 @@ protected:
     // The shared style setters over this element's pen and style fields.
     elementoCurvo::StileCurvo stile();
 
+    // What boundingRect() and shape() are made of: the drawn bounds and outline.
+    virtual QRectF limitiDisegno() const { return Forma::boundingRect(); }
+    virtual QPainterPath percorsoDisegno() const { return Forma::shape(); }
+    // The element as paint() draws it unless it is printed only and the window records a
+    // picture: the opaque background, the fill into `contorno` (made only when drawn),
+    // `percorso` with the outline pen, the frame of a printed-only element.
+    void disegnaCorpo(QPainter* painter, const QPainterPath& percorso, const std::function<QPolygonF()>& contorno);
+    // The start of a copy constructor: the usual pen and, from `altro` when there is one,
+    // what a copy takes whatever its kind (window, place and transform, height, code, pen,
+    // stacking, opacity, fill, style indexes, IFC class, take-off data and flags). False
+    // without `altro`.
+    bool copiaComuneDa(const ElementoForma* altro);
+
     // The look a record stores, read by elementoForma::leggiAspetto, taken.
     void applicaAspetto(const elementoForma::AspettoLetto& aspetto)
     {
@@ -196,6 +221,57 @@ protected:
     QPointF m_posPrecedente;
     QPointF m_posCorrente;
 };
+
+// The overrides the arc, the ellipse and the rectangle each make in its own way, declared
+// once. The operations on the element: copies, record, grips and labels, copy and paste
+// of properties.
+#define ELEMENTO_FORMA_OPERAZIONI                                                                                  \
+    void eliminaOggettiFigli() override;                                                                           \
+    CTipiElementi* clone(CTipiElementi* sorgente) override;                                                        \
+    CTipiElementi* newclone() override;                                                                            \
+    void serialize(QDataStream& out) override;                                                                     \
+    void deserialize(QDataStream& in) override;                                                                    \
+    void creaGrip() override;                                                                                      \
+    void addLabels() override;                                                                                     \
+    void updateHandles() override;                                                                                 \
+    void updateLabels() override;                                                                                  \
+    void handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip) override;                     \
+    int totalHandles() override { return kNumeroGrip; }                                                            \
+    void copiaProprieta() override;                                                                                \
+    void incollaProprieta() override;
+// Snapping onto the element and the lines of its outline.
+#define ELEMENTO_FORMA_AGGANCIO                                                                                    \
+    bool intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;                 \
+    bool findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;                       \
+    bool findFromSnap(QPointF pstart, QPointF pend, QPointF& risultato) override;                                 \
+    QList<QLineFEx> convertToLines() override;                                                                     \
+    QPointF getCenter() override;
+// The editing operations: segments beside the element, stretch, growth, parallel copy and
+// the measures as text.
+#define ELEMENTO_FORMA_MODIFICHE                                                                                   \
+    void separaInSegmenti(CTipoLucRec* piano) override;                                                            \
+    void stretch(QLineF taglio, qreal a, qreal b) override;                                                        \
+    void espandiRiduci(QPointF valori) override;                                                                   \
+    void elaboraParallelo(qreal distanza, bool ruotaTraslazParallela) override;                                    \
+    void inserisciTestoMisure() override;
+// The solid of the 3D view that the ellipse and the rectangle may stand for, on the
+// fields of CampiSolido.
+#define ELEMENTO_FORMA_SOLIDO                                                                                      \
+    tipoSolido tipo3D() override;                                                                                  \
+    Ogre::Entity* add3D() override;                                                                                \
+    void update3D() override;                                                                                      \
+    qreal quotaElemento() override { return m_quota; }                                                             \
+    void setQuotaELemento(qreal quota) override { m_quota = quota; }                                               \
+    qreal calcolaQuota() override;                                                                                 \
+    qreal minZ() override;                                                                                         \
+    qreal maxZ() override;                                                                                         \
+    void scalaDimensioni(qreal coefZ) override;                                                                    \
+    void traslaZ(qreal dz, bool alzaVertici) override;                                                             \
+    void updatePositionChanged() override;                                                                         \
+    void modificaMateriali(int index) override;                                                                    \
+    QRectF boxElemento() override { return this->rect(); }                                                         \
+    void updateCustomItem(int indice, QPointF punto) override;                                                     \
+    void aggiornaPos() override;
 
 extern template class ElementoForma<QGraphicsPathItem>;
 extern template class ElementoForma<QGraphicsEllipseItem>;
