@@ -13,6 +13,7 @@
 #include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
+#include "elements/pannelloforma.h"
 #include "elements/etichettefiglie.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
@@ -97,11 +98,10 @@ void CTipoArcoRec::copiaProprieta()
 void CTipoArcoRec::incollaProprieta()
 {
     const MainWindow* win = myDocument();
-    if (!win || !win->m_defaultArcPat) {
-        qCWarning(logElementi) << "CTipoArcoRec::incollaProprieta: no default arc to take the style from";
+    const CTipoArcoRec* modello = modelloDaIncollare(
+        win ? win->m_defaultArcPat : nullptr, "CTipoArcoRec::incollaProprieta: no default arc to take the style from");
+    if (!modello)
         return;
-    }
-    const CTipoArcoRec* modello = win->m_defaultArcPat;
     stile().incollaDa(*modello, modello->m_fill, modello->m_indexFill);
 }
 
@@ -258,32 +258,17 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
 CTipoArcoRec::DatiPannello CTipoArcoRec::datiPannello(MainWindow* win)
 {
     DatiPannello dati;
-    if (!win)
-        return dati;
-    dati.mostrato = win->m_defaultArcPat;
-    dati.selezionati = selezionatiDelTipo(win->getScene(), tipoItem(TYPE_ARC), dati.mostrato);
-    if (dati.selezionati > 1) {
-        dati.tipoSelezione = win->stSelezione;
-        elementoForma::rotazioneNelPannello(win, nullptr, dati.angoloRotazione, dati.dialRotazione);
-        return dati;
-    }
-    CTipoArcoRec* a = dati.mostrato;
+    // An arc has no elevation of its own.
+    const CTipoArcoRec* a = elementoForma::sorgentePannello(
+        win, &MainWindow::m_defaultArcPat, tipoItem(TYPE_ARC), dati.mostrato, dati.selezionati,
+        [](const CTipoArcoRec&) { return 0.0; }, dati);
     if (!a)
         return dati;
-    dati.tipoSelezione = dati.selezionati == 1 ? win->stSingolo : kSelezioneDefault;
     dati.raggio = win->FormatLunghezza().formatReal(a->m_radius);
     dati.angoloIniziale = win->FormatAngle().formatReal(a->m_angoloIniziale);
     dati.angoloFinale = win->FormatAngle().formatReal(a->m_angoloFinale);
     dati.arcoAperto = a->m_tipoArco == arco;
     dati.settore = a->m_tipoArco == settore;
-    dati.trasparenza = qRound(a->opacity() * kPercento);
-    const QTransform t = a->transform();
-    elementoForma::rotazioneNelPannello(win, &t, dati.angoloRotazione, dati.dialRotazione);
-    if (dati.selezionati == 1) {
-        dati.x = win->FormatCoordinate().formatReal(a->pos().x());
-        dati.y = win->FormatCoordinate().formatReal(-a->pos().y());
-        dati.z = win->FormatCoordinate().formatReal(0);
-    }
     return dati;
 }
 
@@ -292,12 +277,12 @@ void CTipoArcoRec::fillUserFields(MainWindow* win)
     const DatiPannello dati = datiPannello(win);
     if (!dati.mostrato || !win->ui || !win->ui->groupBox_9)
         return;
+    Ui::MainWindow* ui = win->ui;
+    ui->tiposelezione_poligoni_3->setText(dati.tipoSelezione);
     // An arc is counted, measured along or over, up to both its surfaces.
     campiPannello::vociComputazione(win, campiPannello::vociComputazioneFinoA(kDueSuperfici), tr("Contenuto"));
-    Ui::MainWindow* ui = win->ui;
     const QSignalBlocker bloccoBordo(ui->checkBox_bordovisibileArco);
     const QSignalBlocker bloccoSfondo(ui->checkBox_sfondoopacoarco);
-    ui->tiposelezione_poligoni_3->setText(dati.tipoSelezione);
     ui->raggioArco->setText(dati.raggio);
     ui->angoloIniziale->setText(dati.angoloIniziale);
     ui->angoloFinale->setText(dati.angoloFinale);

@@ -19,24 +19,11 @@
 #include "core/globaliunit.h"
 #include "elements/campistile.h"
 
-class QDataStream;
-class QGraphicsSceneMouseEvent;
-class QPainter;
-class QStyleOptionGraphicsItem;
-class QWidget;
-class MainWindow;
-class CTipoFill;
-class LabelGraphics;
-class CTipoLucRec;
-class QLineFEx;
-
 class CTipoArcoRec : public ElementoForma<QGraphicsPathItem>
 {
     Q_OBJECT
 
 public:
-    // Documents of this series and below carry no opacity in the record.
-    static constexpr int kSerieSenzaOpacita = 111;
     static constexpr int kSpessoreDefault = 1;
     // Grip 0 at the centre (fixed), 1 at the start point, 2 at the end point.
     enum Grip {
@@ -49,23 +36,15 @@ public:
     enum Etichetta { kEtichettaMisure = arcoSettore::kEtichettaMisure, kEtichettaRaggio = arcoSettore::kEtichettaRaggio };
 
     // What the arc page of the properties panel shows for the current selection.
-    struct DatiPannello {
+    struct DatiPannello : elementoForma::DatiPannelloForma {
         CTipoArcoRec* mostrato = nullptr; // the last selected arc, else the default
         int selezionati = 0;
-        QString tipoSelezione;            // "selezione", "singolo" or "default"
         // Emptied, and both kind buttons unchecked, for a multiple selection.
         QString raggio;
         QString angoloIniziale;
         QString angoloFinale;
         bool arcoAperto = false;
         bool settore = false;
-        int trasparenza = 100;            // opacity in percent
-        QString angoloRotazione;
-        int dialRotazione = 0;
-        // Only for exactly one selected arc.
-        QString x;
-        QString y;
-        QString z;
     };
 
     CTipoArcoRec(QGraphicsItem* parent, MainWindow* win);

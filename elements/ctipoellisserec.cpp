@@ -14,6 +14,7 @@
 #include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
+#include "elements/pannelloforma.h"
 #include "elements/etichettefiglie.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
@@ -501,21 +502,13 @@ bool CTipoEllisseRec::ridisegnoAlRilascio(MainWindow* win)
 CTipoEllisseRec::DatiPannello CTipoEllisseRec::datiPannello(MainWindow* win)
 {
     DatiPannello dati;
-    if (!win)
-        return dati;
-    dati.mostrata = win->m_defaultCircle;
-    dati.selezionate = selezionatiDelTipo(win->getScene(), tipoItem(TYPE_CIRCLE), dati.mostrata);
-    if (dati.selezionate > 1) {
-        dati.tipoSelezione = win->stSelezione;
-        elementoForma::rotazioneNelPannello(win, nullptr, dati.angoloRotazione, dati.dialRotazione);
-        return dati;
-    }
-    CTipoEllisseRec* r = dati.mostrata;
+    CTipoEllisseRec* r = elementoForma::sorgentePannello(
+        win, &MainWindow::m_defaultCircle, tipoItem(TYPE_CIRCLE), dati.mostrata, dati.selezionate,
+        [](const CTipoEllisseRec& e) { return e.quota(); }, dati);
     if (!r)
         return dati;
     const tipoSolido solido = r->tipo3D();
     dati.pagina = solido != dueDim ? kPagina3D : kPagina2D;
-    dati.tipoSelezione = dati.selezionate == 1 ? win->stSingolo : kSelezioneDefault;
     dati.indiceMateriale = indicistile::indiceMateriale(win, r->m_materiale);
     const QRectF rettangolo = r->rect();
     const QPointF p0 = r->mapToScene(rettangolo.topLeft());
@@ -531,17 +524,9 @@ CTipoEllisseRec::DatiPannello CTipoEllisseRec::datiPannello(MainWindow* win)
     dati.quota = win->FormatLunghezza().formatReal(r->m_quota);
     dati.altezza = win->FormatLunghezza().formatReal(r->m_altezza);
     dati.smussa = r->m_smussa;
-    dati.trasparenza = qRound(r->opacity() * kPercento);
-    const QTransform t = r->transform();
-    elementoForma::rotazioneNelPannello(win, &t, dati.angoloRotazione, dati.dialRotazione);
     // The kinds the combo has no entry for are shown as a plain circle; the element keeps
     // its own kind.
     dati.voceTipo3D = solido == cilindro ? kVoceCilindro : solido == cono ? kVoceCono : kVoceCerchio;
-    if (dati.selezionate == 1) {
-        dati.x = win->FormatCoordinate().formatReal(r->pos().x());
-        dati.y = win->FormatCoordinate().formatReal(-r->pos().y());
-        dati.z = win->FormatCoordinate().formatReal(r->m_quota);
-    }
     return dati;
 }
 

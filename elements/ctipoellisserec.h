@@ -22,25 +22,11 @@
 #include "elements/campistile.h"
 #include "elements/gripriquadro.h"
 
-class QDataStream;
-class QGraphicsSceneMouseEvent;
-class QPainter;
-class QStyleOptionGraphicsItem;
-class QWidget;
-class MainWindow;
-class CTipoFill;
-class CTipoMateriale;
-class LabelGraphics;
-class QLineFEx;
-
 class CTipoEllisseRec : public ElementoForma<QGraphicsEllipseItem>, public CampiSolido, public GripRiquadro
 {
     Q_OBJECT
 
 public:
-    // Documents of this series and below carry no opacity in the record.
-    static constexpr int kSerieSenzaOpacita = 111;
-    static constexpr double kAltezzaDefault = 100;
     static constexpr int kSpessoreDefault = 1;
     // The three labels: the measures and the two radii.
     enum Etichetta { kEtichettaMisure = 0, kEtichettaRaggioX, kEtichettaRaggioY };
@@ -50,10 +36,9 @@ public:
 
     // What the circle page of the properties panel shows: the texts and states of its
     // fields, taken from the ellipse shown.
-    struct DatiPannello {
+    struct DatiPannello : elementoForma::DatiPannelloForma {
         CTipoEllisseRec* mostrata = nullptr; // the last selected ellipse, else the default
         int selezionate = 0;
-        QString tipoSelezione;               // "selezione", "singolo" or "default"
         int pagina = kPagina2D;
         // Emptied for a multiple selection.
         QString raggioX;
@@ -64,13 +49,6 @@ public:
         bool smussa = false;
         int voceTipo3D = kVoceCerchio;
         int indiceMateriale = 0;
-        int trasparenza = 100;               // opacity in percent
-        QString angoloRotazione;
-        int dialRotazione = 0;
-        // Only for exactly one selected ellipse.
-        QString x;
-        QString y;
-        QString z;
     };
 
     // The usual constructor: the floor factory, the document reader, the defaults.

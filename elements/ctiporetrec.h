@@ -4,38 +4,17 @@
 #ifndef CTIPORETREC_H
 #define CTIPORETREC_H
 
-#include <QColor>
-#include <QGraphicsRectItem>
-#include <QPainterPath>
-#include <QPointF>
-#include <QPolygonF>
-#include <QRectF>
-
-#include "core/ctipielementi.h"
+// The base brings the shape item, the element, the style and solid fields and Qt's
+// geometry types.
 #include "elements/elementoforma.h"
 #include "core/globaliunit.h"
-#include "elements/campistile.h"
 #include "elements/gripriquadro.h"
-
-class QDataStream;
-class QGraphicsSceneMouseEvent;
-class QPainter;
-class QStyleOptionGraphicsItem;
-class QWidget;
-class MainWindow;
-class CTipoFill;
-class CTipoMateriale;
-class LabelGraphics;
-class QLineFEx;
 
 class CTipoRetRec : public ElementoForma<QGraphicsRectItem>, public CampiSolido, public GripRiquadro
 {
     Q_OBJECT
 
 public:
-    // Documents of this series and below carry no opacity in the rectangle's record.
-    static constexpr int kSerieSenzaOpacita = 111;
-    static constexpr double kAltezzaDefault = 100;
     // Cadastral categories: 0 none, 1 to kUltimaTipologia the rows of the panel's combo.
     static constexpr int kNessunaTipologia = 0;
     static constexpr int kUltimaTipologia = 8;

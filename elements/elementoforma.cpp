@@ -73,6 +73,13 @@ void muoviCollegati(CTipiElementi& elemento, QGraphicsItem* item, QPointF sposta
         win->muoviAssieme(item, spostamento);
 }
 
+void seguonoCollegati(CTipiElementi& elemento, QGraphicsItem* item, QPointF& precedente, QPointF& corrente)
+{
+    corrente = item->scenePos();
+    muoviCollegati(elemento, item, corrente - precedente);
+    precedente = corrente;
+}
+
 void ridisegna3D(CTipiElementi& elemento)
 {
     if (MainWindow* win = elemento.myDocument())
@@ -110,6 +117,28 @@ void stileNelPannello(const QObject* finestra, const CTipiElementi& elemento, co
     campiPannello::indice(finestra, "spessori", stile.spessore());
     if (auto* linea = campiPannello::campo<ColorButton>(finestra, "sceltaColore"))
         linea->setColor(colorePenna);
+}
+
+bool campiComuniPannello(MainWindow* win, int selezionati, const QGraphicsItem* mostrato, qreal quota,
+                         DatiPannelloForma& dati)
+{
+    if (selezionati > 1) {
+        dati.tipoSelezione = win->stSelezione;
+        rotazioneNelPannello(win, nullptr, dati.angoloRotazione, dati.dialRotazione);
+        return false;
+    }
+    if (!mostrato)
+        return false;
+    dati.tipoSelezione = selezionati == 1 ? win->stSingolo : kSelezioneDefault;
+    dati.trasparenza = qRound(mostrato->opacity() * kPercento);
+    const QTransform t = mostrato->transform();
+    rotazioneNelPannello(win, &t, dati.angoloRotazione, dati.dialRotazione);
+    if (selezionati == 1) {
+        dati.x = win->FormatCoordinate().formatReal(mostrato->pos().x());
+        dati.y = win->FormatCoordinate().formatReal(-mostrato->pos().y());
+        dati.z = win->FormatCoordinate().formatReal(quota);
+    }
+    return true;
 }
 
 void rotazioneNelPannello(MainWindow* win, const QTransform* trasformazione, QString& testo, int& dial)
@@ -216,6 +245,58 @@ bool ElementoForma<Forma>::copiaComuneDa(const ElementoForma* sorgente)
     setInvisibileInStampa(altro.invisibileInStamoa());
     bordiVisibili = altro.bordiVisibili;
     setSfondoOpaco(altro.sfondoOpaco());
+    return true;
+}
+
+template <class Forma>
+void ElementoForma<Forma>::scriviCodaRecord(QDataStream& out, const MainWindow* win, std::initializer_list<bool> prima,
+                                            std::initializer_list<bool> dopo)
+{
+    scriviFill(out, win);
+    scriviBloccoComune(*this, out, [&] {
+        for (bool flag : prima)
+            listaBool << flag;
+        listaBool << bordiVisibili << sfondoOpaco() << invisibileInStamoa();
+        for (bool flag : dopo)
+            listaBool << flag;
+    });
+}
+
+template <class Forma>
+void ElementoForma<Forma>::prendiComuniLetti(QPointF posizione, const QTransform& trasformazione, qreal z,
+                                             const elementoForma::AspettoLetto& aspetto, std::optional<qreal> opacita,
+                                             int tipoLinea, int spessore)
+{
+    senzaNotifiche(this, [&] {
+        this->setPos(posizione);
+        this->setTransform(trasformazione);
+    });
+    m_z = z;
+    applicaAspetto(aspetto);
+    if (opacita)
+        this->setOpacity(*opacita);
+    elementoCurvo::leggiIndiciStile(myDocument(), tipoLinea, spessore, m_tipoLineaIndex, m_spessore);
+}
+
+template <class Forma>
+void ElementoForma<Forma>::leggiFillRecord(int indice, int tipo)
+{
+    int indiceTabella = 0;
+    if (elementoCurvo::fillDaLeggere(myDocument(), indice, tipo, indiceTabella))
+        setIndexFill(indiceTabella, elementoCurvo::tipoFillDaValore(tipo));
+}
+
+template <class Forma>
+bool ElementoForma<Forma>::leggiCodaRecord(QDataStream& in, int primo)
+{
+    CTipiElementi::deserialize(in);
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (listaBool.size() > primo)
+        bordiVisibili = listaBool.at(primo);
+    if (listaBool.size() > primo + 1)
+        setSfondoOpaco(listaBool.at(primo + 1));
+    setInvisibileInStampa(listaBool.value(primo + 2, false));
     return true;
 }
 

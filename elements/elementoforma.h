@@ -25,9 +25,18 @@
 #include "core/tipiogre.h"
 
 #include <functional>
+#include <optional>
+#include <initializer_list>
 #include <utility>
 
+// What the three elements' headers and the override lists below name.
+class CTipoFill;
+class CTipoLucRec;
+class CTipoMateriale;
+class LabelGraphics;
 class MainWindow;
+class QLineFEx;
+class RectHandle;
 namespace elementoCurvo {
 class StileCurvo;
 }
@@ -35,7 +44,9 @@ class QAbstractGraphicsShapeItem;
 class QDataStream;
 class QObject;
 class QPainter;
+class QStyleOptionGraphicsItem;
 class QTransform;
+class QWidget;
 
 namespace elementoForma {
 
@@ -52,6 +63,9 @@ void avviaPressione(CTipiElementi& elemento, QGraphicsItem* item, bool maniglia)
 void posizioniIniziali(CTipiElementi& elemento, QGraphicsItem* item);
 // The linked items follow a move of `item` by `spostamento`.
 void muoviCollegati(CTipiElementi& elemento, QGraphicsItem* item, QPointF spostamento);
+// After a move of `item`: `corrente` takes its scene position, the linked items follow by
+// the step from `precedente`, which then takes `corrente`.
+void seguonoCollegati(CTipiElementi& elemento, QGraphicsItem* item, QPointF& precedente, QPointF& corrente);
 // One frame of the 3D view, for a change the element's solid shows.
 void ridisegna3D(CTipiElementi& elemento);
 // The end of a press: the handle state off, the 3D view redrawn when `ridisegna`, the
@@ -79,6 +93,25 @@ void applicaAspetto(CTipiElementi& elemento, QAbstractGraphicsShapeItem& forma, 
 // The Lines tab and further parameters of the panel show the element's own style.
 void stileNelPannello(const QObject* finestra, const CTipiElementi& elemento, const CampiStile& stile,
                       const QColor& colorePenna);
+// What the panel pages of the arc and the ellipse fill alike: the selection's text, the
+// opacity, the rotation and, for a single selected element, its place.
+struct DatiPannelloForma {
+    QString tipoSelezione; // "selezione", "singolo" or "default"
+    int trasparenza = 100; // opacity in percent
+    QString angoloRotazione;
+    int dialRotazione = 0;
+    // Only for exactly one selected element.
+    QString x;
+    QString y;
+    QString z;
+};
+
+// The common fields for `selezionati` selected elements of the page's kind, `mostrato` the
+// one the page shows at elevation `quota`. False when the page shows nothing more: several
+// selected (the selection's text and the readings of several elements given) or none shown.
+bool campiComuniPannello(MainWindow* win, int selezionati, const QGraphicsItem* mostrato, qreal quota,
+                         DatiPannelloForma& dati);
+
 // The rotation field and dial of a panel page: the turn of `trasformazione`, or the
 // readings for several elements when null.
 void rotazioneNelPannello(MainWindow* win, const QTransform* trasformazione, QString& testo, int& dial);
@@ -89,6 +122,9 @@ template <class Forma>
 class ElementoForma : public CTipiElementi, public Forma, public CampiStile
 {
 public:
+    // Documents of this series and below carry no opacity in the element's record.
+    static constexpr int kSerieSenzaOpacita = 111;
+
     // The arguments go to the shape item; the element has no QObject parent and, until
     // it reads or copies one, the IFC class of a drafting element.
     template <class... Argomenti>
@@ -165,9 +201,7 @@ protected:
     // redraws the 3D view and lets the element's solid follow.
     void spostaCollegati(bool conSolido)
     {
-        m_posCorrente = this->scenePos();
-        elementoForma::muoviCollegati(*this, this, m_posCorrente - m_posPrecedente);
-        m_posPrecedente = m_posCorrente;
+        elementoForma::seguonoCollegati(*this, this, m_posPrecedente, m_posCorrente);
         if (!conSolido)
             return;
         elementoForma::ridisegna3D(*this);
@@ -196,6 +230,22 @@ protected:
         elementoForma::applicaAspetto(*this, *this, aspetto);
         m_coloreArea = aspetto.area;
     }
+
+    // The end of the record the arc and the ellipse write: the fill, then the common block
+    // whose flag list holds `prima`, the border, background and print flags, and `dopo`.
+    void scriviCodaRecord(QDataStream& out, const MainWindow* win, std::initializer_list<bool> prima,
+                          std::initializer_list<bool> dopo);
+    // What the arc's and the ellipse's records read alike, taken: the place and transform
+    // (notifications off), the height, the look, the opacity when the record has one and
+    // the style indexes.
+    void prendiComuniLetti(QPointF posizione, const QTransform& trasformazione, qreal z,
+                           const elementoForma::AspettoLetto& aspetto, std::optional<qreal> opacita, int tipoLinea,
+                           int spessore);
+    // The fill a record names with `indice` and `tipo`, taken when it names one.
+    void leggiFillRecord(int indice, int tipo);
+    // Reads the common block and takes the border, background and print flags from
+    // position `primo` of its flag list; false for a damaged block.
+    bool leggiCodaRecord(QDataStream& in, int primo);
 
     // The usual pen: round caps, mitred joins, cosmetic.
     void impostaPennaUsuale()
