@@ -43,10 +43,8 @@ void trascinaGrip(CTipiElementi& elemento, QGraphicsItem* item, RectHandle* grip
 // What a label of an arc or a sector shows: the measures (`perimetro`, `area` and the two
 // angles) with its top-left at `angoloMisure`, or the radius along `raggio`.
 struct DatiEtichetta {
-    qreal perimetro = 0;
-    qreal area = 0;
-    qreal inizio = 0;
-    qreal fine = 0;
+    qreal perimetro = 0, area = 0;
+    qreal inizio = 0, fine = 0;
     QPointF angoloMisure;
     QLineF raggio;
 };
