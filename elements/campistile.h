@@ -48,6 +48,9 @@ protected:
 class CampiSolido
 {
 public:
+    // A new solid stands one metre high.
+    static constexpr double kAltezzaDefault = 100;
+
     void setTipo3D(int tipo) { m_tipo3D = tipo; }
     qreal quota() const { return m_quota; }
     void setQuota(qreal quota) { m_quota = quota; }
@@ -55,14 +58,13 @@ public:
     void setAltezza(qreal altezza) { m_altezza = altezza; }
     CTipoMateriale* materiale() const { return m_materiale; }
     void setMateriale(CTipoMateriale* materiale) { m_materiale = materiale; }
+    // A copy's solid: kind, elevation, height and material.
+    void copiaSolidoDa(const CampiSolido& altro) { *this = altro; }
 
 protected:
-    // A new solid stands one metre high.
-    static constexpr qreal kAltezzaIniziale = 100;
-
     int m_tipo3D = dueDim;
     qreal m_quota = 0;
-    qreal m_altezza = kAltezzaIniziale;
+    qreal m_altezza = kAltezzaDefault;
     CTipoMateriale* m_materiale = nullptr;
 };
 

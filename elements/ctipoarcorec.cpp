@@ -9,9 +9,12 @@
 #include "core/selezioneaccantonata.h"
 #include "core/tastiera.h"
 #include "core/utilitytavem.h"
+#include "elements/arcosettore.h"
 #include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
+#include "elements/pannelloforma.h"
+#include "elements/etichettefiglie.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -51,39 +54,16 @@ CTipoArcoRec::CTipoArcoRec(QGraphicsItem* parent, MainWindow* win)
 CTipoArcoRec::CTipoArcoRec(CTipoArcoRec* altro, QGraphicsItem* parent)
     : ElementoForma(parent)
 {
-    impostaPennaUsuale();
-    if (!altro)
+    // A copy is the same element: its IFC class, take-off data and flags come along.
+    if (!copiaComuneDa(altro))
         return;
-    setMyDocument(altro->myDocument());
-    senzaNotifiche(this, [&] {
-        setPos(altro->pos());
-        setTransform(altro->transform());
-    });
+    setBrush(altro->brush());
+    setPath(altro->path());
     m_angoloIniziale = altro->m_angoloIniziale;
     m_angoloFinale = altro->m_angoloFinale;
     m_tipoArco = altro->m_tipoArco;
-    m_z = altro->m_z;
     m_radius = altro->m_radius;
     m_center = altro->m_center;
-    setCodice(altro->codice());
-    setPen(altro->pen());
-    setBrush(altro->brush());
-    setPath(altro->path());
-    setZValue(altro->zValue());
-    setOpacity(altro->opacity());
-    if (altro->m_fill)
-        setIndexFill(altro->m_indexFill, tipoFillDaValore(altro->tipoFill()));
-    m_coloreArea = altro->m_coloreArea;
-    // A copy is the same element: its IFC class, take-off data and flags come along.
-    setClasseIFC(altro->classeIFC());
-    setTipoDiComputazione(altro->tipoDiComputazione());
-    setCategoria(altro->categoria());
-    setInsieme(altro->insieme());
-    setInvisibileInStampa(altro->invisibileInStamoa());
-    bordiVisibili = altro->bordiVisibili;
-    setSfondoOpaco(altro->sfondoOpaco());
-    m_spessore = altro->m_spessore;
-    m_tipoLineaIndex = altro->m_tipoLineaIndex;
     addHandles();
 }
 
@@ -118,11 +98,10 @@ void CTipoArcoRec::copiaProprieta()
 void CTipoArcoRec::incollaProprieta()
 {
     const MainWindow* win = myDocument();
-    if (!win || !win->m_defaultArcPat) {
-        qCWarning(logElementi) << "CTipoArcoRec::incollaProprieta: no default arc to take the style from";
+    const CTipoArcoRec* modello = modelloDaIncollare(
+        win ? win->m_defaultArcPat : nullptr, "CTipoArcoRec::incollaProprieta: no default arc to take the style from");
+    if (!modello)
         return;
-    }
-    const CTipoArcoRec* modello = win->m_defaultArcPat;
     stile().incollaDa(*modello, modello->m_fill, modello->m_indexFill);
 }
 
@@ -185,38 +164,11 @@ QRectF CTipoArcoRec::limitiArco() const
     return r;
 }
 
-QRectF CTipoArcoRec::boundingRect() const
-{
-    return Scene::limitiDiPresa(this, limitiArco());
-}
-
-QPainterPath CTipoArcoRec::shape() const
-{
-    const MainWindow* win = myDocument();
-    if (win && win->selezioneSenzaClick)
-        return QGraphicsPathItem::shape();
-    return fasciaSelezione(path(), scene());
-}
-
 void CTipoArcoRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    MainWindow* win = myDocument();
     painter->save();
-    const bool soloInStampa = opacity() <= kOpacitaSoloStampa && win && win->insidePicture();
-    if (!soloInStampa) {
-        if (sfondoOpaco()) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
-            painter->drawPath(path());
-        }
-        const QBrush pennello = riempimento(painter, this, m_fill, m_coloreArea, contorno(kPartiContorno), win);
-        painter->setPen(pennaContorno(*this, painter, pen(), m_spessore));
-        painter->setBrush(pennello);
-        painter->drawPath(path());
-        if (visibileSoloInStampa())
-            disegnaSoloInStampa(painter, limitiArco());
-    }
-    if (win && win->m_mostraPos) {
+    disegnaCorpo(painter, path(), [this] { return contorno(kPartiContorno); });
+    if (const MainWindow* win = myDocument(); win && win->m_mostraPos) {
         disegnaPosizione(painter, shape(), Qt::magenta);
         painter->setPen(QPen(Qt::blue));
         painter->drawRect(limitiArco());
@@ -233,107 +185,55 @@ void CTipoArcoRec::eliminaOggettiFigli()
 
 void CTipoArcoRec::impostaEtichetta(LabelGraphics* etichetta)
 {
-    MainWindow* win = myDocument();
-    const MyFormatter lunghezze = win ? win->FormatLunghezza() : MyFormatter();
-    qreal ix = 1, iy = 1;
-    compensazioneScala(this, ix, iy);
-    if (etichetta->index() == kEtichettaMisure) {
-        calcolaAreaPerimetro();
-        etichetta->setPlainText(testoMisureArco(win, m_perimetro, m_area, m_angoloIniziale, m_angoloFinale));
-        // Qt gives an item room for a transform at its first setTransform, even an
-        // unchanged one: a label that keeps the identity (most do) is spared it.
-        const QTransform scala = QTransform::fromScale(ix, iy);
-        if (etichetta->transform() != scala)
-            etichetta->setTransform(scala);
-        etichetta->setPos(limitiArco().topRight());
-        return;
-    }
-    // The radius from the centre, wherever the centre lies in the item.
-    const QLineF linea(m_center, puntoIniziale());
-    etichetta->setPlainText(lunghezze.formatReal(utility::mapToSceneLine(linea, this).length()));
-    etichetta->setTransform(sopraLinea(linea, ix, iy, etichetta->boundingRect()));
+    arcoSettore::impostaEtichetta(etichetta, this, myDocument(), false, [this](bool misure) {
+        if (misure)
+            calcolaAreaPerimetro();
+        // The radius from the centre, wherever the centre lies in the item.
+        return arcoSettore::DatiEtichetta{m_perimetro,
+                                          m_area,
+                                          m_angoloIniziale,
+                                          m_angoloFinale,
+                                          misure ? limitiArco().topRight() : QPointF(),
+                                          QLineF(m_center, puntoIniziale())};
+    });
 }
 
 void CTipoArcoRec::addLabels()
 {
     eliminaOggettiFigli();
-    for (int indice : {kEtichettaMisure, kEtichettaRaggio}) {
-        auto* etichetta = new LabelGraphics(this);
-        etichetta->setMyDocument(myDocument());
-        etichetta->setFlag(ItemIsSelectable, false);
-        etichetta->setIndex(indice);
-        impostaEtichetta(etichetta);
-    }
+    aggiungiEtichette(this, myDocument(), {kEtichettaMisure, kEtichettaRaggio},
+                      [this](LabelGraphics* etichetta) { impostaEtichetta(etichetta); });
 }
 
 void CTipoArcoRec::updateLabels()
 {
-    const auto figli = childItems();
-    for (QGraphicsItem* figlio : figli) {
-        if (auto* etichetta =
-                figlio->type() == tipoItem(TYPE_LABEL) ? dynamic_cast<LabelGraphics*>(figlio) : nullptr)
-            impostaEtichetta(etichetta);
-    }
+    impostaEtichetteFiglie(this, [this](LabelGraphics* etichetta) { impostaEtichetta(etichetta); });
 }
 
 // ---- grips -------------------------------------------------------------------------------------------
 
 void CTipoArcoRec::creaGrip()
 {
-    // Grips made again replace the ones there were.
-    rilasciaFigli(this, tipoItem(TYPE_HANDLE));
-    auto* centro = new RectHandle(kGripCentro, m_center, this);
-    centro->setZValue(kZValueGrip);
-    centro->setEnabled(false);
-    QPen penna = centro->pen();
-    penna.setColor(handleOriginColor);
-    centro->setPen(penna);
-    auto* inizio = new RectHandle(kGripInizio, puntoIniziale(), this);
-    inizio->setZValue(kZValueGrip);
-    auto* fine = new RectHandle(kGripFine, puntoFinale(), this);
-    fine->setZValue(kZValueGrip);
+    arcoSettore::creaGrip(this, m_center, puntoIniziale(), puntoFinale());
 }
 
 void CTipoArcoRec::updateHandles()
 {
-    elementoCurvo::perOgniGrip(this, [&](RectHandle* grip) {
-        if (grip->index() == kGripInizio)
-            grip->setPosNoSignal(puntoIniziale());
-        else if (grip->index() == kGripFine)
-            grip->setPosNoSignal(puntoFinale());
-    });
+    perOgniGrip(this, [this](RectHandle* grip) { arcoSettore::posaGrip(grip, puntoIniziale(), puntoFinale()); });
 }
 
 void CTipoArcoRec::handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip)
 {
-    if (!grip)
-        return;
-    QPointF p = mapFromScene(nuovaPos);
-    if (auto* scena = dynamic_cast<Scene*>(scene()); scena && grip->canMove()) {
-        TipoSelezione tipo = kNulla;
-        p = mapFromScene(scena->aggiustaPunto(snapStart, nuovaPos, tipo, this, 1));
-    }
-    senzaNotifiche(grip, [&] {
-        const int indice = grip->index();
-        if (indice < kGripInizio) {
-            setSelected(true);
-            return;
-        }
-        if (indice >= kNumeroGrip)
-            return;
-        const qreal angolo = angoloPunto(m_center, p);
-        // Alt keeps the radius: only the angle follows the grip.
-        if (!(tastiera::modificatori() & Qt::AltModifier))
-            m_radius = QLineF(m_center, p).length();
-        grip->setPosNoSignal(p);
-        if (indice == kGripInizio)
-            m_angoloIniziale = angolo;
-        else
-            m_angoloFinale = angolo;
-        ricostruisciPercorso();
-        updateHandles();
-        updateLabels();
-    });
+    // Alt keeps the radius: only the angle follows the grip.
+    const bool tieniRaggio = tastiera::modificatori() & Qt::AltModifier;
+    arcoSettore::trascinaGrip(*this, this, grip, snapStart, nuovaPos,
+                              {m_center, m_radius, m_angoloIniziale, m_angoloFinale}, tieniRaggio,
+                              [this](const arcoSettore::Arco& arco) {
+                                  m_radius = arco.raggio;
+                                  m_angoloIniziale = arco.inizio;
+                                  m_angoloFinale = arco.fine;
+                                  ricostruisciPercorso();
+                              });
 }
 
 // ---- selection and mouse ---------------------------------------------------------------------------
@@ -358,32 +258,17 @@ QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& val
 CTipoArcoRec::DatiPannello CTipoArcoRec::datiPannello(MainWindow* win)
 {
     DatiPannello dati;
-    if (!win)
-        return dati;
-    dati.mostrato = win->m_defaultArcPat;
-    dati.selezionati = selezionatiDelTipo(win->getScene(), tipoItem(TYPE_ARC), dati.mostrato);
-    if (dati.selezionati > 1) {
-        dati.tipoSelezione = win->stSelezione;
-        elementoForma::rotazioneNelPannello(win, nullptr, dati.angoloRotazione, dati.dialRotazione);
-        return dati;
-    }
-    CTipoArcoRec* a = dati.mostrato;
+    // An arc has no elevation of its own.
+    const CTipoArcoRec* a = elementoForma::sorgentePannello(
+        win, &MainWindow::m_defaultArcPat, tipoItem(TYPE_ARC), dati.mostrato, dati.selezionati,
+        [](const CTipoArcoRec&) { return 0.0; }, dati);
     if (!a)
         return dati;
-    dati.tipoSelezione = dati.selezionati == 1 ? win->stSingolo : kSelezioneDefault;
     dati.raggio = win->FormatLunghezza().formatReal(a->m_radius);
     dati.angoloIniziale = win->FormatAngle().formatReal(a->m_angoloIniziale);
     dati.angoloFinale = win->FormatAngle().formatReal(a->m_angoloFinale);
     dati.arcoAperto = a->m_tipoArco == arco;
     dati.settore = a->m_tipoArco == settore;
-    dati.trasparenza = qRound(a->opacity() * kPercento);
-    const QTransform t = a->transform();
-    elementoForma::rotazioneNelPannello(win, &t, dati.angoloRotazione, dati.dialRotazione);
-    if (dati.selezionati == 1) {
-        dati.x = win->FormatCoordinate().formatReal(a->pos().x());
-        dati.y = win->FormatCoordinate().formatReal(-a->pos().y());
-        dati.z = win->FormatCoordinate().formatReal(0);
-    }
     return dati;
 }
 
@@ -392,12 +277,12 @@ void CTipoArcoRec::fillUserFields(MainWindow* win)
     const DatiPannello dati = datiPannello(win);
     if (!dati.mostrato || !win->ui || !win->ui->groupBox_9)
         return;
+    Ui::MainWindow* ui = win->ui;
+    ui->tiposelezione_poligoni_3->setText(dati.tipoSelezione);
     // An arc is counted, measured along or over, up to both its surfaces.
     campiPannello::vociComputazione(win, campiPannello::vociComputazioneFinoA(kDueSuperfici), tr("Contenuto"));
-    Ui::MainWindow* ui = win->ui;
     const QSignalBlocker bloccoBordo(ui->checkBox_bordovisibileArco);
     const QSignalBlocker bloccoSfondo(ui->checkBox_sfondoopacoarco);
-    ui->tiposelezione_poligoni_3->setText(dati.tipoSelezione);
     ui->raggioArco->setText(dati.raggio);
     ui->angoloIniziale->setText(dati.angoloIniziale);
     ui->angoloFinale->setText(dati.angoloFinale);

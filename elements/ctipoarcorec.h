@@ -14,52 +14,37 @@
 #include <QString>
 
 #include "core/ctipielementi.h"
+#include "elements/arcosettore.h"
 #include "elements/elementoforma.h"
 #include "core/globaliunit.h"
 #include "elements/campistile.h"
-
-class QDataStream;
-class QGraphicsSceneMouseEvent;
-class QPainter;
-class QStyleOptionGraphicsItem;
-class QWidget;
-class MainWindow;
-class CTipoFill;
-class LabelGraphics;
-class CTipoLucRec;
-class QLineFEx;
 
 class CTipoArcoRec : public ElementoForma<QGraphicsPathItem>
 {
     Q_OBJECT
 
 public:
-    // Documents of this series and below carry no opacity in the record.
-    static constexpr int kSerieSenzaOpacita = 111;
     static constexpr int kSpessoreDefault = 1;
     // Grip 0 at the centre (fixed), 1 at the start point, 2 at the end point.
-    enum Grip { kGripCentro = 0, kGripInizio, kGripFine, kNumeroGrip };
+    enum Grip {
+        kGripCentro = arcoSettore::kGripCentro,
+        kGripInizio = arcoSettore::kGripInizio,
+        kGripFine = arcoSettore::kGripFine,
+        kNumeroGrip = arcoSettore::kNumeroGrip
+    };
     // The measures label and the radius label.
-    enum Etichetta { kEtichettaMisure = 0, kEtichettaRaggio };
+    enum Etichetta { kEtichettaMisure = arcoSettore::kEtichettaMisure, kEtichettaRaggio = arcoSettore::kEtichettaRaggio };
 
     // What the arc page of the properties panel shows for the current selection.
-    struct DatiPannello {
+    struct DatiPannello : elementoForma::DatiPannelloForma {
         CTipoArcoRec* mostrato = nullptr; // the last selected arc, else the default
         int selezionati = 0;
-        QString tipoSelezione;            // "selezione", "singolo" or "default"
         // Emptied, and both kind buttons unchecked, for a multiple selection.
         QString raggio;
         QString angoloIniziale;
         QString angoloFinale;
         bool arcoAperto = false;
         bool settore = false;
-        int trasparenza = 100;            // opacity in percent
-        QString angoloRotazione;
-        int dialRotazione = 0;
-        // Only for exactly one selected arc.
-        QString x;
-        QString y;
-        QString z;
     };
 
     CTipoArcoRec(QGraphicsItem* parent, MainWindow* win);
@@ -69,56 +54,32 @@ public:
 
     // ---- element operations ---------------------------------------------------------
     int type() const override { return tipoItem(TYPE_ARC); }
-    void eliminaOggettiFigli() override;
-    CTipiElementi* clone(CTipiElementi* sorgente) override;
-    CTipiElementi* newclone() override;
-    void serialize(QDataStream& out) override;
-    void deserialize(QDataStream& in) override;
-    void creaGrip() override;
-    void addLabels() override;
-    void updateHandles() override;
-    void handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip) override;
-    void updateLabels() override;
-    void copiaProprieta() override;
-    void incollaProprieta() override;
-    int totalHandles() override { return kNumeroGrip; }
+    ELEMENTO_FORMA_OPERAZIONI
 
     // ---- editing (ctipoarcorec_geometria.cpp) --------------------------------------------
     void trasla(qreal dx, qreal dy) override;
-    // Needs the temporary object group: it says so and changes nothing.
-    // Moved when the cut passes beside it; a cut across it swaps it for an open polygon
-    // stretched in its place, recorded as one addition and one deletion.
-    void stretch(QLineF taglio, qreal a, qreal b) override;
-    // The radius grows by the x amount.
-    void espandiRiduci(QPointF valori) override;
-    void elaboraParallelo(qreal distanza, bool ruotaTraslazParallela) override;
-    // The outline as segments under `piano`; the arc stays as it is.
-    void separaInSegmenti(CTipoLucRec* piano) override;
-    void inserisciTestoMisure() override;
+    // Parallel copies need the temporary object group: it says so and changes nothing.
+    // A stretch moves the arc when the cut passes beside it; a cut across it swaps it for
+    // an open polygon stretched in its place, recorded as one addition and one deletion.
+    // Growth makes the radius grow by the x amount. The segments go under `piano`, the
+    // arc stays as it is.
+    ELEMENTO_FORMA_MODIFICHE
 
     // ---- snapping (ctipoarcorec_aggancio.cpp) --------------------------------------------
-    // The centre, the circle and the tangents from `pstart` for a circular arc; the
-    // centroid and the sides of the outline otherwise.
-    bool intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
-    // Tracking from the centre of a circular arc: along the line to the start or across it.
-    bool findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
-    // Where the trace from `pstart` to a `pend` on the circle meets it.
-    bool findFromSnap(QPointF pstart, QPointF pend, QPointF& risultato) override;
-    QList<QLineFEx> convertToLines() override;
-    // Circular: the stored centre; otherwise the scene centroid of the outline.
-    QPointF getCenter() override;
+    // Intersections: the centre, the circle and the tangents from `pstart` for a circular
+    // arc, the centroid and the sides of the outline otherwise. Tracking from the centre
+    // of a circular arc: along the line to the start or across it. The trace from
+    // `pstart` to a `pend` on the circle meets it. The centre: the stored one when
+    // circular, otherwise the scene centroid of the outline.
+    ELEMENTO_FORMA_AGGANCIO
     // The scene box of the two ends.
     QRectF getBox() override;
     // The transform neither turns nor stretches the arc unevenly.
     bool isCircolare() const;
 
     // ---- graphics item -----------------------------------------------------------------
-    QRectF boundingRect() const override;
     // The bounds of the drawn arc (with the centre of a sector), wider while a grip moves.
     QRectF limitiArco() const;
-    QPainterPath shape() const override;
-    // The bounds follow the zoom, the scene's rubber-band phase and the window's drag.
-    void preparaCambioLimiti() override { prepareGeometryChange(); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // ---- geometry ------------------------------------------------------------------------
@@ -161,6 +122,8 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    QRectF limitiDisegno() const override { return limitiArco(); }
+    QPainterPath percorsoDisegno() const override { return path(); }
 
 private:
     // Makes this arc a copy of `sorgente` through its record, in the current format.

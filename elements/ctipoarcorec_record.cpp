@@ -27,7 +27,7 @@ using namespace elementoCurvo;
 
 namespace {
 // Positions of the flags in the common block's flag list.
-enum FlagRecordArco { kFlagArcoAperto = 0, kFlagArcoBordi, kFlagArcoSfondo, kFlagArcoNonStampato };
+enum FlagRecordArco { kFlagArcoAperto = 0, kFlagArcoBordi };
 
 void segnalaArcoDanneggiato(const QDataStream& in)
 {
@@ -43,10 +43,7 @@ void CTipoArcoRec::serialize(QDataStream& out)
     out << double(opacity());
     scriviIndiciStile(out, win);
     out << transform() << path() << zValueRegistrato(this);
-    scriviFill(out, win);
-    svuotaListeRecord(*this);
-    listaBool << (m_tipoArco == arco) << bordiVisibili << sfondoOpaco() << invisibileInStamoa();
-    CTipiElementi::serialize(out);
+    scriviCodaRecord(out, win, {m_tipoArco == arco}, {});
 }
 
 void CTipoArcoRec::deserialize(QDataStream& in)
@@ -81,38 +78,23 @@ void CTipoArcoRec::deserialize(QDataStream& in)
         return;
     }
 
-    senzaNotifiche(this, [&] {
-        setPos(posizione);
-        setTransform(trasformazione);
-    });
+    prendiComuniLetti(posizione, trasformazione, z, aspetto, conOpacita ? std::optional(opacita) : std::nullopt,
+                      tipoLinea, spessoreLetto);
     m_angoloIniziale = inizio;
     m_angoloFinale = fine;
-    m_z = z;
     m_radius = raggio;
     setCenter(centro);
-    applicaAspetto(aspetto);
-    if (conOpacita)
-        setOpacity(opacita);
-    leggiIndiciStile(win, tipoLinea, spessoreLetto, m_tipoLineaIndex, m_spessore);
     setPath(percorso);
-    int indiceTabella = 0;
-    if (fillDaLeggere(win, indice, tipo, indiceTabella))
-        setIndexFill(indiceTabella, tipoFillDaValore(tipo));
+    leggiFillRecord(indice, tipo);
     // The stored stacking value is dropped: an arc read goes on top.
     alzaZValue();
 
-    CTipiElementi::deserialize(in);
-    if (in.status() != QDataStream::Ok) {
+    if (!leggiCodaRecord(in, kFlagArcoBordi)) {
         segnalaArcoDanneggiato(in);
         return;
     }
     if (listaBool.size() > kFlagArcoAperto)
         setTipoArco(listaBool.at(kFlagArcoAperto) ? arco : settore);
-    if (listaBool.size() > kFlagArcoBordi)
-        bordiVisibili = listaBool.at(kFlagArcoBordi);
-    if (listaBool.size() > kFlagArcoSfondo)
-        setSfondoOpaco(listaBool.at(kFlagArcoSfondo));
-    setInvisibileInStampa(listaBool.value(kFlagArcoNonStampato, false));
 }
 
 bool CTipoArcoRec::copiaDaRecord(CTipoArcoRec* sorgente)

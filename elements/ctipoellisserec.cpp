@@ -14,6 +14,7 @@
 #include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
+#include "elements/pannelloforma.h"
 #include "elements/etichettefiglie.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
@@ -73,41 +74,15 @@ CTipoEllisseRec::CTipoEllisseRec(qreal x, qreal y, qreal w, qreal h, QGraphicsIt
 CTipoEllisseRec::CTipoEllisseRec(CTipoEllisseRec* altro, QGraphicsItem* parent)
     : ElementoForma(parent)
 {
-    impostaPennaUsuale();
-    if (!altro)
+    // A copy is the same element: its solid, bevel, print flag and take-off data come along.
+    if (!copiaComuneDa(altro))
         return;
-    setMyDocument(altro->myDocument());
-    senzaNotifiche(this, [&] {
-        setRect(altro->rect());
-        setPos(altro->pos());
-        setTransform(altro->transform());
-    });
-    m_z = altro->m_z;
+    senzaNotifiche(this, [&] { setRect(altro->rect()); });
     m_radius = altro->m_radius;
     m_radius2 = altro->m_radius2;
-    setCodice(altro->codice());
-    setPen(altro->pen());
-    setZValue(altro->zValue());
     m_collegaRaggi = altro->m_collegaRaggi;
-    m_coloreArea = altro->m_coloreArea;
-    m_quota = altro->m_quota;
-    m_altezza = altro->m_altezza;
-    m_tipo3D = altro->m_tipo3D;
-    bordiVisibili = altro->bordiVisibili;
-    setSfondoOpaco(altro->sfondoOpaco());
-    setOpacity(altro->opacity());
-    m_spessore = altro->m_spessore;
-    m_tipoLineaIndex = altro->m_tipoLineaIndex;
-    m_materiale = altro->m_materiale;
-    if (altro->m_fill)
-        setIndexFill(altro->m_indexFill, tipoFillDaValore(altro->tipoFill()));
-    // A copy is the same element: its bevel, print flag and take-off data come along.
     m_smussa = altro->m_smussa;
-    setInvisibileInStampa(altro->invisibileInStamoa());
-    setClasseIFC(altro->classeIFC());
-    setCategoria(altro->categoria());
-    setInsieme(altro->insieme());
-    setTipoDiComputazione(altro->tipoDiComputazione());
+    copiaSolidoDa(*altro);
 }
 
 CTipoEllisseRec::~CTipoEllisseRec()
@@ -210,38 +185,12 @@ QRectF CTipoEllisseRec::limitiEllisse() const
     return rect();
 }
 
-QRectF CTipoEllisseRec::boundingRect() const
-{
-    return Scene::limitiDiPresa(this, limitiEllisse());
-}
-
-QPainterPath CTipoEllisseRec::shape() const
-{
-    const MainWindow* win = myDocument();
-    if (win && win->selezioneSenzaClick)
-        return QGraphicsEllipseItem::shape();
-    return fasciaSelezione(percorsoContorno(), scene());
-}
-
 void CTipoEllisseRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    MainWindow* win = myDocument();
     const QPainterPath percorso = percorsoContorno();
     painter->save();
-    const bool soloInStampa = opacity() <= kOpacitaSoloStampa && win && win->insidePicture();
-    if (!soloInStampa) {
-        if (sfondoOpaco()) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
-            painter->drawPath(percorso);
-        }
-        const QBrush pennello = riempimento(painter, this, m_fill, m_coloreArea, contorno(kPartiContorno), win);
-        painter->setPen(pennaContorno(*this, painter, pen(), m_spessore));
-        painter->setBrush(pennello);
-        painter->drawPath(percorso);
-        if (visibileSoloInStampa())
-            disegnaSoloInStampa(painter, limitiEllisse());
-    }
+    disegnaCorpo(painter, percorso, [this] { return contorno(kPartiContorno); });
+    MainWindow* win = myDocument();
     if (win && win->m_mostraPos)
         disegnaPosizione(painter, shape(), Qt::red);
     if (isSelected()) {
@@ -553,21 +502,13 @@ bool CTipoEllisseRec::ridisegnoAlRilascio(MainWindow* win)
 CTipoEllisseRec::DatiPannello CTipoEllisseRec::datiPannello(MainWindow* win)
 {
     DatiPannello dati;
-    if (!win)
-        return dati;
-    dati.mostrata = win->m_defaultCircle;
-    dati.selezionate = selezionatiDelTipo(win->getScene(), tipoItem(TYPE_CIRCLE), dati.mostrata);
-    if (dati.selezionate > 1) {
-        dati.tipoSelezione = win->stSelezione;
-        elementoForma::rotazioneNelPannello(win, nullptr, dati.angoloRotazione, dati.dialRotazione);
-        return dati;
-    }
-    CTipoEllisseRec* r = dati.mostrata;
+    CTipoEllisseRec* r = elementoForma::sorgentePannello(
+        win, &MainWindow::m_defaultCircle, tipoItem(TYPE_CIRCLE), dati.mostrata, dati.selezionate,
+        [](const CTipoEllisseRec& e) { return e.quota(); }, dati);
     if (!r)
         return dati;
     const tipoSolido solido = r->tipo3D();
     dati.pagina = solido != dueDim ? kPagina3D : kPagina2D;
-    dati.tipoSelezione = dati.selezionate == 1 ? win->stSingolo : kSelezioneDefault;
     dati.indiceMateriale = indicistile::indiceMateriale(win, r->m_materiale);
     const QRectF rettangolo = r->rect();
     const QPointF p0 = r->mapToScene(rettangolo.topLeft());
@@ -583,17 +524,9 @@ CTipoEllisseRec::DatiPannello CTipoEllisseRec::datiPannello(MainWindow* win)
     dati.quota = win->FormatLunghezza().formatReal(r->m_quota);
     dati.altezza = win->FormatLunghezza().formatReal(r->m_altezza);
     dati.smussa = r->m_smussa;
-    dati.trasparenza = qRound(r->opacity() * kPercento);
-    const QTransform t = r->transform();
-    elementoForma::rotazioneNelPannello(win, &t, dati.angoloRotazione, dati.dialRotazione);
     // The kinds the combo has no entry for are shown as a plain circle; the element keeps
     // its own kind.
     dati.voceTipo3D = solido == cilindro ? kVoceCilindro : solido == cono ? kVoceCono : kVoceCerchio;
-    if (dati.selezionate == 1) {
-        dati.x = win->FormatCoordinate().formatReal(r->pos().x());
-        dati.y = win->FormatCoordinate().formatReal(-r->pos().y());
-        dati.z = win->FormatCoordinate().formatReal(r->m_quota);
-    }
     return dati;
 }
 

@@ -22,25 +22,11 @@
 #include "elements/campistile.h"
 #include "elements/gripriquadro.h"
 
-class QDataStream;
-class QGraphicsSceneMouseEvent;
-class QPainter;
-class QStyleOptionGraphicsItem;
-class QWidget;
-class MainWindow;
-class CTipoFill;
-class CTipoMateriale;
-class LabelGraphics;
-class QLineFEx;
-
 class CTipoEllisseRec : public ElementoForma<QGraphicsEllipseItem>, public CampiSolido, public GripRiquadro
 {
     Q_OBJECT
 
 public:
-    // Documents of this series and below carry no opacity in the record.
-    static constexpr int kSerieSenzaOpacita = 111;
-    static constexpr double kAltezzaDefault = 100;
     static constexpr int kSpessoreDefault = 1;
     // The three labels: the measures and the two radii.
     enum Etichetta { kEtichettaMisure = 0, kEtichettaRaggioX, kEtichettaRaggioY };
@@ -50,10 +36,9 @@ public:
 
     // What the circle page of the properties panel shows: the texts and states of its
     // fields, taken from the ellipse shown.
-    struct DatiPannello {
+    struct DatiPannello : elementoForma::DatiPannelloForma {
         CTipoEllisseRec* mostrata = nullptr; // the last selected ellipse, else the default
         int selezionate = 0;
-        QString tipoSelezione;               // "selezione", "singolo" or "default"
         int pagina = kPagina2D;
         // Emptied for a multiple selection.
         QString raggioX;
@@ -64,13 +49,6 @@ public:
         bool smussa = false;
         int voceTipo3D = kVoceCerchio;
         int indiceMateriale = 0;
-        int trasparenza = 100;               // opacity in percent
-        QString angoloRotazione;
-        int dialRotazione = 0;
-        // Only for exactly one selected ellipse.
-        QString x;
-        QString y;
-        QString z;
     };
 
     // The usual constructor: the floor factory, the document reader, the defaults.
@@ -85,67 +63,28 @@ public:
 
     // ---- element operations ---------------------------------------------------------
     int type() const override { return tipoItem(TYPE_CIRCLE); }
-    void eliminaOggettiFigli() override;
-    CTipiElementi* clone(CTipiElementi* sorgente) override;
-    CTipiElementi* newclone() override;
-    void serialize(QDataStream& out) override;
-    void deserialize(QDataStream& in) override;
-    void creaGrip() override;
-    void addLabels() override;
-    void updateHandles() override;
-    qreal minZ() override;
-    qreal maxZ() override;
-    void scalaDimensioni(qreal coefZ) override;
-    void handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip) override;
+    ELEMENTO_FORMA_OPERAZIONI
+    ELEMENTO_FORMA_SOLIDO
     QRectF getBox() override { return mapRectToScene(rect()); }
-    void updateLabels() override;
-    void updatePositionChanged() override;
-    tipoSolido tipo3D() override;
-    qreal quotaElemento() override { return m_quota; }
-    void setQuotaELemento(qreal quota) override { m_quota = quota; }
-    qreal calcolaQuota() override;
-    Ogre::Entity* add3D() override;
-    void update3D() override;
-    void aggiornaPos() override;
-    void copiaProprieta() override;
-    void incollaProprieta() override;
-    void modificaMateriali(int index) override;
-    QRectF boxElemento() override { return rect(); }
-    void traslaZ(qreal dz, bool alzaVertici) override;
-    void updateCustomItem(int indice, QPointF punto) override;
-    int totalHandles() override { return kNumeroGrip; }
 
-    // ---- snapping (ctipoellisserec_aggancio.cpp) -----------------------------------------
-    // The centre, the outline and the tangents from `pstart` under the pointer.
-    bool intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
-    // Tracking from a circle's centre: along the line to the start or across it.
-    bool findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
-    // Where the trace from `pstart` to a `pend` on the circumference meets the circle.
-    bool findFromSnap(QPointF pstart, QPointF pend, QPointF& risultato) override;
-    // The outline as scene lines owned by this element, for the crossings.
-    QList<QLineFEx> convertToLines() override;
+    // ---- snapping (ctipoellisserec_aggancio.cpp) and geometry operations
+    // (ctipoellisserec_geometria.cpp) -------------------------------------------------------
+    // Intersections: the centre, the outline and the tangents from `pstart` under the
+    // pointer. Tracking from a circle's centre: along the line to the start or across it.
+    // The trace from `pstart` to a `pend` on the circumference meets the circle. The lines
+    // are the outline's in the scene, owned by this element, for the crossings. The centre:
+    // a circle's stored one, an ellipse's centroid in the scene.
+    ELEMENTO_FORMA_AGGANCIO
     // Equal radii and a transform that neither turns nor stretches it unevenly.
     bool isCerchio() const;
-
-    // ---- geometry operations (ctipoellisserec_geometria.cpp) -------------------------------
-    // A circle's stored centre; an ellipse's centroid in the scene.
-    QPointF getCenter() override;
-    // One segment on `piano` for each side of the flattened outline; the ellipse stays.
-    void separaInSegmenti(CTipoLucRec* piano) override;
-    // Moved when the cut misses it, its box stretched when the cut crosses it.
-    void stretch(QLineF taglio, qreal a, qreal b) override;
-    // The radii grow by d.x and d.y through the scene's radius appliers.
-    void espandiRiduci(QPointF d) override;
-    void elaboraParallelo(qreal d, bool ruotaTraslazParallela) override;
-    void inserisciTestoMisure() override;
+    // One segment on `piano` for each side of the flattened outline, the ellipse staying. A
+    // stretch moves it when the cut misses it and stretches its box when the cut crosses
+    // it. Growth makes the radii grow by x and y through the scene's radius appliers.
+    ELEMENTO_FORMA_MODIFICHE
 
     // ---- graphics item -----------------------------------------------------------------
-    QRectF boundingRect() const override;
     // The bounds of the drawn ellipse, or of its pick band while a grip moves.
     QRectF limitiEllisse() const;
-    QPainterPath shape() const override;
-    // The bounds follow the zoom, the scene's rubber-band phase and the window's drag.
-    void preparaCambioLimiti() override { prepareGeometryChange(); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // ---- measures and panel --------------------------------------------------------------
@@ -175,6 +114,8 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     bool manigliaAllaPressione() const override { return !isSelected(); }
     bool ridisegnoAlRilascio(MainWindow* win) override;
+    QRectF limitiDisegno() const override { return limitiEllisse(); }
+    QPainterPath percorsoDisegno() const override { return percorsoContorno(); }
 
     // The outline as a polygon of `parti` points (fills, 3D solids).
     virtual QPolygonF contorno(int parti) const;

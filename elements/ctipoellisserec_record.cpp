@@ -27,7 +27,7 @@ using namespace elementoCurvo;
 
 namespace {
 // Positions of the flags in the common block's flag list.
-enum FlagRecordEllisse { kFlagEllisseBordi = 0, kFlagEllisseSfondo, kFlagEllisseNonStampato, kFlagEllisseSmussa };
+enum FlagRecordEllisse { kFlagEllisseBordi = 0, kFlagEllisseSmussa = 3 };
 
 void segnalaEllisseDanneggiata(const QDataStream& in)
 {
@@ -46,10 +46,7 @@ void CTipoEllisseRec::serialize(QDataStream& out)
     out << qint32(m_tipo3D);
     out << qint32(indicistile::daScrivere(win, &MainWindow::indiceMateriali,
                                           indicistile::indiceMateriale(win, m_materiale)));
-    scriviFill(out, win);
-    svuotaListeRecord(*this);
-    listaBool << bordiVisibili << sfondoOpaco() << invisibileInStamoa() << m_smussa;
-    CTipiElementi::serialize(out);
+    scriviCodaRecord(out, win, {}, {m_smussa});
 }
 
 void CTipoEllisseRec::deserialize(QDataStream& in)
@@ -80,42 +77,28 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
         return;
     }
 
-    senzaNotifiche(this, [&] {
-        setRect(rettangolo);
-        setPos(posizione);
-        setTransform(trasformazione);
-    });
-    m_z = z;
+    senzaNotifiche(this, [&] { setRect(rettangolo); });
+    prendiComuniLetti(posizione, trasformazione, z, aspetto, conOpacita ? std::optional(opacita) : std::nullopt,
+                      tipoLinea, spessoreLetto);
     m_radius = raggio;
     m_radius2 = raggio2;
     m_center = centro;
-    applicaAspetto(aspetto);
     m_collegaRaggi = collega;
     m_altezza = altezza;
     m_quota = quota;
-    if (conOpacita)
-        setOpacity(opacita);
-    leggiIndiciStile(win, tipoLinea, spessoreLetto, m_tipoLineaIndex, m_spessore);
     m_tipo3D = solido;
     // A material the file's list or the table does not hold (-1 included) is no material.
     m_materiale = indicistile::materialeDaIndice(win, indicistile::daLeggere(win, &MainWindow::indiceMateriali,
                                                                               materiale));
-    int indiceTabella = 0;
-    if (fillDaLeggere(win, indice, tipo, indiceTabella))
-        setIndexFill(indiceTabella, tipoFillDaValore(tipo));
+    leggiFillRecord(indice, tipo);
     // The stored stacking value is dropped: an ellipse read goes on top.
     alzaZValue();
 
-    CTipiElementi::deserialize(in);
-    if (in.status() != QDataStream::Ok) {
+    if (!leggiCodaRecord(in, kFlagEllisseBordi)) {
         segnalaEllisseDanneggiata(in);
         return;
     }
-    if (listaBool.size() > kFlagEllisseBordi)
-        bordiVisibili = listaBool.at(kFlagEllisseBordi);
-    if (listaBool.size() > kFlagEllisseSfondo)
-        setSfondoOpaco(listaBool.at(kFlagEllisseSfondo));
-    setInvisibileInStampa(listaBool.value(kFlagEllisseNonStampato, false));
+    // After the border, background and print flags.
     m_smussa = listaBool.value(kFlagEllisseSmussa, false);
 }
 

@@ -75,16 +75,6 @@ CTipoRetRec::CTipoRetRec(QGraphicsItem* parent, MainWindow* win)
     impostaPennaUsuale();
 }
 
-CTipoRetRec::CTipoRetRec(const QRectF& rect, QGraphicsItem* parent)
-    : ElementoForma(rect, parent)
-{
-}
-
-CTipoRetRec::CTipoRetRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
-    : CTipoRetRec(QRectF(x, y, w, h), parent)
-{
-}
-
 CTipoRetRec::CTipoRetRec(CTipoRetRec* altro, QGraphicsItem* parent)
     : ElementoForma(parent)
 {
@@ -96,6 +86,17 @@ CTipoRetRec::CTipoRetRec(CTipoRetRec* altro, QGraphicsItem* parent)
     copiaInMemoria(altro, this, "CTipoRetRec");
     setFlag(ItemSendsGeometryChanges, true);
     setClasseIFC(altro->classeIFC());
+}
+
+// The rectangle tool and numeric insertion.
+CTipoRetRec::CTipoRetRec(const QRectF& rect, QGraphicsItem* parent)
+    : ElementoForma(rect, parent)
+{
+}
+
+CTipoRetRec::CTipoRetRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
+    : CTipoRetRec(QRectF(x, y, w, h), parent)
+{
 }
 
 CTipoRetRec::~CTipoRetRec()
@@ -237,12 +238,11 @@ void CTipoRetRec::copiaProprieta()
 
 void CTipoRetRec::incollaProprieta()
 {
-    MainWindow* win = myDocument();
-    if (!win || !win->m_defaultRect) {
-        qCWarning(logElementi) << "CTipoRetRec::incollaProprieta: no default rectangle to take the style from";
+    const MainWindow* win = myDocument();
+    const CTipoRetRec* modello = modelloDaIncollare(
+        win ? win->m_defaultRect : nullptr, "CTipoRetRec::incollaProprieta: no default rectangle to take the style from");
+    if (!modello)
         return;
-    }
-    const CTipoRetRec* modello = win->m_defaultRect;
     setPen(modello->pen());
     m_coloreArea = modello->m_coloreArea;
     setBrush(modello->brush());
@@ -491,9 +491,5 @@ bool CTipoRetRec::ridisegnoAlRilascio(MainWindow* win)
 CTipoRetRec* CTipoRetRec::sorgentePannello(MainWindow* win, int& conteggio)
 {
     conteggio = 0;
-    if (!win)
-        return nullptr;
-    CTipoRetRec* sorgente = win->m_defaultRect;
-    conteggio = selezionatiDelTipo(win->getScene(), tipoItem(TYPE_RECT), sorgente);
-    return sorgente;
+    return win ? sorgenteDelTipo(win->getScene(), win->m_defaultRect, tipoItem(TYPE_RECT), conteggio) : nullptr;
 }

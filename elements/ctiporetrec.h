@@ -4,38 +4,17 @@
 #ifndef CTIPORETREC_H
 #define CTIPORETREC_H
 
-#include <QColor>
-#include <QGraphicsRectItem>
-#include <QPainterPath>
-#include <QPointF>
-#include <QPolygonF>
-#include <QRectF>
-
-#include "core/ctipielementi.h"
+// The base brings the shape item, the element, the style and solid fields and Qt's
+// geometry types.
 #include "elements/elementoforma.h"
 #include "core/globaliunit.h"
-#include "elements/campistile.h"
 #include "elements/gripriquadro.h"
-
-class QDataStream;
-class QGraphicsSceneMouseEvent;
-class QPainter;
-class QStyleOptionGraphicsItem;
-class QWidget;
-class MainWindow;
-class CTipoFill;
-class CTipoMateriale;
-class LabelGraphics;
-class QLineFEx;
 
 class CTipoRetRec : public ElementoForma<QGraphicsRectItem>, public CampiSolido, public GripRiquadro
 {
     Q_OBJECT
 
 public:
-    // Documents of this series and below carry no opacity in the rectangle's record.
-    static constexpr int kSerieSenzaOpacita = 111;
-    static constexpr double kAltezzaDefault = 100;
     // Cadastral categories: 0 none, 1 to kUltimaTipologia the rows of the panel's combo.
     static constexpr int kNessunaTipologia = 0;
     static constexpr int kUltimaTipologia = 8;
@@ -53,71 +32,33 @@ public:
 
     // ---- element operations ---------------------------------------------------------
     int type() const override { return tipoItem(TYPE_RECT); }
-    CTipiElementi* clone(CTipiElementi* sorgente) override;
-    CTipiElementi* newclone() override;
-    void serialize(QDataStream& out) override;
-    void deserialize(QDataStream& in) override;
     void setColorItem(QColor colore) override;
-    tipoSolido tipo3D() override;
-    // 3D hooks (ctiporetrec_3d.cpp): a box or a pyramid; a flat rectangle has none.
-    Ogre::Entity* add3D() override;
-    void update3D() override;
-    qreal quotaElemento() override { return m_quota; }
-    void setQuotaELemento(qreal quota) override { m_quota = quota; }
-    void copiaProprieta() override;
-    void incollaProprieta() override;
-    void updatePositionChanged() override;
-    // The pyramid's base, the box's top, on the floor's or the group's elevation.
-    qreal calcolaQuota() override;
-    qreal minZ() override;
-    qreal maxZ() override;
-    void modificaMateriali(int index) override;
+    // The grips and labels are in ctiporetrec_grip.cpp: a grip dragged to a scene point
+    // reshapes the rectangle.
+    ELEMENTO_FORMA_OPERAZIONI
+    // 3D hooks (ctiporetrec_3d.cpp): a box or a pyramid; a flat rectangle has none. The
+    // elevation is the pyramid's base, the box's top, on the floor's or the group's
+    // elevation. aggiornaPos() recentres the rectangle on its item origin, keeping its
+    // place in the scene.
+    ELEMENTO_FORMA_SOLIDO
 
-    // ---- grips and labels (ctiporetrec_grip.cpp) --------------------------------------------
-    void creaGrip() override;
-    void updateHandles() override;
-    // Reshapes the rectangle while grip `grip` is dragged to the scene point `a`.
-    void handlePositionChange(QPointF da, QPointF a, RectHandle* grip) override;
-    void updateCustomItem(int indice, QPointF punto) override;
-    int totalHandles() override { return kNumeroGrip; }
-    void eliminaOggettiFigli() override;
-    void addLabels() override;
-    void updateLabels() override;
-
-    // ---- snapping (ctiporetrec_aggancio.cpp) -------------------------------------------------
-    bool intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
-    bool findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;
-    bool findFromSnap(QPointF a, QPointF b, QPointF& risultato) override;
-
-    // ---- geometry (ctiporetrec_geometria.cpp) -------------------------------------------------
-    // Recentres the rectangle on its item origin, keeping its place in the scene.
-    void aggiornaPos() override;
+    // ---- snapping (ctiporetrec_aggancio.cpp) and geometry (ctiporetrec_geometria.cpp) ----
+    ELEMENTO_FORMA_AGGANCIO
     // Area and perimeter in scene units, into area() and perimetro().
     void areaPerimetro();
     // The corners top-left, top-right, bottom-right, bottom-left in the scene; not closed.
     QPolygonF getRectPolygonScene() const;
-    QPointF getCenter() override;
     QRectF getBox() override;
-    QRectF boxElemento() override { return rect(); }
-    QList<QLineFEx> convertToLines() override;
     // Four segments for the sides (six for a pyramid) beside the rectangle, which stays.
-    void separaInSegmenti(CTipoLucRec* piano) override;
-    void stretch(QLineF linea, qreal val1, qreal val2) override;
-    // Each side moves outwards by the amount (inwards when negative).
-    void espandiRiduci(QPointF valori) override;
-    void elaboraParallelo(qreal d, bool ruotaTraslazParallela) override;
+    // Growth moves each side outwards by the amount (inwards when negative).
+    ELEMENTO_FORMA_MODIFICHE
     void inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY) override;
-    void scalaDimensioni(qreal coefZ) override;
-    void traslaZ(qreal dz, bool alzaVertici) override;
-    void inserisciTestoMisure() override;
     // The side surface of the solid: none when flat, the box's four walls, the four
     // faces of the pyramid the 3D view builds (apex above the centre).
     qreal superficieLaterale();
 
     // ---- graphics item -----------------------------------------------------------------
     QRectF boundingRect() const override;
-    // The bounds grow for a press on the pick band outside the border.
-    void preparaCambioLimiti() override { prepareGeometryChange(); }
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

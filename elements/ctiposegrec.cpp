@@ -1,4 +1,5 @@
 #include "elements/ctiposegrec.h"
+#include "elements/elementoforma.h"
 #include "core/zvaloreregistrato.h"
 #include "core/avvisounico.h"
 #include "core/categorielog.h"
@@ -217,9 +218,7 @@ void CTipoSegRec::serialize(QDataStream& out)
     out << tipoLinea << spessoreScritto << double(m_z1) << double(m_z2);
     out << qint32(m_terminatore1) << qint32(m_terminatore2) << double(m_terminatoreSize);
     out << zValueRegistrato(this) << double(opacity());
-    svuotaListeRecord(*this);
-    listaBool.append(invisibileInStamoa());
-    CTipiElementi::serialize(out);
+    scriviBloccoComune(*this, out, [this] { listaBool.append(invisibileInStamoa()); });
 }
 
 void CTipoSegRec::deserialize(QDataStream& in)
@@ -791,10 +790,7 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
         if (unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(myDocument());
     } else if (change == ItemPositionHasChanged && m_premuto) {
-        m_posCorrente = scenePos();
-        if (MainWindow* win = myDocument())
-            win->muoviAssieme(this, m_posCorrente - m_posIniziale);
-        m_posIniziale = m_posCorrente;
+        elementoForma::seguonoCollegati(*this, this, m_posIniziale, m_posCorrente);
     }
     return QGraphicsLineItem::itemChange(change, value);
 }

@@ -1,4 +1,5 @@
 #include "elements/ctipotxtrec.h"
+#include "elements/elementoforma.h"
 #include "core/zvaloreregistrato.h"
 
 #include "elements/rototraslazionegruppo.h"
@@ -178,9 +179,7 @@ void CTipoTxtRec::serialize(QDataStream& out)
     const Qt::Alignment allineamento =
         leggero() ? QTextBlockFormat().alignment() : QGraphicsTextItem::textCursor().blockFormat().alignment();
     out << qint32(allineamento) << double(opacity());
-    svuotaListeRecord(*this);
-    listaReal.append(margineDocumento());
-    CTipiElementi::serialize(out);
+    scriviBloccoComune(*this, out, [this] { listaReal.append(margineDocumento()); });
 }
 
 void CTipoTxtRec::deserialize(QDataStream& in)
@@ -305,12 +304,11 @@ void CTipoTxtRec::copiaProprieta()
 
 void CTipoTxtRec::incollaProprieta()
 {
-    MainWindow* win = myDocument();
-    if (!win || !win->m_defaultText) {
-        qCWarning(logElementi) << "CTipoTxtRec::incollaProprieta: no default text to take the style from";
+    const MainWindow* win = myDocument();
+    const CTipoTxtRec* modello = modelloDaIncollare(
+        win ? win->m_defaultText : nullptr, "CTipoTxtRec::incollaProprieta: no default text to take the style from");
+    if (!modello)
         return;
-    }
-    const CTipoTxtRec* modello = win->m_defaultText;
     annullaHtml();
     setRotation(modello->rotation());
     setScale(modello->scale());
@@ -631,10 +629,7 @@ QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& valu
         if (type() == tipoItem(TYPE_TEXT) && unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(myDocument());
     } else if (change == ItemPositionHasChanged && m_premuto) {
-        m_posCorrente = scenePos();
-        if (MainWindow* win = myDocument())
-            win->muoviAssieme(this, m_posCorrente - m_posIniziale);
-        m_posIniziale = m_posCorrente;
+        elementoForma::seguonoCollegati(*this, this, m_posIniziale, m_posCorrente);
         updatePositionChanged();
     }
     return QGraphicsTextItem::itemChange(change, value);
@@ -704,9 +699,5 @@ void CTipoTxtRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 CTipoTxtRec* CTipoTxtRec::sorgentePannello(MainWindow* win, int& conteggio)
 {
     conteggio = 0;
-    if (!win)
-        return nullptr;
-    CTipoTxtRec* sorgente = win->m_defaultText;
-    conteggio = selezionatiDelTipo(win->getScene(), tipoItem(TYPE_TEXT), sorgente);
-    return sorgente;
+    return win ? sorgenteDelTipo(win->getScene(), win->m_defaultText, tipoItem(TYPE_TEXT), conteggio) : nullptr;
 }

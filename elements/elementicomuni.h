@@ -12,6 +12,8 @@
 
 #include "core/categorielog.h"
 
+class QDataStream;
+
 #include <cmath>
 
 class CTipiElementi;
@@ -89,6 +91,26 @@ int selezionatiDelTipo(const QGraphicsScene* scena, int tipo, Elemento*& ultimo)
     return quanti;
 }
 
+// The element a properties page of kind `tipo` shows: the last selected one, else the
+// window's default `predefinito`; `conteggio` receives the number selected.
+template <typename Elemento>
+Elemento* sorgenteDelTipo(const QGraphicsScene* scena, Elemento* predefinito, int tipo, int& conteggio)
+{
+    Elemento* sorgente = predefinito;
+    conteggio = selezionatiDelTipo(scena, tipo, sorgente);
+    return sorgente;
+}
+
+// The window's default element of a kind a paste of properties takes the style from:
+// `modello`, or null with `avviso` in the log when there is none.
+template <typename Elemento>
+const Elemento* modelloDaIncollare(const Elemento* modello, const char* avviso)
+{
+    if (!modello)
+        qCWarning(logElementi) << avviso;
+    return modello;
+}
+
 // The window's default element of a kind takes `sorgente`'s properties, but no place,
 // scale or turn of its own: pasting later hands on the look alone.
 template <typename Elemento>
@@ -109,6 +131,16 @@ void svuotaListeRecord(Elemento& elemento)
     elemento.listaInt = {};
     elemento.listaBool = {};
     elemento.listaString = {};
+}
+
+// The common block of a record, after the element's own fields: the lists emptied,
+// `riempi` filling them with the element's values and flags, then the block written.
+template <typename Elemento, typename Riempi>
+void scriviBloccoComune(Elemento& elemento, QDataStream& out, Riempi riempi)
+{
+    svuotaListeRecord(elemento);
+    riempi();
+    elemento.CTipiElementi::serialize(out);
 }
 
 // A new copy of `elemento` (its copy constructor) under the same parent, of the same

@@ -315,16 +315,20 @@ void perOgniGrip(QGraphicsItem* item, const std::function<void(RectHandle*)>& fa
     });
 }
 
+QPointF puntoGripAgganciato(QGraphicsItem* item, RectHandle* grip, QPointF da, QPointF a)
+{
+    auto* scena = grip->canMove() ? dynamic_cast<Scene*>(item->scene()) : nullptr;
+    if (!scena)
+        return item->mapFromScene(a);
+    TipoSelezione tipo = kNulla;
+    return item->mapFromScene(scena->aggiustaPunto(da, a, tipo, item, 1));
+}
+
 QPointF spostaGripAgganciato(QGraphicsItem* item, RectHandle* grip, QPointF da, QPointF a)
 {
-    QPointF p = item->mapFromScene(a);
-    if (grip->canMove()) {
-        if (auto* scena = dynamic_cast<Scene*>(item->scene())) {
-            TipoSelezione tipo = kNulla;
-            p = item->mapFromScene(scena->aggiustaPunto(da, a, tipo, item, 1));
-        }
+    const QPointF p = puntoGripAgganciato(item, grip, da, a);
+    if (grip->canMove())
         grip->setPosNoSignal(p);
-    }
     return p;
 }
 

@@ -114,7 +114,9 @@ void gripSeguonoSelezione(QGraphicsItem* item);
 // follow a change of their element).
 void perOgniGrip(QGraphicsItem* item, const std::function<void(RectHandle*)>& fai);
 // Grip `grip` of `item` dragged from scene point `da` to `a`: where it goes in item
-// coordinates, snapped when the grip may move, which it is then placed at.
+// coordinates, snapped when the grip may move.
+QPointF puntoGripAgganciato(QGraphicsItem* item, RectHandle* grip, QPointF da, QPointF a);
+// The same, the grip then placed at the point when it may move.
 QPointF spostaGripAgganciato(QGraphicsItem* item, RectHandle* grip, QPointF da, QPointF a);
 // A double click makes the element's floor the current one and passes the click on to
 // the item as a press (`premi`) with the window's select-all flag on, so that the element

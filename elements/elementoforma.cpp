@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "core/formatter.h"
+#include "core/senzanotifiche.h"
 #include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
@@ -10,9 +11,13 @@
 #include "core/letturaflusso.h"
 #include "core/letturagrafica.h"
 #include "core/letturaimmagine.h"
+#include "scene/scene.h"
 #include "styles/colorbutton.h"
+#include "styles/ctipofill.h"
 
+#include <QBrush>
 #include <QDataStream>
+#include <QPainter>
 
 #include <QTransform>
 
@@ -68,6 +73,13 @@ void muoviCollegati(CTipiElementi& elemento, QGraphicsItem* item, QPointF sposta
         win->muoviAssieme(item, spostamento);
 }
 
+void seguonoCollegati(CTipiElementi& elemento, QGraphicsItem* item, QPointF& precedente, QPointF& corrente)
+{
+    corrente = item->scenePos();
+    muoviCollegati(elemento, item, corrente - precedente);
+    precedente = corrente;
+}
+
 void ridisegna3D(CTipiElementi& elemento)
 {
     if (MainWindow* win = elemento.myDocument())
@@ -105,6 +117,28 @@ void stileNelPannello(const QObject* finestra, const CTipiElementi& elemento, co
     campiPannello::indice(finestra, "spessori", stile.spessore());
     if (auto* linea = campiPannello::campo<ColorButton>(finestra, "sceltaColore"))
         linea->setColor(colorePenna);
+}
+
+bool campiComuniPannello(MainWindow* win, int selezionati, const QGraphicsItem* mostrato, qreal quota,
+                         DatiPannelloForma& dati)
+{
+    if (selezionati > 1) {
+        dati.tipoSelezione = win->stSelezione;
+        rotazioneNelPannello(win, nullptr, dati.angoloRotazione, dati.dialRotazione);
+        return false;
+    }
+    if (!mostrato)
+        return false;
+    dati.tipoSelezione = selezionati == 1 ? win->stSingolo : kSelezioneDefault;
+    dati.trasparenza = qRound(mostrato->opacity() * kPercento);
+    const QTransform t = mostrato->transform();
+    rotazioneNelPannello(win, &t, dati.angoloRotazione, dati.dialRotazione);
+    if (selezionati == 1) {
+        dati.x = win->FormatCoordinate().formatReal(mostrato->pos().x());
+        dati.y = win->FormatCoordinate().formatReal(-mostrato->pos().y());
+        dati.z = win->FormatCoordinate().formatReal(quota);
+    }
+    return true;
 }
 
 void rotazioneNelPannello(MainWindow* win, const QTransform* trasformazione, QString& testo, int& dial)
@@ -145,6 +179,125 @@ void ElementoForma<Forma>::inverti(QPointF defPoint, Ogre::Vector3 centerCloud, 
 {
     if (rototraslazioneGruppo::inverti(this, defPoint, centerCloud, asseX, asseY))
         gripEtichetteSeguono();
+}
+
+template <class Forma>
+QRectF ElementoForma<Forma>::boundingRect() const
+{
+    return Scene::limitiDiPresa(this, limitiDisegno());
+}
+
+template <class Forma>
+QPainterPath ElementoForma<Forma>::shape() const
+{
+    const MainWindow* win = myDocument();
+    if (win && win->selezioneSenzaClick)
+        return Forma::shape();
+    return elementoCurvo::fasciaSelezione(percorsoDisegno(), this->scene());
+}
+
+template <class Forma>
+void ElementoForma<Forma>::disegnaCorpo(QPainter* painter, const QPainterPath& percorso,
+                                        const std::function<QPolygonF()>& contorno)
+{
+    MainWindow* win = myDocument();
+    if (this->opacity() <= elementoCurvo::kOpacitaSoloStampa && win && win->insidePicture())
+        return;
+    if (sfondoOpaco()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+        painter->drawPath(percorso);
+    }
+    const QBrush pennello = elementoCurvo::riempimento(painter, this, m_fill, m_coloreArea, contorno(), win);
+    painter->setPen(elementoCurvo::pennaContorno(*this, painter, this->pen(), m_spessore));
+    painter->setBrush(pennello);
+    painter->drawPath(percorso);
+    if (visibileSoloInStampa())
+        elementoCurvo::disegnaSoloInStampa(painter, limitiDisegno());
+}
+
+template <class Forma>
+bool ElementoForma<Forma>::copiaComuneDa(const ElementoForma* sorgente)
+{
+    impostaPennaUsuale();
+    if (!sorgente)
+        return false;
+    const ElementoForma& altro = *sorgente;
+    setMyDocument(altro.myDocument());
+    senzaNotifiche(this, [&] {
+        this->setPos(altro.pos());
+        this->setTransform(altro.transform());
+    });
+    m_z = altro.m_z;
+    setCodice(altro.codice());
+    this->setPen(altro.pen());
+    this->setZValue(altro.zValue());
+    this->setOpacity(altro.opacity());
+    m_coloreArea = altro.m_coloreArea;
+    if (altro.m_fill)
+        setIndexFill(altro.m_indexFill, elementoCurvo::tipoFillDaValore(altro.tipoFill()));
+    m_spessore = altro.m_spessore;
+    m_tipoLineaIndex = altro.m_tipoLineaIndex;
+    setClasseIFC(altro.classeIFC());
+    setTipoDiComputazione(altro.tipoDiComputazione());
+    setCategoria(altro.categoria());
+    setInsieme(altro.insieme());
+    setInvisibileInStampa(altro.invisibileInStamoa());
+    bordiVisibili = altro.bordiVisibili;
+    setSfondoOpaco(altro.sfondoOpaco());
+    return true;
+}
+
+template <class Forma>
+void ElementoForma<Forma>::scriviCodaRecord(QDataStream& out, const MainWindow* win, std::initializer_list<bool> prima,
+                                            std::initializer_list<bool> dopo)
+{
+    scriviFill(out, win);
+    scriviBloccoComune(*this, out, [&] {
+        for (bool flag : prima)
+            listaBool << flag;
+        listaBool << bordiVisibili << sfondoOpaco() << invisibileInStamoa();
+        for (bool flag : dopo)
+            listaBool << flag;
+    });
+}
+
+template <class Forma>
+void ElementoForma<Forma>::prendiComuniLetti(QPointF posizione, const QTransform& trasformazione, qreal z,
+                                             const elementoForma::AspettoLetto& aspetto, std::optional<qreal> opacita,
+                                             int tipoLinea, int spessore)
+{
+    senzaNotifiche(this, [&] {
+        this->setPos(posizione);
+        this->setTransform(trasformazione);
+    });
+    m_z = z;
+    applicaAspetto(aspetto);
+    if (opacita)
+        this->setOpacity(*opacita);
+    elementoCurvo::leggiIndiciStile(myDocument(), tipoLinea, spessore, m_tipoLineaIndex, m_spessore);
+}
+
+template <class Forma>
+void ElementoForma<Forma>::leggiFillRecord(int indice, int tipo)
+{
+    int indiceTabella = 0;
+    if (elementoCurvo::fillDaLeggere(myDocument(), indice, tipo, indiceTabella))
+        setIndexFill(indiceTabella, elementoCurvo::tipoFillDaValore(tipo));
+}
+
+template <class Forma>
+bool ElementoForma<Forma>::leggiCodaRecord(QDataStream& in, int primo)
+{
+    CTipiElementi::deserialize(in);
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (listaBool.size() > primo)
+        bordiVisibili = listaBool.at(primo);
+    if (listaBool.size() > primo + 1)
+        setSfondoOpaco(listaBool.at(primo + 1));
+    setInvisibileInStampa(listaBool.value(primo + 2, false));
+    return true;
 }
 
 template <class Forma>

@@ -15,6 +15,9 @@
 #include <QPen>
 #include <QPixmap>
 #include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QPainterPath>
 #include <QString>
 
 #include "core/ctipielementi.h"
@@ -22,16 +25,28 @@
 #include "core/tipiogre.h"
 
 #include <functional>
+#include <optional>
+#include <initializer_list>
 #include <utility>
 
+// What the three elements' headers and the override lists below name.
+class CTipoFill;
+class CTipoLucRec;
+class CTipoMateriale;
+class LabelGraphics;
 class MainWindow;
+class QLineFEx;
+class RectHandle;
 namespace elementoCurvo {
 class StileCurvo;
 }
 class QAbstractGraphicsShapeItem;
 class QDataStream;
 class QObject;
+class QPainter;
+class QStyleOptionGraphicsItem;
 class QTransform;
+class QWidget;
 
 namespace elementoForma {
 
@@ -48,6 +63,9 @@ void avviaPressione(CTipiElementi& elemento, QGraphicsItem* item, bool maniglia)
 void posizioniIniziali(CTipiElementi& elemento, QGraphicsItem* item);
 // The linked items follow a move of `item` by `spostamento`.
 void muoviCollegati(CTipiElementi& elemento, QGraphicsItem* item, QPointF spostamento);
+// After a move of `item`: `corrente` takes its scene position, the linked items follow by
+// the step from `precedente`, which then takes `corrente`.
+void seguonoCollegati(CTipiElementi& elemento, QGraphicsItem* item, QPointF& precedente, QPointF& corrente);
 // One frame of the 3D view, for a change the element's solid shows.
 void ridisegna3D(CTipiElementi& elemento);
 // The end of a press: the handle state off, the 3D view redrawn when `ridisegna`, the
@@ -75,6 +93,25 @@ void applicaAspetto(CTipiElementi& elemento, QAbstractGraphicsShapeItem& forma, 
 // The Lines tab and further parameters of the panel show the element's own style.
 void stileNelPannello(const QObject* finestra, const CTipiElementi& elemento, const CampiStile& stile,
                       const QColor& colorePenna);
+// What the panel pages of the arc and the ellipse fill alike: the selection's text, the
+// opacity, the rotation and, for a single selected element, its place.
+struct DatiPannelloForma {
+    QString tipoSelezione; // "selezione", "singolo" or "default"
+    int trasparenza = 100; // opacity in percent
+    QString angoloRotazione;
+    int dialRotazione = 0;
+    // Only for exactly one selected element.
+    QString x;
+    QString y;
+    QString z;
+};
+
+// The common fields for `selezionati` selected elements of the page's kind, `mostrato` the
+// one the page shows at elevation `quota`. False when the page shows nothing more: several
+// selected (the selection's text and the readings of several elements given) or none shown.
+bool campiComuniPannello(MainWindow* win, int selezionati, const QGraphicsItem* mostrato, qreal quota,
+                         DatiPannelloForma& dati);
+
 // The rotation field and dial of a panel page: the turn of `trasformazione`, or the
 // readings for several elements when null.
 void rotazioneNelPannello(MainWindow* win, const QTransform* trasformazione, QString& testo, int& dial);
@@ -85,6 +122,9 @@ template <class Forma>
 class ElementoForma : public CTipiElementi, public Forma, public CampiStile
 {
 public:
+    // Documents of this series and below carry no opacity in the element's record.
+    static constexpr int kSerieSenzaOpacita = 111;
+
     // The arguments go to the shape item; the element has no QObject parent and, until
     // it reads or copies one, the IFC class of a drafting element.
     template <class... Argomenti>
@@ -110,6 +150,14 @@ public:
     // Stores `index`; kind 0 removes the fill, kinds 1 to 6 take the entry of that kind's
     // table when `index` is inside it and otherwise keep the fill they had.
     void setIndexFill(int index, typefill kind);
+
+    // The pick bounds: the drawn bounds and the band the scene reserves around them.
+    QRectF boundingRect() const override;
+    // A band of fixed screen width along the drawn outline; the shape item's own while
+    // the window selects without a click.
+    QPainterPath shape() const override;
+    // The bounds follow the zoom, the scene's rubber-band phase and the window's drag.
+    void preparaCambioLimiti() override { this->prepareGeometryChange(); }
 
     // Made for the three shape items in elementoforma.cpp, where the 3D vector is known.
     void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
@@ -153,9 +201,7 @@ protected:
     // redraws the 3D view and lets the element's solid follow.
     void spostaCollegati(bool conSolido)
     {
-        m_posCorrente = this->scenePos();
-        elementoForma::muoviCollegati(*this, this, m_posCorrente - m_posPrecedente);
-        m_posPrecedente = m_posCorrente;
+        elementoForma::seguonoCollegati(*this, this, m_posPrecedente, m_posCorrente);
         if (!conSolido)
             return;
         elementoForma::ridisegna3D(*this);
@@ -165,12 +211,41 @@ protected:
     // The shared style setters over this element's pen and style fields.
     elementoCurvo::StileCurvo stile();
 
+    // What boundingRect() and shape() are made of: the drawn bounds and outline.
+    virtual QRectF limitiDisegno() const { return Forma::boundingRect(); }
+    virtual QPainterPath percorsoDisegno() const { return Forma::shape(); }
+    // The element as paint() draws it unless it is printed only and the window records a
+    // picture: the opaque background, the fill into `contorno` (made only when drawn),
+    // `percorso` with the outline pen, the frame of a printed-only element.
+    void disegnaCorpo(QPainter* painter, const QPainterPath& percorso, const std::function<QPolygonF()>& contorno);
+    // The start of a copy constructor: the usual pen and, from `altro` when there is one,
+    // what a copy takes whatever its kind (window, place and transform, height, code, pen,
+    // stacking, opacity, fill, style indexes, IFC class, take-off data and flags). False
+    // without `altro`.
+    bool copiaComuneDa(const ElementoForma* altro);
+
     // The look a record stores, read by elementoForma::leggiAspetto, taken.
     void applicaAspetto(const elementoForma::AspettoLetto& aspetto)
     {
         elementoForma::applicaAspetto(*this, *this, aspetto);
         m_coloreArea = aspetto.area;
     }
+
+    // The end of the record the arc and the ellipse write: the fill, then the common block
+    // whose flag list holds `prima`, the border, background and print flags, and `dopo`.
+    void scriviCodaRecord(QDataStream& out, const MainWindow* win, std::initializer_list<bool> prima,
+                          std::initializer_list<bool> dopo);
+    // What the arc's and the ellipse's records read alike, taken: the place and transform
+    // (notifications off), the height, the look, the opacity when the record has one and
+    // the style indexes.
+    void prendiComuniLetti(QPointF posizione, const QTransform& trasformazione, qreal z,
+                           const elementoForma::AspettoLetto& aspetto, std::optional<qreal> opacita, int tipoLinea,
+                           int spessore);
+    // The fill a record names with `indice` and `tipo`, taken when it names one.
+    void leggiFillRecord(int indice, int tipo);
+    // Reads the common block and takes the border, background and print flags from
+    // position `primo` of its flag list; false for a damaged block.
+    bool leggiCodaRecord(QDataStream& in, int primo);
 
     // The usual pen: round caps, mitred joins, cosmetic.
     void impostaPennaUsuale()
@@ -196,6 +271,57 @@ protected:
     QPointF m_posPrecedente;
     QPointF m_posCorrente;
 };
+
+// The overrides the arc, the ellipse and the rectangle each make in its own way, declared
+// once. The operations on the element: copies, record, grips and labels, copy and paste
+// of properties.
+#define ELEMENTO_FORMA_OPERAZIONI                                                                                  \
+    void eliminaOggettiFigli() override;                                                                           \
+    CTipiElementi* clone(CTipiElementi* sorgente) override;                                                        \
+    CTipiElementi* newclone() override;                                                                            \
+    void serialize(QDataStream& out) override;                                                                     \
+    void deserialize(QDataStream& in) override;                                                                    \
+    void creaGrip() override;                                                                                      \
+    void addLabels() override;                                                                                     \
+    void updateHandles() override;                                                                                 \
+    void updateLabels() override;                                                                                  \
+    void handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip) override;                     \
+    int totalHandles() override { return kNumeroGrip; }                                                            \
+    void copiaProprieta() override;                                                                                \
+    void incollaProprieta() override;
+// Snapping onto the element and the lines of its outline.
+#define ELEMENTO_FORMA_AGGANCIO                                                                                    \
+    bool intersecaLinea(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;                 \
+    bool findSnap(TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps) override;                       \
+    bool findFromSnap(QPointF pstart, QPointF pend, QPointF& risultato) override;                                 \
+    QList<QLineFEx> convertToLines() override;                                                                     \
+    QPointF getCenter() override;
+// The editing operations: segments beside the element, stretch, growth, parallel copy and
+// the measures as text.
+#define ELEMENTO_FORMA_MODIFICHE                                                                                   \
+    void separaInSegmenti(CTipoLucRec* piano) override;                                                            \
+    void stretch(QLineF taglio, qreal a, qreal b) override;                                                        \
+    void espandiRiduci(QPointF valori) override;                                                                   \
+    void elaboraParallelo(qreal distanza, bool ruotaTraslazParallela) override;                                    \
+    void inserisciTestoMisure() override;
+// The solid of the 3D view that the ellipse and the rectangle may stand for, on the
+// fields of CampiSolido.
+#define ELEMENTO_FORMA_SOLIDO                                                                                      \
+    tipoSolido tipo3D() override;                                                                                  \
+    Ogre::Entity* add3D() override;                                                                                \
+    void update3D() override;                                                                                      \
+    qreal quotaElemento() override { return m_quota; }                                                             \
+    void setQuotaELemento(qreal quota) override { m_quota = quota; }                                               \
+    qreal calcolaQuota() override;                                                                                 \
+    qreal minZ() override;                                                                                         \
+    qreal maxZ() override;                                                                                         \
+    void scalaDimensioni(qreal coefZ) override;                                                                    \
+    void traslaZ(qreal dz, bool alzaVertici) override;                                                             \
+    void updatePositionChanged() override;                                                                         \
+    void modificaMateriali(int index) override;                                                                    \
+    QRectF boxElemento() override { return this->rect(); }                                                         \
+    void updateCustomItem(int indice, QPointF punto) override;                                                     \
+    void aggiornaPos() override;
 
 extern template class ElementoForma<QGraphicsPathItem>;
 extern template class ElementoForma<QGraphicsEllipseItem>;

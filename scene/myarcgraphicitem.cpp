@@ -12,7 +12,9 @@
 #include "core/letturagrafica.h"
 #include "core/letturaimmagine.h"
 #include "core/utilitytavem.h"
+#include "elements/arcosettore.h"
 #include "elements/elementocurvo.h"
+#include "elements/etichettefiglie.h"
 #include "elements/poligonostirato.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
@@ -270,112 +272,62 @@ void MyArcGraphicItem::addHandles()
 {
     // The record's reader and the floor factory both make the grips: the second set
     // replaces the first.
-    rilasciaFigli(this, tipoItem(TYPE_HANDLE));
-    auto* centro = new RectHandle(kGripCentroSettore, m_center, this);
-    centro->setZValue(kZValueGrip);
-    centro->setEnabled(false);
-    QPen penna = centro->pen();
-    penna.setColor(handleOriginColor);
-    centro->setPen(penna);
-    auto* inizio = new RectHandle(kGripInizio, puntoIniziale(), this);
-    inizio->setZValue(kZValueGrip);
-    auto* fine = new RectHandle(kGripFine, puntoFinale(), this);
-    fine->setZValue(kZValueGrip);
+    arcoSettore::creaGrip(this, m_center, puntoIniziale(), puntoFinale());
 }
 
 void MyArcGraphicItem::updateHandles()
 {
-    senzaNotifiche(this, [&] {
-        const auto figli = childItems();
-        for (QGraphicsItem* figlio : figli) {
-            auto* grip = figlio->type() == tipoItem(TYPE_HANDLE) ? dynamic_cast<RectHandle*>(figlio) : nullptr;
-            if (!grip) {
-                qCDebug(logScena) << "tipo elemento non trattato:" << figlio->type();
-                continue;
-            }
-            if (grip->isSelected())
-                continue;
-            if (grip->index() == kGripInizio)
-                grip->setPosNoSignal(puntoIniziale());
-            else if (grip->index() == kGripFine)
-                grip->setPosNoSignal(puntoFinale());
-        }
+    // A grip being dragged stays where the pointer has it.
+    perOgniGrip(this, [this](RectHandle* grip) {
+        if (!grip->isSelected())
+            arcoSettore::posaGrip(grip, puntoIniziale(), puntoFinale());
     });
 }
 
 void MyArcGraphicItem::handlePositionChange(QPointF snapStart, QPointF nuovaPos, RectHandle* grip)
 {
-    if (!grip)
-        return;
-    QPointF q = mapFromScene(nuovaPos);
-    if (auto* scena = dynamic_cast<Scene*>(scene()); scena && grip->canMove()) {
-        TipoSelezione tipo = kNulla;
-        q = mapFromScene(scena->aggiustaPunto(snapStart, nuovaPos, tipo, this, 1));
-    }
-    senzaNotifiche(grip, [&] {
-        const int indice = grip->index();
-        if (indice <= kGripCentroSettore) {
-            setSelected(true);
-            return;
-        }
-        if (indice >= kNumeroGripSettore)
-            return;
-        senzaNotifiche(this, [&] {
-            const qreal angolo = angoloPunto(m_center, q);
-            // Shift keeps the radius: only the angle follows the grip.
-            const bool tieniRaggio = tastiera::modificatori() & Qt::ShiftModifier;
-            grip->setPosNoSignal(q);
-            setRaggio(tieniRaggio ? m_radius : QLineF(m_center, q).length());
-            if (indice == kGripInizio)
-                setAngoli(angolo, m_angoloFinale);
-            else
-                setAngoli(m_angoloIniziale, angolo);
-        });
-        updateHandles();
-        updateLabels();
-    });
+    // Shift keeps the radius: only the angle follows the grip.
+    const bool tieniRaggio = tastiera::modificatori() & Qt::ShiftModifier;
+    const arcoSettore::Arco arco{m_center, m_radius, m_angoloIniziale, m_angoloFinale};
+    arcoSettore::trascinaGrip(*this, this, grip, snapStart, nuovaPos, arco, tieniRaggio,
+                              [this](const arcoSettore::Arco& nuovo) {
+                                  senzaNotifiche(this, [&] {
+                                      setRaggio(nuovo.raggio);
+                                      setAngoli(nuovo.inizio, nuovo.fine);
+                                  });
+                              });
 }
 
 // ---- labels ------------------------------------------------------------------------------------------
 
 void MyArcGraphicItem::impostaEtichetta(LabelGraphics* etichetta)
 {
-    MainWindow* win = myDocument();
-    const MyFormatter lunghezze = win ? win->FormatLunghezza() : MyFormatter();
-    qreal u = 1, nonUsato = 1;
-    compensazioneScala(this, u, nonUsato);
-    if (etichetta->index() == kEtichettaMisureSettore) {
-        calcolaMisureSettore();
-        etichetta->setPlainText(testoMisureArco(win, m_perimetro, m_area, m_angoloIniziale, m_angoloFinale));
-        etichetta->setTransform(QTransform::fromScale(u, u));
-        etichetta->setPos(boundingRect().topRight());
-        return;
-    }
-    const QLineF linea(m_center, puntoIniziale());
-    etichetta->setPlainText(lunghezze.formatReal(utility::mapToSceneLine(linea, this).length()));
-    etichetta->setTransform(sopraLinea(linea, u, u, etichetta->boundingRect()));
+    // A sector's labels take the horizontal scale both ways.
+    arcoSettore::impostaEtichetta(etichetta, this, myDocument(), true, [this](bool misure) {
+        arcoSettore::DatiEtichetta dati;
+        dati.raggio = QLineF(m_center, puntoIniziale());
+        if (misure) {
+            calcolaMisureSettore();
+            dati.perimetro = m_perimetro;
+            dati.area = m_area;
+            dati.inizio = m_angoloIniziale;
+            dati.fine = m_angoloFinale;
+            dati.angoloMisure = boundingRect().topRight();
+        }
+        return dati;
+    });
+}
+
+void MyArcGraphicItem::updateLabels()
+{
+    impostaEtichetteFiglie(this, [this](LabelGraphics* etichetta) { impostaEtichetta(etichetta); });
 }
 
 void MyArcGraphicItem::addLabels()
 {
     eliminaOggettiFigli();
-    for (int indice : {kEtichettaMisureSettore, kEtichettaRaggio}) {
-        auto* etichetta = new LabelGraphics(this);
-        etichetta->setMyDocument(myDocument());
-        etichetta->setFlag(ItemIsSelectable, false);
-        etichetta->setIndex(indice);
-        impostaEtichetta(etichetta);
-    }
-}
-
-void MyArcGraphicItem::updateLabels()
-{
-    const auto figli = childItems();
-    for (QGraphicsItem* figlio : figli) {
-        if (auto* etichetta =
-                figlio->type() == tipoItem(TYPE_LABEL) ? dynamic_cast<LabelGraphics*>(figlio) : nullptr)
-            impostaEtichetta(etichetta);
-    }
+    aggiungiEtichette(this, myDocument(), {kEtichettaMisureSettore, kEtichettaRaggio},
+                      [this](LabelGraphics* etichetta) { impostaEtichetta(etichetta); });
 }
 
 // ---- mouse -------------------------------------------------------------------------------------------

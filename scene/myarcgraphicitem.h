@@ -11,6 +11,7 @@
 #include <QRectF>
 
 #include "core/globaliunit.h"
+#include "elements/arcosettore.h"
 #include "elements/ctipoellisserec.h"
 
 class QDataStream;
@@ -23,9 +24,17 @@ class MyArcGraphicItem : public CTipoEllisseRec
 
 public:
     // Grip 0 at the centre (fixed), 1 at the start point, 2 at the end point.
-    enum GripSettore { kGripCentroSettore = 0, kGripInizio, kGripFine, kNumeroGripSettore };
+    enum GripSettore {
+        kGripCentroSettore = arcoSettore::kGripCentro,
+        kGripInizio = arcoSettore::kGripInizio,
+        kGripFine = arcoSettore::kGripFine,
+        kNumeroGripSettore = arcoSettore::kNumeroGrip
+    };
     // The measures label and the radius label.
-    enum EtichettaSettore { kEtichettaMisureSettore = 0, kEtichettaRaggio };
+    enum EtichettaSettore {
+        kEtichettaMisureSettore = arcoSettore::kEtichettaMisure,
+        kEtichettaRaggio = arcoSettore::kEtichettaRaggio
+    };
 
     MyArcGraphicItem(const QRectF& rect, QGraphicsItem* parent);
     explicit MyArcGraphicItem(QGraphicsItem* parent);
