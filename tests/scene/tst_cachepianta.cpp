@@ -57,6 +57,18 @@ public:
         vista->inquadra(QRectF(-400, -400, 1400, 900));
     }
     QPoint schermo(QPointF p) const { return vista->mapFromScene(p); }
+    // The segment picked and dragged with the mouse, then the selection dropped.
+    void trascinaSegmento()
+    {
+        const QPoint da = schermo(QPointF(0, 300));
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, da);
+        QTest::mousePress(vista->viewport(), Qt::LeftButton, {}, da);
+        orologioProva.ms += kDopoGuardiaMs;
+        QTest::mouseMove(vista->viewport(), da + QPoint(30, 40));
+        QTest::mouseMove(vista->viewport(), da + QPoint(60, 80));
+        QTest::mouseRelease(vista->viewport(), Qt::LeftButton, {}, da + QPoint(60, 80));
+        scena()->clearSelection();
+    }
 
     // What the view shows once every tile is made. As on screen, the frame comes after the
     // events already posted (the scene's reports of what changed).
@@ -149,35 +161,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<Cambio>("cambio");
         QTest::newRow("drag through the view") << Cambio([](FinestraCache& w) {
-            const QPoint da = w.schermo(QPointF(0, 300));
-            QTest::mouseClick(w.vista->viewport(), Qt::LeftButton, {}, da);
-            QTest::mousePress(w.vista->viewport(), Qt::LeftButton, {}, da);
-            w.orologioProva.ms += kDopoGuardiaMs;
-            QTest::mouseMove(w.vista->viewport(), da + QPoint(30, 40));
-            QTest::mouseMove(w.vista->viewport(), da + QPoint(60, 80));
-            QTest::mouseRelease(w.vista->viewport(), Qt::LeftButton, {}, da + QPoint(60, 80));
+            w.trascinaSegmento();
             QVERIFY(w.undoStack->count() > 0);
-            w.scena()->clearSelection();
         });
         QTest::newRow("its undo") << Cambio([](FinestraCache& w) {
-            const QPoint da = w.schermo(QPointF(0, 300));
-            QTest::mouseClick(w.vista->viewport(), Qt::LeftButton, {}, da);
-            QTest::mousePress(w.vista->viewport(), Qt::LeftButton, {}, da);
-            w.orologioProva.ms += kDopoGuardiaMs;
-            QTest::mouseMove(w.vista->viewport(), da + QPoint(60, 80));
-            QTest::mouseRelease(w.vista->viewport(), Qt::LeftButton, {}, da + QPoint(60, 80));
-            w.scena()->clearSelection();
+            w.trascinaSegmento();
             w.fissa();
             w.undoStack->undo();
         });
         QTest::newRow("its redo") << Cambio([](FinestraCache& w) {
-            const QPoint da = w.schermo(QPointF(0, 300));
-            QTest::mouseClick(w.vista->viewport(), Qt::LeftButton, {}, da);
-            QTest::mousePress(w.vista->viewport(), Qt::LeftButton, {}, da);
-            w.orologioProva.ms += kDopoGuardiaMs;
-            QTest::mouseMove(w.vista->viewport(), da + QPoint(60, 80));
-            QTest::mouseRelease(w.vista->viewport(), Qt::LeftButton, {}, da + QPoint(60, 80));
-            w.scena()->clearSelection();
+            w.trascinaSegmento();
             w.undoStack->undo();
             w.fissa();
             w.undoStack->redo();
