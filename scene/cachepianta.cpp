@@ -41,9 +41,11 @@ bool siToccano(const QRectF& a, const QRectF& b)
     return na.left() <= nb.right() && nb.left() <= na.right() && na.top() <= nb.bottom() && nb.top() <= na.bottom();
 }
 
+// Inside an element, only a selected part is left to the live drawing: the floor's index
+// lists only the floor's own elements kept at one size on screen.
 bool saltaNellaTessera(const QGraphicsItem* item)
 {
-    return CachePianta::dalVivo(item);
+    return item->isSelected();
 }
 
 int aGriglia(int coordinata, int spostamento)
@@ -55,7 +57,9 @@ int aGriglia(int coordinata, int spostamento)
 
 bool CachePianta::dalVivo(const QGraphicsItem* item)
 {
-    return item->isSelected();
+    // An element kept at one size on screen has its changes sent by the scene to the
+    // views directly, never in a report of areas: it could not keep a tile true.
+    return item->isSelected() || (item->flags() & QGraphicsItem::ItemIgnoresTransformations);
 }
 
 void CachePianta::svuota()

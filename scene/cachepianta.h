@@ -3,7 +3,7 @@
 // except the selected elements and the grips, which the view draws live over it.
 //
 // A tile is filled from what the floors' own indexes find under it, painted with the
-// elements' own `paint`. Any area the scene reports as changed drops the tiles it meets,
+// elements' own `paint`; elements kept at one size on screen are drawn live too. Any area the scene reports as changed drops the tiles it meets,
 // whatever made the change (commands, undo, imports, direct edits, selection), so a tile
 // never shows what is no longer there; a floor shown, hidden, faded or restacked drops
 // them all. The tiles kept are bounded by a budget of a few viewports, least recently
@@ -56,7 +56,8 @@ public:
     // tiles of this zoom, and where one is missing the tiles of an earlier zoom, scaled.
     void disegna(QPainter* painter, const QRect& areaVista) const;
 
-    // The elements drawn live (selected) are left out of the tiles.
+    // The elements drawn live (selected, or kept at one size on screen) are left out of
+    // the tiles.
     static bool dalVivo(const QGraphicsItem* item);
 
     std::size_t tessere() const { return m_tessere.size(); }

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
 #include "scene/graphicsview.h"
+#include "scene/indiceelementipiano.h"
 #include "scene/passaggiopiani.h"
 #include "scene/pitturaelemento.h"
 
@@ -140,8 +141,11 @@ void CacheVistaPianta::disegnaVivi(QPainter* painter) const
     const QList<QGraphicsItem*> scelti = m_scena->selectedItems();
     for (QGraphicsItem* item : scelti) {
         bool conAntenatoVivo = false;
+        // Drawn with an ancestor drawn live: a selected one, or a floor's element kept at
+        // one size on screen.
         for (QGraphicsItem* su = item->parentItem(); su && !conAntenatoVivo; su = su->parentItem())
-            conAntenatoVivo = CachePianta::dalVivo(su);
+            conAntenatoVivo = su->isSelected()
+                || (su->parentItem() && !su->parentItem()->parentItem() && CachePianta::dalVivo(su));
         if (conAntenatoVivo)
             continue;
         const auto piano = std::find(m_pianiSaltati.begin(), m_pianiSaltati.end(), item->topLevelItem());
@@ -149,6 +153,16 @@ void CacheVistaPianta::disegnaVivi(QPainter* painter) const
             continue;
         vivi.emplace_back(std::size_t(piano - m_pianiSaltati.begin()), item->zValue(),
                           passaggioPiani::ordineTraFratelli(item), item);
+    }
+    // The elements kept at one size on screen, which the tiles leave out (the selected
+    // ones are in the list already).
+    for (std::size_t i = 0; i < m_pianiSaltati.size(); ++i) {
+        QGraphicsItem* piano = m_pianiSaltati[i];
+        if (!eDiTipo(piano, TYPE_PIANI))
+            continue;
+        for (QGraphicsItem* item : static_cast<CTipoLucRec*>(piano)->indiceElementiSenzaConsegne().fissiSulloSchermo())
+            if (!item->isSelected())
+                vivi.emplace_back(i, item->zValue(), passaggioPiani::ordineTraFratelli(item), item);
     }
     std::sort(vivi.begin(), vivi.end(), [](const auto& a, const auto& b) {
         return std::make_tuple(std::get<0>(a), std::get<1>(a), std::get<2>(a))

@@ -1,6 +1,7 @@
 // What the plan's view paints from its tile cache: around the view's own paint, the floors
 // shown are passed over by Qt's walk and come from the cache instead, with the selected
-// elements (and their grips and labels) drawn live over them. Items that are not under a
+// elements (and their grips and labels) and those kept at one size on screen (lights)
+// drawn live over them. Items that are not under a
 // floor (tracking lines, previews, the camera, markers) and the rubber band are still
 // drawn by Qt on top. Printing and exports never paint through the view, so they go on
 // getting every element from Qt.

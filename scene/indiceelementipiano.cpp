@@ -15,6 +15,7 @@
 #include <cmath>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace bg = boost::geometry;
@@ -94,7 +95,18 @@ struct IndiceElementiPiano::Dati {
     std::unordered_map<const QGraphicsItem*, quint64> senzaLimiti;
     // The places in the stacking order of elements added and not filed yet.
     std::unordered_map<const QGraphicsItem*, quint64> inArrivo;
+    // The elements filed that keep one size on screen (ItemIgnoresTransformations): the
+    // scene tells the views of their changes directly, so a view draws them live.
+    std::unordered_set<QGraphicsItem*> fissi;
     quint64 prossimoOrdine = 0;
+
+    void segnaFisso(QGraphicsItem* elemento)
+    {
+        if (elemento->flags() & QGraphicsItem::ItemIgnoresTransformations)
+            fissi.insert(elemento);
+        else
+            fissi.erase(elemento);
+    }
 
     // The element's place: the one it holds, else the one it was given when added, else
     // above every other.
@@ -119,6 +131,7 @@ struct IndiceElementiPiano::Dati {
             limiti.erase(t);
         }
         senzaLimiti.erase(elemento);
+        fissi.erase(elemento);
     }
 };
 
@@ -135,6 +148,7 @@ void IndiceElementiPiano::inserisci(QGraphicsItem* elemento, const QRectF& limit
         return;
     const quint64 ordine = d->ordineDi(elemento);
     d->togli(elemento);
+    d->segnaFisso(elemento);
     if (!finito(limitiScena)) {
         d->senzaLimiti.emplace(elemento, ordine);
         return;
@@ -172,6 +186,7 @@ void IndiceElementiPiano::svuota()
     d->limiti.clear();
     d->senzaLimiti.clear();
     d->inArrivo.clear();
+    d->fissi.clear();
 }
 
 void IndiceElementiPiano::riempi(const std::vector<std::pair<QGraphicsItem*, QRectF>>& elementi)
@@ -186,6 +201,7 @@ void IndiceElementiPiano::riempi(const std::vector<std::pair<QGraphicsItem*, QRe
         // Given in the floor's stacking order, they take their places in it afresh.
         d->inArrivo.erase(elemento);
         const quint64 ordine = d->ordineDi(elemento);
+        d->segnaFisso(elemento);
         if (!finito(limitiScena)) {
             d->senzaLimiti.emplace(elemento, ordine);
             continue;
@@ -250,6 +266,15 @@ std::vector<QGraphicsItem*> IndiceElementiPiano::elementiContenutiIn(const QRect
                         trovati.push_back(v.second);
                     }));
     return trovati;
+}
+
+std::vector<QGraphicsItem*> IndiceElementiPiano::fissiSulloSchermo() const
+{
+    std::vector<QGraphicsItem*> fissi;
+    for (QGraphicsItem* elemento : d->fissi)
+        if (elemento->flags() & QGraphicsItem::ItemIgnoresTransformations)
+            fissi.push_back(elemento);
+    return fissi;
 }
 
 std::size_t IndiceElementiPiano::quanti() const

@@ -55,6 +55,8 @@ public:
     // The elements whose bounds lie wholly inside the rectangle (edges included).
     std::vector<QGraphicsItem*> elementiContenutiIn(const QRectF& rettangoloScena) const;
     std::size_t quanti() const;
+    // The elements filed that keep one size on screen whatever the zoom.
+    std::vector<QGraphicsItem*> fissiSulloSchermo() const;
 
     // The bounds the element is filed under; a null rectangle when it is not filed.
     QRectF limiti(const QGraphicsItem* elemento) const;

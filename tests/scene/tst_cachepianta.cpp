@@ -4,6 +4,7 @@
 // a floor hidden, a selection, a zoom and a pan), and Qt's walk really passes over the
 // cached floors, which stay visible to everything else.
 #include "core/ctipolucrec.h"
+#include "elements/ctipolucerec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/cachevistapianta.h"
 #include "scene/passaggiopiani.h"
@@ -54,6 +55,10 @@ public:
         segmento->aggiornaPos();
         segmento->setSelectableMovable();
         segmento->setColorItem(QColor(255, 240, 120));
+        // Drawn at one size on screen: the scene sends its changes to the views directly.
+        luce = new CTipoLuceRec(kPointLight, sopra);
+        luce->setMyDocument(this);
+        luce->setPos(-250, -300);
         vista->inquadra(QRectF(-400, -400, 1400, 900));
     }
     QPoint schermo(QPointF p) const { return vista->mapFromScene(p); }
@@ -98,6 +103,7 @@ public:
     CTipoLucRec* sotto = nullptr;
     CTipoLucRec* sopra = nullptr;
     CTipoSegRec* segmento = nullptr;
+    CTipoLuceRec* luce = nullptr;
     QImage prima;
     OrologioFermo orologioProva;
 };
@@ -199,6 +205,11 @@ private Q_SLOTS:
             w.fissa();
             w.scena()->clearSelection();
         });
+        QTest::newRow("light switched off") << Cambio([](FinestraCache& w) {
+            w.luce->setAccesa(false);
+            w.luce->update();
+        });
+        QTest::newRow("light moved") << Cambio([](FinestraCache& w) { w.luce->moveBy(120, 60); });
         QTest::newRow("zoom") << Cambio([](FinestraCache& w) { w.vista->scale(1.37, 1.37); });
         QTest::newRow("pan") << Cambio([](FinestraCache& w) {
             w.vista->horizontalScrollBar()->setValue(w.vista->horizontalScrollBar()->value() + 173);
