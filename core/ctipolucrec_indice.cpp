@@ -92,8 +92,7 @@ IndiceElementiPiano& CTipoLucRec::indiceElementi()
     // asked for now, so that an answer never lags behind an edit just made.
     if (QGraphicsScene* s = scene())
         QCoreApplication::sendPostedEvents(s, QEvent::MetaCall);
-    sincronizzaIndice();
-    return *m_indice;
+    return indiceElementiSenzaConsegne();
 }
 
 IndiceElementiPiano& CTipoLucRec::indiceElementiSenzaConsegne()

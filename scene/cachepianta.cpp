@@ -7,7 +7,6 @@
 #include <QGraphicsItem>
 #include <QPainter>
 #include <QRegion>
-
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -77,8 +76,9 @@ void CachePianta::invalidaNatePrima(const QList<QRectF>& regioniScena, std::uint
 {
     if (m_tessere.empty() || regioniScena.isEmpty())
         return;
-    // A floor's index brought up to date while tiles are made delivers the scene's pending
-    // reports: they are of changes made before this frame, applied once its tiles are made.
+    // Reports delivered while tiles are made (by whatever an element's paint sets going)
+    // are of changes made before this frame: applied once its tiles are made, they leave
+    // the tiles being walked in place.
     if (m_preparando) {
         m_rinviate.append(regioniScena);
         return;
@@ -131,6 +131,7 @@ bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const
     const int r1 = aGriglia(areaVista.bottom(), m_spostamento.y());
     ++m_orologio;
     const QScopedValueRollback<bool> preparando(m_preparando, true);
+    const QTransform inversa = vista.inverted();
     // The tiles of other zooms, where this view shows them: they stand in, scaled, for
     // tiles not made yet.
     std::vector<QRectF> anteprime;
@@ -161,10 +162,9 @@ bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const
                 }
                 Tessera nuova;
                 nuova.vista = vista;
-                nuova.origine = QPoint(c * kLato + m_spostamento.x(), r * kLato + m_spostamento.y());
-                const QRectF areaDispositivo(QPointF(nuova.origine) - QPointF(kMargineAntialias, kMargineAntialias),
-                                             QSizeF(kLato + 2 * kMargineAntialias, kLato + 2 * kMargineAntialias));
-                nuova.areaScena = vista.inverted().mapRect(areaDispositivo);
+                nuova.origine = qui.topLeft().toPoint();
+                nuova.areaScena = inversa.mapRect(
+                    qui.adjusted(-kMargineAntialias, -kMargineAntialias, kMargineAntialias, kMargineAntialias));
                 nuova.nata = m_orologio;
                 riempi(nuova, piani, widget, suggerimenti, rapportoPixel, elementi);
                 fatta = true;
@@ -249,9 +249,9 @@ void CachePianta::disegna(QPainter* painter, const QRect& areaVista) const
                 continue;
             }
             const QImage& immagine = it->second.immagine;
-            const qreal r = immagine.devicePixelRatio();
+            const qreal rapporto = immagine.devicePixelRatio();
             painter->drawImage(QRectF(origine, QSizeF(kLato, kLato)), immagine,
-                               QRectF(kBordo * r, kBordo * r, kLato * r, kLato * r));
+                               QRectF(kBordo * rapporto, kBordo * rapporto, kLato * rapporto, kLato * rapporto));
         }
     if (mancanti.isEmpty())
         return;

@@ -50,7 +50,6 @@ void CacheVistaPianta::seguiScena(QGraphicsScene* scena)
 
 void CacheVistaPianta::cambiata(const QList<QRectF>& regioni)
 {
-
     // A scene updated as a whole reports its scene rectangle, which need not hold every
     // element: every tile goes.
     if (m_scena && regioni.contains(m_scena->sceneRect())) {
