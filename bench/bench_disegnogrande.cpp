@@ -14,7 +14,8 @@
 // of its own and prints the frames' medians with their ratios to the smallest size; the
 // 1,000,000 run holds about 5 GB. "annulla" puts the drawing's elements on one floor, then
 // from the open selects them all with Ctrl+A, deletes them with the Delete key and times the
-// Ctrl+Z that brings them back.
+// Ctrl+Z that brings them back. TAVEM_DISEGNO_COPIA names a file that keeps a copy of the
+// saved drawing.
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 #include "bench/confrontodimensioni.h"
@@ -75,7 +76,7 @@ constexpr int kPassiAvvicinamento = 6;
 constexpr qreal kMezzoSpessoreMuro = 15;
 constexpr unsigned long kAttesaPresaMs = 250;
 constexpr qreal kObiettivoGripMs = 16;
-constexpr qreal kObiettivoApriMs = 20000;
+constexpr qreal kObiettivoApriMs = 10000;
 constexpr qreal kObiettivoFotogrammaMs = 50;
 constexpr qreal kObiettivoAnnullaMs = 1000;
 
@@ -341,6 +342,12 @@ int main(int argc, char** argv)
             << qRound(salvaMs) << " ms" << (salvato ? "" : " (FAILED)") << ", " << QFileInfo(percorso).size()
             << " bytes\n";
         out.flush();
+    }
+    // A copy of the drawing kept for a walk through the real program.
+    const QString copia = qEnvironmentVariable("TAVEM_DISEGNO_COPIA");
+    if (salvato && !copia.isEmpty()) {
+        QFile::remove(copia);
+        out << "kept a copy in " << copia << (QFile::copy(percorso, copia) ? "" : " (FAILED)") << "\n";
     }
     // What the source window freed goes back to the system before the open is weighed:
     // the figure is then what the opened drawing holds, as in a program that only opens.
