@@ -343,12 +343,6 @@ int main(int argc, char** argv)
             << " bytes\n";
         out.flush();
     }
-    // A copy of the drawing kept for a walk through the real program.
-    const QString copia = qEnvironmentVariable("TAVEM_DISEGNO_COPIA");
-    if (salvato && !copia.isEmpty()) {
-        QFile::remove(copia);
-        out << "kept a copy in " << copia << (QFile::copy(percorso, copia) ? "" : " (FAILED)") << "\n";
-    }
     // What the source window freed goes back to the system before the open is weighed:
     // the figure is then what the opened drawing holds, as in a program that only opens.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -387,6 +381,14 @@ int main(int argc, char** argv)
         << QString::number((mbDopo - mbPrima) * 1024.0 / elementi, 'f', 2) << " KB ("
         << QString::number((mbLetto - mbPrima) * 1024.0 / elementi, 'f', 2) << " KB before the first frame)\n";
     out.flush();
+    // A copy of the drawing for a walk through the real program: saved from the opened
+    // window with the window's own defaults block, which the program reads.
+    const QString copia = qEnvironmentVariable("TAVEM_DISEGNO_COPIA");
+    if (letto && !copia.isEmpty()) {
+        CSerialize::sostituisciBloccoDefault({}, {});
+        out << "kept a copy in " << copia << (CSerialize::saveGraphics(copia, win.get()) ? "" : " (FAILED)") << "\n";
+        sostituisciBloccoDefaultBench();
+    }
     // A second argument "apertura" stops here, for profiling the open alone.
     if (modo == "apertura") {
         win.release();
