@@ -257,20 +257,56 @@ void CachePianta::disegna(QPainter* painter, const QRect& areaVista) const
         return;
     // Where this zoom has no tile yet, the tiles of other zooms stand in, scaled, until
     // the next frames make it: a zoom step shows the drawing at once.
-    painter->save();
-    painter->setClipRegion(mancanti & QRegion(areaVista));
-    // Nearest pixels: a stand-in for a frame or two, drawn at the cost of a copy.
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QTransform base = painter->worldTransform();
-    const QRect daCoprire = mancanti.boundingRect();
+    // The newest first (the zoom nearest this one), each pixel from one tile only, copied
+    // scaled rectangle by rectangle: stacking every older zoom's tiles over the same pixels,
+    // or clipping a scaled copy to a region, costs a copy of the view each.
+    QRegion daCoprire = mancanti & QRegion(areaVista);
+    const QRect limiti = daCoprire.boundingRect();
+    std::vector<std::pair<const Tessera*, QTransform>> anteprime;
     for (const auto& [posto, tessera] : m_tessere) {
         if (posto.zoom == m_zoomCorrente)
             continue;
         const QTransform daQuella = tessera.vista.inverted() * m_vistaAttuale;
-        if (!daQuella.mapRect(QRectF(tessera.origine, QSizeF(kLato, kLato))).intersects(daCoprire))
+        if (daQuella.mapRect(QRectF(tessera.origine, QSizeF(kLato, kLato))).intersects(limiti))
+            anteprime.emplace_back(&tessera, daQuella);
+    }
+    std::sort(anteprime.begin(), anteprime.end(),
+              [](const auto& a, const auto& b) { return a.first->nata > b.first->nata; });
+    painter->save();
+    // Nearest pixels: a stand-in for a frame or two, drawn at the cost of a copy.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QTransform base = painter->worldTransform();
+    std::vector<std::pair<const Tessera*, QTransform>> girate;
+    for (const auto& [tessera, daQuella] : anteprime) {
+        if (daCoprire.isEmpty())
+            break;
+        // A tile of a view turned or mirrored otherwise is drawn whole under what is left, after.
+        if (daQuella.type() > QTransform::TxScale || daQuella.m11() <= 0 || daQuella.m22() <= 0) {
+            girate.emplace_back(tessera, daQuella);
             continue;
-        painter->setWorldTransform(daQuella * base);
-        painter->drawImage(QPointF(tessera.origine - QPoint(kBordo, kBordo)), tessera.immagine);
+        }
+        const QRectF mostrata = daQuella.mapRect(QRectF(tessera->origine, QSizeF(kLato, kLato)));
+        const QRegion qui = daCoprire & mostrata.toAlignedRect();
+        if (qui.isEmpty())
+            continue;
+        // Its pixels beyond the shown square (the border) fill the rounding at the edges.
+        const qreal rapporto = tessera->immagine.devicePixelRatio();
+        const qreal sx = kLato * rapporto / mostrata.width();
+        const qreal sy = kLato * rapporto / mostrata.height();
+        for (const QRect& r : qui)
+            painter->drawImage(QRectF(r), tessera->immagine,
+                               QRectF(kBordo * rapporto + (r.left() - mostrata.left()) * sx,
+                                      kBordo * rapporto + (r.top() - mostrata.top()) * sy, r.width() * sx,
+                                      r.height() * sy));
+        daCoprire -= qui;
+    }
+    if (!girate.empty() && !daCoprire.isEmpty()) {
+        painter->setClipRegion(daCoprire);
+        // The oldest first, the nearest zoom on top.
+        for (auto it = girate.rbegin(); it != girate.rend(); ++it) {
+            painter->setWorldTransform(it->second * base);
+            painter->drawImage(QPointF(it->first->origine - QPoint(kBordo, kBordo)), it->first->immagine);
+        }
     }
     painter->restore();
 }
