@@ -1,10 +1,12 @@
 #include "scene/cachepianta.h"
 
+#include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "scene/indiceelementipiano.h"
 #include "scene/pitturaelemento.h"
 
 #include <QGraphicsItem>
+#include <QHash>
 #include <QPainter>
 #include <QRegion>
 #include <QScopedValueRollback>
@@ -45,6 +47,38 @@ bool siToccano(const QRectF& a, const QRectF& b)
 bool saltaNellaTessera(const QGraphicsItem* item)
 {
     return item->isSelected();
+}
+
+// An element whose filed bounds fit within this much of a device pixel each way shows as
+// no more than a dot at that zoom: it is drawn as one, at the cost of a pixel.
+constexpr qreal kLatoSottoPixel = 1;
+
+// Where a sub-pixel element shows, in device pixels of the tile, and in what: its own
+// colour with its opacity.
+struct Punto {
+    QPoint pixel;
+    QRgb colore = 0;
+    bool valido = false;
+};
+
+// Invalid when the element is drawn in full: it is not sub-pixel, or not an element of the
+// drawing (no colour of its own to show). Its size is that of its geometry when it has no
+// children drawn with it: the bounds it is filed under hold the pick band, some screen
+// pixels wide at any zoom.
+Punto puntoSottoPixel(QGraphicsItem* elemento, const QRectF& limitiScena, const QTransform& vistaTessera,
+                      qreal rapportoPixel)
+{
+    auto* disegnato = dynamic_cast<CTipiElementi*>(elemento);
+    if (!disegnato)
+        return {};
+    const QRectF geometria = elemento->childItems().isEmpty() ? disegnato->getBox() : QRectF();
+    const QRectF suTessera = vistaTessera.mapRect(geometria.isNull() ? limitiScena : geometria);
+    if (suTessera.width() * rapportoPixel >= kLatoSottoPixel || suTessera.height() * rapportoPixel >= kLatoSottoPixel)
+        return {};
+    QColor colore = disegnato->getColorItem();
+    colore.setAlphaF(float(colore.alphaF() * elemento->effectiveOpacity()));
+    const QPointF centro = suTessera.center() * rapportoPixel;
+    return {QPoint(int(std::floor(centro.x())), int(std::floor(centro.y()))), colore.rgba(), true};
 }
 
 int aGriglia(int coordinata, int spostamento)
@@ -200,6 +234,11 @@ void CachePianta::riempi(Tessera& tessera, const std::vector<Piano>& piani, QWid
     // Hatches and textures line up with the view's pixels, as when painted onto it.
     pittore.setBrushOrigin(-QPointF(angolo));
     const QTransform vistaTessera = tessera.vista * QTransform::fromTranslate(-angolo.x(), -angolo.y());
+    // The dots of sub-pixel elements by pixel, each with its colour and the count of the
+    // elements drawn in full before it.
+    using Impronta = std::pair<QRgb, int>;
+    QHash<QPoint, Impronta> punti;
+    int pieni = 0;
     for (const Piano& piano : piani) {
         auto* pianoDelDocumento = eDiTipo(piano.item, TYPE_PIANI) ? static_cast<CTipoLucRec*>(piano.item) : nullptr;
         if (!pianoDelDocumento)
@@ -208,8 +247,27 @@ void CachePianta::riempi(Tessera& tessera, const std::vector<Piano>& piani, QWid
         for (QGraphicsItem* elemento : indice.elementiInOrdine(tessera.areaScena)) {
             if (dalVivo(elemento))
                 continue;
-            pitturaElemento::dipingi(&pittore, elemento, vistaTessera, widget, saltaNellaTessera);
             ++elementi;
+            const Punto punto = elemento->isVisible()
+                ? puntoSottoPixel(elemento, indice.limiti(elemento), vistaTessera, rapportoPixel)
+                : Punto{};
+            if (!punto.valido) {
+                pitturaElemento::dipingi(&pittore, elemento, vistaTessera, widget, saltaNellaTessera);
+                ++pieni;
+                continue;
+            }
+            // A dot already there in the same colour, with no element drawn in full since
+            // (it could have covered it), is the same pixel again.
+            const Impronta impronta{punto.colore, pieni};
+            if (const auto gia = punti.constFind(punto.pixel); gia != punti.cend() && *gia == impronta)
+                continue;
+            punti.insert(punto.pixel, impronta);
+            pittore.save();
+            pittore.resetTransform();
+            pittore.setOpacity(1);
+            pittore.fillRect(QRectF(QPointF(punto.pixel) / rapportoPixel, QSizeF(1, 1) / rapportoPixel),
+                             QColor::fromRgba(punto.colore));
+            pittore.restore();
         }
     }
 }
