@@ -2,6 +2,7 @@
 
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
+#include "core/orologio.h"
 #include "scene/indiceelementipiano.h"
 #include "scene/pitturaelemento.h"
 
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScopedValueRollback>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -136,9 +138,10 @@ void CachePianta::invalidaNatePrima(const QList<QRectF>& regioniScena, std::uint
 }
 
 bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const std::vector<Piano>& piani,
-                          QWidget* widget, QPainter::RenderHints suggerimenti, qreal rapportoPixel, int elementiMassimi,
-                          int elementiSottoAnteprima)
+                          QWidget* widget, QPainter::RenderHints suggerimenti, qreal rapportoPixel, qint64 msMassimi,
+                          qint64 msSottoAnteprima)
 {
+    const qint64 inizio = orologio::millisecondiMonotoni();
     if (piani != m_piani) {
         svuota();
         m_piani = piani;
@@ -173,7 +176,6 @@ bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const
         if (!(posto.zoom == chiave))
             anteprime.push_back(
                 (tessera.vista.inverted() * vista).mapRect(QRectF(tessera.origine, QSizeF(kLato, kLato))));
-    int elementi = 0;
     bool fatta = false;
     bool completa = true;
     for (int r = r0; r <= r1; ++r)
@@ -181,16 +183,18 @@ bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const
             const Posto posto{m_zoomCorrente, c, r};
             auto it = m_tessere.find(posto);
             if (it == m_tessere.end()) {
-                // Past the frame's share of elements the rest waits for the next frame; one
-                // tile with nothing to stand in for it is always made, so every frame moves
-                // on. Where an older zoom's tiles stand in, the share is the caller's own
-                // (none for the frame of a zoom step: it answers at once and sharpens over
-                // the frames that follow).
+                // Past the frame's share of time the rest waits for the next frame (a share
+                // in elements would be a few tiles at one zoom and the whole view at another);
+                // one tile with nothing to stand in for it is always made, so every frame
+                // moves on. Where an older zoom's tiles stand in, the share is the caller's
+                // own (none for the frame of a zoom step: it answers at once and sharpens
+                // over the frames that follow).
                 const QRectF qui(QPointF(c * kLato + m_spostamento.x(), r * kLato + m_spostamento.y()),
                                  QSizeF(kLato, kLato));
                 const bool coperta = std::any_of(anteprime.cbegin(), anteprime.cend(),
                                                  [&](const QRectF& a) { return a.intersects(qui); });
-                if (coperta ? elementi >= elementiSottoAnteprima : fatta && elementi >= elementiMassimi) {
+                const qint64 passati = orologio::millisecondiMonotoni() - inizio;
+                if (coperta ? passati >= msSottoAnteprima : fatta && passati >= msMassimi) {
                     completa = false;
                     continue;
                 }
@@ -200,13 +204,15 @@ bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const
                 nuova.areaScena = inversa.mapRect(
                     qui.adjusted(-kMargineAntialias, -kMargineAntialias, kMargineAntialias, kMargineAntialias));
                 nuova.nata = m_orologio;
-                riempi(nuova, piani, widget, suggerimenti, rapportoPixel, elementi);
+                riempi(nuova, piani, widget, suggerimenti, rapportoPixel);
                 fatta = true;
                 it = m_tessere.emplace(posto, std::move(nuova)).first;
             }
             it->second.uso = m_orologio;
         }
-    rispettaBudget(areaVista);
+    // Counted in viewports of the whole view: a strip a scroll exposed would count too few,
+    // and drop the tiles shown around it.
+    rispettaBudget(widget ? widget->rect() : areaVista);
     m_preparando = false;
     // The tiles made in this frame already show what those reports were of.
     const QList<QRectF> rinviate = std::exchange(m_rinviate, {});
@@ -222,7 +228,7 @@ bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const
 }
 
 void CachePianta::riempi(Tessera& tessera, const std::vector<Piano>& piani, QWidget* widget,
-                         QPainter::RenderHints suggerimenti, qreal rapportoPixel, int& elementi) const
+                         QPainter::RenderHints suggerimenti, qreal rapportoPixel) const
 {
     const int lato = int(std::ceil((kLato + 2 * kBordo) * rapportoPixel));
     tessera.immagine = QImage(lato, lato, QImage::Format_ARGB32_Premultiplied);
@@ -247,7 +253,6 @@ void CachePianta::riempi(Tessera& tessera, const std::vector<Piano>& piani, QWid
         for (QGraphicsItem* elemento : indice.elementiInOrdine(tessera.areaScena)) {
             if (dalVivo(elemento))
                 continue;
-            ++elementi;
             const Punto punto = elemento->isVisible()
                 ? puntoSottoPixel(elemento, indice.limiti(elemento), vistaTessera, rapportoPixel)
                 : Punto{};
@@ -272,10 +277,10 @@ void CachePianta::riempi(Tessera& tessera, const std::vector<Piano>& piani, QWid
     }
 }
 
-void CachePianta::rispettaBudget(const QRect& areaVista)
+void CachePianta::rispettaBudget(const QRect& vistaIntera)
 {
-    const int colonne = areaVista.width() / kLato + 2;
-    const int righe = areaVista.height() / kLato + 2;
+    const int colonne = vistaIntera.width() / kLato + 2;
+    const int righe = vistaIntera.height() / kLato + 2;
     const std::size_t budget = std::size_t(std::max(kTessereMinime, kVisteNelBudget * colonne * righe));
     if (m_tessere.size() <= budget)
         return;
