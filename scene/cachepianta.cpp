@@ -63,17 +63,23 @@ struct Punto {
     bool valido = false;
 };
 
+// The kinds whose geometric box holds all they draw (an arc's box, say, holds only its
+// ends): the size of one of them without children drawn with it is that box, since the
+// bounds it is filed under hold the pick band, some screen pixels wide at any zoom.
+bool misuratoDallaGeometria(const QGraphicsItem* elemento)
+{
+    return (eDiTipo(elemento, TYPE_SEGMENTI) || eDiTipo(elemento, TYPE_TEXT)) && elemento->childItems().isEmpty();
+}
+
 // Invalid when the element is drawn in full: it is not sub-pixel, or not an element of the
-// drawing (no colour of its own to show). Its size is that of its geometry when it has no
-// children drawn with it: the bounds it is filed under hold the pick band, some screen
-// pixels wide at any zoom.
+// drawing (no colour of its own to show).
 Punto puntoSottoPixel(QGraphicsItem* elemento, const QRectF& limitiScena, const QTransform& vistaTessera,
                       qreal rapportoPixel)
 {
     auto* disegnato = dynamic_cast<CTipiElementi*>(elemento);
     if (!disegnato)
         return {};
-    const QRectF geometria = elemento->childItems().isEmpty() ? disegnato->getBox() : QRectF();
+    const QRectF geometria = misuratoDallaGeometria(elemento) ? disegnato->getBox() : QRectF();
     const QRectF suTessera = vistaTessera.mapRect(geometria.isNull() ? limitiScena : geometria);
     if (suTessera.width() * rapportoPixel >= kLatoSottoPixel || suTessera.height() * rapportoPixel >= kLatoSottoPixel)
         return {};

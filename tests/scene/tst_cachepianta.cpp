@@ -5,6 +5,7 @@
 // cached floors, which stay visible to everything else.
 #include "core/ctipolucrec.h"
 #include "elements/ctipolucerec.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/cachevistapianta.h"
@@ -306,10 +307,18 @@ private Q_SLOTS:
         for (int i = 0; i < kMinutiPerLato; ++i)
             for (int j = 0; j < kMinutiPerLato; ++j)
                 minuti.push_back(minuto(win, QPointF(i * kPassoMinuti, j * kPassoMinuti), colore));
-        // Drawn in full at any zoom: it must match Qt's own pixels.
+        // Drawn in full at any zoom: they must match Qt's own pixels. The arc's ends lie
+        // closer than a pixel, and it is not small.
         const qreal lato = kPassoMinuti * kMinutiPerLato;
         (new CTipoSegRec(QLineF(-kPassoMinuti / 2, lato, lato, -kPassoMinuti / 2), win.piano, &win))
             ->setColorItem(QColor(0, 160, 0));
+        auto* arco = new CTipoArcoRec(win.piano, &win);
+        arco->setCenter(QPointF(lato / 2, lato / 2));
+        arco->setRadius(lato / 3);
+        arco->setAngoloIniziale(0);
+        arco->setAngoloFinale(359.9);
+        arco->ricostruisciPercorso();
+        arco->setColorItem(QColor(0, 0, 200));
         win.vista->setTransform(QTransform::fromScale(kZoomLontano, kZoomLontano));
         win.vista->centerOn(lato / 2, lato / 2);
         const QImage vista = win.conCache();
