@@ -51,8 +51,8 @@ bool saltaNellaTessera(const QGraphicsItem* item)
     return item->isSelected();
 }
 
-// An element whose filed bounds fit within this much of a device pixel each way shows as
-// no more than a dot at that zoom: it is drawn as one, at the cost of a pixel.
+// An element that fits within this much of a device pixel each way shows as no more than a
+// dot at that zoom: it is drawn as one, at the cost of a pixel.
 constexpr qreal kLatoSottoPixel = 1;
 
 // Where a sub-pixel element shows, in device pixels of the tile, and in what: its own
