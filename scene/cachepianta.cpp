@@ -1,13 +1,17 @@
 #include "scene/cachepianta.h"
 
+#include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
+#include "core/orologio.h"
 #include "scene/indiceelementipiano.h"
 #include "scene/pitturaelemento.h"
 
 #include <QGraphicsItem>
+#include <QHash>
 #include <QPainter>
 #include <QRegion>
 #include <QScopedValueRollback>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +49,44 @@ bool siToccano(const QRectF& a, const QRectF& b)
 bool saltaNellaTessera(const QGraphicsItem* item)
 {
     return item->isSelected();
+}
+
+// An element that fits within this much of a device pixel each way shows as no more than a
+// dot at that zoom: it is drawn as one, at the cost of a pixel.
+constexpr qreal kLatoSottoPixel = 1;
+
+// Where a sub-pixel element shows, in device pixels of the tile, and in what: its own
+// colour with its opacity.
+struct Punto {
+    QPoint pixel;
+    QRgb colore = 0;
+    bool valido = false;
+};
+
+// The kinds whose geometric box holds all they draw (an arc's box, say, holds only its
+// ends): the size of one of them without children drawn with it is that box, since the
+// bounds it is filed under hold the pick band, some screen pixels wide at any zoom.
+bool misuratoDallaGeometria(const QGraphicsItem* elemento)
+{
+    return (eDiTipo(elemento, TYPE_SEGMENTI) || eDiTipo(elemento, TYPE_TEXT)) && elemento->childItems().isEmpty();
+}
+
+// Invalid when the element is drawn in full: it is not sub-pixel, or not an element of the
+// drawing (no colour of its own to show).
+Punto puntoSottoPixel(QGraphicsItem* elemento, const QRectF& limitiScena, const QTransform& vistaTessera,
+                      qreal rapportoPixel)
+{
+    auto* disegnato = dynamic_cast<CTipiElementi*>(elemento);
+    if (!disegnato)
+        return {};
+    const QRectF geometria = misuratoDallaGeometria(elemento) ? disegnato->getBox() : QRectF();
+    const QRectF suTessera = vistaTessera.mapRect(geometria.isNull() ? limitiScena : geometria);
+    if (suTessera.width() * rapportoPixel >= kLatoSottoPixel || suTessera.height() * rapportoPixel >= kLatoSottoPixel)
+        return {};
+    QColor colore = disegnato->getColorItem();
+    colore.setAlphaF(float(colore.alphaF() * elemento->effectiveOpacity()));
+    const QPointF centro = suTessera.center() * rapportoPixel;
+    return {QPoint(int(std::floor(centro.x())), int(std::floor(centro.y()))), colore.rgba(), true};
 }
 
 int aGriglia(int coordinata, int spostamento)
@@ -102,9 +144,10 @@ void CachePianta::invalidaNatePrima(const QList<QRectF>& regioniScena, std::uint
 }
 
 bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const std::vector<Piano>& piani,
-                          QWidget* widget, QPainter::RenderHints suggerimenti, qreal rapportoPixel, int elementiMassimi,
-                          int elementiSottoAnteprima)
+                          QWidget* widget, QPainter::RenderHints suggerimenti, qreal rapportoPixel, qint64 msMassimi,
+                          qint64 msSottoAnteprima)
 {
+    const qint64 inizio = orologio::millisecondiMonotoni();
     if (piani != m_piani) {
         svuota();
         m_piani = piani;
@@ -139,7 +182,6 @@ bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const
         if (!(posto.zoom == chiave))
             anteprime.push_back(
                 (tessera.vista.inverted() * vista).mapRect(QRectF(tessera.origine, QSizeF(kLato, kLato))));
-    int elementi = 0;
     bool fatta = false;
     bool completa = true;
     for (int r = r0; r <= r1; ++r)
@@ -147,16 +189,18 @@ bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const
             const Posto posto{m_zoomCorrente, c, r};
             auto it = m_tessere.find(posto);
             if (it == m_tessere.end()) {
-                // Past the frame's share of elements the rest waits for the next frame; one
-                // tile with nothing to stand in for it is always made, so every frame moves
-                // on. Where an older zoom's tiles stand in, the share is the caller's own
-                // (none for the frame of a zoom step: it answers at once and sharpens over
-                // the frames that follow).
+                // Past the frame's share of time the rest waits for the next frame (a share
+                // in elements would be a few tiles at one zoom and the whole view at another);
+                // one tile with nothing to stand in for it is always made, so every frame
+                // moves on. Where an older zoom's tiles stand in, the share is the caller's
+                // own (none for the frame of a zoom step: it answers at once and sharpens
+                // over the frames that follow).
                 const QRectF qui(QPointF(c * kLato + m_spostamento.x(), r * kLato + m_spostamento.y()),
                                  QSizeF(kLato, kLato));
                 const bool coperta = std::any_of(anteprime.cbegin(), anteprime.cend(),
                                                  [&](const QRectF& a) { return a.intersects(qui); });
-                if (coperta ? elementi >= elementiSottoAnteprima : fatta && elementi >= elementiMassimi) {
+                const qint64 passati = orologio::millisecondiMonotoni() - inizio;
+                if (coperta ? passati >= msSottoAnteprima : fatta && passati >= msMassimi) {
                     completa = false;
                     continue;
                 }
@@ -166,13 +210,15 @@ bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const
                 nuova.areaScena = inversa.mapRect(
                     qui.adjusted(-kMargineAntialias, -kMargineAntialias, kMargineAntialias, kMargineAntialias));
                 nuova.nata = m_orologio;
-                riempi(nuova, piani, widget, suggerimenti, rapportoPixel, elementi);
+                riempi(nuova, piani, widget, suggerimenti, rapportoPixel);
                 fatta = true;
                 it = m_tessere.emplace(posto, std::move(nuova)).first;
             }
             it->second.uso = m_orologio;
         }
-    rispettaBudget(areaVista);
+    // Counted in viewports of the whole view: a strip a scroll exposed would count too few,
+    // and drop the tiles shown around it.
+    rispettaBudget(widget ? widget->rect() : areaVista);
     m_preparando = false;
     // The tiles made in this frame already show what those reports were of.
     const QList<QRectF> rinviate = std::exchange(m_rinviate, {});
@@ -188,7 +234,7 @@ bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const
 }
 
 void CachePianta::riempi(Tessera& tessera, const std::vector<Piano>& piani, QWidget* widget,
-                         QPainter::RenderHints suggerimenti, qreal rapportoPixel, int& elementi) const
+                         QPainter::RenderHints suggerimenti, qreal rapportoPixel) const
 {
     const int lato = int(std::ceil((kLato + 2 * kBordo) * rapportoPixel));
     tessera.immagine = QImage(lato, lato, QImage::Format_ARGB32_Premultiplied);
@@ -200,6 +246,11 @@ void CachePianta::riempi(Tessera& tessera, const std::vector<Piano>& piani, QWid
     // Hatches and textures line up with the view's pixels, as when painted onto it.
     pittore.setBrushOrigin(-QPointF(angolo));
     const QTransform vistaTessera = tessera.vista * QTransform::fromTranslate(-angolo.x(), -angolo.y());
+    // The dots of sub-pixel elements by pixel, each with its colour and the count of the
+    // elements drawn in full before it.
+    using Impronta = std::pair<QRgb, int>;
+    QHash<QPoint, Impronta> punti;
+    int pieni = 0;
     for (const Piano& piano : piani) {
         auto* pianoDelDocumento = eDiTipo(piano.item, TYPE_PIANI) ? static_cast<CTipoLucRec*>(piano.item) : nullptr;
         if (!pianoDelDocumento)
@@ -208,16 +259,34 @@ void CachePianta::riempi(Tessera& tessera, const std::vector<Piano>& piani, QWid
         for (QGraphicsItem* elemento : indice.elementiInOrdine(tessera.areaScena)) {
             if (dalVivo(elemento))
                 continue;
-            pitturaElemento::dipingi(&pittore, elemento, vistaTessera, widget, saltaNellaTessera);
-            ++elementi;
+            const Punto punto = elemento->isVisible()
+                ? puntoSottoPixel(elemento, indice.limiti(elemento), vistaTessera, rapportoPixel)
+                : Punto{};
+            if (!punto.valido) {
+                pitturaElemento::dipingi(&pittore, elemento, vistaTessera, widget, saltaNellaTessera);
+                ++pieni;
+                continue;
+            }
+            // A dot already there in the same colour, with no element drawn in full since
+            // (it could have covered it), is the same pixel again.
+            const Impronta impronta{punto.colore, pieni};
+            if (const auto gia = punti.constFind(punto.pixel); gia != punti.cend() && *gia == impronta)
+                continue;
+            punti.insert(punto.pixel, impronta);
+            pittore.save();
+            pittore.resetTransform();
+            pittore.setOpacity(1);
+            pittore.fillRect(QRectF(QPointF(punto.pixel) / rapportoPixel, QSizeF(1, 1) / rapportoPixel),
+                             QColor::fromRgba(punto.colore));
+            pittore.restore();
         }
     }
 }
 
-void CachePianta::rispettaBudget(const QRect& areaVista)
+void CachePianta::rispettaBudget(const QRect& vistaIntera)
 {
-    const int colonne = areaVista.width() / kLato + 2;
-    const int righe = areaVista.height() / kLato + 2;
+    const int colonne = vistaIntera.width() / kLato + 2;
+    const int righe = vistaIntera.height() / kLato + 2;
     const std::size_t budget = std::size_t(std::max(kTessereMinime, kVisteNelBudget * colonne * righe));
     if (m_tessere.size() <= budget)
         return;
@@ -257,20 +326,56 @@ void CachePianta::disegna(QPainter* painter, const QRect& areaVista) const
         return;
     // Where this zoom has no tile yet, the tiles of other zooms stand in, scaled, until
     // the next frames make it: a zoom step shows the drawing at once.
-    painter->save();
-    painter->setClipRegion(mancanti & QRegion(areaVista));
-    // Nearest pixels: a stand-in for a frame or two, drawn at the cost of a copy.
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QTransform base = painter->worldTransform();
-    const QRect daCoprire = mancanti.boundingRect();
+    // The newest first (the zoom nearest this one), each pixel from one tile only, copied
+    // scaled rectangle by rectangle: stacking every older zoom's tiles over the same pixels,
+    // or clipping a scaled copy to a region, costs a copy of the view each.
+    QRegion daCoprire = mancanti & QRegion(areaVista);
+    const QRect limiti = daCoprire.boundingRect();
+    std::vector<std::pair<const Tessera*, QTransform>> anteprime;
     for (const auto& [posto, tessera] : m_tessere) {
         if (posto.zoom == m_zoomCorrente)
             continue;
         const QTransform daQuella = tessera.vista.inverted() * m_vistaAttuale;
-        if (!daQuella.mapRect(QRectF(tessera.origine, QSizeF(kLato, kLato))).intersects(daCoprire))
+        if (daQuella.mapRect(QRectF(tessera.origine, QSizeF(kLato, kLato))).intersects(limiti))
+            anteprime.emplace_back(&tessera, daQuella);
+    }
+    std::sort(anteprime.begin(), anteprime.end(),
+              [](const auto& a, const auto& b) { return a.first->nata > b.first->nata; });
+    painter->save();
+    // Nearest pixels: a stand-in for a frame or two, drawn at the cost of a copy.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QTransform base = painter->worldTransform();
+    std::vector<std::pair<const Tessera*, QTransform>> girate;
+    for (const auto& [tessera, daQuella] : anteprime) {
+        if (daCoprire.isEmpty())
+            break;
+        // A tile of a view turned or mirrored otherwise is drawn whole under what is left, after.
+        if (daQuella.type() > QTransform::TxScale || daQuella.m11() <= 0 || daQuella.m22() <= 0) {
+            girate.emplace_back(tessera, daQuella);
             continue;
-        painter->setWorldTransform(daQuella * base);
-        painter->drawImage(QPointF(tessera.origine - QPoint(kBordo, kBordo)), tessera.immagine);
+        }
+        const QRectF mostrata = daQuella.mapRect(QRectF(tessera->origine, QSizeF(kLato, kLato)));
+        const QRegion qui = daCoprire & mostrata.toAlignedRect();
+        if (qui.isEmpty())
+            continue;
+        // Its pixels beyond the shown square (the border) fill the rounding at the edges.
+        const qreal rapporto = tessera->immagine.devicePixelRatio();
+        const qreal sx = kLato * rapporto / mostrata.width();
+        const qreal sy = kLato * rapporto / mostrata.height();
+        for (const QRect& r : qui)
+            painter->drawImage(QRectF(r), tessera->immagine,
+                               QRectF(kBordo * rapporto + (r.left() - mostrata.left()) * sx,
+                                      kBordo * rapporto + (r.top() - mostrata.top()) * sy, r.width() * sx,
+                                      r.height() * sy));
+        daCoprire -= qui;
+    }
+    if (!girate.empty() && !daCoprire.isEmpty()) {
+        painter->setClipRegion(daCoprire);
+        // The oldest first, the nearest zoom on top.
+        for (auto it = girate.rbegin(); it != girate.rend(); ++it) {
+            painter->setWorldTransform(it->second * base);
+            painter->drawImage(QPointF(it->first->origine - QPoint(kBordo, kBordo)), it->first->immagine);
+        }
     }
     painter->restore();
 }

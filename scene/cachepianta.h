@@ -46,12 +46,11 @@ public:
     void svuota();
 
     // Makes the tiles that cover `areaVista` (device coordinates) at `vista`, for the
-    // floors given bottom first, painting at most `elementiMassimi` elements (at least one
-    // tile is always made), and where tiles of another zoom can stand in, at most
-    // `elementiSottoAnteprima` (none when 0). Returns true when every tile of the area is there.
+    // floors given bottom first, starting new tiles for `msMassimi` milliseconds at most (at
+    // least one tile is always made), and where tiles of another zoom can stand in, for
+    // `msSottoAnteprima` (none when 0). Returns true when every tile of the area is there.
     bool prepara(const QRect& areaVista, const QTransform& vista, const std::vector<Piano>& piani, QWidget* widget,
-                 QPainter::RenderHints suggerimenti, qreal rapportoPixel, int elementiMassimi,
-                 int elementiSottoAnteprima);
+                 QPainter::RenderHints suggerimenti, qreal rapportoPixel, qint64 msMassimi, qint64 msSottoAnteprima);
     // Draws what is cached over `areaVista` with a painter in device coordinates: the
     // tiles of this zoom, and where one is missing the tiles of an earlier zoom, scaled.
     void disegna(QPainter* painter, const QRect& areaVista) const;
@@ -92,8 +91,8 @@ private:
     };
 
     void riempi(Tessera& tessera, const std::vector<Piano>& piani, QWidget* widget, QPainter::RenderHints suggerimenti,
-                qreal rapportoPixel, int& elementi) const;
-    void rispettaBudget(const QRect& areaVista);
+                qreal rapportoPixel) const;
+    void rispettaBudget(const QRect& vistaIntera);
     // Drops the tiles the areas meet among those made before the frame `nateDopo`.
     void invalidaNatePrima(const QList<QRectF>& regioniScena, std::uint64_t nateDopo);
 

@@ -94,10 +94,10 @@ void CacheVistaPianta::dipingi(QPaintEvent* evento, const std::function<void()>&
     // A picture taken of the view is made whole at once; a frame on screen shares the work
     // with the frames that follow.
     const bool intera = passaggioPiani::dipintoAltrove(viewport);
-    const int elementi = intera ? std::numeric_limits<int>::max() : kElementiPerFotogramma;
-    const int sottoAnteprima = intera ? elementi : m_perAffinare ? kElementiPerAffinare : 0;
+    const qint64 ms = intera ? std::numeric_limits<qint64>::max() : kMsPerFotogramma;
+    const qint64 sottoAnteprima = intera ? ms : m_perAffinare ? kMsPerAffinare : 0;
     const bool completa = m_cache.prepara(area, m_vista->viewportTransform(), piani, viewport, m_vista->renderHints(),
-                                          viewport->devicePixelRatioF(), elementi, sottoAnteprima);
+                                          viewport->devicePixelRatioF(), ms, sottoAnteprima);
     m_perAffinare = false;
     m_pianiSaltati.clear();
     for (const CachePianta::Piano& piano : piani)

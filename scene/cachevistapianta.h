@@ -31,10 +31,11 @@ public:
     // From the view's background: the cached floors and the live elements over `areaScena`.
     void disegnaSfondo(QPainter* painter, const QRectF& areaScena);
 
-    // Elements a frame paints into new tiles at the most: the rest follows in the next frames.
-    static constexpr int kElementiPerFotogramma = 40000;
+    // Milliseconds a frame spends starting new tiles at the most: the rest follows in the
+    // next frames, and the frame stays within the screen's pace.
+    static constexpr qint64 kMsPerFotogramma = 5;
     // The same for the frames that sharpen what an older zoom's tiles stand in for.
-    static constexpr int kElementiPerAffinare = 4000;
+    static constexpr qint64 kMsPerAffinare = 8;
 
     // Off, the view paints as Qt does (for comparing the two).
     static void setAbilitata(bool abilitata);

@@ -68,6 +68,13 @@ void dipingi(QPainter* painter, QGraphicsItem* item, const QTransform& vista, QW
     // Sorted as the scene sorts them: stacked behind the parent first, then by z and by
     // the order they were added.
     const QList<QGraphicsItem*> figli = item->childItems();
+    // Most elements have no children: their own paint saves and restores the state already.
+    if (figli.isEmpty()) {
+        if (!(flag & QGraphicsItem::ItemHasNoContents) && item->effectiveOpacity() >= kOpacitaNulla)
+            dipingiSoloLui(painter, item, vista, widget,
+                           (flag & QGraphicsItem::ItemClipsToShape) && !(flag & QGraphicsItem::ItemClipsChildrenToShape));
+        return;
+    }
     int i = 0;
     painter->save();
     if (ritagliaFigli && !figli.isEmpty())

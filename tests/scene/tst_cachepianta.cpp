@@ -5,7 +5,9 @@
 // cached floors, which stay visible to everything else.
 #include "core/ctipolucrec.h"
 #include "elements/ctipolucerec.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
 #include "scene/cachevistapianta.h"
 #include "scene/passaggiopiani.h"
 #include "tests/files/ognitipo.h"
@@ -15,6 +17,7 @@
 
 #include <QGraphicsRectItem>
 #include <QImage>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTest>
 #include <QUndoStack>
@@ -30,16 +33,47 @@ namespace {
 constexpr int kScartoCanale = 2;
 constexpr int kGiriMassimi = 1000;
 
-// A plan with a faded floor under a floor of every kind, a segment of its own to drag,
-// the view framing them all.
-class FinestraCache : public FinestraDisegno
+// A plan view whose frames are compared with and without the cache.
+class FinestraConfrontata : public FinestraDisegno
 {
 public:
-    FinestraCache()
+    FinestraConfrontata()
     {
         modoDisegno = false;
         scena()->setModoDisegno(false);
         scena()->setMode(kNoMode);
+    }
+    // What the view shows once every tile is made. As on screen, the frame comes after the
+    // events already posted (the scene's reports of what changed).
+    QImage conCache()
+    {
+        CacheVistaPianta::setAbilitata(true);
+        QApplication::processEvents();
+        QImage immagine = vista->viewport()->grab().toImage();
+        for (int i = 0; i < kGiriMassimi && !vista->fotogrammaCompleto(); ++i) {
+            QApplication::processEvents();
+            immagine = vista->viewport()->grab().toImage();
+        }
+        return immagine.convertToFormat(QImage::Format_RGB32);
+    }
+    // What Qt's own walk paints.
+    QImage senzaCache()
+    {
+        CacheVistaPianta::setAbilitata(false);
+        QApplication::processEvents();
+        const QImage immagine = vista->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        CacheVistaPianta::setAbilitata(true);
+        return immagine;
+    }
+};
+
+// A plan with a faded floor under a floor of every kind, a segment of its own to drag,
+// the view framing them all.
+class FinestraCache : public FinestraConfrontata
+{
+public:
+    FinestraCache()
+    {
         sotto = piano;
         sotto->setOpacity(0.3);
         for (int i = 0; i < 6; ++i) {
@@ -75,30 +109,8 @@ public:
         scena()->clearSelection();
     }
 
-    // What the view shows once every tile is made. As on screen, the frame comes after the
-    // events already posted (the scene's reports of what changed).
-    QImage conCache()
-    {
-        CacheVistaPianta::setAbilitata(true);
-        QApplication::processEvents();
-        QImage immagine = vista->viewport()->grab().toImage();
-        for (int i = 0; i < kGiriMassimi && !vista->fotogrammaCompleto(); ++i) {
-            QApplication::processEvents();
-            immagine = vista->viewport()->grab().toImage();
-        }
-        return immagine.convertToFormat(QImage::Format_RGB32);
-    }
     // The frame the change is measured from, when a route takes steps before it.
     void fissa() { prima = conCache(); }
-    // What Qt's own walk paints.
-    QImage senzaCache()
-    {
-        CacheVistaPianta::setAbilitata(false);
-        QApplication::processEvents();
-        const QImage immagine = vista->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        CacheVistaPianta::setAbilitata(true);
-        return immagine;
-    }
 
     CTipoLucRec* sotto = nullptr;
     CTipoLucRec* sopra = nullptr;
@@ -118,11 +130,13 @@ bool vicini(QRgb p, QRgb q)
 // pixel on an exact tie may round to its neighbour when the same line is mapped through a
 // tile's origin: that is not a difference a user sees, and what a stale tile would show
 // (an element where it was, or missing) is.
-int soloInA(const QImage& a, const QImage& b)
+int soloInA(const QImage& a, const QImage& b, const QRegion& escluse)
 {
     int diversi = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
+            if (escluse.contains(QPoint(x, y)))
+                continue;
             const QRgb p = a.pixel(x, y);
             bool trovato = false;
             for (int dy = -1; dy <= 1 && !trovato; ++dy)
@@ -133,12 +147,32 @@ int soloInA(const QImage& a, const QImage& b)
     return diversi;
 }
 
-int pixelDiversi(const QImage& a, const QImage& b)
+// The pixels that differ, those of `escluse` left out.
+int pixelDiversi(const QImage& a, const QImage& b, const QRegion& escluse = {})
 {
     if (a.size() != b.size())
         return a.width() * a.height();
-    return soloInA(a, b) + soloInA(b, a);
+    return soloInA(a, b, escluse) + soloInA(b, a, escluse);
 }
+
+// Whether a pixel of `colore` is at `p` or beside it.
+bool coloreVicino(const QImage& immagine, QPoint p, QColor colore)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (immagine.valid(p + QPoint(dx, dy)) && vicini(immagine.pixel(p + QPoint(dx, dy)), colore.rgb()))
+                return true;
+    return false;
+}
+
+// Far apart on the plan, each far smaller than a pixel at the zoom it is seen at.
+constexpr qreal kPassoMinuti = 4000;
+constexpr int kMinutiPerLato = 4;
+constexpr qreal kZoomLontano = 0.005;
+// Around a dot, Qt's own paint of the element may differ by this many pixels.
+constexpr int kIntornoPunto = 2;
+
+using Minuto = std::function<QGraphicsItem*(FinestraDisegno&, QPointF, QColor)>;
 
 // Counts the times it is painted.
 class Contato : public QGraphicsRectItem
@@ -240,6 +274,67 @@ private Q_SLOTS:
         QCOMPARE(diversi, 0);
         // The change shows: the comparison is not of two frames alike by chance.
         QVERIFY(pixelDiversi(win.prima, dopo) > 0);
+    }
+
+    void subPixelElementsShowAsTheirDot_data()
+    {
+        QTest::addColumn<Minuto>("minuto");
+        QTest::newRow("segment") << Minuto([](FinestraDisegno& w, QPointF p, QColor colore) -> QGraphicsItem* {
+            auto* s = new CTipoSegRec(QLineF(p, p + QPointF(30, 20)), w.piano, &w);
+            s->setColorItem(colore);
+            return s;
+        });
+        QTest::newRow("text") << Minuto([](FinestraDisegno& w, QPointF p, QColor colore) -> QGraphicsItem* {
+            auto* t = new CTipoTxtRec(w.piano, &w);
+            t->setPlainText(QStringLiteral("Vano"));
+            t->setPos(p);
+            t->setColorItem(colore);
+            return t;
+        });
+    }
+
+    // Zoomed far out, an element smaller than a pixel shows as a dot of its colour, and
+    // everything else as Qt paints it.
+    void subPixelElementsShowAsTheirDot()
+    {
+        if (!passaggioPiani::disponibile())
+            QSKIP("this Qt paints every element itself");
+        QFETCH(Minuto, minuto);
+        FinestraConfrontata win;
+        QVERIFY(win.esposta);
+        const QColor colore(255, 0, 255);
+        std::vector<QGraphicsItem*> minuti;
+        for (int i = 0; i < kMinutiPerLato; ++i)
+            for (int j = 0; j < kMinutiPerLato; ++j)
+                minuti.push_back(minuto(win, QPointF(i * kPassoMinuti, j * kPassoMinuti), colore));
+        // Drawn in full at any zoom: they must match Qt's own pixels. The arc's ends lie
+        // closer than a pixel, and it is not small.
+        const qreal lato = kPassoMinuti * kMinutiPerLato;
+        (new CTipoSegRec(QLineF(-kPassoMinuti / 2, lato, lato, -kPassoMinuti / 2), win.piano, &win))
+            ->setColorItem(QColor(0, 160, 0));
+        auto* arco = new CTipoArcoRec(win.piano, &win);
+        arco->setCenter(QPointF(lato / 2, lato / 2));
+        arco->setRadius(lato / 3);
+        arco->setAngoloIniziale(0);
+        arco->setAngoloFinale(359.9);
+        arco->ricostruisciPercorso();
+        arco->setColorItem(QColor(0, 0, 200));
+        win.vista->setTransform(QTransform::fromScale(kZoomLontano, kZoomLontano));
+        win.vista->centerOn(lato / 2, lato / 2);
+        const QImage vista = win.conCache();
+        const QImage attesa = win.senzaCache();
+        QRegion intorni;
+        for (QGraphicsItem* m : minuti) {
+            const QPoint punto = win.vista->mapFromScene(m->mapToScene(m->boundingRect().center()));
+            QVERIFY2(coloreVicino(vista, punto, colore), qPrintable(QStringLiteral("no dot at %1,%2").arg(punto.x()).arg(punto.y())));
+            intorni += QRect(punto, QSize(1, 1)).adjusted(-kIntornoPunto, -kIntornoPunto, kIntornoPunto, kIntornoPunto);
+        }
+        const int diversi = pixelDiversi(vista, attesa, intorni);
+        if (diversi) {
+            vista.save(QStringLiteral("/tmp/cachepianta-lontano-vista.png"));
+            attesa.save(QStringLiteral("/tmp/cachepianta-lontano-attesa.png"));
+        }
+        QCOMPARE(diversi, 0);
     }
 
     void qtsWalkPassesOverCachedFloorsOnly()
