@@ -28,6 +28,27 @@ QString testo(const MyFormatter& formato, Grandezza grandezza, qreal valore)
     return formato.formatReal(valore) + QLatin1Char(' ') + unita;
 }
 
+QString testoComputo(MainWindow& win, int tipo, const MisureSolido& m)
+{
+    switch (tipo) {
+    case kLunghezza:
+        return testo(win.FormatLunghezza(), Grandezza::lunghezza, m.lunghezza);
+    case kPerimetro:
+        return testo(win.FormatLunghezza(), Grandezza::lunghezza, m.perimetro);
+    case kSupSuperiore:
+        return testo(win.FormatArea(), Grandezza::area, m.superiore);
+    case kDueSuperfici:
+    case kSuperficieTotale:
+        return testo(win.FormatArea(), Grandezza::area, m.laterale + m.area);
+    case kSuperficiFianchi:
+        return testo(win.FormatArea(), Grandezza::area, m.laterale);
+    case kVolume:
+        return testo(win.FormatVolume(), Grandezza::volume, m.volume);
+    default:
+        return testo(win.FormatArea(), Grandezza::area, m.area);
+    }
+}
+
 CTipoTxtRec* crea(CTipiElementi* elemento, QGraphicsItem* padre, const QString& testo, QPointF centro,
                   const char* chi)
 {

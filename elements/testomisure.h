@@ -9,6 +9,7 @@
 class QGraphicsItem;
 class CTipiElementi;
 class CTipoTxtRec;
+class MainWindow;
 class MyFormatter;
 
 namespace testoMisure {
@@ -18,6 +19,22 @@ enum class Grandezza { lunghezza, area, volume };
 
 // "value unit" in the window's formatter of that quantity.
 QString testo(const MyFormatter& formato, Grandezza grandezza, qreal valore);
+
+// What a shape that may stand for a solid measures, in scene units, for its take-off
+// text, in this order: the length, the perimeter and area of its base, its top, its
+// sides, its volume.
+struct MisureSolido {
+    qreal lunghezza = 0;
+    qreal perimetro = 0;
+    qreal area = 0;
+    qreal superiore = 0;
+    qreal laterale = 0;
+    qreal volume = 0;
+};
+
+// The text of take-off kind `tipo` (a kind that measures) in the formatters of `win`:
+// both surfaces and the total are the sides and the base, the kinds not named the base.
+QString testoComputo(MainWindow& win, int tipo, const MisureSolido& misure);
 
 // A new text under `padre`, copied from the window's default text, with `testo`, at the
 // size measure texts have on screen, centred on the scene point `centro`; selectable and
