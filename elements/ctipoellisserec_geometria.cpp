@@ -81,13 +81,9 @@ void CTipoEllisseRec::espandiRiduci(QPointF d)
 void CTipoEllisseRec::inserisciTestoMisure()
 {
     const int tipo = tipoDiComputazione();
-    if (tipo == kNumero)
+    MainWindow* win = testoMisure::finestraDelComputo(*this, tipo, "CTipoEllisseRec::inserisciTestoMisure");
+    if (!win)
         return;
-    MainWindow* win = myDocument();
-    if (!win) {
-        qCWarning(logElementi) << "CTipoEllisseRec::inserisciTestoMisure: an ellipse of no window has no units";
-        return;
-    }
     // The measures the labels show, taken afresh: the labels may never have been made.
     calcolaAreaPerimetro();
     const tipoSolido solido = tipo3D();

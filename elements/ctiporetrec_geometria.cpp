@@ -180,13 +180,9 @@ void CTipoRetRec::inserisciTestoMisure()
 {
     areaPerimetro();
     const int tipo = tipoDiComputazione();
-    if (tipo == kNumero)
+    MainWindow* win = testoMisure::finestraDelComputo(*this, tipo, "CTipoRetRec::inserisciTestoMisure");
+    if (!win)
         return;
-    MainWindow* win = myDocument();
-    if (!win) {
-        qCWarning(logElementi) << "CTipoRetRec::inserisciTestoMisure: a rectangle of no window has no units";
-        return;
-    }
     const tipoSolido solido = tipo3D();
     const bool piramidale = solido != dueDim && solido != prisma;
     constexpr qreal kTerzo = 3;

@@ -569,13 +569,9 @@ QuantitaScala CTipoScalaRec::quantita() const
 void CTipoScalaRec::inserisciTestoMisure()
 {
     const int tipo = tipoDiComputazione();
-    if (tipo == kNumero)
+    MainWindow* win = testoMisure::finestraDelComputo(*this, tipo, "CTipoScalaRec::inserisciTestoMisure");
+    if (!win)
         return;
-    MainWindow* win = myDocument();
-    if (!win) {
-        qCWarning(logElementi) << "CTipoScalaRec::inserisciTestoMisure: a stair of no window has no units";
-        return;
-    }
     using testoMisure::Grandezza;
     const QRectF r = rect();
     const QuantitaScala m = quantita();

@@ -28,6 +28,16 @@ QString testo(const MyFormatter& formato, Grandezza grandezza, qreal valore)
     return formato.formatReal(valore) + QLatin1Char(' ') + unita;
 }
 
+MainWindow* finestraDelComputo(CTipiElementi& elemento, int tipo, const char* chi)
+{
+    if (tipo == kNumero)
+        return nullptr;
+    MainWindow* win = elemento.myDocument();
+    if (!win)
+        qCWarning(logElementi) << chi << ": an element of no window has no units";
+    return win;
+}
+
 QString testoComputo(MainWindow& win, int tipo, const MisureSolido& m)
 {
     switch (tipo) {

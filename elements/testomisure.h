@@ -20,16 +20,16 @@ enum class Grandezza { lunghezza, area, volume };
 // "value unit" in the window's formatter of that quantity.
 QString testo(const MyFormatter& formato, Grandezza grandezza, qreal valore);
 
+// The window whose formatters write the take-off text of `elemento`, of take-off kind
+// `tipo`; null for an element counted by number (it gets no text) and, with a warning
+// naming `chi`, for an element of no window.
+MainWindow* finestraDelComputo(CTipiElementi& elemento, int tipo, const char* chi);
+
 // What a shape that may stand for a solid measures, in scene units, for its take-off
 // text, in this order: the length, the perimeter and area of its base, its top, its
 // sides, its volume.
 struct MisureSolido {
-    qreal lunghezza = 0;
-    qreal perimetro = 0;
-    qreal area = 0;
-    qreal superiore = 0;
-    qreal laterale = 0;
-    qreal volume = 0;
+    qreal lunghezza = 0, perimetro = 0, area = 0, superiore = 0, laterale = 0, volume = 0;
 };
 
 // The text of take-off kind `tipo` (a kind that measures) in the formatters of `win`:
