@@ -295,13 +295,9 @@ void CTipoAperturaRec::upodateAllLabels(const QFont& font)
 void CTipoAperturaRec::inserisciTestoMisure()
 {
     const int tipo = tipoDiComputazione();
-    if (tipo == kNumero)
+    MainWindow* win = testoMisure::finestraDelComputo(*this, tipo, "CTipoAperturaRec::inserisciTestoMisure");
+    if (!win)
         return;
-    MainWindow* win = myDocument();
-    if (!win) {
-        qCWarning(logElementi) << "CTipoAperturaRec::inserisciTestoMisure: an opening of no window has no units";
-        return;
-    }
     using testoMisure::Grandezza;
     const qreal larghezza = line().length();
     QString testo;

@@ -97,11 +97,6 @@ void CTipoArcoRec::espandiRiduci(QPointF valori)
     updateLabels();
 }
 
-void CTipoArcoRec::elaboraParallelo(qreal distanza, bool)
-{
-    espandiRiduci(QPointF(distanza, distanza));
-}
-
 void CTipoArcoRec::trasla(qreal dx, qreal dy)
 {
     setPos(pos() + QPointF(dx, dy));

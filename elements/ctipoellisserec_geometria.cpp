@@ -5,27 +5,20 @@
 #include "elements/ctipoellisserec.h"
 
 #include "app/mainwindow.h"
-#include "commands/addcommand.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 #include "elements/ctiposegrec.h"
 #include "elements/elementocurvo.h"
+#include "elements/segmentiesplosi.h"
 #include "elements/testomisure.h"
 #include "scene/qlinefex.h"
 #include "scene/scene.h"
 
-#include <QUndoStack>
-
 #include <OgreVector.h>
 
 #include <cmath>
-
-namespace {
-// Each exploded segment is stacked this much above the previous one.
-constexpr qreal kPassoZSegmenti = 0.01;
-}
 
 QPointF CTipoEllisseRec::getCenter()
 {
@@ -48,51 +41,35 @@ void CTipoEllisseRec::separaInSegmenti(CTipoLucRec* piano)
         qCWarning(logElementi) << "CTipoEllisseRec::separaInSegmenti: needs a floor, a window and a scene";
         return;
     }
-    const auto linee = convertToLines();
-    for (const QLineFEx& linea : linee) {
-        // The flattened outline ends where it starts: that closing line is no segment.
-        if (linea.isNull())
-            continue;
-        auto* segmento = new CTipoSegRec(QLineF(piano->mapFromScene(linea.p1()), piano->mapFromScene(linea.p2())),
-                                         piano, win);
-        scena->setzValueMassimo(scena->zValueMassimo() + kPassoZSegmenti);
-        segmento->setZValue(scena->zValueMassimo());
-        // The lines are already in the scene with the ellipse's transform: the segment
-        // takes the pen alone.
-        segmento->setPen(pen());
-        segmento->setValoreEstremo1(0);
-        segmento->setValoreEstremo2(0);
-        if (win->sospendiUndoRedo())
-            continue;
-        segmento->setSelectableMovable();
-        segmento->aggiornaPos();
-        segmento->addLabels();
-        segmento->addHandles();
-        if (win->undoStack)
-            win->undoStack->push(new AddCommand(segmento, scena, piano, true));
-    }
+    // The lines are already in the scene with the ellipse's transform: the segments take
+    // the pen alone, and are placed only when undo records them.
+    segmentiEsplosi::Esplosione esplosione(win, scena, piano, pen());
+    esplosione.prepara = [](CTipoSegRec& segmento) {
+        segmento.setValoreEstremo1(0);
+        segmento.setValoreEstremo2(0);
+    };
+    esplosione.primaDiRegistrare = [](CTipoSegRec& segmento) {
+        segmento.setSelectableMovable();
+        segmento.aggiornaPos();
+    };
+    segmentiEsplosi::crea(esplosione, segmentiEsplosi::senzaNulle(convertToLines()));
 }
 
 void CTipoEllisseRec::stretch(QLineF taglio, qreal a, qreal b)
 {
     // A cut across the ellipse stretches its box, and the ellipse is rebuilt on it.
-    QRectF nuovo;
-    if (stiraRiquadro(taglio, a, b, nuovo))
-        return;
-    setRect(nuovo);
-    m_radius = nuovo.width() / 2;
-    m_radius2 = nuovo.height() / 2;
-    updateHandles();
-    updateLabels();
+    stiraNelRiquadro(taglio, a, b, [this](const QRectF& nuovo) {
+        setRect(nuovo);
+        m_radius = nuovo.width() / 2;
+        m_radius2 = nuovo.height() / 2;
+    });
 }
 
 void CTipoEllisseRec::espandiRiduci(QPointF d)
 {
-    auto* scena = dynamic_cast<Scene*>(scene());
-    if (!scena) {
-        qCWarning(logElementi) << "CTipoEllisseRec::espandiRiduci: an ellipse in no scene keeps its size";
+    Scene* scena = scenaDellaCrescita("CTipoEllisseRec::espandiRiduci");
+    if (!scena)
         return;
-    }
     const QRectF r = rect();
     const qreal w = QLineF(mapToScene(r.topLeft()), mapToScene(r.topRight())).length();
     const qreal h = QLineF(mapToScene(r.topRight()), mapToScene(r.bottomRight())).length();
@@ -101,21 +78,12 @@ void CTipoEllisseRec::espandiRiduci(QPointF d)
     fillUserFields(myDocument());
 }
 
-void CTipoEllisseRec::elaboraParallelo(qreal d, bool)
-{
-    espandiRiduci(QPointF(d, d));
-}
-
 void CTipoEllisseRec::inserisciTestoMisure()
 {
     const int tipo = tipoDiComputazione();
-    if (tipo == kNumero)
+    MainWindow* win = testoMisure::finestraDelComputo(*this, tipo, "CTipoEllisseRec::inserisciTestoMisure");
+    if (!win)
         return;
-    MainWindow* win = myDocument();
-    if (!win) {
-        qCWarning(logElementi) << "CTipoEllisseRec::inserisciTestoMisure: an ellipse of no window has no units";
-        return;
-    }
     // The measures the labels show, taken afresh: the labels may never have been made.
     calcolaAreaPerimetro();
     const tipoSolido solido = tipo3D();
@@ -130,36 +98,12 @@ void CTipoEllisseRec::inserisciTestoMisure()
         const qreal e2 = std::hypot(m_altezza, rect().height() * kMeta);
         laterale = (e1 + e2) * m_perimetro * kMeta * kMeta;
     }
-    using testoMisure::Grandezza;
-    QString testo;
-    switch (tipo) {
-    case kLunghezza:
-    case kPerimetro:
-        testo = testoMisure::testo(win->FormatLunghezza(), Grandezza::lunghezza, m_perimetro);
-        break;
-    case kSupSuperiore:
-        testo = testoMisure::testo(win->FormatArea(), Grandezza::area,
-                                   solido == dueDim || solido == cilindro ? m_area : 0);
-        break;
-    case kDueSuperfici:
-    case kSuperficieTotale:
-        testo = testoMisure::testo(win->FormatArea(), Grandezza::area, laterale + m_area);
-        break;
-    case kSuperficiFianchi:
-        testo = testoMisure::testo(win->FormatArea(), Grandezza::area, laterale);
-        break;
-    case kVolume: {
-        constexpr qreal kTerzo = 3;
-        const qreal volume = solido == dueDim ? 0
-                             : solido == cilindro ? m_altezza * m_area
-                                                  : m_altezza * m_area / kTerzo;
-        testo = testoMisure::testo(win->FormatVolume(), Grandezza::volume, volume);
-        break;
-    }
-    default:
-        testo = testoMisure::testo(win->FormatArea(), Grandezza::area, m_area);
-        break;
-    }
+    constexpr qreal kTerzo = 3;
+    const qreal volume = solido == dueDim ? 0 : solido == cilindro ? m_altezza * m_area : m_altezza * m_area / kTerzo;
+    // A cone has no top; the length taken off is the outline's.
+    const qreal superiore = solido == dueDim || solido == cilindro ? m_area : 0;
+    const QString testo =
+        testoMisure::testoComputo(*win, tipo, {m_perimetro, m_perimetro, m_area, superiore, laterale, volume});
     testoMisure::crea(this, parentItem(), testo, mapToScene(boundingRect().center()),
                       "CTipoEllisseRec::inserisciTestoMisure");
 }

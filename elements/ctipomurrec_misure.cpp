@@ -57,13 +57,9 @@ qreal CTipoMurRec::quantitaComputo(int tipo) const
 void CTipoMurRec::inserisciTestoMisure()
 {
     const int tipo = tipoDiComputazione();
-    if (tipo == kNumero)
+    MainWindow* win = testoMisure::finestraDelComputo(*this, tipo, "CTipoMurRec::inserisciTestoMisure");
+    if (!win)
         return;
-    MainWindow* win = myDocument();
-    if (!win) {
-        qCWarning(logElementi) << "CTipoMurRec::inserisciTestoMisure: a wall of no window has no units";
-        return;
-    }
     using testoMisure::Grandezza;
     const qreal valore = quantitaComputo(tipo);
     QString testo;

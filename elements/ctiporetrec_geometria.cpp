@@ -5,27 +5,23 @@
 #include "elements/ctiporetrec.h"
 
 #include "app/mainwindow.h"
-#include "commands/addcommand.h"
 #include "core/calcstatic.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "elements/ctiposegrec.h"
+#include "elements/segmentiesplosi.h"
 #include "elements/testomisure.h"
 #include "scene/qlinefex.h"
 #include "scene/scene.h"
 
 #include <QScopedValueRollback>
-#include <QUndoStack>
 
 #include <OgreVector.h>
 
 #include <cmath>
 
 namespace {
-// Each exploded side is stacked this much above the previous one.
-constexpr qreal kPassoZLati = 0.01;
-
 qreal distanzaAngoli(const QPointF& a, const QPointF& b)
 {
     return calcStatic::Distanza(a.x(), a.y(), b.x(), b.y());
@@ -104,23 +100,15 @@ void CTipoRetRec::separaInSegmenti(CTipoLucRec* piano)
                            QLineF(p.at(2), p.at(1))};
     if (tipo3D() == piramide)
         linee << QLineF(p.at(3), p.at(1)) << QLineF(p.at(0), p.at(2));
-    for (const QLineF& linea : linee) {
-        auto* segmento =
-            new CTipoSegRec(QLineF(padre->mapFromScene(linea.p1()), padre->mapFromScene(linea.p2())), padre, win);
-        scena->setzValueMassimo(scena->zValueMassimo() + kPassoZLati);
-        segmento->setZValue(scena->zValueMassimo());
-        segmento->setPen(pen());
-        segmento->setPenSpessore(m_spessore);
-        segmento->aggiornaPos();
-        segmento->setSelectableMovable();
-        segmento->OrdinaEstremi();
-        if (win->sospendiUndoRedo())
-            continue;
-        segmento->addLabels();
-        segmento->addHandles();
-        if (win->undoStack)
-            win->undoStack->push(new AddCommand(segmento, scena, padre, true));
-    }
+    // The sides are placed whether undo records them or not.
+    segmentiEsplosi::Esplosione esplosione(win, scena, padre, pen());
+    esplosione.prepara = [spessore = m_spessore](CTipoSegRec& segmento) {
+        segmento.setPenSpessore(spessore);
+        segmento.aggiornaPos();
+        segmento.setSelectableMovable();
+        segmento.OrdinaEstremi();
+    };
+    segmentiEsplosi::crea(esplosione, linee);
 }
 
 // ---- editing -------------------------------------------------------------------------------
@@ -128,21 +116,14 @@ void CTipoRetRec::separaInSegmenti(CTipoLucRec* piano)
 void CTipoRetRec::stretch(QLineF linea, qreal val1, qreal val2)
 {
     // A line across the rectangle moves the sides on either side of it apart.
-    QRectF nuovo;
-    if (stiraRiquadro(linea, val1, val2, nuovo))
-        return;
-    setRect(nuovo);
-    updateHandles();
-    updateLabels();
+    stiraNelRiquadro(linea, val1, val2, [this](const QRectF& nuovo) { setRect(nuovo); });
 }
 
 void CTipoRetRec::espandiRiduci(QPointF valori)
 {
-    auto* scena = dynamic_cast<Scene*>(scene());
-    if (!scena) {
-        qCWarning(logElementi) << "CTipoRetRec::espandiRiduci: a rectangle in no scene keeps its size";
+    Scene* scena = scenaDellaCrescita("CTipoRetRec::espandiRiduci");
+    if (!scena)
         return;
-    }
     // Each side moves by its own amount: the link of the sides would undo that.
     const QScopedValueRollback<bool> senzaCollegamento(m_collegaDimensioni, false);
     const QPolygonF p = getRectPolygonScene();
@@ -150,11 +131,6 @@ void CTipoRetRec::espandiRiduci(QPointF valori)
     const qreal b = distanzaAngoli(p.at(1), p.at(2));
     scena->changeBaseRecItem(this, a + 2 * valori.x());
     scena->changeAltezzaRecItem(this, b + 2 * valori.y());
-}
-
-void CTipoRetRec::elaboraParallelo(qreal d, bool)
-{
-    espandiRiduci(QPointF(d, d));
 }
 
 void CTipoRetRec::inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY)
@@ -204,45 +180,18 @@ void CTipoRetRec::inserisciTestoMisure()
 {
     areaPerimetro();
     const int tipo = tipoDiComputazione();
-    if (tipo == kNumero)
+    MainWindow* win = testoMisure::finestraDelComputo(*this, tipo, "CTipoRetRec::inserisciTestoMisure");
+    if (!win)
         return;
-    MainWindow* win = myDocument();
-    if (!win) {
-        qCWarning(logElementi) << "CTipoRetRec::inserisciTestoMisure: a rectangle of no window has no units";
-        return;
-    }
     const tipoSolido solido = tipo3D();
     const bool piramidale = solido != dueDim && solido != prisma;
-    using testoMisure::Grandezza;
-    QString testo;
-    switch (tipo) {
-    case kLunghezza:
-        testo = testoMisure::testo(win->FormatLunghezza(), Grandezza::lunghezza,
-                                   2 * (rect().width() + rect().height()));
-        break;
-    case kPerimetro:
-        testo = testoMisure::testo(win->FormatLunghezza(), Grandezza::lunghezza, m_perimetro);
-        break;
-    case kSupSuperiore:
-        testo = testoMisure::testo(win->FormatArea(), Grandezza::area, piramidale ? 0 : m_area);
-        break;
-    case kDueSuperfici:
-    case kSuperficieTotale:
-        testo = testoMisure::testo(win->FormatArea(), Grandezza::area, superficieLaterale() + m_area);
-        break;
-    case kSuperficiFianchi:
-        testo = testoMisure::testo(win->FormatArea(), Grandezza::area, superficieLaterale());
-        break;
-    case kVolume: {
-        constexpr qreal kTerzo = 3;
-        const qreal volume = solido == dueDim ? 0 : piramidale ? m_altezza * m_area / kTerzo : m_altezza * m_area;
-        testo = testoMisure::testo(win->FormatVolume(), Grandezza::volume, volume);
-        break;
-    }
-    default:
-        testo = testoMisure::testo(win->FormatArea(), Grandezza::area, m_area);
-        break;
-    }
+    constexpr qreal kTerzo = 3;
+    const qreal volume = solido == dueDim ? 0 : piramidale ? m_altezza * m_area / kTerzo : m_altezza * m_area;
+    // The length taken off is that of the sides as drawn, before the item's transform; a
+    // pyramid has no top.
+    const qreal lunghezza = 2 * (rect().width() + rect().height());
+    const QString testo = testoMisure::testoComputo(
+        *win, tipo, {lunghezza, m_perimetro, m_area, piramidale ? 0 : m_area, superficieLaterale(), volume});
     testoMisure::crea(this, parentItem(), testo, mapToScene(boundingRect().center()),
                       "CTipoRetRec::inserisciTestoMisure");
 }

@@ -4,7 +4,6 @@
 #include "elements/ctiposcalarec.h"
 
 #include "app/mainwindow.h"
-#include "commands/addcommand.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/formatter.h"
@@ -17,6 +16,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
+#include "elements/segmentiesplosi.h"
 #include "elements/testomisure.h"
 #include "scene/graphicsview.h"
 #include "scene/labelgraphics.h"
@@ -28,7 +28,6 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QPen>
-#include <QUndoStack>
 
 #include <cmath>
 
@@ -50,7 +49,6 @@ constexpr qreal kBandaScalaPixel = 10;
 constexpr qreal kFasciaTracciaScala = 10;
 // The origin marker of the debug display.
 constexpr qreal kDiametroOrigineScala = 30;
-constexpr qreal kPassoZScala = 0.01;
 // The outline tracing runs along, as a polygon of this many parts.
 constexpr int kPartiContornoScala = 20;
 
@@ -232,25 +230,17 @@ void CTipoScalaRec::separaInSegmenti(CTipoLucRec* piano)
         qCWarning(logElementi) << "CTipoScalaRec::separaInSegmenti: needs a floor, a window and a scene";
         return;
     }
-    const auto linee = convertToLines();
-    for (const QLineFEx& linea : linee) {
-        if (linea.isNull())
-            continue;
-        auto* segmento = new CTipoSegRec(QLineF(piano->mapFromScene(linea.p1()), piano->mapFromScene(linea.p2())),
-                                         piano, win);
-        scena->setzValueMassimo(scena->zValueMassimo() + kPassoZScala);
-        segmento->setZValue(scena->zValueMassimo());
-        segmento->setPen(pen());
-        segmento->setZ1(0);
-        segmento->setZ2(0);
-        segmento->setSelectableMovable();
-        segmento->OrdinaEstremi();
-        segmento->aggiornaPos();
-        segmento->addLabels();
-        segmento->addHandles();
-        if (!win->sospendiUndoRedo() && win->undoStack)
-            win->undoStack->push(new AddCommand(segmento, scena, piano, true));
-    }
+    // The segments are placed and get labels and grips whether undo records them or not.
+    segmentiEsplosi::Esplosione esplosione(win, scena, piano, pen());
+    esplosione.prepara = [](CTipoSegRec& segmento) {
+        segmento.setZ1(0);
+        segmento.setZ2(0);
+        segmento.setSelectableMovable();
+        segmento.OrdinaEstremi();
+        segmento.aggiornaPos();
+    };
+    esplosione.etichetteSempre = true;
+    segmentiEsplosi::crea(esplosione, segmentiEsplosi::senzaNulle(convertToLines()));
 }
 
 // ---- labels ------------------------------------------------------------------------------------
@@ -579,13 +569,9 @@ QuantitaScala CTipoScalaRec::quantita() const
 void CTipoScalaRec::inserisciTestoMisure()
 {
     const int tipo = tipoDiComputazione();
-    if (tipo == kNumero)
+    MainWindow* win = testoMisure::finestraDelComputo(*this, tipo, "CTipoScalaRec::inserisciTestoMisure");
+    if (!win)
         return;
-    MainWindow* win = myDocument();
-    if (!win) {
-        qCWarning(logElementi) << "CTipoScalaRec::inserisciTestoMisure: a stair of no window has no units";
-        return;
-    }
     using testoMisure::Grandezza;
     const QRectF r = rect();
     const QuantitaScala m = quantita();

@@ -182,6 +182,15 @@ void ElementoForma<Forma>::inverti(QPointF defPoint, Ogre::Vector3 centerCloud, 
 }
 
 template <class Forma>
+Scene* ElementoForma<Forma>::scenaDellaCrescita(const char* chi) const
+{
+    auto* scena = dynamic_cast<Scene*>(this->scene());
+    if (!scena)
+        qCWarning(logElementi) << chi << ": in no scene the element keeps its size";
+    return scena;
+}
+
+template <class Forma>
 QRectF ElementoForma<Forma>::boundingRect() const
 {
     return Scene::limitiDiPresa(this, limitiDisegno());

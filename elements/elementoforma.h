@@ -37,6 +37,7 @@ class LabelGraphics;
 class MainWindow;
 class QLineFEx;
 class RectHandle;
+class Scene;
 namespace elementoCurvo {
 class StileCurvo;
 }
@@ -159,6 +160,9 @@ public:
     // The bounds follow the zoom, the scene's rubber-band phase and the window's drag.
     void preparaCambioLimiti() override { this->prepareGeometryChange(); }
 
+    // A parallel copy is the element grown outwards by the distance.
+    void elaboraParallelo(qreal distanza, bool) override { espandiRiduci(QPointF(distanza, distanza)); }
+
     // Made for the three shape items in elementoforma.cpp, where the 3D vector is known.
     void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
     void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
@@ -262,6 +266,20 @@ protected:
         updateHandles();
         updateLabels();
     }
+    // The stretch of an element drawn in a box (the ellipse, the rectangle): a cut that
+    // misses the element moves it; one across it gives the stretched box, in item
+    // coordinates, to `prendi`, and the grips and labels follow.
+    void stiraNelRiquadro(QLineF taglio, qreal arretra, qreal avanza, const std::function<void(const QRectF&)>& prendi)
+    {
+        QRectF nuovo;
+        if (stiraRiquadro(taglio, arretra, avanza, nuovo))
+            return;
+        prendi(nuovo);
+        gripEtichetteSeguono();
+    }
+    // The scene whose setters apply a growth; null, with a warning naming `chi`, for an
+    // element in none, which keeps its size.
+    Scene* scenaDellaCrescita(const char* chi) const;
 
     // Set by every press: moves carry the linked items.
     bool m_mouseAttivo = true;
@@ -296,13 +314,12 @@ protected:
     bool findFromSnap(QPointF pstart, QPointF pend, QPointF& risultato) override;                                 \
     QList<QLineFEx> convertToLines() override;                                                                     \
     QPointF getCenter() override;
-// The editing operations: segments beside the element, stretch, growth, parallel copy and
-// the measures as text.
+// The editing operations: segments beside the element, stretch, growth (which the
+// parallel copy uses) and the measures as text.
 #define ELEMENTO_FORMA_MODIFICHE                                                                                   \
     void separaInSegmenti(CTipoLucRec* piano) override;                                                            \
     void stretch(QLineF taglio, qreal a, qreal b) override;                                                        \
     void espandiRiduci(QPointF valori) override;                                                                   \
-    void elaboraParallelo(qreal distanza, bool ruotaTraslazParallela) override;                                    \
     void inserisciTestoMisure() override;
 // The solid of the 3D view that the ellipse and the rectangle may stand for, on the
 // fields of CampiSolido.

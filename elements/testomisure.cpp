@@ -28,6 +28,37 @@ QString testo(const MyFormatter& formato, Grandezza grandezza, qreal valore)
     return formato.formatReal(valore) + QLatin1Char(' ') + unita;
 }
 
+MainWindow* finestraDelComputo(CTipiElementi& elemento, int tipo, const char* chi)
+{
+    if (tipo == kNumero)
+        return nullptr;
+    MainWindow* win = elemento.myDocument();
+    if (!win)
+        qCWarning(logElementi) << chi << ": an element of no window has no units";
+    return win;
+}
+
+QString testoComputo(MainWindow& win, int tipo, const MisureSolido& m)
+{
+    switch (tipo) {
+    case kLunghezza:
+        return testo(win.FormatLunghezza(), Grandezza::lunghezza, m.lunghezza);
+    case kPerimetro:
+        return testo(win.FormatLunghezza(), Grandezza::lunghezza, m.perimetro);
+    case kSupSuperiore:
+        return testo(win.FormatArea(), Grandezza::area, m.superiore);
+    case kDueSuperfici:
+    case kSuperficieTotale:
+        return testo(win.FormatArea(), Grandezza::area, m.laterale + m.area);
+    case kSuperficiFianchi:
+        return testo(win.FormatArea(), Grandezza::area, m.laterale);
+    case kVolume:
+        return testo(win.FormatVolume(), Grandezza::volume, m.volume);
+    default:
+        return testo(win.FormatArea(), Grandezza::area, m.area);
+    }
+}
+
 CTipoTxtRec* crea(CTipiElementi* elemento, QGraphicsItem* padre, const QString& testo, QPointF centro,
                   const char* chi)
 {

@@ -245,6 +245,7 @@ private Q_SLOTS:
         QTest::newRow("cone volume") << int(cono) << int(kVolume) << 10000 * M_PI / 3 << 2;
         QTest::newRow("flat volume") << int(dueDim) << int(kVolume) << 0.0 << 2;
         QTest::newRow("perimeter") << int(dueDim) << int(kPerimetro) << perimetro << 0;
+        QTest::newRow("length: the outline's") << int(dueDim) << int(kLunghezza) << perimetro << 0;
         QTest::newRow("cylinder sides") << int(cilindro) << int(kSuperficiFianchi) << 100 * perimetro << 1;
         QTest::newRow("cone top") << int(cono) << int(kSupSuperiore) << 0.0 << 1;
         // the slant height runs from the rim to the apex: radius 10, height 100

@@ -238,6 +238,7 @@ private Q_SLOTS:
         QTest::newRow("flat volume") << int(dueDim) << int(kVolume) << 0.0 << 2;
         QTest::newRow("pyramid sides: the faces of the solid") << int(piramide) << int(kSuperficiFianchi) << facce << 1;
         QTest::newRow("box whole surface") << int(prisma) << int(kSuperficieTotale) << 600.0 * 300 + 20000 << 1;
+        QTest::newRow("box both surfaces") << int(prisma) << int(kDueSuperfici) << 600.0 * 300 + 20000 << 1;
         QTest::newRow("pyramid top") << int(piramide) << int(kSupSuperiore) << 0.0 << 1;
         QTest::newRow("length") << int(dueDim) << int(kLunghezza) << 600.0 << 0;
         QTest::newRow("no kind: the area") << int(dueDim) << int(kNiente) << 20000.0 << 1;

@@ -2,25 +2,40 @@
 // segments on their own floor, everything else stays, and one undo restores it all.
 #include "app/formmainwindow.h"
 #include "core/ctipolucrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctipotxtrec.h"
+#include "scene/qlinefex.h"
 #include "scene/scene.h"
 #include "tests/editing/finestratrasforma.h"
 #include "tests/testrunner.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QTest>
 #include <QUndoStack>
 
 namespace tst_separasegmenti {
 namespace {
 
-int segmentiVisibili(const CTipoLucRec* piano)
+QList<CTipoSegRec*> segmentiDi(const CTipoLucRec* piano)
 {
-    int n = 0;
+    QList<CTipoSegRec*> segmenti;
     for (QGraphicsItem* figlio : piano->childItems())
         if (figlio->type() == tipoItem(TYPE_SEGMENTI) && figlio->isVisible())
-            ++n;
-    return n;
+            segmenti.append(static_cast<CTipoSegRec*>(figlio));
+    return segmenti;
+}
+
+int segmentiVisibili(const CTipoLucRec* piano)
+{
+    return int(segmentiDi(piano).size());
+}
+
+bool stessaLinea(const QLineF& a, const QLineF& b)
+{
+    constexpr qreal kEps = 1e-6;
+    auto vicino = [](QPointF p, QPointF q) { return QLineF(p, q).length() < kEps; };
+    return (vicino(a.p1(), b.p1()) && vicino(a.p2(), b.p2())) || (vicino(a.p1(), b.p2()) && vicino(a.p2(), b.p1()));
 }
 
 class TestSeparaSegmenti : public QObject
@@ -63,6 +78,49 @@ private slots:
         win.undoStack->undo();
         QVERIFY(a->isVisible());
         QVERIFY(b->isVisible());
+        QCOMPARE(segmentiVisibili(win.piano), 0);
+    }
+
+    // A staircase gives a segment for each line of its plan (outline and treads) where
+    // it stands, each on the floor's plane and above the one before, with grips; one undo
+    // takes them back.
+    void aStaircaseBecomesTheLinesOfItsPlan()
+    {
+        FinestraTrasforma win;
+        auto* scala = new CTipoScalaRec(win.piano, &win);
+        scala->setRect(QRectF(0, 0, 300, 120));
+        scala->setPosNoSignal(QPointF(200, 100));
+        scala->numPedate = 10;
+        scala->pedata = 30;
+        scala->largScal = 120;
+        scala->calcolaDislivello();
+        scala->setSelectableMovable();
+        scala->setSelected(true);
+        QList<QLineF> attese;
+        for (const QLineFEx& linea : scala->convertToLines())
+            if (!linea.isNull())
+                attese.append(linea);
+        QVERIFY(attese.size() > 4);
+
+        win.ui->actionSepara_in_segmenti->trigger();
+
+        QCOMPARE(win.undoStack->count(), 1);
+        QVERIFY(!scala->isVisible());
+        const QList<CTipoSegRec*> segmenti = segmentiDi(win.piano);
+        QCOMPARE(segmenti.size(), attese.size());
+        qreal zPrima = -1;
+        for (CTipoSegRec* s : segmenti) {
+            const QLineF fatta(s->getP1Scene(), s->getP2Scene());
+            QVERIFY2(std::any_of(attese.cbegin(), attese.cend(), [&](const QLineF& l) { return stessaLinea(l, fatta); }),
+                     qPrintable(QStringLiteral("(%1, %2) (%3, %4)").arg(fatta.x1()).arg(fatta.y1()).arg(fatta.x2()).arg(fatta.y2())));
+            QCOMPARE(s->z1(), 0.0);
+            QCOMPARE(s->z2(), 0.0);
+            QVERIFY(s->zValue() > zPrima);
+            zPrima = s->zValue();
+            QVERIFY(s->flags() & QGraphicsItem::ItemIsSelectable);
+        }
+        win.undoStack->undo();
+        QVERIFY(scala->isVisible());
         QCOMPARE(segmentiVisibili(win.piano), 0);
     }
 

@@ -4,6 +4,8 @@
 // checks what the drawing became (and the undo entry, where the command leaves one).
 // Where the command has nothing to work on it says so: the rows try that first, some on
 // two walls with a door, a segment and a text picked together.
+#include "Dialog/dialogespandiriduci.h"
+#include "Dialog/dialogimpostazioneoffset.h"
 #include "Dialog/dialoginputvalue.h"
 #include "Dialog/dialogstiramentoparametrico.h"
 #include "app/formmainwindow.h"
@@ -12,6 +14,7 @@
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -45,6 +48,17 @@ constexpr int kVoceSolaio = 1;
 constexpr int kAttesaMano = 250;
 // A spot of the plan no row draws on: a click there clears the selection.
 constexpr QPointF kVuoto(700, 700);
+
+// The shapes the editing table draws, both about one centre: the rectangle's and the
+// circle's scene boxes as drawn.
+constexpr QPointF kCentroForme(-300, -200);
+constexpr qreal kRaggioCerchio = 100;
+const QRectF kRiquadroRettangolo(QPointF(-500, -300), QPointF(-100, -100));
+const QRectF kRiquadroCerchio(kCentroForme - QPointF(kRaggioCerchio, kRaggioCerchio),
+                              kCentroForme + QPointF(kRaggioCerchio, kRaggioCerchio));
+constexpr qreal kMillesimo = 1e-3;
+// Around either shape: the selection window that takes it.
+const QRectF kAttornoForme(QPointF(-650, -450), QPointF(-50, 50));
 
 const QString kNienteDaForare = QStringLiteral(
     "Non vi sono elementi selezionati per la foratura. Seleziona almeno un solaio, un tetto, un poligono, un "
@@ -539,6 +553,75 @@ class TestPercorsoElabora : public tavemtest::ProvaUtente
         QCOMPARE(vivi<CTipoQuoteRec>(finestra(), TYPE_DIMENSION).size(), 1);
     }
 
+    // ---- editing a rectangle and a circle ------------------------------------------------
+
+    enum class Forma { rettangolo, cerchio };
+    enum class Modifica { separa, espandi, stira, parallelo };
+
+    // The shape drawn with the palette: the rectangle corner to corner, the circle from
+    // its centre out to its radius.
+    CTipiElementi* disegnaForma(Forma forma)
+    {
+        premi("toolButton_Disegna");
+        if (forma == Forma::rettangolo) {
+            premi("toolButton_Rettangolo");
+            smaltisci(kAttesaMano);
+            premi("toolButton_rettangolodiagonale_2");
+            trascina(kRiquadroRettangolo.topLeft(), kRiquadroRettangolo.bottomRight());
+        } else {
+            premi("toolButton_Cerchi");
+            smaltisci(kAttesaMano);
+            premi("toolButton_cerchiraggio");
+            trascina(kCentroForme, kCentroForme + QPointF(kRaggioCerchio, 0));
+        }
+        tasto(Qt::Key_Escape);
+        const int tipo = forma == Forma::rettangolo ? TYPE_RECT : TYPE_CIRCLE;
+        const QList<CTipiElementi*> forme = vivi<CTipiElementi>(finestra(), tipo);
+        return forme.size() == 1 ? forme.first() : nullptr;
+    }
+
+    bool stessoRiquadro(const QRectF& a, const QRectF& b) const
+    {
+        return vicini(a.topLeft(), b.topLeft()) && vicini(a.bottomRight(), b.bottomRight());
+    }
+    static QString testoRiquadro(const QRectF& r) { return testo(r.topLeft()) + testo(r.bottomRight()); }
+
+    // The command of `modifica` chosen in the menus on the selected shape, its dialog
+    // answered.
+    void applica(Modifica modifica)
+    {
+        switch (modifica) {
+        case Modifica::separa:
+            QVERIFY(dalMenu("actionSepara_in_segmenti"));
+            break;
+        case Modifica::espandi:
+            alProssimoDialogo(DialogEspandiRiduci::staticMetaObject, [](QDialog* d) {
+                rispondi(d, {{"lineEdit_espandi_riduci", QStringLiteral("20")},
+                             {"lineEdit_espandi_riduci_valY", QStringLiteral("20")}});
+            });
+            QVERIFY(dalMenu("actionEsapndi_Riduci"));
+            break;
+        case Modifica::stira:
+            QVERIFY(dalMenu("actionStira_Piano_Attivo"));
+            alProssimoDialogo(DialogStiramentoParametrico::staticMetaObject, [](QDialog* d) {
+                rispondi(d, {{"lineEdit_stiramento_sinistra", QStringLiteral("30")},
+                             {"lineEdit_stiramento_destra", QStringLiteral("10")}});
+            });
+            // A vertical cut through the shapes' centre.
+            trascinaTenendo(QPointF(kCentroForme.x(), -450), QPointF(kCentroForme.x(), 50));
+            QVERIFY(scena()->sceneMode != kSetStretch);
+            break;
+        case Modifica::parallelo:
+            alProssimoDialogo(DialogImpostazioneOffset::staticMetaObject, [](QDialog* d) {
+                rispondi(d, {{"lineEdit_tras_parallela", QStringLiteral("15")}, {"lineEdit_N_rip", QStringLiteral("1")}});
+            });
+            QVERIFY(dalMenu("actionImpostazioni_Offset"));
+            QVERIFY(dalMenu("actionOffset_Parallelo"));
+            QVERIFY(dalMenu("actionDuplica"));
+            break;
+        }
+    }
+
     struct Riga {
         const char* nome;
         void (TestPercorsoElabora::*percorso)();
@@ -562,6 +645,84 @@ private Q_SLOTS:
         // Each command on a drawing of its own.
         QVERIFY(riavvia());
         (this->*kRighe[riga].percorso)();
+    }
+
+    // Each editing command on a rectangle and on a circle drawn with the palette: the
+    // scene box of what the drawing then holds (the shape, its segments, its copy).
+    void rettangoliECerchiEscononoDaOgniModificaComeAtteso_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<int>("modifica");
+        QTest::addColumn<QRectF>("atteso");
+        const auto righe = {std::pair{Forma::rettangolo, kRiquadroRettangolo}, std::pair{Forma::cerchio, kRiquadroCerchio}};
+        for (const auto& [forma, r] : righe) {
+            const char* nome = forma == Forma::rettangolo ? "rettangolo" : "cerchio";
+            QTest::addRow("%s separato in segmenti", nome) << int(forma) << int(Modifica::separa) << r;
+            QTest::addRow("%s espanso di 20", nome)
+                << int(forma) << int(Modifica::espandi) << r.adjusted(-20, -20, 20, 20);
+            QTest::addRow("%s stirato di 30 e 10", nome)
+                << int(forma) << int(Modifica::stira) << r.adjusted(-30, 0, 10, 0);
+            QTest::addRow("%s duplicato in parallelo a 15", nome)
+                << int(forma) << int(Modifica::parallelo) << r.adjusted(-15, -15, 15, 15);
+        }
+    }
+    void rettangoliECerchiEscononoDaOgniModificaComeAtteso()
+    {
+        QFETCH(int, forma);
+        QFETCH(int, modifica);
+        QFETCH(QRectF, atteso);
+        QVERIFY(riavvia());
+        CTipiElementi* elemento = disegnaForma(Forma(forma));
+        QVERIFY(elemento);
+        const QRectF disegnato = elemento->getBox();
+        QVERIFY2(stessoRiquadro(disegnato, forma == int(Forma::rettangolo) ? kRiquadroRettangolo : kRiquadroCerchio),
+                 qPrintable(testoRiquadro(disegnato)));
+        selezionaConFinestra(kAttornoForme);
+        QVERIFY(dynamic_cast<QGraphicsItem*>(elemento)->isSelected());
+        const int voci = pila()->count();
+        applica(Modifica(modifica));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(pila()->count(), voci + 1);
+
+        const int tipo = forma == int(Forma::rettangolo) ? TYPE_RECT : TYPE_CIRCLE;
+        const QList<CTipiElementi*> forme = vivi<CTipiElementi>(finestra(), tipo);
+        if (modifica == int(Modifica::separa)) {
+            QVERIFY(forme.isEmpty());
+            const QList<CTipoSegRec*> segmenti = vivi<CTipoSegRec>(finestra(), TYPE_SEGMENTI);
+            QRectF coperto;
+            for (CTipoSegRec* s : segmenti) {
+                const QLineF l = estremi(s);
+                coperto |= QRectF(l.p1(), l.p2()).normalized();
+                // Every end on the outline: a corner of the box, a point of the flattened
+                // circle (within a thousandth of its radius).
+                for (QPointF p : {l.p1(), l.p2()}) {
+                    const bool sulContorno = forma == int(Forma::rettangolo)
+                                                 ? vicini(p, atteso.topLeft()) || vicini(p, atteso.topRight())
+                                                       || vicini(p, atteso.bottomLeft()) || vicini(p, atteso.bottomRight())
+                                                 : std::abs(QLineF(p, disegnato.center()).length() - disegnato.width() / 2)
+                                                       < disegnato.width() / 2 * kMillesimo;
+                    QVERIFY2(sulContorno, qPrintable(testo(p)));
+                }
+            }
+            if (forma == int(Forma::rettangolo))
+                QCOMPARE(segmenti.size(), 4);
+            else
+                QVERIFY(segmenti.size() > 4);
+            QVERIFY2(stessoRiquadro(coperto, atteso), qPrintable(testoRiquadro(coperto)));
+            return;
+        }
+        // The copy beside the shape, which keeps its box; the other commands change it.
+        QCOMPARE(forme.size(), modifica == int(Modifica::parallelo) ? 2 : 1);
+        CTipiElementi* risultato = forme.first() == elemento ? forme.last() : forme.first();
+        QVERIFY2(stessoRiquadro(risultato->getBox(), atteso), qPrintable(testoRiquadro(risultato->getBox())));
+        if (modifica == int(Modifica::parallelo))
+            QVERIFY2(stessoRiquadro(elemento->getBox(), disegnato), qPrintable(testoRiquadro(elemento->getBox())));
+        if (auto* cerchio = dynamic_cast<CTipoEllisseRec*>(risultato)) {
+            // The radii follow the box, or the labels and grips would show the old ones.
+            QCOMPARE(cerchio->radius(), cerchio->rect().width() / 2);
+            QCOMPARE(cerchio->radius2(), cerchio->rect().height() / 2);
+        }
     }
 };
 
