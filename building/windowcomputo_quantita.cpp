@@ -17,6 +17,7 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/misureelemento.h"
 #include "styles/materialicombobox.h"
 
 #include <QtMath>
@@ -106,8 +107,10 @@ void WindowComputo::computoElementi(QGraphicsItem* contenitore, bool contenuto)
         if (passo < 0)
             continue;
         auto* elemento = dynamic_cast<CTipiElementi*>(figlio);
-        if (elemento && !elemento->deleted())
+        if (elemento && !elemento->deleted()) {
+            ricalcolaMisure(figlio);
             passi[passo] << figlio;
+        }
     }
     auto riga = [](CTipiElementi* e, const QString& tipo, int materiale) {
         Riga r;

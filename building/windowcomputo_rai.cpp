@@ -8,6 +8,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/misureelemento.h"
 
 #include <QComboBox>
 #include <QMap>
@@ -52,6 +53,7 @@ void WindowComputo::calcolaRAIPiano(CTipoLucRec* piano)
         auto* elemento = dynamic_cast<CTipiElementi*>(figlio);
         if (!elemento || elemento->deleted())
             continue;
+        ricalcolaMisure(figlio);
         if (tipo == TYPE_RECT) {
             const QString nome = stanza(elemento);
             if (!nome.isNull())

@@ -28,6 +28,10 @@
 namespace tst_percorsocomputo {
 namespace {
 
+// The circle, arc and rectangle buttons click their default option again, animated: the
+// next choice waits for it, as a hand does.
+constexpr int kAttesaMano = 250;
+
 class TestPercorsoComputo : public tavemtest::ProvaUtente
 {
     Q_OBJECT
@@ -50,6 +54,47 @@ class TestPercorsoComputo : public tavemtest::ProvaUtente
         return scegliDalMenu("menuParametri", "actionCategoria");
     }
 
+    // The take-off window opened from its menu entry for the whole drawing, its "Solo
+    // sub-totali per categoria" set as asked (with the subtotals per type), and the report
+    // generated with its button; null when a step finds nothing.
+    WindowComputo* generaComputo(bool soloSubTotali)
+    {
+        if (!scegliDalMenu("menuElabora", "actionGenera_computoi"))
+            return nullptr;
+        auto* computo = finestra().findChild<WindowComputo*>();
+        if (!computo)
+            return nullptr;
+        auto* solo = computo->findChild<QCheckBox*>(QStringLiteral("checkBox_solosubtotali"));
+        auto* perTipo = computo->findChild<QCheckBox*>(QStringLiteral("checkBox_anchesubtotali"));
+        auto* ambito = computo->findChild<QComboBox*>(QStringLiteral("comboBox"));
+        auto* genera = computo->findChild<QToolButton*>(QStringLiteral("toolButton"));
+        if (!solo || !perTipo || !ambito || !genera)
+            return nullptr;
+        ambito->setCurrentIndex(0);
+        if (solo->isChecked() != soloSubTotali)
+            QTest::mouseClick(solo, Qt::LeftButton);
+        if (!perTipo->isChecked())
+            QTest::mouseClick(perTipo, Qt::LeftButton);
+        if (solo->isChecked() != soloSubTotali || !perTipo->isChecked())
+            return nullptr;
+        QTest::mouseClick(genera, Qt::LeftButton);
+        return computo;
+    }
+    // The report as Archivio > Esporta CSV writes it into `nome`; empty when nothing is written.
+    QString esportaCsv(WindowComputo* computo, const QString& nome)
+    {
+        const QString csv = percorso(nome);
+        prompter().fileDaSalvare = {csv};
+        QAction* esporta = tavemtest::voceMenu(*computo, {QStringLiteral("Archivio"), QStringLiteral("Esporta CSV")});
+        if (!esporta)
+            return {};
+        esporta->trigger();
+        QFile file(csv);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll());
+    }
+
 private Q_SLOTS:
     void soloSubTotaliPerCategoria()
     {
@@ -70,31 +115,10 @@ private Q_SLOTS:
         QCOMPARE(stanza.muri.size(), 4);
         QVERIFY(stanza.solaio);
 
-        QVERIFY(scegliDalMenu("menuElabora", "actionGenera_computoi"));
-        auto* computo = finestra().findChild<WindowComputo*>();
+        WindowComputo* computo = generaComputo(true);
         QVERIFY(computo);
         const auto chiudi = qScopeGuard([computo] { computo->close(); });
-        auto* solo = computo->findChild<QCheckBox*>(QStringLiteral("checkBox_solosubtotali"));
-        auto* perTipo = computo->findChild<QCheckBox*>(QStringLiteral("checkBox_anchesubtotali"));
-        QVERIFY(solo && perTipo);
-        auto* ambito = computo->findChild<QComboBox*>(QStringLiteral("comboBox"));
-        QVERIFY(ambito);
-        ambito->setCurrentIndex(0);
-        if (!solo->isChecked())
-            QTest::mouseClick(solo, Qt::LeftButton);
-        if (!perTipo->isChecked())
-            QTest::mouseClick(perTipo, Qt::LeftButton);
-        QVERIFY(solo->isChecked() && perTipo->isChecked());
-        QTest::mouseClick(computo->findChild<QToolButton*>(QStringLiteral("toolButton")), Qt::LeftButton);
-
-        const QString csv = percorso(QStringLiteral("subtotali.csv"));
-        prompter().fileDaSalvare = {csv};
-        QAction* esporta = tavemtest::voceMenu(*computo, {QStringLiteral("Archivio"), QStringLiteral("Esporta CSV")});
-        QVERIFY(esporta);
-        esporta->trigger();
-        QFile file(csv);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString letto = QString::fromUtf8(file.readAll());
+        const QString letto = esportaCsv(computo, QStringLiteral("subtotali.csv"));
         // The slab's volume in m³ as its own outline and thickness give it.
         const QString volume = finestra().FormatVolume().formatReal(
             WindowComputo::areaPianaNetta(stanza.solaio) * stanza.solaio->spessoreSolaio());
@@ -106,6 +130,47 @@ private Q_SLOTS:
         const QString testo = computo->browser()->toPlainText();
         QVERIFY(testo.contains(QStringLiteral("Categoria: Murature")));
         QVERIFY(testo.contains(QStringLiteral("SUB-TOTALI (per Tipo di Computazione)")));
+    }
+    void anOpenedDrawingMeasuresAsDrawn()
+    {
+        // A room with its slab and a rectangle measured by surface, drawn, then the same
+        // drawing saved and opened again: the elements read from the file have never shown
+        // their labels, which is where the measures used to be worked out.
+        const tavemtest::Stanza stanza = tavemtest::disegnaStanza(*this);
+        QVERIFY(stanza.solaio);
+        QVERIFY(premi("toolButton_Disegna"));
+        QVERIFY(premi("toolButton_Rettangolo"));
+        smaltisci(kAttesaMano);
+        QVERIFY(premi("toolButton_rettangolodiagonale_2"));
+        QVERIFY(tavemtest::scegliVoce(*this, "comboBox_computazione", kUnaSuperficie));
+        trascina(QPointF(700, 100), QPointF(900, 250));
+        QVERIFY(premi("toolButton_Freccia"));
+        tasto(Qt::Key_Escape);
+
+        QString disegnato;
+        {
+            WindowComputo* computo = generaComputo(false);
+            QVERIFY(computo);
+            const auto chiudi = qScopeGuard([computo] { computo->close(); });
+            disegnato = esportaCsv(computo, QStringLiteral("disegnato.csv"));
+        }
+        // The slab and the rectangle (200 × 150 cm) measured as drawn.
+        const QString rettangolo = QStringLiteral("\tUna Sup.\t%1\t").arg(finestra().FormatArea().formatReal(200 * 150));
+        QVERIFY2(disegnato.contains(QStringLiteral("Solaio\t")), qPrintable(disegnato));
+        QVERIFY2(disegnato.contains(QStringLiteral("Rettangolo\t")) && disegnato.contains(rettangolo),
+                 qPrintable(disegnato));
+
+        const QString file = percorso(QStringLiteral("computo.tvmc"));
+        prompter().fileDaSalvare << file;
+        QVERIFY(scegliDalMenu("menuFile", "actionSalva_Disegno"));
+        QVERIFY(riavvia());
+        prompter().fileDaAprire << file;
+        QVERIFY(scegliDalMenu("menuFile", "actionApri"));
+        smaltisci();
+        WindowComputo* computo = generaComputo(false);
+        QVERIFY(computo);
+        const auto chiudi = qScopeGuard([computo] { computo->close(); });
+        QCOMPARE(esportaCsv(computo, QStringLiteral("aperto.csv")), disegnato);
     }
 };
 
