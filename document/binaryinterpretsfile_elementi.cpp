@@ -599,10 +599,8 @@ void BinaryInterpretsFile::readStairRecord(CTipoLucRec* piano)
     scala->setRect(QRectF(-corsa, -larghezza, corsa, larghezza));
     scala->setPosNoSignal(p1);
     scala->setTransform(QTransform().rotate(90 - inizio.angle()));
-    if (scala->scene()) {
+    if (scala->scene())
         scala->addHandles();
-        scala->addLabels();
-    }
     // With -1 treads there is no riser to divide the height over: the riser stays as it was.
     if (pedate + 1 != 0)
         scala->alzata = dislivello / (pedate + 1);
@@ -686,10 +684,8 @@ void BinaryInterpretsFile::readShapeRecord(CTipoLucRec* piano)
         ellisse->setCatIns(1, insieme);
         ellisse->setTipoLineaInex(tipoLinea);
         ellisse->setPenSpessore(spessore);
-        if (ellisse->scene()) {
+        if (ellisse->scene())
             ellisse->addHandles();
-            ellisse->addLabels();
-        }
         ellisse->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
         return;
     }
@@ -722,10 +718,8 @@ void BinaryInterpretsFile::readShapeRecord(CTipoLucRec* piano)
         elementoArco->setAngoloIniziale(inizio);
         elementoArco->setAngoloFinale(inizio + ampiezza);
         elementoArco->ricostruisciPercorso();
-        if (elementoArco->scene()) {
+        if (elementoArco->scene())
             elementoArco->addHandles();
-            elementoArco->addLabels();
-        }
         elementoArco->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
         return;
     }
@@ -752,10 +746,8 @@ void BinaryInterpretsFile::readShapeRecord(CTipoLucRec* piano)
         return poligono;
     };
     auto finePoligono = [](CTipoSolSpezRec* poligono) {
-        if (poligono->scene()) {
+        if (poligono->scene())
             poligono->addHandles();
-            poligono->addLabels();
-        }
         poligono->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     };
 
