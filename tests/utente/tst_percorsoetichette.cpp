@@ -16,7 +16,6 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/etichettefiglie.h"
-#include "exchange/dialogs/dialogexportdxfdwg.h"
 #include "scene/labelgraphics.h"
 #include "scene/scene.h"
 #include "tests/files/filevecchioformato.h"
@@ -24,9 +23,9 @@
 #include "tests/files/recordelementiprova.h"
 #include "tests/testrunner.h"
 #include "tests/utente/guidautente.h"
+#include "tests/utente/importautente.h"
 #include "tests/utente/stanzautente.h"
 
-#include <QComboBox>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -531,15 +530,7 @@ private Q_SLOTS:
 
         const QString file = percorso(QStringLiteral("quota.dxf"));
         prompter().messaggi.clear();
-        prompter().fileDaSalvare << file;
-        alProssimoDialogo(DialogExportDxfDwg::staticMetaObject, [](QDialog* dialogo) {
-            auto* tipo = dialogo->findChild<QComboBox*>(QStringLiteral("comboBox_Tipo"));
-            tipo->setCurrentIndex(tipo->findText(QStringLiteral("Dxf")));
-            auto* versione = dialogo->findChild<QComboBox*>(QStringLiteral("comboBox_Versione"));
-            versione->setCurrentIndex(versione->findText(QStringLiteral("ACAD2000")));
-            dialogo->accept();
-        });
-        QVERIFY(scegliDalMenu("menuPiani", "actionDxf_Dwg", {"menuEsporta_piano_attivo"}));
+        QVERIFY(tavemtest::esportaPianoDxf2000(*this, file));
         QVERIFY2(prompter().messaggi.isEmpty(), qPrintable(prompter().messaggi.join(QLatin1Char('\n'))));
         const tavemtest::LetturaEzdxf letto = tavemtest::leggiConEzdxf(file);
         QVERIFY2(letto.letto, qPrintable(letto.errore));
