@@ -2,6 +2,9 @@
 // and only then builds its element, so a record cut short by the end of the file throws
 // before anything is made; a record whose values cannot make a sound element (a point
 // that is no number, an index beyond its list) is consumed and dropped with a warning.
+// The elements get their grips here and their measure labels at their first need
+// (CTipiElementi::etichette): labels are never stored, so a read without them shows
+// and writes the same.
 #include "document/binaryinterpretsfile.h"
 
 #include "app/mainwindow.h"

@@ -490,6 +490,7 @@ private Q_SLOTS:
             const QString d = differenze(fatte, misureDi(e), scarto);
             QVERIFY2(d.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(t.nome), d)));
         }
+        schermata(QStringLiteral("etichette_lette_%1").arg(QLatin1String(vecchio ? "vecchio" : "documento")));
         clicca(terrenoVuoto());
         smaltisci();
         for (qsizetype i = 0; i < tipi.size(); ++i) {
