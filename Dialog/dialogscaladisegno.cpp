@@ -8,6 +8,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/etichettefiglie.h"
 #include "scene/graphicsview.h"
 #include "scene/labelgraphics.h"
 #include "scene/scene.h"
@@ -154,11 +155,8 @@ void DialogScalaDisegno::recalulateDimensionFont()
                     continue;
                 const QFont base = quota->font();
                 const qreal p = base.pointSizeF();
-                const auto etichette = quota->childItems();
-                for (QGraphicsItem* e : etichette) {
-                    auto* label = dynamic_cast<LabelGraphics*>(e);
-                    if (!label || !eDiTipo(e, TYPE_LABEL))
-                        continue;
+                const QList<LabelGraphics*> etichette = quota->etichette();
+                for (LabelGraphics* label : etichette) {
                     const QFont font = etichetta(label, base, p);
                     quota->setFont(font);
                     if (scena)
@@ -171,11 +169,8 @@ void DialogScalaDisegno::recalulateDimensionFont()
                     continue;
                 const auto aperture = muro->getListOpening();
                 for (CTipoAperturaRec* apertura : aperture) {
-                    const auto etichette = apertura->childItems();
-                    for (QGraphicsItem* e : etichette) {
-                        auto* label = dynamic_cast<LabelGraphics*>(e);
-                        if (!label || !eDiTipo(e, TYPE_LABEL))
-                            continue;
+                    const QList<LabelGraphics*> etichette = etichetteFiglie(apertura);
+                    for (LabelGraphics* label : etichette) {
                         const QFont font = etichetta(label, label->font(), label->font().pointSizeF());
                         label->setFont(font);
                         if (scena)

@@ -22,6 +22,7 @@
 #include <QDebug>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QScopedValueRollback>
 #include <QTransform>
 #include <QWindow>
 
@@ -128,6 +129,12 @@ QList<LabelGraphics*> CTipiElementi::etichette()
     QList<LabelGraphics*> fatte = etichetteFiglie(item);
     if (!fatte.isEmpty() || !item)
         return fatte;
+    // Made where the reader or the drawing tool would have made them, at rest: the press
+    // that selects the element widens the bounds some labels stand on until its release,
+    // and nothing moves the labels back after a plain click.
+    MainWindow* win = myDocument();
+    bool senzaFinestra = false;
+    const QScopedValueRollback<bool> aRiposo(win ? win->m_movingHandle : senzaFinestra, false);
     addLabels();
     return etichetteFiglie(item);
 }

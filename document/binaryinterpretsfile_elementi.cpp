@@ -2,6 +2,9 @@
 // and only then builds its element, so a record cut short by the end of the file throws
 // before anything is made; a record whose values cannot make a sound element (a point
 // that is no number, an index beyond its list) is consumed and dropped with a warning.
+// The elements get their grips here and their measure labels at their first need
+// (CTipiElementi::etichette): labels are never stored, so a read without them shows
+// and writes the same.
 #include "document/binaryinterpretsfile.h"
 
 #include "app/mainwindow.h"
@@ -599,10 +602,8 @@ void BinaryInterpretsFile::readStairRecord(CTipoLucRec* piano)
     scala->setRect(QRectF(-corsa, -larghezza, corsa, larghezza));
     scala->setPosNoSignal(p1);
     scala->setTransform(QTransform().rotate(90 - inizio.angle()));
-    if (scala->scene()) {
+    if (scala->scene())
         scala->addHandles();
-        scala->addLabels();
-    }
     // With -1 treads there is no riser to divide the height over: the riser stays as it was.
     if (pedate + 1 != 0)
         scala->alzata = dislivello / (pedate + 1);
@@ -686,10 +687,8 @@ void BinaryInterpretsFile::readShapeRecord(CTipoLucRec* piano)
         ellisse->setCatIns(1, insieme);
         ellisse->setTipoLineaInex(tipoLinea);
         ellisse->setPenSpessore(spessore);
-        if (ellisse->scene()) {
+        if (ellisse->scene())
             ellisse->addHandles();
-            ellisse->addLabels();
-        }
         ellisse->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
         return;
     }
@@ -722,10 +721,8 @@ void BinaryInterpretsFile::readShapeRecord(CTipoLucRec* piano)
         elementoArco->setAngoloIniziale(inizio);
         elementoArco->setAngoloFinale(inizio + ampiezza);
         elementoArco->ricostruisciPercorso();
-        if (elementoArco->scene()) {
+        if (elementoArco->scene())
             elementoArco->addHandles();
-            elementoArco->addLabels();
-        }
         elementoArco->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
         return;
     }
@@ -752,10 +749,8 @@ void BinaryInterpretsFile::readShapeRecord(CTipoLucRec* piano)
         return poligono;
     };
     auto finePoligono = [](CTipoSolSpezRec* poligono) {
-        if (poligono->scene()) {
+        if (poligono->scene())
             poligono->addHandles();
-            poligono->addLabels();
-        }
         poligono->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     };
 

@@ -398,7 +398,6 @@ void dopoLettura(CTipiElementi* elemento, int tipo, MainWindow* win)
             segnaCancellato(elemento);
         } else {
             gripAllaSelezione(elemento, win);
-            elemento->addLabels();
         }
         break;
     case TYPE_SEGMENTI:

@@ -14,6 +14,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/elementicomuni.h"
+#include "elements/etichettefiglie.h"
 #include "scene/labelgraphics.h"
 
 #include <QDataStream>
@@ -148,11 +149,8 @@ LabelGraphics* CTipoAperturaRec::etichetta(int slot) const
 
 QFont CTipoAperturaRec::getFont() const
 {
-    const auto figli = childItems();
-    for (QGraphicsItem* figlio : figli) {
-        if (figlio->type() == tipoItem(TYPE_LABEL))
-            return static_cast<LabelGraphics*>(figlio)->font();
-    }
+    if (const QList<LabelGraphics*> etichette = etichetteFiglie(this); !etichette.isEmpty())
+        return etichette.first()->font();
     // Without labels the new ones take the look of every other label text.
     MainWindow* win = myDocument();
     if (win && win->m_defaultText)
@@ -212,12 +210,8 @@ void CTipoAperturaRec::serialize(QDataStream& out)
     listaBool << true << invisibileInStamoa() << sfondoOpaco();
     CTipiElementi::serialize(out);
 
-    QList<LabelGraphics*> etichette;
-    const auto figli = childItems();
-    for (QGraphicsItem* figlio : figli) {
-        if (figlio->type() == tipoItem(TYPE_LABEL))
-            etichette.append(static_cast<LabelGraphics*>(figlio));
-    }
+    // The labels the opening has, as they are: a record never makes any.
+    const QList<LabelGraphics*> etichette = etichetteFiglie(this);
     out << qint32(etichette.size());
     for (LabelGraphics* etichetta : etichette)
         etichetta->serialize(out);

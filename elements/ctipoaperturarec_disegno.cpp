@@ -14,6 +14,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/elementicomuni.h"
+#include "elements/etichettefiglie.h"
 #include "elements/testomisure.h"
 #include "scene/labelgraphics.h"
 #include "scene/scene.h"
@@ -332,11 +333,8 @@ void CTipoAperturaRec::convertAttributiInTesti()
         qCWarning(logElementi) << "CTipoAperturaRec::convertAttributiInTesti: no current floor for the texts";
         return;
     }
-    const auto figli = childItems();
-    for (QGraphicsItem* figlio : figli) {
-        auto* etichetta = figlio->type() == tipoItem(TYPE_LABEL) ? dynamic_cast<LabelGraphics*>(figlio) : nullptr;
-        if (!etichetta)
-            continue;
+    const QList<LabelGraphics*> etichette = etichetteFiglie(this);
+    for (LabelGraphics* etichetta : etichette) {
         auto* testo = new CTipoTxtRec(piano, win);
         testo->setMyDocument(win);
         testo->setPlainText(etichetta->toPlainText());

@@ -262,8 +262,10 @@ QVariant CTipoPixmapRec::itemChange(GraphicsItemChange change, const QVariant& v
             return QVariant(false);
         break;
     case ItemSelectedHasChanged:
-        if (value.toBool())
+        if (value.toBool()) {
             assicuraGrip();
+            etichette();
+        }
         // The bookkeeping and the stacking lift follow only a change that took place.
         selezioneCambiata(value.toBool());
         break;

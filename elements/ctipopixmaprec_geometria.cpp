@@ -10,6 +10,7 @@
 #include "core/globaliunit.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/elementicomuni.h"
+#include "elements/etichettefiglie.h"
 #include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -242,12 +243,9 @@ qreal CTipoPixmapRec::fattoreEtichette() const
 
 LabelGraphics* CTipoPixmapRec::etichetta(int indice) const
 {
-    const auto figli = childItems();
-    for (QGraphicsItem* figlio : figli) {
-        if (figlio->type() != tipoItem(TYPE_LABEL))
-            continue;
-        auto* label = dynamic_cast<LabelGraphics*>(figlio);
-        if (label && label->index() == indice)
+    const QList<LabelGraphics*> etichette = etichetteFiglie(this);
+    for (LabelGraphics* label : etichette) {
+        if (label->index() == indice)
             return label;
     }
     return nullptr;
@@ -311,13 +309,9 @@ void CTipoPixmapRec::addLabels()
 
 void CTipoPixmapRec::updateLabels()
 {
+    // An element with no labels yet gets none here: they are made at its first need.
     const qreal e = fattoreEtichette();
-    const auto figli = childItems();
-    for (QGraphicsItem* figlio : figli) {
-        auto* label = figlio->type() == tipoItem(TYPE_LABEL) ? dynamic_cast<LabelGraphics*>(figlio) : nullptr;
-        if (label)
-            sistemaEtichetta(label, e, true);
-    }
+    impostaEtichetteFiglie(this, [&](LabelGraphics* label) { sistemaEtichetta(label, e, true); });
 }
 
 // ---- inserted measure text -------------------------------------------------------------------------

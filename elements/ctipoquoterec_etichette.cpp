@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "core/formatter.h"
+#include "elements/etichettefiglie.h"
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
 
@@ -57,15 +58,7 @@ void flagEtichetta(LabelGraphics* label)
 
 QList<LabelGraphics*> CTipoQuoteRec::etichette() const
 {
-    QList<LabelGraphics*> labels;
-    const auto figli = childItems();
-    for (QGraphicsItem* figlio : figli) {
-        if (figlio->type() != tipoItem(TYPE_LABEL))
-            continue;
-        if (auto* label = dynamic_cast<LabelGraphics*>(figlio))
-            labels.append(label);
-    }
-    return labels;
+    return etichetteFiglie(this);
 }
 
 QList<MyMarkerGraphicItem*> CTipoQuoteRec::markers() const

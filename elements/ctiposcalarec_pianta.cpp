@@ -16,6 +16,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
+#include "elements/etichettefiglie.h"
 #include "elements/segmentiesplosi.h"
 #include "elements/testomisure.h"
 #include "scene/graphicsview.h"
@@ -309,12 +310,9 @@ void CTipoScalaRec::addLabels()
 
 void CTipoScalaRec::updateLabels()
 {
+    // An element with no labels yet gets none here: they are made at its first need.
     const qreal k = scalaEtichette();
-    const auto figli = childItems();
-    for (QGraphicsItem* figlio : figli) {
-        if (auto* etichetta = figlio->type() == tipoItem(TYPE_LABEL) ? dynamic_cast<LabelGraphics*>(figlio) : nullptr)
-            impostaEtichetta(etichetta, k);
-    }
+    impostaEtichetteFiglie(this, [&](LabelGraphics* etichetta) { impostaEtichetta(etichetta, k); });
 }
 
 // ---- grips ---------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/etichettefiglie.h"
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
 
@@ -70,11 +71,9 @@ bool Scene::changeFondoTestoQuoteItem(QGraphicsItem* item, bool opaco)
     elemento->setSfondoOpaco(opaco);
     item->update();
     // The labels paint the background.
-    const auto figli = item->childItems();
-    for (QGraphicsItem* figlio : figli) {
-        if (figlio->type() == tipoItem(TYPE_LABEL))
-            figlio->update();
-    }
+    const QList<LabelGraphics*> etichette = etichetteFiglie(item);
+    for (LabelGraphics* etichetta : etichette)
+        etichetta->update();
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/etichettefiglie.h"
+#include "scene/labelgraphics.h"
 
 #include <QGraphicsTextItem>
 #include <QTextBlockFormat>
@@ -209,13 +211,10 @@ void Scene::UpdateFontOpeningsText(QFont font)
     for (CTipoMurRec* muro : std::as_const(muri)) {
         const auto aperture = muro->getListOpening();
         for (CTipoAperturaRec* apertura : aperture) {
-            const auto figli = apertura->childItems();
-            for (QGraphicsItem* figlio : figli) {
-                if (figlio->type() != tipoItem(TYPE_LABEL))
-                    continue;
-                if (auto* etichetta = dynamic_cast<CTipoTxtRec*>(figlio))
-                    etichetta->setFont(font);
-                changeFontItem(figlio, font);
+            const QList<LabelGraphics*> etichette = etichetteFiglie(apertura);
+            for (LabelGraphics* etichetta : etichette) {
+                etichetta->setFont(font);
+                changeFontItem(etichetta, font);
                 cambiato = true;
             }
         }

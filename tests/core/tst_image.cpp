@@ -871,6 +871,9 @@ private Q_SLOTS:
         QCOMPARE(resa, comeImmagine(sorgente));
 
         // selected: a dark red frame just outside the picture's right and bottom edges
+        // (the measure labels a selection brings are kept off the picture: they would
+        // cover the frame)
+        win.gPOE.informazioniContastuali = false;
         p->setFlag(QGraphicsItem::ItemIsSelectable);
         p->setSelected(true);
         QImage cornice(44, 24, QImage::Format_ARGB32);

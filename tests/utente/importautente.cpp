@@ -2,6 +2,7 @@
 
 #include "core/ctipolucrec.h"
 #include "exchange/dialogs/dialogdxfdwgoptions.h"
+#include "exchange/dialogs/dialogexportdxfdwg.h"
 #include "scene/dxfgraphicsitem.h"
 #include "tests/utente/guidautente.h"
 
@@ -29,6 +30,19 @@ bool importaDxf(ProvaUtente& utente, const QString& percorso, int indiceUM, std:
     // gives it back (the test display has none).
     utente.finestra().activateWindow();
     return QTest::qWaitForWindowActive(&utente.finestra());
+}
+
+bool esportaPianoDxf2000(ProvaUtente& utente, const QString& percorso)
+{
+    utente.prompter().fileDaSalvare << percorso;
+    utente.alProssimoDialogo(DialogExportDxfDwg::staticMetaObject, [](QDialog* dialogo) {
+        auto* tipo = dialogo->findChild<QComboBox*>(QStringLiteral("comboBox_Tipo"));
+        tipo->setCurrentIndex(tipo->findText(QStringLiteral("Dxf")));
+        auto* versione = dialogo->findChild<QComboBox*>(QStringLiteral("comboBox_Versione"));
+        versione->setCurrentIndex(versione->findText(QStringLiteral("ACAD2000")));
+        dialogo->accept();
+    });
+    return utente.scegliDalMenu("menuPiani", "actionDxf_Dwg", {"menuEsporta_piano_attivo"});
 }
 
 DXFGraphicsItem* disegnoImportatoSu(CTipoLucRec* piano)

@@ -1,5 +1,6 @@
 // An outside drawing brought into the plan as a user does: Piani > Importa > DXF, the file
-// chosen in the chooser, the options box answered for centimetres with fills.
+// chosen in the chooser, the options box answered for centimetres with fills; and the
+// active floor written out as one the same way.
 #ifndef IMPORTAUTENTE_H
 #define IMPORTAUTENTE_H
 
@@ -26,6 +27,11 @@ inline constexpr int kUnitaProposta = -2;
 // entry could not be chosen.
 bool importaDxf(ProvaUtente& utente, const QString& percorso, int indiceUM = kUnitaCentimetri,
                 std::function<void(QDialog*)> guarda = {});
+
+// Writes the active floor to `percorso` through Piani > Esporta piano attivo > DXF, the
+// export box answered for a DXF file of version 2000. False when the menu entry could
+// not be chosen.
+bool esportaPianoDxf2000(ProvaUtente& utente, const QString& percorso);
 
 // The imported drawing standing on `piano`, or null.
 DXFGraphicsItem* disegnoImportatoSu(CTipoLucRec* piano);

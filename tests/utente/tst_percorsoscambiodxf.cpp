@@ -5,7 +5,6 @@
 #include "core/ctipolucrec.h"
 #include "core/formatter.h"
 #include "elements/ctipotxtrec.h"
-#include "exchange/dialogs/dialogexportdxfdwg.h"
 #include "scene/dxfgraphicsitem.h"
 #include "tests/exchange/letturaezdxf.h"
 #include "tests/testrunner.h"
@@ -199,15 +198,7 @@ private Q_SLOTS:
 
         const QString file = percorso(QStringLiteral("stanza.dxf"));
         prompter().messaggi.clear();
-        prompter().fileDaSalvare << file;
-        alProssimoDialogo(DialogExportDxfDwg::staticMetaObject, [](QDialog* dialogo) {
-            auto* tipo = dialogo->findChild<QComboBox*>(QStringLiteral("comboBox_Tipo"));
-            tipo->setCurrentIndex(tipo->findText(QStringLiteral("Dxf")));
-            auto* versione = dialogo->findChild<QComboBox*>(QStringLiteral("comboBox_Versione"));
-            versione->setCurrentIndex(versione->findText(QStringLiteral("ACAD2000")));
-            dialogo->accept();
-        });
-        QVERIFY(scegliDalMenu("menuPiani", "actionDxf_Dwg", {"menuEsporta_piano_attivo"}));
+        QVERIFY(tavemtest::esportaPianoDxf2000(*this, file));
         QVERIFY2(prompter().messaggi.isEmpty(), qPrintable(prompter().messaggi.join(QLatin1Char('\n'))));
         QVERIFY(QFileInfo(file).size() > 0);
 
