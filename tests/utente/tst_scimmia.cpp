@@ -11,6 +11,7 @@
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoobjrec.h"
+#include "scene/scene.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -377,6 +378,32 @@ private Q_SLOTS:
         const QString guasto = scimmia.allaFine();
         scimmia.congeda();
         QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
+    }
+    // A shortcut with Control, then the floor's palette button, which grows the selected
+    // texts only while Control is held: the hand has let go, so the floor changes and
+    // the text stays as it was. Qt Test's shortcut ended on a release of Control that
+    // still said Control was held, and the text grew with no step to undo.
+    void floorButtonAfterAShortcut()
+    {
+        using tavemtest::Mossa;
+        QVERIFY(riavvia());
+        tavemtest::Scimmia scimmia(*this);
+        QCOMPARE(scimmia.prepara(), QString());
+        for (const tavemtest::Azione& azione : tavemtest::Azioni{
+                 {Mossa::Disegna, 4, -200, 0, -70, 45, -140, -60, ""},
+                 {Mossa::Finestra, 0, -400, -300, 200, 300, 0, 0, ""},
+                 {Mossa::Copia, 0, 0, 0, 0, 0, 0, 0, ""},
+             })
+            scimmia.esegui(azione);
+        QVERIFY2(!finestra().getScene()->selectedItems().isEmpty(), "the window selected nothing");
+        const QList<QByteArrayList> prima = scimmia.impronta();
+        const int piano = finestra().pnAtt;
+        scimmia.esegui({Mossa::Piano, 0, 0, 1, 0, 0, 0, 0, ""});
+        const QList<QByteArrayList> dopo = scimmia.impronta();
+        const int pianoDopo = finestra().pnAtt;
+        scimmia.congeda();
+        QVERIFY2(dopo == prima, qPrintable(primaDifferenza(dopo, prima)));
+        QVERIFY(pianoDopo != piano);
     }
     void listeRidotte()
     {
