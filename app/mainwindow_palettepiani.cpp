@@ -7,13 +7,13 @@
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
+#include "core/tastiera.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/scene.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QFont>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QPointer>
@@ -47,7 +47,7 @@ bool suUnFoglio(const QVector<TipoLayout*>& fogli, const CTipoLucRec* piano)
 
 bool MainWindow::cambiaDimensioneTestiSelezionati(qreal passo)
 {
-    if (!(QGuiApplication::keyboardModifiers() & Qt::ControlModifier) || m_statoSelezione == kNessuna || !m_scene)
+    if (!(tastiera::modificatori() & Qt::ControlModifier) || m_statoSelezione == kNessuna || !m_scene)
         return false;
     const QList<CTipiElementi*> selezionati = m_scene->listSelectedItem(true);
     bool cambiati = false;

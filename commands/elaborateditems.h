@@ -19,9 +19,11 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 #include "commands/itemguardato.h"
 #include "core/globaliunit.h"
+#include "elements/avviogestogruppo.h"
 
 class CTipoFill;
 class CTipoMurRec;
@@ -41,6 +43,8 @@ public:
     // A whole wall, made only by the commands that restore a wall as a whole (most
     // records never need one, and a wall is large); in no scene and no document.
     std::unique_ptr<CTipoMurRec> wall;
+    // A group's starts of its gestures, which its record stores beside its place.
+    std::optional<AvvioGestoGruppo> avvioGruppo;
     qreal dist = {};
     // The recorded item; `myItem.get()` is null once it has been freed.
     ItemGuardato myItem;

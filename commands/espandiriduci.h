@@ -1,5 +1,7 @@
 // The undo entry of growing (positive) or shrinking (negative) a list of elements by an
-// offset along x and y; undo applies the opposite offset.
+// offset along x and y. Undo applies the opposite offset and then gives each element the
+// exact shape and place it had before the first growth: a group grows by a ratio of its
+// starting size, which the opposite offset does not undo.
 #ifndef ESPANDIRIDUCI_H
 #define ESPANDIRIDUCI_H
 
@@ -8,6 +10,9 @@
 #include <QUndoCommand>
 
 #include "commands/elencoelementi.h"
+#include "commands/posaesatta.h"
+
+#include <unordered_map>
 
 class CTipiElementi;
 
@@ -22,6 +27,9 @@ public:
 private:
     ElencoElementi listItems;
     QPointF vslesprid;
+    // Each element as it stood before the first growth.
+    std::unordered_map<const CTipiElementi*, PosaEsatta> m_prima;
+    bool m_primaRegistrata = false;
 };
 
 #endif // ESPANDIRIDUCI_H

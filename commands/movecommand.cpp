@@ -7,6 +7,7 @@
 #include "core/ctipielementi.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "scene/recthandle.h"
 
 #include <QDebug>
@@ -122,6 +123,8 @@ ElaboratedItems* MoveCommand::nuovoRecord(QGraphicsItem* item)
         }
     } else if (tipoIn(tipo, {TYPE_OGGETTI, TYPE_LABEL, TYPE_TEXT})) {
         record->pos = item->pos();
+        if (auto* gruppo = dynamic_cast<CTipoObjRec*>(item))
+            record->avvioGruppo = gruppo->avvioGesto();
     } else {
         if (tipo == tipoItem(TYPE_WALL)) {
             if (auto* muro = dynamic_cast<CTipoMurRec*>(item)) {
@@ -270,6 +273,14 @@ CTipiElementi* MoveCommand::passo(ElaboratedItems* record, QGraphicsItem* item, 
         } else {
             record->pos = item->scenePos();
             item->setPos(meta);
+        }
+        // The starts the group's gestures work from go with its place: an undo that left
+        // them would scale the group about where it stood before.
+        auto* gruppo = dynamic_cast<CTipoObjRec*>(item);
+        if (gruppo && record->avvioGruppo) {
+            const AvvioGestoGruppo ora = gruppo->avvioGesto();
+            gruppo->setAvvioGesto(*record->avvioGruppo);
+            record->avvioGruppo = ora;
         }
         return dynamic_cast<CTipiElementi*>(item);
     }

@@ -4,6 +4,7 @@
 #include "core/globaliunit.h"
 #include "core/senzanotifiche.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
 
@@ -65,6 +66,8 @@ PosaEsatta::Parte PosaEsatta::registra(const QGraphicsItem* item)
         parte.inizioArco = ellisse->startAngle();
         parte.ampiezzaArco = ellisse->spanAngle();
     }
+    if (auto* gruppo = dynamic_cast<const CTipoObjRec*>(item))
+        parte.avvioGruppo = gruppo->avvioGesto();
     for (const QGraphicsItem* figlio : item->childItems())
         if (daRegistrare(figlio))
             parte.figli.append(registra(figlio));
@@ -102,6 +105,9 @@ void PosaEsatta::rimetti(QGraphicsItem* item, const Parte& parte)
             ellisse->setStartAngle(parte.inizioArco);
             ellisse->setSpanAngle(parte.ampiezzaArco);
         }
+        auto* gruppo = dynamic_cast<CTipoObjRec*>(item);
+        if (gruppo && parte.avvioGruppo)
+            gruppo->setAvvioGesto(*parte.avvioGruppo);
     });
     QList<QGraphicsItem*> figli;
     for (QGraphicsItem* figlio : item->childItems())

@@ -14,6 +14,9 @@
 #include <QTransform>
 
 #include <memory>
+#include <optional>
+
+#include "elements/avviogestogruppo.h"
 
 class CTipiElementi;
 class CTipoMurRec;
@@ -45,6 +48,8 @@ private:
         QRectF rettangolo;
         int inizioArco = 0;
         int ampiezzaArco = 0;
+        // A group's starts of its gestures, which its record stores.
+        std::optional<AvvioGestoGruppo> avvioGruppo;
         QList<Parte> figli;
     };
 

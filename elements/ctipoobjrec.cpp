@@ -99,6 +99,40 @@ void CTipoObjRec::setBoundingRect(const QRectF& r)
     m_boundingRect = r;
 }
 
+AvvioGestoGruppo CTipoObjRec::avvioGesto() const
+{
+    AvvioGestoGruppo avvio;
+    avvio.initAngle = m_initAngle;
+    avvio.initScaleX = m_initScaleX;
+    avvio.initScaleY = m_initScaleY;
+    avvio.boundingInit = m_boundingInit;
+    avvio.boundingRect = m_boundingRect;
+    avvio.posInit = m_posInit;
+    avvio.initTrans = m_initTrans;
+    avvio.deltaMove[0] = m_deltaMove[0];
+    avvio.deltaMove[1] = m_deltaMove[1];
+    return avvio;
+}
+
+void CTipoObjRec::setAvvioGesto(const AvvioGestoGruppo& avvio)
+{
+    m_initAngle = avvio.initAngle;
+    m_initScaleX = avvio.initScaleX;
+    m_initScaleY = avvio.initScaleY;
+    m_boundingInit = avvio.boundingInit;
+    // Compared exactly: Qt's own comparison holds rectangles a rounding apart as equal.
+    const QRectF& r = avvio.boundingRect;
+    const QRectF& ora = m_boundingRect;
+    if (r.x() != ora.x() || r.y() != ora.y() || r.width() != ora.width() || r.height() != ora.height()) {
+        setBoundingRect(r);
+        refreshHandles();
+    }
+    m_posInit = avvio.posInit;
+    m_initTrans = avvio.initTrans;
+    m_deltaMove[0] = avvio.deltaMove[0];
+    m_deltaMove[1] = avvio.deltaMove[1];
+}
+
 // ---- bounds and height ------------------------------------------------------------------------
 
 QRectF CTipoObjRec::calculateBoundingBox() const

@@ -17,6 +17,9 @@
 
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
+#include "elements/avviogestogruppo.h"
+
+#include <optional>
 
 class QDataStream;
 class QPainter;
@@ -174,6 +177,9 @@ public:
     QRectF boundinginit() const { return m_boundingInit; }
     void setBoundinginit(const QRectF& r) { m_boundingInit = r; }
     QTransform initTrans() const { return m_initTrans; }
+    // Where the next gesture starts from, as the record stores it.
+    AvvioGestoGruppo avvioGesto() const;
+    void setAvvioGesto(const AvvioGestoGruppo& avvio);
     qreal altezza() const { return m_altezza; }
     // The object page's height, once the elements inside have been scaled to it.
     void setAltezza(qreal altezza) { m_altezza = altezza; }
@@ -278,6 +284,11 @@ private:
     QPointF puntoPressione;
     bool m_altPremuto = false;
     qreal m_angoloTrascinamento = 0;   // f of the last rotation step
+    // What a press on the selected group takes as the gesture's start: it becomes the
+    // group's own only at the first step, so a click stores nothing new.
+    std::optional<AvvioGestoGruppo> m_avvioPreso;
+    // Whether the gesture under way has made a step since its press.
+    bool m_gestoMosso = false;
 };
 
 #endif // CTIPOOBJREC_H

@@ -30,6 +30,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr qreal kZValueGripOggetto = 10000;
@@ -364,11 +365,14 @@ void CTipoObjRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     m_tuttiHandleSelezionati = numeroHandleSelezionati() == kNumGrip;
     m_dragMode = kSposta;
+    m_avvioPreso.reset();
+    m_gestoMosso = false;
     const QPointF p = event->scenePos();
     if (eraSelezionato && !m_tuttiHandleSelezionati) {
-        m_initTrans = transform();
-        m_boundingInit.moveCenter(pos());
-        m_posInit = pos();
+        AvvioGestoGruppo avvio = avvioGesto();
+        avvio.initTrans = transform();
+        avvio.boundingInit.moveCenter(pos());
+        avvio.posInit = pos();
         const int grip = gripSotto(p);
         const Qt::KeyboardModifiers mod = event->modifiers();
         auto* scena = dynamic_cast<Scene*>(scene());
@@ -386,15 +390,16 @@ void CTipoObjRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
         }
         const QTransform t = transform();
         if (m_dragMode >= kScala3 && m_dragMode < kRuotaAngolo3) {
-            m_initAngle = angoloTrasfOgg(t);
+            avvio.initAngle = angoloTrasfOgg(t);
         } else if (m_dragMode == kRuotaCentro || m_dragMode >= kRuotaAngolo3) {
-            m_initScaleX = std::hypot(t.m11(), t.m12());
-            m_initScaleY = std::hypot(t.m21(), t.m22()) * (t.m11() * t.m22() < 0 ? -1 : 1);
+            avvio.initScaleX = std::hypot(t.m11(), t.m12());
+            avvio.initScaleY = std::hypot(t.m21(), t.m22()) * (t.m11() * t.m22() < 0 ? -1 : 1);
             const QPointF perno = m_dragMode == kRuotaCentro
-                                      ? mapToScene(mapFromParent(m_boundingInit.center()))
+                                      ? mapToScene(mapFromParent(avvio.boundingInit.center()))
                                       : mapToScene(angoliOgg(m_boundingRect)[angoloFisso()]);
-            m_initAngle = QLineF(perno, p).angle() + angoloTrasfOgg(t);
+            avvio.initAngle = QLineF(perno, p).angle() + angoloTrasfOgg(t);
         }
+        m_avvioPreso = avvio;
     }
     QGraphicsItemGroup::mousePressEvent(event);
 
@@ -483,6 +488,11 @@ void CTipoObjRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     MainWindow* win = myDocument();
     if (bloccato() || (win && !win->currentStateId(this)))
         return;
+    // The first step makes the press's start the group's own: the scene's move command
+    // has recorded the group as it stood before the press.
+    if (m_avvioPreso)
+        setAvvioGesto(*std::exchange(m_avvioPreso, std::nullopt));
+    m_gestoMosso = true;
     auto* scena = dynamic_cast<Scene*>(scene());
     QPointF p = event->scenePos();
     if (m_dragMode != kSposta) {
@@ -524,15 +534,21 @@ void CTipoObjRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         win->programmaRestoreMove();
         win->setMovingHandle(false);
     }
+    // A click leaves what the record stores as it was: no step means no undo entry.
+    const bool mosso = std::exchange(m_gestoMosso, false);
+    m_avvioPreso.reset();
     if (m_dragMode != kSposta) {
-        trascina(event->scenePos(), true, false);
-        update3D();
+        if (mosso) {
+            trascina(event->scenePos(), true, false);
+            update3D();
+        }
     } else {
         for (RectHandle* grip : m_handles) {
             if (grip)
                 grip->setSelected(m_tuttiHandleSelezionati);
         }
-        m_boundingInit.moveCenter(scenePos());
+        if (mosso)
+            m_boundingInit.moveCenter(scenePos());
         if (win && win->mainOgre3D())
             win->usaRenderOneFrame();
     }

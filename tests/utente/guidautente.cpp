@@ -456,6 +456,14 @@ void ProvaUtente::tasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori)
     }
     pianta()->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(vista(), tasto, modificatori);
+    // Qt Test's release of a modifier still says the modifier is held, and the program
+    // goes on reading it so (a floor button then grows the selected texts): the hand
+    // lets go of each, telling that none is held.
+    const std::pair<Qt::KeyboardModifier, Qt::Key> tasti[] = {
+        {Qt::ControlModifier, Qt::Key_Control}, {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::AltModifier, Qt::Key_Alt}};
+    for (const auto& [modificatore, tastoModificatore] : tasti)
+        if (modificatori & modificatore)
+            QTest::keyRelease(vista(), tastoModificatore, Qt::NoModifier);
     smaltisci();
 }
 

@@ -102,6 +102,9 @@ public:
     // The list again, in order; the first broken rule, or what allaFine() says.
     QString ripeti(const Azioni& azioni);
 
+    // Chooses the menu's command and fills the dialog it opens with `compila`, then OK.
+    void nelDialogo(const char* menu, const char* azione, const QList<const char*>& sottomenu,
+                    const std::function<void(QDialog*)>& compila);
     // Every floor's elements, each as it writes itself (its height in the stack apart).
     QList<QByteArrayList> impronta();
     // The file the saves of the run write.
@@ -113,8 +116,6 @@ private:
     void comando(const char* menu, const char* azione, int modo, Qt::Key tasto,
                  Qt::KeyboardModifiers modificatori = Qt::ControlModifier,
                  const QList<const char*>& sottomenu = {});
-    void nelDialogo(const char* menu, const char* azione, const QList<const char*>& sottomenu,
-                    const std::function<void(QDialog*)>& compila);
     // The window as it starts (or started again): undo without a limit, the area, the
     // starting trees.
     QString preparaFinestra();

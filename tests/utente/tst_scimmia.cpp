@@ -7,15 +7,26 @@
 #include "tests/utente/guidautente.h"
 #include "tests/utente/scimmia.h"
 
+#include "app/mainwindow.h"
+#include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
+#include "elements/ctipoobjrec.h"
+#include "scene/scene.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QUndoStack>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -273,6 +284,126 @@ private Q_SLOTS:
         scimmia.congeda();
         QVERIFY2(annullato == disegnato, qPrintable(primaDifferenza(annullato, disegnato)));
         QVERIFY2(ripristinato == ruotato, qPrintable(primaDifferenza(ripristinato, ruotato)));
+    }
+    // A document that starts with a group (two segments drawn, grouped, saved and opened
+    // again, so undo cannot reach back past it), then gestures on the group; everything
+    // undone, the group writes the very bytes it was opened with. A press on the selected
+    // group took where a drag starts from, which its record stores, with no step to undo
+    // it; the undo of a move gave the place back without them, and the undo of a growth
+    // shrank by the opposite offset, not by the ratio it grew. A grip gesture starts on
+    // the group's first grip, wherever it lies.
+    void groupUndoneToTheBit_data()
+    {
+        using tavemtest::Mossa;
+        QTest::addColumn<tavemtest::Azioni>("gesti");
+        QTest::addColumn<bool>("cresce");
+        const tavemtest::Azione clic{Mossa::Clic, 0, -450, -450, 0, 0, 0, 0, ""};
+        const tavemtest::Azione sposta{Mossa::Sposta, 0, -450, -450, -390, -410, 0, 0, ""};
+        const tavemtest::Azione grip{Mossa::Grip, 0, 0, 0, 0, 0, 0, 0, ""};
+        const tavemtest::Azione annulla{Mossa::Annulla, 0, 1, 0, 0, 0, 0, 0, ""};
+        QTest::newRow("clicks on the selected group") << tavemtest::Azioni{clic, clic, clic} << false;
+        QTest::newRow("a drag undone, then a click") << tavemtest::Azioni{clic, sposta, annulla, clic} << false;
+        QTest::newRow("a drag redone and undone")
+            << tavemtest::Azioni{clic, sposta, annulla, {Mossa::Ripristina, 0, 1, 0, 0, 0, 0, 0, ""}, clic, annulla, clic}
+            << false;
+        QTest::newRow("a grip's scaling undone, then a click") << tavemtest::Azioni{clic, grip, annulla, clic} << false;
+        QTest::newRow("grown") << tavemtest::Azioni{clic} << true;
+        QTest::newRow("grown after a drag undone") << tavemtest::Azioni{clic, sposta, annulla, clic} << true;
+    }
+    void groupUndoneToTheBit()
+    {
+        using tavemtest::Mossa;
+        QFETCH(tavemtest::Azioni, gesti);
+        QFETCH(bool, cresce);
+        QVERIFY(riavvia());
+        tavemtest::Scimmia scimmia(*this);
+        QCOMPARE(scimmia.prepara(), QString());
+        const tavemtest::Azioni gruppoAperto = {
+            {Mossa::Disegna, 0, -600, -500, -300, -400, 0, 0, ""},
+            {Mossa::Disegna, 0, -600, -300, -300, -200, 0, 0, ""},
+            {Mossa::Finestra, 0, -650, -550, -250, -150, 0, 0, ""},
+            {Mossa::Raggruppa, 0, 0, 0, 0, 0, 0, 0, ""},
+            {Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""},
+            {Mossa::Apri, 0, 0, 0, 0, 0, 0, 0, ""},
+        };
+        for (const tavemtest::Azione& azione : gruppoAperto) {
+            scimmia.esegui(azione);
+            QCOMPARE(scimmia.dopoAzione(azione), QString());
+        }
+        CTipoLucRec* piano = finestra().currentLayer();
+        QVERIFY(piano);
+        QVERIFY(finestra().undoStack && finestra().undoStack->count() == 0);
+        // The starting light stays out of the window: the group holds the two segments.
+        CTipoObjRec* gruppo = nullptr;
+        int gruppi = 0;
+        for (CTipiElementi* e : piano->listItem())
+            if (auto* g = dynamic_cast<CTipoObjRec*>(e)) {
+                gruppo = g;
+                ++gruppi;
+            }
+        QVERIFY2(gruppi == 1, "the document opened does not hold one group");
+        QCOMPARE(CTipoObjRec::figliDaSalvare(gruppo).size(), 2);
+        const QList<QByteArrayList> aperto = scimmia.impronta();
+        // The palette, as the window opened again has it, draws segments and lets only
+        // segments move: the arrow picks, the objects' button lets the group move.
+        QVERIFY(premi("toolButton_Freccia"));
+        QVERIFY(premi("toolButton_Oggetti"));
+        for (tavemtest::Azione azione : std::as_const(gesti)) {
+            if (azione.mossa == Mossa::Grip) {
+                const QList<QGraphicsItem*> figli = gruppo->childItems();
+                const auto presa = std::find_if(figli.cbegin(), figli.cend(), [](const QGraphicsItem* f) {
+                    return f->type() == tipoItem(TYPE_HANDLE) && f->isVisible();
+                });
+                QVERIFY2(presa != figli.cend(), "the selected group shows no grip");
+                const QPointF p = (*presa)->mapToScene((*presa)->shape().boundingRect().center());
+                azione = {Mossa::Grip, 0, int(std::lround(p.x())), int(std::lround(p.y())),
+                          int(std::lround(p.x())) - 30, int(std::lround(p.y())) - 20, 0, 0, ""};
+            }
+            const QList<QByteArrayList> prima = scimmia.impronta();
+            scimmia.esegui(azione);
+            QCOMPARE(scimmia.dopoAzione(azione), QString());
+            if (azione.mossa == Mossa::Sposta || azione.mossa == Mossa::Grip)
+                QVERIFY2(scimmia.impronta() != prima, "the drag changed nothing");
+        }
+        QVERIFY2(gruppo->isSelected(), "the clicks did not select the group");
+        if (cresce) {
+            scimmia.nelDialogo("menuElabora", "actionEsapndi_Riduci", {}, [](QDialog* d) {
+                if (auto* x = d->findChild<QLineEdit*>(QStringLiteral("lineEdit_espandi_riduci")))
+                    x->setText(QStringLiteral("40"));
+                if (auto* y = d->findChild<QLineEdit*>(QStringLiteral("lineEdit_espandi_riduci_valY")))
+                    y->setText(QStringLiteral("20"));
+            });
+            QVERIFY2(scimmia.impronta() != aperto, "growing the group changed nothing");
+        }
+        const QString guasto = scimmia.allaFine();
+        scimmia.congeda();
+        QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
+    }
+    // A shortcut with Control, then the floor's palette button, which grows the selected
+    // texts only while Control is held: the hand has let go, so the floor changes and
+    // the text stays as it was. Qt Test's shortcut ended on a release of Control that
+    // still said Control was held, and the text grew with no step to undo.
+    void floorButtonAfterAShortcut()
+    {
+        using tavemtest::Mossa;
+        QVERIFY(riavvia());
+        tavemtest::Scimmia scimmia(*this);
+        QCOMPARE(scimmia.prepara(), QString());
+        for (const tavemtest::Azione& azione : tavemtest::Azioni{
+                 {Mossa::Disegna, 4, -200, 0, -70, 45, -140, -60, ""},
+                 {Mossa::Finestra, 0, -400, -300, 200, 300, 0, 0, ""},
+                 {Mossa::Copia, 0, 0, 0, 0, 0, 0, 0, ""},
+             })
+            scimmia.esegui(azione);
+        QVERIFY2(!finestra().getScene()->selectedItems().isEmpty(), "the window selected nothing");
+        const QList<QByteArrayList> prima = scimmia.impronta();
+        const int piano = finestra().pnAtt;
+        scimmia.esegui({Mossa::Piano, 0, 0, 1, 0, 0, 0, 0, ""});
+        const QList<QByteArrayList> dopo = scimmia.impronta();
+        const int pianoDopo = finestra().pnAtt;
+        scimmia.congeda();
+        QVERIFY2(dopo == prima, qPrintable(primaDifferenza(dopo, prima)));
+        QVERIFY(pianoDopo != piano);
     }
     void listeRidotte()
     {
