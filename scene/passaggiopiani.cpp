@@ -67,6 +67,19 @@ bool cambiInAttesa(QGraphicsScene* scena)
 #endif
 }
 
+bool sottoIlPuntatore(const QGraphicsItem* item)
+{
+#ifdef TAVEM_PASSAGGIO_PIANI
+    QGraphicsScene* scena = item ? item->scene() : nullptr;
+    if (!scena)
+        return false;
+    const auto* d = static_cast<const QGraphicsScenePrivate*>(QObjectPrivate::get(scena));
+    return d->hoverItems.contains(const_cast<QGraphicsItem*>(item));
+#else
+    return item && item->isUnderMouse();
+#endif
+}
+
 bool dipintoAltrove(const QWidget* widget)
 {
 #ifdef TAVEM_PASSAGGIO_PIANI

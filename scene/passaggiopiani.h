@@ -40,6 +40,10 @@ int ordineTraFratelli(const QGraphicsItem* item);
 // paint would paint again from within, since the scene rectangle may grow.
 bool cambiInAttesa(QGraphicsScene* scena);
 
+// Whether the item is among those the scene counts as under the pointer, as Qt's own
+// paint tells an item: from the scene's hover list, not by asking the window system where
+// the pointer is (a round trip to the display for each element drawn).
+bool sottoIlPuntatore(const QGraphicsItem* item);
 // Whether the widget is being painted into something else than the screen (a grab): such
 // a picture is what is there, whole, never a frame on the way to it.
 bool dipintoAltrove(const QWidget* widget);

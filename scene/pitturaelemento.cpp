@@ -1,5 +1,7 @@
 #include "scene/pitturaelemento.h"
 
+#include "scene/passaggiopiani.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -47,7 +49,7 @@ QStyleOptionGraphicsItem opzioneStile(const QGraphicsItem* item)
         opzione.state |= QStyle::State_Enabled;
     if (item->hasFocus())
         opzione.state |= QStyle::State_HasFocus;
-    if (item->isUnderMouse())
+    if (passaggioPiani::sottoIlPuntatore(item))
         opzione.state |= QStyle::State_MouseOver;
     if (item->scene() && item->scene()->mouseGrabberItem() == item)
         opzione.state |= QStyle::State_Sunken;
