@@ -686,7 +686,27 @@ void CTipiElementi::aggiornaZValueSelezione(bool selezionato)
     if (!item)
         return;
     if (selezionato && item->zValue() < kZValueInAltoCfr)
-        item->setZValue(item->zValue() + kzValueInAlto);
+        solleva(item, item->zValue());
     else if (!selezionato && item->zValue() > kZValueInAltoCfr)
-        item->setZValue(item->zValue() - kzValueInAlto);
+        item->setZValue(zSenzaRialzo(item));
+}
+
+qreal CTipiElementi::zSenzaRialzo(const QGraphicsItem* item)
+{
+    const qreal z = item->zValue();
+    if (z <= kZValueInAltoCfr)
+        return z;
+    // Only when z is still the lift of the remembered value: anything that set another z
+    // since is taken as it stands.
+    const auto* elemento = dynamic_cast<const CTipiElementi*>(item);
+    if (elemento && elemento->m_zPrimaDelRialzo + kzValueInAlto == z)
+        return elemento->m_zPrimaDelRialzo;
+    return z - kzValueInAlto;
+}
+
+void CTipiElementi::solleva(QGraphicsItem* item, qreal base)
+{
+    if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
+        elemento->m_zPrimaDelRialzo = base;
+    item->setZValue(base + kzValueInAlto);
 }

@@ -154,6 +154,12 @@ public:
     // A selected element is drawn above every other: element classes call this when
     // their selection changes (lift by kzValueInAlto, bring back on deselection).
     void aggiornaZValueSelezione(bool selezionato);
+    // The place of `item` in the drawing order without a selection's lift. The lift adds a
+    // large number, which rounds a fractional z away: an element gives back the exact z it
+    // had before, so a pick changes nothing that files, the clipboard or undo keep.
+    static qreal zSenzaRialzo(const QGraphicsItem* item);
+    // Lifts `item` to `base` plus the selection's lift, remembering `base` exactly.
+    static void solleva(QGraphicsItem* item, qreal base);
 
     // ---- fields ------------------------------------------------------------------
     QString aref() const { return m_aref; }
@@ -228,6 +234,10 @@ private:
     qreal m_quotaElemento = 0;
     bool m_gripVoluti = false;
     bool m_gripFatti = false;
+
+private:
+    // The z before the selection's lift; it holds while z is that value plus the lift.
+    qreal m_zPrimaDelRialzo = 0;
 };
 
 QDataStream& operator<<(QDataStream& out, CTipiElementi& elemento);

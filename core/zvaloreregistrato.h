@@ -3,14 +3,11 @@
 #ifndef ZVALOREREGISTRATO_H
 #define ZVALOREREGISTRATO_H
 
-#include <QGraphicsItem>
-
-#include "core/globaliunit.h"
+#include "core/ctipielementi.h"
 
 inline double zValueRegistrato(const QGraphicsItem* item)
 {
-    const qreal z = item->zValue();
-    return z > kZValueInAltoCfr ? z - kzValueInAlto : z;
+    return CTipiElementi::zSenzaRialzo(item);
 }
 
 #endif // ZVALOREREGISTRATO_H

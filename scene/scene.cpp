@@ -123,14 +123,17 @@ void Scene::rinumeraZValue()
         const auto figli = radice->childItems();
         for (QGraphicsItem* figlio : figli) {
             const bool sollevato = figlio->zValue() > kZValueInAltoCfr;
-            voci.append({figlio, sollevato ? figlio->zValue() - kzValueInAlto : figlio->zValue(), sollevato});
+            voci.append({figlio, CTipiElementi::zSenzaRialzo(figlio), sollevato});
         }
     }
     std::stable_sort(voci.begin(), voci.end(), [](const Voce& a, const Voce& b) { return a.base < b.base; });
     qreal z = 0;
     for (const Voce& v : voci) {
         z += kPassoZValue;
-        v.item->setZValue(v.sollevato ? z + kzValueInAlto : z);
+        if (v.sollevato)
+            CTipiElementi::solleva(v.item, z);
+        else
+            v.item->setZValue(z);
     }
     mzValueMinimo = 0;
     mzValueMassimo = z;

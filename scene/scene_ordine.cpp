@@ -3,6 +3,7 @@
 // changes.
 #include "scene/scene.h"
 
+#include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 
 #include <QGraphicsPixmapItem>
@@ -62,7 +63,7 @@ void Scene::spostaOltreVicino(bool sopra)
         if (!partecipaAllOrdine(item))
             continue;
         if (item->zValue() > kZValueInAltoCfr)
-            item->setZValue(item->zValue() - kzValueInAlto);
+            item->setZValue(CTipiElementi::zSenzaRialzo(item));
         const qreal z = item->zValue();
         const QList<QGraphicsItem*> vicini = items(item->sceneBoundingRect(), Qt::IntersectsItemShape,
                                                    sopra ? Qt::AscendingOrder : Qt::DescendingOrder, trasformaVista);

@@ -5,6 +5,7 @@
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/utilitytavem.h"
+#include "core/zvaloreregistrato.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "tests/core/elementoprova.h"
@@ -143,17 +144,30 @@ private Q_SLOTS:
         QVERIFY(e.flags() & QGraphicsItem::ItemIsMovable);
     }
 
+    void selectionLiftsAndLowersTheStackingValue_data()
+    {
+        QTest::addColumn<qreal>("z");
+        QTest::newRow("whole") << qreal(5);
+        // Adding the lift and taking it back rounds these away.
+        QTest::newRow("a tenth") << qreal(0.1);
+        QTest::newRow("fractional") << qreal(3.7);
+        QTest::newRow("tiny") << qreal(1e-7);
+        QTest::newRow("negative") << qreal(-2.3);
+    }
     void selectionLiftsAndLowersTheStackingValue()
     {
+        QFETCH(qreal, z);
         Scene scena;
         auto* e = new ElementoProva(kTipoProva);
         scena.addItem(e);
         e->setFlag(QGraphicsItem::ItemIsSelectable);
-        e->setZValue(5);
+        e->setZValue(z);
         e->setSelected(true);
-        QCOMPARE(e->zValue(), 5 + kzValueInAlto);
+        QCOMPARE(e->zValue(), z + kzValueInAlto);
+        // What files, the clipboard and undo keep of it while it is lifted.
+        QVERIFY(zValueRegistrato(e) == z);
         e->setSelected(false);
-        QCOMPARE(e->zValue(), 5.0);
+        QVERIFY2(e->zValue() == z, qPrintable(QString::number(e->zValue(), 'g', 17)));
     }
 
     void rotationOfMirroredItemMeasuresTheMirroredAngle_data()

@@ -461,13 +461,11 @@ private Q_SLOTS:
         smaltisci();
         preparaClasse();
         QList<QByteArray> prima;
-        QList<qreal> zPrima;
         for (const TipoLetto& t : std::as_const(tipi)) {
             QGraphicsItem* e = unicoDi(t.tipo);
             QVERIFY2(e, t.nome);
             QVERIFY2(etichetteOra(e).isEmpty(), t.nome);
             prima << recordDi(e);
-            zPrima << e->zValue();
             QVERIFY2(!prima.last().isEmpty(), t.nome);
         }
 
@@ -495,9 +493,8 @@ private Q_SLOTS:
         smaltisci();
         for (qsizetype i = 0; i < tipi.size(); ++i) {
             QGraphicsItem* e = unicoDi(tipi.at(i).tipo);
-            // A selection lifts the stacking value and takes the lift back, which rounds a
-            // fractional one: the record is taken at the value it had, the rest must match.
-            e->setZValue(zPrima.at(i));
+            // Picked and dropped again, to the bit: the selection's lift of the stacking value
+            // included.
             QVERIFY2(recordDi(e) == prima.at(i), tipi.at(i).nome);
         }
     }
