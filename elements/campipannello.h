@@ -22,10 +22,18 @@
 
 namespace campiPannello {
 
+// The window's search by name, for one kind.
+using Ricerca = QObject* (*)(const QObject* finestra, const QString& nome);
+// What `cerca` finds for that name and kind: each fill of the panel reaches dozens of
+// fields, and a search walks the window's thousands of objects, so what it found is
+// kept while it stays there under that name (campipannello.cpp says when it is not).
+QObject* campoPerNome(const QObject* finestra, const char* nome, const QMetaObject& tipo, Ricerca cerca);
+
 template <typename T>
 T* campo(const QObject* finestra, const char* nome)
 {
-    return finestra->findChild<T*>(QLatin1String(nome));
+    return static_cast<T*>(campoPerNome(finestra, nome, T::staticMetaObject,
+                                        [](const QObject* f, const QString& n) -> QObject* { return f->findChild<T*>(n); }));
 }
 
 inline void scrivi(const QObject* finestra, const char* nome, const QString& valore)

@@ -42,7 +42,7 @@ constexpr int kTipoPerVoce[] = {kPFconMouse,       kPFdistanzaFissa,     kPFlarg
 template <typename T>
 T* campoApertura(MainWindow* win, const char* nome)
 {
-    return win->findChild<T*>(QString::fromLatin1(nome));
+    return campiPannello::campo<T>(win, nome);
 }
 
 // Blocks the signals of every widget it is handed until the fill ends.
@@ -90,7 +90,7 @@ void CTipoAperturaRec::fillUserFields(MainWindow* win)
     };
     BloccoSegnali blocco;
     for (const char* nome : kNomi)
-        blocco.aggiungi(win->findChild<QObject*>(QString::fromLatin1(nome)));
+        blocco.aggiungi(campoApertura<QObject>(win, nome));
 
     campiPannello::vociComputazione(win, kVociComputazioneApertura, QObject::tr("Contenuto"));
 

@@ -43,7 +43,7 @@ constexpr qreal kScalaAttQuadraticaLuce = 500000;
 template <typename T>
 T* widgetLuce(MainWindow* win, const char* nome)
 {
-    return win->findChild<T*>(QString::fromLatin1(nome));
+    return campiPannello::campo<T>(win, nome);
 }
 
 void impostaCursore(QAbstractSlider* cursore, int valore)

@@ -35,7 +35,7 @@ constexpr int kQuartoDiGiroQuadrante = 90;
 template <typename T>
 T* widget(MainWindow* win, const char* nome)
 {
-    return win->findChild<T*>(QString::fromLatin1(nome));
+    return campiPannello::campo<T>(win, nome);
 }
 
 // Sets a combo's index without running its handlers.

@@ -32,7 +32,7 @@ constexpr quint32 kVociComputazioneSeg = campiPannello::vociComputazioneFinoA(kP
 template <typename T>
 T* widgetSeg(MainWindow* win, const char* nome)
 {
-    return win->findChild<T*>(QString::fromLatin1(nome));
+    return campiPannello::campo<T>(win, nome);
 }
 
 void indiceSenzaSegnali(QComboBox* combo, int indice)

@@ -13,6 +13,7 @@
 #include "core/tastiera.h"
 #include "core/utilitytavem.h"
 #include "core/xgeometriaunit.h"
+#include "elements/campipannello.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
@@ -32,7 +33,7 @@ constexpr short kTracciamentoCentrato = 1;
 
 int indiceCombo(const MainWindow* win, const char* nome, int seManca)
 {
-    const auto* combo = win->findChild<QComboBox*>(QString::fromLatin1(nome));
+    const auto* combo = campiPannello::campo<QComboBox>(win, nome);
     return combo ? combo->currentIndex() : seManca;
 }
 

@@ -91,8 +91,14 @@ void Scene::setModoDisegno(bool disegno)
 
 void Scene::impostaCursore(const QCursor& cursore)
 {
-    if (!views().isEmpty())
-        views().constFirst()->viewport()->setCursor(cursore);
+    if (views().isEmpty())
+        return;
+    QWidget* vista = views().constFirst()->viewport();
+    // The plan's cursors are pictures, which the window system is sent anew at every set:
+    // the pointer's moves set the one it has already.
+    if (vista->testAttribute(Qt::WA_SetCursor) && vista->cursor() == cursore)
+        return;
+    vista->setCursor(cursore);
 }
 
 void Scene::setPenCursor() { impostaCursore(m_PennaCur); }

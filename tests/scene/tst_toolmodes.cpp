@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <functional>
 #include <iterator>
 
 namespace tst_toolmodes {
@@ -325,6 +326,28 @@ private Q_SLOTS:
         win.modoDisegno = !disegno;
         s->setDefaultCursor();
         QCOMPARE(win.vista->viewport()->cursor(), disegno ? s->m_SelCur : s->m_PennaCur);
+    }
+
+    // The scene leaves a cursor the view already shows, and sets its own again over one
+    // the view put there itself (an item's) or took away.
+    void toolCursorReplacesTheViewsOwn()
+    {
+        FinestraPianta win;
+        Scene* s = win.scena();
+        QWidget* vista = win.vista->viewport();
+        const std::function<void()> cambi[] = {
+            [] {},
+            [vista] { vista->setCursor(Qt::OpenHandCursor); },
+            [vista] { vista->unsetCursor(); },
+        };
+        for (const auto& cambia : cambi) {
+            s->setPenCursor();
+            cambia();
+            s->setPenCursor();
+            QCOMPARE(vista->cursor(), s->m_PennaCur);
+            s->setSelectionCursor();
+            QCOMPARE(vista->cursor(), s->m_SelCur);
+        }
     }
 
     void holeToolKeepsWhatItMayPierce()

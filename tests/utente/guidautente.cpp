@@ -5,6 +5,7 @@
 #include "scene/graphicsview.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QToolBar>
 #include <QWheelEvent>
 #include <QWidget>
@@ -124,13 +126,29 @@ QList<QPointer<QAbstractButton>> s_premuti;
 // The tenth of a second the hand lets pass, on the run's clock.
 constexpr int kRilascioAnimatoMs = 100;
 
+// The button's own release timer, run now: the moment it waits for is the run's clock's,
+// which the caller moves on. Its timer event is the one the event loop would deliver.
+void rilasciaOra(QAbstractButton* pulsante)
+{
+    const auto* dispatcher = QAbstractEventDispatcher::instance(pulsante->thread());
+    if (!dispatcher)
+        return;
+    for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(pulsante))
+        if (timer.interval == kRilascioAnimatoMs) {
+            QTimerEvent scaduto(timer.timerId);
+            QCoreApplication::sendEvent(pulsante, &scaduto);
+            return;
+        }
+}
+
 void attendiRilasci()
 {
     while (!s_premuti.isEmpty()) {
         const QPointer<QAbstractButton> pulsante = s_premuti.takeFirst();
         if (!pulsante || !pulsante->isDown())
             continue;
-        if (!QTest::qWaitFor([&pulsante] { return !pulsante || !pulsante->isDown(); }, kAttesaDialogoMs))
+        rilasciaOra(pulsante);
+        if (pulsante && pulsante->isDown() && !QTest::qWaitFor([&pulsante] { return !pulsante || !pulsante->isDown(); }, kAttesaDialogoMs))
             qWarning("the button %s stayed down", qPrintable(pulsante->objectName()));
         s_anticipoMs += kRilascioAnimatoMs;
     }
