@@ -397,7 +397,7 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         if (!(mod & Qt::ShiftModifier))
             clearSelection();
         const QRectF area = selectionArea().boundingRect();
-        const auto candidati = elementiNellArea(area, Qt::IntersectsItemShape);
+        const auto candidati = elementiNellaFinestra(area, Qt::IntersectsItemShape);
         for (QGraphicsItem* item : candidati) {
             if (!isElementoPrincipale(item))
                 continue;
