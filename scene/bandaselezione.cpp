@@ -1,5 +1,6 @@
 #include "scene/bandaselezione.h"
 
+#include "core/globaliunit.h"
 #include "scene/indiceelementipiano.h"
 #include "scene/itemsnelpunto.h"
 #include "scene/limitifinestra.h"
@@ -100,6 +101,13 @@ std::vector<QGraphicsItem*> candidati(Ricerca& r, QGraphicsItem* piano, IndiceEl
 
 void visita(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre);
 
+// Asked by the kind alone: a floor's index brought up to date first delivers the scene's
+// pending reports, which a walk must not do for every item it meets.
+bool unPiano(const QGraphicsItem* item)
+{
+    return item->type() == tipoItem(TYPE_PIANI);
+}
+
 void visitaFigli(Ricerca& r, const std::vector<QGraphicsItem*>& figli, std::size_t& i, bool dietro, bool trasparente,
                  qreal opacita)
 {
@@ -135,7 +143,7 @@ void visita(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre)
     }
     std::vector<QGraphicsItem*> figli;
     if (conFigli) {
-        if (IndiceElementiPiano* indice = indiceDelPiano(item)) {
+        if (IndiceElementiPiano* indice = unPiano(item) ? indiceDelPiano(item) : nullptr) {
             figli = candidati(r, item, *indice);
         } else {
             d->ensureSortedChildren();
@@ -153,7 +161,7 @@ void visita(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre)
 QGraphicsItem* elementoDelPiano(QGraphicsItem* item)
 {
     for (QGraphicsItem* su = item->parentItem(); su; item = su, su = su->parentItem())
-        if (indiceDelPiano(su))
+        if (unPiano(su))
             return item;
     return nullptr;
 }
@@ -176,6 +184,12 @@ QList<QGraphicsItem*> itemsNellArea(QGraphicsScene& scena, const QPainterPath& a
 #ifdef TAVEM_BANDA_SELEZIONE
     Ricerca r{area, modo, dispositivo, allargaLatiNulli(area.controlPointRect()), {}, {}};
     auto* ds = static_cast<QGraphicsScenePrivate*>(QObjectPrivate::get(&scena));
+    ds->ensureSortedTopLevelItems();
+    const QList<QGraphicsItem*> cima = ds->topLevelItems;
+    // The floors' indexes brought up to date at once, before the walk.
+    for (QGraphicsItem* item : cima)
+        if (unPiano(item))
+            indiceDelPiano(item);
     // A copy, and not through selectedItems(), which drops the items no longer selected
     // from the scene's set, as Qt's window leaves it: a floor's index brought up to date
     // may ask for them.
@@ -185,8 +199,6 @@ QList<QGraphicsItem*> itemsNellArea(QGraphicsScene& scena, const QPainterPath& a
             r.conSelezionati.push_back(e);
     std::sort(r.conSelezionati.begin(), r.conSelezionati.end());
     r.conSelezionati.erase(std::unique(r.conSelezionati.begin(), r.conSelezionati.end()), r.conSelezionati.end());
-    ds->ensureSortedTopLevelItems();
-    const QList<QGraphicsItem*> cima = ds->topLevelItems;
     for (QGraphicsItem* item : cima)
         visita(r, item, 1.0);
     // Found in painting order, given topmost first.
