@@ -430,7 +430,7 @@ void CTipoSegRec::setTipoLineaInex(int index)
 QPainterPath CTipoSegRec::shape() const
 {
     const Scene* s = scena();
-    if (s && s->type() == kImage)
+    if (s && (s->type() == kImage || s->presaSullaLinea()))
         return QGraphicsLineItem::shape();
     return formaPresa(scalaPresa());
 }

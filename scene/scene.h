@@ -101,6 +101,9 @@ public:
     // polygons, ellipses, meshes, dimensions) shrink them to their bare outline: an object
     // sized on its parts, a picture taken of elements. Those elements are prepared first.
     bool limitiAlContorno() const { return m_limitiAlContorno; }
+    // While a press that follows a move within the guard time looks for what lies under
+    // it: a segment is then taken by its line alone.
+    bool presaSullaLinea() const { return m_presaSullaLinea; }
     void setLimitiAlContorno(bool alContorno);
     // Set while items are grouped into an object, a drawing database is filled or a hole
     // is cut: element bounds shrink to their plain outline meanwhile.
@@ -980,6 +983,7 @@ private:
     bool m_contaGripArmato = false;
     ScrollDirection m_isScrolling = noScroll;
     bool m_faseTracRect = false;
+    bool m_presaSullaLinea = false;
     // Write through setLimitiAlContorno and setStocreandoOggetto: the bounds follow them.
     bool m_limitiAlContorno = false;
     // See zoomLimiti; written only by preparaCambioZoom, after the segments are prepared.
