@@ -173,7 +173,7 @@ CTipoObjRec* MainWindow::createNewObjFromList(QList<QGraphicsItem*> itemsList, Q
     if (!pn)
         return nullptr;
     if (m_scene)
-        m_scene->setFaseTracRect(true);
+        m_scene->setLimitiAlContorno(true);
     auto* oggetto = new CTipoObjRec(pn, this);
     oggetto->addLabels();
     // Counted as the builder above counts: the new object is among the floor's objects.
@@ -200,7 +200,7 @@ CTipoObjRec* MainWindow::createNewObjFromList(QList<QGraphicsItem*> itemsList, Q
     oggetto->setBoundinginit(box.translated(oggetto->pos() - box.center()));
     oggetto->addHandles();
     if (m_scene)
-        m_scene->setFaseTracRect(false);
+        m_scene->setLimitiAlContorno(false);
     return oggetto;
 }
 

@@ -118,14 +118,14 @@ public:
                 m_copie.aggiungi(*it);
         }
         if (m_disegno) {
-            m_faseTracRect = m_disegno->faseTracRect();
-            m_disegno->setFaseTracRect(true);
+            m_limitiAlContorno = m_disegno->limitiAlContorno();
+            m_disegno->setLimitiAlContorno(true);
         }
     }
     ~ScenaCattura()
     {
         if (m_disegno)
-            m_disegno->setFaseTracRect(m_faseTracRect);
+            m_disegno->setLimitiAlContorno(m_limitiAlContorno);
     }
     ScenaCattura(const ScenaCattura&) = delete;
     ScenaCattura& operator=(const ScenaCattura&) = delete;
@@ -138,7 +138,7 @@ private:
     Scene m_temporanea;
     CopieCattura m_copie;
     Scene* m_disegno;
-    bool m_faseTracRect = false;
+    bool m_limitiAlContorno = false;
 };
 
 Cattura cattura(const QList<QGraphicsItem*>& elementi, qreal risoluzione, qreal scala, int minLar,

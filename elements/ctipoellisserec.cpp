@@ -175,12 +175,17 @@ QPainterPath CTipoEllisseRec::percorsoContorno() const
     return percorso;
 }
 
+QRectF CTipoEllisseRec::limitiContorno() const
+{
+    return Scene::limitiDiPresa(this, rect());
+}
+
 QRectF CTipoEllisseRec::limitiEllisse() const
 {
     const MainWindow* win = myDocument();
     const auto* scena = dynamic_cast<const Scene*>(scene());
     // While a grip or the element moves, the pick band may reach past the rectangle.
-    if (win && win->m_movingHandle && !(scena && scena->faseTracRect()))
+    if (win && win->m_movingHandle && !(scena && scena->limitiAlContorno()))
         return shape().boundingRect();
     return rect();
 }

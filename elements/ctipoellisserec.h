@@ -85,6 +85,8 @@ public:
     // ---- graphics item -----------------------------------------------------------------
     // The bounds of the drawn ellipse, or of its pick band while a grip moves.
     QRectF limitiEllisse() const;
+    // The bounds without the band a moving grip widens them by.
+    QRectF limitiContorno() const;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // ---- measures and panel --------------------------------------------------------------

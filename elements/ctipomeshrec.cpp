@@ -227,7 +227,7 @@ QRectF CTipoMeshRec::boundingRect() const
     // While something is dragged the mesh may be redrawn around the moving grips.
     const MainWindow* win = myDocument();
     const auto* scena = dynamic_cast<const Scene*>(scene());
-    if (win && win->m_movingHandle && !(scena && scena->faseTracRect()))
+    if (win && win->m_movingHandle && !(scena && scena->limitiAlContorno()))
         return pathContorno.boundingRect().adjusted(-kMargineMovimentoMesh, -kMargineMovimentoMesh,
                                                     kMargineMovimentoMesh, kMargineMovimentoMesh);
     return pathContorno.boundingRect();

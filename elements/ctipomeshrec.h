@@ -78,6 +78,8 @@ public:
     // ---- graphics item -----------------------------------------------------------------
     int type() const override { return tipoItem(TYPE_MESH); }
     QRectF boundingRect() const override;
+    // The outline's bounds, without the band moving grips widen them by.
+    QRectF limitiContorno() const { return pathContorno.boundingRect(); }
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

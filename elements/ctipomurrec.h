@@ -77,6 +77,8 @@ public:
     // The outline and the snap squares at both ends; the plain outline while the scene
     // traces a selection rectangle or builds an object.
     QRectF boundingRect() const override;
+    // The outline's bounds, without the pick band and the snap circles.
+    QRectF limitiContorno() const { return getContorno().boundingRect(); }
     // The outline; a wall too thin to hit is picked by a band of fixed screen width along
     // its axis.
     QPainterPath shape() const override;

@@ -408,7 +408,7 @@ QRectF CTipoMurRec::boundingRect() const
 {
     const QPolygonF contorno = getContorno();
     const auto* scena = dynamic_cast<const Scene*>(scene());
-    if (scena && (scena->faseTracRect() || scena->stocreandoOggetto()))
+    if (scena && (scena->limitiAlContorno() || scena->stocreandoOggetto()))
         return contorno.boundingRect();
     if (contorno.isEmpty())
         return QRectF();

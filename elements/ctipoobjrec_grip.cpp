@@ -272,12 +272,12 @@ void CTipoObjRec::calculateScale(qreal& sx, qreal& sy)
 void CTipoObjRec::aggiornaBoundingRect()
 {
     auto* scena = dynamic_cast<Scene*>(scene());
-    const bool prima = scena && scena->faseTracRect();
+    const bool prima = scena && scena->limitiAlContorno();
     if (scena)
-        scena->setFaseTracRect(true);
+        scena->setLimitiAlContorno(true);
     const QRectF contenuto = calculateBoundingBox();
     if (scena)
-        scena->setFaseTracRect(prima);
+        scena->setLimitiAlContorno(prima);
     if (contenuto.isNull())
         return;
     // The contents move back by what the origin moves, so nothing moves in the scene.

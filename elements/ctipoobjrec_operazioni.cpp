@@ -259,7 +259,7 @@ bool CTipoObjRec::tagliaConLinea(QGraphicsItem* parent1, QGraphicsItem* parent2,
     macro.chiudi();
     auto* scena = dynamic_cast<Scene*>(scene());
     if (scena) {
-        scena->setFaseTracRect(true);
+        scena->setLimitiAlContorno(true);
         for (CTipoObjRec* parte : {a, b}) {
             parte->aggiornaBoundingRect();
             if (!parentItem() || parentItem()->type() != tipoItem(TYPE_OGGETTI))
@@ -268,7 +268,7 @@ bool CTipoObjRec::tagliaConLinea(QGraphicsItem* parent1, QGraphicsItem* parent2,
             if (win && win->selezionaTutto)
                 parte->setFlags(parte->flags() | QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
         }
-        scena->setFaseTracRect(false);
+        scena->setLimitiAlContorno(false);
     }
     a->setSelected(true);
     b->setSelected(true);

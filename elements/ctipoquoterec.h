@@ -121,6 +121,8 @@ public:
 
     // ---- graphics item -----------------------------------------------------------------------
     QRectF boundingRect() const override;
+    // The dimension's outline with its labels.
+    QRectF limitiContorno() const;
     // The dimension draws itself as a plain polyline: the polygon's fills and codes are
     // not its own.
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override

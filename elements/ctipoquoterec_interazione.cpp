@@ -126,11 +126,16 @@ void CTipoQuoteRec::handlePositionChange(QPointF snapStart, QPointF a, RectHandl
 
 QRectF CTipoQuoteRec::boundingRect() const
 {
-    // While a selection rectangle is traced the labels count towards what it catches.
     auto* scena = dynamic_cast<Scene*>(scene());
-    if (scena && scena->faseTracRect())
-        return selectionPolygon.boundingRect() | childrenBoundingRect();
+    if (scena && scena->limitiAlContorno())
+        return limitiContorno();
     return QGraphicsPolygonItem::boundingRect();
+}
+
+QRectF CTipoQuoteRec::limitiContorno() const
+{
+    // A window takes a dimension with its labels.
+    return selectionPolygon.boundingRect() | childrenBoundingRect();
 }
 
 // ---- properties panel -----------------------------------------------------------------------------------

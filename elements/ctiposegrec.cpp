@@ -430,7 +430,7 @@ void CTipoSegRec::setTipoLineaInex(int index)
 QPainterPath CTipoSegRec::shape() const
 {
     const Scene* s = scena();
-    if (s && s->type() == kImage)
+    if (s && (s->type() == kImage || s->presaSullaLinea()))
         return QGraphicsLineItem::shape();
     return formaPresa(scalaPresa());
 }
@@ -454,7 +454,7 @@ QRectF CTipoSegRec::limitiDisegnati() const
 {
     // The bounds, but with the band of the present zoom where they hold a wider one.
     const Scene* s = scena();
-    if (!s || s->faseTracRect() || s->type() == kImage || scalaLimiti() == scalaPresa())
+    if (!s || s->limitiAlContorno() || s->type() == kImage || scalaLimiti() == scalaPresa())
         return boundingRect();
     return limitiTratto(line(), (pen().widthF() * kMetaPenna + kPixelPresa) * scalaPresa());
 }
@@ -470,18 +470,21 @@ QPainterPath CTipoSegRec::formaPresa(qreal scala) const
     return tratto.createStroke(percorso);
 }
 
+QRectF CTipoSegRec::limitiContorno() const
+{
+    QRectF r = QRectF(line().p1(), line().p2()).normalized();
+    if (r.width() < kLatoMinimoTraccia)
+        r.setWidth(kLatoMinimoTraccia);
+    if (r.height() < kLatoMinimoTraccia)
+        r.setHeight(kLatoMinimoTraccia);
+    return r;
+}
+
 QRectF CTipoSegRec::boundingRect() const
 {
-    const QRectF estremi = QRectF(line().p1(), line().p2()).normalized();
     const Scene* s = scena();
-    if (s && s->faseTracRect()) {
-        QRectF r = estremi;
-        if (r.width() < kLatoMinimoTraccia)
-            r.setWidth(kLatoMinimoTraccia);
-        if (r.height() < kLatoMinimoTraccia)
-            r.setHeight(kLatoMinimoTraccia);
-        return r;
-    }
+    if (s && s->limitiAlContorno())
+        return limitiContorno();
     if (s && s->type() == kImage)
         return limitiImmagine();
     // Any pen takes the bounds of the pick outline at the zoom the scene prepared the

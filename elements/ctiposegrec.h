@@ -126,6 +126,8 @@ public:
 
     // ---- graphics item ---------------------------------------------------------------------
     QRectF boundingRect() const override;
+    // The extremes' rectangle, a hair wide at least: the segment without its pick band.
+    QRectF limitiContorno() const;
     QPainterPath shape() const override;
     // The bounds follow the zoom and the scene's rubber-band phase.
     void preparaCambioLimiti() override { prepareGeometryChange(); }

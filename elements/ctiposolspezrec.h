@@ -91,6 +91,8 @@ public:
     QRectF getBox() override;
     QRectF boxElemento() override { return selectionPolygon.boundingRect(); }
     QRectF boundingRect() const override;
+    // The polygon's own bounds, without the pick band.
+    QRectF limitiContorno() const { return polygon().boundingRect(); }
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     // The bounds follow the scene's rubber-band phase and the view's zoom.

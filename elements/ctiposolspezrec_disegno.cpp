@@ -170,8 +170,8 @@ qreal CTipoSolSpezRec::larghezzaBanda() const
 QRectF CTipoSolSpezRec::boundingRect() const
 {
     const auto* scena = dynamic_cast<const Scene*>(scene());
-    if (scena && (scena->faseTracRect() || scena->stocreandoOggetto()))
-        return polygon().boundingRect();
+    if (scena && (scena->limitiAlContorno() || scena->stocreandoOggetto()))
+        return limitiContorno();
     // The pick band's bounds without stroking the outline: a long outline would make
     // every repaint and index query pay for the stroke.
     QRectF limiti;

@@ -7,6 +7,7 @@
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 #include "scene/azionifinestra.h"
+#include "scene/bandaselezione.h"
 #include "scene/cachevistapianta.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -251,6 +252,11 @@ void GraphicsView::mousePressEvent(QMouseEvent* event)
     if (event->modifiers() & Qt::ShiftModifier)
         event->setModifiers(Qt::ControlModifier);
     QGraphicsView::mousePressEvent(event);
+}
+
+void GraphicsView::mouseMoveEvent(QMouseEvent* event)
+{
+    bandaSelezione::muovi(*this, event, [this, event] { QGraphicsView::mouseMoveEvent(event); });
 }
 
 void GraphicsView::rilasciaTrascinamento()

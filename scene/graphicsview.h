@@ -80,6 +80,8 @@ protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
     void mousePressEvent(QMouseEvent* event) override;
+    // The selection window is traced on the floors' indexes (bandaselezione.h).
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

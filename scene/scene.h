@@ -93,8 +93,18 @@ public:
     void setSegToDraw(CTipoSegRec* seg) { segToDraw = seg; }
     bool faseTracRect() const { return m_faseTracRect; }
     bool faseTrackRect() const { return m_faseTracRect; }
-    // The elements' bounds depend on the phase: they are prepared before it changes.
-    void setFaseTracRect(bool fase);
+    // Whether a selection window is being traced: grips refuse a window that does not
+    // take their element, and a move that only traces it drags nothing. The window finds
+    // what it holds by each element's outline (limitiFinestra), so no bounds follow it.
+    void setFaseTracRect(bool fase) { m_faseTracRect = fase; }
+    // While set, the elements that hold their pick band in their bounds (segments, walls,
+    // polygons, ellipses, meshes, dimensions) shrink them to their bare outline: an object
+    // sized on its parts, a picture taken of elements. Those elements are prepared first.
+    bool limitiAlContorno() const { return m_limitiAlContorno; }
+    // While a press that follows a move within the guard time looks for what lies under
+    // it: a segment is then taken by its line alone.
+    bool presaSullaLinea() const { return m_presaSullaLinea; }
+    void setLimitiAlContorno(bool alContorno);
     // Set while items are grouped into an object, a drawing database is filled or a hole
     // is cut: element bounds shrink to their plain outline meanwhile.
     bool stocreandoOggetto() const { return m_stocreandoOggetto; }
@@ -495,6 +505,9 @@ public:
     // there and the elements inside them (openings, an object's parts); no grips, no
     // labels, nothing standing outside a floor.
     QList<QGraphicsItem*> elementiNellArea(const QRectF& area, Qt::ItemSelectionMode modo) const;
+    // The same with each element held to the area by its outline (limitiFinestra), as a
+    // selection window holds it.
+    QList<QGraphicsItem*> elementiNellaFinestra(const QRectF& area, Qt::ItemSelectionMode modo) const;
 
     // ---- Tools and cursors (scene_modi.cpp) ----------------------------------------
     // The current tool. Any tool but kMisure_1 also ends the measuring tool: its
@@ -963,13 +976,16 @@ private:
     // (scene_limitipresa.cpp).
     void allargaLimitiDiPresa(QPointF punto);
     void ripristinaLimitiDiPresa();
+    QList<QGraphicsItem*> elementiNellArea(const QRectF& area, Qt::ItemSelectionMode modo, bool finestra) const;
 
     QTimer* m_timer = nullptr;
     int m_gripInQuestoGiro = 0;
     bool m_contaGripArmato = false;
     ScrollDirection m_isScrolling = noScroll;
-    // Write through setFaseTracRect and setStocreandoOggetto: the bounds follow them.
     bool m_faseTracRect = false;
+    bool m_presaSullaLinea = false;
+    // Write through setLimitiAlContorno and setStocreandoOggetto: the bounds follow them.
+    bool m_limitiAlContorno = false;
     // See zoomLimiti; written only by preparaCambioZoom, after the segments are prepared.
     qreal m_zoomLimiti = 0;
     bool m_stocreandoOggetto = false;

@@ -8,6 +8,7 @@
 #include "core/globaliunit.h"
 #include "scene/indiceelementipiano.h"
 #include "scene/itemsnelpunto.h"
+#include "scene/limitifinestra.h"
 
 #include <QPainterPath>
 
@@ -24,11 +25,12 @@ bool fuoriDalDisegno(const QGraphicsItem* item)
         || tipo == tipoItem(TYPE_MARKER);
 }
 
-// The scene's own test of one item against an area: the bounds first, then the shape
-// for the shape modes.
-bool incontra(const QGraphicsItem* item, const QRectF& area, const QPainterPath& percorso, Qt::ItemSelectionMode modo)
+// The scene's own test of one item against an area: the bounds first (a window's, when
+// asked for a selection window), then the shape for the shape modes.
+bool incontra(const QGraphicsItem* item, const QRectF& area, const QPainterPath& percorso, Qt::ItemSelectionMode modo,
+              bool finestra)
 {
-    const QRectF propri = allargaLatiNulli(item->boundingRect());
+    const QRectF propri = allargaLatiNulli(finestra ? limitiFinestra(item) : item->boundingRect());
     const QRectF inScena = item->sceneTransform().mapRect(propri);
     const bool contenere = modo == Qt::ContainsItemShape || modo == Qt::ContainsItemBoundingRect;
     if (contenere ? (area == propri || !area.contains(inScena)) : !area.intersects(inScena))
@@ -41,20 +43,30 @@ bool incontra(const QGraphicsItem* item, const QRectF& area, const QPainterPath&
 // The element and the elements inside it that meet the area: only what is shown and not
 // fully transparent.
 void raccogli(QGraphicsItem* item, const QRectF& area, const QPainterPath& percorso, Qt::ItemSelectionMode modo,
-              QList<QGraphicsItem*>& trovati)
+              bool finestra, QList<QGraphicsItem*>& trovati)
 {
     if (fuoriDalDisegno(item) || !item->isVisible() || item->effectiveOpacity() < kOpacitaTrasparente)
         return;
-    if (dynamic_cast<CTipiElementi*>(item) && incontra(item, area, percorso, modo))
+    if (dynamic_cast<CTipiElementi*>(item) && incontra(item, area, percorso, modo, finestra))
         trovati.append(item);
     const QList<QGraphicsItem*> figli = item->childItems();
     for (QGraphicsItem* figlio : figli)
-        raccogli(figlio, area, percorso, modo, trovati);
+        raccogli(figlio, area, percorso, modo, finestra, trovati);
 }
 
 } // namespace
 
 QList<QGraphicsItem*> Scene::elementiNellArea(const QRectF& area, Qt::ItemSelectionMode modo) const
+{
+    return elementiNellArea(area, modo, false);
+}
+
+QList<QGraphicsItem*> Scene::elementiNellaFinestra(const QRectF& area, Qt::ItemSelectionMode modo) const
+{
+    return elementiNellArea(area, modo, true);
+}
+
+QList<QGraphicsItem*> Scene::elementiNellArea(const QRectF& area, Qt::ItemSelectionMode modo, bool finestra) const
 {
     QList<QGraphicsItem*> trovati;
     if (!m_mainWin)
@@ -68,7 +80,7 @@ QList<QGraphicsItem*> Scene::elementiNellArea(const QRectF& area, Qt::ItemSelect
         if (!piano || piano->scene() != this || !piano->isVisible())
             continue;
         for (QGraphicsItem* elemento : piano->indiceElementi().elementiIn(area))
-            raccogli(elemento, area, percorso, modo, trovati);
+            raccogli(elemento, area, percorso, modo, finestra, trovati);
     }
     return trovati;
 }

@@ -124,6 +124,9 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     // The bounds grown for a press outside an outline last as long as the press.
     const auto limitiRipristinati = qScopeGuard([this] { ripristinaLimitiDiPresa(); });
     if (!disegno && sceneMode != kZoomWindow && !traModi(sceneMode, kSetClickMouseRotation, kMakeHole)) {
+        // A press that follows a move within the guard time (a shaky click) takes a
+        // segment by its line alone, not by its pick band.
+        const QScopedValueRollback<bool> soloLinea(m_presaSullaLinea, m_faseTracRect);
         shiftComeControl(event);
         win->verificaSelezione(true);
         win->m_list_currentSelection = listSelectedItem(true);
@@ -397,7 +400,7 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         if (!(mod & Qt::ShiftModifier))
             clearSelection();
         const QRectF area = selectionArea().boundingRect();
-        const auto candidati = elementiNellArea(area, Qt::IntersectsItemShape);
+        const auto candidati = elementiNellaFinestra(area, Qt::IntersectsItemShape);
         for (QGraphicsItem* item : candidati) {
             if (!isElementoPrincipale(item))
                 continue;

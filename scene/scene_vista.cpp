@@ -1,5 +1,5 @@
 // The scene's side of its view: auto-scroll near the border and the items whose bounding
-// rectangles follow the zoom or the rubber-band phase.
+// rectangles follow the zoom or shrink to their outline.
 #include "scene/scene.h"
 
 #include "core/ctipielementi.h"
@@ -54,9 +54,9 @@ bool diClasse(const QGraphicsItem* item)
     return si;
 }
 
-// The classes whose bounds read the rubber-band phase (their outline, not their pick band),
-// and the classes made from them: every other element keeps its place in the index.
-bool limitiSeguonoFase(const QGraphicsItem* item)
+// The classes whose bounds shrink to their outline on demand (not their pick band), and the
+// classes made from them: every other element keeps its place in the index.
+bool limitiSeguonoContorno(const QGraphicsItem* item)
 {
     return diClasse<CTipoSegRec, CTipoMurRec, CTipoSolSpezRec, CTipoEllisseRec, CTipoMeshRec>(item);
 }
@@ -176,12 +176,12 @@ void Scene::preparaCambioMovimento()
     preparaElementi(elementiDeiTipi(items(kOrdineDellIndice), limitiSeguonoMovimento), [this] { svuotaIndice(); });
 }
 
-void Scene::setFaseTracRect(bool fase)
+void Scene::setLimitiAlContorno(bool alContorno)
 {
-    if (fase == m_faseTracRect)
+    if (alContorno == m_limitiAlContorno)
         return;
-    preparaElementi(elementiDeiTipi(items(kOrdineDellIndice), limitiSeguonoFase), [this] { svuotaIndice(); });
-    m_faseTracRect = fase;
+    preparaElementi(elementiDeiTipi(items(kOrdineDellIndice), limitiSeguonoContorno), [this] { svuotaIndice(); });
+    m_limitiAlContorno = alContorno;
 }
 
 void Scene::setStocreandoOggetto(bool b)

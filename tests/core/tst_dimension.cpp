@@ -8,6 +8,7 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
+#include "scene/limitifinestra.h"
 #include "scene/labelgraphics.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/recthandle.h"
@@ -941,15 +942,19 @@ private slots:
         QVERIFY(!nelGruppo->isSelected());
     }
 
-    void boundsTakeTheLabelsWhileARectangleIsTraced()
+    void aWindowTakesTheDimensionWithItsLabels()
     {
         FinestraQuote win;
         PianoGuardia guardia{pianoInScena(win)};
         CTipoQuoteRec* q = nuovaQuota(win, guardia.piano);
         const QRectF senza = q->boundingRect();
-        win.getScene()->setFaseTracRect(true);
-        const QRectF con = q->boundingRect();
-        win.getScene()->setFaseTracRect(false);
+        // A selection window holds the dimension to these bounds; so do its own bounds
+        // while they are shrunk to the outline.
+        const QRectF con = limitiFinestra(q);
+        win.getScene()->setLimitiAlContorno(true);
+        QCOMPARE(q->boundingRect(), con);
+        win.getScene()->setLimitiAlContorno(false);
+        QCOMPARE(q->boundingRect(), senza);
         QVERIFY(con.contains(senza));
         QVERIFY(con.contains(q->childrenBoundingRect()));
         QVERIFY(!senza.contains(q->childrenBoundingRect()));

@@ -8,6 +8,7 @@
 #include "core/ctipostrato.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
+#include "scene/limitifinestra.h"
 #include "scene/scene.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipodiagonalefill.h"
@@ -568,7 +569,7 @@ void TestWallPaint::limiti_data()
     QTest::addColumn<bool>("suUnLato");
     QTest::newRow("drawing") << false << false << false;
     QTest::newRow("drawing, traced along one face") << false << false << true;
-    QTest::newRow("tracing a selection rectangle") << true << false << false;
+    QTest::newRow("shrunk to the outline") << true << false << false;
     QTest::newRow("building an object") << false << true << false;
 }
 
@@ -588,7 +589,7 @@ void TestWallPaint::limiti()
     muro->setDistMaxAggancio(1, kSnap2);
     muro->setFlag(QGraphicsItem::ItemIsSelectable);
     muro->setSelected(true);
-    win.getScene()->setFaseTracRect(traccia);
+    win.getScene()->setLimitiAlContorno(traccia);
     win.getScene()->setStocreandoOggetto(creaOggetto);
     const QRectF limiti = muro->boundingRect();
 
@@ -596,6 +597,8 @@ void TestWallPaint::limiti()
         QCOMPARE(limiti, muro->getContorno().boundingRect());
         return;
     }
+    // A selection window holds the wall to its outline whatever its bounds.
+    QCOMPARE(limitiFinestra(muro), muro->getContorno().boundingRect());
     for (const auto& [centro, raggio] : {QPair<QPointF, qreal>{QPointF(0, 0), muro->getDistMaxAggancio(0)},
                                          QPair<QPointF, qreal>{QPointF(kLunghezzaMuro, 0), kSnap2}})
         QVERIFY(limiti.contains(QRectF(centro - QPointF(raggio, raggio), QSizeF(2 * raggio, 2 * raggio))));

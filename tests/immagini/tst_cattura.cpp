@@ -156,7 +156,7 @@ private Q_SLOTS:
         QCOMPARE(win.piano->childItems(), figli);
         QCOMPARE(sinistra->parentItem(), win.piano);
         QCOMPARE(sinistra->pos(), QPointF(0, 0));
-        QVERIFY(!win.getScene()->faseTracRect());
+        QVERIFY(!win.getScene()->limitiAlContorno());
         // The default background is transparent.
         const QImage trasparente = utility::imageFromSelectionRes({sinistra, destra}, 254, 100, -1, Qt::transparent, &win);
         QCOMPARE(trasparente.pixelColor(200, 50).alpha(), 0);

@@ -205,10 +205,10 @@ private Q_SLOTS:
         verifica("filed again at once");
     }
 
-    // A selection rectangle traced and released: the scene's index, told only of the
-    // elements whose bounds follow it, finds what a walk of every item finds.
-    void theSceneIndexFollowsTheRubberBandPhase_data() { aree(); }
-    void theSceneIndexFollowsTheRubberBandPhase()
+    // The bounds shrunk to the outline and back: the scene's index, told only of the
+    // elements whose bounds follow, finds what a walk of every item finds.
+    void theSceneIndexFollowsBoundsShrunkToTheOutline_data() { aree(); }
+    void theSceneIndexFollowsBoundsShrunkToTheOutline()
     {
         QFETCH(QRectF, area);
         FinestraPianta win;
@@ -218,7 +218,7 @@ private Q_SLOTS:
         for (bool fase : {true, false}) {
             // Asked first, the index holds the bounds of before the change.
             scena->items(area);
-            scena->setFaseTracRect(fase);
+            scena->setLimitiAlContorno(fase);
             const Qt::ItemSelectionMode modi[] = {Qt::IntersectsItemShape, Qt::ContainsItemShape,
                                                   Qt::IntersectsItemBoundingRect, Qt::ContainsItemBoundingRect};
             QStringList trovati;
@@ -228,7 +228,7 @@ private Q_SLOTS:
             scena->setItemIndexMethod(QGraphicsScene::NoIndex);
             for (int i = 0; i < trovati.size(); ++i) {
                 const QString atteso = elenco(comeLaScena(scena, area, modi[i]));
-                QVERIFY2(trovati.at(i) == atteso, qPrintable(QStringLiteral("phase %1, mode %2: index finds [%3], a walk [%4]")
+                QVERIFY2(trovati.at(i) == atteso, qPrintable(QStringLiteral("shrunk %1, mode %2: index finds [%3], a walk [%4]")
                                                                  .arg(fase).arg(int(modi[i])).arg(trovati.at(i), atteso)));
             }
             scena->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
