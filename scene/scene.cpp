@@ -108,6 +108,15 @@ qreal Scene::prossimoZValue()
     return mzValueMassimo;
 }
 
+qreal Scene::passoRinumerazione(qsizetype elementi)
+{
+    // The elements take at most half the room below the renumbering mark, so that as many
+    // new elements again stack before the next renumbering: with the plain step a drawing
+    // of more than half a million elements would be renumbered whole at every new element,
+    // and past a million its top elements would stand where the selection lift begins.
+    return std::min(kPassoZValue, kZValueRinumerazione / 2 / qreal(std::max<qsizetype>(elementi, 1)));
+}
+
 void Scene::rinumeraZValue()
 {
     struct Voce {
@@ -127,9 +136,10 @@ void Scene::rinumeraZValue()
         }
     }
     std::stable_sort(voci.begin(), voci.end(), [](const Voce& a, const Voce& b) { return a.base < b.base; });
+    const qreal passo = passoRinumerazione(voci.size());
     qreal z = 0;
     for (const Voce& v : voci) {
-        z += kPassoZValue;
+        z += passo;
         if (v.sollevato)
             CTipiElementi::solleva(v.item, z);
         else

@@ -466,8 +466,11 @@ public:
     // keeping their order, so the counter never reaches the selection-lift threshold.
     qreal prossimoZValue();
     // Renumbers the stacking values of the floors' elements 0.1, 0.2, ... in their
-    // current order (a lifted element keeps its lift); resets both counters.
+    // current order (a lifted element keeps its lift), with a finer step where so many
+    // would fill more than half the room below kZValueRinumerazione; resets both counters.
     void rinumeraZValue();
+    // The step of that renumbering for so many elements.
+    static qreal passoRinumerazione(qsizetype elementi);
 
     void setAxesXY(const qreal lineX, const qreal lineY);
     void setAngleMouseAxes(qreal angle);

@@ -264,6 +264,28 @@ private Q_SLOTS:
         QCOMPARE(scena.zValueMassimo(), nuovo->zValue());
     }
 
+    void aLargeDrawingIsRenumberedIntoHalfTheRoom_data()
+    {
+        QTest::addColumn<qsizetype>("elementi");
+        QTest::newRow("none") << qsizetype(0);
+        QTest::newRow("a house") << qsizetype(2000);
+        QTest::newRow("the plain step's limit") << qsizetype(Scene::kZValueRinumerazione / 2 / Scene::kPassoZValue);
+        QTest::newRow("600,000") << qsizetype(600000);
+        QTest::newRow("ten million") << qsizetype(10000000);
+    }
+    void aLargeDrawingIsRenumberedIntoHalfTheRoom()
+    {
+        // Renumbered into more than half the room below the mark, a drawing would be renumbered
+        // whole again at its next new element, and at every one after.
+        QFETCH(qsizetype, elementi);
+        const qreal passo = Scene::passoRinumerazione(elementi);
+        QVERIFY(passo > 0 && passo <= Scene::kPassoZValue);
+        QVERIFY(elementi * passo <= Scene::kZValueRinumerazione / 2 * (1 + 1e-12));
+        // Small drawings keep the plain step: their stacking values read as before.
+        if (elementi * Scene::kPassoZValue <= Scene::kZValueRinumerazione / 2)
+            QCOMPARE(passo, Scene::kPassoZValue);
+    }
+
     void graphicsElementKinds()
     {
         ElementoProva grip(tipoItem(TYPE_HANDLE));
