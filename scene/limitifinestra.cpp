@@ -6,6 +6,7 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "scene/rispostaperclasse.h"
 #include "view3d/cameraitem.h"
 
 #include <typeinfo>
@@ -30,25 +31,20 @@ bool provaClasse(const QGraphicsItem* item, Limiti& limiti)
     return true;
 }
 
-// The answer is the item's class's: a window meets many items of few classes, and a cast
-// that fails climbs the whole hierarchy of the item.
 Limiti limitiDellaClasse(const QGraphicsItem* item)
 {
     static std::unordered_map<const std::type_info*, Limiti> risposte;
-    const std::type_info* classe = &typeid(*item);
-    const auto nota = risposte.find(classe);
-    if (nota != risposte.end())
-        return nota->second;
-    // A class made from another is asked first: its own bounds are the ones it keeps (a
-    // dimension is a polygon with its labels, a camera a segment with bounds of its own).
-    Limiti limiti = nullptr;
-    if (!dynamic_cast<const cameraItem*>(item)) {
-        provaClasse<CTipoQuoteRec>(item, limiti) || provaClasse<CTipoSegRec>(item, limiti)
-            || provaClasse<CTipoMurRec>(item, limiti) || provaClasse<CTipoSolSpezRec>(item, limiti)
-            || provaClasse<CTipoEllisseRec>(item, limiti) || provaClasse<CTipoMeshRec>(item, limiti);
-    }
-    risposte.emplace(classe, limiti);
-    return limiti;
+    return rispostaPerClasse(risposte, item, [](const QGraphicsItem* primo) {
+        // A class made from another is asked first: its own bounds are the ones it keeps (a
+        // dimension is a polygon with its labels, a camera a segment with bounds of its own).
+        Limiti limiti = nullptr;
+        if (!dynamic_cast<const cameraItem*>(primo)) {
+            provaClasse<CTipoQuoteRec>(primo, limiti) || provaClasse<CTipoSegRec>(primo, limiti)
+                || provaClasse<CTipoMurRec>(primo, limiti) || provaClasse<CTipoSolSpezRec>(primo, limiti)
+                || provaClasse<CTipoEllisseRec>(primo, limiti) || provaClasse<CTipoMeshRec>(primo, limiti);
+        }
+        return limiti;
+    });
 }
 
 } // namespace

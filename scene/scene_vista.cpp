@@ -11,6 +11,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "scene/rispostaperclasse.h"
 
 #include <QGraphicsView>
 #include <QTimer>
@@ -38,20 +39,14 @@ bool limitiSeguonoCostruzione(const QGraphicsItem* item)
     return tipo == tipoItem(TYPE_POLYGON) || tipo == tipoItem(TYPE_WALL);
 }
 
-// Whether the item is of one of `Classi` or of a class made from one. The answer is its
-// class's: each class is asked once, since a walk over the scene asks it of every grip
-// and label, and a cast that fails climbs the whole hierarchy of the item.
+// Whether the item is of one of `Classi` or of a class made from one.
 template <typename... Classi>
 bool diClasse(const QGraphicsItem* item)
 {
     static std::unordered_map<const std::type_info*, bool> risposte;
-    const std::type_info* classe = &typeid(*item);
-    const auto nota = risposte.find(classe);
-    if (nota != risposte.end())
-        return nota->second;
-    const bool si = (... || (dynamic_cast<const Classi*>(item) != nullptr));
-    risposte.emplace(classe, si);
-    return si;
+    return rispostaPerClasse(risposte, item, [](const QGraphicsItem* primo) {
+        return (... || (dynamic_cast<const Classi*>(primo) != nullptr));
+    });
 }
 
 // The classes whose bounds shrink to their outline on demand (not their pick band), and the
