@@ -45,13 +45,16 @@ void applicaBlocco(MainWindow& win, bool blocca)
     if (!scena)
         return;
     const QList<CTipiElementi*> selezionati = scena->listSelectedItem(true);
+    bool cambiati = false;
     for (CTipiElementi* elemento : selezionati) {
+        cambiati = cambiati || elemento->bloccato() != blocca;
         elemento->setBloccato(blocca);
         elemento->setMovable(!blocca);
     }
     // The lock is stored with the elements but no undo entry records it: the document
-    // is marked changed so that closing asks to save it.
-    if (!selezionati.isEmpty())
+    // is marked changed so that closing asks to save it. The scene calls this at every
+    // pick only to show a lone element's state, which changes nothing.
+    if (cambiati)
         win.setWindowModified(true);
 }
 }

@@ -775,6 +775,9 @@ public:
     // The macro of a move of the selection: opened by the press, closed by the release
     // whatever way the release goes.
     std::optional<MacroAnnullabile> m_macroMovimento;
+    // Whether the document was unsaved when the move macro opened: a click that moved
+    // nothing and left the stack at its saved index leaves it as it was.
+    bool m_modificatoPrimaDelMovimento = false;
     bool m_pressioneSenzaSpostamento = false;
     bool undoAlradyDone = false;
     QList<CTipiElementi*> m_foro_currentSelection;

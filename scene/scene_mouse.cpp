@@ -261,6 +261,7 @@ void Scene::premiSelezione(QGraphicsSceneMouseEvent* event, bool itemsSotto, boo
     // A macro whose release never reached the scene (a dialog took the mouse) keeps what
     // it moved.
     chiudiMacroMovimento(false);
+    m_modificatoPrimaDelMovimento = win->isWindowModified();
     m_macroMovimento.emplace(win->undoStack, tr("Muovi elementi"));
     win->undoStack->setObjectName(QString());
     m_undoEndMuoviElementi = true;
@@ -634,6 +635,8 @@ void Scene::chiudiMacroMovimento(bool scarta)
         ultimo->setObsolete(true);
         pila->undo();
     }
+    if (!m_modificatoPrimaDelMovimento && pila->isClean())
+        m_mainWin->setWindowModified(false);
 }
 
 void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)

@@ -544,6 +544,52 @@ private Q_SLOTS:
         }
         QCOMPARE(mostrati, 6);
     }
+
+    // A click only shows an element's lock state: the document stays as saved, while
+    // the lock button itself changes it.
+    void unClicNonModificaIlDocumento()
+    {
+        // A window of its own: the rows before leave elements that a selection window
+        // around the circle would take too.
+        QVERIFY(riavvia());
+        preparaClasse();
+        m_d = {};
+        m_fatti = false;
+        disegnaTutto();
+        if (QTest::currentTestFailed())
+            return;
+        ritrovaMuro();
+        prompter().fileDaSalvare << percorso(QStringLiteral("clic.tvmc"));
+        QVERIFY(scegliDalMenu("menuFile", "actionSalva_col_nome"));
+        QVERIFY(!finestra().isWindowModified());
+        QVERIFY(premi("toolButton_Muri"));
+        clicca(m_d.muro->getAxeScene().pointAt(0.85));
+        QVERIFY(m_d.muro->isSelected());
+        smaltisci();
+        QVERIFY2(!finestra().isWindowModified(), "picking a wall marks the document changed");
+        // A window that takes the circle alone shows its lock state too.
+        QVERIFY(premi("toolButton_Freccia"));
+        const qreal margine = m_d.cerchio->sceneBoundingRect().width() / 10;
+        const QRectF attorno = m_d.cerchio->sceneBoundingRect().adjusted(-margine, -margine, margine, margine);
+        trascina(attorno.topLeft(), attorno.bottomRight());
+        smaltisci();
+        QCOMPARE(finestra().getScene()->listSelectedItem(true), QList<CTipiElementi*>{m_d.cerchio});
+        QVERIFY2(!finestra().isWindowModified(), "a window taking a circle marks the document changed");
+        QVERIFY(premi("toolButton_Muri"));
+        clicca(m_d.muro->getAxeScene().pointAt(0.85));
+        smaltisci();
+        QVERIFY(premi("toolButton_lock"));
+        QVERIFY(m_d.muro->bloccato());
+        QVERIFY(finestra().isWindowModified());
+        QVERIFY(scegliDalMenu("menuFile", "actionSalva_Disegno"));
+        QVERIFY(!finestra().isWindowModified());
+        clicca(m_d.muro->getAxeScene().pointAt(0.85));
+        smaltisci();
+        QVERIFY(!finestra().isWindowModified());
+        QVERIFY(premi("toolButton_unlock"));
+        QVERIFY(!m_d.muro->bloccato());
+        QVERIFY(finestra().isWindowModified());
+    }
 };
 
 TAVEM_TEST(TestPercorsoSelezione)
