@@ -438,11 +438,13 @@ QPainterPath CTipoSegRec::formaPresa(qreal scala) const
 
 QRectF CTipoSegRec::limitiContorno() const
 {
+    // A side too short grows about the line, whose centre stays the centre of the bounds
+    // (a turn of the selection goes about it).
     QRectF r = QRectF(line().p1(), line().p2()).normalized();
     if (r.width() < kLatoMinimoTraccia)
-        r.setWidth(kLatoMinimoTraccia);
+        r.adjust((r.width() - kLatoMinimoTraccia) / 2, 0, (kLatoMinimoTraccia - r.width()) / 2, 0);
     if (r.height() < kLatoMinimoTraccia)
-        r.setHeight(kLatoMinimoTraccia);
+        r.adjust(0, (r.height() - kLatoMinimoTraccia) / 2, 0, (kLatoMinimoTraccia - r.height()) / 2);
     return r;
 }
 
