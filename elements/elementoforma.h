@@ -20,6 +20,7 @@
 #include <QPainterPath>
 #include <QString>
 
+#include "core/limitiazoom.h"
 #include "core/ctipielementi.h"
 #include "elements/campistile.h"
 #include "core/tipiogre.h"
@@ -288,6 +289,9 @@ protected:
     QPointF m_posPressione;
     QPointF m_posPrecedente;
     QPointF m_posCorrente;
+private:
+    // Listed while it lives: its bounds follow the zoom.
+    LimitiAZoom m_limitiAZoom{this, this};
 };
 
 // The overrides the arc, the ellipse and the rectangle each make in its own way, declared
