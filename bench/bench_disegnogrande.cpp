@@ -7,7 +7,8 @@
 // handled plus the viewport painted at once on screen (`viewport()->repaint()`), which
 // paints exactly what the screen would show. An argument sets the elements of each floor
 // (a multiple of ten), for profiling at a smaller scale; a second one, "apertura", ends
-// the run after the open, and "grip" goes from the open straight to the last figure: a
+// the run after the open, "selezione" goes from the open straight to the window selection, and
+// "grip" goes from the open straight to the last figure: a
 // wall's grip dragged at a room's scale (press, moves, release, each a frame), on two walls
 // in an L added to the open drawing's current floor. With "confronto" first, the run measures
 // 10,000, 100,000 and 1,000,000 elements (or the elements a floor that follow) each in a process
@@ -254,6 +255,45 @@ Serie trascinaGrip(MainWindow& win, GraphicsView* vista, qreal lato, QTextStream
     return passi;
 }
 
+// A window selection over a ninth of the drawing, at the zoom the view has: press, moves and
+// release of a rubber band in selection mode, each a frame.
+Serie selezionaConFinestra(MainWindow& win, GraphicsView* vista, qreal lato, QTextStream& out)
+{
+    win.ui->toolButton_Freccia->click();
+    // Pans may have moved the view: the drawing comes back to its middle.
+    vista->centerOn(QPointF(lato / 2, lato / 2));
+    QWidget* viewport = vista->viewport();
+    // The band starts on empty ground just off the drawing's corner (a press on an element
+    // would take and drag that element) and ends a third of the way across the drawing.
+    const QPoint inizio = vista->mapFromScene(QPointF(-kLatoStanza / 2, -kLatoStanza / 2));
+    const QPoint fine = vista->mapFromScene(QPointF(lato / 3, lato / 3));
+    Serie selezione;
+    // Each frame's event apart from the frame: what the selection costs before the paint.
+    Serie soloEvento;
+    auto passo = [&](const std::function<void()>& evento) {
+        selezione.ms.push_back(fotogramma(vista, [&] {
+            QElapsedTimer cronometro;
+            cronometro.start();
+            evento();
+            soloEvento.ms.push_back(cronometro.nsecsElapsed() / 1e6);
+        }));
+    };
+    passo([&] { QTest::mousePress(viewport, Qt::LeftButton, {}, inizio); });
+    for (int i = 1; i <= kPassiSelezione; ++i) {
+        const QPoint p = inizio + (fine - inizio) * i / kPassiSelezione;
+        passo([&] { QTest::mouseMove(viewport, p); });
+    }
+    passo([&] { QTest::mouseRelease(viewport, Qt::LeftButton, {}, fine); });
+    out << "window selection over a ninth of the drawing (" << win.getScene()->selectedItems().size()
+        << " items selected): " << cifre(selezione) << "\n  each frame (ms), with its event alone:";
+    for (std::size_t i = 0; i < selezione.ms.size(); ++i)
+        out << " " << QString::number(selezione.ms[i], 'f', 1) << " (" << QString::number(soloEvento.ms[i], 'f', 1)
+            << ")";
+    out << "\n";
+    out.flush();
+    return selezione;
+}
+
 // A key pressed on the plan, as a user presses it with the plan in focus, and the frame
 // it leads to.
 qreal tastoConFotogramma(MainWindow& win, GraphicsView* vista, Qt::Key tasto, Qt::KeyboardModifiers modificatori)
@@ -401,6 +441,15 @@ int main(int argc, char** argv)
         return letto && entro ? 0 : 1;
     }
 
+    if (modo == "selezione") {
+        // The first frame of the open view made, as the runs before the selection leave it.
+        vista->centerOn(QPointF(lato / 2, lato / 2));
+        vista->viewport()->grab();
+        const Serie selezione = selezionaConFinestra(*win, vista, lato, out);
+        win.release();
+        return letto && selezione.mediana() < kObiettivoFotogrammaMs ? 0 : 1;
+    }
+
     if (modo == "grip") {
         const Serie grip = trascinaGrip(*win, vista, lato, out);
         out << "wall grip drag at a room's scale: " << cifre(grip) << " (target " << kObiettivoGripMs << " ms)\n";
@@ -461,23 +510,7 @@ int main(int argc, char** argv)
     // A window selection over a ninth of the drawing, at the whole drawing's zoom.
     for (int i = 0; i < 2 * kPassiZoom; ++i)
         ruota(vista, -kNotch);
-    win->ui->toolButton_Freccia->click();
-    // The pans moved the view: the drawing comes back to its middle.
-    vista->centerOn(QPointF(lato / 2, lato / 2));
-    QWidget* viewport = vista->viewport();
-    // The band starts on empty ground just off the drawing's corner (a press on an element
-    // would take and drag that element) and ends a third of the way across the drawing.
-    const QPoint inizio = vista->mapFromScene(QPointF(-kLatoStanza / 2, -kLatoStanza / 2));
-    const QPoint fine = vista->mapFromScene(QPointF(lato / 3, lato / 3));
-    Serie selezione;
-    selezione.ms.push_back(fotogramma(vista, [&] { QTest::mousePress(viewport, Qt::LeftButton, {}, inizio); }));
-    for (int i = 1; i <= kPassiSelezione; ++i) {
-        const QPoint p = inizio + (fine - inizio) * i / kPassiSelezione;
-        selezione.ms.push_back(fotogramma(vista, [&] { QTest::mouseMove(viewport, p); }));
-    }
-    selezione.ms.push_back(fotogramma(vista, [&] { QTest::mouseRelease(viewport, Qt::LeftButton, {}, fine); }));
-    out << "window selection over a ninth of the drawing (" << win->getScene()->selectedItems().size()
-        << " items selected): " << cifre(selezione) << "\n";
+    const Serie selezione = selezionaConFinestra(*win, vista, lato, out);
     win->getScene()->clearSelection();
     const Serie grip = trascinaGrip(*win, vista, lato, out);
     out << "wall grip drag at a room's scale: " << cifre(grip) << " (target " << kObiettivoGripMs << " ms)\n";

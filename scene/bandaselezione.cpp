@@ -1,6 +1,7 @@
 #include "scene/bandaselezione.h"
 
 #include "core/globaliunit.h"
+#include "scene/campigrip.h"
 #include "scene/indiceelementipiano.h"
 #include "scene/itemsnelpunto.h"
 #include "scene/limitifinestra.h"
@@ -11,6 +12,9 @@
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QPainterPath>
+
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <vector>
@@ -40,6 +44,25 @@ FinestraDiQt::~FinestraDiQt()
 #ifdef TAVEM_BANDA_SELEZIONE
 namespace {
 
+// What a window held at its last move while it is dragged: the items it held stay held by
+// a window that covers that one (containment and crossing only grow with the area), so
+// each move tests only what it may newly hold, not what the window held already.
+struct Tenuti {
+    const QGraphicsScene* scena = nullptr;
+    Qt::ItemSelectionMode modo = Qt::ContainsItemShape;
+    QTransform dispositivo;
+    QRectF area;
+    // Each item held with the window bounds it had then: an item that changed since (a
+    // dimension whose labels a selection made) is tested again.
+    QHash<const QGraphicsItem*, QRectF> items;
+
+    void svuota()
+    {
+        scena = nullptr;
+        items.clear();
+    }
+};
+
 struct Ricerca {
     const QPainterPath& area;
     Qt::ItemSelectionMode modo;
@@ -50,7 +73,40 @@ struct Ricerca {
     // element's filed bounds.
     std::vector<QGraphicsItem*> conSelezionati;
     QList<QGraphicsItem*> trovati;
+    // For a selection: the items that cannot be selected are left out of what is found,
+    // and the floors' elements that neither can be nor hold children are not even tested.
+    bool soloSelezionabili = false;
+    // The items a covered window held; null when every item is tested.
+    Tenuti* tenuti = nullptr;
 };
+
+// The area as a rectangle square to the scene, when it is one: its corners as they are,
+// which the area's control rectangle would round through its width and height.
+bool rettangoloDi(const QPainterPath& area, QRectF& rettangolo)
+{
+    if (area.elementCount() < 4)
+        return false;
+    qreal sinistra = area.elementAt(0).x, destra = sinistra, sopra = area.elementAt(0).y, sotto = sopra;
+    for (int i = 1; i < area.elementCount(); ++i) {
+        const QPainterPath::Element e = area.elementAt(i);
+        sinistra = std::min(sinistra, e.x);
+        destra = std::max(destra, e.x);
+        sopra = std::min(sopra, e.y);
+        sotto = std::max(sotto, e.y);
+    }
+    for (int i = 0; i < area.elementCount(); ++i) {
+        const QPainterPath::Element e = area.elementAt(i);
+        if ((e.x != sinistra && e.x != destra) || (e.y != sopra && e.y != sotto))
+            return false;
+    }
+    rettangolo.setCoords(sinistra, sopra, destra, sotto);
+    return true;
+}
+
+bool selezionabile(const QGraphicsItem* item)
+{
+    return item->flags() & QGraphicsItem::ItemIsSelectable;
+}
 
 bool contenere(Qt::ItemSelectionMode modo)
 {
@@ -87,10 +143,22 @@ bool incontra(const Ricerca& r, const QGraphicsItem* item)
     return tiene;
 }
 
+// What a held item is known by: its window bounds where the scene has them.
+QRectF limitiInScena(const QGraphicsItem* item)
+{
+    return item->sceneTransform().mapRect(limitiFinestra(item));
+}
+
 // The floor's elements the area may hold, in the floor's stacking order.
 std::vector<QGraphicsItem*> candidati(Ricerca& r, QGraphicsItem* piano, IndiceElementiPiano& indice)
 {
     std::vector<QGraphicsItem*> elementi = indice.elementiIn(r.rettangolo);
+    if (r.soloSelezionabili)
+        elementi.erase(std::remove_if(elementi.begin(), elementi.end(),
+                                      [](const QGraphicsItem* e) {
+                                          return !selezionabile(e) && QGraphicsItemPrivate::get(e)->children.isEmpty();
+                                      }),
+                       elementi.end());
     for (QGraphicsItem* e : r.conSelezionati)
         if (e->parentItem() == piano && !indice.limiti(e).intersects(r.rettangolo))
             elementi.push_back(e);
@@ -135,12 +203,23 @@ void visita(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre)
         return;
     const bool ritaglia = item->flags()
                           & (QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemContainsChildrenInShape);
-    bool tenuto = !trasparente;
+    // An item that cannot be selected counts for a selection only as the clip of its children.
+    const bool cercato = !r.soloSelezionabili || selezionabile(item);
+    bool tenuto = !trasparente && (cercato || ritaglia);
     if (tenuto) {
-        tenuto = incontra(r, item);
+        const QRectF limiti = r.tenuti ? limitiInScena(item) : QRectF();
+        const auto gia = r.tenuti ? r.tenuti->items.constFind(item) : QHash<const QGraphicsItem*, QRectF>::const_iterator();
+        if (r.tenuti && gia != r.tenuti->items.cend() && *gia == limiti) {
+            tenuto = true;
+        } else {
+            tenuto = incontra(r, item);
+            if (tenuto && r.tenuti)
+                r.tenuti->items.insert(item, limiti);
+        }
         if (!tenuto && (!conFigli || ritaglia))
             return;
     }
+    tenuto = tenuto && cercato;
     std::vector<QGraphicsItem*> figli;
     if (conFigli) {
         if (IndiceElementiPiano* indice = unPiano(item) ? indiceDelPiano(item) : nullptr) {
@@ -178,11 +257,11 @@ bool disponibile()
 #endif
 }
 
-QList<QGraphicsItem*> itemsNellArea(QGraphicsScene& scena, const QPainterPath& area, Qt::ItemSelectionMode modo,
-                                    const QTransform& dispositivo)
-{
 #ifdef TAVEM_BANDA_SELEZIONE
-    Ricerca r{area, modo, dispositivo, allargaLatiNulli(area.controlPointRect()), {}, {}};
+namespace {
+
+QList<QGraphicsItem*> trova(QGraphicsScene& scena, Ricerca& r)
+{
     auto* ds = static_cast<QGraphicsScenePrivate*>(QObjectPrivate::get(&scena));
     ds->ensureSortedTopLevelItems();
     const QList<QGraphicsItem*> cima = ds->topLevelItems;
@@ -204,39 +283,96 @@ QList<QGraphicsItem*> itemsNellArea(QGraphicsScene& scena, const QPainterPath& a
     // Found in painting order, given topmost first.
     std::reverse(r.trovati.begin(), r.trovati.end());
     return r.trovati;
+}
+
+} // namespace
+#endif
+
+QList<QGraphicsItem*> itemsNellArea(QGraphicsScene& scena, const QPainterPath& area, Qt::ItemSelectionMode modo,
+                                    const QTransform& dispositivo)
+{
+#ifdef TAVEM_BANDA_SELEZIONE
+    Ricerca r{area, modo, dispositivo, allargaLatiNulli(area.controlPointRect()), {}, {}};
+    return trova(scena, r);
 #else
     return scena.items(area, modo, Qt::DescendingOrder, dispositivo);
 #endif
 }
 
-void selezionaArea(QGraphicsScene& scena, const QPainterPath& area, Qt::ItemSelectionOperation operazione,
-                   Qt::ItemSelectionMode modo, const QTransform& dispositivo)
-{
 #ifdef TAVEM_BANDA_SELEZIONE
+namespace {
+
+// The items the dragged window held at its last move, when the new window covers it.
+Tenuti* tenutiPer(Tenuti& tenuti, const QGraphicsScene& scena, const QPainterPath& area, Qt::ItemSelectionMode modo,
+                  const QTransform& dispositivo)
+{
+    QRectF rettangolo;
+    if (!rettangoloDi(area, rettangolo)) {
+        tenuti.svuota();
+        return nullptr;
+    }
+    if (tenuti.scena != &scena || tenuti.modo != modo || tenuti.dispositivo != dispositivo
+        || !rettangolo.contains(tenuti.area)) {
+        tenuti.svuota();
+        tenuti.scena = &scena;
+        tenuti.modo = modo;
+        tenuti.dispositivo = dispositivo;
+    }
+    tenuti.area = rettangolo;
+    return &tenuti;
+}
+
+void seleziona(QGraphicsScene& scena, const QPainterPath& area, Qt::ItemSelectionOperation operazione,
+               Qt::ItemSelectionMode modo, const QTransform& dispositivo, Tenuti* tenuti)
+{
     auto* ds = static_cast<QGraphicsScenePrivate*>(QObjectPrivate::get(&scena));
     ds->selectionArea = area;
     QSet<QGraphicsItem*> daLasciare = ds->selectedItems;
     // One selectionChanged for the whole window, as the scene's own selection sends.
     ++ds->selectionChanging;
     bool cambiata = false;
-    const QList<QGraphicsItem*> presi = itemsNellArea(scena, area, modo, dispositivo);
-    for (QGraphicsItem* item : presi) {
-        if (!(item->flags() & QGraphicsItem::ItemIsSelectable))
-            continue;
-        if (!item->isSelected())
-            cambiata = true;
-        daLasciare.remove(item);
-        item->setSelected(true);
+    Ricerca r{area, modo, dispositivo, allargaLatiNulli(area.controlPointRect()), {}, {}};
+    r.soloSelezionabili = true;
+    r.tenuti = tenuti ? tenutiPer(*tenuti, scena, area, modo, dispositivo) : nullptr;
+    const QList<QGraphicsItem*> presi = trova(scena, r);
+    {
+        // The grips taken fill the panel once, for the last one, before anything else does.
+        const campiGrip::Differiti campi;
+        for (QGraphicsItem* item : presi) {
+            if (!selezionabile(item))
+                continue;
+            if (!item->isSelected())
+                cambiata = true;
+            daLasciare.remove(item);
+            item->setSelected(true);
+        }
     }
     if (operazione == Qt::ReplaceSelection) {
         for (QGraphicsItem* item : std::as_const(daLasciare)) {
             item->setSelected(false);
             cambiata = true;
         }
+        // What is let go may free the grips and labels it made, whose places new ones
+        // may take: what the window held is tested again.
+        if (tenuti && !daLasciare.isEmpty())
+            tenuti->svuota();
     }
     --ds->selectionChanging;
     if (!ds->selectionChanging && cambiata)
         emit scena.selectionChanged();
+}
+
+// The window being dragged; one at a time.
+Tenuti g_tenuti;
+
+} // namespace
+#endif
+
+void selezionaArea(QGraphicsScene& scena, const QPainterPath& area, Qt::ItemSelectionOperation operazione,
+                   Qt::ItemSelectionMode modo, const QTransform& dispositivo)
+{
+#ifdef TAVEM_BANDA_SELEZIONE
+    seleziona(scena, area, operazione, modo, dispositivo, nullptr);
 #else
     scena.setSelectionArea(area, operazione, modo, dispositivo);
 #endif
@@ -263,6 +399,8 @@ void muovi(QGraphicsView& vista, const QMouseEvent* evento, const std::function<
     };
     if (!d->rubberBandRect.isEmpty())
         ridipingi();
+    else
+        g_tenuti.svuota();
     if (!evento->buttons()) {
         // The buttons were let go without a release reaching the view: the window ends.
         d->rubberBanding = false;
@@ -286,7 +424,8 @@ void muovi(QGraphicsView& vista, const QMouseEvent* evento, const std::function<
     QPainterPath area;
     area.addPolygon(vista.mapToScene(d->rubberBandRect));
     area.closeSubpath();
-    selezionaArea(*scena, area, d->rubberBandSelectionOperation, d->rubberBandSelectionMode, vista.viewportTransform());
+    seleziona(*scena, area, d->rubberBandSelectionOperation, d->rubberBandSelectionMode, vista.viewportTransform(),
+              &g_tenuti);
     // The view's own move then finds no window to trace: the scene gets the move as before.
     d->rubberBanding = false;
     struct Ripristina {

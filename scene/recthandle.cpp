@@ -13,6 +13,7 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
+#include "scene/campigrip.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 
@@ -737,12 +738,7 @@ void RectHandle::selezioneCambiata(bool selezionato)
         return;
     }
     setBrush(kColoreSelezione);
-    if (win) {
-        if (auto* campoZ = win->findChild<QLineEdit*>(QStringLiteral("zassolute")))
-            campoZ->setText(win->FormatCoordinate().formatReal(getZParent()));
-    }
-    if (Scene* s = scena())
-        s->aggiornaCampi(scenePos());
+    campiGrip::scrivi(win, scena(), win ? win->FormatCoordinate().formatReal(getZParent()) : QString(), scenePos());
     QGraphicsItem* padre = parentItem();
     if (padre && padre->type() == QGraphicsPixmapItem::Type)
         senzaNotifiche(padre, [&] { padre->setSelected(true); });

@@ -4,7 +4,8 @@
 // opening, an object with its part, a hidden element, selected ones with their grips and
 // labels, a floor shifted, one hidden), square to the view and turned, by containment and by
 // crossing; the same selection replaced and added to; and a window dragged with the mouse
-// through the view selects what Qt's own window selected for the same drag.
+// through the view, out, back and out again, selects at each move what Qt's own window
+// selected for the same drag.
 #include "core/ctipolucrec.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
@@ -195,15 +196,27 @@ private Q_SLOTS:
 
     // A window dragged over the drawing with the mouse, plain and with Ctrl held, selects
     // what Qt's window selected for the same moves; no element's bounds change meanwhile.
+    // Drawn back over what it held, the window lets go of what it no longer holds: what a
+    // window held at one move is kept at the next only while the window covers it.
     void aWindowDraggedWithTheMouseSelectsAsQtsDid_data()
     {
         QTest::addColumn<bool>("ctrl");
-        QTest::newRow("replacing the selection") << false;
-        QTest::newRow("added to it with Ctrl") << true;
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QList<QPointF>>("passi");
+        const QList<QPointF> fuori{{150, 60}, {450, 300}, {650, 450}};
+        const QList<QPointF> fuoriEDentro{{450, 300}, {650, 450}, {150, 60}, {650, 120}, {640, 450}};
+        QTest::newRow("replacing the selection") << false << int(Qt::ContainsItemShape) << fuori;
+        QTest::newRow("added to it with Ctrl") << true << int(Qt::ContainsItemShape) << fuori;
+        QTest::newRow("drawn out, back and out again") << false << int(Qt::ContainsItemShape) << fuoriEDentro;
+        QTest::newRow("drawn out, back and out again, with Ctrl") << true << int(Qt::ContainsItemShape) << fuoriEDentro;
+        QTest::newRow("crossing, drawn out, back and out again")
+            << false << int(Qt::IntersectsItemShape) << fuoriEDentro;
     }
     void aWindowDraggedWithTheMouseSelectsAsQtsDid()
     {
         QFETCH(bool, ctrl);
+        QFETCH(int, modo);
+        QFETCH(QList<QPointF>, passi);
         const Qt::KeyboardModifiers tasti = ctrl ? Qt::ControlModifier : Qt::NoModifier;
         auto esito = [&](bool qt) {
             FinestraDisegno win;
@@ -212,6 +225,7 @@ private Q_SLOTS:
             win.scena()->setModoDisegno(false);
             win.scena()->setMode(kNoMode);
             win.vista->setDragMode(QGraphicsView::RubberBandDrag);
+            win.vista->setRubberBandSelectionMode(Qt::ItemSelectionMode(modo));
             tavemtest::riempiPianoOgniTipo(win, win.piano, win.materiale.value(1), win.materiale.value(2));
             for (QGraphicsItem* e : win.piano->childItems())
                 if (auto* elemento = dynamic_cast<CTipiElementi*>(e))
@@ -225,34 +239,41 @@ private Q_SLOTS:
             const QRectF primaDelSegmento = segmento->boundingRect();
             // On empty ground off the drawing's corner, then across most of it.
             const QPoint da = win.vista->mapFromScene(QPointF(-60, -80));
-            const QList<QPoint> passi{win.vista->mapFromScene(QPointF(150, 60)),
-                                      win.vista->mapFromScene(QPointF(450, 300)),
-                                      win.vista->mapFromScene(QPointF(650, 450))};
+            QList<QPoint> punti;
+            for (QPointF p : passi)
+                punti << win.vista->mapFromScene(p);
             // Qt's window, with the bounds of old: shrunk to the outline while it is traced.
             std::optional<bandaSelezione::FinestraDiQt> diQt;
             if (qt) {
                 diQt.emplace();
                 scena->setLimitiAlContorno(true);
             }
+            // What each move holds, by kind: the bounds Qt's window sees are shrunk meanwhile.
+            QStringList aOgniPasso;
             {
                 TastiTenuti tenuti(tasti);
                 QTest::mousePress(viewport, Qt::LeftButton, tasti, da);
                 orologioProva.ms += kDopoGuardiaMs;
-                for (QPoint p : passi) {
+                for (QPoint p : punti) {
                     QTest::mouseMove(viewport, p);
                     if (!qt && segmento->boundingRect() != primaDelSegmento)
                         return QStringList{QStringLiteral("the segment's bounds changed")};
+                    QStringList tipi;
+                    for (QGraphicsItem* i : scena->selectedItems())
+                        tipi << QString::number(i->type() - QGraphicsItem::UserType);
+                    tipi.sort();
+                    aOgniPasso << tipi.join(QLatin1Char(' '));
                 }
                 if (win.vista->rubberBandRect().isEmpty())
                     return QStringList{QStringLiteral("no window shown")};
-                QTest::mouseRelease(viewport, Qt::LeftButton, tasti, passi.constLast());
+                QTest::mouseRelease(viewport, Qt::LeftButton, tasti, punti.constLast());
                 if (!win.vista->rubberBandRect().isNull())
                     return QStringList{QStringLiteral("the window stayed")};
             }
             scena->setLimitiAlContorno(false);
             QStringList voci = firma(scena->selectedItems());
             voci << (giaScelto->isSelected() ? QStringLiteral("kept") : QStringLiteral("dropped"));
-            return voci;
+            return voci + aOgniPasso;
         };
         const QStringList atteso = esito(true);
         QVERIFY(atteso.size() > 4);
