@@ -1,6 +1,7 @@
 #include "RemoveHidden/vectorscene.h"
 
 #include "RemoveHidden/agganciovr.h"
+#include "app/etichettastato.h"
 #include "app/mainwindow.h"
 #include "scene/scene.h"
 
@@ -55,7 +56,7 @@ void VectorScene::mostraCoordinateVR(const QPointF& ancora, const QPointF& curso
     if (!m_win || !m_win->coordinateLabel)
         return;
     const bool piedi = m_win->FormatLunghezza().unitaDiMisura() == MyFormatter::kpiediFraz;
-    m_win->coordinateLabel->setText(
-        testoCoordinateVR(ancora, cursore, m_win->FormatCoordinate(), m_win->FormatAngle(), piedi));
+    EtichettaStato::scrivi(m_win->coordinateLabel,
+                           testoCoordinateVR(ancora, cursore, m_win->FormatCoordinate(), m_win->FormatAngle(), piedi));
     m_win->coordinateLabel->repaint();
 }

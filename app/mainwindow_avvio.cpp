@@ -3,6 +3,7 @@
 // values, a damaged one is set aside and never stops the start.
 #include "app/mainwindow.h"
 
+#include "app/etichettastato.h"
 #include "app/fileimpostazioni.h"
 #include "app/formmainwindow.h"
 #include "app/temascuro.h"
@@ -294,9 +295,8 @@ void MainWindow::initGlobal()
     }
     CTipoLucRec* attivo = currentLayer();
     const QString quota = tr("Quota ") + (attivo ? mformatLunghezza.formatReal(attivo->getQuotaLuc()) : QString());
-    coordinateLabel = new QLabel(tr("Coordinate"), this);
+    coordinateLabel = new EtichettaStato(tr("Coordinate"), kLarghezzaMinimaCoordinate, this);
     coordinateLabel->setFont(QFont(QStringLiteral("Courier")));
-    coordinateLabel->setMinimumWidth(kLarghezzaMinimaCoordinate);
     scalaLabel = new QLabel(QStringLiteral("1:100.00"), this);
     scalaLabel->setBackgroundRole(QPalette::Light);
     quotaLabel = new QLabel(quota, this);

@@ -3,6 +3,7 @@
 // arrow-key step and the point marker.
 #include "scene/scene.h"
 
+#include "app/etichettastato.h"
 #include "app/iconeblocco.h"
 #include "app/mainwindow.h"
 #include "commands/addcommand.h"
@@ -315,8 +316,7 @@ void Scene::updateStatusBar(QPointF p1, QPointF p2)
                           + fa.formatReal(angolo, kCampoAngolo, fa.numeroDecimali()) + QStringLiteral(" |")
                           + QStringLiteral(" ") + kIncremento + QStringLiteral("x: ") + valore(p2.x() - p1.x())
                           + QStringLiteral(" ") + kIncremento + QStringLiteral("y: ") + valore(p1.y() - p2.y());
-    if (m_mainWin->coordinateLabel)
-        m_mainWin->coordinateLabel->setText(testo);
+    EtichettaStato::scrivi(m_mainWin->coordinateLabel, testo);
 }
 
 qreal Scene::calculatePasso(QKeyEvent* event)

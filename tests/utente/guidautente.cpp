@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -177,6 +178,21 @@ void inviaMouse(Destinazione* w, QEvent::Type tipo, QPoint p, Qt::MouseButton ta
 void muoviSopra(QWidget* w, QPoint p)
 {
     inviaMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+}
+
+// Waits for the window system to make `finestra` active, waking as soon as its answer
+// comes: Qt Test's wait slept a hundredth of a second between its looks, after every
+// dialog the monkey closed.
+bool attendiAttiva(QWidget* finestra, int millisecondi)
+{
+    QTimer sveglia; // its expiry alone wakes the wait below
+    sveglia.setSingleShot(true);
+    sveglia.start(millisecondi);
+    while (!finestra->isActiveWindow() && sveglia.isActive()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return finestra->isActiveWindow();
 }
 
 } // namespace
@@ -469,7 +485,7 @@ void ProvaUtente::tasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori)
     // the window system gives the window back the activation only a moment later.
     if (!m_finestra->isActiveWindow()) {
         m_finestra->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_finestra.get(), kAttesaDialogoMs))
+        if (!attendiAttiva(m_finestra.get(), kAttesaDialogoMs))
             qWarning("the window did not become active again");
     }
     pianta()->setFocus(Qt::MouseFocusReason);

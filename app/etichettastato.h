@@ -1,0 +1,31 @@
+// A status-bar label whose text changes often at the same size: the pointer's
+// coordinates, in a fixed-pitch font and fixed-width fields. Any label's new text lays
+// the whole bar out again, at every pointer move for this one; held at the size of its
+// text, it lays the bar out only when that size changes. The size is the one the bar
+// gives a label of that text: its size hint, at least the least width asked for.
+#ifndef ETICHETTASTATO_H
+#define ETICHETTASTATO_H
+
+#include <QLabel>
+
+class EtichettaStato : public QLabel
+{
+    Q_OBJECT
+
+public:
+    EtichettaStato(const QString& testo, int larghezzaMinima, QWidget* parent = nullptr);
+
+    // The text of `etichetta`: through the held size when it is one of these, else as
+    // any label takes it.
+    static void scrivi(QLabel* etichetta, const QString& testo);
+
+protected:
+    void changeEvent(QEvent* evento) override;
+
+private:
+    void adatta();
+
+    int m_larghezzaMinima;
+};
+
+#endif // ETICHETTASTATO_H

@@ -1,0 +1,118 @@
+// The status bar as the pointer goes over the plan: the coordinates label shows each
+// point whole, and neither a move nor a click that leaves the selection as it was lays
+// the window out again (each new coordinate laid out the status bar and, after it, the
+// main window).
+#include "scene/scene.h"
+#include "tests/testrunner.h"
+#include "tests/utente/gestiutente.h"
+#include "tests/utente/guidautente.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPolygonF>
+#include <QStatusBar>
+#include <QTest>
+
+namespace tst_percorsobarrastato {
+namespace {
+
+// The widgets of `finestra` laid out again while it lives, by class and name.
+class Impaginazioni : public QObject
+{
+public:
+    explicit Impaginazioni(const QWidget* finestra)
+        : m_finestra(finestra)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~Impaginazioni() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    QStringList widget;
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::LayoutRequest && oggetto->isWidgetType()
+            && static_cast<QWidget*>(oggetto)->window() == m_finestra)
+            widget << QStringLiteral("%1 %2").arg(QLatin1String(oggetto->metaObject()->className()), oggetto->objectName());
+        return false;
+    }
+
+private:
+    const QWidget* m_finestra;
+};
+
+class TestPercorsoBarraStato : public tavemtest::ProvaUtente
+{
+    Q_OBJECT
+
+    // A point of the plan's visible area, as fractions of it.
+    QPointF nellaVista(qreal fx, qreal fy) const
+    {
+        const QRect r = vista()->rect();
+        return pianta()->mapToScene(QPoint(int(r.width() * fx), int(r.height() * fy)));
+    }
+
+private Q_SLOTS:
+    void ilPuntatoreNonImpagina_data()
+    {
+        QTest::addColumn<bool>("selezione");
+        QTest::newRow("drawing a line") << false;
+        QTest::newRow("selecting") << true;
+    }
+    void ilPuntatoreNonImpagina()
+    {
+        QFETCH(bool, selezione);
+        QVERIFY(premi(selezione ? "toolButton_Freccia" : "toolButton_Disegna"));
+        QLabel* coordinate = finestra().coordinateLabel;
+        QVERIFY(coordinate);
+        // The first point may change the label's size (from its starting word).
+        muovi(nellaVista(0.5, 0.5));
+        smaltisci();
+        const QString primo = coordinate->text();
+        Impaginazioni impaginazioni(&finestra());
+        for (const QPointF frazioni : {QPointF(0.2, 0.3), QPointF(0.7, 0.8), QPointF(0.4, 0.6)}) {
+            muovi(nellaVista(frazioni.x(), frazioni.y()));
+            smaltisci();
+            QVERIFY2(coordinate->width() >= coordinate->sizeHint().width(), qPrintable(coordinate->text()));
+        }
+        QVERIFY(coordinate->text() != primo);
+        QVERIFY(coordinate->text().startsWith(QStringLiteral("x: ")));
+        QVERIFY2(impaginazioni.widget.isEmpty(), qPrintable(impaginazioni.widget.join(QStringLiteral(", "))));
+    }
+
+    // The same click again, on nothing or on the line it picked, with the lock buttons
+    // shown: the selection stays as it was.
+    void unClicCheNonCambiaNullaNonImpagina_data()
+    {
+        QTest::addColumn<bool>("sullaLinea");
+        QTest::newRow("on nothing") << false;
+        QTest::newRow("on the picked line") << true;
+    }
+    void unClicCheNonCambiaNullaNonImpagina()
+    {
+        QFETCH(bool, sullaLinea);
+        const QPointF da = nellaVista(0.3, 0.4), a = nellaVista(0.6, 0.4), vuoto = nellaVista(0.15, 0.15);
+        QVERIFY(premi("toolButton_Disegna"));
+        QVERIFY(premi("toolButton_Linea"));
+        QVERIFY(premi("toolButton_Segmento_libero"));
+        tavemtest::disegnaConGesto(*this, tavemtest::Gesto::Trascina, QPolygonF{da, a}, vuoto);
+        QVERIFY(premi("toolButton_Freccia"));
+        const QPointF punto = sullaLinea ? (da + a) / 2 : vuoto;
+        clicca(punto);
+        smaltisci();
+        QCOMPARE(finestra().getScene()->selectedItems().isEmpty(), !sullaLinea);
+        Impaginazioni impaginazioni(&finestra());
+        clicca(punto);
+        smaltisci();
+        QCOMPARE(finestra().getScene()->selectedItems().isEmpty(), !sullaLinea);
+        QVERIFY2(impaginazioni.widget.isEmpty(), qPrintable(impaginazioni.widget.join(QStringLiteral(", "))));
+    }
+};
+
+TAVEM_TEST(TestPercorsoBarraStato)
+} // namespace
+} // namespace tst_percorsobarrastato
+
+#include "tst_percorsobarrastato.moc"
