@@ -254,6 +254,22 @@ private Q_SLOTS:
             {tavemtest::Mossa::Annulla, 0, 3, 0, 0, 0, 0, 0, ""},
             {tavemtest::Mossa::Trasla, 0, 193, -142, 0, 0, 0, 0, ""},
         };
+        // A text opened turned, given its angle again in the panel's field: the undo built
+        // the transform again from the angle read off it, a rounding away from the one
+        // it replaced.
+        QTest::newRow("a text's angle typed, undone") << tavemtest::Azioni{
+            {tavemtest::Mossa::Disegna, 4, -512, 309, -510, 220, -514, 360, ""},
+            {tavemtest::Mossa::Campo, 5, 0, 0, 0, 0, 0, 0, "lineEdit_textsize"},
+            {tavemtest::Mossa::Disegna, 4, -680, -314, -615, -256, -665, -392, ""},
+            {tavemtest::Mossa::Trasla, 0, -63, -198, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Ruota, 0, -141, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Ruota, 0, 99, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Apri, 1, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Disegna, 2, 87, -53, 109, -183, 28, -131, ""},
+            {tavemtest::Mossa::Clic, 0, -195, 84, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Campo, 0, 0, 0, 0, 0, 0, 0, "lineEditAngoloRotazione"},
+        };
     }
     // Each kind the palette draws, turned three times by odd angles: undone, every element
     // writes the very bytes it wrote before the turns; redone, the bytes of the turns.
