@@ -145,6 +145,36 @@ void TrattiRotazione::applica(Scene& scena, CTipiElementi* elemento, const qreal
     scena.changeRuotaImmagineItem(elemento->graphicsItem(), gradi);
 }
 
+namespace {
+// The kinds that bake a turn into their own geometry: their transform alone is not their turn.
+bool giraLaGeometria(const QGraphicsItem* item)
+{
+    return eDiTipo(item, TYPE_WALL) || eDiTipo(item, TYPE_SEGMENTI) || eDiTipo(item, TYPE_STAIRS);
+}
+} // namespace
+
+void TrattiRotazione::registra(ElaboratedItems& record, const CTipiElementi& elemento)
+{
+    if (const QGraphicsItem* item = elemento.graphicsItem())
+        record.transf = item->transform();
+}
+
+void TrattiRotazione::ripristina(Scene& scena, CTipiElementi* elemento, const ElaboratedItems& record)
+{
+    QGraphicsItem* item = elemento->graphicsItem();
+    if (!item || giraLaGeometria(item)) {
+        applica(scena, elemento, record.realValue);
+        return;
+    }
+    // What the turn in place changed: the transform, then what follows from it.
+    item->setTransform(record.transf);
+    elemento->aggiornaPos();
+    elemento->update3DRotation();
+    item->update();
+    if (MainWindow* win = scena.mainWin())
+        win->usaRenderOneFrame();
+}
+
 void TrattiRotazione::chiudi(MainWindow* win, bool riempiPannello)
 {
     ChiusuraCompleta<&CTipoPixmapRec::fillUserFields>::chiudi(win, riempiPannello);

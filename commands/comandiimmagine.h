@@ -75,6 +75,10 @@ struct TrattiRotazione {
     // The angle at which the element's own turn leaves it as it is.
     static qreal leggi(const CTipiElementi& elemento);
     static void applica(Scene& scena, CTipiElementi* elemento, const qreal& gradi);
+    // Undo gives back the transform the turn replaced, not a transform built again from
+    // the angle read off it, which comes back a rounding away.
+    static void registra(ElaboratedItems& record, const CTipiElementi& elemento);
+    static void ripristina(Scene& scena, CTipiElementi* elemento, const ElaboratedItems& record);
     static void chiudi(MainWindow* win, bool riempiPannello);
 };
 

@@ -239,6 +239,9 @@ void DeleteCommand::undo()
         // A wall places its openings before it builds its 3D form with them.
         if (auto* muro = eDiTipo(item, TYPE_WALL) ? dynamic_cast<CTipoMurRec*>(item) : nullptr) {
             muro->setDeletedFlag(false);
+            // The name marks a wall whose deletion is on the stack already: standing
+            // again, its next replacement by a join must be recorded, or undo loses it.
+            muro->setObjectName(QString());
             muro->updateOpening();
         }
         item->setVisible(true);

@@ -10,6 +10,7 @@
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "scene/scene.h"
 
@@ -240,6 +241,35 @@ private Q_SLOTS:
             {tavemtest::Mossa::Disegna, 0, -600, -600, -550, -550, 0, 0, ""},
             {tavemtest::Mossa::Sposta, 0, -200, 100, -114, 57, 0, 0, ""},
         };
+        // Walls opened from a saved document, shifted with the rest of the floor:
+        // everything undone, a wall was missing.
+        QTest::newRow("walls of a floor shifted") << tavemtest::Azioni{
+            {tavemtest::Mossa::Disegna, 1, -113, 617, -167, 652, -77, 609, ""},
+            {tavemtest::Mossa::Disegna, 1, -701, 29, -624, 111, -689, 73, ""},
+            {tavemtest::Mossa::Inverti, 0, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Apri, 1, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Disegna, 1, 9, -628, -81, -662, 11, -608, ""},
+            {tavemtest::Mossa::Sposta, 0, -672, -82, -705, -113, 0, 0, ""},
+            {tavemtest::Mossa::Annulla, 0, 3, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Trasla, 0, 193, -142, 0, 0, 0, 0, ""},
+        };
+        // A text opened turned, given its angle again in the panel's field: the undo built
+        // the transform again from the angle read off it, a rounding away from the one
+        // it replaced.
+        QTest::newRow("a text's angle typed, undone") << tavemtest::Azioni{
+            {tavemtest::Mossa::Disegna, 4, -512, 309, -510, 220, -514, 360, ""},
+            {tavemtest::Mossa::Campo, 5, 0, 0, 0, 0, 0, 0, "lineEdit_textsize"},
+            {tavemtest::Mossa::Disegna, 4, -680, -314, -615, -256, -665, -392, ""},
+            {tavemtest::Mossa::Trasla, 0, -63, -198, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Ruota, 0, -141, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Ruota, 0, 99, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Apri, 1, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Disegna, 2, 87, -53, 109, -183, 28, -131, ""},
+            {tavemtest::Mossa::Clic, 0, -195, 84, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Campo, 0, 0, 0, 0, 0, 0, 0, "lineEditAngoloRotazione"},
+        };
     }
     // Each kind the palette draws, turned three times by odd angles: undone, every element
     // writes the very bytes it wrote before the turns; redone, the bytes of the turns.
@@ -375,6 +405,78 @@ private Q_SLOTS:
             });
             QVERIFY2(scimmia.impronta() != aperto, "growing the group changed nothing");
         }
+        const QString guasto = scimmia.allaFine();
+        scimmia.congeda();
+        QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
+    }
+    // Two walls that meet, drawn through the palette and opened from a saved document so
+    // that undo cannot reach past them, shifted through Elabora > Trasla: the move joins
+    // them again where they land; everything undone, each wall writes the very bytes
+    // (ends, joins, ids) it was opened with, and after a redo and an undo again too.
+    void shiftedWallsUndoneToTheBit_data()
+    {
+        using tavemtest::Mossa;
+        QTest::addColumn<tavemtest::Azione>("selezione");
+        QTest::addColumn<tavemtest::Azioni>("gesti");
+        QTest::addColumn<int>("presi");
+        const tavemtest::Azione entrambi{Mossa::Finestra, 0, -550, -350, -150, 0, 0, 0, ""};
+        const tavemtest::Azione verticale{Mossa::Finestra, 0, -240, -330, -160, -20, 0, 0, ""};
+        const auto trasla = [](int dx, int dy) { return tavemtest::Azione{Mossa::Trasla, 0, dx, dy, 0, 0, 0, 0, ""}; };
+        const tavemtest::Azione annulla{Mossa::Annulla, 0, 1, 0, 0, 0, 0, 0, ""};
+        const tavemtest::Azione ripristina{Mossa::Ripristina, 0, 1, 0, 0, 0, 0, 0, ""};
+        QTest::newRow("both shifted") << entrambi << tavemtest::Azioni{trasla(37, -23)} << 2;
+        QTest::newRow("both shifted twice") << entrambi << tavemtest::Azioni{trasla(37, -23), trasla(37, -23)} << 2;
+        QTest::newRow("both shifted, undone, redone")
+            << entrambi << tavemtest::Azioni{trasla(37, -23), annulla, ripristina} << 2;
+        // A drag replaces the walls by copies joined where they land; undone, the walls
+        // stand again and the shift's join replaces them anew.
+        QTest::newRow("dragged, undone, shifted")
+            << entrambi
+            << tavemtest::Azioni{{Mossa::Sposta, 0, -350, -300, -300, -260, 0, 0, ""}, annulla, trasla(37, -23)} << 2;
+        QTest::newRow("one shifted off the other") << verticale << tavemtest::Azioni{trasla(120, 0)} << 1;
+        QTest::newRow("one shifted across the other") << verticale << tavemtest::Azioni{trasla(-150, -100)} << 1;
+        QTest::newRow("one shifted across, undone, redone")
+            << verticale << tavemtest::Azioni{trasla(-150, -100), annulla, ripristina} << 1;
+    }
+    void shiftedWallsUndoneToTheBit()
+    {
+        using tavemtest::Mossa;
+        QFETCH(tavemtest::Azione, selezione);
+        QFETCH(tavemtest::Azioni, gesti);
+        QFETCH(int, presi);
+        QVERIFY(riavvia());
+        tavemtest::Scimmia scimmia(*this);
+        QCOMPARE(scimmia.prepara(), QString());
+        const tavemtest::Azioni muriAperti = {
+            {Mossa::Disegna, 1, -500, -300, -200, -300, 0, 0, ""},
+            {Mossa::Disegna, 1, -200, -300, -200, -50, 0, 0, ""},
+            {Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""},
+            {Mossa::Apri, 0, 0, 0, 0, 0, 0, 0, ""},
+        };
+        for (const tavemtest::Azione& azione : muriAperti) {
+            scimmia.esegui(azione);
+            QCOMPARE(scimmia.dopoAzione(azione), QString());
+        }
+        QVERIFY(finestra().undoStack && finestra().undoStack->count() == 0);
+        int muri = 0;
+        for (CTipiElementi* e : finestra().currentLayer()->listItem())
+            muri += dynamic_cast<CTipoMurRec*>(e) ? 1 : 0;
+        QVERIFY2(muri == 2, qPrintable(QStringLiteral("the document opened holds %1 walls, not two").arg(muri)));
+        const QList<QByteArrayList> aperto = scimmia.impronta();
+        // The window opened again draws segments: the arrow picks, the walls' button
+        // lets the walls be taken.
+        QVERIFY(premi("toolButton_Freccia"));
+        QVERIFY(premi("toolButton_Muri"));
+        scimmia.esegui(selezione);
+        int scelti = 0;
+        for (QGraphicsItem* item : finestra().getScene()->selectedItems())
+            scelti += dynamic_cast<CTipoMurRec*>(item) ? 1 : 0;
+        QCOMPARE(scelti, presi);
+        for (const tavemtest::Azione& azione : std::as_const(gesti)) {
+            scimmia.esegui(azione);
+            QCOMPARE(scimmia.dopoAzione(azione), QString());
+        }
+        QVERIFY2(scimmia.impronta() != aperto, "the shift moved nothing");
         const QString guasto = scimmia.allaFine();
         scimmia.congeda();
         QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
