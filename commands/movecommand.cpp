@@ -6,6 +6,7 @@
 #include "commands/servizicomandi.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
+#include "core/senzanotifiche.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
@@ -235,8 +236,13 @@ void MoveCommand::esegui(Verso verso)
     // The grips' steps reshaped from where the grips landed; the shapes recorded are put
     // back to the bit.
     for (auto& [record, ora] : formeOra) {
-        if (CTipiElementi* forma = formaDelGrip(record->myItem.get()))
+        if (CTipiElementi* forma = formaDelGrip(record->myItem.get())) {
+            // The grip stays where its step put it; the shape's refresh lays grips out anew.
+            const QPointF dove = record->myItem.get()->scenePos();
             m_forme.at(record)->ripristina(forma);
+            if (QGraphicsItem* grip = record->myItem.get())
+                senzaNotifiche(grip, [&] { grip->setPos(grip->parentItem()->mapFromScene(dove)); });
+        }
         *m_forme.at(record) = std::move(ora);
     }
     if (myGraphicsScene)
