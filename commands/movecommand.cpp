@@ -2,9 +2,11 @@
 
 #include "app/mainwindow.h"
 #include "commands/elaborateditems.h"
+#include "commands/posaesatta.h"
 #include "commands/servizicomandi.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
+#include "core/senzanotifiche.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
@@ -16,6 +18,9 @@
 #include <QObject>
 #include <QSet>
 #include <QSignalBlocker>
+
+#include <utility>
+#include <vector>
 
 namespace {
 bool tipoIn(int tipo, std::initializer_list<int> kinds)
@@ -136,7 +141,20 @@ ElaboratedItems* MoveCommand::nuovoRecord(QGraphicsItem* item)
         record->pos = item->scenePos();
     }
     record->line = QLineF(item->scenePos(), QPointF());
+    if (CTipiElementi* forma = formaDelGrip(item))
+        m_forme.emplace(record, std::make_unique<PosaEsatta>(forma));
     return record;
+}
+
+CTipiElementi* MoveCommand::formaDelGrip(QGraphicsItem* item)
+{
+    if (!item || item->type() != tipoItem(TYPE_HANDLE) || !item->parentItem())
+        return nullptr;
+    QGraphicsItem* padre = item->parentItem();
+    if (!tipoIn(padre->type(), {TYPE_POLYGON, TYPE_SEGMENTI, TYPE_RECT, TYPE_CIRCLE, TYPE_ARC, TYPE_STAIRS}))
+        return nullptr;
+    auto* elemento = dynamic_cast<CTipiElementi*>(padre);
+    return elemento && !elemento->bloccato() ? elemento : nullptr;
 }
 
 void MoveCommand::undo()
@@ -157,6 +175,12 @@ void MoveCommand::esegui(Verso verso)
         win->selezionaTutto = true;
     Rinnovi rinnovi;
     bool rimodellati = false;
+    // Each reshaped element as it stands before the step: what the record holds next.
+    std::vector<std::pair<const ElaboratedItems*, PosaEsatta>> formeOra;
+    for (const ElaboratedItems* record : std::as_const(movedList))
+        if (m_forme.count(record))
+            if (CTipiElementi* forma = formaDelGrip(record->myItem.get()))
+                formeOra.emplace_back(record, PosaEsatta(forma));
     for (ElaboratedItems* record : std::as_const(movedList)) {
         QGraphicsItem* item = record->myItem.get();
         if (!item || !item->scene()) {
@@ -208,6 +232,18 @@ void MoveCommand::esegui(Verso verso)
             if (auto* muro = dynamic_cast<CTipoMurRec*>(elemento))
                 muro->updateOpening();
         }
+    }
+    // The grips' steps reshaped from where the grips landed; the shapes recorded are put
+    // back to the bit.
+    for (auto& [record, ora] : formeOra) {
+        if (CTipiElementi* forma = formaDelGrip(record->myItem.get())) {
+            // The grip stays where its step put it; the shape's refresh lays grips out anew.
+            const QPointF dove = record->myItem.get()->scenePos();
+            m_forme.at(record)->ripristina(forma);
+            if (QGraphicsItem* grip = record->myItem.get())
+                senzaNotifiche(grip, [&] { grip->setPos(grip->parentItem()->mapFromScene(dove)); });
+        }
+        *m_forme.at(record) = std::move(ora);
     }
     if (myGraphicsScene)
         myGraphicsScene->update();

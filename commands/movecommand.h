@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QUndoCommand>
 
+#include <memory>
+#include <unordered_map>
+
 #include "core/globaliunit.h"
 
 class QGraphicsItem;
@@ -16,6 +19,7 @@ class QGraphicsScene;
 class CTipiElementi;
 class ElaboratedItems;
 class MainWindow;
+class PosaEsatta;
 
 class MoveCommand : public QUndoCommand
 {
@@ -49,9 +53,15 @@ private:
     // Moves one item; the element that needs a refresh afterwards, or null.
     CTipiElementi* passo(ElaboratedItems* record, QGraphicsItem* item, Verso verso);
     CTipiElementi* passoGrip(ElaboratedItems* record, QGraphicsItem* grip, Verso verso);
+    // The shape a grip reshapes, when the grip's step works it out again from where the
+    // grip lands: under a turn that lands a rounding away.
+    static CTipiElementi* formaDelGrip(QGraphicsItem* item);
     MainWindow* finestra() const;
 
     QList<ElaboratedItems*> movedList;
+    // For each grip's record, the exact shape its element steps to next (the one of the
+    // press, after a redo the one of the release): the step puts it back to the bit.
+    std::unordered_map<const ElaboratedItems*, std::unique_ptr<PosaEsatta>> m_forme;
     // Guarded: the stack may outlive the scene while the window is torn down.
     QPointer<QGraphicsScene> myGraphicsScene;
     bool selezionaElemento = true;

@@ -409,10 +409,17 @@ Azione Scimmia::genera(QRandomGenerator& caso)
         break;
     }
     case Mossa::Sposta: {
-        const QList<QGraphicsItem*> scelti = m_utente.finestra().getScene()->selectedItems();
+        // The scene hands its selection out in the order of the items' addresses, which
+        // differ from one process to the next: a seed would not make the same list twice.
+        QList<QPointF> centri;
+        for (const QGraphicsItem* scelto : m_utente.finestra().getScene()->selectedItems())
+            centri << scelto->sceneBoundingRect().center();
+        std::sort(centri.begin(), centri.end(), [](const QPointF& u, const QPointF& v) {
+            return std::make_pair(u.x(), u.y()) < std::make_pair(v.x(), v.y());
+        });
         QPointF p = puntoSuElemento(caso);
-        if (!scelti.isEmpty())
-            p = scelti.at(int(caso.bounded(int(scelti.size()))))->sceneBoundingRect().center();
+        if (!centri.isEmpty())
+            p = centri.at(int(caso.bounded(int(centri.size()))));
         metti(p, a.b, a.c);
         metti(scarto(QPointF(a.b, a.c)), a.d, a.e);
         break;

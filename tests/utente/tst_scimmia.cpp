@@ -70,10 +70,21 @@ QString firma(const QString& guasto)
     f.remove(QRegularExpression(QStringLiteral("/\\S+")));
     // The bytes where two records part: a shorter list leaves the element elsewhere.
     f.remove(QRegularExpression(QStringLiteral("\\b[0-9a-f]{8,}\\b")));
-    // A run of numbers (the kinds a floor holds) counts as one: a shorter list leaves
-    // fewer elements behind.
-    f.replace(QRegularExpression(QStringLiteral("-?[0-9][0-9.e+-]*( -?[0-9][0-9.e+-]*)*")), QStringLiteral("#"));
-    return f.simplified();
+    // The kind of the one element that broke a rule names the fault and stays; any other
+    // run of numbers (the kinds a floor holds, positions, values) counts as one: a shorter
+    // list leaves fewer elements behind, and elsewhere.
+    static const QRegularExpression numeri(
+        QStringLiteral("\\bkind -?[0-9]+\\b|-?[0-9][0-9.e+-]*( -?[0-9][0-9.e+-]*)*"));
+    QString firmata;
+    qsizetype da = 0;
+    for (QRegularExpressionMatchIterator it = numeri.globalMatch(f); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        firmata += f.mid(da, m.capturedStart() - da);
+        firmata += m.captured().startsWith(QLatin1String("kind")) ? m.captured() : QStringLiteral("#");
+        da = m.capturedEnd();
+    }
+    firmata += f.mid(da);
+    return firmata.simplified();
 }
 
 // Whether each list still fails, the way `comeFallisce` says (any way when empty), when
@@ -218,6 +229,35 @@ private Q_SLOTS:
         if (!guasto.isEmpty())
             riduciEStampa(fatte, guasto, nellaCartella(QStringLiteral("scimmia-breve-ridotta.txt")));
         QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
+    }
+
+    // A shrink keeps only lists that fail as the run did: the kind of the element that
+    // broke a rule tells two faults apart, the values, places and counts do not.
+    void firmaKeepsTheKind_data()
+    {
+        QTest::addColumn<QString>("uno");
+        QTest::addColumn<QString>("altro");
+        QTest::addColumn<bool>("uguali");
+        const QString elemento = QStringLiteral(
+            "action %1: everything undone: element %2 of floor %3 differs from the start (kind %4, from byte %5: "
+            "%6, it was 31405e3f5c1c591b63c02dff9f7c0b39)");
+        QTest::newRow("another kind") << elemento.arg(2999).arg(102).arg(9).arg(17).arg(379).arg(QStringLiteral("c033ffffffffffff"))
+                                      << elemento.arg(2999).arg(102).arg(9).arg(24).arg(379).arg(QStringLiteral("c033ffffffffffff"))
+                                      << false;
+        QTest::newRow("the same kind elsewhere")
+            << elemento.arg(2999).arg(102).arg(9).arg(17).arg(379).arg(QStringLiteral("c033ffffffffffff"))
+            << elemento.arg(40).arg(1).arg(0).arg(17).arg(51).arg(QStringLiteral("c0340000000000ff")) << true;
+        const QString piano = QStringLiteral("everything undone: floor %1 holds %2 elements (kinds %3), it held %4 (kinds %5)");
+        QTest::newRow("fewer elements left")
+            << piano.arg(8).arg(103).arg(QStringLiteral("9 13 24 24")).arg(104).arg(QStringLiteral("9 13 24 24 24"))
+            << piano.arg(0).arg(1).arg(QStringLiteral("7")).arg(2).arg(QStringLiteral("7 24")) << true;
+    }
+    void firmaKeepsTheKind()
+    {
+        QFETCH(QString, uno);
+        QFETCH(QString, altro);
+        QFETCH(bool, uguali);
+        QCOMPARE(firma(uno) == firma(altro), uguali);
     }
 
     // The lists the long runs shrank a fault to, each played on a window started anew.
@@ -477,6 +517,70 @@ private Q_SLOTS:
             QCOMPARE(scimmia.dopoAzione(azione), QString());
         }
         QVERIFY2(scimmia.impronta() != aperto, "the shift moved nothing");
+        const QString guasto = scimmia.allaFine();
+        scimmia.congeda();
+        QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
+    }
+    // A turned shape in a document opened again (undo cannot reach back past the turn),
+    // one of its corners dragged by its grip, undone and redone: the shape writes the very
+    // bytes it was opened with, then those of the drag. The steps worked the shape out
+    // again from where the grip landed, and a rectangle's -20 came back as -19.999….
+    void gripUndoneToTheBit_data()
+    {
+        QTest::addColumn<int>("strumento");
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("rectangle") << 3 << TYPE_RECT;
+        QTest::newRow("arc") << 6 << TYPE_ARC;
+        QTest::newRow("polygon") << 2 << TYPE_POLYGON;
+        QTest::newRow("segment") << 0 << TYPE_SEGMENTI;
+    }
+    void gripUndoneToTheBit()
+    {
+        using tavemtest::Mossa;
+        QFETCH(int, strumento);
+        QFETCH(int, tipo);
+        QVERIFY(riavvia());
+        tavemtest::Scimmia scimmia(*this);
+        QCOMPARE(scimmia.prepara(), QString());
+        const tavemtest::Azione finestraTutto{Mossa::Finestra, 0, -400, -300, 200, 300, 0, 0, ""};
+        for (const tavemtest::Azione& azione : tavemtest::Azioni{
+                 {Mossa::Disegna, strumento, -200, 0, -70, 45, -140, -60, ""},
+                 finestraTutto,
+                 {Mossa::Ruota, 0, 37, 0, 0, 0, 0, 0, ""},
+                 {Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""},
+                 {Mossa::Apri, 0, 0, 0, 0, 0, 0, 0, ""},
+             }) {
+            scimmia.esegui(azione);
+            QCOMPARE(scimmia.dopoAzione(azione), QString());
+        }
+        QVERIFY(premi("toolButton_Freccia"));
+        scimmia.esegui(finestraTutto);
+        QGraphicsItem* forma = nullptr;
+        for (QGraphicsItem* scelto : finestra().getScene()->selectedItems())
+            if (scelto->type() == tipoItem(tipo))
+                forma = scelto;
+        QVERIFY2(forma, "the window did not select the shape");
+        // The grip farthest from the middle: a corner or an end, which reshapes.
+        const QPointF centro = forma->sceneBoundingRect().center();
+        QList<QPointF> prese;
+        for (const QGraphicsItem* f : forma->childItems())
+            if (f->type() == tipoItem(TYPE_HANDLE) && f->isVisible())
+                prese << f->mapToScene(f->shape().boundingRect().center());
+        QVERIFY2(!prese.isEmpty(), "the selected shape shows no grip");
+        const QPointF p = *std::max_element(prese.cbegin(), prese.cend(), [&](const QPointF& u, const QPointF& v) {
+            return QLineF(centro, u).length() < QLineF(centro, v).length();
+        });
+        const QList<QByteArrayList> prima = scimmia.impronta();
+        const int x = int(std::lround(p.x())), y = int(std::lround(p.y()));
+        scimmia.esegui({Mossa::Grip, 0, x, y, x - 30, y - 20, 0, 0, ""});
+        const QList<QByteArrayList> dopo = scimmia.impronta();
+        QVERIFY2(dopo != prima, "the grip changed nothing");
+        scimmia.esegui({Mossa::Annulla, 0, 1, 0, 0, 0, 0, 0, ""});
+        const QList<QByteArrayList> annullato = scimmia.impronta();
+        scimmia.esegui({Mossa::Ripristina, 0, 1, 0, 0, 0, 0, 0, ""});
+        const QList<QByteArrayList> ripristinato = scimmia.impronta();
+        QVERIFY2(annullato == prima, qPrintable(primaDifferenza(annullato, prima)));
+        QVERIFY2(ripristinato == dopo, qPrintable(primaDifferenza(ripristinato, dopo)));
         const QString guasto = scimmia.allaFine();
         scimmia.congeda();
         QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
