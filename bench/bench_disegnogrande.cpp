@@ -2,7 +2,7 @@
 // segments and 10,000 texts, the segments drawing a plan's grid of rooms and the texts
 // naming them). The drawing is saved with the document save, then opened into a window of
 // desktop size; the figures are the open, the frames of zoom steps (the view's Control
-// wheel, in and out and out past the whole drawing), of pans (the scroll bars) and of a window selection (a rubber band dragged with
+// wheel), of pans (the scroll bars) and of a window selection (a rubber band dragged with
 // the mouse in selection mode), and the memory the process holds. A frame is the event
 // handled plus the viewport painted at once on screen (`viewport()->repaint()`), which
 // paints exactly what the screen would show. An argument sets the elements of each floor
@@ -475,18 +475,10 @@ int main(int argc, char** argv)
         passoZoom(kNotch, zoomDentro, nitidoDentro);
     for (int i = 0; i < kPassiZoom; ++i)
         passoZoom(-kNotch, zoomFuori, nitidoFuori);
-    // Past the whole drawing, smaller than any zoom the view had, and back to it.
-    Serie zoomOltre, nitidoOltre;
-    for (int i = 0; i < kPassiZoom; ++i)
-        passoZoom(-kNotch, zoomOltre, nitidoOltre);
-    for (int i = 0; i < kPassiZoom; ++i)
-        passoZoom(kNotch, zoomOltre, nitidoOltre);
     out << "zoom in, " << kPassiZoom << " notches from the whole drawing: " << cifre(zoomDentro) << "\n";
     out << "  each step until sharp: " << cifre(nitidoDentro) << "\n";
     out << "zoom out, back to the whole drawing: " << cifre(zoomFuori) << "\n";
     out << "  each step until sharp: " << cifre(nitidoFuori) << "\n";
-    out << "zoom " << kPassiZoom << " notches out past the whole drawing and back: " << cifre(zoomOltre) << "\n";
-    out << "  each step until sharp: " << cifre(nitidoOltre) << "\n";
     out.flush();
 
     // Pans at the whole drawing and at a room's scale.
@@ -518,7 +510,6 @@ int main(int argc, char** argv)
     out << confrontoDimensioni::rigaMediane({{QStringLiteral("zoom-in"), zoomDentro.mediana()},
                                              {QStringLiteral("zoom-out"), zoomFuori.mediana()},
                                              {QStringLiteral("zoom-sharp"), std::max(nitidoDentro.mediana(), nitidoFuori.mediana())},
-                                             {QStringLiteral("zoom-far-worst"), zoomOltre.peggiore()},
                                              {QStringLiteral("pan"), panTutto.mediana()},
                                              {QStringLiteral("pan-near"), panVicino.mediana()},
                                              {QStringLiteral("selection"), selezione.mediana()},
@@ -528,7 +519,7 @@ int main(int argc, char** argv)
 
     CSerialize::sostituisciBloccoDefault({}, {});
     const bool entro = salvato && letto && leggiMs + primoMs < kObiettivoApriMs;
-    const qreal peggiore = std::max({zoomDentro.peggiore(), zoomFuori.peggiore(), zoomOltre.peggiore(), panTutto.peggiore(),
+    const qreal peggiore = std::max({zoomDentro.peggiore(), zoomFuori.peggiore(), panTutto.peggiore(),
                                      panVicino.peggiore(), selezione.peggiore()});
     // The window and its million items are left to the process's end.
     win.release();

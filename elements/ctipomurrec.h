@@ -18,7 +18,6 @@
 #include <QVector>
 
 #include "core/ctipielementi.h"
-#include "core/limitiazoom.h"
 #include "elements/contornomuro.h"
 #include "core/globaliunit.h"
 
@@ -566,8 +565,6 @@ private:
     ContornoMuro m_contorno;
     QVector<qreal> m_firmaContorno;
     bool m_contornoValido = false;
-    // Listed while it lives: its bounds follow the zoom.
-    LimitiAZoom m_limitiAZoom{this, this};
 };
 
 #endif // CTIPOMURREC_H

@@ -11,7 +11,6 @@
 #include <QPainterPath>
 
 #include "core/ctipielementi.h"
-#include "core/limitiazoom.h"
 #include "core/globaliunit.h"
 
 class QDataStream;
@@ -220,8 +219,6 @@ private:
     QPointF m_posPressione;
     QPointF m_posIniziale;
     QPointF m_posCorrente;
-    // Listed while it lives: its bounds follow the zoom.
-    LimitiAZoom m_limitiAZoom{this, this};
 };
 
 #endif // CTIPOSCALAREC_H

@@ -53,6 +53,23 @@ const QColor kColoreBandaSelezione(30, 30, 30, 25);
 // The position marker drawn around the origin while positions are shown.
 constexpr qreal kRaggioPosizione = 15;
 
+// The bounds of the outline a stroke of width `larghezza` draws around `linea` (square
+// ends, as the path stroker makes them), from its corners: the stroker itself would
+// build the outline at every zoom step for every segment of the drawing.
+QRectF limitiTratto(const QLineF& linea, qreal larghezza)
+{
+    const qreal h = std::abs(larghezza) / 2;
+    const qreal lunghezza = linea.length();
+    // Along the line and across it, each half the width long; a line without length
+    // takes a square around its point.
+    const QPointF t = lunghezza > 0 ? QPointF(linea.dx(), linea.dy()) * (h / lunghezza) : QPointF(h, 0);
+    const QPointF n(-t.y(), t.x());
+    const QPointF dx(std::abs(t.x()) + std::abs(n.x()), 0);
+    const QPointF dy(0, std::abs(t.y()) + std::abs(n.y()));
+    const QRectF estremi = QRectF(linea.p1(), linea.p2()).normalized();
+    return estremi.adjusted(-dx.x(), -dy.y(), dx.x(), dy.y());
+}
+
 // The transform of the first view of `scena`, identity without one.
 QTransform trasformaVistaSegmento(const QGraphicsScene* scena)
 {
@@ -425,6 +442,23 @@ qreal CTipoSegRec::scalaPresa() const
     return 1 / GraphicsView::zoomPrimaVista(scene());
 }
 
+qreal CTipoSegRec::scalaLimiti() const
+{
+    // The smallest zoom the scene has prepared the segments for: its band holds the band
+    // of the present zoom (Scene::preparaCambioZoom).
+    const Scene* s = scena();
+    return s && s->zoomLimiti() > 0 ? 1 / s->zoomLimiti() : scalaPresa();
+}
+
+QRectF CTipoSegRec::limitiDisegnati() const
+{
+    // The bounds, but with the band of the present zoom where they hold a wider one.
+    const Scene* s = scena();
+    if (!s || s->limitiAlContorno() || s->type() == kImage || scalaLimiti() == scalaPresa())
+        return boundingRect();
+    return limitiTratto(line(), (pen().widthF() * kMetaPenna + kPixelPresa) * scalaPresa());
+}
+
 QPainterPath CTipoSegRec::formaPresa(qreal scala) const
 {
     // Half the pen plus a fixed number of screen pixels, whatever the zoom.
@@ -438,13 +472,11 @@ QPainterPath CTipoSegRec::formaPresa(qreal scala) const
 
 QRectF CTipoSegRec::limitiContorno() const
 {
-    // A side too short grows about the line, whose centre stays the centre of the bounds
-    // (a turn of the selection goes about it).
     QRectF r = QRectF(line().p1(), line().p2()).normalized();
     if (r.width() < kLatoMinimoTraccia)
-        r.adjust((r.width() - kLatoMinimoTraccia) / 2, 0, (kLatoMinimoTraccia - r.width()) / 2, 0);
+        r.setWidth(kLatoMinimoTraccia);
     if (r.height() < kLatoMinimoTraccia)
-        r.adjust(0, (r.height() - kLatoMinimoTraccia) / 2, 0, (kLatoMinimoTraccia - r.height()) / 2);
+        r.setHeight(kLatoMinimoTraccia);
     return r;
 }
 
@@ -455,11 +487,26 @@ QRectF CTipoSegRec::boundingRect() const
         return limitiContorno();
     if (s && s->type() == kImage)
         return limitiImmagine();
-    // The bare outline whatever the zoom: a zoom step then moves no segment in any index.
-    // The lookups widen by the pick band themselves (Scene::limitiDiPresa for a press,
-    // itemsSottoPunto for the rest); the pen and, selected, the band painted past these
-    // bounds are repainted by the plan's view around every change (CachePianta::kMargineTratto).
-    return Scene::limitiDiPresa(this, limitiContorno());
+    // Any pen takes the bounds of the pick outline at the zoom the scene prepared the
+    // segments for (the line item's own bounds of a pen with a width ask for the same
+    // shape). Compared value by value, so that no change of the line, the pen or that
+    // zoom can leave them stale.
+    const QLineF linea = line();
+    const qreal penna = pen().widthF();
+    const qreal scala = scalaLimiti();
+    LimitiPresa& c = m_limitiPresa;
+    const bool uguali = c.validi && !c.immagine && c.linea.x1() == linea.x1() && c.linea.y1() == linea.y1()
+                        && c.linea.x2() == linea.x2() && c.linea.y2() == linea.y2() && c.penna == penna
+                        && c.scala == scala;
+    if (!uguali) {
+        c.linea = linea;
+        c.penna = penna;
+        c.scala = scala;
+        c.limiti = limitiTratto(linea, (penna * kMetaPenna + kPixelPresa) * scala);
+        c.immagine = false;
+        c.validi = true;
+    }
+    return c.limiti;
 }
 
 QRectF CTipoSegRec::limitiImmagine() const
@@ -527,7 +574,7 @@ void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     painter->setPen(p);
     painter->drawLine(line());
     if (cornice)
-        nonStampato::disegnaCornice(painter, boundingRect());
+        nonStampato::disegnaCornice(painter, limitiDisegnati());
     if (mostraPosizione) {
         painter->setPen(QPen(Qt::magenta));
         painter->setBrush(Qt::NoBrush);

@@ -229,9 +229,16 @@ private:
     QPainterPath formaPresa(qreal scala) const;
     // Drawing units of one screen pixel in the first view; 1 without a view.
     qreal scalaPresa() const;
-    // The bounds a scene that makes an image or a recording asks for, the stroke's own (they
-    // depend on the pen's ends and joins too), with what they were made of: it asks for them
-    // several times per segment, and stroking the line is what costs.
+    // Drawing units of one screen pixel at the zoom the bounds' band is made for
+    // (Scene::zoomLimiti); scalaPresa while the scene has none.
+    qreal scalaLimiti() const;
+    // The bounds the frame of an element not printed is drawn on: those at the present
+    // zoom.
+    QRectF limitiDisegnati() const;
+    // The bounds of the pick outline with what they were made of: the scene asks for them
+    // at every repaint and index update, and stroking the line is what costs.
+    // A scene that makes an image or a recording asks for the stroke's own bounds, which
+    // depend on the pen's ends and joins too; `immagine` tells those apart.
     struct LimitiPresa {
         QLineF linea;
         qreal penna = 0;
@@ -247,12 +254,5 @@ private:
     QRectF limitiImmagine() const;
     mutable LimitiPresa m_limitiPresa;
 };
-
-// A segment or an item of a kind made from one (the camera's line): its bounds are the bare
-// line at every zoom, its pick band reaching past them.
-inline bool bandaOltreLimiti(const QGraphicsItem* item)
-{
-    return dynamic_cast<const CTipoSegRec*>(item) != nullptr;
-}
 
 #endif // CTIPOSEGREC_H

@@ -14,7 +14,6 @@
 #include <array>
 
 #include "core/ctipielementi.h"
-#include "core/limitiazoom.h"
 #include "core/globaliunit.h"
 
 class QDataStream;
@@ -344,8 +343,6 @@ private:
     bool m_isHole = false;
     bool m_isSimple = true;
     CTipoStratigrafia* m_stratigrafiaSolaio = nullptr;
-    // Listed while it lives: its bounds follow the zoom.
-    LimitiAZoom m_limitiAZoom{this, this};
 };
 
 #endif // CTIPOSOLSPEZREC_H

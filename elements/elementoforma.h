@@ -20,7 +20,6 @@
 #include <QPainterPath>
 #include <QString>
 
-#include "core/limitiazoom.h"
 #include "core/ctipielementi.h"
 #include "elements/campistile.h"
 #include "core/tipiogre.h"
@@ -289,9 +288,6 @@ protected:
     QPointF m_posPressione;
     QPointF m_posPrecedente;
     QPointF m_posCorrente;
-private:
-    // Listed while it lives: its bounds follow the zoom.
-    LimitiAZoom m_limitiAZoom{this, this};
 };
 
 // The overrides the arc, the ellipse and the rectangle each make in its own way, declared

@@ -30,11 +30,6 @@ class CachePianta
 public:
     // Side of a tile, in device-independent pixels.
     static constexpr int kLato = 256;
-    // Device pixels around a tile over which its elements are looked for, and around an
-    // element's change that the view repaints: a line's bounds hold the line alone while its
-    // pen keeps one width on screen at every zoom, half of it beyond them (pens up to 12
-    // pixels, with Qt's 2 pixels for antialiased edges).
-    static constexpr qreal kMargineTratto = 8;
 
     struct Piano {
         QGraphicsItem* item;

@@ -10,7 +10,6 @@
 #include <QGraphicsScene>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -20,7 +19,6 @@
 
 namespace {
 bool g_abilitata = true;
-constexpr int kMargine = int(CachePianta::kMargineTratto);
 }
 
 CacheVistaPianta::CacheVistaPianta(GraphicsView* vista)
@@ -59,13 +57,6 @@ void CacheVistaPianta::cambiata(const QList<QRectF>& regioni)
         return;
     }
     m_cache.invalida(regioni);
-    // Qt repaints an element's bounds and 2 pixels more; its pen may reach further.
-    const QTransform vista = m_vista->viewportTransform();
-    QRegion daRifare;
-    for (const QRectF& r : regioni)
-        daRifare += vista.mapRect(r).toAlignedRect().adjusted(-kMargine, -kMargine, kMargine, kMargine);
-    if (!daRifare.isEmpty())
-        m_vista->viewport()->update(daRifare);
 }
 
 std::vector<CachePianta::Piano> CacheVistaPianta::pianiMostrati() const

@@ -1,6 +1,5 @@
 #include "scene/itemsnelpunto.h"
 
-#include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 
 #include <QGraphicsItem>
@@ -9,9 +8,11 @@
 QList<QGraphicsItem*> itemsNelPunto(const Scene& scena, QPointF punto)
 {
     // The snapping candidates hold the point in their shape; the scene's lookup also asks
-    // that the bounds meet the unit square at the point. A segment's pick band reaches past
-    // its bounds, the bare outline, at every zoom: it is taken by its band alone.
+    // that the bounds meet the unit square at the point.
+    const QRectF unitario(punto, QSizeF(1, 1));
     QList<QGraphicsItem*> sotto = scena.itemsSottoPunto(punto);
-    sotto.removeIf([punto](const QGraphicsItem* item) { return !limitiAlPunto(*item, punto) && !bandaOltreLimiti(item); });
+    sotto.removeIf([&unitario](const QGraphicsItem* item) {
+        return !item->sceneTransform().mapRect(allargaLatiNulli(item->boundingRect())).intersects(unitario);
+    });
     return sotto;
 }

@@ -4,11 +4,11 @@
 #ifndef ITEMSNELPUNTO_H
 #define ITEMSNELPUNTO_H
 
-#include <QGraphicsItem>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
 
+class QGraphicsItem;
 class Scene;
 
 QList<QGraphicsItem*> itemsNelPunto(const Scene& scena, QPointF punto);
@@ -22,13 +22,6 @@ inline QRectF allargaLatiNulli(QRectF r)
     if (r.height() == 0)
         r.adjust(0, -kAllargaLatoNullo, 0, kAllargaLatoNullo);
     return r;
-}
-
-// Whether the scene's lookup at `punto` meets the item by its bounds: they must meet the
-// unit square at the point (a side of no width widened).
-inline bool limitiAlPunto(const QGraphicsItem& item, QPointF punto)
-{
-    return item.sceneTransform().mapRect(allargaLatiNulli(item.boundingRect())).intersects(QRectF(punto, QSizeF(1, 1)));
 }
 
 #endif // ITEMSNELPUNTO_H

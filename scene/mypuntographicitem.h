@@ -6,7 +6,6 @@
 #define MYPUNTOGRAPHICITEM_H
 
 #include "scene/mymarkergraphicitem.h"
-#include "core/limitiazoom.h"
 
 class MyPuntoGraphicItem : public MyMarkerGraphicItem
 {
@@ -76,8 +75,6 @@ private:
     int m_spessore = 1;
     qreal m_scala = 1.0;
     bool m_mostraAltezza = false;
-    // Listed while it lives: its bounds follow the zoom.
-    LimitiAZoom m_limitiAZoom{this, this};
 };
 
 #endif // MYPUNTOGRAPHICITEM_H

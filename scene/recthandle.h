@@ -12,7 +12,6 @@
 #include <QPointF>
 
 #include "core/ctipielementi.h"
-#include "core/limitiazoom.h"
 #include "core/globaliunit.h"
 
 class Scene;
@@ -160,8 +159,6 @@ private:
     QLineF oldback;
     QLineF oldleft;
     QLineF oldright;
-    // Listed while it lives: its bounds follow the zoom.
-    LimitiAZoom m_limitiAZoom{this, this};
 };
 
 #endif // RECTHANDLE_H

@@ -558,12 +558,17 @@ public:
     // Starts auto-scroll when the pointer nears the border of the first view, stops it
     // when the pointer is back inside.
     void checkScroll(QPointF scenePos);
-    // Grips and points keep one screen size, and the pick bands of walls and dimensions
+    // Grips and points keep one screen size, and the pick bands of lines, walls and curves
     // one screen width: their bounding rectangles follow the zoom. The view calls this
     // with the new zoom just before its zoom changes, so that the index drops them from
-    // where they were. Segments and texts, the bulk of large drawings, keep their bounds
-    // at every zoom and are never told.
+    // where they were. Segments, the bulk of large drawings, are the exception: their
+    // bounds hold the pick band of the smallest zoom reached (zoomLimiti), which holds
+    // the band of any larger zoom, so they are prepared only when a smaller zoom than
+    // ever is reached.
     void preparaCambioZoom(qreal nuovoZoom);
+    // The zoom whose pick band the segments' bounds hold; 0 before the view's first zoom
+    // change (then they hold the band of the view's zoom).
+    qreal zoomLimiti() const { return m_zoomLimiti; }
     // Every element whose bounds follow the zoom, the rubber-band phase or the window's
     // drag of a grip is prepared for a change of its bounding rectangle.
     void preparaCambioLimiti();
@@ -987,6 +992,8 @@ private:
     bool m_presaSullaLinea = false;
     // Write through setLimitiAlContorno and setStocreandoOggetto: the bounds follow them.
     bool m_limitiAlContorno = false;
+    // See zoomLimiti; written only by preparaCambioZoom, after the segments are prepared.
+    qreal m_zoomLimiti = 0;
     bool m_stocreandoOggetto = false;
     // Item coordinates; filled only while a press is handled.
     QHash<const QGraphicsItem*, QRectF> m_limitiDiPresa;

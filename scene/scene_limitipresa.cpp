@@ -41,12 +41,11 @@ void Scene::allargaLimitiDiPresa(QPointF punto)
     for (QGraphicsItem* item : vicini) {
         auto* elemento = dynamic_cast<CTipiElementi*>(item);
         const QPointF locale = item->mapFromScene(punto);
-        if (!elemento || !item->isVisible())
+        // Found by its bounds already, or a band that does not hold the point.
+        if (!elemento || !item->isVisible() || item->boundingRect().contains(locale))
             continue;
-        // A band that does not hold the point, or bounds that hold the band already: the
-        // press's lookup (a device pixel around the point) then finds it by them.
         const QPainterPath banda = item->shape();
-        if (!banda.contains(locale) || item->boundingRect().contains(banda.boundingRect()))
+        if (!banda.contains(locale))
             continue;
         elemento->preparaCambioLimiti();
         m_limitiDiPresa.insert(item, banda.boundingRect());

@@ -744,8 +744,5 @@ void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     event->ignore();
-    // As for a press: the double click finds an item by its pick band too.
-    const auto limitiRipristinati = qScopeGuard([this] { ripristinaLimitiDiPresa(); });
-    allargaLimitiDiPresa(event->scenePos());
     QGraphicsScene::mouseDoubleClickEvent(event);
 }

@@ -17,7 +17,6 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
-#include "elements/elementicomuni.h"
 #include "scene/geometriaaggancio.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/qlinefex.h"
@@ -359,19 +358,7 @@ QList<QGraphicsItem*> Scene::itemsSottoPunto(const QPointF& punto) const
     const qreal lato = tolleranza > 0 ? tolleranza : kLatoSondaSenzaVista;
     const QRectF quadrato(punto.x() - lato / 2, punto.y() - lato / 2, lato, lato);
     QList<QGraphicsItem*> sotto;
-    QList<QGraphicsItem*> vicini = itemsNelQuadrato(*this, quadrato);
-    // A segment's bounds are its bare outline: its pick band, which reaches past them, is
-    // looked for over the widest band around the point, the rest as before (in the
-    // stacking order of that lookup).
-    const qreal raggioBanda = (tolleranza > 0 ? tolleranza / kPixelTolleranza : 1) * kBandaSelezionePixel;
-    if (raggioBanda > lato / 2) {
-        const QSet<QGraphicsItem*> nelQuadrato(vicini.cbegin(), vicini.cend());
-        const QRectF intorno(punto - QPointF(raggioBanda, raggioBanda), QSizeF(2 * raggioBanda, 2 * raggioBanda));
-        vicini = itemsNelQuadrato(*this, intorno);
-        vicini.removeIf([&nelQuadrato](QGraphicsItem* item) {
-            return !nelQuadrato.contains(item) && !bandaOltreLimiti(item);
-        });
-    }
+    const QList<QGraphicsItem*> vicini = itemsNelQuadrato(*this, quadrato);
     for (QGraphicsItem* item : vicini) {
         if (!item->isVisible() || item->effectiveOpacity() < kOpacitaNulla)
             continue;

@@ -4,7 +4,6 @@
 
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
-#include "core/limitiazoom.h"
 #include "core/ordineindice.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
@@ -25,8 +24,12 @@ namespace {
 // Pointer distance from the view's border (pixels) at which auto-scroll starts.
 constexpr int kMargineScroll = 15;
 constexpr int kPeriodoScrollMs = 50;
+// Zooming in beyond this factor of the zoom the segments' bounds hold prepares them anew.
+constexpr qreal kFattoreZoomLimiti = 64;
 // Up to this many elements are told of a zoom change one by one, the index kept.
 constexpr std::size_t kPreparatiUnoAUno = 2000;
+constexpr qreal kMargineArrotondamento = 1e-6;
+const int kTipoSegmento = tipoItem(TYPE_SEGMENTI);
 const int kTipoTesto = tipoItem(TYPE_TEXT);
 
 // The kinds whose bounds shrink to their bare outline while an object is built.
@@ -114,11 +117,24 @@ void Scene::checkScroll(QPointF scenePos)
     }
 }
 
-void Scene::preparaCambioZoom(qreal)
+void Scene::preparaCambioZoom(qreal nuovoZoom)
 {
-    // Only the elements whose bounds follow the zoom, listed as they live: never a walk of
-    // the whole drawing, whose segments and texts keep their bounds at every zoom.
-    preparaElementi(LimitiAZoom::in(this), [this] { svuotaIndice(); });
+    // A zoom smaller than any the segments' bounds hold needs a wider band; one far
+    // larger would leave them much wider than their band, which every repaint and query
+    // near them pays for: then they are prepared too, and hold the new zoom's band.
+    const bool segmenti = !(m_zoomLimiti > 0 && nuovoZoom >= m_zoomLimiti
+                            && nuovoZoom <= m_zoomLimiti * kFattoreZoomLimiti);
+    if (segmenti) {
+        preparaCambioLimiti();
+        // A hair below, so that notches in and as many back, which land on the first zoom
+        // give or take a rounding, find it held.
+        m_zoomLimiti = nuovoZoom * (1 - kMargineArrotondamento);
+        return;
+    }
+    // Only the other elements whose bounds follow the zoom.
+    preparaElementi(elementiDeiTipi(items(kOrdineDellIndice), [](const QGraphicsItem* item) {
+        return item->type() != kTipoSegmento && item->type() != kTipoTesto;
+    }), [this] { svuotaIndice(); });
 }
 
 void Scene::svuotaIndice()

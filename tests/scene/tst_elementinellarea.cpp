@@ -6,7 +6,6 @@
 // and order the scene's own walk gives, on overlapping floors with grips, hidden and
 // locked elements and a hidden floor.
 #include "core/ctipolucrec.h"
-#include "elements/ctiposegrec.h"
 #include "scene/itemsnelpunto.h"
 #include "scene/indiceelementipiano.h"
 #include "tests/files/ognitipo.h"
@@ -120,24 +119,14 @@ private Q_SLOTS:
             }
         }
         int conQualcosa = 0;
-        // Wider than any pick band at this zoom.
-        const qreal oltreLeBande = 50 / win.vista->transform().m11();
         for (QPointF p : punti) {
-            const QList<QGraphicsItem*> diQt = win.scena()->items(p, Qt::IntersectsItemShape, Qt::DescendingOrder);
-            // Qt's answer, with the segments also taken by their band where it reaches past
-            // their bounds (the bare line), in Qt's order.
-            QList<QGraphicsItem*> atteso = win.scena()->items(
-                QRectF(p - QPointF(oltreLeBande, oltreLeBande), p + QPointF(oltreLeBande, oltreLeBande)),
-                Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
-            atteso.removeIf([&](QGraphicsItem* item) {
-                return !(diQt.contains(item) || (bandaOltreLimiti(item) && item->contains(item->mapFromScene(p))));
-            });
+            const QList<QGraphicsItem*> atteso = win.scena()->items(p, Qt::IntersectsItemShape, Qt::DescendingOrder);
             conQualcosa += atteso.isEmpty() ? 0 : 1;
             const QList<QGraphicsItem*> trovato = itemsNelPunto(*win.scena(), p);
             QVERIFY2(trovato == atteso, qPrintable(QStringLiteral("point (%1, %2): [%3], the scene [%4]")
                                                        .arg(p.x()).arg(p.y()).arg(inOrdine(trovato), inOrdine(atteso))));
-            // The tools that ask for the items holding the point get Qt's own answer.
-            QCOMPARE(win.scena()->items(p, Qt::ContainsItemShape, Qt::DescendingOrder), diQt);
+            // The tools that ask for the items holding the point get the same.
+            QCOMPARE(win.scena()->items(p, Qt::ContainsItemShape, Qt::DescendingOrder), atteso);
         }
         QVERIFY(conQualcosa > punti.size() / 2);
     }
