@@ -6,7 +6,9 @@
 #ifndef ETICHETTASTATO_H
 #define ETICHETTASTATO_H
 
+#include <QHash>
 #include <QLabel>
+#include <QSize>
 
 class EtichettaStato : public QLabel
 {
@@ -24,8 +26,14 @@ protected:
 
 private:
     void adatta();
+    // What the size of the text hangs on: in a fixed-pitch font its characters with
+    // every one of a number's the same, else the text itself.
+    QString sagoma(const QString& testo) const;
 
     int m_larghezzaMinima;
+    // The sizes measured, by the text's shape; the font and the style decide them.
+    QHash<QString, QSize> m_misure;
+    bool m_passoFisso = false;
 };
 
 #endif // ETICHETTASTATO_H

@@ -17,19 +17,23 @@
 #include <QComboBox>
 #include <QDataStream>
 #include <QDialog>
+#include <QDir>
 #include <QDrag>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPolygonF>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace tavemtest {
@@ -95,6 +99,18 @@ constexpr int kPausaTraAzioniMs = 400;
 constexpr int kGuardiaDialoghiMs = 2;
 
 QPointF dalle(int x, int y) { return QPointF(x, y); }
+
+// Where the system keeps files in memory: the saves of a run go there, each written and
+// flushed through the same steps, as the flush of a scratch file to a busy disk set the
+// pace of the whole run (a tenth of a second a save). Null where there is none.
+std::unique_ptr<QTemporaryDir> cartellaInMemoria()
+{
+    const QFileInfo memoria(QStringLiteral("/dev/shm"));
+    if (!memoria.isDir() || !memoria.isWritable())
+        return nullptr;
+    auto cartella = std::make_unique<QTemporaryDir>(QDir(memoria.filePath()).filePath(QStringLiteral("tavem-scimmia-XXXXXX")));
+    return cartella->isValid() ? std::move(cartella) : nullptr;
+}
 
 QString descrivi(const Azione& a)
 {
@@ -255,7 +271,10 @@ QString Scimmia::prepara()
         m_sessioneNuova = argomenti.value(0);
         return true;
     });
-    m_file = m_utente.percorso(QStringLiteral("scimmia.tvmc"));
+    if (!m_cartellaSalvataggi)
+        m_cartellaSalvataggi = cartellaInMemoria();
+    m_file = m_cartellaSalvataggi ? QDir(m_cartellaSalvataggi->path()).filePath(QStringLiteral("scimmia.tvmc"))
+                                  : m_utente.percorso(QStringLiteral("scimmia.tvmc"));
     QFile::remove(m_file);
     m_salvato = false;
     return preparaFinestra();

@@ -17,9 +17,11 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class QDialog;
 class QFile;
+class QTemporaryDir;
 class QTimer;
 
 namespace tavemtest {
@@ -130,6 +132,8 @@ private:
 
     ProvaUtente& m_utente;
     QRectF m_area;
+    // The folder the saves of the run go to, when not the test's own.
+    std::unique_ptr<QTemporaryDir> m_cartellaSalvataggi;
     QString m_file;
     bool m_salvato = false;
     QList<QByteArrayList> m_iniziale;
