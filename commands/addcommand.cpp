@@ -46,8 +46,6 @@ void AddCommand::redo()
     }
     if (m_clearSelection && myGraphicsScene)
         myGraphicsScene->clearSelection();
-    if (myGraphicsScene)
-        myGraphicsScene->update();
     if (MainWindow* win = finestra())
         win->setWindowModified(true);
 }
@@ -70,8 +68,6 @@ void AddCommand::undo()
         serviziComandi::oggettoVa(serviziComandi::comeOggetto(item));
         serviziComandi::rifaiMuroDellApertura(serviziComandi::comeApertura(item));
     }
-    if (myGraphicsScene)
-        myGraphicsScene->update();
     if (win)
         win->setWindowModified(true);
 }

@@ -184,10 +184,9 @@ MainWindow* DeleteCommand::finestra() const
 
 void DeleteCommand::redo()
 {
-    // The whole scene is repainted once: the elements hidden below then ask for no
-    // repaint of their own.
-    if (myGraphicsScene)
-        myGraphicsScene->update();
+    // Many elements: the whole scene is repainted once, and the elements hidden below then
+    // ask for no repaint of their own.
+    serviziComandi::ridisegna(myGraphicsScene, list.size() + m_sostituzioni.size());
     MainWindow* win = finestra();
     const SelezioneOrdinataAccantonata selezione(win);
     scambia(true);
@@ -226,8 +225,7 @@ void DeleteCommand::redo()
 
 void DeleteCommand::undo()
 {
-    if (myGraphicsScene)
-        myGraphicsScene->update();
+    serviziComandi::ridisegna(myGraphicsScene, list.size() + m_sostituzioni.size());
     MainWindow* win = finestra();
     scambia(false);
     bool nuvole = false;

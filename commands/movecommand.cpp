@@ -245,8 +245,7 @@ void MoveCommand::esegui(Verso verso)
         }
         *m_forme.at(record) = std::move(ora);
     }
-    if (myGraphicsScene)
-        myGraphicsScene->update();
+    serviziComandi::ridisegna(myGraphicsScene, movedList.size());
     if (win) {
         win->setWindowModified(true);
         win->selezionaTutto = selezionaTuttoPrima;

@@ -19,6 +19,9 @@ namespace serviziComandi {
 
 namespace {
 
+// From this many elements a command repaints the whole scene.
+constexpr qsizetype kElementiRidisegnoIntero = 1000;
+
 CTipoInfissoRec* telaioDi(const CTipoObjRec* oggetto)
 {
     QGraphicsItem* padre = oggetto->parentItem();
@@ -41,6 +44,12 @@ void impostaMateriale(MainWindow* win, const char* nome, CTipoMateriale* materia
     box->setCurrentIndex(MaterialiComboBox::materialeIndex(materiale, win));
 }
 
+}
+
+void ridisegna(QGraphicsScene* scena, qsizetype elementi)
+{
+    if (scena && elementi >= kElementiRidisegnoIntero)
+        scena->update();
 }
 
 MainWindow* finestraDellaScena(const QGraphicsScene* scena)

@@ -6,6 +6,8 @@
 
 #include "core/globaliunit.h"
 
+#include <QtGlobal>
+
 class QGraphicsItem;
 class QGraphicsScene;
 class CTipoAperturaRec;
@@ -36,6 +38,12 @@ void oggettoVa(CTipoObjRec* oggetto);
 // The opening came back under the user's eyes: it is selected and the opening page's
 // material boxes show its materials, without those boxes changing anything.
 void mostraAperturaNelPannello(CTipoAperturaRec* apertura, MainWindow* win);
+
+// What a command showed, hid or moved is repainted. Many elements at once are repainted by
+// one update of the whole scene: their own reports would cost more than the repaint. A few
+// report the areas they left and entered, so the plan's cached floors and their indexes
+// take only what the command touched instead of starting again from the whole drawing.
+void ridisegna(QGraphicsScene* scena, qsizetype elementi);
 
 // The 3D model built again from the plan: a point cloud's groups live apart from the
 // element in the 3D view, and only a whole rebuild leaves no group of a deleted cloud.

@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QString>
 
+#include "core/iscrizionelimitimobili.h"
 #include "core/ctipielementi.h"
 #include "elements/arcosettore.h"
 #include "elements/elementoforma.h"
@@ -126,6 +127,8 @@ protected:
     QPainterPath percorsoDisegno() const override { return path(); }
 
 private:
+    // Its bounds widen while a grip or an element is dragged: a drag tells it.
+    IscrizioneLimitiMobili m_limitiMobili{this};
     // Makes this arc a copy of `sorgente` through its record, in the current format.
     bool copiaDaRecord(CTipoArcoRec* sorgente);
     // Text, transform and place of a label by its kind.

@@ -16,6 +16,7 @@
 #include <QRectF>
 #include <QString>
 
+#include "core/iscrizionelimitimobili.h"
 #include "core/ctipielementi.h"
 #include "elements/elementoforma.h"
 #include "core/globaliunit.h"
@@ -139,6 +140,8 @@ protected:
     QPointF m_center;
 
 private:
+    // Its bounds widen while a grip or an element is dragged: a drag tells it.
+    IscrizioneLimitiMobili m_limitiMobili{this};
     // Snapping onto a circle and onto an ellipse's outline; the circle's radius in the scene.
     bool agganciaCerchio(const tipoPOG& opzioni, TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps);
     bool agganciaEllisse(const tipoPOG& opzioni, TipoSelezione& tipo, QPointF pstart, QPointF& punto, qreal eps);

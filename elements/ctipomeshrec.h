@@ -18,6 +18,7 @@
 #include <QPolygonF>
 #include <QRectF>
 
+#include "core/iscrizionelimitimobili.h"
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 
@@ -226,6 +227,8 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    // Its bounds widen while a grip or an element is dragged: a drag tells it.
+    IscrizioneLimitiMobili m_limitiMobili{this};
     // Point of grip `indice` (vertex, or row by row for a grid), item coordinates.
     QPointF puntoIndice(int indice) const;
     void impostaPuntoIndice(int indice, QPointF p);

@@ -189,9 +189,6 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, ElencoVicinato elenco, bool vieta
         *muro = copia;
         muro->m_inFusione = true;
     }
-    QGraphicsScene* scena = muro->scene() ? muro->scene() : win->getScene();
-    if (scena)
-        scena->invalidate();
     win->gPOG.elaborazioneInterattiva3D = interattivo3D;
     win->aggiornaSubito3D = false;
     if (interattivo3D && vicinato)

@@ -4,8 +4,8 @@
 
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
+#include "core/iscrizionelimitimobili.h"
 #include "core/ordineindice.h"
-#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
@@ -54,12 +54,6 @@ bool diClasse(const QGraphicsItem* item)
 bool limitiSeguonoContorno(const QGraphicsItem* item)
 {
     return diClasse<CTipoSegRec, CTipoMurRec, CTipoSolSpezRec, CTipoEllisseRec, CTipoMeshRec>(item);
-}
-
-// The classes whose bounds widen while a grip or an element is dragged.
-bool limitiSeguonoMovimento(const QGraphicsItem* item)
-{
-    return diClasse<CTipoArcoRec, CTipoEllisseRec, CTipoMeshRec>(item);
 }
 
 // The elements among `tutti` that `scelto` accepts.
@@ -168,7 +162,13 @@ void Scene::preparaCambioLimiti()
 
 void Scene::preparaCambioMovimento()
 {
-    preparaElementi(elementiDeiTipi(items(kOrdineDellIndice), limitiSeguonoMovimento), [this] { svuotaIndice(); });
+    std::vector<CTipiElementi*> elementi;
+    for (CTipiElementi* elemento : IscrizioneLimitiMobili::iscritti()) {
+        const QGraphicsItem* item = elemento->graphicsItem();
+        if (item && item->scene() == this)
+            elementi.push_back(elemento);
+    }
+    preparaElementi(elementi, [this] { svuotaIndice(); });
 }
 
 void Scene::setLimitiAlContorno(bool alContorno)

@@ -1,6 +1,6 @@
 // The plan view's cached floors: the view shows the pixels Qt's own walk would paint after
 // every way a change reaches a floor (a drag through the view and its undo and redo, a
-// direct edit, an element added or removed, a colour, an element's and a floor's opacity,
+// delete and its undo, a direct edit, an element added or removed, a colour, an element's and a floor's opacity,
 // a floor hidden, a selection, a zoom and a pan), and Qt's walk really passes over the
 // cached floors, which stay visible to everything else.
 #include "core/ctipolucrec.h"
@@ -109,6 +109,15 @@ public:
         scena()->clearSelection();
     }
 
+    // The segment picked with a click and deleted with the Delete key.
+    void cancellaSegmento()
+    {
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, schermo(QPointF(0, 300)));
+        QVERIFY(segmento->isSelected());
+        vista->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(vista->viewport(), Qt::Key_Delete);
+        QVERIFY(segmento->deleted());
+    }
     // The frame the change is measured from, when a route takes steps before it.
     void fissa() { prima = conCache(); }
 
@@ -224,6 +233,12 @@ private Q_SLOTS:
             w.scena()->removeItem(w.segmento);
             delete w.segmento;
             w.segmento = nullptr;
+        });
+        QTest::newRow("deleted with the Delete key") << Cambio([](FinestraCache& w) { w.cancellaSegmento(); });
+        QTest::newRow("its delete undone") << Cambio([](FinestraCache& w) {
+            w.cancellaSegmento();
+            w.fissa();
+            w.undoStack->undo();
         });
         QTest::newRow("colour") << Cambio([](FinestraCache& w) { w.segmento->setColorItem(Qt::red); });
         QTest::newRow("a faded floor's element") << Cambio([](FinestraCache& w) {
