@@ -2,7 +2,7 @@
 // segments and 10,000 texts, the segments drawing a plan's grid of rooms and the texts
 // naming them). The drawing is saved with the document save, then opened into a window of
 // desktop size; the figures are the open, the frames of zoom steps (the view's Control
-// wheel), of pans (the scroll bars) and of a window selection (a rubber band dragged with
+// wheel, in, back out, then out past the whole drawing to zooms the view never had and back), of pans (the scroll bars) and of a window selection (a rubber band dragged with
 // the mouse in selection mode), and the memory the process holds. A frame is the event
 // handled plus the viewport painted at once on screen (`viewport()->repaint()`), which
 // paints exactly what the screen would show. An argument sets the elements of each floor
@@ -479,6 +479,17 @@ int main(int argc, char** argv)
     out << "  each step until sharp: " << cifre(nitidoDentro) << "\n";
     out << "zoom out, back to the whole drawing: " << cifre(zoomFuori) << "\n";
     out << "  each step until sharp: " << cifre(nitidoFuori) << "\n";
+    // Past the whole drawing, each step smaller than any zoom the view had, and back.
+    Serie zoomOltre, nitidoOltre, zoomRitorno, nitidoRitorno;
+    for (int i = 0; i < kPassiZoom; ++i)
+        passoZoom(-kNotch, zoomOltre, nitidoOltre);
+    for (int i = 0; i < kPassiZoom; ++i)
+        passoZoom(kNotch, zoomRitorno, nitidoRitorno);
+    out << "zoom out past the whole drawing, " << kPassiZoom << " notches (to " << vista->scala()
+        << " px/cm): " << cifre(zoomOltre) << "\n";
+    out << "  each step until sharp: " << cifre(nitidoOltre) << "\n";
+    out << "zoom back in to the whole drawing: " << cifre(zoomRitorno) << "\n";
+    out << "  each step until sharp: " << cifre(nitidoRitorno) << "\n";
     out.flush();
 
     // Pans at the whole drawing and at a room's scale.
@@ -509,7 +520,9 @@ int main(int argc, char** argv)
     out << "memory held (VmRSS) at the end: " << megabyteResidenti() << " MB\n";
     out << confrontoDimensioni::rigaMediane({{QStringLiteral("zoom-in"), zoomDentro.mediana()},
                                              {QStringLiteral("zoom-out"), zoomFuori.mediana()},
-                                             {QStringLiteral("zoom-sharp"), std::max(nitidoDentro.mediana(), nitidoFuori.mediana())},
+                                             {QStringLiteral("zoom-far-out"), zoomOltre.mediana()},
+                                             {QStringLiteral("zoom-far-back"), zoomRitorno.mediana()},
+                                             {QStringLiteral("zoom-sharp"), std::max({nitidoDentro.mediana(), nitidoFuori.mediana(), nitidoOltre.mediana(), nitidoRitorno.mediana()})},
                                              {QStringLiteral("pan"), panTutto.mediana()},
                                              {QStringLiteral("pan-near"), panVicino.mediana()},
                                              {QStringLiteral("selection"), selezione.mediana()},
@@ -519,7 +532,8 @@ int main(int argc, char** argv)
 
     CSerialize::sostituisciBloccoDefault({}, {});
     const bool entro = salvato && letto && leggiMs + primoMs < kObiettivoApriMs;
-    const qreal peggiore = std::max({zoomDentro.peggiore(), zoomFuori.peggiore(), panTutto.peggiore(),
+    const qreal peggiore = std::max({zoomDentro.peggiore(), zoomFuori.peggiore(), zoomOltre.peggiore(),
+                                     zoomRitorno.peggiore(), panTutto.peggiore(),
                                      panVicino.peggiore(), selezione.peggiore()});
     // The window and its million items are left to the process's end.
     win.release();

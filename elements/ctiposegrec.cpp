@@ -442,12 +442,17 @@ qreal CTipoSegRec::scalaPresa() const
     return 1 / GraphicsView::zoomPrimaVista(scene());
 }
 
-qreal CTipoSegRec::scalaLimiti() const
+qreal CTipoSegRec::scalaPreparata() const
 {
-    // The smallest zoom the scene has prepared the segments for: its band holds the band
-    // of the present zoom (Scene::preparaCambioZoom).
     const Scene* s = scena();
     return s && s->zoomLimiti() > 0 ? 1 / s->zoomLimiti() : scalaPresa();
+}
+
+qreal CTipoSegRec::scalaLimiti() const
+{
+    // The zoom the scene has prepared the segments for (Scene::preparaCambioZoom),
+    // selected or not: the bounds of one element never depend on its selection.
+    return scalaPreparata();
 }
 
 QRectF CTipoSegRec::limitiDisegnati() const

@@ -229,8 +229,10 @@ private:
     QPainterPath formaPresa(qreal scala) const;
     // Drawing units of one screen pixel in the first view; 1 without a view.
     qreal scalaPresa() const;
-    // Drawing units of one screen pixel at the zoom the bounds' band is made for
-    // (Scene::zoomLimiti); scalaPresa while the scene has none.
+    // Drawing units of one screen pixel at the zoom the scene prepared the segments'
+    // bounds for (Scene::zoomLimiti); scalaPresa while the scene has none.
+    qreal scalaPreparata() const;
+    // The same for this segment's bounds.
     qreal scalaLimiti() const;
     // The bounds the frame of an element not printed is drawn on: those at the present
     // zoom.

@@ -20,9 +20,6 @@
 
 namespace {
 
-// Qt widens what it repaints by this much for antialiased edges; a tile asks for the
-// elements over the same margin.
-constexpr qreal kMargineAntialias = 2;
 // A view's fraction of a pixel of translation is kept to this step: pans by whole pixels
 // keep their tiles, and arithmetic noise does not make a new zoom.
 constexpr qreal kPassoFrazione = 1.0 / 256;
@@ -207,8 +204,8 @@ bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const
                 Tessera nuova;
                 nuova.vista = vista;
                 nuova.origine = qui.topLeft().toPoint();
-                nuova.areaScena = inversa.mapRect(
-                    qui.adjusted(-kMargineAntialias, -kMargineAntialias, kMargineAntialias, kMargineAntialias));
+                nuova.areaScena =
+                    inversa.mapRect(qui.adjusted(-kMargineTratto, -kMargineTratto, kMargineTratto, kMargineTratto));
                 nuova.nata = m_orologio;
                 riempi(nuova, piani, widget, suggerimenti, rapportoPixel);
                 fatta = true;

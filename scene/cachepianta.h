@@ -30,6 +30,11 @@ class CachePianta
 public:
     // Side of a tile, in device-independent pixels.
     static constexpr int kLato = 256;
+    // Device pixels around a tile over which its elements are looked for: zoomed out past
+    // the zoom the segments' bounds were made for, a segment's pen keeps its width on screen
+    // and half of it reaches past those bounds (pens up to 12 pixels, with Qt's 2 pixels
+    // for antialiased edges), as does a selected one's band (pens up to 10 pixels).
+    static constexpr qreal kMargineTratto = 8;
 
     struct Piano {
         QGraphicsItem* item;

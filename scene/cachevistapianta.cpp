@@ -6,6 +6,7 @@
 #include "scene/indiceelementipiano.h"
 #include "scene/passaggiopiani.h"
 #include "scene/pitturaelemento.h"
+#include "scene/scene.h"
 
 #include <QGraphicsScene>
 #include <QPaintEvent>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <tuple>
 
@@ -57,6 +59,17 @@ void CacheVistaPianta::cambiata(const QList<QRectF>& regioni)
         return;
     }
     m_cache.invalida(regioni);
+    // Qt repaints a change over the element's bounds and 2 pixels more; zoomed out past the
+    // zoom the segments' bounds were made for, a pen reaches as far as the tiles' margin.
+    const auto* scena = dynamic_cast<const Scene*>(m_scena.data());
+    if (!scena || !scena->bandeOltreLimiti() || regioni.isEmpty())
+        return;
+    const QTransform vista = m_vista->viewportTransform();
+    const int margine = int(std::ceil(CachePianta::kMargineTratto));
+    QRect daRifare;
+    for (const QRectF& r : regioni)
+        daRifare |= vista.mapRect(r).toAlignedRect().adjusted(-margine, -margine, margine, margine);
+    m_vista->viewport()->update(daRifare & m_vista->viewport()->rect());
 }
 
 std::vector<CachePianta::Piano> CacheVistaPianta::pianiMostrati() const

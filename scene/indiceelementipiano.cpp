@@ -98,14 +98,22 @@ struct IndiceElementiPiano::Dati {
     // The elements filed that keep one size on screen (ItemIgnoresTransformations): the
     // scene tells the views of their changes directly, so a view draws them live.
     std::unordered_set<QGraphicsItem*> fissi;
+    // The elements filed that are neither a segment nor a text, or that hold children: the
+    // only ones where bounds that follow the zoom may be.
+    std::unordered_set<QGraphicsItem*> seguonoZoom;
     quint64 prossimoOrdine = 0;
 
-    void segnaFisso(QGraphicsItem* elemento)
+    void classifica(QGraphicsItem* elemento)
     {
         if (elemento->flags() & QGraphicsItem::ItemIgnoresTransformations)
             fissi.insert(elemento);
         else
             fissi.erase(elemento);
+        const int tipo = elemento->type();
+        if ((tipo != tipoItem(TYPE_SEGMENTI) && tipo != tipoItem(TYPE_TEXT)) || !elemento->childItems().isEmpty())
+            seguonoZoom.insert(elemento);
+        else
+            seguonoZoom.erase(elemento);
     }
 
     // The element's place: the one it holds, else the one it was given when added, else
@@ -132,6 +140,7 @@ struct IndiceElementiPiano::Dati {
         }
         senzaLimiti.erase(elemento);
         fissi.erase(elemento);
+        seguonoZoom.erase(elemento);
     }
 };
 
@@ -148,7 +157,7 @@ void IndiceElementiPiano::inserisci(QGraphicsItem* elemento, const QRectF& limit
         return;
     const quint64 ordine = d->ordineDi(elemento);
     d->togli(elemento);
-    d->segnaFisso(elemento);
+    d->classifica(elemento);
     if (!finito(limitiScena)) {
         d->senzaLimiti.emplace(elemento, ordine);
         return;
@@ -187,6 +196,7 @@ void IndiceElementiPiano::svuota()
     d->senzaLimiti.clear();
     d->inArrivo.clear();
     d->fissi.clear();
+    d->seguonoZoom.clear();
 }
 
 void IndiceElementiPiano::riempi(const std::vector<std::pair<QGraphicsItem*, QRectF>>& elementi)
@@ -201,7 +211,7 @@ void IndiceElementiPiano::riempi(const std::vector<std::pair<QGraphicsItem*, QRe
         // Given in the floor's stacking order, they take their places in it afresh.
         d->inArrivo.erase(elemento);
         const quint64 ordine = d->ordineDi(elemento);
-        d->segnaFisso(elemento);
+        d->classifica(elemento);
         if (!finito(limitiScena)) {
             d->senzaLimiti.emplace(elemento, ordine);
             continue;
@@ -275,6 +285,11 @@ std::vector<QGraphicsItem*> IndiceElementiPiano::fissiSulloSchermo() const
         if (elemento->flags() & QGraphicsItem::ItemIgnoresTransformations)
             fissi.push_back(elemento);
     return fissi;
+}
+
+std::vector<QGraphicsItem*> IndiceElementiPiano::conLimitiDalloZoom() const
+{
+    return std::vector<QGraphicsItem*>(d->seguonoZoom.cbegin(), d->seguonoZoom.cend());
 }
 
 std::size_t IndiceElementiPiano::quanti() const

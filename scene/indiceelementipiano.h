@@ -57,6 +57,10 @@ public:
     std::size_t quanti() const;
     // The elements filed that keep one size on screen whatever the zoom.
     std::vector<QGraphicsItem*> fissiSulloSchermo() const;
+    // The elements filed in which bounds that follow the zoom may be (their own or their
+    // children's): all but the segments and texts without children, the bulk of a drawing,
+    // whose bounds never follow the zoom but when Scene::preparaCambioZoom says so. In no order.
+    std::vector<QGraphicsItem*> conLimitiDalloZoom() const;
 
     // The bounds the element is filed under; a null rectangle when it is not filed.
     QRectF limiti(const QGraphicsItem* elemento) const;

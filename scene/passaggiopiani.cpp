@@ -92,4 +92,17 @@ bool dipintoAltrove(const QWidget* widget)
 #endif
 }
 
+QList<QGraphicsItem*> elementiDiPrimoLivello(const QGraphicsScene* scena)
+{
+    if (!scena)
+        return {};
+#ifdef TAVEM_PASSAGGIO_PIANI
+    return static_cast<const QGraphicsScenePrivate*>(QObjectPrivate::get(scena))->topLevelItems;
+#else
+    QList<QGraphicsItem*> primi = scena->items(Qt::SortOrder(-1));
+    primi.removeIf([](const QGraphicsItem* item) { return item->parentItem() != nullptr; });
+    return primi;
+#endif
+}
+
 } // namespace passaggioPiani

@@ -9,6 +9,8 @@
 #ifndef PASSAGGIOPIANI_H
 #define PASSAGGIOPIANI_H
 
+#include <QList>
+
 #include <vector>
 
 class QGraphicsItem;
@@ -47,6 +49,10 @@ bool sottoIlPuntatore(const QGraphicsItem* item);
 // Whether the widget is being painted into something else than the screen (a grab): such
 // a picture is what is there, whole, never a frame on the way to it.
 bool dipintoAltrove(const QWidget* widget);
+
+// The scene's items that have no parent, as the scene keeps them (without its private
+// state: found among all its items).
+QList<QGraphicsItem*> elementiDiPrimoLivello(const QGraphicsScene* scena);
 
 } // namespace passaggioPiani
 

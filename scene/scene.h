@@ -20,6 +20,7 @@
 #include <QVector>
 
 #include <optional>
+#include <vector>
 
 #include "commands/macroannullabile.h"
 #include "core/globaliunit.h"
@@ -562,13 +563,20 @@ public:
     // one screen width: their bounding rectangles follow the zoom. The view calls this
     // with the new zoom just before its zoom changes, so that the index drops them from
     // where they were. Segments, the bulk of large drawings, are the exception: their
-    // bounds hold the pick band of the smallest zoom reached (zoomLimiti), which holds
-    // the band of any larger zoom, so they are prepared only when a smaller zoom than
-    // ever is reached.
+    // bounds hold the pick band of the zoom they were prepared for (zoomLimiti), which
+    // holds the band of any larger zoom, so they are prepared only when the zoom goes far
+    // above it. Below it they keep those bounds, and the lookups at a point look for
+    // the band past them.
     void preparaCambioZoom(qreal nuovoZoom);
     // The zoom whose pick band the segments' bounds hold; 0 before the view's first zoom
     // change (then they hold the band of the view's zoom).
     qreal zoomLimiti() const { return m_zoomLimiti; }
+    // Whether the view is zoomed out past that zoom: an unselected segment's band then
+    // reaches past its bounds, and the lookups at a point look for it there.
+    bool bandeOltreLimiti() const;
+    // Whether `item` may be met by a band past its bounds at a point: a segment (or an
+    // item made from one) while bandeOltreLimiti.
+    bool bandaOltreLimiti(const QGraphicsItem* item) const;
     // Every element whose bounds follow the zoom, the rubber-band phase or the window's
     // drag of a grip is prepared for a change of its bounding rectangle.
     void preparaCambioLimiti();
@@ -983,6 +991,8 @@ private:
     void allargaLimitiDiPresa(QPointF punto);
     void ripristinaLimitiDiPresa();
     QList<QGraphicsItem*> elementiNellArea(const QRectF& area, Qt::ItemSelectionMode modo, bool finestra) const;
+    // The elements a zoom step tells, but the segments and texts (scene_vista.cpp).
+    std::vector<CTipiElementi*> elementiDalloZoom();
 
     QTimer* m_timer = nullptr;
     int m_gripInQuestoGiro = 0;

@@ -744,5 +744,8 @@ void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     event->ignore();
+    // As for a press: a band that reaches past its item's bounds finds the item too.
+    const auto limitiRipristinati = qScopeGuard([this] { ripristinaLimitiDiPresa(); });
+    allargaLimitiDiPresa(event->scenePos());
     QGraphicsScene::mouseDoubleClickEvent(event);
 }

@@ -17,7 +17,9 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/elementicomuni.h"
 #include "scene/geometriaaggancio.h"
+#include "scene/graphicsview.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/qlinefex.h"
 
@@ -358,7 +360,20 @@ QList<QGraphicsItem*> Scene::itemsSottoPunto(const QPointF& punto) const
     const qreal lato = tolleranza > 0 ? tolleranza : kLatoSondaSenzaVista;
     const QRectF quadrato(punto.x() - lato / 2, punto.y() - lato / 2, lato, lato);
     QList<QGraphicsItem*> sotto;
-    const QList<QGraphicsItem*> vicini = itemsNelQuadrato(*this, quadrato);
+    QList<QGraphicsItem*> vicini = itemsNelQuadrato(*this, quadrato);
+    // Zoomed out past the zoom the segments' bounds hold the band of, a segment's band
+    // reaches past them: segments are looked for over the widest band around the point,
+    // the rest as before (in the stacking order of that lookup).
+    const qreal zoom = std::abs(GraphicsView::zoomPrimaVista(this));
+    const qreal raggioBanda = kBandaSelezionePixel / (zoom > kScalaNulla ? zoom : 1);
+    if (bandeOltreLimiti() && raggioBanda > lato / 2) {
+        const QSet<QGraphicsItem*> nelQuadrato(vicini.cbegin(), vicini.cend());
+        const QRectF intorno(punto - QPointF(raggioBanda, raggioBanda), QSizeF(2 * raggioBanda, 2 * raggioBanda));
+        vicini = itemsNelQuadrato(*this, intorno);
+        vicini.removeIf([this, &nelQuadrato](QGraphicsItem* item) {
+            return !nelQuadrato.contains(item) && !bandaOltreLimiti(item);
+        });
+    }
     for (QGraphicsItem* item : vicini) {
         if (!item->isVisible() || item->effectiveOpacity() < kOpacitaNulla)
             continue;

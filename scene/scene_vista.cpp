@@ -3,6 +3,7 @@
 #include "scene/scene.h"
 
 #include "core/ctipielementi.h"
+#include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "core/iscrizionelimitimobili.h"
 #include "core/ordineindice.h"
@@ -11,13 +12,18 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "scene/graphicsview.h"
+#include "scene/indiceelementipiano.h"
+#include "scene/passaggiopiani.h"
 #include "scene/rispostaperclasse.h"
 
 #include <QGraphicsView>
 #include <QTimer>
 
+#include <functional>
 #include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -113,22 +119,72 @@ void Scene::checkScroll(QPointF scenePos)
 
 void Scene::preparaCambioZoom(qreal nuovoZoom)
 {
-    // A zoom smaller than any the segments' bounds hold needs a wider band; one far
-    // larger would leave them much wider than their band, which every repaint and query
-    // near them pays for: then they are prepared too, and hold the new zoom's band.
-    const bool segmenti = !(m_zoomLimiti > 0 && nuovoZoom >= m_zoomLimiti
-                            && nuovoZoom <= m_zoomLimiti * kFattoreZoomLimiti);
-    if (segmenti) {
+    // Until the first change the segments' bounds held the band of the zoom being left
+    // (whatever the view started at, before it framed anything): going in from it, that
+    // is the zoom they are prepared for, and nothing moves; going out, they are prepared.
+    const qreal lasciato = GraphicsView::zoomPrimaVista(this);
+    const bool primo = m_zoomLimiti <= 0;
+    if (primo)
+        m_zoomLimiti = lasciato;
+    // Far larger, the bounds would be much wider than the band, which every repaint and
+    // query near them pays for: then they are prepared anew and hold the new zoom's band.
+    // Smaller, they keep theirs: telling every segment of a large drawing at each step
+    // out costs seconds, and the band that reaches past them (pixels on screen) is looked
+    // for where it is asked (a press, itemsSottoPunto) and painted within the tiles'
+    // margin (CachePianta::kMargineTratto).
+    if (nuovoZoom > m_zoomLimiti * kFattoreZoomLimiti || (primo && nuovoZoom < lasciato)) {
         preparaCambioLimiti();
-        // A hair below, so that notches in and as many back, which land on the first zoom
+        // A hair below, so that notches in and as many back, which land on this zoom
         // give or take a rounding, find it held.
         m_zoomLimiti = nuovoZoom * (1 - kMargineArrotondamento);
         return;
     }
-    // Only the other elements whose bounds follow the zoom.
-    preparaElementi(elementiDeiTipi(items(kOrdineDellIndice), [](const QGraphicsItem* item) {
-        return item->type() != kTipoSegmento && item->type() != kTipoTesto;
-    }), [this] { svuotaIndice(); });
+    // The other elements whose bounds follow the zoom.
+    preparaElementi(elementiDalloZoom(), [this] { svuotaIndice(); });
+}
+
+std::vector<CTipiElementi*> Scene::elementiDalloZoom()
+{
+    // Found without a walk of every item: a floor's index lists the few of its elements
+    // (and of their children) where such bounds may be; items outside floors are few.
+    std::unordered_set<QGraphicsItem*> visti;
+    std::vector<CTipiElementi*> trovati;
+    const std::function<void(QGraphicsItem*)> raccogli = [&](QGraphicsItem* item) {
+        if (!visti.insert(item).second)
+            return;
+        if (item->type() != kTipoSegmento && item->type() != kTipoTesto)
+            if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
+                trovati.push_back(elemento);
+        const QList<QGraphicsItem*> figli = item->childItems();
+        for (QGraphicsItem* figlio : figli)
+            raccogli(figlio);
+    };
+    for (QGraphicsItem* primo : passaggioPiani::elementiDiPrimoLivello(this)) {
+        if (!eDiTipo(primo, TYPE_PIANI)) {
+            raccogli(primo);
+            continue;
+        }
+        visti.insert(primo);
+        if (auto* elemento = dynamic_cast<CTipiElementi*>(primo))
+            trovati.push_back(elemento);
+        for (QGraphicsItem* elemento : static_cast<CTipoLucRec*>(primo)->indiceElementi().conLimitiDalloZoom())
+            raccogli(elemento);
+    }
+    // Grips just made on a selected element may not be filed yet.
+    const QList<QGraphicsItem*> selezionati = selectedItems();
+    for (QGraphicsItem* item : selezionati)
+        raccogli(item);
+    return trovati;
+}
+
+bool Scene::bandeOltreLimiti() const
+{
+    return m_zoomLimiti > 0 && GraphicsView::zoomPrimaVista(this) < m_zoomLimiti;
+}
+
+bool Scene::bandaOltreLimiti(const QGraphicsItem* item) const
+{
+    return dynamic_cast<const CTipoSegRec*>(item) && bandeOltreLimiti();
 }
 
 void Scene::svuotaIndice()

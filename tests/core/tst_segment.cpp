@@ -728,8 +728,9 @@ private Q_SLOTS:
     }
 
     // The pick band is half the pen plus a few screen pixels: the bounds follow the line
-    // and the pen however often they are asked for, and hold the band of the smallest
-    // zoom reached, which holds the band of any larger zoom.
+    // and the pen however often they are asked for, and hold the band of the zoom they
+    // were made for, which holds the band of any larger zoom. Zoomed out past it they
+    // stay, selected or not.
     void boundsFollowLinePenAndZoom()
     {
         FinestraSegmenti win;
@@ -764,11 +765,17 @@ private Q_SLOTS:
         QCOMPARE(s->boundingRect(), primaDelloZoom);
         QVERIFY(fresche().height() < primaDelloZoom.height());
         QVERIFY(primaDelloZoom.contains(fresche()));
-        // Zoomed out past the start, the bounds widen with the band.
+        // Zoomed out past the start, the bounds stay while the band widens.
         win.m_view->setTransform(QTransform::fromScale(zoom / 2, zoom / 2));
         win.m_view->updateScala();
-        QVERIFY(come(s->boundingRect()));
-        QVERIFY(s->boundingRect().height() > primaDelloZoom.height());
+        QCOMPARE(s->boundingRect(), primaDelloZoom);
+        QVERIFY(fresche().height() > primaDelloZoom.height());
+        // Selected there, or further out, they stay too.
+        s->setFlag(QGraphicsItem::ItemIsSelectable);
+        s->setSelected(true);
+        win.m_view->setTransform(QTransform::fromScale(zoom / 8, zoom / 8));
+        win.m_view->updateScala();
+        QCOMPARE(s->boundingRect(), primaDelloZoom);
     }
 
     // In a scene that makes an image or a recording the bounds are the stroke's own: after

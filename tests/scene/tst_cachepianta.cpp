@@ -9,6 +9,8 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/cachevistapianta.h"
+#include "scene/graphicsview.h"
+#include "scene/pitturaelemento.h"
 #include "scene/passaggiopiani.h"
 #include "tests/files/ognitipo.h"
 #include "tests/scene/cuciture.h"
@@ -21,6 +23,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 #include <cstdlib>
 #include <functional>
@@ -174,6 +177,42 @@ bool coloreVicino(const QImage& immagine, QPoint p, QColor colore)
     return false;
 }
 
+// Notches of the Control wheel at the middle of the view, as a user zooms.
+constexpr int kNotch = 120;
+void zoomConRotella(GraphicsView* vista, int tacche)
+{
+    const QPoint centro = vista->viewport()->rect().center();
+    for (int i = 0; i < std::abs(tacche); ++i) {
+        QWheelEvent evento(centro, vista->viewport()->mapToGlobal(centro), QPoint(),
+                           QPoint(0, tacche > 0 ? kNotch : -kNotch), Qt::NoButton, Qt::ControlModifier,
+                           Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vista->viewport(), &evento);
+    }
+}
+// Far enough out that the drawing shrinks to a tenth of the view and less.
+constexpr int kTaccheOltre = -20;
+
+// The device rectangle `item` paints over (with the children drawn with it), painted alone
+// as a tile paints it; null when it paints nothing.
+QRect pixelDipinti(QGraphicsItem* item, const QTransform& vista, QSize lato, QWidget* widget)
+{
+    QImage immagine(lato, QImage::Format_ARGB32_Premultiplied);
+    immagine.fill(Qt::transparent);
+    {
+        QPainter pittore(&immagine);
+        // Grips are drawn live, over everything, and their changes reach the view apart.
+        pitturaElemento::dipingi(&pittore, item, vista, widget, [](const QGraphicsItem* figlio) {
+            return eDiTipo(figlio, TYPE_HANDLE) || eDiTipo(figlio, TYPE_CAMERAHANDLE);
+        });
+    }
+    QRect dipinti;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            if (qAlpha(immagine.pixel(x, y)))
+                dipinti |= QRect(x, y, 1, 1);
+    return dipinti;
+}
+
 // Far apart on the plan, each far smaller than a pixel at the zoom it is seen at.
 constexpr qreal kPassoMinuti = 4000;
 constexpr int kMinutiPerLato = 4;
@@ -260,6 +299,24 @@ private Q_SLOTS:
         });
         QTest::newRow("light moved") << Cambio([](FinestraCache& w) { w.luce->moveBy(120, 60); });
         QTest::newRow("zoom") << Cambio([](FinestraCache& w) { w.vista->scale(1.37, 1.37); });
+        QTest::newRow("zoomed out past the drawing") << Cambio([](FinestraCache& w) {
+            zoomConRotella(w.vista, kTaccheOltre);
+        });
+        QTest::newRow("moved out there") << Cambio([](FinestraCache& w) {
+            zoomConRotella(w.vista, kTaccheOltre);
+            w.fissa();
+            w.segmento->moveBy(600, -400);
+        });
+        QTest::newRow("selected out there") << Cambio([](FinestraCache& w) {
+            zoomConRotella(w.vista, kTaccheOltre);
+            w.fissa();
+            w.segmento->setSelected(true);
+        });
+        QTest::newRow("and back in") << Cambio([](FinestraCache& w) {
+            zoomConRotella(w.vista, kTaccheOltre);
+            w.fissa();
+            zoomConRotella(w.vista, -kTaccheOltre);
+        });
         QTest::newRow("pan") << Cambio([](FinestraCache& w) {
             w.vista->horizontalScrollBar()->setValue(w.vista->horizontalScrollBar()->value() + 173);
             w.vista->verticalScrollBar()->setValue(w.vista->verticalScrollBar()->value() - 91);
@@ -350,6 +407,42 @@ private Q_SLOTS:
             attesa.save(QStringLiteral("/tmp/cachepianta-lontano-attesa.png"));
         }
         QCOMPARE(diversi, 0);
+    }
+
+    // What a tile finds is what its elements paint: at zooms in, at the first zoom and far
+    // out past the drawing, every element of every kind (selected or not) paints within
+    // the bounds it is filed under and the tiles' margin around them.
+    void paintedExtentLiesWithinTheFiledBoundsAndTheMargin()
+    {
+        FinestraCache win;
+        QVERIFY(win.esposta);
+        const QList<QGraphicsItem*> elementi = win.sopra->childItems() + win.sotto->childItems();
+        win.segmento->setSelected(true);
+        const QSize lato = win.vista->viewport()->size();
+        int controllati = 0;
+        for (int tacche : {0, 8, -8, kTaccheOltre, kTaccheOltre}) {
+            zoomConRotella(win.vista, tacche);
+            win.vista->centerOn(QPointF(300, 50));
+            const QTransform vista = win.vista->viewportTransform();
+            for (QGraphicsItem* elemento : elementi) {
+                auto* piano = static_cast<CTipoLucRec*>(elemento->parentItem());
+                const QRectF limiti = piano->indiceElementi().limiti(elemento);
+                if (!elemento->isVisible() || limiti.isNull() || CachePianta::dalVivo(elemento) != elemento->isSelected())
+                    continue;
+                const QRect dipinti = pixelDipinti(elemento, vista, lato, win.vista->viewport());
+                if (dipinti.isNull())
+                    continue;
+                const qreal m = CachePianta::kMargineTratto;
+                const QRectF concessi = vista.mapRect(limiti).adjusted(-m, -m, m, m);
+                QVERIFY2(concessi.contains(QRectF(dipinti)),
+                         qPrintable(QStringLiteral("type %1 at %2 px/cm paints over %3,%4 %5x%6 past %7,%8 %9x%10")
+                                        .arg(elemento->type()).arg(win.vista->scala())
+                                        .arg(dipinti.x()).arg(dipinti.y()).arg(dipinti.width()).arg(dipinti.height())
+                                        .arg(concessi.x()).arg(concessi.y()).arg(concessi.width()).arg(concessi.height())));
+                ++controllati;
+            }
+        }
+        QVERIFY(controllati > elementi.size());
     }
 
     void qtsWalkPassesOverCachedFloorsOnly()

@@ -4,6 +4,7 @@
 #include "elements/ctiposegrec.h"
 #include "scene/azionifinestra.h"
 #include "scene/graphicsview.h"
+#include "scene/itemsnelpunto.h"
 #include "scene/mypuntographicitem.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
@@ -458,9 +459,10 @@ private Q_SLOTS:
     }
 
     // A segment is picked within a band of screen pixels around it at any zoom: after
-    // notches in and out, in either order and beyond where the bounds are made anew, the
-    // scene finds it exactly where its pick outline reaches, the same screen distances
-    // away as before.
+    // notches in and out, in either order, beyond where the bounds are made anew and far
+    // out past the first zoom, the scene's lookup at a point (the press's, the snapping's)
+    // finds it exactly where its pick outline reaches, the same screen distances away as
+    // before.
     void segmentPickBandKeepsItsScreenWidth_data()
     {
         QTest::addColumn<QList<int>>("notches");
@@ -468,6 +470,7 @@ private Q_SLOTS:
         QTest::newRow("out, then in past the start") << QList<int>{-12, 20};
         QTest::newRow("far in, then out") << QList<int>{40, -45};
         QTest::newRow("out, far in, out") << QList<int>{-5, 45, -30};
+        QTest::newRow("far out") << QList<int>{-40};
     }
     void segmentPickBandKeepsItsScreenWidth()
     {
@@ -487,7 +490,7 @@ private Q_SLOTS:
             const qreal pixel = 1 / win.vista->scala();
             for (qreal d : distanze) {
                 for (const QPointF& p : {centro + normale * d * pixel, segmento->line().p2() + lungo * d * pixel}) {
-                    const bool trovato = s->items(p).contains(segmento);
+                    const bool trovato = itemsNelPunto(*s, p).contains(segmento);
                     // The index never hides what the outline reaches.
                     if (trovato != segmento->shape().contains(segmento->mapFromScene(p)))
                         return QList<bool>{};
