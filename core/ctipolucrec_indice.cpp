@@ -69,6 +69,14 @@ void CTipoLucRec::segnaCambiatiIn(const QList<QRectF>& regioni)
 {
     if (m_indiceDaRifare || m_confrontaTutti || !m_indice)
         return;
+    // As many areas as a share of the floor (a zoom that widens every pick band): every
+    // element is compared at the next look, without asking for each.
+    if (troppiDaRiindicizzare(size_t(regioni.size()), *m_indice)) {
+        m_daConfrontare.clear();
+        m_usciti.clear();
+        m_confrontaTutti = true;
+        return;
+    }
     // Thousands of areas at once (a selection, a zoom that widens every pick band) are
     // asked as the few strips that hold them. What is found is only looked at again: its
     // bounds are compared at the next look, and only those that moved are filed again.
@@ -125,24 +133,28 @@ void CTipoLucRec::sincronizzaIndice()
     if (m_daIndicizzare.empty() && m_daConfrontare.empty() && !m_confrontaTutti)
         return;
     std::vector<QGraphicsItem*> daIndicizzare;
+    // What the reports met (with every element filed, for a report over much of the
+    // floor), each once; an element noted by name as well is looked at there.
+    auto daConfrontare = std::exchange(m_daConfrontare, {});
     if (m_confrontaTutti) {
-        // Every element filed, and those added since that are not filed yet.
-        daIndicizzare = m_indice->tutti();
+        daConfrontare = m_indice->tuttiConLimiti();
+        // Those added since and not filed yet.
         for (QGraphicsItem* elemento : m_daIndicizzare)
             if (!m_indice->contiene(elemento))
                 daIndicizzare.push_back(elemento);
     } else {
         daIndicizzare.assign(m_daIndicizzare.begin(), m_daIndicizzare.end());
     }
-    // What the reports met, each once; an element noted by name as well is looked at there.
-    auto daConfrontare = std::exchange(m_daConfrontare, {});
     const auto usciti = std::exchange(m_usciti, {});
-    std::sort(daConfrontare.begin(), daConfrontare.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    daConfrontare.erase(std::unique(daConfrontare.begin(), daConfrontare.end(),
-                                    [](const auto& a, const auto& b) { return a.first == b.first; }),
-                        daConfrontare.end());
-    const bool conNominati = !m_daIndicizzare.empty();
+    // Areas that overlap met the same elements: each once (the whole index lists each once).
+    if (!m_confrontaTutti) {
+        std::sort(daConfrontare.begin(), daConfrontare.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        daConfrontare.erase(std::unique(daConfrontare.begin(), daConfrontare.end(),
+                                        [](const auto& a, const auto& b) { return a.first == b.first; }),
+                            daConfrontare.end());
+    }
+    const bool conNominati = !daIndicizzare.empty();
     m_daIndicizzare.clear();
     m_confrontaTutti = false;
     // Most of what is looked at again (the neighbours of a changed element, the elements a
@@ -161,12 +173,14 @@ void CTipoLucRec::sincronizzaIndice()
     }
     const std::unordered_set<QGraphicsItem*> nominati(conNominati ? daIndicizzare.begin() : daIndicizzare.end(),
                                                       daIndicizzare.end());
+    const bool conFissi = m_indice->conFissi();
     for (const auto& [elemento, filati] : daConfrontare) {
         if (usciti.count(elemento) || nominati.count(elemento))
             continue;
         const QRectF limiti = limitiIndicizzati(elemento);
         const bool fisso = elemento->flags() & QGraphicsItem::ItemIgnoresTransformations;
-        if (!IndiceElementiPiano::stessiLimiti(filati, limiti) || fisso != m_indice->filatoFisso(elemento))
+        const bool fissoCambiato = (fisso || conFissi) && fisso != m_indice->filatoFisso(elemento);
+        if (!IndiceElementiPiano::stessiLimiti(filati, limiti) || fissoCambiato)
             mossi.emplace_back(elemento, limiti);
     }
     // Many children at once (an undo bringing back thousands, a zoom that widens every

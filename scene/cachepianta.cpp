@@ -32,6 +32,8 @@ constexpr int kTessereMinime = 48;
 // clipped at a tile's edge rounds its first pixels apart from the same line unclipped, so
 // the edge where that happens is never shown.
 constexpr int kBordo = 4;
+// Runs of marked cells a tile is mended by at the most; past them it is painted whole.
+constexpr std::size_t kPezziMassimi = 8;
 
 // Edges included, and a rectangle of no size counts where it stands.
 bool siToccano(const QRectF& a, const QRectF& b)
@@ -342,7 +344,12 @@ bool CachePianta::rammenda(Tessera& tessera, const std::vector<Piano>& piani, QW
     const auto segnata = [&tessera](int riga, int colonna) {
         return tessera.sporche.test(std::size_t(riga * kCelleLato + colonna));
     };
-    for (const QRect& celle : coperturaRegioni::rettangoliDiCelle(kCelleLato, segnata)) {
+    const std::vector<QRect> pezzi = coperturaRegioni::rettangoliDiCelle(kCelleLato, segnata);
+    // Each run asks the indexes and paints what it meets on its own: past a few, painting
+    // the tile once costs less.
+    if (pezzi.size() > kPezziMassimi)
+        return false;
+    for (const QRect& celle : pezzi) {
         const QRect dove(celle.topLeft() * kLatoCella, celle.size() * kLatoCella);
         const QRectF areaScena = inversa.mapRect(QRectF(dove.translated(tessera.origine))
                                                      .adjusted(-kMargineAntialias, -kMargineAntialias,

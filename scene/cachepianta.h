@@ -104,7 +104,8 @@ private:
     void riempi(Tessera& tessera, const std::vector<Piano>& piani, QWidget* widget, QPainter::RenderHints suggerimenti,
                 qreal rapportoPixel) const;
     // Paints the marked cells of the tile again; false (the tile left as it was) when they
-    // meet an element drawn as a dot, whose dot depends on the whole tile's elements.
+    // meet an element drawn as a dot, whose dot depends on the whole tile's elements, or
+    // form too many runs to be cheaper than the whole tile.
     bool rammenda(Tessera& tessera, const std::vector<Piano>& piani, QWidget* widget,
                   QPainter::RenderHints suggerimenti, qreal rapportoPixel) const;
     // Marks the cells of the tile the scene rectangle meets; false when it cannot say which.

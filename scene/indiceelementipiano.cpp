@@ -179,6 +179,12 @@ void IndiceElementiPiano::aggiornaTutti(const std::vector<std::pair<QGraphicsIte
     for (const auto& [elemento, limitiScena] : elementi) {
         if (!elemento)
             continue;
+        // Filed and still a number: only its box changes, in place.
+        if (const auto gia = d->limiti.find(elemento); gia != d->limiti.end() && finito(limitiScena)) {
+            gia->second.box = boxDi(limitiScena);
+            d->segnaFisso(elemento);
+            continue;
+        }
         const quint64 ordine = d->ordineDi(elemento);
         d->limiti.erase(elemento);
         d->senzaLimiti.erase(elemento);
@@ -346,6 +352,11 @@ bool IndiceElementiPiano::filatoFisso(const QGraphicsItem* elemento) const
     return d->fissi.count(const_cast<QGraphicsItem*>(elemento));
 }
 
+bool IndiceElementiPiano::conFissi() const
+{
+    return !d->fissi.empty();
+}
+
 std::vector<QGraphicsItem*> IndiceElementiPiano::tutti() const
 {
     std::vector<QGraphicsItem*> elenco;
@@ -354,6 +365,17 @@ std::vector<QGraphicsItem*> IndiceElementiPiano::tutti() const
         elenco.push_back(voce.second);
     for (const auto& voce : d->senzaLimiti)
         elenco.push_back(const_cast<QGraphicsItem*>(voce.first));
+    return elenco;
+}
+
+std::vector<std::pair<QGraphicsItem*, QRectF>> IndiceElementiPiano::tuttiConLimiti() const
+{
+    std::vector<std::pair<QGraphicsItem*, QRectF>> elenco;
+    elenco.reserve(quanti());
+    for (const auto& voce : d->albero)
+        elenco.emplace_back(voce.second, rettangoloDi(voce.first));
+    for (const auto& voce : d->senzaLimiti)
+        elenco.emplace_back(const_cast<QGraphicsItem*>(voce.first), QRectF());
     return elenco;
 }
 

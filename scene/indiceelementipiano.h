@@ -74,10 +74,13 @@ public:
     // Whether the element is filed under these bounds and keeps one size on screen as it
     // did when filed: filing it again would change nothing.
     bool filatoCon(const QGraphicsItem* elemento, const QRectF& limitiScena) const;
-    // Whether it was filed as one kept at one size on screen.
+    // Whether it was filed as one kept at one size on screen; whether any was.
     bool filatoFisso(const QGraphicsItem* elemento) const;
+    bool conFissi() const;
     // Every element filed, in no order.
     std::vector<QGraphicsItem*> tutti() const;
+    // The same, each with the bounds it is filed under (null for bounds that are not numbers).
+    std::vector<std::pair<QGraphicsItem*, QRectF>> tuttiConLimiti() const;
 
 private:
     struct Dati;
