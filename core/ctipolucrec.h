@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 class IndiceElementiPiano;
 
@@ -114,6 +116,14 @@ private:
     // constructed has no bounds to ask yet.
     std::unordered_set<QGraphicsItem*> m_daIndicizzare;
     bool m_indiceDaRifare = false;
+    // The filed elements the scene's reports met, with the bounds they were filed under:
+    // compared with their bounds at the next look, and filed again only if these moved.
+    std::vector<std::pair<QGraphicsItem*, QRectF>> m_daConfrontare;
+    // The children that left the floor since those were noted: their entries are passed
+    // over (the item may be gone).
+    std::unordered_set<const QGraphicsItem*> m_usciti;
+    // Reports over much of the floor: every element's bounds are compared at the next look.
+    bool m_confrontaTutti = false;
 
     // Steps shared by the floor record and the container record, up to the z value
     // (the container writes the item's visibility in place of lcVis).

@@ -1,12 +1,14 @@
 // The floor's spatial index: which children it holds and when they are filed again.
 #include "core/ctipolucrec.h"
 
+#include "scene/coperturaregioni.h"
 #include "scene/indiceelementipiano.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsScene>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,8 @@ QVariant CTipoLucRec::itemChange(GraphicsItemChange change, const QVariant& valu
     } else if (change == ItemChildRemovedChange) {
         if (auto* figlio = value.value<QGraphicsItem*>()) {
             m_daIndicizzare.erase(figlio);
+            if (!m_daConfrontare.empty())
+                m_usciti.insert(figlio);
             if (m_indice)
                 m_indice->rimuovi(figlio);
         }
@@ -63,26 +67,30 @@ void CTipoLucRec::segnaDaRiindicizzare(QGraphicsItem* elemento)
 
 void CTipoLucRec::segnaCambiatiIn(const QList<QRectF>& regioni)
 {
-    if (m_indiceDaRifare || !m_indice)
+    if (m_indiceDaRifare || m_confrontaTutti || !m_indice)
         return;
-    // A change of many elements at once (a zoom that widens every pick band, a whole
-    // floor moved) reports as many areas: the index is then rebuilt rather than asked
-    // once for each.
-    if (size_t(regioni.size()) > kRiindicizzatiUnoAUno) {
-        m_indiceDaRifare = true;
+    // As many areas as a share of the floor (a zoom that widens every pick band): every
+    // element is compared at the next look, without asking for each.
+    if (troppiDaRiindicizzare(size_t(regioni.size()), *m_indice)) {
+        m_daConfrontare.clear();
+        m_usciti.clear();
+        m_confrontaTutti = true;
         return;
     }
-    for (const QRectF& regione : regioni) {
-        const std::vector<QGraphicsItem*> toccati = m_indice->elementiIn(regione);
-        // An area over much of the floor (a helper line across the view, redrawn at each
-        // mouse move) would be filed again entry by entry at every report; the next look
-        // packs the floor once instead, as it would for that many entries.
-        if (troppiDaRiindicizzare(m_daIndicizzare.size() + toccati.size(), *m_indice)) {
-            m_daIndicizzare.clear();
-            m_indiceDaRifare = true;
+    // Thousands of areas at once (a selection, a zoom that widens every pick band) are
+    // asked as the few strips that hold them. What is found is only looked at again: its
+    // bounds are compared at the next look, and only those that moved are filed again.
+    for (const QRectF& regione : coperturaRegioni::copri(regioni)) {
+        m_indice->elementiConLimitiIn(regione, m_daConfrontare);
+        // Much of the floor (a helper line across the view, a zoom that widens every pick
+        // band): every element is compared at the next look, without a list as large as
+        // the floor.
+        if (troppiDaRiindicizzare(m_daConfrontare.size(), *m_indice)) {
+            m_daConfrontare.clear();
+            m_usciti.clear();
+            m_confrontaTutti = true;
             return;
         }
-        m_daIndicizzare.insert(toccati.begin(), toccati.end());
     }
 }
 
@@ -107,13 +115,12 @@ void CTipoLucRec::sincronizzaIndice()
         m_indice = std::make_unique<IndiceElementiPiano>();
         m_indiceDaRifare = true;
     }
-    // Many children at once (a floor read, an undo bringing back thousands) are packed in
-    // one pass: filed one by one they would cost several times as much.
-    if (troppiDaRiindicizzare(m_daIndicizzare.size(), *m_indice))
-        m_indiceDaRifare = true;
     if (m_indiceDaRifare) {
         m_indiceDaRifare = false;
+        m_confrontaTutti = false;
         m_daIndicizzare.clear();
+        m_daConfrontare.clear();
+        m_usciti.clear();
         const QList<QGraphicsItem*> figli = childItems();
         std::vector<std::pair<QGraphicsItem*, QRectF>> voci;
         voci.reserve(size_t(figli.size()));
@@ -123,16 +130,67 @@ void CTipoLucRec::sincronizzaIndice()
         m_indice->riempi(voci);
         return;
     }
-    if (m_daIndicizzare.empty())
+    if (m_daIndicizzare.empty() && m_daConfrontare.empty() && !m_confrontaTutti)
         return;
-    const auto daIndicizzare = std::move(m_daIndicizzare);
+    std::vector<QGraphicsItem*> daIndicizzare;
+    // What the reports met (with every element filed, for a report over much of the
+    // floor), each once; an element noted by name as well is looked at there.
+    auto daConfrontare = std::exchange(m_daConfrontare, {});
+    if (m_confrontaTutti) {
+        daConfrontare = m_indice->tuttiConLimiti();
+        // Those added since and not filed yet.
+        for (QGraphicsItem* elemento : m_daIndicizzare)
+            if (!m_indice->contiene(elemento))
+                daIndicizzare.push_back(elemento);
+    } else {
+        daIndicizzare.assign(m_daIndicizzare.begin(), m_daIndicizzare.end());
+    }
+    const auto usciti = std::exchange(m_usciti, {});
+    // Areas that overlap met the same elements: each once (the whole index lists each once).
+    if (!m_confrontaTutti) {
+        std::sort(daConfrontare.begin(), daConfrontare.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        daConfrontare.erase(std::unique(daConfrontare.begin(), daConfrontare.end(),
+                                        [](const auto& a, const auto& b) { return a.first == b.first; }),
+                            daConfrontare.end());
+    }
+    const bool conNominati = !daIndicizzare.empty();
     m_daIndicizzare.clear();
+    m_confrontaTutti = false;
+    // Most of what is looked at again (the neighbours of a changed element, the elements a
+    // selection only repainted) kept its bounds: only those that moved are filed again.
+    std::vector<std::pair<QGraphicsItem*, QRectF>> mossi;
     for (QGraphicsItem* elemento : daIndicizzare) {
         // Every child that leaves the floor is dropped from the set as it leaves, so what
         // is here is alive; one no longer under this floor is only forgotten.
-        if (elemento->parentItem() == this)
-            m_indice->aggiorna(elemento, limitiIndicizzati(elemento));
-        else
+        if (elemento->parentItem() != this) {
             m_indice->rimuovi(elemento);
+            continue;
+        }
+        const QRectF limiti = limitiIndicizzati(elemento);
+        if (!m_indice->filatoCon(elemento, limiti))
+            mossi.emplace_back(elemento, limiti);
     }
+    const std::unordered_set<QGraphicsItem*> nominati(conNominati ? daIndicizzare.begin() : daIndicizzare.end(),
+                                                      daIndicizzare.end());
+    const bool conFissi = m_indice->conFissi();
+    for (const auto& [elemento, filati] : daConfrontare) {
+        if (usciti.count(elemento) || nominati.count(elemento))
+            continue;
+        const QRectF limiti = limitiIndicizzati(elemento);
+        const bool fisso = elemento->flags() & QGraphicsItem::ItemIgnoresTransformations;
+        const bool fissoCambiato = (fisso || conFissi) && fisso != m_indice->filatoFisso(elemento);
+        if (!IndiceElementiPiano::stessiLimiti(filati, limiti) || fissoCambiato)
+            mossi.emplace_back(elemento, limiti);
+    }
+    // Many children at once (an undo bringing back thousands, a zoom that widens every
+    // pick band) are packed in one pass: filed one by one they would cost several times
+    // as much.
+    if (troppiDaRiindicizzare(mossi.size(), *m_indice)) {
+        m_indice->aggiornaTutti(mossi);
+        return;
+    }
+    for (const auto& [elemento, limiti] : mossi)
+        m_indice->inserisci(elemento, limiti);
 }
+

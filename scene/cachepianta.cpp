@@ -3,6 +3,7 @@
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/orologio.h"
+#include "scene/coperturaregioni.h"
 #include "scene/indiceelementipiano.h"
 #include "scene/pitturaelemento.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -30,8 +32,8 @@ constexpr int kTessereMinime = 48;
 // clipped at a tile's edge rounds its first pixels apart from the same line unclipped, so
 // the edge where that happens is never shown.
 constexpr int kBordo = 4;
-// Past this many areas in one report, their union is taken: one test per tile.
-constexpr int kRegioniUnaAUna = 64;
+// Runs of marked cells a tile is mended by at the most; past them it is painted whole.
+constexpr std::size_t kPezziMassimi = 8;
 
 // Edges included, and a rectangle of no size counts where it stands.
 bool siToccano(const QRectF& a, const QRectF& b)
@@ -86,6 +88,72 @@ Punto puntoSottoPixel(QGraphicsItem* elemento, const QRectF& limitiScena, const 
     return {QPoint(int(std::floor(centro.x())), int(std::floor(centro.y()))), colore.rgba(), true};
 }
 
+// A tile's image with its border, transparent.
+QImage immagineTessera(qreal rapportoPixel)
+{
+    const int lato = int(std::ceil((CachePianta::kLato + 2 * kBordo) * rapportoPixel));
+    QImage immagine(lato, lato, QImage::Format_ARGB32_Premultiplied);
+    immagine.setDevicePixelRatio(rapportoPixel);
+    immagine.fill(Qt::transparent);
+    return immagine;
+}
+
+// The painter set as for every tile: `angolo` is the view's device pixel at the image's top
+// left corner.
+void preparaPittore(QPainter& pittore, QPainter::RenderHints suggerimenti, QPoint angolo)
+{
+    pittore.setRenderHints(suggerimenti);
+    // Hatches and textures line up with the view's pixels, as when painted onto it.
+    pittore.setBrushOrigin(-QPointF(angolo));
+}
+
+// Paints the floors' elements whose filed bounds meet `areaScena` with `pittore` (on a
+// tile's image, `vistaTessera` mapping the scene onto it). With `fermaAiPunti`, stops and
+// answers false at the first element drawn as a dot.
+bool dipingiElementi(QPainter& pittore, const QTransform& vistaTessera, const QRectF& areaScena,
+                     const std::vector<CachePianta::Piano>& piani, QWidget* widget, qreal rapportoPixel,
+                     bool fermaAiPunti)
+{
+    // The dots of sub-pixel elements by pixel, each with its colour and the count of the
+    // elements drawn in full before it.
+    using Impronta = std::pair<QRgb, int>;
+    QHash<QPoint, Impronta> punti;
+    int pieni = 0;
+    for (const CachePianta::Piano& piano : piani) {
+        auto* pianoDelDocumento = eDiTipo(piano.item, TYPE_PIANI) ? static_cast<CTipoLucRec*>(piano.item) : nullptr;
+        if (!pianoDelDocumento)
+            continue;
+        const IndiceElementiPiano& indice = pianoDelDocumento->indiceElementiSenzaConsegne();
+        for (QGraphicsItem* elemento : indice.elementiInOrdine(areaScena)) {
+            if (CachePianta::dalVivo(elemento))
+                continue;
+            const Punto punto = elemento->isVisible()
+                ? puntoSottoPixel(elemento, indice.limiti(elemento), vistaTessera, rapportoPixel)
+                : Punto{};
+            if (!punto.valido) {
+                pitturaElemento::dipingi(&pittore, elemento, vistaTessera, widget, saltaNellaTessera);
+                ++pieni;
+                continue;
+            }
+            if (fermaAiPunti)
+                return false;
+            // A dot already there in the same colour, with no element drawn in full since
+            // (it could have covered it), is the same pixel again.
+            const Impronta impronta{punto.colore, pieni};
+            if (const auto gia = punti.constFind(punto.pixel); gia != punti.cend() && *gia == impronta)
+                continue;
+            punti.insert(punto.pixel, impronta);
+            pittore.save();
+            pittore.resetTransform();
+            pittore.setOpacity(1);
+            pittore.fillRect(QRectF(QPointF(punto.pixel) / rapportoPixel, QSizeF(1, 1) / rapportoPixel),
+                             QColor::fromRgba(punto.colore));
+            pittore.restore();
+        }
+    }
+    return true;
+}
+
 int aGriglia(int coordinata, int spostamento)
 {
     return int(std::floor(qreal(coordinata - spostamento) / CachePianta::kLato));
@@ -122,21 +190,26 @@ void CachePianta::invalidaNatePrima(const QList<QRectF>& regioniScena, std::uint
         m_rinviate.append(regioniScena);
         return;
     }
-    QList<QRectF> regioni = regioniScena;
-    if (regioni.size() > kRegioniUnaAUna) {
-        QRectF unione = regioni.first().normalized();
-        for (const QRectF& r : regioniScena) {
-            const QRectF n = r.normalized();
-            unione.setCoords(std::min(unione.left(), n.left()), std::min(unione.top(), n.top()),
-                             std::max(unione.right(), n.right()), std::max(unione.bottom(), n.bottom()));
-        }
-        regioni = {unione};
-    }
+    // Thousands of areas (a selection of thousands of elements) are tested as the strips
+    // that hold them; a tile of this zoom has the cells they meet painted again, one of
+    // another zoom only stands in for a frame and goes.
+    const std::vector<QRectF> regioni = coperturaRegioni::copri(regioniScena);
     for (auto it = m_tessere.begin(); it != m_tessere.end();) {
-        const bool toccata = it->second.nata < nateDopo
-            && std::any_of(regioni.cbegin(), regioni.cend(),
-                           [&](const QRectF& r) { return siToccano(r, it->second.areaScena); });
-        it = toccata ? m_tessere.erase(it) : std::next(it);
+        Tessera& tessera = it->second;
+        bool via = false;
+        if (tessera.nata < nateDopo) {
+            const bool diQuesto = m_zoomNoto && it->first.zoom == m_zoomCorrente;
+            for (const QRectF& r : regioni) {
+                if (!siToccano(r, tessera.areaScena))
+                    continue;
+                via = !diQuesto || !segnaCelle(tessera, r);
+                if (via)
+                    break;
+            }
+            // Most of the tile marked: painted whole again, at the cost of the marked part.
+            via = via || tessera.sporche.count() * 2 > tessera.sporche.size();
+        }
+        it = via ? m_tessere.erase(it) : std::next(it);
     }
 }
 
@@ -176,7 +249,7 @@ bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const
     // tiles not made yet.
     std::vector<QRectF> anteprime;
     for (const auto& [posto, tessera] : m_tessere)
-        if (!(posto.zoom == chiave))
+        if (!(posto.zoom == chiave) && tessera.sporche.none())
             anteprime.push_back(
                 (tessera.vista.inverted() * vista).mapRect(QRectF(tessera.origine, QSizeF(kLato, kLato))));
     bool fatta = false;
@@ -210,6 +283,16 @@ bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const
                 riempi(nuova, piani, widget, suggerimenti, rapportoPixel);
                 fatta = true;
                 it = m_tessere.emplace(posto, std::move(nuova)).first;
+            } else if (it->second.sporche.any()) {
+                // Its marked cells are painted again within the frame's share, else it
+                // waits, not shown, for the next frame.
+                if (fatta && orologio::millisecondiMonotoni() - inizio >= msMassimi) {
+                    completa = false;
+                    continue;
+                }
+                if (!rammenda(it->second, piani, widget, suggerimenti, rapportoPixel))
+                    riempi(it->second, piani, widget, suggerimenti, rapportoPixel);
+                fatta = true;
             }
             it->second.uso = m_orologio;
         }
@@ -225,7 +308,7 @@ bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const
     // Tiles of this area made before may have gone: the next frame makes them.
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
-            if (!m_tessere.count(Posto{chiave, c, r}))
+            if (const auto it = m_tessere.find(Posto{chiave, c, r}); it == m_tessere.end() || it->second.sporche.any())
                 return false;
     return true;
 }
@@ -233,51 +316,83 @@ bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const
 void CachePianta::riempi(Tessera& tessera, const std::vector<Piano>& piani, QWidget* widget,
                          QPainter::RenderHints suggerimenti, qreal rapportoPixel) const
 {
-    const int lato = int(std::ceil((kLato + 2 * kBordo) * rapportoPixel));
-    tessera.immagine = QImage(lato, lato, QImage::Format_ARGB32_Premultiplied);
-    tessera.immagine.setDevicePixelRatio(rapportoPixel);
-    tessera.immagine.fill(Qt::transparent);
-    QPainter pittore(&tessera.immagine);
-    pittore.setRenderHints(suggerimenti);
+    tessera.sporche.reset();
+    tessera.immagine = immagineTessera(rapportoPixel);
     const QPoint angolo = tessera.origine - QPoint(kBordo, kBordo);
-    // Hatches and textures line up with the view's pixels, as when painted onto it.
-    pittore.setBrushOrigin(-QPointF(angolo));
+    QPainter pittore(&tessera.immagine);
+    preparaPittore(pittore, suggerimenti, angolo);
+    dipingiElementi(pittore, tessera.vista * QTransform::fromTranslate(-angolo.x(), -angolo.y()), tessera.areaScena,
+                    piani, widget, rapportoPixel, false);
+}
+
+bool CachePianta::rammenda(Tessera& tessera, const std::vector<Piano>& piani, QWidget* widget,
+                           QPainter::RenderHints suggerimenti, qreal rapportoPixel) const
+{
+    // A pixel ratio that is not whole puts a cell's edge inside a device pixel: the pixels
+    // copied would not be the ones a whole tile paints.
+    const int rapporto = int(rapportoPixel);
+    if (rapporto != rapportoPixel || rapporto < 1 || tessera.immagine.devicePixelRatio() != rapportoPixel)
+        return false;
+    // Each run of cells is painted on an image laid out as the tile's, with every element
+    // its area meets drawn whole as the tile draws it: a line clipped to a smaller image
+    // would start its dashes elsewhere. Its pixels are then copied over the tile's.
+    QImage tela = immagineTessera(rapportoPixel);
+    const QPoint angolo = tessera.origine - QPoint(kBordo, kBordo);
     const QTransform vistaTessera = tessera.vista * QTransform::fromTranslate(-angolo.x(), -angolo.y());
-    // The dots of sub-pixel elements by pixel, each with its colour and the count of the
-    // elements drawn in full before it.
-    using Impronta = std::pair<QRgb, int>;
-    QHash<QPoint, Impronta> punti;
-    int pieni = 0;
-    for (const Piano& piano : piani) {
-        auto* pianoDelDocumento = eDiTipo(piano.item, TYPE_PIANI) ? static_cast<CTipoLucRec*>(piano.item) : nullptr;
-        if (!pianoDelDocumento)
-            continue;
-        const IndiceElementiPiano& indice = pianoDelDocumento->indiceElementiSenzaConsegne();
-        for (QGraphicsItem* elemento : indice.elementiInOrdine(tessera.areaScena)) {
-            if (dalVivo(elemento))
-                continue;
-            const Punto punto = elemento->isVisible()
-                ? puntoSottoPixel(elemento, indice.limiti(elemento), vistaTessera, rapportoPixel)
-                : Punto{};
-            if (!punto.valido) {
-                pitturaElemento::dipingi(&pittore, elemento, vistaTessera, widget, saltaNellaTessera);
-                ++pieni;
-                continue;
-            }
-            // A dot already there in the same colour, with no element drawn in full since
-            // (it could have covered it), is the same pixel again.
-            const Impronta impronta{punto.colore, pieni};
-            if (const auto gia = punti.constFind(punto.pixel); gia != punti.cend() && *gia == impronta)
-                continue;
-            punti.insert(punto.pixel, impronta);
-            pittore.save();
-            pittore.resetTransform();
-            pittore.setOpacity(1);
-            pittore.fillRect(QRectF(QPointF(punto.pixel) / rapportoPixel, QSizeF(1, 1) / rapportoPixel),
-                             QColor::fromRgba(punto.colore));
-            pittore.restore();
+    const QTransform inversa = tessera.vista.inverted();
+    QImage rammendata = tessera.immagine;
+    const auto segnata = [&tessera](int riga, int colonna) {
+        return tessera.sporche.test(std::size_t(riga * kCelleLato + colonna));
+    };
+    const std::vector<QRect> pezzi = coperturaRegioni::rettangoliDiCelle(kCelleLato, segnata);
+    // Each run asks the indexes and paints what it meets on its own: past a few, painting
+    // the tile once costs less.
+    if (pezzi.size() > kPezziMassimi)
+        return false;
+    for (const QRect& celle : pezzi) {
+        const QRect dove(celle.topLeft() * kLatoCella, celle.size() * kLatoCella);
+        const QRectF areaScena = inversa.mapRect(QRectF(dove.translated(tessera.origine))
+                                                     .adjusted(-kMargineTratto, -kMargineTratto,
+                                                               kMargineTratto, kMargineTratto));
+        const QRect nellImmagine = dove.translated(kBordo, kBordo);
+        {
+            QPainter pittore(&tela);
+            pittore.setCompositionMode(QPainter::CompositionMode_Source);
+            pittore.fillRect(nellImmagine, Qt::transparent);
+            pittore.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            preparaPittore(pittore, suggerimenti, angolo);
+            if (!dipingiElementi(pittore, vistaTessera, areaScena, piani, widget, rapportoPixel, true))
+                return false;
         }
+        const int byte = dove.width() * rapporto * int(sizeof(QRgb));
+        const int x = nellImmagine.left() * rapporto * int(sizeof(QRgb));
+        for (int y = nellImmagine.top() * rapporto; y < (nellImmagine.bottom() + 1) * rapporto; ++y)
+            std::memcpy(rammendata.scanLine(y) + x, tela.constScanLine(y) + x, size_t(byte));
     }
+    tessera.immagine = rammendata;
+    tessera.sporche.reset();
+    return true;
+}
+
+bool CachePianta::segnaCelle(Tessera& tessera, const QRectF& regioneScena)
+{
+    if (!coperturaRegioni::finito(regioneScena))
+        return false;
+    // What the scene repaints of an area: its pixels and the margin a pen may reach past them.
+    const QRectF suTessera = tessera.vista.mapRect(regioneScena.normalized())
+                                 .translated(-QPointF(tessera.origine))
+                                 .adjusted(-kMargineTratto, -kMargineTratto, kMargineTratto, kMargineTratto);
+    if (!coperturaRegioni::finito(suTessera))
+        return false;
+    if (suTessera.right() < 0 || suTessera.bottom() < 0 || suTessera.left() > kLato || suTessera.top() > kLato)
+        return true;
+    auto cella = [](qreal coordinata) { return std::clamp(int(std::floor(coordinata / kLatoCella)), 0, kCelleLato - 1); };
+    const int c0 = cella(suTessera.left()), c1 = cella(suTessera.right());
+    const int r0 = cella(suTessera.top()), r1 = cella(suTessera.bottom());
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            tessera.sporche.set(std::size_t(r * kCelleLato + c));
+    return true;
 }
 
 void CachePianta::rispettaBudget(const QRect& vistaIntera)
@@ -310,7 +425,7 @@ void CachePianta::disegna(QPainter* painter, const QRect& areaVista) const
         for (int c = c0; c <= c1; ++c) {
             const auto it = m_tessere.find(Posto{m_zoomCorrente, c, r});
             const QPoint origine(c * kLato + m_spostamento.x(), r * kLato + m_spostamento.y());
-            if (it == m_tessere.end()) {
+            if (it == m_tessere.end() || it->second.sporche.any()) {
                 mancanti += QRect(origine, QSize(kLato, kLato));
                 continue;
             }
@@ -330,7 +445,7 @@ void CachePianta::disegna(QPainter* painter, const QRect& areaVista) const
     const QRect limiti = daCoprire.boundingRect();
     std::vector<std::pair<const Tessera*, QTransform>> anteprime;
     for (const auto& [posto, tessera] : m_tessere) {
-        if (posto.zoom == m_zoomCorrente)
+        if (posto.zoom == m_zoomCorrente || tessera.sporche.any())
             continue;
         const QTransform daQuella = tessera.vista.inverted() * m_vistaAttuale;
         if (daQuella.mapRect(QRectF(tessera.origine, QSizeF(kLato, kLato))).intersects(limiti))
@@ -376,3 +491,4 @@ void CachePianta::disegna(QPainter* painter, const QRect& areaVista) const
     }
     painter->restore();
 }
+

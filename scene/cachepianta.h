@@ -3,10 +3,11 @@
 // except the selected elements and the grips, which the view draws live over it.
 //
 // A tile is filled from what the floors' own indexes find under it, painted with the
-// elements' own `paint`; elements kept at one size on screen are drawn live too. Any area the scene reports as changed drops the tiles it meets,
-// whatever made the change (commands, undo, imports, direct edits, selection), so a tile
-// never shows what is no longer there; a floor shown, hidden, faded or restacked drops
-// them all. The tiles kept are bounded by a budget of a few viewports, least recently
+// elements' own `paint`; elements kept at one size on screen are drawn live too. Any area
+// the scene reports as changed marks the cells of the tiles it meets, whatever made the
+// change (commands, undo, imports, direct edits, selection): a tile with marked cells is
+// not shown until those cells are painted again, so a tile never shows what is no longer
+// there; a floor shown, hidden, faded or restacked drops them all. The tiles kept are bounded by a budget of a few viewports, least recently
 // shown dropped first; a zoom step shows the old tiles scaled until new ones are made.
 #ifndef CACHEPIANTA_H
 #define CACHEPIANTA_H
@@ -17,6 +18,7 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -35,6 +37,9 @@ public:
     // and half of it reaches past those bounds (pens up to 12 pixels, with Qt's 2 pixels
     // for antialiased edges), as does a selected one's band (pens up to 10 pixels).
     static constexpr qreal kMargineTratto = 8;
+    // A tile is marked by cells of this side: a change repaints the cells it meets.
+    static constexpr int kLatoCella = 16;
+    static constexpr int kCelleLato = kLato / kLatoCella;
 
     struct Piano {
         QGraphicsItem* item;
@@ -93,10 +98,20 @@ private:
         QPoint origine;    // its top left corner in that view's device coordinates
         std::uint64_t uso = 0;
         std::uint64_t nata = 0;
+        // The cells a change met since it was painted (row by row): painted again before
+        // the tile is shown.
+        std::bitset<kCelleLato * kCelleLato> sporche;
     };
 
     void riempi(Tessera& tessera, const std::vector<Piano>& piani, QWidget* widget, QPainter::RenderHints suggerimenti,
                 qreal rapportoPixel) const;
+    // Paints the marked cells of the tile again; false (the tile left as it was) when they
+    // meet an element drawn as a dot, whose dot depends on the whole tile's elements, or
+    // form too many runs to be cheaper than the whole tile.
+    bool rammenda(Tessera& tessera, const std::vector<Piano>& piani, QWidget* widget,
+                  QPainter::RenderHints suggerimenti, qreal rapportoPixel) const;
+    // Marks the cells of the tile the scene rectangle meets; false when it cannot say which.
+    static bool segnaCelle(Tessera& tessera, const QRectF& regioneScena);
     void rispettaBudget(const QRect& vistaIntera);
     // Drops the tiles the areas meet among those made before the frame `nateDopo`.
     void invalidaNatePrima(const QList<QRectF>& regioniScena, std::uint64_t nateDopo);

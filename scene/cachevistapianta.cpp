@@ -141,10 +141,39 @@ void CacheVistaPianta::disegnaSfondo(QPainter* painter, const QRectF& areaScena)
     painter->resetTransform();
     m_cache.disegna(painter, areaVista);
     painter->restore();
-    disegnaVivi(painter);
+    disegnaVivi(painter, areaVista);
 }
 
-void CacheVistaPianta::disegnaVivi(QPainter* painter) const
+namespace {
+
+// Whether the item or one under it keeps one size on screen: its bounds in scene units
+// then say nothing of where it shows.
+bool conFissiSulloSchermo(const QGraphicsItem* item)
+{
+    if (item->flags() & QGraphicsItem::ItemIgnoresTransformations)
+        return true;
+    const QList<QGraphicsItem*> figli = item->childItems();
+    return std::any_of(figli.cbegin(), figli.cend(), conFissiSulloSchermo);
+}
+
+// Whether anything the item paints with its children can show in `areaVista`, as the
+// scene's own walk culls: its bounds and those of its children, on the view's pixels.
+bool nellArea(const QGraphicsItem* item, const QTransform& vista, const QRect& areaVista)
+{
+    if (conFissiSulloSchermo(item))
+        return true;
+    QRectF limiti = item->boundingRect();
+    if (!item->childItems().isEmpty())
+        limiti |= item->childrenBoundingRect();
+    const QRectF suVista = item->deviceTransform(vista).mapRect(limiti);
+    const int margine = int(std::ceil(CachePianta::kMargineTratto));
+    return suVista.adjusted(-margine, -margine, margine, margine)
+        .intersects(QRectF(areaVista));
+}
+
+} // namespace
+
+void CacheVistaPianta::disegnaVivi(QPainter* painter, const QRect& areaVista) const
 {
     if (!m_scena)
         return;
@@ -181,6 +210,10 @@ void CacheVistaPianta::disegnaVivi(QPainter* painter) const
             < std::make_tuple(std::get<0>(b), std::get<1>(b), std::get<2>(b));
     });
     const QTransform vista = painter->worldTransform();
+    // Only what meets the area repainted: a selection of thousands seen zoomed in, or a
+    // frame that repaints the window's edge alone, paints what shows.
     for (const auto& vivo : vivi)
-        pitturaElemento::dipingi(painter, std::get<3>(vivo), vista, m_vista->viewport());
+        if (nellArea(std::get<3>(vivo), vista, areaVista))
+            pitturaElemento::dipingi(painter, std::get<3>(vivo), vista, m_vista->viewport());
 }
+

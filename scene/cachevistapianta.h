@@ -50,7 +50,7 @@ private:
     std::vector<CachePianta::Piano> pianiMostrati() const;
     void seguiScena(QGraphicsScene* scena);
     void cambiata(const QList<QRectF>& regioni);
-    void disegnaVivi(QPainter* painter) const;
+    void disegnaVivi(QPainter* painter, const QRect& areaVista) const;
 
     GraphicsView* m_vista;
     CachePianta m_cache;

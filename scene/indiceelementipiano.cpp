@@ -183,6 +183,33 @@ void IndiceElementiPiano::aggiorna(QGraphicsItem* elemento, const QRectF& limiti
     inserisci(elemento, limitiScena);
 }
 
+void IndiceElementiPiano::aggiornaTutti(const std::vector<std::pair<QGraphicsItem*, QRectF>>& elementi)
+{
+    for (const auto& [elemento, limitiScena] : elementi) {
+        if (!elemento)
+            continue;
+        // Filed and still a number: only its box changes, in place.
+        if (const auto gia = d->limiti.find(elemento); gia != d->limiti.end() && finito(limitiScena)) {
+            gia->second.box = boxDi(limitiScena);
+            d->segnaFisso(elemento);
+            continue;
+        }
+        const quint64 ordine = d->ordineDi(elemento);
+        d->limiti.erase(elemento);
+        d->senzaLimiti.erase(elemento);
+        d->segnaFisso(elemento);
+        if (finito(limitiScena))
+            d->limiti.emplace(elemento, Dati::Voce{boxDi(limitiScena), ordine});
+        else
+            d->senzaLimiti.emplace(elemento, ordine);
+    }
+    std::vector<VoceIndice> voci;
+    voci.reserve(d->limiti.size());
+    for (const auto& [item, voce] : d->limiti)
+        voci.emplace_back(voce.box, const_cast<QGraphicsItem*>(item));
+    d->albero = AlberoIndice(voci.begin(), voci.end());
+}
+
 void IndiceElementiPiano::rimuovi(QGraphicsItem* elemento)
 {
     d->togli(elemento);
@@ -236,6 +263,24 @@ std::vector<QGraphicsItem*> IndiceElementiPiano::elementiIn(const QRectF& rettan
     for (const auto& voce : d->senzaLimiti)
         trovati.push_back(const_cast<QGraphicsItem*>(voce.first));
     return trovati;
+}
+
+void IndiceElementiPiano::elementiConLimitiIn(const QRectF& rettangoloScena,
+                                              std::vector<std::pair<QGraphicsItem*, QRectF>>& trovati) const
+{
+    if (finito(rettangoloScena)) {
+        d->albero.query(bgi::intersects(boxDi(rettangoloScena)),
+                        boost::make_function_output_iterator([&trovati](const VoceIndice& v) {
+                            trovati.emplace_back(v.second, rettangoloDi(v.first));
+                        }));
+    }
+    for (const auto& voce : d->senzaLimiti)
+        trovati.emplace_back(const_cast<QGraphicsItem*>(voce.first), QRectF());
+}
+
+bool IndiceElementiPiano::stessiLimiti(const QRectF& filati, const QRectF& limitiScena)
+{
+    return !filati.isNull() && finito(limitiScena) && bg::equals(boxDi(filati), boxDi(limitiScena));
 }
 
 std::vector<QGraphicsItem*> IndiceElementiPiano::elementiInOrdine(const QRectF& rettangoloScena) const
@@ -308,6 +353,25 @@ bool IndiceElementiPiano::contiene(const QGraphicsItem* elemento) const
     return d->limiti.count(elemento) || d->senzaLimiti.count(elemento);
 }
 
+bool IndiceElementiPiano::filatoCon(const QGraphicsItem* elemento, const QRectF& limitiScena) const
+{
+    const auto trovato = d->limiti.find(elemento);
+    if (trovato == d->limiti.end() || !finito(limitiScena) || !bg::equals(trovato->second.box, boxDi(limitiScena)))
+        return false;
+    const bool fisso = elemento->flags() & QGraphicsItem::ItemIgnoresTransformations;
+    return fisso == filatoFisso(elemento);
+}
+
+bool IndiceElementiPiano::filatoFisso(const QGraphicsItem* elemento) const
+{
+    return d->fissi.count(const_cast<QGraphicsItem*>(elemento));
+}
+
+bool IndiceElementiPiano::conFissi() const
+{
+    return !d->fissi.empty();
+}
+
 std::vector<QGraphicsItem*> IndiceElementiPiano::tutti() const
 {
     std::vector<QGraphicsItem*> elenco;
@@ -316,6 +380,17 @@ std::vector<QGraphicsItem*> IndiceElementiPiano::tutti() const
         elenco.push_back(voce.second);
     for (const auto& voce : d->senzaLimiti)
         elenco.push_back(const_cast<QGraphicsItem*>(voce.first));
+    return elenco;
+}
+
+std::vector<std::pair<QGraphicsItem*, QRectF>> IndiceElementiPiano::tuttiConLimiti() const
+{
+    std::vector<std::pair<QGraphicsItem*, QRectF>> elenco;
+    elenco.reserve(quanti());
+    for (const auto& voce : d->albero)
+        elenco.emplace_back(voce.second, rettangoloDi(voce.first));
+    for (const auto& voce : d->senzaLimiti)
+        elenco.emplace_back(const_cast<QGraphicsItem*>(voce.first), QRectF());
     return elenco;
 }
 

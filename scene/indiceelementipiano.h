@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QGraphicsItem;
@@ -40,6 +41,9 @@ public:
     // The element was just added to the floor: it stacks above every element added
     // before it, whenever it is filed.
     void segnaArrivo(const QGraphicsItem* elemento);
+    // Many elements' bounds changed at once (some may not be filed yet): the tree is packed
+    // again in one pass, cheaper than moving each.
+    void aggiornaTutti(const std::vector<std::pair<QGraphicsItem*, QRectF>>& elementi);
     void rimuovi(QGraphicsItem* elemento);
     void svuota();
     // Fills an empty index with many elements at once (a floor read from a file): packing
@@ -49,6 +53,12 @@ public:
 
     // The elements whose bounds meet the rectangle (edges included).
     std::vector<QGraphicsItem*> elementiIn(const QRectF& rettangoloScena) const;
+    // The same, each with the bounds it is filed under (null for bounds that are not
+    // numbers), added to `trovati`.
+    void elementiConLimitiIn(const QRectF& rettangoloScena, std::vector<std::pair<QGraphicsItem*, QRectF>>& trovati) const;
+    // Whether bounds as `limiti` hands them back are the same as `limitiScena`, as the index
+    // compares bounds when an element is filed again.
+    static bool stessiLimiti(const QRectF& filati, const QRectF& limitiScena);
     // The same, in the order the scene paints them: stacked behind the floor first, then
     // by z, then in the order they were added.
     std::vector<QGraphicsItem*> elementiInOrdine(const QRectF& rettangoloScena) const;
@@ -65,8 +75,16 @@ public:
     // The bounds the element is filed under; a null rectangle when it is not filed.
     QRectF limiti(const QGraphicsItem* elemento) const;
     bool contiene(const QGraphicsItem* elemento) const;
+    // Whether the element is filed under these bounds and keeps one size on screen as it
+    // did when filed: filing it again would change nothing.
+    bool filatoCon(const QGraphicsItem* elemento, const QRectF& limitiScena) const;
+    // Whether it was filed as one kept at one size on screen; whether any was.
+    bool filatoFisso(const QGraphicsItem* elemento) const;
+    bool conFissi() const;
     // Every element filed, in no order.
     std::vector<QGraphicsItem*> tutti() const;
+    // The same, each with the bounds it is filed under (null for bounds that are not numbers).
+    std::vector<std::pair<QGraphicsItem*, QRectF>> tuttiConLimiti() const;
 
 private:
     struct Dati;

@@ -1,14 +1,16 @@
 // The plan view's cached floors: the view shows the pixels Qt's own walk would paint after
 // every way a change reaches a floor (a drag through the view and its undo and redo, a
-// delete and its undo, a direct edit, an element added or removed, a colour, an element's and a floor's opacity,
-// a floor hidden, a selection, a zoom and a pan), and Qt's walk really passes over the
-// cached floors, which stay visible to everything else.
+// delete and its undo, a direct edit, an element added or removed, a colour, an element's
+// and a floor's opacity, a floor hidden, a selection, many selected by a window, a zoom and
+// a pan), a change repaints only the cells of a tile it meets, and Qt's walk really passes
+// over the cached floors, which stay visible to everything else.
 #include "core/ctipolucrec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/cachevistapianta.h"
+#include "scene/coperturaregioni.h"
 #include "scene/graphicsview.h"
 #include "scene/pitturaelemento.h"
 #include "scene/passaggiopiani.h"
@@ -35,6 +37,11 @@ namespace {
 // painted onto it.
 constexpr int kScartoCanale = 2;
 constexpr int kGiriMassimi = 1000;
+
+// The grid of segments a window selects many of at once.
+constexpr int kMoltiPerLato = 12;
+constexpr qreal kPassoMolti = 20;
+const QPointF kAngoloMolti(620, -380);
 
 // A plan view whose frames are compared with and without the cache.
 class FinestraConfrontata : public FinestraDisegno
@@ -123,6 +130,34 @@ public:
     }
     // The frame the change is measured from, when a route takes steps before it.
     void fissa() { prima = conCache(); }
+
+    // A grid of short segments in the empty corner above the drawing, more than a report
+    // of areas takes one by one.
+    std::vector<CTipoSegRec*> molti()
+    {
+        std::vector<CTipoSegRec*> segmenti;
+        for (int i = 0; i < kMoltiPerLato; ++i)
+            for (int j = 0; j < kMoltiPerLato; ++j) {
+                const QPointF o(kAngoloMolti.x() + i * kPassoMolti, kAngoloMolti.y() + j * kPassoMolti);
+                auto* s = new CTipoSegRec(QLineF(o, o + QPointF(kPassoMolti / 2, kPassoMolti / 3)), sopra, this);
+                s->setSelectableMovable();
+                s->setColorItem(QColor(255, 120, 40));
+                segmenti.push_back(s);
+            }
+        return segmenti;
+    }
+    // A window dragged with the mouse in selection mode from empty ground round the grid.
+    void finestraSuMolti()
+    {
+        vista->setDragMode(QGraphicsView::RubberBandDrag);
+        const QPoint da = schermo(kAngoloMolti - QPointF(kPassoMolti, kPassoMolti));
+        const QPoint a = schermo(kAngoloMolti + QPointF(kMoltiPerLato * kPassoMolti, kMoltiPerLato * kPassoMolti));
+        QTest::mousePress(vista->viewport(), Qt::LeftButton, {}, da);
+        orologioProva.ms += kDopoGuardiaMs;
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(vista->viewport(), da + (a - da) * i / 4);
+        QTest::mouseRelease(vista->viewport(), Qt::LeftButton, {}, a);
+    }
 
     CTipoLucRec* sotto = nullptr;
     CTipoLucRec* sopra = nullptr;
@@ -293,6 +328,26 @@ private Q_SLOTS:
             w.fissa();
             w.scena()->clearSelection();
         });
+        QTest::newRow("many selected by a window") << Cambio([](FinestraCache& w) {
+            const auto segmenti = w.molti();
+            w.fissa();
+            w.finestraSuMolti();
+            QVERIFY(w.scena()->selectedItems().size() > coperturaRegioni::kRegioniUnaAUna);
+            QVERIFY(w.scena()->selectedItems().size() <= qsizetype(segmenti.size()));
+        });
+        QTest::newRow("many selected by a window, then dropped") << Cambio([](FinestraCache& w) {
+            w.molti();
+            w.finestraSuMolti();
+            w.fissa();
+            w.scena()->clearSelection();
+        });
+        QTest::newRow("many selected with one recoloured at once") << Cambio([](FinestraCache& w) {
+            const auto segmenti = w.molti();
+            w.fissa();
+            for (CTipoSegRec* s : segmenti)
+                s->setSelected(true);
+            w.segmento->setColorItem(Qt::red);
+        });
         QTest::newRow("light switched off") << Cambio([](FinestraCache& w) {
             w.luce->setAccesa(false);
             w.luce->update();
@@ -443,6 +498,30 @@ private Q_SLOTS:
             }
         }
         QVERIFY(controllati > elementi.size());
+    }
+
+    // A change repaints the cells of a tile it meets and keeps the rest: an element of the
+    // same tile away from it is not painted again, and the view shows what Qt paints.
+    void aChangeRepaintsOnlyTheCellsItMeets()
+    {
+        if (!passaggioPiani::disponibile())
+            QSKIP("this Qt paints every element itself");
+        FinestraConfrontata win;
+        QVERIFY(win.esposta);
+        // At one pixel a centimetre, one tile holds both, some cells apart.
+        auto* segmento = new CTipoSegRec(QLineF(20, 20, 60, 30), win.piano, &win);
+        segmento->setColorItem(QColor(0, 0, 220));
+        auto* contato = new Contato(QRectF(180, 180, 30, 30), win.piano);
+        win.vista->setTransform(QTransform());
+        win.vista->centerOn(128, 128);
+        const QImage prima = win.conCache();
+        const int volte = contato->volte;
+        QVERIFY(volte > 0);
+        segmento->moveBy(6, 9);
+        const QImage dopo = win.conCache();
+        QCOMPARE(contato->volte, volte);
+        QVERIFY(pixelDiversi(prima, dopo) > 0);
+        QCOMPARE(pixelDiversi(dopo, win.senzaCache()), 0);
     }
 
     void qtsWalkPassesOverCachedFloorsOnly()

@@ -6,6 +6,8 @@
 // and order the scene's own walk gives, on overlapping floors with grips, hidden and
 // locked elements and a hidden floor.
 #include "core/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
+#include "scene/coperturaregioni.h"
 #include "scene/itemsnelpunto.h"
 #include "scene/indiceelementipiano.h"
 #include "tests/files/ognitipo.h"
@@ -203,6 +205,49 @@ private Q_SLOTS:
         verifica("brought back, on top of its equals");
         piano->segnaIndiceDaRifare();
         verifica("filed again at once");
+    }
+
+    // A report of many areas at once (a selection of many elements, a zoom) files again
+    // what moved among what it met, and only that: every element stays filed under its
+    // own bounds, with a share of the floor met and with most of it.
+    void aReportOfManyAreasFilesAgainWhatMoved_data()
+    {
+        QTest::addColumn<int>("quanti");
+        QTest::newRow("a share of the floor") << 300;
+        QTest::newRow("most of a large floor") << 5000;
+    }
+    void aReportOfManyAreasFilesAgainWhatMoved()
+    {
+        QFETCH(int, quanti);
+        FinestraPianta win;
+        QVERIFY(win.esposta);
+        CTipoLucRec* piano = tavemtest::pianoOgniTipo(win);
+        std::vector<CTipoSegRec*> segmenti;
+        for (int i = 0; i < quanti; ++i) {
+            const QPointF o((i % 70) * 30.0, (i / 70) * 30.0);
+            segmenti.push_back(new CTipoSegRec(QLineF(o, o + QPointF(20, 0)), piano, &win));
+        }
+        piano->indiceElementi();
+        // In one report: every segment repainted, one moved, one lengthened.
+        for (CTipoSegRec* s : segmenti)
+            s->update();
+        CTipoSegRec* spostato = segmenti[std::size_t(quanti / 2)];
+        const QRectF primaDelMoto = spostato->sceneBoundingRect();
+        spostato->moveBy(500, 700);
+        segmenti.front()->setLine(QLineF(0, 0, 400, 250));
+        const IndiceElementiPiano& indice = piano->indiceElementi();
+        for (QGraphicsItem* figlio : piano->childItems()) {
+            const QRectF limiti = limitiIndicizzati(figlio);
+            if (coperturaRegioni::finito(limiti))
+                QVERIFY2(IndiceElementiPiano::stessiLimiti(indice.limiti(figlio), limiti),
+                         qPrintable(QString::number(figlio->type() - QGraphicsItem::UserType)));
+        }
+        const auto qui = [&](const QRectF& r) {
+            const std::vector<QGraphicsItem*> trovati = indice.elementiIn(r);
+            return std::find(trovati.begin(), trovati.end(), spostato) != trovati.end();
+        };
+        QVERIFY(qui(spostato->sceneBoundingRect()));
+        QVERIFY(!qui(primaDelMoto.adjusted(1, 1, -1, -1)));
     }
 
     // The bounds shrunk to the outline and back: the scene's index, told only of the
