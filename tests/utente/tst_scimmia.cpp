@@ -310,6 +310,24 @@ private Q_SLOTS:
             {tavemtest::Mossa::Clic, 0, -195, 84, 0, 0, 0, 0, ""},
             {tavemtest::Mossa::Campo, 0, 0, 0, 0, 0, 0, 0, "lineEditAngoloRotazione"},
         };
+        // Three walls joined end to end, opened from a saved document so that undo cannot
+        // reach them; the last one does not start at its own origin. A press of the
+        // openings' tool laid the wall out again from the scene, rounding its lines, with
+        // no step to undo: whether the opening was then refused (too short) or inserted and
+        // undone, the wall was no longer the one opened.
+        const tavemtest::Azioni muriGiunti = {
+            {tavemtest::Mossa::Disegna, 1, -500, -300, -200, -300, 0, 0, ""},
+            {tavemtest::Mossa::Disegna, 1, -200, -300, -200, -50, 0, 0, ""},
+            {tavemtest::Mossa::Disegna, 1, -200, -50, -480, -120, 0, 0, ""},
+            {tavemtest::Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Apri, 0, 0, 0, 0, 0, 0, 0, ""},
+        };
+        QTest::newRow("an opening refused") << (muriGiunti + tavemtest::Azioni{
+            {tavemtest::Mossa::Disegna, 8, -300, -80, -301, -80, 0, 0, ""},
+        });
+        QTest::newRow("an opening inserted, undone") << (muriGiunti + tavemtest::Azioni{
+            {tavemtest::Mossa::Disegna, 8, -300, -80, -310, -200, 0, 0, ""},
+        });
     }
     // Each kind the palette draws, turned three times by odd angles: undone, every element
     // writes the very bytes it wrote before the turns; redone, the bytes of the turns.
