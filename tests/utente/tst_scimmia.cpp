@@ -56,8 +56,17 @@ QString nellaCartella(const QString& nome)
     return (cartella.isEmpty() ? QDir::current() : QDir(cartella)).filePath(nome);
 }
 
-// How many children a shrink plays side by side, each on a virtual display of its own.
+// How many children a shrink plays side by side, each on a virtual display of its own;
+// TAVEM_SCIMMIA_FIGLI lowers it on a machine shared with other runs.
 constexpr int kFigliInsieme = 4;
+constexpr char kFigli[] = "TAVEM_SCIMMIA_FIGLI";
+
+int figliInsieme()
+{
+    bool letto = false;
+    const int n = qEnvironmentVariableIntValue(kFigli, &letto);
+    return letto && n > 0 ? n : kFigliInsieme;
+}
 
 // A failure's report with what changes as a list shrinks left out (the action played, the
 // numbers, the paths): a shorter list counts as failing only the same way, else the
@@ -139,7 +148,7 @@ QVector<bool> fallisconoNeiFigli(const QVector<tavemtest::Azioni>& liste, const 
         if (esiti[i] && motivo && motivo->isEmpty())
             *motivo = rapporto;
     };
-    const int insieme = schermiPropri ? kFigliInsieme : 1;
+    const int insieme = schermiPropri ? figliInsieme() : 1;
     for (int da = 0; da < liste.size(); da += insieme) {
         const int a = std::min(int(liste.size()), da + insieme);
         for (int i = da; i < a; ++i)
@@ -183,7 +192,7 @@ void riduciEStampa(const tavemtest::Azioni& azioni, const QString& guasto, const
                 qInfo("%d lists played: %d actions still fail", prove, int(liste.at(piuCorta).size()));
             return esiti;
         },
-        kFigliInsieme);
+        figliInsieme());
     QString motivo;
     fallisceNelFiglio(corta, comeFallisce, &motivo);
     const QString codice = tavemtest::comeCodice(corta);
