@@ -103,17 +103,18 @@ CTipoAperturaRec* CTipoMurRec::addOpeningNew(qreal distance, qreal width, CTipoA
     }
     QVector<CTipoAperturaRec*> aperture = getListOpening();
     auto* nuova = new CTipoAperturaRec(distance, width, modello, myDocument(), this);
-    aggiornaPos();
+    // The wall keeps its own frame: laying it out again from the scene would round its
+    // lines with no step to undo, and a press whose opening is then refused changes nothing.
     nuova->setZValue(zValue() + distance);
     nuova->setDist_abs_extr_1(distance);
     aperture.append(nuova);
     std::stable_sort(aperture.begin(), aperture.end(), [](const CTipoAperturaRec* a, const CTipoAperturaRec* b) {
         return a->dist_abs_extr_1() < b->dist_abs_extr_1();
     });
-    const qreal angolo = line().angle();
+    const QLineF asse = line();
     qreal fineCorrente = 0;
     for (CTipoAperturaRec* apertura : std::as_const(aperture)) {
-        collocaApertura(apertura, QPointF(0, 0), angolo);
+        collocaApertura(apertura, asse.p1(), asse.angle());
         apertura->setDist_extr_1(apertura->dist_abs_extr_1() - fineCorrente);
         fineCorrente = apertura->dist_abs_extr_1() + apertura->larghezza();
     }
@@ -135,6 +136,8 @@ CTipoAperturaRec* CTipoMurRec::addOpeningNew(qreal distance, qreal width, CTipoA
         }
     }
     invalidaContorno();
+    // The wall tells its moves again from here on, as its callers expect.
+    setFlag(ItemSendsGeometryChanges, true);
     return nuova;
 }
 

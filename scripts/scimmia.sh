@@ -6,7 +6,8 @@
 # a build configured with -DTAVEM_SANITIZE=ON, where only test_utente need be built).
 # Each seed leaves in $TAVEM_BUILD_DIR/scimmia/: its log, the list of its actions and, when
 # it broke a rule, crashed or met a sanitizer, the shortest list that still fails
-# (scimmia-<seed>-ridotta.txt, with the code a test pastes). Exits non-zero when a seed failed.
+# (scimmia-<seed>-ridotta.txt, with the code a test pastes). A shrink plays TAVEM_SCIMMIA_FIGLI
+# lists side by side (default 4). Exits non-zero when a seed failed.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${TAVEM_BUILD_DIR:-$root/build}" && pwd)"

@@ -56,8 +56,17 @@ QString nellaCartella(const QString& nome)
     return (cartella.isEmpty() ? QDir::current() : QDir(cartella)).filePath(nome);
 }
 
-// How many children a shrink plays side by side, each on a virtual display of its own.
+// How many children a shrink plays side by side, each on a virtual display of its own;
+// TAVEM_SCIMMIA_FIGLI lowers it on a machine shared with other runs.
 constexpr int kFigliInsieme = 4;
+constexpr char kFigli[] = "TAVEM_SCIMMIA_FIGLI";
+
+int figliInsieme()
+{
+    bool letto = false;
+    const int n = qEnvironmentVariableIntValue(kFigli, &letto);
+    return letto && n > 0 ? n : kFigliInsieme;
+}
 
 // A failure's report with what changes as a list shrinks left out (the action played, the
 // numbers, the paths): a shorter list counts as failing only the same way, else the
@@ -139,7 +148,7 @@ QVector<bool> fallisconoNeiFigli(const QVector<tavemtest::Azioni>& liste, const 
         if (esiti[i] && motivo && motivo->isEmpty())
             *motivo = rapporto;
     };
-    const int insieme = schermiPropri ? kFigliInsieme : 1;
+    const int insieme = schermiPropri ? figliInsieme() : 1;
     for (int da = 0; da < liste.size(); da += insieme) {
         const int a = std::min(int(liste.size()), da + insieme);
         for (int i = da; i < a; ++i)
@@ -183,7 +192,7 @@ void riduciEStampa(const tavemtest::Azioni& azioni, const QString& guasto, const
                 qInfo("%d lists played: %d actions still fail", prove, int(liste.at(piuCorta).size()));
             return esiti;
         },
-        kFigliInsieme);
+        figliInsieme());
     QString motivo;
     fallisceNelFiglio(corta, comeFallisce, &motivo);
     const QString codice = tavemtest::comeCodice(corta);
@@ -310,6 +319,24 @@ private Q_SLOTS:
             {tavemtest::Mossa::Clic, 0, -195, 84, 0, 0, 0, 0, ""},
             {tavemtest::Mossa::Campo, 0, 0, 0, 0, 0, 0, 0, "lineEditAngoloRotazione"},
         };
+        // Three walls joined end to end, opened from a saved document so that undo cannot
+        // reach them; the last one does not start at its own origin. A press of the
+        // openings' tool laid the wall out again from the scene, rounding its lines, with
+        // no step to undo: whether the opening was then refused (too short) or inserted and
+        // undone, the wall was no longer the one opened.
+        const tavemtest::Azioni muriGiunti = {
+            {tavemtest::Mossa::Disegna, 1, -500, -300, -200, -300, 0, 0, ""},
+            {tavemtest::Mossa::Disegna, 1, -200, -300, -200, -50, 0, 0, ""},
+            {tavemtest::Mossa::Disegna, 1, -200, -50, -480, -120, 0, 0, ""},
+            {tavemtest::Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Apri, 0, 0, 0, 0, 0, 0, 0, ""},
+        };
+        QTest::newRow("an opening refused") << (muriGiunti + tavemtest::Azioni{
+            {tavemtest::Mossa::Disegna, 8, -300, -80, -301, -80, 0, 0, ""},
+        });
+        QTest::newRow("an opening inserted, undone") << (muriGiunti + tavemtest::Azioni{
+            {tavemtest::Mossa::Disegna, 8, -300, -80, -310, -200, 0, 0, ""},
+        });
     }
     // Each kind the palette draws, turned three times by odd angles: undone, every element
     // writes the very bytes it wrote before the turns; redone, the bytes of the turns.
