@@ -191,13 +191,13 @@ void IndiceElementiPiano::aggiornaTutti(const std::vector<std::pair<QGraphicsIte
         // Filed and still a number: only its box changes, in place.
         if (const auto gia = d->limiti.find(elemento); gia != d->limiti.end() && finito(limitiScena)) {
             gia->second.box = boxDi(limitiScena);
-            d->segnaFisso(elemento);
+            d->classifica(elemento);
             continue;
         }
         const quint64 ordine = d->ordineDi(elemento);
         d->limiti.erase(elemento);
         d->senzaLimiti.erase(elemento);
-        d->segnaFisso(elemento);
+        d->classifica(elemento);
         if (finito(limitiScena))
             d->limiti.emplace(elemento, Dati::Voce{boxDi(limitiScena), ordine});
         else
