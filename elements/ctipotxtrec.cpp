@@ -172,7 +172,7 @@ void CTipoTxtRec::ricordaPuntiDocumento()
 
 void CTipoTxtRec::serialize(QDataStream& out)
 {
-    out << toHtml() << double(rotation()) << double(scale()) << pos() << font() << transform();
+    out << htmlDelRecord() << double(rotation()) << double(scale()) << pos() << font() << transform();
     out << m_background << m_areaColor << double(opacity()) << defaultTextColor() << zValueRegistrato(this);
     out << m_dimFix << m_background << m_rectDraw << double(textWidth());
     // A light text has one plain block, aligned as a new block is.

@@ -89,6 +89,8 @@ public:
     void setPlainText(const QString& testo);
     // A light text keeps only the plain text of the HTML it is given.
     QString toHtml() const;
+    // The HTML a light text of plain lines writes for `testo`.
+    static QString htmlTestoPiano(const QString& testo);
     void setHtml(const QString& html);
     QFont font() const;
     void setFont(const QFont& carattere);
@@ -138,6 +140,8 @@ public:
     bool m_dimFix = false;
 
 protected:
+    // The HTML the record carries: the text's own.
+    virtual QString htmlDelRecord() const { return toHtml(); }
     // A light text with no document: the measure labels make themselves so.
     struct Leggero {};
     CTipoTxtRec(QGraphicsItem* parent, MainWindow* win, Leggero);

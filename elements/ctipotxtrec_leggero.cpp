@@ -405,6 +405,11 @@ void CTipoTxtRec::setPlainText(const QString& testo)
     testoLeggeroCambiato();
 }
 
+QString CTipoTxtRec::htmlTestoPiano(const QString& testo)
+{
+    return htmlDaTestoPiano(testo);
+}
+
 QString CTipoTxtRec::toHtml() const
 {
     if (!m_leggero)

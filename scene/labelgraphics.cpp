@@ -90,6 +90,11 @@ void LabelGraphics::serialize(QDataStream& out)
     out << qint32(indexParent);
 }
 
+QString LabelGraphics::htmlDelRecord() const
+{
+    return eDiTipo(parentItem(), TYPE_OPENING) ? htmlTestoPiano(toPlainText()) : CTipoTxtRec::htmlDelRecord();
+}
+
 void LabelGraphics::deserialize(QDataStream& in)
 {
     CTipoTxtRec::deserialize(in);

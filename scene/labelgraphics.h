@@ -34,6 +34,10 @@ public:
     void setIndex(int indice) { indexParent = indice; }
 
 protected:
+    // An opening's label writes its plain lines as a light label does, whether or not a
+    // press on it (which makes it editable text) has built it a text document: its
+    // reader keeps only the plain text, and the record must not change with no edit.
+    QString htmlDelRecord() const override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;

@@ -12,6 +12,7 @@
 #include "core/globaliunit.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "scene/labelgraphics.h"
 #include "scene/scene.h"
 
 #include <QCoreApplication>
@@ -637,6 +638,43 @@ private Q_SLOTS:
         scimmia.congeda();
         QVERIFY2(dopo == prima, qPrintable(primaDifferenza(dopo, prima)));
         QVERIFY(pianoDopo != piano);
+    }
+    // A wall and its opening opened from a saved document, so that undo cannot reach back
+    // past them; a press on one of the opening's measure labels, which takes part in the
+    // selection and becomes editable text there: the label built the text document it
+    // had done without, and the wall wrote its label in the document's long HTML, a
+    // change with no step to undo.
+    void openingLabelPressed()
+    {
+        using tavemtest::Mossa;
+        QVERIFY(riavvia());
+        tavemtest::Scimmia scimmia(*this);
+        QCOMPARE(scimmia.prepara(), QString());
+        for (const tavemtest::Azione& azione : tavemtest::Azioni{
+                 {Mossa::Disegna, 1, -500, -300, -200, -300, 0, 0, ""},
+                 {Mossa::Disegna, 8, -400, -300, -340, -300, 0, 0, ""},
+                 {Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""},
+                 {Mossa::Apri, 0, 0, 0, 0, 0, 0, 0, ""},
+             }) {
+            scimmia.esegui(azione);
+            QCOMPARE(scimmia.dopoAzione(azione), QString());
+        }
+        LabelGraphics* etichetta = nullptr;
+        for (QGraphicsItem* item : finestra().getScene()->items())
+            if (item->type() == tipoItem(TYPE_LABEL) && eDiTipo(item->parentItem(), TYPE_OPENING)
+                && !static_cast<LabelGraphics*>(item)->toPlainText().isEmpty())
+                etichetta = static_cast<LabelGraphics*>(item);
+        QVERIFY2(etichetta, "the opening opened shows no label");
+        QVERIFY(premi("toolButton_Freccia"));
+        QVERIFY(premi("toolButton_Aperture"));
+        const QPointF p = etichetta->mapToScene(etichetta->boundingRect().center());
+        const tavemtest::Azione clic{Mossa::Clic, 0, int(std::lround(p.x())), int(std::lround(p.y())), 0, 0, 0, 0, ""};
+        scimmia.esegui(clic);
+        QCOMPARE(scimmia.dopoAzione(clic), QString());
+        QVERIFY2(!etichetta->leggero(), "the press did not reach the label");
+        const QString guasto = scimmia.allaFine();
+        scimmia.congeda();
+        QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
     }
     void listeRidotte()
     {
