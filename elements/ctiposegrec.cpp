@@ -442,17 +442,12 @@ qreal CTipoSegRec::scalaPresa() const
     return 1 / GraphicsView::zoomPrimaVista(scene());
 }
 
-qreal CTipoSegRec::scalaPreparata() const
-{
-    const Scene* s = scena();
-    return s && s->zoomLimiti() > 0 ? 1 / s->zoomLimiti() : scalaPresa();
-}
-
 qreal CTipoSegRec::scalaLimiti() const
 {
     // The zoom the scene has prepared the segments for (Scene::preparaCambioZoom),
     // selected or not: the bounds of one element never depend on its selection.
-    return scalaPreparata();
+    const Scene* s = scena();
+    return s && s->zoomLimiti() > 0 ? 1 / s->zoomLimiti() : scalaPresa();
 }
 
 QRectF CTipoSegRec::limitiDisegnati() const

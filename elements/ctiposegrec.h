@@ -231,8 +231,6 @@ private:
     qreal scalaPresa() const;
     // Drawing units of one screen pixel at the zoom the scene prepared the segments'
     // bounds for (Scene::zoomLimiti); scalaPresa while the scene has none.
-    qreal scalaPreparata() const;
-    // The same for this segment's bounds.
     qreal scalaLimiti() const;
     // The bounds the frame of an element not printed is drawn on: those at the present
     // zoom.

@@ -184,7 +184,8 @@ bool Scene::bandeOltreLimiti() const
 
 bool Scene::bandaOltreLimiti(const QGraphicsItem* item) const
 {
-    return dynamic_cast<const CTipoSegRec*>(item) && bandeOltreLimiti();
+    // The zoom first: at most zooms no item needs its class asked.
+    return bandeOltreLimiti() && dynamic_cast<const CTipoSegRec*>(item);
 }
 
 void Scene::svuotaIndice()
