@@ -8,6 +8,7 @@
 #include "tests/scene/scenaprova.h"
 #include "tests/testrunner.h"
 
+#include <QGraphicsRectItem>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -101,6 +102,17 @@ private Q_SLOTS:
             dipinta.save(QStringLiteral("/tmp/pitturaelemento-dipinta.png"));
         }
         QCOMPARE(diversi, 0);
+    }
+
+    // An element reaching past the int range still gets a style rectangle, not the
+    // overflowed one (a negative width).
+    void aHugeElementsStyleRectangleStaysARectangle()
+    {
+        QGraphicsRectItem enorme(-3e9, -1e9, 6e9, 2e9);
+        const QStyleOptionGraphicsItem opzione = pitturaElemento::opzioneStile(&enorme);
+        QVERIFY(opzione.rect.isValid());
+        QVERIFY(opzione.rect.contains(QRect(-100000000, -100000000, 200000000, 200000000)));
+        QCOMPARE(opzione.exposedRect, enorme.boundingRect());
     }
 };
 
