@@ -5,6 +5,7 @@
 #include "core/orologio.h"
 #include "scene/coperturaregioni.h"
 #include "scene/indiceelementipiano.h"
+#include "scene/passaggiopiani.h"
 #include "scene/pitturaelemento.h"
 
 #include <QGraphicsItem>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -107,6 +109,37 @@ void preparaPittore(QPainter& pittore, QPainter::RenderHints suggerimenti, QPoin
     pittore.setBrushOrigin(-QPointF(angolo));
 }
 
+using ElementoTrovato = std::pair<QGraphicsItem*, QRectF>;
+
+// In the order the scene paints a floor's elements: stacked behind the floor first, then by
+// z, then by their place among siblings, as Qt sorts siblings. The keys are read from the
+// items themselves, which the paint reads next anyway, and the bounds come with the index's
+// answer: two lookups an element in the index's tables, each a cache miss or two on a large
+// floor, were a good part of a tile's time.
+void ordinaComeLaScena(std::vector<ElementoTrovato>& trovati)
+{
+    struct Chiave {
+        bool davanti;
+        qreal z;
+        int fratello;
+        std::size_t dove;
+        bool operator<(const Chiave& o) const { return std::tie(davanti, z, fratello) < std::tie(o.davanti, o.z, o.fratello); }
+    };
+    std::vector<Chiave> chiavi;
+    chiavi.reserve(trovati.size());
+    for (std::size_t i = 0; i < trovati.size(); ++i) {
+        const QGraphicsItem* e = trovati[i].first;
+        chiavi.push_back({!(e->flags() & QGraphicsItem::ItemStacksBehindParent), e->zValue(),
+                          passaggioPiani::ordineTraFratelli(e), i});
+    }
+    std::sort(chiavi.begin(), chiavi.end());
+    std::vector<ElementoTrovato> ordinati;
+    ordinati.reserve(trovati.size());
+    for (const Chiave& c : chiavi)
+        ordinati.push_back(trovati[c.dove]);
+    trovati.swap(ordinati);
+}
+
 // Paints the floors' elements whose filed bounds meet `areaScena` with `pittore` (on a
 // tile's image, `vistaTessera` mapping the scene onto it). With `fermaAiPunti`, stops and
 // answers false at the first element drawn as a dot.
@@ -119,17 +152,19 @@ bool dipingiElementi(QPainter& pittore, const QTransform& vistaTessera, const QR
     using Impronta = std::pair<QRgb, int>;
     QHash<QPoint, Impronta> punti;
     int pieni = 0;
+    std::vector<ElementoTrovato> trovati;
     for (const CachePianta::Piano& piano : piani) {
         auto* pianoDelDocumento = eDiTipo(piano.item, TYPE_PIANI) ? static_cast<CTipoLucRec*>(piano.item) : nullptr;
         if (!pianoDelDocumento)
             continue;
-        const IndiceElementiPiano& indice = pianoDelDocumento->indiceElementiSenzaConsegne();
-        for (QGraphicsItem* elemento : indice.elementiInOrdine(areaScena)) {
+        trovati.clear();
+        pianoDelDocumento->indiceElementiSenzaConsegne().elementiConLimitiIn(areaScena, trovati);
+        ordinaComeLaScena(trovati);
+        for (const auto& [elemento, limiti] : trovati) {
             if (CachePianta::dalVivo(elemento))
                 continue;
-            const Punto punto = elemento->isVisible()
-                ? puntoSottoPixel(elemento, indice.limiti(elemento), vistaTessera, rapportoPixel)
-                : Punto{};
+            const Punto punto = elemento->isVisible() ? puntoSottoPixel(elemento, limiti, vistaTessera, rapportoPixel)
+                                                      : Punto{};
             if (!punto.valido) {
                 pitturaElemento::dipingi(&pittore, elemento, vistaTessera, widget, saltaNellaTessera);
                 ++pieni;
@@ -152,6 +187,31 @@ bool dipingiElementi(QPainter& pittore, const QTransform& vistaTessera, const QR
         }
     }
     return true;
+}
+
+// The rectangle of the image's pixels that are not wholly transparent; empty when all are.
+// A tile over the drawing's edge, or off it, is mostly or wholly clear: composing only what
+// was painted spares the view a blend of every pixel it covers.
+QRect estensioneDipinta(const QImage& immagine)
+{
+    const int larghezza = immagine.width();
+    const int altezza = immagine.height();
+    int x0 = larghezza, x1 = -1, y0 = altezza, y1 = -1;
+    for (int y = 0; y < altezza; ++y) {
+        const auto* riga = reinterpret_cast<const QRgb*>(immagine.constScanLine(y));
+        const auto* fine = riga + larghezza;
+        const auto* primo = std::find_if(riga, fine, [](QRgb p) { return p != 0; });
+        if (primo == fine)
+            continue;
+        const auto* ultimo = fine - 1;
+        while (!*ultimo)
+            --ultimo;
+        x0 = std::min(x0, int(primo - riga));
+        x1 = std::max(x1, int(ultimo - riga));
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
 int aGriglia(int coordinata, int spostamento)
@@ -323,6 +383,8 @@ void CachePianta::riempi(Tessera& tessera, const std::vector<Piano>& piani, QWid
     preparaPittore(pittore, suggerimenti, angolo);
     dipingiElementi(pittore, tessera.vista * QTransform::fromTranslate(-angolo.x(), -angolo.y()), tessera.areaScena,
                     piani, widget, rapportoPixel, false);
+    pittore.end();
+    tessera.dipinto = estensioneDipinta(tessera.immagine);
 }
 
 bool CachePianta::rammenda(Tessera& tessera, const std::vector<Piano>& piani, QWidget* widget,
@@ -370,6 +432,7 @@ bool CachePianta::rammenda(Tessera& tessera, const std::vector<Piano>& piani, QW
             std::memcpy(rammendata.scanLine(y) + x, tela.constScanLine(y) + x, size_t(byte));
     }
     tessera.immagine = rammendata;
+    tessera.dipinto = estensioneDipinta(rammendata);
     tessera.sporche.reset();
     return true;
 }
@@ -431,6 +494,18 @@ void CachePianta::disegna(QPainter* painter, const QRect& areaVista) const
             }
             const QImage& immagine = it->second.immagine;
             const qreal rapporto = immagine.devicePixelRatio();
+            if (it->second.dipinto.isEmpty())
+                continue;
+            // At one image pixel a device pixel, only the painted part: the same pixels,
+            // copied one to one. At other ratios part of an image would be resampled apart
+            // from the whole.
+            if (rapporto == 1) {
+                const QRect mostrato(QPoint(kBordo, kBordo), QSize(kLato, kLato));
+                const QRect pieno = mostrato & it->second.dipinto;
+                if (!pieno.isEmpty())
+                    painter->drawImage(origine + pieno.topLeft() - mostrato.topLeft(), immagine, pieno);
+                continue;
+            }
             painter->drawImage(QRectF(origine, QSizeF(kLato, kLato)), immagine,
                                QRectF(kBordo * rapporto, kBordo * rapporto, kLato * rapporto, kLato * rapporto));
         }
@@ -474,12 +549,25 @@ void CachePianta::disegna(QPainter* painter, const QRect& areaVista) const
         const qreal rapporto = tessera->immagine.devicePixelRatio();
         const qreal sx = kLato * rapporto / mostrata.width();
         const qreal sy = kLato * rapporto / mostrata.height();
-        for (const QRect& r : qui)
+        // What it shows counts as covered, painted or clear; only the painted part is copied.
+        daCoprire -= qui;
+        const QRect& dipinto = tessera->dipinto;
+        if (dipinto.isEmpty())
+            continue;
+        const QRect dipintoSullaVista =
+            QRectF(mostrata.left() + (dipinto.left() - kBordo * rapporto) / sx,
+                   mostrata.top() + (dipinto.top() - kBordo * rapporto) / sy, dipinto.width() / sx,
+                   dipinto.height() / sy)
+                .toAlignedRect();
+        for (const QRect& tutto : qui) {
+            const QRect r = tutto & dipintoSullaVista;
+            if (r.isEmpty())
+                continue;
             painter->drawImage(QRectF(r), tessera->immagine,
                                QRectF(kBordo * rapporto + (r.left() - mostrata.left()) * sx,
                                       kBordo * rapporto + (r.top() - mostrata.top()) * sy, r.width() * sx,
                                       r.height() * sy));
-        daCoprire -= qui;
+        }
     }
     if (!girate.empty() && !daCoprire.isEmpty()) {
         painter->setClipRegion(daCoprire);

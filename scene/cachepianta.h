@@ -101,6 +101,9 @@ private:
         // The cells a change met since it was painted (row by row): painted again before
         // the tile is shown.
         std::bitset<kCelleLato * kCelleLato> sporche;
+        // The image's pixels that are not transparent lie within this rectangle (of the
+        // image's own pixels; empty when nothing was painted): the rest is never composed.
+        QRect dipinto;
     };
 
     void riempi(Tessera& tessera, const std::vector<Piano>& piani, QWidget* widget, QPainter::RenderHints suggerimenti,

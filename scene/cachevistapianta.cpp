@@ -11,6 +11,7 @@
 #include <QGraphicsScene>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -118,6 +119,7 @@ void CacheVistaPianta::dipingi(QPaintEvent* evento, const std::function<void()>&
     {
         const QScopedValueRollback<bool> dipingendo(m_dipingendo, true);
         const passaggioPiani::PianiSaltati salto(m_pianiSaltati);
+        const auto chiudi = qScopeGuard([this] { m_primoLivello.reset(); });
         pitturaBase();
     }
     m_completa = completa;
@@ -142,6 +144,8 @@ void CacheVistaPianta::disegnaSfondo(QPainter* painter, const QRectF& areaScena)
     m_cache.disegna(painter, areaVista);
     painter->restore();
     disegnaVivi(painter, areaVista);
+    // Qt's walk of the items comes next, with the floors passed over.
+    m_primoLivello.emplace(m_scena.data());
 }
 
 namespace {

@@ -9,12 +9,14 @@
 #define CACHEVISTAPIANTA_H
 
 #include "scene/cachepianta.h"
+#include "scene/passaggiopiani.h"
 
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class GraphicsView;
@@ -58,6 +60,9 @@ private:
     QMetaObject::Connection m_cambi;
     std::vector<QGraphicsItem*> m_pianiSaltati;
     bool m_dipingendo = false;
+    // From the end of the background to the end of the base paint: the stretch in which Qt
+    // walks the items to draw them.
+    std::optional<passaggioPiani::PrimoLivelloSenzaIndice> m_primoLivello;
     bool m_seguitoInAttesa = false;
     bool m_completa = true;
     bool m_perAffinare = false;

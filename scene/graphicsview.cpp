@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPointingDevice>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -208,6 +209,12 @@ void GraphicsView::wheelEvent(QWheelEvent* event)
         // Forward multiplies and backward divides by the same factor, so a notch back
         // undoes a notch forward.
         impostaScala(delta > 0 ? m_scale * (1 + d) : m_scale / (1 - d));
+        // The new zoom repaints the whole view: the scrolls that put the point back under
+        // the pointer would each first move the window's pixels, a copy of the whole view
+        // apiece, for pixels painted over at once.
+        const ViewportUpdateMode modo = viewportUpdateMode();
+        setViewportUpdateMode(FullViewportUpdate);
+        const auto ripristina = qScopeGuard([this, modo] { setViewportUpdateMode(modo); });
         // Keep the scene point under the pointer where it is.
         const QPointF t = event->position();
         const QPointF sottoPuntatore = mapToScene(t.toPoint());

@@ -44,6 +44,31 @@ PianiSaltati::~PianiSaltati()
 #endif
 }
 
+PrimoLivelloSenzaIndice::PrimoLivelloSenzaIndice(QGraphicsScene* scena)
+{
+#ifdef TAVEM_PASSAGGIO_PIANI
+    // The walk asks the index for the area only when the scene has one: without, it is
+    // handed the sorted top-level items at once.
+    if (!scena)
+        return;
+    auto* d = static_cast<QGraphicsScenePrivate*>(QObjectPrivate::get(scena));
+    m_scena = scena;
+    m_metodo = int(d->indexMethod);
+    d->indexMethod = QGraphicsScene::NoIndex;
+#else
+    Q_UNUSED(scena);
+#endif
+}
+
+PrimoLivelloSenzaIndice::~PrimoLivelloSenzaIndice()
+{
+#ifdef TAVEM_PASSAGGIO_PIANI
+    if (m_scena)
+        static_cast<QGraphicsScenePrivate*>(QObjectPrivate::get(m_scena))->indexMethod =
+            QGraphicsScene::ItemIndexMethod(m_metodo);
+#endif
+}
+
 int ordineTraFratelli(const QGraphicsItem* item)
 {
 #ifdef TAVEM_PASSAGGIO_PIANI

@@ -33,6 +33,25 @@ private:
     std::vector<QGraphicsItem*> m_saltati;
 };
 
+// While it lives, the scene's drawing walk takes its list of top-level items as it is,
+// instead of asking Qt's own index for the items under the area painted and climbing from
+// each to its floor: with the floors passed over, that climb costs a step for every element
+// shown and draws nothing. Each item left is still culled to the area painted as before.
+// Only the index's answer to the drawing walk changes: the guard is held for that walk
+// alone, never while items are added, moved or looked up.
+class PrimoLivelloSenzaIndice
+{
+public:
+    explicit PrimoLivelloSenzaIndice(QGraphicsScene* scena);
+    ~PrimoLivelloSenzaIndice();
+    PrimoLivelloSenzaIndice(const PrimoLivelloSenzaIndice&) = delete;
+    PrimoLivelloSenzaIndice& operator=(const PrimoLivelloSenzaIndice&) = delete;
+
+private:
+    QGraphicsScene* m_scena = nullptr;
+    int m_metodo = 0;
+};
+
 // The item's place among its siblings, as the scene orders them when z is equal.
 int ordineTraFratelli(const QGraphicsItem* item);
 

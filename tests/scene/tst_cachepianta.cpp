@@ -372,6 +372,10 @@ private Q_SLOTS:
             w.fissa();
             zoomConRotella(w.vista, -kTaccheOltre);
         });
+        QTest::newRow("an item outside the floors") << Cambio([](FinestraCache& w) {
+            // As a tracing preview stands: drawn by Qt's own walk over the cached floors.
+            w.scena()->addRect(QRectF(-120, 140, 260, 90), QPen(Qt::darkMagenta, 0), QBrush(QColor(40, 90, 200, 120)));
+        });
         QTest::newRow("pan") << Cambio([](FinestraCache& w) {
             w.vista->horizontalScrollBar()->setValue(w.vista->horizontalScrollBar()->value() + 173);
             w.vista->verticalScrollBar()->setValue(w.vista->verticalScrollBar()->value() - 91);
@@ -531,13 +535,25 @@ private Q_SLOTS:
         FinestraCache win;
         QVERIFY(win.esposta);
         auto* contato = new Contato(QRectF(-50, -50, 100, 100), win.sopra);
+        // Outside the floors, one in view and one off it: Qt's walk draws the first at each
+        // frame and culls the second, as it does without the cache.
+        auto* fuori = new Contato(QRectF(-80, -80, 60, 60));
+        auto* lontano = new Contato(QRectF(90000, 90000, 10, 10));
+        win.scena()->addItem(fuori);
+        win.scena()->addItem(lontano);
         win.conCache();
         const int dopoLaPrima = contato->volte;
+        const int fuoriDopoLaPrima = fuori->volte;
         QVERIFY(dopoLaPrima > 0);
         // Frames with nothing changed come from the tiles.
         win.vista->viewport()->grab();
         win.vista->viewport()->grab();
         QCOMPARE(contato->volte, dopoLaPrima);
+        QCOMPARE(fuori->volte, fuoriDopoLaPrima + 2);
+        QCOMPARE(lontano->volte, 0);
+        // The scene's own index is back after each frame, for every lookup.
+        QCOMPARE(win.scena()->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+        QVERIFY(win.scena()->items(QPointF(-50, -50)).contains(fuori));
         // Between frames the floors are visible to every lookup.
         QVERIFY(win.sopra->isVisible());
         QVERIFY(win.sotto->isVisible());
