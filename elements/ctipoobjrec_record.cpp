@@ -108,7 +108,14 @@ bool CTipoObjRec::leggiElemento(int tipo, QDataStream& in)
     QGraphicsItem* item = elemento->graphicsItem();
     const GraphicsItemFlags flagPrima = item->flags();
     item->setFlag(ItemSendsGeometryChanges, false);
+    // The member was read as our child already: joining folds the shift of its transform
+    // into its position, a rounding away from what the record holds, and a document saved
+    // and opened again no longer wrote the bytes it was opened with.
+    const QPointF posizioneLetta = item->pos();
+    const QTransform trasformazioneLetta = item->transform();
     addToGroup(item);
+    item->setTransform(trasformazioneLetta);
+    item->setPos(posizioneLetta);
     item->setFlags(flagPrima);
     return true;
 }

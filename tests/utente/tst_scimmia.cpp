@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -476,6 +477,76 @@ private Q_SLOTS:
         const QString guasto = scimmia.allaFine();
         scimmia.congeda();
         QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
+    }
+    // A group drawn through the palette (the grouping centres it on its members, each
+    // member's transform carrying the shift), turned or not, saved and opened: each member
+    // stands at the very position and transform it had. Reading a member joined it to the
+    // group anew, which folded the shift into its position, a rounding away from the
+    // record, and the document saved again wrote other bytes.
+    void groupSavedAndOpenedToTheBit_data()
+    {
+        using tavemtest::Mossa;
+        QTest::addColumn<tavemtest::Azioni>("disegno");
+        const tavemtest::Azioni forme = {
+            {Mossa::Disegna, 0, -613, -487, -301, -402, 0, 0, ""},
+            {Mossa::Disegna, 3, -587, -311, -333, -217, 0, 0, ""},
+            {Mossa::Finestra, 0, -650, -550, -250, -150, 0, 0, ""},
+        };
+        const tavemtest::Azione raggruppa{Mossa::Raggruppa, 0, 0, 0, 0, 0, 0, 0, ""};
+        const tavemtest::Azione ruota{Mossa::Ruota, 0, 37, 0, 0, 0, 0, 0, ""};
+        QTest::newRow("grouped") << (forme + tavemtest::Azioni{raggruppa});
+        QTest::newRow("turned, grouped") << (forme + tavemtest::Azioni{ruota, raggruppa});
+        QTest::newRow("grouped, turned") << (forme + tavemtest::Azioni{raggruppa, ruota});
+    }
+    void groupSavedAndOpenedToTheBit()
+    {
+        using tavemtest::Mossa;
+        QFETCH(tavemtest::Azioni, disegno);
+        QVERIFY(riavvia());
+        tavemtest::Scimmia scimmia(*this);
+        QCOMPARE(scimmia.prepara(), QString());
+        for (const tavemtest::Azione& azione : std::as_const(disegno)) {
+            scimmia.esegui(azione);
+            QCOMPARE(scimmia.dopoAzione(azione), QString());
+        }
+        // Each member's place as its parent sees it, in the order the group writes them.
+        const auto posti = [this] {
+            QList<QPair<QPointF, QTransform>> p;
+            for (CTipiElementi* e : finestra().currentLayer()->listItem())
+                if (auto* gruppo = dynamic_cast<CTipoObjRec*>(e))
+                    for (CTipiElementi* membro : CTipoObjRec::figliDaSalvare(gruppo))
+                        p << qMakePair(membro->graphicsItem()->pos(), membro->graphicsItem()->transform());
+            return p;
+        };
+        const auto prima = posti();
+        QVERIFY2(prima.size() == 2, "the drawing holds no group of the two shapes");
+        for (const tavemtest::Azione& azione :
+             {tavemtest::Azione{Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""}, tavemtest::Azione{Mossa::Apri, 0, 0, 0, 0, 0, 0, 0, ""}}) {
+            scimmia.esegui(azione);
+            QCOMPARE(scimmia.dopoAzione(azione), QString());
+        }
+        const auto dopo = posti();
+        scimmia.congeda();
+        QCOMPARE(dopo.size(), prima.size());
+        for (int i = 0; i < prima.size(); ++i) {
+            QVERIFY2(std::memcmp(&dopo.at(i).first, &prima.at(i).first, sizeof(QPointF)) == 0,
+                     qPrintable(QStringLiteral("member %1 opened at (%2, %3), saved at (%4, %5)")
+                                    .arg(i)
+                                    .arg(dopo.at(i).first.x(), 0, 'g', 17)
+                                    .arg(dopo.at(i).first.y(), 0, 'g', 17)
+                                    .arg(prima.at(i).first.x(), 0, 'g', 17)
+                                    .arg(prima.at(i).first.y(), 0, 'g', 17)));
+            const QTransform &t = dopo.at(i).second, &u = prima.at(i).second;
+            const qreal a[] = {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()};
+            const qreal b[] = {u.m11(), u.m12(), u.m21(), u.m22(), u.dx(), u.dy()};
+            QVERIFY2(std::memcmp(a, b, sizeof a) == 0,
+                     qPrintable(QStringLiteral("member %1 opened with its transform's shift (%2, %3), saved with (%4, %5)")
+                                    .arg(i)
+                                    .arg(t.dx(), 0, 'g', 17)
+                                    .arg(t.dy(), 0, 'g', 17)
+                                    .arg(u.dx(), 0, 'g', 17)
+                                    .arg(u.dy(), 0, 'g', 17)));
+        }
     }
     // Two walls that meet, drawn through the palette and opened from a saved document so
     // that undo cannot reach past them, shifted through Elabora > Trasla: the move joins
