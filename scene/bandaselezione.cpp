@@ -196,6 +196,10 @@ void visita(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre)
     QGraphicsItemPrivate* d = QGraphicsItemPrivate::get(item);
     if (!d->visible)
         return;
+    // A disabled item takes no selection, and neither does anything under it (a floor
+    // that is not active): a window that selects need not ask for them at all.
+    if (r.soloSelezionabili && !d->enabled)
+        return;
     const qreal opacita = d->combineOpacityFromParent(opacitaPadre);
     const bool trasparente = QGraphicsItemPrivate::isOpacityNull(opacita);
     const bool conFigli = !d->children.isEmpty();
