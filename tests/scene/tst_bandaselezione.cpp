@@ -211,7 +211,12 @@ private Q_SLOTS:
         QTest::addColumn<QList<QPointF>>("passi");
         const QList<QPointF> fuori{{150, 60}, {450, 300}, {650, 450}};
         const QList<QPointF> fuoriEDentro{{450, 300}, {650, 450}, {150, 60}, {650, 120}, {640, 450}};
+        // Small steps: what one move held the next one finds again, as it was or with the
+        // grips its selection made.
+        const QList<QPointF> aPassiBrevi{{100, 40}, {210, 70}, {260, 130}, {330, 210}, {450, 300}, {650, 450}};
         QTest::newRow("replacing the selection") << false << int(Qt::ContainsItemShape) << fuori;
+        QTest::newRow("in small steps") << false << int(Qt::ContainsItemShape) << aPassiBrevi;
+        QTest::newRow("crossing, in small steps") << false << int(Qt::IntersectsItemShape) << aPassiBrevi;
         QTest::newRow("added to it with Ctrl") << true << int(Qt::ContainsItemShape) << fuori;
         QTest::newRow("drawn out, back and out again") << false << int(Qt::ContainsItemShape) << fuoriEDentro;
         QTest::newRow("drawn out, back and out again, with Ctrl") << true << int(Qt::ContainsItemShape) << fuoriEDentro;
