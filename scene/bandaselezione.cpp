@@ -204,7 +204,8 @@ void visitaFigli(Ricerca& r, const std::vector<QGraphicsItem*>& figli, std::size
     }
 }
 
-void visitaItem(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre);
+// `limitiNoti`: the item's window bounds in the scene when the caller has them already.
+void visitaItem(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre, const QRectF* limitiNoti = nullptr);
 
 // What the window held under a floor's element at an earlier move, when it holds the same
 // now: null when the subtree must be walked.
@@ -238,7 +239,7 @@ void visita(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre)
     }
     const qsizetype inizio = r.trovati.size();
     const int mancatiPrima = r.mancati;
-    visitaItem(r, item, opacitaPadre);
+    visitaItem(r, item, opacitaPadre, &limiti);
     const auto tenuto = r.tenuti->items.constFind(item);
     if (r.mancati != mancatiPrima || tenuto == r.tenuti->items.cend() || *tenuto != limiti)
         return;
@@ -251,7 +252,7 @@ void visita(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre)
     voce.trovati = r.trovati.mid(inizio);
 }
 
-void visitaItem(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre)
+void visitaItem(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre, const QRectF* limitiNoti)
 {
     QGraphicsItemPrivate* d = QGraphicsItemPrivate::get(item);
     if (!d->visible)
@@ -271,7 +272,7 @@ void visitaItem(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre)
     const bool cercato = !r.soloSelezionabili || selezionabile(item);
     bool tenuto = !trasparente && (cercato || ritaglia);
     if (tenuto) {
-        const QRectF limiti = r.tenuti ? limitiInScena(item) : QRectF();
+        const QRectF limiti = !r.tenuti ? QRectF() : limitiNoti ? *limitiNoti : limitiInScena(item);
         const auto gia = r.tenuti ? r.tenuti->items.constFind(item) : QHash<const QGraphicsItem*, QRectF>::const_iterator();
         if (r.tenuti && gia != r.tenuti->items.cend() && *gia == limiti) {
             tenuto = true;
