@@ -104,8 +104,8 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
-    // Watches the scene's queued calls: before Qt processes and reports its changes, the
-    // floor notes whether any of them is under it.
+    // Watches the scene's events: before Qt processes and reports its changes, the floor
+    // notes whether any of them is under it.
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:

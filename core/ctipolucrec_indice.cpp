@@ -74,9 +74,9 @@ void CTipoLucRec::segnaDaRiindicizzare(QGraphicsItem* elemento)
 
 bool CTipoLucRec::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    // The scene processes its marks and sends its reports from queued calls: the marks
-    // under the floor are read before each one clears them.
-    if (evento->type() == QEvent::MetaCall && oggetto == m_scenaOsservata && passaggioPiani::conCambiInSospeso(this))
+    // The scene processes its marks and sends its reports from its queued calls: the marks
+    // under the floor are read before each event of the scene, which may clear them.
+    if (oggetto == m_scenaOsservata && !m_cambiSotto && passaggioPiani::conCambiInSospeso(this))
         m_cambiSotto = true;
     return CTipiElementi::eventFilter(oggetto, evento);
 }
