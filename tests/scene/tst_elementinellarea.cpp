@@ -63,6 +63,19 @@ QString inOrdine(const QList<QGraphicsItem*>& items)
 }
 
 // The areas both lookups are asked for.
+// The kinds of the floor's elements not filed under their own bounds.
+QStringList fuoriPosto(CTipoLucRec& piano)
+{
+    const IndiceElementiPiano& indice = piano.indiceElementi();
+    QStringList fuori;
+    for (QGraphicsItem* figlio : piano.childItems()) {
+        const QRectF limiti = limitiIndicizzati(figlio);
+        if (coperturaRegioni::finito(limiti) && !IndiceElementiPiano::stessiLimiti(indice.limiti(figlio), limiti))
+            fuori << QString::number(figlio->type() - QGraphicsItem::UserType);
+    }
+    return fuori;
+}
+
 void aree()
 {
     QTest::addColumn<QRectF>("area");
@@ -236,12 +249,7 @@ private Q_SLOTS:
         spostato->moveBy(500, 700);
         segmenti.front()->setLine(QLineF(0, 0, 400, 250));
         const IndiceElementiPiano& indice = piano->indiceElementi();
-        for (QGraphicsItem* figlio : piano->childItems()) {
-            const QRectF limiti = limitiIndicizzati(figlio);
-            if (coperturaRegioni::finito(limiti))
-                QVERIFY2(IndiceElementiPiano::stessiLimiti(indice.limiti(figlio), limiti),
-                         qPrintable(QString::number(figlio->type() - QGraphicsItem::UserType)));
-        }
+        QCOMPARE(fuoriPosto(*piano), QStringList());
         const auto qui = [&](const QRectF& r) {
             const std::vector<QGraphicsItem*> trovati = indice.elementiIn(r);
             return std::find(trovati.begin(), trovati.end(), spostato) != trovati.end();
@@ -284,15 +292,8 @@ private Q_SLOTS:
             primo->indiceElementi();
         QCoreApplication::processEvents();
         secondo->setVisible(true);
-        for (CTipoLucRec* piano : {primo, secondo}) {
-            const IndiceElementiPiano& indice = piano->indiceElementi();
-            for (QGraphicsItem* figlio : piano->childItems()) {
-                const QRectF limiti = limitiIndicizzati(figlio);
-                if (coperturaRegioni::finito(limiti))
-                    QVERIFY2(IndiceElementiPiano::stessiLimiti(indice.limiti(figlio), limiti),
-                             qPrintable(QString::number(figlio->type() - QGraphicsItem::UserType)));
-            }
-        }
+        QCOMPARE(fuoriPosto(*primo), QStringList());
+        QCOMPARE(fuoriPosto(*secondo), QStringList());
         const std::vector<QGraphicsItem*> qui = secondo->indiceElementi().elementiIn(suSecondo->sceneBoundingRect());
         QVERIFY(std::find(qui.begin(), qui.end(), suSecondo) != qui.end());
     }
