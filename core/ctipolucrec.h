@@ -6,6 +6,8 @@
 #define CTIPOLUCREC_H
 
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QPointer>
 
 #include "core/ctipielementi.h"
 
@@ -115,7 +117,7 @@ private:
     // The scene's reports of the areas that changed: the elements filed there are asked
     // for their bounds again.
     QMetaObject::Connection m_cambiScena;
-    QGraphicsScene* m_scenaOsservata = nullptr;
+    QPointer<QGraphicsScene> m_scenaOsservata;
     // Qt marked something under the floor as changed since its last report: the next
     // report may hold elements of this floor whose bounds moved. A floor with nothing
     // marked (one not edited while another is) compares none of its elements.
