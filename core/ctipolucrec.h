@@ -6,6 +6,8 @@
 #define CTIPOLUCREC_H
 
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QPointer>
 
 #include "core/ctipielementi.h"
 
@@ -104,6 +106,9 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // Watches the scene's events: before Qt processes and reports its changes, the floor
+    // notes whether any of them is under it.
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void sincronizzaIndice();
@@ -112,6 +117,11 @@ private:
     // The scene's reports of the areas that changed: the elements filed there are asked
     // for their bounds again.
     QMetaObject::Connection m_cambiScena;
+    QPointer<QGraphicsScene> m_scenaOsservata;
+    // Qt marked something under the floor as changed since its last report: the next
+    // report may hold elements of this floor whose bounds moved. A floor with nothing
+    // marked (one not edited while another is) compares none of its elements.
+    bool m_cambiSotto = true;
     // Children added since the last look: an item reported while it is still being
     // constructed has no bounds to ask yet.
     std::unordered_set<QGraphicsItem*> m_daIndicizzare;

@@ -3,6 +3,7 @@
 
 #include "scene/coperturaregioni.h"
 #include "scene/indiceelementipiano.h"
+#include "scene/passaggiopiani.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -45,8 +46,14 @@ QVariant CTipoLucRec::itemChange(GraphicsItemChange change, const QVariant& valu
         }
     } else if (change == ItemSceneHasChanged) {
         QObject::disconnect(m_cambiScena);
-        if (auto* nuova = value.value<QGraphicsScene*>())
-            m_cambiScena = connect(nuova, &QGraphicsScene::changed, this, &CTipoLucRec::segnaCambiatiIn);
+        if (m_scenaOsservata)
+            m_scenaOsservata->removeEventFilter(this);
+        m_scenaOsservata = value.value<QGraphicsScene*>();
+        m_cambiSotto = true;
+        if (m_scenaOsservata) {
+            m_scenaOsservata->installEventFilter(this);
+            m_cambiScena = connect(m_scenaOsservata, &QGraphicsScene::changed, this, &CTipoLucRec::segnaCambiatiIn);
+        }
     } else if (change == ItemChildRemovedChange) {
         if (auto* figlio = value.value<QGraphicsItem*>()) {
             m_daIndicizzare.erase(figlio);
@@ -65,9 +72,21 @@ void CTipoLucRec::segnaDaRiindicizzare(QGraphicsItem* elemento)
         m_daIndicizzare.insert(elemento);
 }
 
+bool CTipoLucRec::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    // The scene processes its marks and sends its reports from its queued calls: the marks
+    // under the floor are read before each event of the scene, which may clear them.
+    if (oggetto == m_scenaOsservata && !m_cambiSotto && passaggioPiani::conCambiInSospeso(this))
+        m_cambiSotto = true;
+    return CTipiElementi::eventFilter(oggetto, evento);
+}
+
 void CTipoLucRec::segnaCambiatiIn(const QList<QRectF>& regioni)
 {
-    if (m_indiceDaRifare || m_confrontaTutti || !m_indice)
+    // A report holds every change made until now: what was marked under the floor before
+    // it, or is marked still.
+    const bool cambiSotto = std::exchange(m_cambiSotto, false) || passaggioPiani::conCambiInSospeso(this);
+    if (!cambiSotto || m_indiceDaRifare || m_confrontaTutti || !m_indice)
         return;
     // As many areas as a share of the floor (a zoom that widens every pick band): every
     // element is compared at the next look, without asking for each.

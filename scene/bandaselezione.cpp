@@ -55,11 +55,24 @@ struct Tenuti {
     // Each item held with the window bounds it had then: an item that changed since (a
     // dimension whose labels a selection made) is tested again.
     QHash<const QGraphicsItem*, QRectF> items;
+    // A floor's element whose whole subtree the window held, with what it found there in
+    // painting order: while the element, its children and their bounds stay as they were,
+    // a covering window finds the same there, and its grips and labels need no new look.
+    struct Sottoalbero {
+        QRectF limiti;
+        QRectF limitiFigli;
+        qsizetype figli = 0;
+        qreal opacitaPadre = 1;
+        qreal opacita = 1;
+        QList<QGraphicsItem*> trovati;
+    };
+    QHash<const QGraphicsItem*, Sottoalbero> sottoalberi;
 
     void svuota()
     {
         scena = nullptr;
         items.clear();
+        sottoalberi.clear();
     }
 };
 
@@ -78,6 +91,8 @@ struct Ricerca {
     bool soloSelezionabili = false;
     // The items a covered window held; null when every item is tested.
     Tenuti* tenuti = nullptr;
+    // The items tested that the window does not hold, so far.
+    int mancati = 0;
 };
 
 // The area as a rectangle square to the scene, when it is one: its corners as they are,
@@ -189,12 +204,62 @@ void visitaFigli(Ricerca& r, const std::vector<QGraphicsItem*>& figli, std::size
     }
 }
 
+// `limitiNoti`: the item's window bounds in the scene when the caller has them already.
+void visitaItem(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre, const QRectF* limitiNoti = nullptr);
+
+// What the window held under a floor's element at an earlier move, when it holds the same
+// now: null when the subtree must be walked.
+const Tenuti::Sottoalbero* sottoalberoTenuto(const Ricerca& r, const QGraphicsItem* elemento, const QRectF& limiti,
+                                             qreal opacitaPadre)
+{
+    const auto voce = r.tenuti->sottoalberi.constFind(elemento);
+    if (voce == r.tenuti->sottoalberi.cend())
+        return nullptr;
+    const QGraphicsItemPrivate* d = QGraphicsItemPrivate::get(elemento);
+    if (voce->figli != d->children.size() || voce->limiti != limiti || voce->opacitaPadre != opacitaPadre
+        || voce->opacita != d->opacity || voce->limitiFigli != elemento->childrenBoundingRect())
+        return nullptr;
+    return &*voce;
+}
+
 // The scene's walk of one item and its children in painting order; a floor's children
-// are the ones its index finds.
+// are the ones its index finds. A floor's element that a covered window held whole, with
+// everything under it, is found again without a walk.
 void visita(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre)
+{
+    const QGraphicsItemPrivate* d = QGraphicsItemPrivate::get(item);
+    if (!r.tenuti || !d->parent || !unPiano(d->parent)) {
+        visitaItem(r, item, opacitaPadre);
+        return;
+    }
+    const QRectF limiti = limitiInScena(item);
+    if (const Tenuti::Sottoalbero* tenuto = sottoalberoTenuto(r, item, limiti, opacitaPadre)) {
+        r.trovati.append(tenuto->trovati);
+        return;
+    }
+    const qsizetype inizio = r.trovati.size();
+    const int mancatiPrima = r.mancati;
+    visitaItem(r, item, opacitaPadre, &limiti);
+    const auto tenuto = r.tenuti->items.constFind(item);
+    if (r.mancati != mancatiPrima || tenuto == r.tenuti->items.cend() || *tenuto != limiti)
+        return;
+    Tenuti::Sottoalbero& voce = r.tenuti->sottoalberi[item];
+    voce.limiti = limiti;
+    voce.limitiFigli = item->childrenBoundingRect();
+    voce.figli = d->children.size();
+    voce.opacitaPadre = opacitaPadre;
+    voce.opacita = d->opacity;
+    voce.trovati = r.trovati.mid(inizio);
+}
+
+void visitaItem(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre, const QRectF* limitiNoti)
 {
     QGraphicsItemPrivate* d = QGraphicsItemPrivate::get(item);
     if (!d->visible)
+        return;
+    // A disabled item takes no selection, and neither does anything under it (a floor
+    // that is not active): a window that selects need not ask for them at all.
+    if (r.soloSelezionabili && !d->enabled)
         return;
     const qreal opacita = d->combineOpacityFromParent(opacitaPadre);
     const bool trasparente = QGraphicsItemPrivate::isOpacityNull(opacita);
@@ -207,7 +272,7 @@ void visita(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre)
     const bool cercato = !r.soloSelezionabili || selezionabile(item);
     bool tenuto = !trasparente && (cercato || ritaglia);
     if (tenuto) {
-        const QRectF limiti = r.tenuti ? limitiInScena(item) : QRectF();
+        const QRectF limiti = !r.tenuti ? QRectF() : limitiNoti ? *limitiNoti : limitiInScena(item);
         const auto gia = r.tenuti ? r.tenuti->items.constFind(item) : QHash<const QGraphicsItem*, QRectF>::const_iterator();
         if (r.tenuti && gia != r.tenuti->items.cend() && *gia == limiti) {
             tenuto = true;
@@ -215,6 +280,8 @@ void visita(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre)
             tenuto = incontra(r, item);
             if (tenuto && r.tenuti)
                 r.tenuti->items.insert(item, limiti);
+            if (!tenuto)
+                ++r.mancati;
         }
         if (!tenuto && (!conFigli || ritaglia))
             return;

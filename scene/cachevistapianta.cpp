@@ -164,15 +164,15 @@ bool conFissiSulloSchermo(const QGraphicsItem* item)
 // scene's own walk culls: its bounds and those of its children, on the view's pixels.
 bool nellArea(const QGraphicsItem* item, const QTransform& vista, const QRect& areaVista)
 {
-    if (conFissiSulloSchermo(item))
-        return true;
     QRectF limiti = item->boundingRect();
     if (!item->childItems().isEmpty())
         limiti |= item->childrenBoundingRect();
     const QRectF suVista = item->deviceTransform(vista).mapRect(limiti);
     const int margine = int(std::ceil(CachePianta::kMargineTratto));
-    return suVista.adjusted(-margine, -margine, margine, margine)
-        .intersects(QRectF(areaVista));
+    // Bounds first: a selection of thousands under the window being dragged meets the area
+    // repainted, and its grips and labels are then not walked for one kept at one size.
+    return suVista.adjusted(-margine, -margine, margine, margine).intersects(QRectF(areaVista))
+        || conFissiSulloSchermo(item);
 }
 
 } // namespace

@@ -92,6 +92,18 @@ bool cambiInAttesa(QGraphicsScene* scena)
 #endif
 }
 
+bool conCambiInSospeso(const QGraphicsItem* item)
+{
+#ifdef TAVEM_PASSAGGIO_PIANI
+    const QGraphicsItemPrivate* d = QGraphicsItemPrivate::get(item);
+    return d->dirty || d->dirtyChildren || d->dirtySceneTransform || d->geometryChanged
+        || d->paintedViewBoundingRectsNeedRepaint;
+#else
+    Q_UNUSED(item);
+    return true;
+#endif
+}
+
 bool sottoIlPuntatore(const QGraphicsItem* item)
 {
 #ifdef TAVEM_PASSAGGIO_PIANI

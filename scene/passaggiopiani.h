@@ -61,6 +61,11 @@ int ordineTraFratelli(const QGraphicsItem* item);
 // paint would paint again from within, since the scene rectangle may grow.
 bool cambiInAttesa(QGraphicsScene* scena);
 
+// Whether Qt holds changes of the item, or of anything under it, that it has not processed
+// yet (its marks of what to repaint and report, cleared as it reports them). True where
+// Qt's private state cannot be read.
+bool conCambiInSospeso(const QGraphicsItem* item);
+
 // Whether the item is among those the scene counts as under the pointer, as Qt's own
 // paint tells an item: from the scene's hover list, not by asking the window system where
 // the pointer is (a round trip to the display for each element drawn).

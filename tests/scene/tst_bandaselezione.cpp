@@ -2,7 +2,7 @@
 // element's bounds shrank to its outline while it was traced: the same items in the same
 // order, for areas that miss, touch, cross or hold a floor of every kind (a wall with an
 // opening, an object with its part, a hidden element, selected ones with their grips and
-// labels, a floor shifted, one hidden), square to the view and turned, by containment and by
+// labels, a floor shifted, one hidden, one disabled), square to the view and turned, by containment and by
 // crossing; the same selection replaced and added to; and a window dragged with the mouse
 // through the view, out, back and out again, selects at each move what Qt's own window
 // selected for the same drag.
@@ -69,6 +69,9 @@ struct Disegno {
     CTipoLucRec* piano = nullptr;
     CTipoLucRec* spostato = nullptr;
     CTipoLucRec* nascosto = nullptr;
+    // A floor that is not active: its elements can be selected one by one, yet the floor
+    // takes no selection.
+    CTipoLucRec* spento = nullptr;
     CTipoMurRec* muro = nullptr;
 
     explicit Disegno(MainWindow& win)
@@ -76,18 +79,21 @@ struct Disegno {
         piano = tavemtest::pianoOgniTipo(win);
         spostato = tavemtest::pianoOgniTipo(win);
         nascosto = tavemtest::pianoOgniTipo(win);
+        spento = tavemtest::pianoOgniTipo(win);
         spostato->moveBy(7, 3);
         nascosto->setVisible(false);
+        spento->moveBy(-4, 5);
         for (QGraphicsItem* e : piano->childItems())
             if (auto* m = dynamic_cast<CTipoMurRec*>(e))
                 muro = m;
         auto* apertura = new CTipoAperturaRec(muro, &win);
         apertura->setLine(QLineF(100, 0, 190, 0));
         apertura->setSelectableMovable();
-        for (CTipoLucRec* p : {piano, spostato, nascosto})
+        for (CTipoLucRec* p : {piano, spostato, nascosto, spento})
             for (QGraphicsItem* e : p->childItems())
                 if (auto* elemento = dynamic_cast<CTipiElementi*>(e))
                     elemento->setSelectableMovable();
+        spento->setEnabled(false);
         tavemtest::nascostoESelezionato(win.getScene(), piano);
         // The wall too: its grips stand beside those of the element selected; and the
         // dimension, whose labels then count in what a window must hold.
@@ -205,7 +211,12 @@ private Q_SLOTS:
         QTest::addColumn<QList<QPointF>>("passi");
         const QList<QPointF> fuori{{150, 60}, {450, 300}, {650, 450}};
         const QList<QPointF> fuoriEDentro{{450, 300}, {650, 450}, {150, 60}, {650, 120}, {640, 450}};
+        // Small steps: what one move held the next one finds again, as it was or with the
+        // grips its selection made.
+        const QList<QPointF> aPassiBrevi{{100, 40}, {210, 70}, {260, 130}, {330, 210}, {450, 300}, {650, 450}};
         QTest::newRow("replacing the selection") << false << int(Qt::ContainsItemShape) << fuori;
+        QTest::newRow("in small steps") << false << int(Qt::ContainsItemShape) << aPassiBrevi;
+        QTest::newRow("crossing, in small steps") << false << int(Qt::IntersectsItemShape) << aPassiBrevi;
         QTest::newRow("added to it with Ctrl") << true << int(Qt::ContainsItemShape) << fuori;
         QTest::newRow("drawn out, back and out again") << false << int(Qt::ContainsItemShape) << fuoriEDentro;
         QTest::newRow("drawn out, back and out again, with Ctrl") << true << int(Qt::ContainsItemShape) << fuoriEDentro;

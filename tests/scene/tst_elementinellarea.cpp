@@ -63,6 +63,19 @@ QString inOrdine(const QList<QGraphicsItem*>& items)
 }
 
 // The areas both lookups are asked for.
+// The kinds of the floor's elements not filed under their own bounds.
+QStringList fuoriPosto(CTipoLucRec& piano)
+{
+    const IndiceElementiPiano& indice = piano.indiceElementi();
+    QStringList fuori;
+    for (QGraphicsItem* figlio : piano.childItems()) {
+        const QRectF limiti = limitiIndicizzati(figlio);
+        if (coperturaRegioni::finito(limiti) && !IndiceElementiPiano::stessiLimiti(indice.limiti(figlio), limiti))
+            fuori << QString::number(figlio->type() - QGraphicsItem::UserType);
+    }
+    return fuori;
+}
+
 void aree()
 {
     QTest::addColumn<QRectF>("area");
@@ -236,18 +249,53 @@ private Q_SLOTS:
         spostato->moveBy(500, 700);
         segmenti.front()->setLine(QLineF(0, 0, 400, 250));
         const IndiceElementiPiano& indice = piano->indiceElementi();
-        for (QGraphicsItem* figlio : piano->childItems()) {
-            const QRectF limiti = limitiIndicizzati(figlio);
-            if (coperturaRegioni::finito(limiti))
-                QVERIFY2(IndiceElementiPiano::stessiLimiti(indice.limiti(figlio), limiti),
-                         qPrintable(QString::number(figlio->type() - QGraphicsItem::UserType)));
-        }
+        QCOMPARE(fuoriPosto(*piano), QStringList());
         const auto qui = [&](const QRectF& r) {
             const std::vector<QGraphicsItem*> trovati = indice.elementiIn(r);
             return std::find(trovati.begin(), trovati.end(), spostato) != trovati.end();
         };
         QVERIFY(qui(spostato->sceneBoundingRect()));
         QVERIFY(!qui(primaDelMoto.adjusted(1, 1, -1, -1)));
+    }
+
+    // Each floor's index follows its own elements while others change too: a move on one
+    // floor, on a hidden one, one just after another floor's report went out, one asked
+    // for through another floor first; the floors untouched keep their elements as filed.
+    void eachFloorFollowsItsOwnChanges_data()
+    {
+        QTest::addColumn<QString>("come");
+        for (const char* come : {"both edited", "the other hidden", "after a report", "asked through the first"})
+            QTest::newRow(come) << QString::fromLatin1(come);
+    }
+    void eachFloorFollowsItsOwnChanges()
+    {
+        QFETCH(QString, come);
+        FinestraPianta win;
+        QVERIFY(win.esposta);
+        CTipoLucRec* primo = tavemtest::pianoOgniTipo(win);
+        CTipoLucRec* secondo = tavemtest::pianoOgniTipo(win);
+        auto* suPrimo = new CTipoSegRec(QLineF(0, 0, 40, 0), primo, &win);
+        auto* suSecondo = new CTipoSegRec(QLineF(0, 0, 40, 0), secondo, &win);
+        primo->indiceElementi();
+        secondo->indiceElementi();
+        if (come == QLatin1String("the other hidden"))
+            secondo->setVisible(false);
+        if (come == QLatin1String("both edited"))
+            suPrimo->moveBy(-300, 80);
+        if (come == QLatin1String("after a report")) {
+            suPrimo->update();
+            QCoreApplication::sendPostedEvents(win.getScene(), QEvent::MetaCall);
+        }
+        suSecondo->moveBy(600, 450);
+        suSecondo->setLine(QLineF(0, 0, 25, 90));
+        if (come == QLatin1String("asked through the first"))
+            primo->indiceElementi();
+        QCoreApplication::processEvents();
+        secondo->setVisible(true);
+        QCOMPARE(fuoriPosto(*primo), QStringList());
+        QCOMPARE(fuoriPosto(*secondo), QStringList());
+        const std::vector<QGraphicsItem*> qui = secondo->indiceElementi().elementiIn(suSecondo->sceneBoundingRect());
+        QVERIFY(std::find(qui.begin(), qui.end(), suSecondo) != qui.end());
     }
 
     // The bounds shrunk to the outline and back: the scene's index, told only of the
