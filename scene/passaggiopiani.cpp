@@ -92,6 +92,17 @@ bool dipintoAltrove(const QWidget* widget)
 #endif
 }
 
+void impostaZNelloStessoOrdine(QGraphicsItem* item, qreal z)
+{
+#ifdef TAVEM_PASSAGGIO_PIANI
+    // What setZValue does besides: the siblings' order (unchanged here), the scene index's
+    // sort cache (never enabled in Qt 6) and the repaint. No element follows z changes.
+    QGraphicsItemPrivate::get(item)->z = z;
+#else
+    item->setZValue(z);
+#endif
+}
+
 QList<QGraphicsItem*> elementiDiPrimoLivello(const QGraphicsScene* scena)
 {
     if (!scena)

@@ -50,6 +50,12 @@ bool sottoIlPuntatore(const QGraphicsItem* item);
 // a picture is what is there, whole, never a frame on the way to it.
 bool dipintoAltrove(const QWidget* widget);
 
+// Gives the item the stacking value `z` where that leaves its place among its siblings as
+// it was (a renumbering that keeps every floor's order): Qt would repaint it and report its
+// whole area to every listener, for a change no pixel shows. Without Qt's private state it
+// is set as any other.
+void impostaZNelloStessoOrdine(QGraphicsItem* item, qreal z);
+
 // The scene's items that have no parent, as the scene keeps them (without its private
 // state: found among all its items).
 QList<QGraphicsItem*> elementiDiPrimoLivello(const QGraphicsScene* scena);
