@@ -67,6 +67,26 @@ bool cambiInAttesa(QGraphicsScene* scena)
 #endif
 }
 
+bool consegnaCambiInAttesa(QGraphicsScene* scena)
+{
+#ifdef TAVEM_PASSAGGIO_PIANI
+    if (!scena)
+        return true;
+    const auto* d = static_cast<const QGraphicsScenePrivate*>(QObjectPrivate::get(scena));
+    if (!d->hasSceneRect)
+        return !cambiInAttesa(scena);
+    // The scene's own slots, called as its queued calls would call them: those calls still
+    // come, and find nothing left to do.
+    if (d->processDirtyItemsEmitted)
+        QMetaObject::invokeMethod(scena, "_q_processDirtyItems", Qt::DirectConnection);
+    if (d->calledEmitUpdated)
+        QMetaObject::invokeMethod(scena, "_q_emitUpdated", Qt::DirectConnection);
+    return !cambiInAttesa(scena);
+#else
+    return !cambiInAttesa(scena);
+#endif
+}
+
 bool sottoIlPuntatore(const QGraphicsItem* item)
 {
 #ifdef TAVEM_PASSAGGIO_PIANI

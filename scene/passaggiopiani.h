@@ -42,6 +42,11 @@ int ordineTraFratelli(const QGraphicsItem* item);
 // paint would paint again from within, since the scene rectangle may grow.
 bool cambiInAttesa(QGraphicsScene* scena);
 
+// Delivers those changes now, as the event loop would before the next frame, where that is
+// safe from within a paint: the scene's rectangle is fixed, so no report can grow it and
+// move the view's scroll bars meanwhile. True when none is left pending.
+bool consegnaCambiInAttesa(QGraphicsScene* scena);
+
 // Whether the item is among those the scene counts as under the pointer, as Qt's own
 // paint tells an item: from the scene's hover list, not by asking the window system where
 // the pointer is (a round trip to the display for each element drawn).
