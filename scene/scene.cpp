@@ -135,10 +135,17 @@ void Scene::rinumeraZValue()
         return std::make_pair(a->zValue(), passaggioPiani::ordineTraFratelli(a))
             < std::make_pair(b->zValue(), passaggioPiani::ordineTraFratelli(b));
     });
-    std::vector<Voce> voci;
+    // Sized once: grown floor by floor, a million entries would leave a few copies of
+    // themselves behind in the heap.
+    std::vector<QList<QGraphicsItem*>> figliDeiPiani;
+    size_t quanti = 0;
     for (QGraphicsItem* piano : std::as_const(piani)) {
-        const auto figli = piano->childItems();
-        voci.reserve(voci.size() + size_t(figli.size()));
+        figliDeiPiani.push_back(piano->childItems());
+        quanti += size_t(figliDeiPiani.back().size());
+    }
+    std::vector<Voce> voci;
+    voci.reserve(quanti);
+    for (const QList<QGraphicsItem*>& figli : figliDeiPiani) {
         for (QGraphicsItem* figlio : figli) {
             const bool sollevato = figlio->zValue() > kZValueInAltoCfr;
             voci.push_back({figlio, CTipiElementi::zSenzaRialzo(figlio), sollevato});
