@@ -9,8 +9,10 @@
 // (a multiple of ten), for profiling at a smaller scale; a second one, "apertura", ends
 // the run after the open, "selezione" goes from the open straight to the window selection, and
 // "grip" goes from the open straight to the last figure: a
-// wall's grip dragged at a room's scale (press, moves, release, each a frame), on two walls
-// in an L added to the open drawing's current floor. With "confronto" first, the run measures
+// wall's grip dragged at a room's scale (press, moves, release, each a frame, every one of them
+// within its target), on two walls in an L added to the open drawing's current floor, then
+// the drag undone with Ctrl+Z; the press, the release and the undo print the monotonic
+// clock's time as they start, to cut a profile of the run to them. With "confronto" first, the run measures
 // 10,000, 100,000 and 1,000,000 elements (or the elements a floor that follow) each in a process
 // of its own and prints the frames' medians with their ratios to the smallest size; the
 // 1,000,000 run holds about 5 GB. "annulla" puts the drawing's elements on one floor, then
@@ -49,6 +51,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <malloc.h>
 #include <memory>
@@ -150,6 +153,15 @@ qreal fotogramma(GraphicsView* vista, const std::function<void()>& evento)
     return cronometro.nsecsElapsed() / 1e6;
 }
 
+// Seconds of the monotonic clock (the one `perf record -k CLOCK_MONOTONIC` stamps its samples
+// with): a profile of the whole run is then cut to one frame with `perf script --time`.
+qreal orologioMonotono()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qreal(t.tv_sec) + qreal(t.tv_nsec) / 1e9;
+}
+
 void ruota(GraphicsView* vista, int delta)
 {
     const QPoint centro(vista->viewport()->width() / 2, vista->viewport()->height() / 2);
@@ -184,6 +196,23 @@ RectHandle* gripDi(QGraphicsItem* elemento, int indice)
             g && !g->daParte() && g->index() == indice)
             return g;
     return nullptr;
+}
+
+// A key pressed on the plan, as a user presses it with the plan in focus, and the frame
+// it leads to.
+qreal tastoConFotogramma(MainWindow& win, GraphicsView* vista, Qt::Key tasto, Qt::KeyboardModifiers modificatori)
+{
+    if (!win.isActiveWindow()) {
+        win.activateWindow();
+        if (!QTest::qWaitForWindowActive(&win))
+            qWarning("the window did not become active");
+    }
+    vista->setFocus(Qt::MouseFocusReason);
+    // What the key posts (the panel's and the 3D view's updates) is part of its answer.
+    return fotogramma(vista, [&] {
+        QTest::keyClick(vista->viewport(), tasto, modificatori);
+        QApplication::processEvents();
+    });
 }
 
 // Two walls in an L inside the room at the drawing's middle, the first one picked with a
@@ -228,6 +257,7 @@ Serie trascinaGrip(MainWindow& win, GraphicsView* vista, qreal lato, QTextStream
     out << "pointer moves over the plan, no button held (event alone): median "
         << QString::number(avvicinamento.mediana(), 'f', 2) << " ms, worst "
         << QString::number(avvicinamento.peggiore(), 'f', 2) << " ms\n";
+    const qreal premutoA = orologioMonotono();
     passi.ms.push_back(
         fotogramma(vista, [&] { mouse(viewport, QEvent::MouseButtonPress, inizio, Qt::LeftButton, Qt::LeftButton); }));
     // A hand holds the press a moment before it drags: the scene takes moves that come
@@ -245,13 +275,31 @@ Serie trascinaGrip(MainWindow& win, GraphicsView* vista, qreal lato, QTextStream
             soloEvento.ms.push_back(evento.nsecsElapsed() / 1e6);
         }));
     }
+    const qreal rilasciatoA = orologioMonotono();
     passi.ms.push_back(
         fotogramma(vista, [&] { mouse(viewport, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }));
     out << "grip moves handled (without their repaint): median " << QString::number(soloEvento.mediana(), 'f', 2)
         << " ms, worst " << QString::number(soloEvento.peggiore(), 'f', 2) << " ms\n";
-    const QLineF dopo = muro->getAxeScene();
+    Serie mosse;
+    mosse.ms.assign(passi.ms.begin() + 1, passi.ms.end() - 1);
+    out << "press " << ms(passi.ms.front()) << " (monotonic clock " << QString::number(premutoA, 'f', 3)
+        << " s), moves median " << ms(mosse.mediana()) << " worst " << ms(mosse.peggiore()) << ", release "
+        << ms(passi.ms.back()) << " (monotonic clock " << QString::number(rilasciatoA, 'f', 3) << " s)\n";
+    // The drag replaced the wall by its copy: the wall dragged is the one selected now.
+    const QList<QGraphicsItem*> scelti = win.getScene()->selectedItems();
+    auto* trascinato = scelti.size() == 1 ? dynamic_cast<CTipoMurRec*>(scelti.first()) : nullptr;
+    const QLineF dopo = trascinato ? trascinato->getAxeScene() : QLineF();
     out << "wall axis before the drag " << primaDelTrascinamento.p1().x() << "," << primaDelTrascinamento.p1().y()
         << " after " << dopo.p1().x() << "," << dopo.p1().y() << "\n";
+    // The drag's undo, as a user gives it: the wall is back where the press found it.
+    const qreal annullatoA = orologioMonotono();
+    const qreal annullaMs = tastoConFotogramma(win, vista, Qt::Key_Z, Qt::ControlModifier);
+    const bool tornato = muro->isVisible() && !muro->deleted() && muro->getAxeScene() == primaDelTrascinamento
+        && (!trascinato || !trascinato->isVisible());
+    out << "Ctrl+Z after the drag " << ms(annullaMs) << " (monotonic clock " << QString::number(annullatoA, 'f', 3)
+        << " s): the wall " << (tornato ? "is back where it was" : "did NOT come back where it was") << "\n";
+    if (!tornato)
+        passi.ms.clear();
     return passi;
 }
 
@@ -292,23 +340,6 @@ Serie selezionaConFinestra(MainWindow& win, GraphicsView* vista, qreal lato, QTe
     out << "\n";
     out.flush();
     return selezione;
-}
-
-// A key pressed on the plan, as a user presses it with the plan in focus, and the frame
-// it leads to.
-qreal tastoConFotogramma(MainWindow& win, GraphicsView* vista, Qt::Key tasto, Qt::KeyboardModifiers modificatori)
-{
-    if (!win.isActiveWindow()) {
-        win.activateWindow();
-        if (!QTest::qWaitForWindowActive(&win))
-            qWarning("the window did not become active");
-    }
-    vista->setFocus(Qt::MouseFocusReason);
-    // What the key posts (the panel's and the 3D view's updates) is part of its answer.
-    return fotogramma(vista, [&] {
-        QTest::keyClick(vista->viewport(), tasto, modificatori);
-        QApplication::processEvents();
-    });
 }
 
 int visibiliNelPiano(CTipoLucRec* piano)
@@ -455,7 +486,7 @@ int main(int argc, char** argv)
         out << "wall grip drag at a room's scale: " << cifre(grip) << " (target " << kObiettivoGripMs << " ms)\n";
         out.flush();
         win.release();
-        return letto && !grip.ms.empty() && grip.mediana() < kObiettivoGripMs ? 0 : 1;
+        return letto && !grip.ms.empty() && grip.peggiore() < kObiettivoGripMs ? 0 : 1;
     }
 
     // Zoom: in from the whole drawing, then back out. A step's frame shows the drawing at
@@ -537,5 +568,5 @@ int main(int argc, char** argv)
                                      panVicino.peggiore(), selezione.peggiore()});
     // The window and its million items are left to the process's end.
     win.release();
-    return entro && peggiore < kObiettivoFotogrammaMs && !grip.ms.empty() && grip.mediana() < kObiettivoGripMs ? 0 : 1;
+    return entro && peggiore < kObiettivoFotogrammaMs && !grip.ms.empty() && grip.peggiore() < kObiettivoGripMs ? 0 : 1;
 }

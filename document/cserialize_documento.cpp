@@ -699,6 +699,8 @@ CSerialize::EsitoLettura CSerialize::leggiFileDocumento(const QString& path, Mai
         return letto;
     }
     lettura.applica();
+    if (Scene* scena = win->getScene())
+        scena->lasciaSpazioZValue();
     ultimoPiano = lettura.ultimoPiano();
     if (letto == CSerialize::EsitoLettura::Incompleto) {
         messaggio = CSerialize::tr("Il file %1 è danneggiato dopo i piani: non è stato possibile leggere %2. "

@@ -96,9 +96,11 @@ void CacheVistaPianta::dipingi(QPaintEvent* evento, const std::function<void()>&
         return;
     }
     seguiScena(m_vista->scene());
-    // A frame painted at once after an edit (a grab) comes before the scene's reports of
-    // what the edit touched: Qt paints it whole, and the reports drop the tiles after.
-    if (passaggioPiani::cambiInAttesa(m_scena)) {
+    // A frame painted at once after an edit (a grab, or the frame the event loop paints
+    // before the scene's second queued call) comes before the scene's reports of what the
+    // edit touched: they are delivered first where that is safe, else Qt paints it whole
+    // and the reports drop the tiles after.
+    if (passaggioPiani::cambiInAttesa(m_scena) && !passaggioPiani::consegnaCambiInAttesa(m_scena)) {
         pitturaBase();
         return;
     }

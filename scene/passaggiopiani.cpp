@@ -1,6 +1,8 @@
 #include "scene/passaggiopiani.h"
 
 #include <QGraphicsItem>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGraphicsScene>
 
 #ifdef TAVEM_PASSAGGIO_PIANI
@@ -104,6 +106,29 @@ bool conCambiInSospeso(const QGraphicsItem* item)
 #endif
 }
 
+bool consegnaCambiInAttesa(QGraphicsScene* scena)
+{
+#ifdef TAVEM_PASSAGGIO_PIANI
+    if (!scena)
+        return true;
+    const auto* d = static_cast<const QGraphicsScenePrivate*>(QObjectPrivate::get(scena));
+    if (!d->hasSceneRect)
+        return !cambiInAttesa(scena);
+    // The scene's own slots, called as its queued calls would call them: those calls still
+    // come, and find nothing left to do. The floors read Qt's marks under them before each
+    // event of the scene, since processing clears them: an empty event lets them read now.
+    QEvent primaDelleConsegne(QEvent::None);
+    QCoreApplication::sendEvent(scena, &primaDelleConsegne);
+    if (d->processDirtyItemsEmitted)
+        QMetaObject::invokeMethod(scena, "_q_processDirtyItems", Qt::DirectConnection);
+    if (d->calledEmitUpdated)
+        QMetaObject::invokeMethod(scena, "_q_emitUpdated", Qt::DirectConnection);
+    return !cambiInAttesa(scena);
+#else
+    return !cambiInAttesa(scena);
+#endif
+}
+
 bool sottoIlPuntatore(const QGraphicsItem* item)
 {
 #ifdef TAVEM_PASSAGGIO_PIANI
@@ -126,6 +151,17 @@ bool dipintoAltrove(const QWidget* widget)
 #else
     Q_UNUSED(widget);
     return false;
+#endif
+}
+
+void impostaZNelloStessoOrdine(QGraphicsItem* item, qreal z)
+{
+#ifdef TAVEM_PASSAGGIO_PIANI
+    // What setZValue does besides: the siblings' order (unchanged here), the scene index's
+    // sort cache (never enabled in Qt 6) and the repaint. No element follows z changes.
+    QGraphicsItemPrivate::get(item)->z = z;
+#else
+    item->setZValue(z);
 #endif
 }
 

@@ -66,6 +66,11 @@ bool cambiInAttesa(QGraphicsScene* scena);
 // Qt's private state cannot be read.
 bool conCambiInSospeso(const QGraphicsItem* item);
 
+// Delivers those changes now, as the event loop would before the next frame, where that is
+// safe from within a paint: the scene's rectangle is fixed, so no report can grow it and
+// move the view's scroll bars meanwhile. True when none is left pending.
+bool consegnaCambiInAttesa(QGraphicsScene* scena);
+
 // Whether the item is among those the scene counts as under the pointer, as Qt's own
 // paint tells an item: from the scene's hover list, not by asking the window system where
 // the pointer is (a round trip to the display for each element drawn).
@@ -73,6 +78,12 @@ bool sottoIlPuntatore(const QGraphicsItem* item);
 // Whether the widget is being painted into something else than the screen (a grab): such
 // a picture is what is there, whole, never a frame on the way to it.
 bool dipintoAltrove(const QWidget* widget);
+
+// Gives the item the stacking value `z` where that leaves its place among its siblings as
+// it was (a renumbering that keeps every floor's order): Qt would repaint it and report its
+// whole area to every listener, for a change no pixel shows. Without Qt's private state it
+// is set as any other.
+void impostaZNelloStessoOrdine(QGraphicsItem* item, qreal z);
 
 // The scene's items that have no parent, as the scene keeps them (without its private
 // state: found among all its items).

@@ -12,9 +12,12 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/muriintorno.h"
 #include "scene/scene.h"
 
 #include <QUndoStack>
+
+#include <algorithm>
 
 namespace {
 // Grips at end 1 of a wall: the axis start and its two corners.
@@ -220,11 +223,22 @@ void RectHandle::rilascioMuro()
     CTipoLucRec* piano = win->currentLayer();
     QGraphicsItem* contenitore = piano ? static_cast<QGraphicsItem*>(piano) : copia->parentItem();
     if (contenitore)
-        CTipoMurRec::fondiMuro(copia, contenitore->childItems());
+        CTipoMurRec::fondiMuro(copia, muriIntorno::perGiunzione(copia, contenitore));
 
     if (contenitore) {
-        const auto figli = contenitore->childItems();
-        for (QGraphicsItem* figlio : figli) {
+        // What the drag and the join changed lies around the wall where it was and where it
+        // is now; elsewhere only the selected walls show grips and measures to refresh.
+        const QRectF intorno = muro->sceneBoundingRect() | copia->sceneBoundingRect();
+        const qreal raggio = std::max({muro->getDistMaxAggancio(0), muro->getDistMaxAggancio(1),
+                                       copia->getDistMaxAggancio(0), copia->getDistMaxAggancio(1)});
+        QList<QGraphicsItem*> figli;
+        for (CTipoMurRec* vicino : muriIntorno::nellArea(contenitore, intorno.adjusted(-raggio, -raggio, raggio, raggio)))
+            figli.append(vicino);
+        const QList<QGraphicsItem*> selezionati = s->selectedItems();
+        for (QGraphicsItem* scelto : selezionati)
+            if (scelto->parentItem() == contenitore && !figli.contains(scelto))
+                figli.append(scelto);
+        for (QGraphicsItem* figlio : std::as_const(figli)) {
             auto* altro = figlio->type() == tipoItem(TYPE_WALL) ? dynamic_cast<CTipoMurRec*>(figlio) : nullptr;
             if (!altro || altro->deleted())
                 continue;

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "core/ctipielementi.h"
 #include "scene/mymarkergraphicitem.h"
+#include "scene/passaggiopiani.h"
 #include "scene/scenadelprogramma.h"
 
 #include <QGraphicsRectItem>
@@ -12,6 +13,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 const QColor TextWithBackground::kColoreSfondo = QColor(255, 255, 224);
 
@@ -124,27 +127,52 @@ void Scene::rinumeraZValue()
         qreal base;
         bool sollevato;
     };
-    QList<Voce> voci;
-    const auto radici = items(Qt::AscendingOrder);
-    for (QGraphicsItem* radice : radici) {
-        if (radice->parentItem() || radice->type() != tipoItem(TYPE_PIANI))
-            continue;
-        const auto figli = radice->childItems();
+    // The floors from the top-level items, bottom first: asking the scene for all its items
+    // in order would sort every element of the drawing first.
+    QList<QGraphicsItem*> piani = passaggioPiani::elementiDiPrimoLivello(this);
+    piani.removeIf([](const QGraphicsItem* item) { return item->type() != tipoItem(TYPE_PIANI); });
+    std::stable_sort(piani.begin(), piani.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+        return std::make_pair(a->zValue(), passaggioPiani::ordineTraFratelli(a))
+            < std::make_pair(b->zValue(), passaggioPiani::ordineTraFratelli(b));
+    });
+    // Sized once: grown floor by floor, a million entries would leave a few copies of
+    // themselves behind in the heap.
+    std::vector<QList<QGraphicsItem*>> figliDeiPiani;
+    size_t quanti = 0;
+    for (QGraphicsItem* piano : std::as_const(piani)) {
+        figliDeiPiani.push_back(piano->childItems());
+        quanti += size_t(figliDeiPiani.back().size());
+    }
+    std::vector<Voce> voci;
+    voci.reserve(quanti);
+    for (const QList<QGraphicsItem*>& figli : figliDeiPiani) {
         for (QGraphicsItem* figlio : figli) {
             const bool sollevato = figlio->zValue() > kZValueInAltoCfr;
-            voci.append({figlio, CTipiElementi::zSenzaRialzo(figlio), sollevato});
+            voci.push_back({figlio, CTipiElementi::zSenzaRialzo(figlio), sollevato});
         }
     }
     std::stable_sort(voci.begin(), voci.end(), [](const Voce& a, const Voce& b) { return a.base < b.base; });
-    const qreal passo = passoRinumerazione(voci.size());
+    const qreal passo = passoRinumerazione(qsizetype(voci.size()));
     qreal z = 0;
+    // Each floor's elements keep their order among themselves (the lifted ones stay above
+    // the others, each group in its order), so nothing on screen moves: only the lifts,
+    // which remember their base, are set as usual.
     for (const Voce& v : voci) {
         z += passo;
         if (v.sollevato)
             CTipiElementi::solleva(v.item, z);
         else
-            v.item->setZValue(z);
+            passaggioPiani::impostaZNelloStessoOrdine(v.item, z);
     }
     mzValueMinimo = 0;
     mzValueMassimo = z;
+}
+
+void Scene::lasciaSpazioZValue()
+{
+    // A renumbering leaves the counter at most halfway to the mark; a read of a large
+    // drawing can leave it just under, and the next element drawn, pasted or even copied
+    // for a drag would renumber the whole drawing while the user waits.
+    if (mzValueMassimo > kZValueRinumerazione / 2)
+        rinumeraZValue();
 }

@@ -470,6 +470,9 @@ public:
     // current order (a lifted element keeps its lift), with a finer step where so many
     // would fill more than half the room below kZValueRinumerazione; resets both counters.
     void rinumeraZValue();
+    // After many elements came in at once (a document read): renumbers when the counter
+    // stands past where a renumbering leaves it, so that the elements made next find room.
+    void lasciaSpazioZValue();
     // The step of that renumbering for so many elements.
     static qreal passoRinumerazione(qsizetype elementi);
 

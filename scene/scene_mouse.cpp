@@ -18,6 +18,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/muriintorno.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/recthandle.h"
 #include "scene/strumentiunclick.h"
@@ -680,6 +681,11 @@ void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)
                     // Moved walls meet their neighbours again where they now lie.
                     const bool tutto = win->selezionaTutto;
                     win->selezionaTutto = true;
+                    // The walls moved together may not have reported where they went yet.
+                    QList<CTipoMurRec*> muriMossi;
+                    for (CTipiElementi* elemento : lista)
+                        if (auto* mosso = dynamic_cast<CTipoMurRec*>(elemento))
+                            muriMossi.append(mosso);
                     for (CTipiElementi* elemento : lista) {
                         auto* muro = dynamic_cast<CTipoMurRec*>(elemento);
                         CTipoLucRec* piano = win->currentLayer();
@@ -687,7 +693,7 @@ void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)
                             continue;
                         const bool prima = muro->itemChangeSelection();
                         muro->setItemChangeSelection(false);
-                        CTipoMurRec::fondiMuro(muro, piano->childItems());
+                        CTipoMurRec::fondiMuro(muro, muriIntorno::perGiunzione(muro, piano, muriMossi));
                         muro->setItemChangeSelection(prima);
                     }
                     win->selezionaTutto = tutto;

@@ -11,6 +11,8 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/muriintorno.h"
 #include "scene/scene.h"
 #include "tests/testrunner.h"
 
@@ -318,6 +320,8 @@ private slots:
     void estremoNonGiuntoResta();
     void limiteGiunti();
     void poligoniSezione();
+    void intornoComeTuttiIFigli_data();
+    void intornoComeTuttiIFigli();
 };
 
 // ---- the join as the drawing tool calls it: walls, alerts, undo records, undo and redo --------
@@ -873,6 +877,69 @@ void TestWallJoin::poligoniSezione()
         for (const CTipoSolSpezRec* p : pezzo->polSolai())
             QVERIFY2(box.contains(p->mapToScene(p->polygon()).boundingRect()), qPrintable(testo(asse)));
     }
+}
+
+// The walls a join asks the floor's index for join exactly as every child of the floor
+// does: the same walls changed the same way, the same undo entries and messages, with
+// walls and lines far away and between them in the floor's order.
+void TestWallJoin::intornoComeTuttiIFigli_data()
+{
+    QTest::addColumn<QList<QLineF>>("assi");
+    QTest::addColumn<QLineF>("nuovo");
+    const QLineF lontano(5000, 5000, 5400, 5000);
+    QTest::newRow("T join") << QList<QLineF>{QLineF(0, 0, 400, 0), lontano} << QLineF(200, 0, 200, 300);
+    QTest::newRow("corner") << QList<QLineF>{lontano, QLineF(0, 0, 300, 0)} << QLineF(300, 0, 300, 300);
+    QTest::newRow("three walls at one joint")
+        << QList<QLineF>{QLineF(0, 0, 300, 0), lontano, QLineF(0, 0, 0, 300)} << QLineF(0, 0, -200, -200);
+    QTest::newRow("collinear merge") << QList<QLineF>{QLineF(0, 0, 300, 0)} << QLineF(300, 0, 600, 0);
+    QTest::newRow("both ends") << QList<QLineF>{QLineF(0, 0, 0, 300), QLineF(400, 0, 400, 300), lontano}
+                               << QLineF(0, 150, 400, 150);
+    // Alone near its ends, with one other wall far off: the join looks at its ends all the same.
+    QTest::newRow("one wall far off") << QList<QLineF>{lontano} << QLineF(0, 0, 300, 0);
+    QTest::newRow("alone on the floor") << QList<QLineF>{} << QLineF(0, 0, 300, 0);
+}
+
+void TestWallJoin::intornoComeTuttiIFigli()
+{
+    QFETCH(QList<QLineF>, assi);
+    QFETCH(QLineF, nuovo);
+    struct Esito {
+        QList<Stato> muri;
+        int voci = 0;
+        QStringList messaggi;
+        bool risultato = false;
+    };
+    const auto unisci = [&](bool conIndice) {
+        FinestraGiunzioni win;
+        for (const QLineF& asse : assi) {
+            win.muro(asse);
+            // Lines between the walls in the floor's order, and over them.
+            new CTipoSegRec(asse.translated(0, 40), win.piano, &win);
+        }
+        CTipoMurRec* m = win.muro(nuovo);
+        new CTipoSegRec(nuovo.translated(40, 0), win.piano, &win);
+        Esito esito;
+        win.undoStack->beginMacro(kMacro);
+        esito.risultato = CTipoMurRec::fondiMuro(
+            m, conIndice ? muriIntorno::perGiunzione(m, win.piano) : win.piano->childItems());
+        win.undoStack->endMacro();
+        for (CTipoMurRec* vivo : win.vivi())
+            esito.muri.append(Stato(vivo));
+        esito.voci = win.undoStack->command(0) ? win.undoStack->command(0)->childCount() : 0;
+        esito.messaggi = win.prompter.messaggi;
+        return esito;
+    };
+    const Esito tutti = unisci(false);
+    const Esito intorno = unisci(true);
+    QCOMPARE(intorno.risultato, tutti.risultato);
+    QCOMPARE(intorno.voci, tutti.voci);
+    QCOMPARE(intorno.messaggi, tutti.messaggi);
+    QCOMPARE(intorno.muri.size(), tutti.muri.size());
+    for (int i = 0; i < tutti.muri.size(); ++i)
+        QVERIFY2(intorno.muri.at(i) == tutti.muri.at(i), qPrintable(QStringLiteral("wall %1: %2 against %3")
+                                                                         .arg(i)
+                                                                         .arg(testo(intorno.muri.at(i).asse))
+                                                                         .arg(testo(tutti.muri.at(i).asse))));
 }
 
 TAVEM_TEST(TestWallJoin)

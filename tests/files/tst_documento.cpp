@@ -10,6 +10,7 @@
 #include "document/bloccovistavettoriale.h"
 #include "document/cserialize.h"
 #include "scene/dxfgraphicsitem.h"
+#include "scene/scene.h"
 #include "tests/files/finestradocumento.h"
 #include "tests/files/filedocumento.h"
 #include "tests/files/vistavettorialeprova.h"
@@ -184,6 +185,44 @@ private slots:
 
     // A drawing's segments hold a few pens between them: read, equal pens share one pen's
     // data (a million segments would otherwise hold a million), unequal ones stay apart.
+    // A read that leaves the stacking counter near the renumbering mark (as a read of a
+    // million elements does) renumbers once, so that the next element made (a stand-in copy
+    // at a grip's press) does not renumber the whole drawing while the user waits; each
+    // floor's elements keep the order they were read in.
+    void aReadLeavesTheStackingCounterRoom()
+    {
+        QTemporaryDir cartella;
+        FinestraDocumento costruita;
+        for (const QString& nome : {QStringLiteral("Piano terra"), QStringLiteral("Primo piano")}) {
+            CTipoLucRec* piano = costruita.nuovoPiano(nome);
+            for (int i = 0; i < 4; ++i)
+                costruita.segmento(piano, QLineF(0, 10 * i, 100, 10 * i));
+        }
+        const QString percorso = cartella.filePath(QStringLiteral("pila.tvmc"));
+        QVERIFY(CSerialize::saveGraphics(percorso, &costruita));
+        FinestraDocumento letta;
+        Scene* scena = letta.getScene();
+        scena->setzValueMassimo(Scene::kZValueRinumerazione - 1);
+        QVERIFY(apri(percorso, letta));
+        QVERIFY(scena->zValueMassimo() <= Scene::kZValueRinumerazione / 2);
+        QList<qreal> zLetti;
+        for (CTipoLucRec* piano : std::as_const(letta.mainHdl)) {
+            const auto figli = piano->childItems();
+            for (qsizetype i = 1; i < figli.size(); ++i)
+                QVERIFY(figli.at(i - 1)->zValue() < figli.at(i)->zValue());
+            for (QGraphicsItem* figlio : figli)
+                zLetti << figlio->zValue();
+        }
+        QCOMPARE(zLetti.size(), 8);
+        const qreal prima = scena->zValueMassimo();
+        QCOMPARE(scena->prossimoZValue(), prima + Scene::kPassoZValue);
+        QList<qreal> zDopo;
+        for (CTipoLucRec* piano : std::as_const(letta.mainHdl))
+            for (QGraphicsItem* figlio : piano->childItems())
+                zDopo << figlio->zValue();
+        QCOMPARE(zDopo, zLetti);
+    }
+
     void segmentsReadShareTheirEqualPens()
     {
         PrompterRegistra prompter;

@@ -528,6 +528,32 @@ private Q_SLOTS:
         QCOMPARE(pixelDiversi(dopo, win.senzaCache()), 0);
     }
 
+    // A frame painted right after an edit, before the scene has reported it (the frame
+    // after a press or a release), has the reports delivered first and comes from the
+    // tiles: an element away from the edit is not painted again, and the frame shows what
+    // Qt paints.
+    void aFrameRightAfterAnEditComesFromTheTiles()
+    {
+        if (!passaggioPiani::disponibile())
+            QSKIP("this Qt paints every element itself");
+        FinestraConfrontata win;
+        QVERIFY(win.esposta);
+        // As the program's work area fixes it.
+        win.scena()->setSceneRect(QRectF(-1000, -1000, 2000, 2000));
+        auto* segmento = new CTipoSegRec(QLineF(20, 20, 60, 30), win.piano, &win);
+        segmento->setColorItem(QColor(0, 0, 220));
+        auto* contato = new Contato(QRectF(180, 180, 30, 30), win.piano);
+        win.vista->setTransform(QTransform());
+        win.vista->centerOn(128, 128);
+        win.conCache();
+        const int volte = contato->volte;
+        segmento->moveBy(6, 9);
+        QVERIFY(passaggioPiani::cambiInAttesa(win.scena()));
+        const QImage subito = win.vista->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(contato->volte, volte);
+        QCOMPARE(pixelDiversi(subito, win.senzaCache()), 0);
+    }
+
     void qtsWalkPassesOverCachedFloorsOnly()
     {
         if (!passaggioPiani::disponibile())

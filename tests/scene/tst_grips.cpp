@@ -56,6 +56,16 @@ public:
         muovi(a);
         rilascia(a);
     }
+    // The same drag as a user gives it on the plan's viewport.
+    void trascinaGripNellaVista(QPointF da, QPointF a)
+    {
+        QWidget* viewport = vista->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, vista->mapFromScene(da));
+        orologioProva.ms += kDopoGuardiaMs;
+        QTest::mouseMove(viewport, vista->mapFromScene((da + a) / 2));
+        QTest::mouseMove(viewport, vista->mapFromScene(a));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, vista->mapFromScene(a));
+    }
     OrologioFermo orologioProva;
 };
 
@@ -337,6 +347,55 @@ private Q_SLOTS:
         win.undoStack->redo();
         QCOMPARE(muriVisibili(win.piano).size(), 2);
         verificaAngoloChiuso(win.piano, asseOrizzontale, asseVerticale);
+    }
+
+    // The join after a drag looks only at the walls near the dragged wall: with walls and
+    // lines far off and between them in the floor's order, the end dragged onto another
+    // wall's axis splits that wall, the other end keeps its corner, what lies far off stays.
+    void estremoMuroTraMuriLontaniNellaVista()
+    {
+        FinestraGrip win;
+        QVERIFY(win.esposta);
+        const QLineF primaOrizzontale(0, 0, 300, 0);
+        const QLineF primaVerticale(300, 0, 300, 300);
+        const QLineF ospite(-100, -200, -100, 200);
+        QList<CTipoMurRec*> lontani;
+        lontani.append(muro(win, QLineF(3000, 3000, 3400, 3000)));
+        CTipoMurRec* h = muro(win, primaOrizzontale);
+        segmento(win, QLineF(2000, -500, 2400, -500));
+        muro(win, primaVerticale);
+        lontani.append(muro(win, QLineF(-3000, 2000, -3000, 2400)));
+        muro(win, ospite);
+        win.undoStack->beginMacro(QStringLiteral("prova"));
+        CTipoMurRec::fondiMuro(h, win.piano->childItems());
+        win.undoStack->endMacro();
+        win.undoStack->clear();
+        QList<QLineF> assiLontani;
+        for (CTipoMurRec* m : std::as_const(lontani))
+            assiLontani.append(m->getAxeScene());
+
+        CTipoMurRec* trascinato = muroConAsse(win.piano, primaOrizzontale);
+        QVERIFY(trascinato);
+        trascinato->setSelected(true);
+        win.trascinaGripNellaVista(QPointF(0, 0), QPointF(-100, 0));
+
+        const QLineF dopo(-100, 0, 300, 0);
+        verificaAngoloChiuso(win.piano, dopo, primaVerticale);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(muroConAsse(win.piano, QLineF(-100, -200, -100, 0)), "the wall met side-on, first piece");
+        QVERIFY2(muroConAsse(win.piano, QLineF(-100, 0, -100, 200)), "the wall met side-on, second piece");
+        QVERIFY(!muroConAsse(win.piano, ospite));
+        for (int i = 0; i < lontani.size(); ++i) {
+            QVERIFY(lontani.at(i)->isVisible() && !lontani.at(i)->deleted());
+            QCOMPARE(lontani.at(i)->getAxeScene(), assiLontani.at(i));
+        }
+        QCOMPARE(muriVisibili(win.piano).size(), 6);
+
+        win.undoStack->undo();
+        QCOMPARE(muriVisibili(win.piano).size(), 5);
+        QVERIFY(muroConAsse(win.piano, ospite));
+        verificaAngoloChiuso(win.piano, primaOrizzontale, primaVerticale);
     }
 
     // An end dragged next to another wall's face snaps there.
