@@ -1,8 +1,8 @@
 #include "scene/passaggiopiani.h"
 
-#include <QGraphicsItem>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGraphicsItem>
 #include <QGraphicsScene>
 
 #ifdef TAVEM_PASSAGGIO_PIANI

@@ -532,8 +532,18 @@ private Q_SLOTS:
     // after a press or a release), has the reports delivered first and comes from the
     // tiles: an element away from the edit is not painted again, and the frame shows what
     // Qt paints.
+    void aFrameRightAfterAnEditComesFromTheTiles_data()
+    {
+        QTest::addColumn<QPointF>("spostamento");
+        QTest::newRow("a short move") << QPointF(6, 9);
+        // Into tiles its old bounds do not meet: only the floor's index, told of the move
+        // before the scene's marks were cleared, finds it there.
+        QTest::newRow("a move to other tiles") << QPointF(300, 280);
+    }
+
     void aFrameRightAfterAnEditComesFromTheTiles()
     {
+        QFETCH(QPointF, spostamento);
         if (!passaggioPiani::disponibile())
             QSKIP("this Qt paints every element itself");
         FinestraConfrontata win;
@@ -547,7 +557,7 @@ private Q_SLOTS:
         win.vista->centerOn(128, 128);
         win.conCache();
         const int volte = contato->volte;
-        segmento->moveBy(6, 9);
+        segmento->moveBy(spostamento.x(), spostamento.y());
         QVERIFY(passaggioPiani::cambiInAttesa(win.scena()));
         const QImage subito = win.vista->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(contato->volte, volte);
