@@ -246,6 +246,9 @@ void RectHandle::rilascioMuro()
             // Walls that never showed their grips keep making them only when selected.
             if (haGrip(altro) || altro->isSelected())
                 altro->addHandles();
+            // The join rebuilt the faces: a selected wall's measure is of the face it has now.
+            if (altro->isSelected())
+                altro->updateLabels();
             altro->updateMarkers();
             win->usaRenderOneFrame();
         }

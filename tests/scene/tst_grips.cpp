@@ -6,6 +6,7 @@
 #include "core/orologio.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
+#include "scene/labelgraphics.h"
 #include "scene/recthandle.h"
 #include "tests/scene/cuciture.h"
 #include "tests/scene/disegnoprova.h"
@@ -352,6 +353,23 @@ private Q_SLOTS:
     // The join after a drag looks only at the walls near the dragged wall: with walls and
     // lines far off and between them in the floor's order, the end dragged onto another
     // wall's axis splits that wall, the other end keeps its corner, what lies far off stays.
+    // A wall's measure label shows the length the drag gave it, not the one it had.
+    void etichettaMuroDopoIlTrascinamento()
+    {
+        FinestraGrip win;
+        QVERIFY(win.esposta);
+        CTipoMurRec* m = muro(win, QLineF(0, 0, 300, 0));
+        m->setSelected(true);
+        m->addLabels();
+        win.trascinaGripNellaVista(QPointF(300, 0), QPointF(300, 400));
+        CTipoMurRec* trascinato = muroConAsse(win.piano, QLineF(0, 0, 300, 400));
+        QVERIFY(trascinato);
+        QVERIFY(trascinato->etichetta());
+        const QString attesa = win.FormatLunghezza().formatReal(trascinato->getBackScene().length());
+        QCOMPARE(trascinato->etichetta()->toPlainText(), attesa);
+        QCOMPARE(attesa, win.FormatLunghezza().formatReal(500));
+    }
+
     void estremoMuroTraMuriLontaniNellaVista()
     {
         FinestraGrip win;
