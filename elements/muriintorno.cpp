@@ -50,19 +50,17 @@ namespace muriIntorno {
 QList<CTipoMurRec*> nellArea(QGraphicsItem* contenitore, const QRectF& area)
 {
     QList<CTipoMurRec*> muri;
-    IndiceElementiPiano* indice = indiceDelPiano(contenitore);
-    const QList<QGraphicsItem*> tutti = indice || !contenitore ? QList<QGraphicsItem*>() : contenitore->childItems();
-    const auto aggiungi = [&muri](QGraphicsItem* item) {
-        if (auto* muro = eDiTipo(item, TYPE_WALL) ? dynamic_cast<CTipoMurRec*>(item) : nullptr)
-            muri.append(muro);
+    if (!contenitore)
+        return muri;
+    const auto aggiungi = [&muri](const auto& items) {
+        for (QGraphicsItem* item : items)
+            if (auto* muro = eDiTipo(item, TYPE_WALL) ? dynamic_cast<CTipoMurRec*>(item) : nullptr)
+                muri.append(muro);
     };
-    if (indice) {
-        for (QGraphicsItem* item : indice->elementiIn(area))
-            aggiungi(item);
-    } else {
-        for (QGraphicsItem* item : tutti)
-            aggiungi(item);
-    }
+    if (IndiceElementiPiano* indice = indiceDelPiano(contenitore))
+        aggiungi(indice->elementiIn(area));
+    else
+        aggiungi(contenitore->childItems());
     return muri;
 }
 
