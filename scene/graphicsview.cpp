@@ -9,6 +9,7 @@
 #include "scene/azionifinestra.h"
 #include "scene/bandaselezione.h"
 #include "scene/cachevistapianta.h"
+#include "scene/passaggiopiani.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
 
@@ -286,7 +287,7 @@ void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     rilasciaTrascinamento();
-    QGraphicsView::mouseReleaseEvent(event);
+    rilascioConCursore(event);
 }
 
 // ---- keys ---------------------------------------------------------------------------

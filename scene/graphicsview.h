@@ -9,11 +9,17 @@
 #include <QGraphicsView>
 #include <QList>
 
+#include <memory>
+
 class CacheVistaPianta;
 class MainWindow;
 class QAction;
+class QGraphicsSceneMouseEvent;
 class QMouseEvent;
 class Scene;
+namespace passaggioPiani {
+class PianiSaltati;
+}
 
 class GraphicsView : public QGraphicsView
 {
@@ -65,6 +71,12 @@ public:
     // action the main window does not have is left out.
     QList<QAction*> azioniMenuContestuale() const;
 
+    // The plan view an event of the scene came from; null for another widget or none.
+    static GraphicsView* dellEvento(const QGraphicsSceneMouseEvent* event);
+    // The scene has handled a release of this view (taken by an item when `accettato`): Qt's
+    // view then looks for the cursor of the item under the pointer (graphicsview_cursore.cpp).
+    void rilascioConsegnato(bool accettato, Qt::MouseButtons pulsanti);
+
 public Q_SLOTS:
     // One auto-scroll step in the scene's direction.
     void upDateScroll();
@@ -104,8 +116,16 @@ private:
     // N, P and the arrows on a single selected grip; false when the key is not theirs.
     bool tastoGrip(QKeyEvent* event);
 
+    // Qt's base release with the cursor of the item under the pointer looked for as Qt does,
+    // but through the floors' indexes (graphicsview_cursore.cpp).
+    void rilascioConCursore(QMouseEvent* event);
+
     qreal m_scale = 1;
     bool mousePremuto = false;
+    // While Qt's base release runs; then, past the scene's handling, the floors Qt's cursor
+    // lookup walks past and whether the items under them are still to be asked.
+    bool m_rilascioInCorso = false;
+    std::unique_ptr<passaggioPiani::PianiSaltati> m_pianiFuoriDalCursore;
     // The plan's floors painted from tiles (made on the first paint of the plan's scene).
     CacheVistaPianta* m_cachePianta = nullptr;
 };

@@ -1,13 +1,18 @@
 #include "scene/passaggiopiani.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QGraphicsItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 
 #ifdef TAVEM_PASSAGGIO_PIANI
 #include <QtWidgets/private/qgraphicsitem_p.h>
 #include <QtWidgets/private/qgraphicsscene_p.h>
+#include <QtWidgets/private/qgraphicssceneindex_p.h>
+#include <QtWidgets/private/qgraphicsview_p.h>
 #include <QtWidgets/private/qwidget_p.h>
 #endif
 
@@ -175,6 +180,87 @@ QList<QGraphicsItem*> elementiDiPrimoLivello(const QGraphicsScene* scena)
     QList<QGraphicsItem*> primi = scena->items(Qt::SortOrder(-1));
     primi.removeIf([](const QGraphicsItem* item) { return item->parentItem() != nullptr; });
     return primi;
+#endif
+}
+
+QList<QGraphicsItem*> candidatiDellIndice(const QGraphicsScene* scena, const QRectF& rettangolo)
+{
+    if (!scena)
+        return {};
+#ifdef TAVEM_PASSAGGIO_PIANI
+    const auto* d = static_cast<const QGraphicsScenePrivate*>(QObjectPrivate::get(scena));
+    if (d->index)
+        return d->index->estimateItems(rettangolo, Qt::DescendingOrder);
+#endif
+    return scena->items(rettangolo, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+}
+
+#ifdef TAVEM_PASSAGGIO_PIANI
+namespace {
+
+// Stands for "nothing under the pointer" in the dispatch's list, which Qt fills again
+// when it finds it empty: it takes no button, no hover, no focus and has no cursor. It
+// belongs to no scene and lives as long as the program.
+QGraphicsItem* nienteSottoIlMouse()
+{
+    static QGraphicsItem* const niente = [] {
+        auto* item = new QGraphicsRectItem;
+        item->setAcceptedMouseButtons(Qt::NoButton);
+        item->setAcceptHoverEvents(false);
+        item->setVisible(false);
+        return item;
+    }();
+    return niente;
+}
+
+} // namespace
+#endif
+
+void impostaItemsSottoIlMouse(QGraphicsScene* scena, const QList<QGraphicsItem*>& items)
+{
+#ifdef TAVEM_PASSAGGIO_PIANI
+    if (!scena)
+        return;
+    auto* d = static_cast<QGraphicsScenePrivate*>(QObjectPrivate::get(scena));
+    d->cachedItemsUnderMouse = items.isEmpty() ? QList<QGraphicsItem*>{nienteSottoIlMouse()} : items;
+#else
+    Q_UNUSED(scena);
+    Q_UNUSED(items);
+#endif
+}
+
+SenzaPassaggioDiQt::SenzaPassaggioDiQt(QGraphicsScene* scena)
+{
+#ifdef TAVEM_PASSAGGIO_PIANI
+    // The flag Qt clears for good once any item takes hover events; set for the guard's
+    // length, it makes the dispatch return at once. An item taking hover events meanwhile
+    // clears it again, which the end leaves as it is.
+    auto* d = scena ? static_cast<QGraphicsScenePrivate*>(QObjectPrivate::get(scena)) : nullptr;
+    if (d && !d->allItemsIgnoreHoverEvents) {
+        d->allItemsIgnoreHoverEvents = 1;
+        m_scena = scena;
+    }
+#else
+    Q_UNUSED(scena);
+#endif
+}
+
+SenzaPassaggioDiQt::~SenzaPassaggioDiQt()
+{
+#ifdef TAVEM_PASSAGGIO_PIANI
+    if (m_scena)
+        static_cast<QGraphicsScenePrivate*>(QObjectPrivate::get(m_scena))->allItemsIgnoreHoverEvents = 0;
+#endif
+}
+
+void cursoreDiItemNellaVista(QGraphicsView* vista, const QCursor& cursore)
+{
+    if (!vista)
+        return;
+#ifdef TAVEM_PASSAGGIO_PIANI
+    static_cast<QGraphicsViewPrivate*>(QObjectPrivate::get(vista))->_q_setViewportCursor(cursore);
+#else
+    vista->viewport()->setCursor(cursore);
 #endif
 }
 

@@ -13,8 +13,11 @@
 
 #include <vector>
 
+class QCursor;
 class QGraphicsItem;
 class QGraphicsScene;
+class QGraphicsView;
+class QRectF;
 class QWidget;
 
 namespace passaggioPiani {
@@ -88,6 +91,37 @@ void impostaZNelloStessoOrdine(QGraphicsItem* item, qreal z);
 // The scene's items that have no parent, as the scene keeps them (without its private
 // state: found among all its items).
 QList<QGraphicsItem*> elementiDiPrimoLivello(const QGraphicsScene* scena);
+
+// The items the scene's own index proposes for the rectangle (every level of the item tree,
+// topmost first): a superset of what a lookup there finds. Without the private state, every
+// item whose bounds meet it.
+QList<QGraphicsItem*> candidatiDellIndice(const QGraphicsScene* scena, const QRectF& rettangolo);
+
+// Gives the scene's mouse dispatch the items under the pointer for the event it handles now,
+// as it would find them itself: a press, a double click or the hover after a release takes
+// them instead of walking the item tree. An empty list stands for nothing under the pointer
+// (Qt would look again for an empty one). Cleared by the scene at its next mouse event.
+void impostaItemsSottoIlMouse(QGraphicsScene* scena, const QList<QGraphicsItem*>& items);
+
+// While it lives, the scene's own hover dispatch, which a press and a release run before
+// and after their handling, sends nothing: the plan's hover goes through the scene's index
+// (Scene::passaggioMouse) and keeps its own list of what is hovered, which Qt's would not
+// know of and would enter again.
+class SenzaPassaggioDiQt
+{
+public:
+    explicit SenzaPassaggioDiQt(QGraphicsScene* scena);
+    ~SenzaPassaggioDiQt();
+    SenzaPassaggioDiQt(const SenzaPassaggioDiQt&) = delete;
+    SenzaPassaggioDiQt& operator=(const SenzaPassaggioDiQt&) = delete;
+
+private:
+    QGraphicsScene* m_scena = nullptr;
+};
+
+// Sets the cursor of an item on the view's viewport as the view does for the item under the
+// pointer, keeping the viewport's own cursor to restore when the pointer leaves it.
+void cursoreDiItemNellaVista(QGraphicsView* vista, const QCursor& cursore);
 
 } // namespace passaggioPiani
 

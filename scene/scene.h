@@ -817,7 +817,8 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
-    // The pointer leaving the plan ends the hover of what it was over (scene_passaggio.cpp).
+    // The pointer leaving the plan ends the hover of what it was over; a release taken by an
+    // item ends with the hover of what is under the pointer then (scene_passaggio.cpp).
     bool event(QEvent* event) override;
 
 private:
@@ -827,6 +828,9 @@ private:
     // of every floor. True when the item under the pointer took the move.
     bool passaggioMouse(QGraphicsSceneMouseEvent* event);
     void finePassaggio();
+    // Qt's own handling of a press (or of the release after a double click), handed the
+    // items under the pointer from the index instead of walking every floor for them.
+    void pressioneAQt(QGraphicsSceneMouseEvent* event);
     // The items hovered now, outermost first; an item deleted meanwhile reads null.
     QList<QPointer<QObject>> m_sorvolati;
     void createAxes();

@@ -3,6 +3,8 @@
 // to the drawing tools.
 #include "scene/scene.h"
 #include "scene/itemsnelpunto.h"
+#include "scene/itemssottoilmouse.h"
+#include "scene/passaggiopiani.h"
 
 #include "app/mainwindow.h"
 #include "scene/camerahandle.h"
@@ -72,7 +74,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = m_mainWin;
     if (!win) {
-        QGraphicsScene::mousePressEvent(event);
+        pressioneAQt(event);
         return;
     }
     m_movimentoMinimo = true;
@@ -82,7 +84,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
     // Panning draws nothing: it needs no visible floor.
     if (m_MiddleButtonPressed) {
-        QGraphicsScene::mousePressEvent(event);
+        pressioneAQt(event);
         return;
     }
     // The view scrolls with the hand: the press is left to it.
@@ -145,7 +147,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         }
         if (!itemsSotto) {
             win->selezioneSenzaClick = true;
-            QGraphicsScene::mousePressEvent(event);
+            pressioneAQt(event);
             baseGiaPassata = true;
         }
     }
@@ -167,7 +169,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if ((sceneMode == kZoomWindow || sceneMode == kAreaDisegno) && tastiera::modificatori() == Qt::NoModifier
         && !m_faseInserimento) {
         premiRiquadroVista();
-        QGraphicsScene::mousePressEvent(event);
+        pressioneAQt(event);
         return;
     }
     if (tastiera::modificatori() == Qt::NoModifier && !m_faseInserimento && strumentoDiUnClick(sceneMode)) {
@@ -177,7 +179,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     if (sceneMode == kMisure_1 || sceneMode == kMisure_2) {
         premiMisura(tastiera::modificatori() & Qt::AltModifier);
-        QGraphicsScene::mousePressEvent(event);
+        pressioneAQt(event);
         return;
     }
 
@@ -253,7 +255,7 @@ void Scene::premiSelezione(QGraphicsSceneMouseEvent* event, bool itemsSotto, boo
 
     // A press on empty ground has had its base handling already.
     if (!baseGiaPassata)
-        QGraphicsScene::mousePressEvent(event);
+        pressioneAQt(event);
 
     win->m_list_currentSelection = listSelectedItem(true, true);
     const bool senzaSpostamento = std::exchange(m_pressioneSenzaSpostamento, false);
@@ -455,6 +457,11 @@ QPointF Scene::puntoTrascinato(QGraphicsItem* trascinato, QPointF puntatore)
 
 void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    // Qt's release, once an item took it, hovers what is under the pointer, found by
+    // walking every element of the floors there. The plan's hover follows the release
+    // instead (Scene::event); should an item taking hover events meanwhile wake Qt's,
+    // it is told there is nothing to walk for.
+    passaggioPiani::impostaItemsSottoIlMouse(this, {});
     MainWindow* win = m_mainWin;
     if (!win) {
         QGraphicsScene::mouseReleaseEvent(event);
@@ -473,7 +480,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     controlloStatoIconeBlocco();
     if (mouseDoubleCLicked) {
         mouseDoubleCLicked = false;
-        QGraphicsScene::mousePressEvent(event);
+        pressioneAQt(event);
         return;
     }
     shiftComeControl(event);
@@ -753,5 +760,6 @@ void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     // As for a press: a band that reaches past its item's bounds finds the item too.
     const auto limitiRipristinati = qScopeGuard([this] { ripristinaLimitiDiPresa(); });
     allargaLimitiDiPresa(event->scenePos());
+    preparaItemsSottoIlMouse(*this, *event);
     QGraphicsScene::mouseDoubleClickEvent(event);
 }

@@ -3,7 +3,11 @@
 // large drawing that walk is most of a move. The same enter, move and leave events go here
 // to the same items, found through the scene's index.
 #include "scene/scene.h"
+#include "app/mainwindow.h"
+#include "scene/graphicsview.h"
 #include "scene/itemsnelpunto.h"
+#include "scene/itemssottoilmouse.h"
+#include "scene/passaggiopiani.h"
 
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -112,9 +116,37 @@ void Scene::finePassaggio()
     }
 }
 
+void Scene::pressioneAQt(QGraphicsSceneMouseEvent* event)
+{
+    // Qt hovers what is under the pointer before a press that nothing holds; the plan's
+    // hover does, as at a move.
+    if (!mouseGrabberItem() && (!m_mainWin || !m_mainWin->modoDisegno))
+        passaggioMouse(event);
+    preparaItemsSottoIlMouse(*this, *event);
+    const passaggioPiani::SenzaPassaggioDiQt senzaPassaggio(this);
+    QGraphicsScene::mousePressEvent(event);
+}
+
 bool Scene::event(QEvent* event)
 {
     if (event->type() == QEvent::GraphicsSceneLeave)
         finePassaggio();
-    return QGraphicsScene::event(event);
+    if (event->type() != QEvent::GraphicsSceneMouseRelease)
+        return QGraphicsScene::event(event);
+    auto* mouse = static_cast<QGraphicsSceneMouseEvent*>(event);
+    const bool presa = mouseGrabberItem() != nullptr;
+    bool esito = false;
+    {
+        const passaggioPiani::SenzaPassaggioDiQt senzaPassaggio(this);
+        esito = QGraphicsScene::event(event);
+    }
+    const bool accettato = event->isAccepted();
+    // Qt hovers after a release that an item took, with every button up; the scene's hover
+    // follows the pointer only outside the drawing tools, as at a move.
+    if (presa && mouse->buttons() == Qt::NoButton && !mouseGrabberItem() && (!m_mainWin || !m_mainWin->modoDisegno))
+        passaggioMouse(mouse);
+    event->setAccepted(accettato);
+    if (auto* vista = GraphicsView::dellEvento(mouse))
+        vista->rilascioConsegnato(accettato, mouse->buttons());
+    return esito;
 }

@@ -9,11 +9,14 @@
 #include "elements/ctiposegrec.h"
 #include "scene/coperturaregioni.h"
 #include "scene/itemsnelpunto.h"
+#include "scene/itemssottoilmouse.h"
+#include "scene/passaggiopiani.h"
 #include "scene/indiceelementipiano.h"
 #include "tests/files/ognitipo.h"
 #include "tests/scene/scenaprova.h"
 #include "tests/testrunner.h"
 
+#include <QGraphicsRectItem>
 #include <QTest>
 
 #include <algorithm>
@@ -87,6 +90,53 @@ void aree()
     QTest::newRow("the middle") << QRectF(50, 20, 150, 100);
 }
 
+// Three floors holding every kind of element, the second over the first and shifted so
+// that outlines cross, the third hidden; on the first a hidden, a locked and an unselectable
+// element; a selected element with its grips on each of the first two. Gives the points on
+// every element's bounds (corners, middle) and on each grip.
+QList<QPointF> piantaSovrapposta(FinestraPianta& win)
+{
+    QList<CTipoLucRec*> piani;
+    for (int i = 0; i < 3; ++i) {
+        auto* piano = new CTipoLucRec;
+        piano->setMyDocument(&win);
+        win.scena()->addItem(piano);
+        win.mainHdl.append(piano);
+        tavemtest::riempiPianoOgniTipo(win, piano, win.materiale.value(1), win.materiale.value(2));
+        piani << piano;
+    }
+    // The second floor lies over the first, shifted a little so that outlines cross.
+    piani.at(1)->moveBy(7, 3);
+    piani.at(2)->setVisible(false);
+    const QList<QGraphicsItem*> figli = piani.at(0)->childItems();
+    if (figli.size() <= 4)
+        return {};
+    figli.at(0)->setVisible(false);
+    win.scena()->clearSelection();
+    for (QGraphicsItem* scelto : {figli.at(1), piani.at(1)->childItems().at(2)}) {
+        scelto->setSelected(true);
+        if (auto* e = dynamic_cast<CTipiElementi*>(scelto))
+            e->addHandles();
+    }
+    if (auto* e = dynamic_cast<CTipiElementi*>(figli.at(3)))
+        e->setBloccato(true);
+    figli.at(4)->setFlag(QGraphicsItem::ItemIsSelectable, false);
+
+    // Points on every element's bounds (corners, middle) and on each grip.
+    QList<QPointF> punti;
+    for (CTipoLucRec* piano : piani) {
+        for (QGraphicsItem* item : piano->childItems()) {
+            QList<QGraphicsItem*> daProvare{item};
+            daProvare << item->childItems();
+            for (QGraphicsItem* i : daProvare) {
+                const QRectF r = i->sceneBoundingRect();
+                punti << r.center() << r.topLeft() << r.bottomRight() << (r.topLeft() + r.center()) / 2;
+            }
+        }
+    }
+    return punti;
+}
+
 class TestElementiNellArea : public QObject
 {
     Q_OBJECT
@@ -96,43 +146,8 @@ private Q_SLOTS:
     {
         FinestraPianta win;
         QVERIFY(win.esposta);
-        QList<CTipoLucRec*> piani;
-        for (int i = 0; i < 3; ++i) {
-            auto* piano = new CTipoLucRec;
-            piano->setMyDocument(&win);
-            win.scena()->addItem(piano);
-            win.mainHdl.append(piano);
-            tavemtest::riempiPianoOgniTipo(win, piano, win.materiale.value(1), win.materiale.value(2));
-            piani << piano;
-        }
-        // The second floor lies over the first, shifted a little so that outlines cross.
-        piani.at(1)->moveBy(7, 3);
-        piani.at(2)->setVisible(false);
-        const QList<QGraphicsItem*> figli = piani.at(0)->childItems();
-        QVERIFY(figli.size() > 4);
-        figli.at(0)->setVisible(false);
-        win.scena()->clearSelection();
-        for (QGraphicsItem* scelto : {figli.at(1), piani.at(1)->childItems().at(2)}) {
-            scelto->setSelected(true);
-            if (auto* e = dynamic_cast<CTipiElementi*>(scelto))
-                e->addHandles();
-        }
-        if (auto* e = dynamic_cast<CTipiElementi*>(figli.at(3)))
-            e->setBloccato(true);
-        figli.at(4)->setFlag(QGraphicsItem::ItemIsSelectable, false);
-
-        // Points on every element's bounds (corners, middle) and on each grip.
-        QList<QPointF> punti;
-        for (CTipoLucRec* piano : piani) {
-            for (QGraphicsItem* item : piano->childItems()) {
-                QList<QGraphicsItem*> daProvare{item};
-                daProvare << item->childItems();
-                for (QGraphicsItem* i : daProvare) {
-                    const QRectF r = i->sceneBoundingRect();
-                    punti << r.center() << r.topLeft() << r.bottomRight() << (r.topLeft() + r.center()) / 2;
-                }
-            }
-        }
+        const QList<QPointF> punti = piantaSovrapposta(win);
+        QVERIFY(!punti.isEmpty());
         int conQualcosa = 0;
         for (QPointF p : punti) {
             const QList<QGraphicsItem*> atteso = win.scena()->items(p, Qt::IntersectsItemShape, Qt::DescendingOrder);
@@ -144,6 +159,53 @@ private Q_SLOTS:
             QCOMPARE(win.scena()->items(p, Qt::ContainsItemShape, Qt::DescendingOrder), atteso);
         }
         QVERIFY(conQualcosa > punti.size() / 2);
+    }
+
+    // A press, a double click and the cursor after a release take the items under the
+    // pointer's pixel from the index: the same items, in the same order, as the view's own
+    // walk, with the odd cases of that walk added (a wholly transparent element and a child
+    // that ignores it, a child reaching past its parent, one kept at its size on screen, one
+    // stacked behind its parent), at the plan's zoom and zoomed in.
+    void theMouseDispatchGetsTheViewsItemsInItsOrder()
+    {
+        if (!passaggioPiani::disponibile())
+            QSKIP("built without Qt's private item state: Qt's own lookup serves");
+        FinestraPianta win;
+        QVERIFY(win.esposta);
+        QList<QPointF> punti = piantaSovrapposta(win);
+        QVERIFY(!punti.isEmpty());
+        auto* piano = static_cast<CTipoLucRec*>(win.mainHdl.constFirst());
+        auto* trasparente = new CTipoSegRec(QLineF(-40, -40, 40, 40), piano, &win);
+        trasparente->setOpacity(0);
+        auto* visibile = new QGraphicsRectItem(QRectF(-30, -30, 20, 20), trasparente);
+        visibile->setFlag(QGraphicsItem::ItemIgnoresParentOpacity);
+        new QGraphicsRectItem(QRectF(-35, 25, 10, 10), trasparente);
+        auto* padre = new QGraphicsRectItem(QRectF(300, 0, 20, 20), piano);
+        new QGraphicsRectItem(QRectF(310, 10, 40, 40), padre);
+        auto* fisso = new QGraphicsRectItem(QRectF(-5, -5, 10, 10), piano);
+        fisso->setPos(250, 120);
+        fisso->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+        auto* dietro = new QGraphicsRectItem(QRectF(0, 0, 30, 30), padre);
+        dietro->setPos(305, 5);
+        dietro->setFlag(QGraphicsItem::ItemStacksBehindParent);
+        punti << QPointF(-20, -20) << QPointF(-30, 30) << QPointF(0, 0) << QPointF(315, 15) << QPointF(340, 40)
+              << QPointF(250, 120) << QPointF(251.5, 121.5) << QPointF(306, 6);
+        for (qreal zoom : {1.0, 6.0}) {
+            win.vista->scale(zoom, zoom);
+            int conQualcosa = 0;
+            for (QPointF p : std::as_const(punti)) {
+                win.vista->centerOn(p);
+                const QPoint pixel = win.vista->mapFromScene(p);
+                const QList<QGraphicsItem*> atteso = win.vista->items(pixel);
+                conQualcosa += atteso.isEmpty() ? 0 : 1;
+                const auto trovato = itemsSottoIlPixel(*win.scena(), *win.vista, pixel);
+                QVERIFY(trovato.has_value());
+                QVERIFY2(*trovato == atteso, qPrintable(QStringLiteral("zoom %1, point (%2, %3): [%4], the view [%5]")
+                                                            .arg(zoom).arg(p.x()).arg(p.y())
+                                                            .arg(inOrdine(*trovato), inOrdine(atteso))));
+            }
+            QVERIFY(conQualcosa > punti.size() / 2);
+        }
     }
 
     void lookupThroughTheIndexFindsWhatTheSceneFinds_data() { aree(); }

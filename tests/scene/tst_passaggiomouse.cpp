@@ -1,11 +1,14 @@
 // Hover on the plan goes through the scene's index: the pointer moved over nested,
 // overlapping and hover-blind items sends each item the enters, moves and leaves that
 // Qt's own dispatch sends on a plain scene for the same path, ending with the pointer
-// leaving the view.
+// leaving the view. A release taken by an element of a floor ends with the same hover and
+// cursor as Qt's own dispatch gives.
+#include "core/ctipolucrec.h"
 #include "tests/scene/scenaprova.h"
 #include "tests/testrunner.h"
 
 #include <QGraphicsObject>
+#include <QGraphicsRectItem>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsView>
 #include <QMouseEvent>
@@ -73,6 +76,29 @@ void percorri(QGraphicsView& vista)
     QApplication::sendEvent(vista.viewport(), &uscita);
 }
 
+// A release over an item of a floor that takes the press and has a cursor of its own: the
+// pointer comes onto it, presses, lets go. Gives the cursor the viewport shows then.
+QCursor premiERilascia(QGraphicsView& vista, QGraphicsItem* piano, QStringList& diario)
+{
+    auto* bersaglio = new Registra(QStringLiteral("target"), QRectF(0, 0, 80, 80), diario, true, piano);
+    bersaglio->setFlag(QGraphicsItem::ItemIsSelectable);
+    bersaglio->setCursor(Qt::PointingHandCursor);
+    auto* sotto = new Registra(QStringLiteral("under"), QRectF(20, 20, 200, 200), diario, true, piano);
+    sotto->setZValue(-1);
+    vista.centerOn(40, 40);
+    const QPoint su = vista.mapFromScene(QPointF(30, 30));
+    const QPointF globale(vista.viewport()->mapToGlobal(su));
+    QMouseEvent mossa(QEvent::MouseMove, QPointF(su), globale, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vista.viewport(), &mossa);
+    QMouseEvent premuto(QEvent::MouseButtonPress, QPointF(su), globale, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vista.viewport(), &premuto);
+    diario << QStringLiteral("-- released");
+    QMouseEvent rilasciato(QEvent::MouseButtonRelease, QPointF(su), globale, Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+    QApplication::sendEvent(vista.viewport(), &rilasciato);
+    return vista.viewport()->cursor();
+}
+
 class TestPassaggioMouse : public QObject
 {
     Q_OBJECT
@@ -102,6 +128,37 @@ private Q_SLOTS:
         win.vista->centerOn(100, 100);
         percorri(*win.vista);
         QCOMPARE(diario, atteso);
+    }
+
+    // After a release taken by an element of a floor, the plan hovers and shows the cursor
+    // of what is under the pointer as Qt's own dispatch does, found through the index.
+    void aReleaseEndsAsTheScenesOwnDispatchEndsIt()
+    {
+        QStringList atteso;
+        QCursor cursoreAtteso;
+        {
+            QGraphicsScene scena(-1000, -1000, 2000, 2000);
+            auto* piano = new QGraphicsRectItem;
+            scena.addItem(piano);
+            QGraphicsView vista(&scena);
+            vista.resize(FinestraPianta::kLarghezzaVista, FinestraPianta::kAltezzaVista);
+            vista.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&vista));
+            cursoreAtteso = premiERilascia(vista, piano, atteso);
+        }
+        QCOMPARE(cursoreAtteso.shape(), Qt::PointingHandCursor);
+        QVERIFY2(atteso.contains(QStringLiteral("target enter")), qPrintable(atteso.join(QLatin1String(", "))));
+
+        QStringList diario;
+        FinestraPianta win(1);
+        QVERIFY(win.esposta);
+        win.modoDisegno = false;
+        auto* piano = new CTipoLucRec;
+        piano->setMyDocument(&win);
+        win.scena()->addItem(piano);
+        win.mainHdl.append(piano);
+        QCOMPARE(premiERilascia(*win.vista, piano, diario).shape(), cursoreAtteso.shape());
+        QCOMPARE(diario.join(QLatin1String(", ")), atteso.join(QLatin1String(", ")));
     }
 };
 
