@@ -207,9 +207,13 @@ void MainWindow::separaOggetto(CTipoObjRec* oggetto)
         if (!elemento || eDiTipo(figlio, TYPE_HANDLE) || eDiTipo(figlio, TYPE_LABEL))
             continue;
         // The copy takes the element's place in the object, which undo shows again; a
-        // polygon's copy carries copies of its holes.
-        if (!elemento->newclone())
+        // polygon's copy carries copies of its holes. It takes the element's place in the
+        // object's drawing order too, which the object's record keeps for each member.
+        CTipiElementi* copia = elemento->newclone();
+        QGraphicsItem* itemCopia = copia ? copia->graphicsItem() : nullptr;
+        if (!itemCopia)
             continue;
+        itemCopia->setZValue(figlio->zValue());
         separati.append(figlio);
     }
     portaFuori(separati, oggetto->parentItem(), m_scene);

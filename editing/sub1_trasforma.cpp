@@ -29,6 +29,7 @@
 
 #include <OgreVector.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <QCoreApplication>
@@ -62,6 +63,26 @@ struct TestiTrasforma {
 bool registrato(const MainWindow* win)
 {
     return win && win->undoStack && !win->sospendiUndoRedo();
+}
+
+// A measure label is laid out by its element, which a transform of the element lays out
+// again; a copy of it, made and moved alone, would stay behind as a second label of the
+// element (its deletion leaves labels to their element), written in the element's record
+// with no step to undo it.
+bool parteDelSuoElemento(const QGraphicsItem* item)
+{
+    return item->type() == tipoItem(TYPE_LABEL) && dynamic_cast<const CTipiElementi*>(item->parentItem());
+}
+
+// An opening whose wall moves too goes with its wall.
+bool vaColMuro(const QGraphicsItem* item, const QList<CTipiElementi*>& elenco)
+{
+    if (item->type() != tipoItem(TYPE_OPENING) || !eDiTipo(item->parentItem(), TYPE_WALL))
+        return false;
+    const auto* muro = dynamic_cast<const CTipiElementi*>(item->parentItem());
+    return std::any_of(elenco.cbegin(), elenco.cend(), [muro](const CTipiElementi* e) {
+        return e == muro && !e->bloccato() && !e->deleted();
+    });
 }
 
 // The moved copy of one element; a polygon's copy brings copies of its holes.
@@ -173,7 +194,8 @@ void traslaSelezioneCm(QList<CTipiElementi*> listItem, qreal dx, qreal dy, qreal
             continue;
         }
         // Parts of a dimension go with it.
-        if (item->parentItem()->type() == tipoItem(TYPE_DIMENSION))
+        if (item->parentItem()->type() == tipoItem(TYPE_DIMENSION) || parteDelSuoElemento(item)
+            || vaColMuro(item, listItem))
             continue;
         CTipiElementi* copia = copiaSpostata(elemento, dx, dy, dz, alzaVertici);
         if (!copia)
@@ -266,7 +288,7 @@ void deformaSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::
                 elementi.append(elemento);
             continue;
         }
-        if (!item->parentItem() || item->parentItem()->type() == tipoItem(TYPE_WALL))
+        if (!item->parentItem() || item->parentItem()->type() == tipoItem(TYPE_WALL) || parteDelSuoElemento(item))
             continue;
         if (CTipoSegRec* segmento = speculare ? segmentoDaSpecchiareSulPosto(elemento, item) : nullptr) {
             sulPosto.append(segmento);

@@ -747,6 +747,70 @@ private Q_SLOTS:
         scimmia.congeda();
         QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
     }
+    // Shapes turned, grouped or not, opened from a saved document so that undo cannot reach
+    // back past them, all of them picked by a window (an opening's and a dimension's
+    // measure labels too), then one command; everything undone, every element writes the
+    // very bytes it was opened with. Taking a group apart left in it copies of its members
+    // with no place in its drawing order, and the group wrote their heights as 0; a mirror
+    // or a shift copied each picked measure label on its own, and the copies stayed in the
+    // opening or the dimension as labels of their own once undone, mirrored.
+    void pickedAndUndoneToTheBit_data()
+    {
+        using tavemtest::Mossa;
+        QTest::addColumn<tavemtest::Azioni>("disegno");
+        QTest::addColumn<bool>("gruppo");
+        QTest::addColumn<tavemtest::Azione>("comando");
+        const auto disegna = [](int strumento, int x1, int y1, int x2, int y2) {
+            return tavemtest::Azione{Mossa::Disegna, strumento, x1, y1, x2, y2, -140, -60, ""};
+        };
+        const tavemtest::Azioni muroConApertura = {disegna(1, -400, -100, -60, -70), disegna(8, -300, -91, -200, -82)};
+        const tavemtest::Azioni quota = {disegna(7, -200, 0, -70, 45)};
+        const tavemtest::Azione separa{Mossa::Separa, 0, 0, 0, 0, 0, 0, 0, ""};
+        const tavemtest::Azione specchia{Mossa::Inverti, 0, 0, 0, 0, 0, 0, 0, ""};
+        const tavemtest::Azione trasla{Mossa::Trasla, 0, 37, -23, 0, 0, 0, 0, ""};
+        QTest::newRow("a text's group taken apart") << tavemtest::Azioni{disegna(4, -200, 0, -70, 45)} << true << separa;
+        QTest::newRow("a segment's group taken apart") << tavemtest::Azioni{disegna(0, -200, 0, -70, 45)} << true << separa;
+        QTest::newRow("a rectangle's group taken apart") << tavemtest::Azioni{disegna(3, -200, 0, -70, 45)} << true << separa;
+        QTest::newRow("a wall and its opening grouped, mirrored") << muroConApertura << true << specchia;
+        QTest::newRow("a wall and its opening grouped, shifted") << muroConApertura << true << trasla;
+        QTest::newRow("a dimension mirrored") << quota << false << specchia;
+        QTest::newRow("a dimension grouped, mirrored") << quota << true << specchia;
+    }
+    void pickedAndUndoneToTheBit()
+    {
+        using tavemtest::Mossa;
+        QFETCH(tavemtest::Azioni, disegno);
+        QFETCH(bool, gruppo);
+        QFETCH(tavemtest::Azione, comando);
+        QVERIFY(riavvia());
+        tavemtest::Scimmia scimmia(*this);
+        QCOMPARE(scimmia.prepara(), QString());
+        const tavemtest::Azione tutto{Mossa::Finestra, 0, -650, -550, 250, 350, 0, 0, ""};
+        tavemtest::Azioni azioni = disegno;
+        azioni << tutto << tavemtest::Azione{Mossa::Ruota, 0, 37, 0, 0, 0, 0, 0, ""};
+        if (gruppo)
+            azioni << tavemtest::Azione{Mossa::Raggruppa, 0, 0, 0, 0, 0, 0, 0, ""};
+        azioni << tavemtest::Azione{Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""} << tavemtest::Azione{Mossa::Apri, 0, 0, 0, 0, 0, 0, 0, ""};
+        for (const tavemtest::Azione& azione : std::as_const(azioni)) {
+            scimmia.esegui(azione);
+            QCOMPARE(scimmia.dopoAzione(azione), QString());
+        }
+        QVERIFY(finestra().undoStack && finestra().undoStack->count() == 0);
+        const QList<QByteArrayList> aperto = scimmia.impronta();
+        // The window opened again draws segments: the arrow picks, the objects' button
+        // lets a group be picked.
+        QVERIFY(premi("toolButton_Freccia"));
+        if (gruppo)
+            QVERIFY(premi("toolButton_Oggetti"));
+        scimmia.esegui(tutto);
+        QVERIFY2(!finestra().getScene()->selectedItems().isEmpty(), "the window picked nothing");
+        scimmia.esegui(comando);
+        QCOMPARE(scimmia.dopoAzione(comando), QString());
+        QVERIFY2(scimmia.impronta() != aperto, "the command changed nothing");
+        const QString guasto = scimmia.allaFine();
+        scimmia.congeda();
+        QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
+    }
     void listeRidotte()
     {
         QFETCH(tavemtest::Azioni, azioni);
@@ -785,8 +849,10 @@ private Q_SLOTS:
             QFile lista(file);
             QVERIFY(lista.open(QIODevice::ReadOnly));
             QVERIFY(tavemtest::daTesto(QString::fromLatin1(lista.readAll()), azioni));
-            QVERIFY2(fallisceNelFiglio(azioni, QString()), "the list no longer fails when played again");
-            riduciEStampa(azioni, QString(), file.section(QLatin1Char('.'), 0, -2) + QStringLiteral("-ridotta.txt"));
+            // Shrunk to the way it fails now, else the shrink may slide to another fault.
+            QString comeFallisce;
+            QVERIFY2(fallisceNelFiglio(azioni, QString(), &comeFallisce), "the list no longer fails when played again");
+            riduciEStampa(azioni, comeFallisce, file.section(QLatin1Char('.'), 0, -2) + QStringLiteral("-ridotta.txt"));
             return;
         }
         // "3" or "1-10": the seeds to run.
