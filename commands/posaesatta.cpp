@@ -30,16 +30,16 @@ bool daRegistrare(const QGraphicsItem* item) { return item->type() != tipoItem(T
 
 } // namespace
 
-PosaEsatta::PosaEsatta(CTipiElementi* elemento)
+PosaEsatta::PosaEsatta(const CTipiElementi* elemento)
 {
     if (const QGraphicsItem* item = elemento->graphicsItem())
         m_albero = registra(item);
     m_curva = misureCurva(elemento);
-    if (auto* poligono = dynamic_cast<CTipoSolSpezRec*>(elemento))
+    if (auto* poligono = dynamic_cast<const CTipoSolSpezRec*>(elemento))
         m_contornoSelezione = poligono->selectionPolygon;
-    if (auto* quota = dynamic_cast<CTipoQuoteRec*>(elemento))
+    if (auto* quota = dynamic_cast<const CTipoQuoteRec*>(elemento))
         m_angoloQuota = quota->angolo();
-    if (auto* muro = dynamic_cast<CTipoMurRec*>(elemento)) {
+    if (auto* muro = dynamic_cast<const CTipoMurRec*>(elemento)) {
         m_muro = std::make_unique<CTipoMurRec>(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
         *m_muro = *muro;
     }
@@ -49,13 +49,13 @@ PosaEsatta::~PosaEsatta() = default;
 PosaEsatta::PosaEsatta(PosaEsatta&&) noexcept = default;
 PosaEsatta& PosaEsatta::operator=(PosaEsatta&&) noexcept = default;
 
-std::optional<PosaEsatta::MisureCurva> PosaEsatta::misureCurva(CTipiElementi* elemento)
+std::optional<PosaEsatta::MisureCurva> PosaEsatta::misureCurva(const CTipiElementi* elemento)
 {
-    if (auto* arco = dynamic_cast<CTipoArcoRec*>(elemento))
+    if (auto* arco = dynamic_cast<const CTipoArcoRec*>(elemento))
         return MisureCurva{arco->center(), arco->radius(), 0, arco->angoloIniziale(), arco->angoloFinale()};
-    if (auto* ellisse = dynamic_cast<CTipoEllisseRec*>(elemento))
+    if (auto* ellisse = dynamic_cast<const CTipoEllisseRec*>(elemento))
         return MisureCurva{ellisse->center(), ellisse->radius(), ellisse->radius2(), 0, 0};
-    if (auto* rettangolo = dynamic_cast<CTipoRetRec*>(elemento))
+    if (auto* rettangolo = dynamic_cast<const CTipoRetRec*>(elemento))
         return MisureCurva{rettangolo->center(), 0, 0, 0, 0};
     return std::nullopt;
 }

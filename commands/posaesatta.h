@@ -25,7 +25,7 @@ class QGraphicsItem;
 class PosaEsatta
 {
 public:
-    explicit PosaEsatta(CTipiElementi* elemento);
+    explicit PosaEsatta(const CTipiElementi* elemento);
     ~PosaEsatta();
     PosaEsatta(PosaEsatta&&) noexcept;
     PosaEsatta& operator=(PosaEsatta&&) noexcept;
@@ -65,7 +65,7 @@ private:
         qreal inizio = 0;
         qreal fine = 0;
     };
-    static std::optional<MisureCurva> misureCurva(CTipiElementi* elemento);
+    static std::optional<MisureCurva> misureCurva(const CTipiElementi* elemento);
     static void rimettiMisure(CTipiElementi* elemento, const MisureCurva& misure);
 
     Parte m_albero;
