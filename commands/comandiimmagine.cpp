@@ -153,23 +153,22 @@ bool giraLaGeometria(const QGraphicsItem* item)
 }
 } // namespace
 
-void TrattiRotazione::registra(ElaboratedItems& record, const CTipiElementi& elemento)
+void TrattiRotazione::registra(ElaboratedItems&, const CTipiElementi& elemento) const
 {
-    if (const QGraphicsItem* item = elemento.graphicsItem())
-        record.transf = item->transform();
+    const QGraphicsItem* item = elemento.graphicsItem();
+    if (item && !giraLaGeometria(item))
+        prima.insert_or_assign(&elemento, PosaEsatta(&elemento));
 }
 
-void TrattiRotazione::ripristina(Scene& scena, CTipiElementi* elemento, const ElaboratedItems& record)
+void TrattiRotazione::ripristina(Scene& scena, CTipiElementi* elemento, const ElaboratedItems& record) const
 {
     QGraphicsItem* item = elemento->graphicsItem();
-    if (!item || giraLaGeometria(item)) {
+    const auto posa = prima.find(elemento);
+    if (!item || posa == prima.end()) {
         applica(scena, elemento, record.realValue);
         return;
     }
-    // What the turn in place changed: the transform, then what follows from it.
-    item->setTransform(record.transf);
-    elemento->aggiornaPos();
-    elemento->update3DRotation();
+    posa->second.ripristina(elemento);
     item->update();
     if (MainWindow* win = scena.mainWin())
         win->usaRenderOneFrame();

@@ -16,6 +16,9 @@
 #include <QPixmap>
 
 #include "commands/cambioproprieta.h"
+#include "commands/posaesatta.h"
+
+#include <unordered_map>
 
 class CTipiElementi;
 class CTipoPixmapRec;
@@ -75,11 +78,16 @@ struct TrattiRotazione {
     // The angle at which the element's own turn leaves it as it is.
     static qreal leggi(const CTipiElementi& elemento);
     static void applica(Scene& scena, CTipiElementi* elemento, const qreal& gradi);
-    // Undo gives back the transform the turn replaced, not a transform built again from
-    // the angle read off it, which comes back a rounding away.
-    static void registra(ElaboratedItems& record, const CTipiElementi& elemento);
-    static void ripristina(Scene& scena, CTipiElementi* elemento, const ElaboratedItems& record);
+    // Undo gives back the exact place and shape the turn replaced, not a transform built
+    // again from the angle read off it, which comes back a rounding away: the turn folds
+    // the shift a transform carries into the place, and folding it once more on the way
+    // back would move the element by that shift.
+    void registra(ElaboratedItems& record, const CTipiElementi& elemento) const;
+    void ripristina(Scene& scena, CTipiElementi* elemento, const ElaboratedItems& record) const;
     static void chiudi(MainWindow* win, bool riempiPannello);
+
+    // Each element as it stood when the command was made (before its first turn).
+    mutable std::unordered_map<const CTipiElementi*, PosaEsatta> prima;
 };
 
 #define TAVEM_COMANDO_IMMAGINE(Classe, Tratti, TipoValore)                                                  \

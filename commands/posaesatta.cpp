@@ -3,9 +3,12 @@
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 #include "core/senzanotifiche.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 
 #include <QGraphicsEllipseItem>
@@ -27,15 +30,16 @@ bool daRegistrare(const QGraphicsItem* item) { return item->type() != tipoItem(T
 
 } // namespace
 
-PosaEsatta::PosaEsatta(CTipiElementi* elemento)
+PosaEsatta::PosaEsatta(const CTipiElementi* elemento)
 {
     if (const QGraphicsItem* item = elemento->graphicsItem())
         m_albero = registra(item);
-    if (auto* poligono = dynamic_cast<CTipoSolSpezRec*>(elemento))
+    m_curva = misureCurva(elemento);
+    if (auto* poligono = dynamic_cast<const CTipoSolSpezRec*>(elemento))
         m_contornoSelezione = poligono->selectionPolygon;
-    if (auto* quota = dynamic_cast<CTipoQuoteRec*>(elemento))
+    if (auto* quota = dynamic_cast<const CTipoQuoteRec*>(elemento))
         m_angoloQuota = quota->angolo();
-    if (auto* muro = dynamic_cast<CTipoMurRec*>(elemento)) {
+    if (auto* muro = dynamic_cast<const CTipoMurRec*>(elemento)) {
         m_muro = std::make_unique<CTipoMurRec>(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
         *m_muro = *muro;
     }
@@ -44,6 +48,33 @@ PosaEsatta::PosaEsatta(CTipiElementi* elemento)
 PosaEsatta::~PosaEsatta() = default;
 PosaEsatta::PosaEsatta(PosaEsatta&&) noexcept = default;
 PosaEsatta& PosaEsatta::operator=(PosaEsatta&&) noexcept = default;
+
+std::optional<PosaEsatta::MisureCurva> PosaEsatta::misureCurva(const CTipiElementi* elemento)
+{
+    if (auto* arco = dynamic_cast<const CTipoArcoRec*>(elemento))
+        return MisureCurva{arco->center(), arco->radius(), 0, arco->angoloIniziale(), arco->angoloFinale()};
+    if (auto* ellisse = dynamic_cast<const CTipoEllisseRec*>(elemento))
+        return MisureCurva{ellisse->center(), ellisse->radius(), ellisse->radius2(), 0, 0};
+    if (auto* rettangolo = dynamic_cast<const CTipoRetRec*>(elemento))
+        return MisureCurva{rettangolo->center(), 0, 0, 0, 0};
+    return std::nullopt;
+}
+
+void PosaEsatta::rimettiMisure(CTipiElementi* elemento, const MisureCurva& misure)
+{
+    if (auto* arco = dynamic_cast<CTipoArcoRec*>(elemento)) {
+        arco->setCenter(misure.centro);
+        arco->setRadius(misure.raggio);
+        arco->setAngoloIniziale(misure.inizio);
+        arco->setAngoloFinale(misure.fine);
+    } else if (auto* ellisse = dynamic_cast<CTipoEllisseRec*>(elemento)) {
+        ellisse->setCenter(misure.centro);
+        ellisse->setRadius1(misure.raggio);
+        ellisse->setRadius2(misure.raggio2);
+    } else if (auto* rettangolo = dynamic_cast<CTipoRetRec*>(elemento)) {
+        rettangolo->setCenter(misure.centro);
+    }
+}
 
 PosaEsatta::Parte PosaEsatta::registra(const QGraphicsItem* item)
 {
@@ -128,6 +159,9 @@ void PosaEsatta::ripristina(CTipiElementi* elemento) const
     auto* muro = dynamic_cast<CTipoMurRec*>(elemento);
     if (muro && m_muro)
         *muro = *m_muro;
+    // The grips and labels the refresh lays out stand where these measures put them.
+    if (m_curva)
+        rimettiMisure(elemento, *m_curva);
     rimetti(item, m_albero);
     if (auto* quota = dynamic_cast<CTipoQuoteRec*>(elemento))
         quota->setAngolo(m_angoloQuota);

@@ -25,7 +25,7 @@ class QGraphicsItem;
 class PosaEsatta
 {
 public:
-    explicit PosaEsatta(CTipiElementi* elemento);
+    explicit PosaEsatta(const CTipiElementi* elemento);
     ~PosaEsatta();
     PosaEsatta(PosaEsatta&&) noexcept;
     PosaEsatta& operator=(PosaEsatta&&) noexcept;
@@ -56,7 +56,20 @@ private:
     static Parte registra(const QGraphicsItem* item);
     static void rimetti(QGraphicsItem* item, const Parte& parte);
 
+    // What a curve works out from a grip's place and keeps beside its outline: the grip
+    // stepped back lands a rounding away, and these would follow it.
+    struct MisureCurva {
+        QPointF centro;
+        qreal raggio = 0;
+        qreal raggio2 = 0;
+        qreal inizio = 0;
+        qreal fine = 0;
+    };
+    static std::optional<MisureCurva> misureCurva(const CTipiElementi* elemento);
+    static void rimettiMisure(CTipiElementi* elemento, const MisureCurva& misure);
+
     Parte m_albero;
+    std::optional<MisureCurva> m_curva;
     // What a polygon or a dimension works out from its outline and writes.
     QPolygonF m_contornoSelezione;
     qreal m_angoloQuota = 0;

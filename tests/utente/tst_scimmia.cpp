@@ -321,6 +321,30 @@ private Q_SLOTS:
             {tavemtest::Mossa::Clic, 0, -195, 84, 0, 0, 0, 0, ""},
             {tavemtest::Mossa::Campo, 0, 0, 0, 0, 0, 0, 0, "lineEditAngoloRotazione"},
         };
+        // A mirrored text keeps a shift in its transform. Opened again and turned by the
+        // panel's angle, the turn folded the shift into its place, and the undo, giving
+        // the transform back and folding it once more, left it moved by that shift.
+        QTest::newRow("a mirrored text turned in the panel, undone") << tavemtest::Azioni{
+            {tavemtest::Mossa::Disegna, 4, 100, 100, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Clic, 0, 130, 120, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Inverti, 0, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Apri, 0, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Disegna, 4, -500, -500, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Finestra, 0, -300, -300, 400, 400, 0, 0, ""},
+            {tavemtest::Mossa::Campo, 4, 0, 0, 0, 0, 0, 0, "lineEditAngoloRotazione"},
+        };
+        // An arc opened from a saved document, one end dragged by its grip: undo put the
+        // grip back and the arc worked its radius and angles out again from where the grip
+        // landed, a rounding away from those it was opened with.
+        QTest::newRow("an arc's end dragged, undone") << tavemtest::Azioni{
+            {tavemtest::Mossa::Disegna, 6, -310, 7, -205, -93, -97, 11, ""},
+            {tavemtest::Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Apri, 0, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Disegna, 6, 300, 300, 350, 250, 400, 300, ""},
+            {tavemtest::Mossa::Clic, 0, -205, -93, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Grip, 0, -310, 7, -340, 60, 0, 0, ""},
+        };
         // Three walls joined end to end, opened from a saved document so that undo cannot
         // reach them; the last one does not start at its own origin. A press of the
         // openings' tool laid the wall out again from the scene, rounding its lines, with
