@@ -10,6 +10,7 @@
 #include "core/formatocopia.h"
 #include "core/letturaflusso.h"
 #include "core/nonstampato.h"
+#include "core/ritagliosenzaeffetto.h"
 #include "core/selezioneaccantonata.h"
 #include "core/utilitytavem.h"
 #include "core/letturagrafica.h"
@@ -576,14 +577,25 @@ void CTipoTxtRec::dipingiTesto(QPainter* painter, const QStyleOptionGraphicsItem
 
 void CTipoTxtRec::dipingiContenuto(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
+    // A turned text clipped to its exposed area makes the raster engine build a clip
+    // of every pixel row: most of a tile's time in a drawing with many turned texts.
+    // Where the area holds all the painter can reach, the clip cuts nothing and is left out.
+    const bool ritaglioVuoto = ritaglioSenzaEffetto(*painter, option->exposedRect);
     if (!leggero()) {
-        QGraphicsTextItem::paint(painter, option, widget);
+        if (!ritaglioVuoto) {
+            QGraphicsTextItem::paint(painter, option, widget);
+            return;
+        }
+        // The text item clips to a valid exposed area only.
+        QStyleOptionGraphicsItem tutto(*option);
+        tutto.exposedRect = QRectF();
+        QGraphicsTextItem::paint(painter, &tutto, widget);
         return;
     }
     painter->save();
     // A text read draws as its document would: inside the exposed area, outlined
     // around its bounds.
-    if (m_leggero->forma != StatoLeggero::Forma::Semplice)
+    if (m_leggero->forma != StatoLeggero::Forma::Semplice && !ritaglioVuoto)
         painter->setClipRect(option->exposedRect, Qt::IntersectClip);
     dipingiTestoLeggero(painter);
     painter->restore();

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "core/elementfactory.h"
 #include "elements/ctipotxtrec.h"
+#include "scene/pitturaelemento.h"
 #include "tests/testrunner.h"
 #include "tests/testsupport.h"
 
@@ -260,6 +261,44 @@ private Q_SLOTS:
         cambia(*documento);
         QCOMPARE(letto->leggero(), restaLeggero);
         confronta(*letto, *documento);
+    }
+
+    // A turned text reaching over the whole of a tile is painted there without its clip,
+    // which would cut nothing: the pixels are those of the clipped painting.
+    void aTurnedTextOverATileDrawsAsClipped_data()
+    {
+        QTest::addColumn<bool>("leggero");
+        QTest::newRow("read, without its document") << true;
+        QTest::newRow("with its document") << false;
+    }
+    void aTurnedTextOverATileDrawsAsClipped()
+    {
+        QFETCH(bool, leggero);
+        MainWindow win;
+        win.setFileVersion(serieDocumento);
+        const QByteArray record =
+            recordDi(win, QStringLiteral("Soggiorno"), Aspetto{QFont(QStringLiteral("DejaVu Sans"), 16), 0, true, 30});
+        const std::unique_ptr<CTipoTxtRec> t = leggero ? lettoDalFile(win, record) : lettoConDocumento(win, record);
+        QVERIFY(t && t->leggero() == leggero);
+        // A small tile over the middle of the text, at a zoom that makes the text large.
+        constexpr int kTessera = 24;
+        const QPointF centro = t->sceneBoundingRect().center();
+        const QTransform vista = QTransform::fromTranslate(-centro.x(), -centro.y()) * QTransform::fromScale(8, 8)
+                                 * QTransform::fromTranslate(kTessera / 2.0, kTessera / 2.0);
+        QImage tessere[2];
+        for (int ritagliata = 0; ritagliata < 2; ++ritagliata) {
+            QImage& immagine = tessere[ritagliata];
+            immagine = QImage(kTessera, kTessera, QImage::Format_ARGB32_Premultiplied);
+            immagine.fill(Qt::white);
+            QPainter p(&immagine);
+            p.setRenderHint(QPainter::Antialiasing);
+            // A clip of the painter's own keeps the text's clip.
+            if (ritagliata)
+                p.setClipRect(immagine.rect());
+            pitturaElemento::dipingi(&p, t.get(), vista, nullptr);
+        }
+        QVERIFY2(tessere[0].pixel(kTessera / 2, kTessera / 2) != qRgb(255, 255, 255), "the text painted nothing there");
+        QVERIFY2(tessere[0] == tessere[1], "the tile painted without the clip differs");
     }
 };
 
