@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <unordered_set>
+
 RuotaSelezione::RuotaSelezione(QList<CTipiElementi*> itemList, QPointF centerPoint, Ogre::Vector3 centerCloudPoint,
                                qreal ang, QUndoCommand* parent)
     : QUndoCommand(parent)
@@ -46,7 +48,14 @@ void RuotaSelezione::ruota(qreal angolo)
 {
     const IndiceSospeso indice(listItems.scena());
     MainWindow* finestraNuvole = nullptr;
+    // An opening whose wall turns too is laid out again along the turned axis by its wall:
+    // turned on its own as well, it would land off the wall, or on it, as the order of the
+    // list had it.
+    std::unordered_set<const CTipiElementi*> elementi;
+    listItems.perOgni([&](CTipiElementi* elemento) { elementi.insert(elemento); });
     listItems.perOgni([&](CTipiElementi* elemento) {
+        if (elementi.count(serviziComandi::muroOspite(elemento->graphicsItem())))
+            return;
         if (auto* cloud = dynamic_cast<CTipoCloudRec*>(elemento)) {
             cloud->ruotaCloud(Ogre::Vector3(float(centerPoint.x()), 0, float(centerPoint.y())), angolo, mCombina);
             finestraNuvole = cloud->myDocument();

@@ -62,6 +62,13 @@ CTipoAperturaRec* comeApertura(QGraphicsItem* item)
     return eDiTipo(item, TYPE_OPENING) ? dynamic_cast<CTipoAperturaRec*>(item) : nullptr;
 }
 
+const CTipiElementi* muroOspite(const QGraphicsItem* item)
+{
+    if (!eDiTipo(item, TYPE_OPENING) || !eDiTipo(item->parentItem(), TYPE_WALL))
+        return nullptr;
+    return dynamic_cast<const CTipiElementi*>(item->parentItem());
+}
+
 CTipoObjRec* comeOggetto(QGraphicsItem* item)
 {
     return eDiTipo(item, TYPE_OGGETTI) ? dynamic_cast<CTipoObjRec*>(item) : nullptr;

@@ -10,6 +10,7 @@
 
 class QGraphicsItem;
 class QGraphicsScene;
+class CTipiElementi;
 class CTipoAperturaRec;
 class CTipoObjRec;
 class MainWindow;
@@ -21,6 +22,9 @@ MainWindow* finestraDellaScena(const QGraphicsScene* scena);
 
 // The opening of `item`, null for any other item.
 CTipoAperturaRec* comeApertura(QGraphicsItem* item);
+// The wall that hosts `item` when it is an opening, null for any other item: an opening
+// whose wall is moved or turned too goes with its wall, laid out again along its axis.
+const CTipiElementi* muroOspite(const QGraphicsItem* item);
 // The object of `item`, null for any other item.
 CTipoObjRec* comeOggetto(QGraphicsItem* item);
 

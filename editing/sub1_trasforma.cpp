@@ -16,6 +16,7 @@
 #include "commands/rototraslaselezione.h"
 #include "commands/ruotaselezione.h"
 #include "commands/riflessosegmenti.h"
+#include "commands/servizicomandi.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
@@ -77,10 +78,8 @@ bool parteDelSuoElemento(const QGraphicsItem* item)
 // An opening whose wall moves too goes with its wall.
 bool vaColMuro(const QGraphicsItem* item, const QList<CTipiElementi*>& elenco)
 {
-    if (item->type() != tipoItem(TYPE_OPENING) || !eDiTipo(item->parentItem(), TYPE_WALL))
-        return false;
-    const auto* muro = dynamic_cast<const CTipiElementi*>(item->parentItem());
-    return std::any_of(elenco.cbegin(), elenco.cend(), [muro](const CTipiElementi* e) {
+    const CTipiElementi* muro = serviziComandi::muroOspite(item);
+    return muro && std::any_of(elenco.cbegin(), elenco.cend(), [muro](const CTipiElementi* e) {
         return e == muro && !e->bloccato() && !e->deleted();
     });
 }

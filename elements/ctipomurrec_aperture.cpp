@@ -171,11 +171,11 @@ void CTipoMurRec::offsetOpening(qreal d)
         return;
     CTipoAperturaRec* prima = aperture.first();
     prima->setDist_extr_1(prima->dist_extr_1() + d);
-    const qreal angolo = line().angle();
+    const QLineF asse = line();
     const QList<CTipoAperturaRec*> tutte = tutteLeAperture(this);
     for (CTipoAperturaRec* apertura : tutte) {
         apertura->setDist_abs_extr_1(apertura->dist_abs_extr_1() + d);
-        apertura->setPos(puntoLungo(QPointF(0, 0), angolo, apertura->dist_abs_extr_1()));
+        apertura->setPos(puntoLungo(asse.p1(), asse.angle(), apertura->dist_abs_extr_1()));
     }
     invalidaContorno();
 }

@@ -471,6 +471,13 @@ void TestWallGeometry::spostamentoAperture()
     QCOMPARE(seconda->dist_extr_1(), 110.0);
     QVERIFY(vicini(seconda->pos(), QPointF(320, 0)));
 
+    // An axis that does not start at the wall's origin (an end being dragged): the
+    // openings count from its start, as everywhere else.
+    Fixture spostato(QLineF(30, 40, 30, 40 + kLunghezzaMuro));
+    CTipoAperturaRec* terza = spostato.apertura(100, 90);
+    spostato.muro->offsetOpening(20);
+    QVERIFY(vicini(terza->pos(), QPointF(30, 160)));
+
     Fixture vuoto;
     vuoto.muro->offsetOpening(20);
     QVERIFY(vuoto.muro->getListOpening().isEmpty());

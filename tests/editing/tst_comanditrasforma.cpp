@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace tst_comanditrasforma {
 namespace {
@@ -143,6 +144,40 @@ private Q_SLOTS:
         win.undoStack->redo();
         QVERIFY(vicini(a->getAxeScene().p1(), dopo.p1(), 1e-6));
         QVERIFY(vicini(a->getAxeScene().p2(), dopo.p2(), 1e-6));
+    }
+
+    // An opening picked with its wall goes with the wall, whichever of the two the list
+    // names first: it stays on the turned axis, where the wall alone takes it, with no
+    // turn of its own, and undo puts it back to the bit.
+    void rotationOfWallAndOpeningInEitherOrder_data()
+    {
+        QTest::addColumn<bool>("aperturaPrima");
+        QTest::newRow("wall first") << false;
+        QTest::newRow("opening first") << true;
+    }
+    void rotationOfWallAndOpeningInEitherOrder()
+    {
+        QFETCH(bool, aperturaPrima);
+        const auto posa = [](CTipoAperturaRec* a) { return std::make_tuple(a->scenePos(), a->getAxeScene(), a->transform()); };
+        QLineF attesa;
+        {
+            FinestraTrasforma sola;
+            CTipoMurRec* m = sola.muro(QLineF(40, 30, 340, 80));
+            CTipoAperturaRec* a = m->addOpeningNew(100, 60, sola.defaultOpening());
+            sola.undoStack->push(new RuotaSelezione({m}, QPointF(-20, 10), kNessunCentro, 37));
+            attesa = a->getAxeScene();
+        }
+        FinestraTrasforma win;
+        CTipoMurRec* m = win.muro(QLineF(40, 30, 340, 80));
+        CTipoAperturaRec* a = m->addOpeningNew(100, 60, win.defaultOpening());
+        const auto prima = posa(a);
+        const QList<CTipiElementi*> elenco = aperturaPrima ? QList<CTipiElementi*>{a, m} : QList<CTipiElementi*>{m, a};
+        win.undoStack->push(new RuotaSelezione(elenco, QPointF(-20, 10), kNessunCentro, 37));
+        QVERIFY(vicini(a->getAxeScene().p1(), attesa.p1(), 1e-9));
+        QVERIFY(vicini(a->getAxeScene().p2(), attesa.p2(), 1e-9));
+        QVERIFY(a->transform().isIdentity());
+        win.undoStack->undo();
+        QVERIFY(posa(a) == prima);
     }
 
     // Undo hides what the compaction made and shows what it removed; redo the reverse;

@@ -797,6 +797,12 @@ private Q_SLOTS:
         QTest::newRow("a rectangle's group taken apart") << tavemtest::Azioni{disegna(3, -200, 0, -70, 45)} << true << separa;
         QTest::newRow("a wall and its opening grouped, mirrored") << muroConApertura << true << specchia;
         QTest::newRow("a wall and its opening grouped, shifted") << muroConApertura << true << trasla;
+        const tavemtest::Azione specchiaY{Mossa::Inverti, 1, 0, 0, 0, 0, 0, 0, ""};
+        const tavemtest::Azione cancella{Mossa::Cancella, 0, 0, 0, 0, 0, 0, 0, ""};
+        QTest::newRow("a wall and its opening mirrored in X") << muroConApertura << false << specchia;
+        QTest::newRow("a wall and its opening mirrored in Y") << muroConApertura << false << specchiaY;
+        QTest::newRow("a wall and its opening shifted") << muroConApertura << false << trasla;
+        QTest::newRow("a wall and its opening deleted") << muroConApertura << false << cancella;
         QTest::newRow("a dimension mirrored") << quota << false << specchia;
         QTest::newRow("a dimension grouped, mirrored") << quota << true << specchia;
     }
