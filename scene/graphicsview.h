@@ -123,7 +123,7 @@ private:
     qreal m_scale = 1;
     bool mousePremuto = false;
     // While Qt's base release runs; then, past the scene's handling, the floors Qt's cursor
-    // lookup walks past and whether the items under them are still to be asked.
+    // lookup walks past (the items under them are asked for after it).
     bool m_rilascioInCorso = false;
     std::unique_ptr<passaggioPiani::PianiSaltati> m_pianiFuoriDalCursore;
     // The plan's floors painted from tiles (made on the first paint of the plan's scene).
