@@ -701,8 +701,9 @@ QString Scimmia::allaFine()
     MainWindow& w = m_utente.finestra();
     m_utente.tasto(Qt::Key_Escape);
     m_utente.premi("toolButton_Freccia");
+    // Through the menu: a panel field that still has the focus takes Ctrl+Z for its own text.
     for (int i = 0, n = int(w.undoStack->count()) + 1; i < n && w.undoStack->canUndo(); ++i)
-        m_utente.tasto(Qt::Key_Z, Qt::ControlModifier);
+        m_utente.scegliDalMenu("menuModifica", "actionAnnulla");
     if (w.undoStack->canUndo())
         return QStringLiteral("Ctrl+Z left %1 steps to undo").arg(w.undoStack->index());
     if (macroAperta(w.undoStack))
