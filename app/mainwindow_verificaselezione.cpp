@@ -5,6 +5,7 @@
 
 #include "app/formmainwindow.h"
 #include "core/categorielog.h"
+#include "core/ctipielementi.h"
 #include "core/globaliunit.h"
 #include "core/utilitytavem.h"
 #include "elements/ctipomurrec.h"
@@ -197,6 +198,12 @@ TipoSelezioneMultipla MainWindow::verificaSelezione(bool isSingleClick, bool con
         m_scene->setCurrentPos(lista.first()->scenePos());
     QString testo;
     m_statoSelezione = classificaSelezione(lista, isSingleClick, testo);
+    // A selection that was mixed while it was made and is single now shows its labels.
+    if (m_statoSelezione != kMista && m_statoSelezione != kNessuna) {
+        for (QGraphicsItem* item : std::as_const(lista))
+            if (auto* elemento = dynamic_cast<CTipiElementi*>(item))
+                elemento->etichetteRimandate();
+    }
     if (selezioneLabel)
         selezioneLabel->setText(testo);
     aggiustaMenu(m_statoSelezione);

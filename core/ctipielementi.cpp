@@ -32,6 +32,7 @@
 #include <OgreResourceGroupManager.h>
 
 #include <array>
+#include <utility>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -137,6 +138,22 @@ QList<LabelGraphics*> CTipiElementi::etichette()
     const QScopedValueRollback<bool> aRiposo(win ? win->m_movingHandle : senzaFinestra, false);
     addLabels();
     return etichetteFiglie(item);
+}
+
+void CTipiElementi::etichetteDellaSelezione()
+{
+    MainWindow* win = myDocument();
+    m_etichetteRimandate = s_rinvii > 0 && win && win->m_statoSelezione == kMista;
+    if (!m_etichetteRimandate)
+        etichette();
+}
+
+void CTipiElementi::etichetteRimandate()
+{
+    const QGraphicsItem* item = graphicsItem();
+    if (!std::exchange(m_etichetteRimandate, false) || !item || !item->isSelected())
+        return;
+    etichette();
 }
 
 void CTipiElementi::removeHandles()

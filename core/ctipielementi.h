@@ -83,6 +83,20 @@ public:
     // never hold them. The labels among the element's children, made first (addLabels)
     // when it has none yet.
     QList<LabelGraphics*> etichette();
+    // The labels a selection shows. A mixed selection shows none: while a window selects
+    // (EtichetteRinviate alive), an element it takes into a mixed selection makes none, and
+    // the classification that finds the selection single at the release makes them
+    // (etichetteRimandate). A window of thousands thus makes none.
+    void etichetteDellaSelezione();
+    void etichetteRimandate();
+    class EtichetteRinviate
+    {
+    public:
+        EtichetteRinviate() { ++s_rinvii; }
+        ~EtichetteRinviate() { --s_rinvii; }
+        EtichetteRinviate(const EtichetteRinviate&) = delete;
+        EtichetteRinviate& operator=(const EtichetteRinviate&) = delete;
+    };
     virtual void updateHandles() {}
     virtual qreal minZ() { return _MAX_REAL_; }
     virtual qreal maxZ() { return -_MAX_REAL_; }
@@ -234,6 +248,8 @@ private:
     qreal m_quotaElemento = 0;
     bool m_gripVoluti = false;
     bool m_gripFatti = false;
+    bool m_etichetteRimandate = false;
+    static inline int s_rinvii = 0;
 
 private:
     // The z before the selection's lift; it holds while z is that value plus the lift.

@@ -68,7 +68,7 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
     } else if (change == ItemSelectedHasChanged) {
         if (value.toBool()) {
             assicuraGrip();
-            etichette();
+            etichetteDellaSelezione();
         }
         aggiornaZValueSelezione(value.toBool());
         // Counted once the change is made: the panel shows a single selected wall.

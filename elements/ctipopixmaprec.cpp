@@ -264,7 +264,7 @@ QVariant CTipoPixmapRec::itemChange(GraphicsItemChange change, const QVariant& v
     case ItemSelectedHasChanged:
         if (value.toBool()) {
             assicuraGrip();
-            etichette();
+            etichetteDellaSelezione();
         }
         // The bookkeeping and the stacking lift follow only a change that took place.
         selezioneCambiata(value.toBool());

@@ -462,7 +462,7 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
     } else if (change == ItemSelectedHasChanged) {
         if (value.toBool()) {
             assicuraGrip();
-            etichette();
+            etichetteDellaSelezione();
         }
         // Counted once the change is made: before it the scene does not hold this
         // rectangle yet, and the page would show the default one. The grips a window

@@ -202,7 +202,7 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
     } else if (change == ItemSelectedHasChanged) {
         if (value.toBool()) {
             assicuraGrip();
-            etichette();
+            etichetteDellaSelezione();
         }
         if (unicoSelezionatoDopo(this, value.toBool()))
             fillUserFields(win);

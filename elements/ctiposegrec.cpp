@@ -787,7 +787,7 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
             assicuraGrip();
             // The camera, a segment too, shows no length.
             if (objectName() != QLatin1String("cameraline"))
-                etichette();
+                etichetteDellaSelezione();
         }
         // Counted once the change is made: the page shows a single selected segment.
         if (unicoSelezionatoDopo(this, value.toBool()))

@@ -383,7 +383,7 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
     } else if (change == ItemSelectedHasChanged) {
         if (value.toBool()) {
             assicuraGrip();
-            etichette();
+            etichetteDellaSelezione();
         }
         if (!poligono)
             aggiornaZValueSelezione(value.toBool());

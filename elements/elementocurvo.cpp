@@ -285,7 +285,7 @@ void selezioneFatta(CTipiElementi& elemento, QGraphicsItem* item, bool seleziona
 {
     if (selezionato) {
         elemento.assicuraGrip();
-        elemento.etichette();
+        elemento.etichetteDellaSelezione();
     }
     // Counted once the change is made: the page shows a single selected element.
     if (unicoSelezionatoDopo(item, selezionato))

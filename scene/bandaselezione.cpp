@@ -1,5 +1,7 @@
 #include "scene/bandaselezione.h"
 
+#include "core/ctipielementi.h"
+#include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "scene/campigrip.h"
 #include "scene/indiceelementipiano.h"
@@ -17,6 +19,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #ifdef TAVEM_BANDA_SELEZIONE
@@ -389,6 +392,71 @@ Tenuti* tenutiPer(Tenuti& tenuti, const QGraphicsScene& scena, const QPainterPat
     return &tenuti;
 }
 
+// Qt marks an item it selects or lets go as changed, and its floor with it; the scene's
+// next pass over its marks then visits every child of that floor, a hundred thousand for
+// a window that took a few. The plan's view draws the selection live over tiles that follow
+// the scene's reports, so on a floor where nothing else was marked the selection's marks
+// give way to the reports Qt would send for them and a note to the floor's index, which
+// then compares those elements' filed bounds. Only for the kinds whose selection, and that
+// of their grips, changes nothing but their own subtree (the stacking lift, grips and
+// labels); a floor where any other kind changed keeps Qt's marks.
+class SegniDellaSelezione
+{
+public:
+    explicit SegniDellaSelezione(QGraphicsScene& scena) : m_scena(scena)
+    {
+        auto* ds = static_cast<QGraphicsScenePrivate*>(QObjectPrivate::get(&scena));
+        // Without a fixed rectangle the marks also grow the scene's rectangle.
+        if (!ds->hasSceneRect)
+            return;
+        for (QGraphicsItem* item : std::as_const(ds->topLevelItems)) {
+            const QGraphicsItemPrivate* d = QGraphicsItemPrivate::get(item);
+            if (unPiano(item) && !d->dirty && !d->dirtyChildren)
+                m_piani.insert(item, {});
+        }
+    }
+    SegniDellaSelezione(const SegniDellaSelezione&) = delete;
+    SegniDellaSelezione& operator=(const SegniDellaSelezione&) = delete;
+
+    // `item` has just been selected or let go.
+    void cambiato(QGraphicsItem* item)
+    {
+        QGraphicsItem* elemento = elementoDelPiano(item);
+        const auto piano = elemento ? m_piani.find(elemento->parentItem()) : m_piani.end();
+        if (piano == m_piani.end())
+            return;
+        if (!eDiTipo(elemento, TYPE_SEGMENTI) && !eDiTipo(elemento, TYPE_TEXT))
+            m_piani.erase(piano);
+        else
+            piano->push_back(elemento);
+    }
+
+    ~SegniDellaSelezione()
+    {
+        auto* ds = static_cast<QGraphicsScenePrivate*>(QObjectPrivate::get(&m_scena));
+        for (auto piano = m_piani.begin(); piano != m_piani.end(); ++piano) {
+            if (piano->isEmpty())
+                continue;
+            auto* livello = static_cast<CTipoLucRec*>(piano.key());
+            // An element and its grips may all have changed: each once.
+            std::sort(piano->begin(), piano->end());
+            piano->erase(std::unique(piano->begin(), piano->end()), piano->end());
+            for (QGraphicsItem* elemento : std::as_const(*piano)) {
+                ds->resetDirtyItem(elemento, true);
+                m_scena.update(elemento->mapRectToScene(elemento->boundingRect() | elemento->childrenBoundingRect()));
+                livello->segnaDaRiindicizzare(elemento);
+            }
+            ds->resetDirtyItem(livello);
+        }
+    }
+
+private:
+    QGraphicsScene& m_scena;
+    // The floors with nothing marked under them before the selection, with the elements it
+    // changed there.
+    QHash<QGraphicsItem*, QList<QGraphicsItem*>> m_piani;
+};
+
 void seleziona(QGraphicsScene& scena, const QPainterPath& area, Qt::ItemSelectionOperation operazione,
                Qt::ItemSelectionMode modo, const QTransform& dispositivo, Tenuti* tenuti)
 {
@@ -402,28 +470,36 @@ void seleziona(QGraphicsScene& scena, const QPainterPath& area, Qt::ItemSelectio
     r.soloSelezionabili = true;
     r.tenuti = tenuti ? tenutiPer(*tenuti, scena, area, modo, dispositivo) : nullptr;
     const QList<QGraphicsItem*> presi = trova(scena, r);
+    std::optional<SegniDellaSelezione> segni(std::in_place, scena);
     {
+        const CTipiElementi::EtichetteRinviate rinviate;
         // The grips taken fill the panel once, for the last one, before anything else does.
         const campiGrip::Differiti campi;
         for (QGraphicsItem* item : presi) {
             if (!selezionabile(item))
                 continue;
-            if (!item->isSelected())
+            const bool prima = item->isSelected();
+            if (!prima)
                 cambiata = true;
             daLasciare.remove(item);
             item->setSelected(true);
+            // A grouped item has its group selected, which cambiato tells apart.
+            if (!prima)
+                segni->cambiato(item);
         }
     }
     if (operazione == Qt::ReplaceSelection) {
         for (QGraphicsItem* item : std::as_const(daLasciare)) {
             item->setSelected(false);
             cambiata = true;
+            segni->cambiato(item);
         }
         // What is let go may free the grips and labels it made, whose places new ones
         // may take: what the window held is tested again.
         if (tenuti && !daLasciare.isEmpty())
             tenuti->svuota();
     }
+    segni.reset();
     --ds->selectionChanging;
     if (!ds->selectionChanging && cambiata)
         emit scena.selectionChanged();
@@ -453,6 +529,10 @@ void muovi(QGraphicsView& vista, const QMouseEvent* evento, const std::function<
     if (g_finestreDiQt > 0 || vista.dragMode() != QGraphicsView::RubberBandDrag || !d->sceneInteractionAllowed
         || !d->rubberBanding || !scena
         || (d->mousePressViewPoint - evento->position().toPoint()).manhattanLength() < QApplication::startDragDistance()) {
+        // Qt's own window makes the labels as this one does.
+        std::optional<CTipiElementi::EtichetteRinviate> rinviate;
+        if (d->rubberBanding)
+            rinviate.emplace();
         base();
         return;
     }

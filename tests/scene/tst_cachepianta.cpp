@@ -2,7 +2,7 @@
 // every way a change reaches a floor (a drag through the view and its undo and redo, a
 // delete and its undo, a direct edit, an element added or removed, a colour, an element's
 // and a floor's opacity, a floor hidden, a selection, many selected by a window, a zoom and
-// a pan), a change repaints only the cells of a tile it meets, and Qt's walk really passes
+// a pan), a window's selection leaves every element filed as it stands, a change repaints only the cells of a tile it meets, and Qt's walk really passes
 // over the cached floors, which stay visible to everything else.
 #include "core/ctipolucrec.h"
 #include "elements/ctipolucerec.h"
@@ -12,6 +12,7 @@
 #include "scene/cachevistapianta.h"
 #include "scene/coperturaregioni.h"
 #include "scene/graphicsview.h"
+#include "scene/indiceelementipiano.h"
 #include "scene/pitturaelemento.h"
 #include "scene/passaggiopiani.h"
 #include "tests/files/ognitipo.h"
@@ -27,6 +28,7 @@
 #include <QUndoStack>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -149,14 +151,29 @@ public:
     // A window dragged with the mouse in selection mode from empty ground round the grid.
     void finestraSuMolti()
     {
-        vista->setDragMode(QGraphicsView::RubberBandDrag);
-        const QPoint da = schermo(kAngoloMolti - QPointF(kPassoMolti, kPassoMolti));
-        const QPoint a = schermo(kAngoloMolti + QPointF(kMoltiPerLato * kPassoMolti, kMoltiPerLato * kPassoMolti));
-        QTest::mousePress(vista->viewport(), Qt::LeftButton, {}, da);
-        orologioProva.ms += kDopoGuardiaMs;
+        const QPointF da = kAngoloMolti - QPointF(kPassoMolti, kPassoMolti);
+        const QPointF a = kAngoloMolti + QPointF(kMoltiPerLato * kPassoMolti, kMoltiPerLato * kPassoMolti);
+        QList<QPointF> passi;
         for (int i = 1; i <= 4; ++i)
-            QTest::mouseMove(vista->viewport(), da + (a - da) * i / 4);
-        QTest::mouseRelease(vista->viewport(), Qt::LeftButton, {}, a);
+            passi << da + (a - da) * i / 4;
+        finestra(da, passi);
+    }
+    // A window dragged in selection mode from empty ground through `passi` (scene points).
+    void finestra(QPointF da, const QList<QPointF>& passi)
+    {
+        vista->setDragMode(QGraphicsView::RubberBandDrag);
+        QTest::mousePress(vista->viewport(), Qt::LeftButton, {}, schermo(da));
+        orologioProva.ms += kDopoGuardiaMs;
+        for (QPointF p : passi)
+            QTest::mouseMove(vista->viewport(), schermo(p));
+        QTest::mouseRelease(vista->viewport(), Qt::LeftButton, {}, schermo(passi.constLast()));
+    }
+    // Over the whole grid, then drawn back over two thirds of it: what it no longer holds is let go.
+    void finestraFuoriEIndietro()
+    {
+        const QPointF da = kAngoloMolti - QPointF(kPassoMolti, kPassoMolti);
+        const QPointF tutto = kAngoloMolti + QPointF(kMoltiPerLato * kPassoMolti, kMoltiPerLato * kPassoMolti);
+        finestra(da, {(da + tutto) / 2, tutto, QPointF(tutto.x(), kAngoloMolti.y() + 8.5 * kPassoMolti)});
     }
 
     CTipoLucRec* sotto = nullptr;
@@ -341,6 +358,13 @@ private Q_SLOTS:
             w.fissa();
             w.scena()->clearSelection();
         });
+        QTest::newRow("many selected by a window drawn out and back") << Cambio([](FinestraCache& w) {
+            const auto segmenti = w.molti();
+            w.fissa();
+            w.finestraFuoriEIndietro();
+            QVERIFY(w.scena()->selectedItems().size() > 0);
+            QVERIFY(!segmenti.back()->isSelected());
+        });
         QTest::newRow("many selected with one recoloured at once") << Cambio([](FinestraCache& w) {
             const auto segmenti = w.molti();
             w.fissa();
@@ -502,6 +526,53 @@ private Q_SLOTS:
             }
         }
         QVERIFY(controllati > elementi.size());
+    }
+
+    // A window's selection leaves every element of the floor filed under the bounds it has
+    // then, the labels a selection shows among them: a window over one segment shows its
+    // length, one over two segments both lengths (the second one is selected when the
+    // selection is already more than one, and classified as two lines at the release), and
+    // a window of many leaves nothing stale in the index as it is drawn out and back.
+    void aWindowLeavesEveryElementFiledAsItStands()
+    {
+        if (!passaggioPiani::disponibile())
+            QSKIP("this Qt paints every element itself");
+        FinestraCache win;
+        QVERIFY(win.esposta);
+        const auto segmenti = win.molti();
+        auto etichetta = [](QGraphicsItem* e) {
+            const QList<QGraphicsItem*> figli = e->childItems();
+            return std::any_of(figli.cbegin(), figli.cend(),
+                               [](const QGraphicsItem* f) { return eDiTipo(f, TYPE_LABEL) && f->isVisible(); });
+        };
+        auto filatiComeStanno = [&win] {
+            for (QGraphicsItem* e : win.sopra->childItems())
+                QVERIFY2(win.sopra->indiceElementi().filatoCon(e, limitiIndicizzati(e)),
+                         qPrintable(QStringLiteral("type %1 is filed under old bounds").arg(e->type())));
+        };
+        win.conCache();
+        const QPointF primo = kAngoloMolti;
+        // Pressed clear of the grips a first selection leaves: a press on one would drag it.
+        const QPointF da = primo - QPointF(kPassoMolti, kPassoMolti);
+        // The first segment of the grid alone, its pick band held too.
+        const QPointF oltre(1, 1);
+        win.finestra(da, {primo, segmenti.front()->sceneBoundingRect().bottomRight() + oltre});
+        QCOMPARE(win.scena()->selectedItems().contains(segmenti.front()), true);
+        QVERIFY(etichetta(segmenti.front()));
+        filatiComeStanno();
+        win.scena()->clearSelection();
+        win.conCache();
+        // It and the next one along the grid's first row: two lines, each with its length.
+        win.finestra(da, {primo, segmenti[kMoltiPerLato]->sceneBoundingRect().bottomRight() + oltre});
+        QCOMPARE(win.scena()->selectedItems().contains(segmenti[kMoltiPerLato]), true);
+        QVERIFY(etichetta(segmenti.front()) && etichetta(segmenti[kMoltiPerLato]));
+        filatiComeStanno();
+        win.scena()->clearSelection();
+        win.conCache();
+        win.finestraFuoriEIndietro();
+        QVERIFY(win.scena()->selectedItems().size() > coperturaRegioni::kRegioniUnaAUna);
+        filatiComeStanno();
+        QCOMPARE(pixelDiversi(win.conCache(), win.senzaCache()), 0);
     }
 
     // A change repaints the cells of a tile it meets and keeps the rest: an element of the
