@@ -1,4 +1,5 @@
 #include "elements/ctipomurrec.h"
+#include "elements/muriinfusione.h"
 #include "elements/vicinatomuri.h"
 
 #include "app/mainwindow.h"
@@ -62,6 +63,16 @@ CTipoMurRec::~CTipoMurRec()
     if (scene())
         qCDebug(logElementi) << "Dtor Muro con scene!";
     VicinatoMuri::dimentica(this);
+    muriInFusione::togli(this);
+}
+
+void CTipoMurRec::setInFusione(bool b)
+{
+    m_inFusione = b;
+    if (b)
+        muriInFusione::segna(this);
+    else
+        muriInFusione::togli(this);
 }
 
 CTipoMurRec& CTipoMurRec::operator=(const CTipoMurRec& other)
@@ -85,7 +96,7 @@ CTipoMurRec& CTipoMurRec::operator=(const CTipoMurRec& other)
         m_agganciaAsse[i] = other.m_agganciaAsse[i];
         m_ptAggancia[i] = other.m_ptAggancia[i];
     }
-    m_inFusione = other.m_inFusione;
+    setInFusione(other.m_inFusione);
     m_front = other.m_front;
     m_vis_Front = other.m_vis_Front;
     m_right = other.m_right;

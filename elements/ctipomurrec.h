@@ -450,7 +450,7 @@ public:
     qreal angolo3D() const { return m_angolo3D; }
     void setAngolo3D(qreal a) { m_angolo3D = a; }
     bool inFusione() const { return m_inFusione; }
-    void setInFusione(bool b) { m_inFusione = b; }
+    void setInFusione(bool b);
     LabelGraphics* etichetta() const { return m_etichetta; }
     void setEtichetta(LabelGraphics* l) { m_etichetta = l; }
     qreal angle0() const { return m_angle0; }

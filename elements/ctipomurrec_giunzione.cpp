@@ -6,6 +6,7 @@
 #include "core/categorielog.h"
 #include "core/globaliunit.h"
 #include "elements/giunzionemuro.h"
+#include "elements/muriinfusione.h"
 #include "elements/passogiunzione.h"
 #include "elements/vicinatomuri.h"
 #include "scene/scene.h"
@@ -39,13 +40,9 @@ void aggiorna3DMuro(CTipoMurRec* muro)
 
 void aggiorna3D(QGraphicsItem* contenitore)
 {
-    if (!contenitore)
-        return;
-    const auto figli = contenitore->childItems();
-    for (QGraphicsItem* figlio : figli) {
-        if (figlio->type() == tipoItem(TYPE_WALL))
-            aggiorna3DMuro(dynamic_cast<CTipoMurRec*>(figlio));
-    }
+    const QList<CTipoMurRec*> segnati = muriInFusione::delContenitore(contenitore);
+    for (CTipoMurRec* muro : segnati)
+        aggiorna3DMuro(muro);
 }
 
 // aggiorna3D over the walls a join through the neighbourhood index can have marked: those it
@@ -143,7 +140,7 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, ElencoVicinato elenco, bool vieta
     muro->preparaCambioContorno();
     muro->m_vis_Left = true;
     muro->m_vis_Right = true;
-    muro->m_inFusione = true;
+    muro->setInFusione(true);
     // The end that is not joined keeps the join it had; the joined end starts square.
     const bool soloEstremo1 = estremo == kEstremoInizio;
     const bool soloEstremo2 = estremo == kEstremoFine;
@@ -187,7 +184,7 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, ElencoVicinato elenco, bool vieta
     // A replaced joining wall comes back by undo as it was handed over.
     if (vivo != muro) {
         *muro = copia;
-        muro->m_inFusione = true;
+        muro->setInFusione(true);
     }
     win->gPOG.elaborazioneInterattiva3D = interattivo3D;
     win->aggiornaSubito3D = false;

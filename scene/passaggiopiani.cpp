@@ -1,5 +1,7 @@
 #include "scene/passaggiopiani.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
@@ -83,6 +85,17 @@ int ordineTraFratelli(const QGraphicsItem* item)
 #else
     Q_UNUSED(item);
     return 0;
+#endif
+}
+
+bool ordinaComeIFigli(QList<QGraphicsItem*>& fratelli)
+{
+#ifdef TAVEM_PASSAGGIO_PIANI
+    std::sort(fratelli.begin(), fratelli.end(), qt_notclosestLeaf);
+    return true;
+#else
+    Q_UNUSED(fratelli);
+    return false;
 #endif
 }
 

@@ -58,6 +58,10 @@ private:
 // The item's place among its siblings, as the scene orders them when z is equal.
 int ordineTraFratelli(const QGraphicsItem* item);
 
+// Sorts items of one parent into the order of the parent's childItems(); false, leaving
+// them as they were, where Qt's item state is not reached.
+bool ordinaComeIFigli(QList<QGraphicsItem*>& fratelli);
+
 // Whether the scene has changes it has not reported yet (it reports them from the event
 // loop, before the screen is painted): a frame painted at once after an edit (a grab)
 // cannot trust what was cached from the reports so far. Processing them from inside a

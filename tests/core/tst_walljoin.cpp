@@ -881,7 +881,8 @@ void TestWallJoin::poligoniSezione()
 
 // The walls a join asks the floor's index for join exactly as every child of the floor
 // does: the same walls changed the same way, the same undo entries and messages, with
-// walls and lines far away and between them in the floor's order.
+// walls and lines far away and between them in the floor's order; and either way no wall
+// is left waiting for its 3D.
 void TestWallJoin::intornoComeTuttiIFigli_data()
 {
     QTest::addColumn<QList<QLineF>>("assi");
@@ -908,11 +909,17 @@ void TestWallJoin::intornoComeTuttiIFigli()
         int voci = 0;
         QStringList messaggi;
         bool risultato = false;
+        int segnatiRimasti = 0;
     };
     const auto unisci = [&](bool conIndice) {
         FinestraGiunzioni win;
+        win.gPOG.elaborazioneInterattiva3D = true;
         for (const QLineF& asse : assi) {
-            win.muro(asse);
+            CTipoMurRec* esistente = win.muro(asse);
+            // As a join made while the 3D was off leaves it: the next join with the 3D on
+            // brings it up to date, however far away it lies.
+            if (asse == assi.first())
+                esistente->setInFusione(true);
             // Lines between the walls in the floor's order, and over them.
             new CTipoSegRec(asse.translated(0, 40), win.piano, &win);
         }
@@ -927,10 +934,16 @@ void TestWallJoin::intornoComeTuttiIFigli()
             esito.muri.append(Stato(vivo));
         esito.voci = win.undoStack->command(0) ? win.undoStack->command(0)->childCount() : 0;
         esito.messaggi = win.prompter.messaggi;
+        for (QGraphicsItem* figlio : win.piano->childItems()) {
+            const auto* muro = dynamic_cast<const CTipoMurRec*>(figlio);
+            esito.segnatiRimasti += muro && muro->inFusione();
+        }
         return esito;
     };
     const Esito tutti = unisci(false);
     const Esito intorno = unisci(true);
+    QCOMPARE(tutti.segnatiRimasti, 0);
+    QCOMPARE(intorno.segnatiRimasti, 0);
     QCOMPARE(intorno.risultato, tutti.risultato);
     QCOMPARE(intorno.voci, tutti.voci);
     QCOMPARE(intorno.messaggi, tutti.messaggi);
