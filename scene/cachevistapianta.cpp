@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "core/ctipolucrec.h"
+#include "core/rettangolointero.h"
 #include "scene/graphicsview.h"
 #include "scene/indiceelementipiano.h"
 #include "scene/passaggiopiani.h"
@@ -69,7 +70,7 @@ void CacheVistaPianta::cambiata(const QList<QRectF>& regioni)
     const int margine = int(std::ceil(CachePianta::kMargineTratto));
     QRect daRifare;
     for (const QRectF& r : regioni)
-        daRifare |= vista.mapRect(r).toAlignedRect().adjusted(-margine, -margine, margine, margine);
+        daRifare |= rettangoloIntero::allineato(vista.mapRect(r)).adjusted(-margine, -margine, margine, margine);
     m_vista->viewport()->update(daRifare & m_vista->viewport()->rect());
 }
 
@@ -140,7 +141,7 @@ void CacheVistaPianta::disegnaSfondo(QPainter* painter, const QRectF& areaScena)
     if (!m_dipingendo)
         return;
     const QTransform vista = painter->worldTransform();
-    const QRect areaVista = vista.mapRect(areaScena).toAlignedRect() & m_vista->viewport()->rect();
+    const QRect areaVista = rettangoloIntero::allineato(vista.mapRect(areaScena)) & m_vista->viewport()->rect();
     painter->save();
     painter->resetTransform();
     m_cache.disegna(painter, areaVista);

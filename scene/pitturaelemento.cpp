@@ -1,5 +1,6 @@
 #include "scene/pitturaelemento.h"
 
+#include "core/rettangolointero.h"
 #include "scene/passaggiopiani.h"
 
 #include <QGraphicsItem>
@@ -34,20 +35,6 @@ void dipingiSoloLui(QPainter* painter, QGraphicsItem* item, const QTransform& vi
     painter->restore();
 }
 
-// The style's integer rectangle of an element reaching past the int range (an arc through
-// three nearly aligned points has a radius of millions of kilometres) would overflow:
-// it is kept to a range that still holds any view, while the exposed area keeps the
-// real bounds. No element paints from the integer rectangle.
-QRect rettangoloIntero(const QRectF& limiti)
-{
-    constexpr qreal kLimite = 1 << 29;
-    static const QRectF kEntro(-kLimite, -kLimite, 2 * kLimite, 2 * kLimite);
-    const QRectF entro = limiti.intersected(kEntro);
-    if (!qIsFinite(entro.width()) || !qIsFinite(entro.height()) || !qIsFinite(entro.left()) || !qIsFinite(entro.top()))
-        return QRect();
-    return entro.toRect();
-}
-
 } // namespace
 
 QStyleOptionGraphicsItem opzioneStile(const QGraphicsItem* item)
@@ -55,7 +42,9 @@ QStyleOptionGraphicsItem opzioneStile(const QGraphicsItem* item)
     QStyleOptionGraphicsItem opzione;
     const QRectF limiti = item->boundingRect();
     opzione.state = QStyle::State_None;
-    opzione.rect = rettangoloIntero(limiti);
+    // An element reaching past the int range (an arc through nearly aligned points) keeps
+    // its real bounds as the exposed area; no element paints from the integer rectangle.
+    opzione.rect = rettangoloIntero::arrotondato(limiti);
     opzione.exposedRect = limiti;
     if (item->isSelected())
         opzione.state |= QStyle::State_Selected;

@@ -50,6 +50,9 @@ for s in $(seq 1 "$semi"); do
     wait -n || falliti=$((falliti + 1))
   done
   seme "$s" &
+  # xvfb-run -a takes the first display free when it looks: seeds started at once may
+  # pick the same one.
+  sleep 3
 done
 while [ "$(jobs -rp | wc -l)" -gt 0 ]; do
   wait -n || falliti=$((falliti + 1))

@@ -3,6 +3,7 @@
 // openings, an object with its parts, a hidden element, a selected one with its grips),
 // at full opacity and faded, zoomed out and in.
 #include "core/ctipolucrec.h"
+#include "core/rettangolointero.h"
 #include "scene/pitturaelemento.h"
 #include "tests/files/ognitipo.h"
 #include "tests/scene/scenaprova.h"
@@ -113,6 +114,41 @@ private Q_SLOTS:
         QVERIFY(opzione.rect.isValid());
         QVERIFY(opzione.rect.contains(QRect(-100000000, -100000000, 200000000, 200000000)));
         QCOMPARE(opzione.exposedRect, enorme.boundingRect());
+    }
+
+    // The view's repaint of a change region mapped to pixels, with the pens' margin added:
+    // a region past the int range overflowed there (the repaint lost), one not finite is
+    // nothing to repaint, and an ordinary one is Qt's own rounding.
+    void integerRectanglesOfAreasPastTheIntRange_data()
+    {
+        QTest::addColumn<QRectF>("area");
+        QTest::addColumn<bool>("vuoto");
+        const qreal inf = qInf();
+        QTest::newRow("an arc of a huge radius, in pixels") << QRectF(-3e9, -1e12, 6e9, 2e12) << false;
+        QTest::newRow("reaching the int range's end") << QRectF(0, 0, 2147483647.0, 10) << false;
+        QTest::newRow("infinite") << QRectF(0, 0, inf, 10) << true;
+        QTest::newRow("not a number") << QRectF(qQNaN(), 0, 10, 10) << true;
+        QTest::newRow("ordinary") << QRectF(10.5, -20.25, 300.5, 40.5) << false;
+    }
+
+    void integerRectanglesOfAreasPastTheIntRange()
+    {
+        QFETCH(QRectF, area);
+        QFETCH(bool, vuoto);
+        const QRect allineato = rettangoloIntero::allineato(area);
+        const QRect arrotondato = rettangoloIntero::arrotondato(area);
+        QCOMPARE(allineato.isEmpty(), vuoto);
+        QCOMPARE(arrotondato.isEmpty(), vuoto);
+        if (vuoto)
+            return;
+        constexpr int kMargine = 8;
+        QVERIFY(allineato.adjusted(-kMargine, -kMargine, kMargine, kMargine).isValid());
+        const QRectF entro = area.intersected(QRectF(-1e8, -1e8, 2e8, 2e8));
+        QVERIFY(QRectF(allineato).contains(entro));
+        if (area.width() < 1e6) {
+            QCOMPARE(allineato, area.toAlignedRect());
+            QCOMPARE(arrotondato, area.toRect());
+        }
     }
 };
 
