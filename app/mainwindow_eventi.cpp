@@ -139,13 +139,23 @@ void MainWindow::updateRedoMenu(const QString& text)
 void MainWindow::on_actionAnnulla_triggered()
 {
     undoStack->undo();
+    selezioneDopoAnnullaRipeti();
     usaRenderOneFrame();
 }
 
 void MainWindow::on_actionRipristina_triggered()
 {
     undoStack->redo();
+    selezioneDopoAnnullaRipeti();
     usaRenderOneFrame();
+}
+
+void MainWindow::selezioneDopoAnnullaRipeti()
+{
+    // The step may have taken away, given back or deselected what was selected (the undo
+    // of a grip's drag puts back the wall as it was, unselected): the status bar and the
+    // Edit menu name the selection there is now, not the one before the step.
+    verificaSelezione(false, false);
 }
 
 // ---- window size --------------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 // How many random user actions a second the monkey drives through the real window
 // (default 2,000 of seed 1; TAVEM_SCIMMIA_AZIONI and TAVEM_SCIMMIA_SEMI change them). A
 // 20,000-action seed must run in under two minutes: at least 200 a second. Run under a
-// display: xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb bench/bench_scimmia
+// display: xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb bench/bench_scimmia (with
+// QTEST_FUNCTION_TIMEOUT=86400000, as scripts/bench sets it, for runs past five minutes)
 #include "tests/testrunner.h"
 #include "tests/utente/guidautente.h"
 #include "tests/utente/scimmia.h"

@@ -166,9 +166,22 @@ private:
 
         QVERIFY(scegliDalMenu("menuModifica", "actionAnnulla"));
         QVERIFY2(statoDel(piano()) == prima, qPrintable(QStringLiteral("undo of %1").arg(QLatin1String(cosa))));
+        selezioneDettaComE(cosa, "undo");
         QVERIFY(scegliDalMenu("menuModifica", "actionRipristina"));
         QVERIFY2(statoDel(piano()) == dopo, qPrintable(QStringLiteral("redo of %1").arg(QLatin1String(cosa))));
+        selezioneDettaComE(cosa, "redo");
         QVERIFY(pila()->canUndo());
+    }
+
+    // The status bar names the selection the step left.
+    void selezioneDettaComE(const char* cosa, const char* passo)
+    {
+        const bool nessuna = finestra().getScene()->selectedItems().isEmpty();
+        const QString detto = finestra().selezioneLabel->text();
+        QVERIFY2(detto.compare(QStringLiteral("Selezione: nessuna"), Qt::CaseInsensitive) == 0 ? nessuna : !nessuna,
+                 qPrintable(QStringLiteral("after the %1 of %2 the status bar says \"%3\" with %4 selected")
+                                .arg(QLatin1String(passo), QLatin1String(cosa), detto)
+                                .arg(finestra().getScene()->selectedItems().size())));
     }
 
 private Q_SLOTS:
