@@ -69,8 +69,11 @@ void CacheVistaPianta::cambiata(const QList<QRectF>& regioni)
     const QTransform vista = m_vista->viewportTransform();
     const int margine = int(std::ceil(CachePianta::kMargineTratto));
     QRect daRifare;
-    for (const QRectF& r : regioni)
-        daRifare |= rettangoloIntero::allineato(vista.mapRect(r)).adjusted(-margine, -margine, margine, margine);
+    for (const QRectF& r : regioni) {
+        const QRect suVista = rettangoloIntero::allineato(vista.mapRect(r));
+        if (!suVista.isEmpty())
+            daRifare |= suVista.adjusted(-margine, -margine, margine, margine);
+    }
     m_vista->viewport()->update(daRifare & m_vista->viewport()->rect());
 }
 
