@@ -10,6 +10,7 @@
 #include "core/tastiera.h"
 #include "core/utilitytavem.h"
 #include "elements/arcosettore.h"
+#include "elements/arcovisibile.h"
 #include "elements/campipannello.h"
 #include "elements/elementicomuni.h"
 #include "elements/elementocurvo.h"
@@ -40,6 +41,10 @@ using namespace elementoCurvo;
 namespace {
 // While a grip moves, the bounds grow by this much so the rubber band is repainted.
 constexpr qreal kMargineGripInMoto = 10;
+// Past this radius in device pixels an arc is drawn as the pieces the painted area holds;
+// the pieces reach this many pixels past it, beyond the pen and its antialiasing.
+constexpr qreal kRaggioArcoTagliato = 20000;
+constexpr qreal kMargineArcoTagliato = 8;
 }
 
 // ---- construction ----------------------------------------------------------------------------
@@ -167,13 +172,32 @@ QRectF CTipoArcoRec::limitiArco() const
 void CTipoArcoRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter->save();
-    disegnaCorpo(painter, path(), [this] { return contorno(kPartiContorno); });
+    disegnaCorpo(painter, percorsoDaDipingere(painter), [this] { return contorno(kPartiContorno); });
     if (const MainWindow* win = myDocument(); win && win->m_mostraPos) {
         disegnaPosizione(painter, shape(), Qt::magenta);
         painter->setPen(QPen(Qt::blue));
         painter->drawRect(limitiArco());
     }
     painter->restore();
+}
+
+QPainterPath CTipoArcoRec::percorsoDaDipingere(const QPainter* painter) const
+{
+    // A sector, a fill or an opaque background need the whole outline, and a dash pattern
+    // would start again at each piece: those keep the whole arc.
+    const QPen penna = pen();
+    const QTransform& mondo = painter->worldTransform();
+    const qreal scala = std::sqrt(std::abs(mondo.determinant()));
+    if (m_tipoArco == settore || m_fill || sfondoOpaco() || !bordiVisibili || penna.style() != Qt::SolidLine
+        || !(m_radius * scala > kRaggioArcoTagliato) || !mondo.isInvertible())
+        return path();
+    const QPaintDevice* dispositivo = painter->device();
+    const QRectF area = painter->hasClipping()
+        ? painter->clipBoundingRect()
+        : mondo.inverted().mapRect(QRectF(0, 0, dispositivo->width(), dispositivo->height()));
+    // The pen's width, whatever the painting makes of it, and the antialiasing fall within the margin.
+    const qreal margine = (kMargineArcoTagliato + (penna.isCosmetic() ? penna.widthF() : penna.widthF() * scala)) / scala;
+    return arcoVisibile::pezziNellArea(path(), area.adjusted(-margine, -margine, margine, margine));
 }
 
 // ---- labels ------------------------------------------------------------------------------------------

@@ -127,6 +127,10 @@ protected:
     QPainterPath percorsoDisegno() const override { return path(); }
 
 private:
+    // The path `painter` is to draw: an arc of a radius of many thousands of pixels there,
+    // stroked with a plain pen and nothing to fill, as the pieces of its curves that reach
+    // the painted area.
+    QPainterPath percorsoDaDipingere(const QPainter* painter) const;
     // Its bounds widen while a grip or an element is dragged: a drag tells it.
     IscrizioneLimitiMobili m_limitiMobili{this};
     // Makes this arc a copy of `sorgente` through its record, in the current format.

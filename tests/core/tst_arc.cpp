@@ -11,11 +11,13 @@
 #include "tests/testrunner.h"
 #include "tests/testsupport.h"
 
+#include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace tavemtest;
@@ -604,6 +606,94 @@ private Q_SLOTS:
         QCOMPARE(colore(immagine, QPointF(15, -15)), QColor(Qt::green));
         QCOMPARE(colore(immagine, QPointF(-15, 15)), QColor(Qt::white));
         QCOMPARE(colore(immagine, QPointF(15, 15)), QColor(Qt::white));
+    }
+
+    // Three points clicked nearly in line, the wrong way round, make a near-whole circle of
+    // 68 km: a tile of the plan draws only the pieces of its curves that reach it, and they
+    // are where the whole arc passes.
+    void aHugeArcPaintsInATileWhereItsWholePathPasses_data()
+    {
+        // The tile's middle: a point of the arc's path at a share of its length, moved
+        // outwards from the circle's middle by a distance.
+        QTest::addColumn<qreal>("quota");
+        QTest::addColumn<qreal>("fuori");
+        QTest::addColumn<bool>("passa");
+        QTest::newRow("on the arc") << 0.3 << 0.0 << true;
+        QTest::newRow("on the arc, elsewhere") << 0.77 << 0.0 << true;
+        QTest::newRow("beside it, outside") << 0.3 << 2000.0 << false;
+        QTest::newRow("beside it, inside") << 0.6 << -2000.0 << false;
+    }
+
+    void aHugeArcPaintsInATileWhereItsWholePathPasses()
+    {
+        QFETCH(qreal, quota);
+        QFETCH(qreal, fuori);
+        QFETCH(bool, passa);
+        FinestraCurve win;
+        CTipoArcoRec a(nullptr, &win);
+        a.setRadius(6.8e6);
+        a.setAngoloIniziale(245.80814378881087);
+        a.setAngoloFinale(245.80813263161235);
+        a.ricostruisciPercorso();
+        QPen penna = a.pen();
+        penna.setWidth(2);
+        a.setPen(penna);
+        const QPointF sullArco = a.path().pointAtPercent(quota);
+        const QPointF nellaTessera = sullArco * (1 + fuori / QLineF(QPointF(), sullArco).length());
+        constexpr int kLato = 256;
+        QTransform vista;
+        vista.translate(kLato / 2.0, kLato / 2.0);
+        vista.scale(0.4, 0.4);
+        vista.translate(-nellaTessera.x(), -nellaTessera.y());
+        const auto tessera = [&](bool intero) {
+            QImage immagine(kLato, kLato, QImage::Format_ARGB32_Premultiplied);
+            immagine.fill(Qt::white);
+            QPainter pittore(&immagine);
+            pittore.setRenderHint(QPainter::Antialiasing);
+            pittore.setTransform(vista);
+            if (intero) {
+                pittore.setPen(a.pen());
+                pittore.drawPath(a.path());
+            } else {
+                a.paint(&pittore, nullptr, nullptr);
+            }
+            return immagine;
+        };
+        const QImage pezzi = tessera(false);
+        const QImage intero = tessera(true);
+        // The whole path is flattened by the raster engine into chords pixels long at this
+        // size, so the two strokes may lie a few pixels apart; each passes near the other.
+        constexpr int kVicino = 5;
+        const auto scuro = [&](const QImage& immagine, int x, int y) {
+            return x >= 0 && y >= 0 && x < kLato && y < kLato && qGray(immagine.pixel(x, y)) < 128;
+        };
+        const auto lontani = [&](const QImage& da, const QImage& verso, int& segnati) {
+            int soli = 0;
+            for (int y = 0; y < kLato; ++y)
+                for (int x = 0; x < kLato; ++x) {
+                    if (!scuro(da, x, y))
+                        continue;
+                    ++segnati;
+                    bool vicino = false;
+                    for (int dy = -kVicino; dy <= kVicino && !vicino; ++dy)
+                        for (int dx = -kVicino; dx <= kVicino && !vicino; ++dx)
+                            vicino = scuro(verso, x + dx, y + dy);
+                    soli += !vicino;
+                }
+            return soli;
+        };
+        int segnatiPezzi = 0;
+        int segnatiIntero = 0;
+        const int soliPezzi = lontani(pezzi, intero, segnatiPezzi);
+        const int soliIntero = lontani(intero, pezzi, segnatiIntero);
+        QCOMPARE(segnatiIntero > 0, passa);
+        QCOMPARE(segnatiPezzi > 0, passa);
+        QVERIFY2(soliPezzi <= segnatiPezzi / 50 && soliIntero <= segnatiIntero / 50,
+                 qPrintable(QStringLiteral("%1 of %2 pixels of the pieces and %3 of %4 of the whole arc far from the other")
+                                .arg(soliPezzi)
+                                .arg(segnatiPezzi)
+                                .arg(soliIntero)
+                                .arg(segnatiIntero)));
     }
 };
 
