@@ -136,26 +136,21 @@ void MainWindow::updateRedoMenu(const QString& text)
     ui->actionRipristina->setText(tr("Ripeti ") + text);
 }
 
+// An undo or a redo may take away, give back or deselect what was selected (the undo of a
+// grip's drag puts back the wall as it was, unselected): the status bar and the Edit menu
+// then name the selection there is, not the one before the step.
 void MainWindow::on_actionAnnulla_triggered()
 {
     undoStack->undo();
-    selezioneDopoAnnullaRipeti();
+    verificaSelezione(false, false);
     usaRenderOneFrame();
 }
 
 void MainWindow::on_actionRipristina_triggered()
 {
     undoStack->redo();
-    selezioneDopoAnnullaRipeti();
-    usaRenderOneFrame();
-}
-
-void MainWindow::selezioneDopoAnnullaRipeti()
-{
-    // The step may have taken away, given back or deselected what was selected (the undo
-    // of a grip's drag puts back the wall as it was, unselected): the status bar and the
-    // Edit menu name the selection there is now, not the one before the step.
     verificaSelezione(false, false);
+    usaRenderOneFrame();
 }
 
 // ---- window size --------------------------------------------------------------------------------

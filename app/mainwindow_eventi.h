@@ -65,5 +65,3 @@ public:
 private:
     // Bind this group's handlers to their controls; collegaGestori() calls each once.
     void collegaEventi(); // mainwindow_eventi.cpp
-    // After an undo or a redo: the status bar and the Edit menu follow the selection.
-    void selezioneDopoAnnullaRipeti();

@@ -178,7 +178,8 @@ private:
     {
         const bool nessuna = finestra().getScene()->selectedItems().isEmpty();
         const QString detto = finestra().selezioneLabel->text();
-        QVERIFY2(detto.compare(QStringLiteral("Selezione: nessuna"), Qt::CaseInsensitive) == 0 ? nessuna : !nessuna,
+        const bool diceNessuna = detto.compare(QStringLiteral("Selezione: nessuna"), Qt::CaseInsensitive) == 0;
+        QVERIFY2(diceNessuna == nessuna,
                  qPrintable(QStringLiteral("after the %1 of %2 the status bar says \"%3\" with %4 selected")
                                 .arg(QLatin1String(passo), QLatin1String(cosa), detto)
                                 .arg(finestra().getScene()->selectedItems().size())));
