@@ -34,6 +34,8 @@ private Q_SLOTS:
         QHash<int, int> volte;
         QElapsedTimer tutto;
         tutto.start();
+        QElapsedTimer migliaio;
+        migliaio.start();
         for (int i = 0; i < n; ++i) {
             const tavemtest::Azione a = scimmia.genera(caso);
             QElapsedTimer una;
@@ -42,6 +44,11 @@ private Q_SLOTS:
             tempi[int(a.mossa)] += una.nsecsElapsed();
             ++volte[int(a.mossa)];
             QVERIFY2(scimmia.dopoAzione(a).isEmpty(), qPrintable(scimmia.dopoAzione(a)));
+            // The rate of each thousand: a run that slows as it goes shows where.
+            if ((i + 1) % 1000 == 0) {
+                qInfo("actions %5d-%5d: %.0f a second", i - 998, i + 1, 1000 / (migliaio.nsecsElapsed() / 1e9));
+                migliaio.restart();
+            }
         }
         const double secondi = tutto.nsecsElapsed() / 1e9;
         scimmia.congeda();

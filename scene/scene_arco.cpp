@@ -100,7 +100,6 @@ void Scene::muoviArco()
     arco->setPath(percorso);
     checkScroll(mcurrentPos);
     arco->updateLabels();
-    update();
 }
 
 void Scene::scartaArco()
@@ -158,7 +157,6 @@ void Scene::muoviArco2()
     percorso.lineTo(partenza);
     arco->setPath(percorso);
     arco->updateLabels();
-    update();
 }
 
 bool Scene::rilasciaArco2(QPointF rilascio)

@@ -113,7 +113,6 @@ void Scene::muoviCerchio()
         checkScroll(mcurrentPos);
     }
     circleToDraw->updateLabels();
-    update();
 }
 
 bool Scene::rilasciaCerchio()
@@ -187,7 +186,6 @@ void Scene::muoviRettangolo()
         rectToDraw->setRect(utility::orientedRectF(p1, p2));
     }
     rectToDraw->updateLabels();
-    update();
 }
 
 bool Scene::rilasciaRettangolo()

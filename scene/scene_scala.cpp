@@ -111,7 +111,6 @@ void Scene::muoviScala()
         scala->setTransform(rotazione);
     }
     scala->updateLabels();
-    update();
 }
 
 bool Scene::rilasciaScala(bool& fermato)

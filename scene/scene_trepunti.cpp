@@ -145,7 +145,6 @@ bool Scene::seguiCurvaTrePunti()
         cerchio->setCenter(cc);
         cerchio->setRect(QRectF(cc.x() - raggio, cc.y() - raggio, 2 * raggio, 2 * raggio));
         cerchio->updateLabels();
-        update();
         return true;
     }
     if (CTipoArcoRec* arco = arcPathToDraw) {
@@ -165,7 +164,6 @@ bool Scene::seguiCurvaTrePunti()
         arco->setAngoloFinale(angoloInGiro(da + std::abs(ampiezza)));
         arco->ricostruisciPercorso();
         arco->updateLabels();
-        update();
         return true;
     }
     return false;

@@ -4,7 +4,7 @@
 # process of its own on a virtual display of its own, TAVEM_SCIMMIA_PARALLELI at a time
 # (default 4), with the test program of $TAVEM_BUILD_DIR (default build; for the sanitizers
 # a build configured with -DTAVEM_SANITIZE=ON, where only test_utente need be built).
-# Each seed leaves in $TAVEM_BUILD_DIR/scimmia/: its log, the list of its actions and, when
+# Each seed leaves in $TAVEM_SCIMMIA_CARTELLA (default $TAVEM_BUILD_DIR/scimmia/): its log, the list of its actions and, when
 # it broke a rule, crashed or met a sanitizer, the shortest list that still fails
 # (scimmia-<seed>-ridotta.txt, with the code a test pastes). A shrink plays TAVEM_SCIMMIA_FIGLI
 # lists side by side (default 4). Exits non-zero when a seed failed.
@@ -15,7 +15,7 @@ semi="${1:-10}"
 azioni="${2:-20000}"
 paralleli="${TAVEM_SCIMMIA_PARALLELI:-4}"
 programma="$build/tests/utente/test_utente"
-cartella="$build/scimmia"
+cartella="${TAVEM_SCIMMIA_CARTELLA:-$build/scimmia}"
 [ -x "$programma" ] || { echo "no $programma: build the target test_utente first" >&2; exit 2; }
 mkdir -p "$cartella"
 cd "$cartella"
@@ -24,6 +24,9 @@ cd "$cartella"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$root/cmake/ubsan.supp"
 export LSAN_OPTIONS="suppressions=$root/cmake/lsan.supp"
 export QT_QPA_PLATFORM=xcb QTEST_FUNCTION_TIMEOUT=86400000 TAVEM_SCIMMIA_CARTELLA="$cartella"
+# Qt seeds its hashes anew in every process: an order taken from a hash would make a
+# list play otherwise in the process that shrinks it.
+export QT_HASH_SEED=0
 
 schermo=(xvfb-run -a -s "-screen 0 1600x1000x24")
 
@@ -44,18 +47,21 @@ seme() {
   return 1
 }
 
-falliti=0
+pid=()
 for s in $(seq 1 "$semi"); do
   while [ "$(jobs -rp | wc -l)" -ge "$paralleli" ]; do
-    wait -n || falliti=$((falliti + 1))
+    sleep 1
   done
   seme "$s" &
+  pid+=($!)
   # xvfb-run -a takes the first display free when it looks: seeds started at once may
   # pick the same one.
   sleep 3
 done
-while [ "$(jobs -rp | wc -l)" -gt 0 ]; do
-  wait -n || falliti=$((falliti + 1))
+# Each seed's own status: one that ended while the others ran counts too.
+falliti=0
+for p in "${pid[@]}"; do
+  wait "$p" || falliti=$((falliti + 1))
 done
 echo "$semi seeds of $azioni actions: $falliti failed"
 [ "$falliti" -eq 0 ]

@@ -20,6 +20,7 @@
 #include "tests/scene/disegnoprova.h"
 #include "tests/testrunner.h"
 
+#include <QAbstractButton>
 #include <QGraphicsRectItem>
 #include <QImage>
 #include <QRegion>
@@ -597,6 +598,95 @@ private Q_SLOTS:
         QCOMPARE(contato->volte, volte);
         QVERIFY(pixelDiversi(prima, dopo) > 0);
         QCOMPARE(pixelDiversi(dopo, win.senzaCache()), 0);
+    }
+
+    // A shape being drawn follows the pointer by repainting what it covered and covers: the
+    // tiles elsewhere stay (a scene repainted whole at every move made the view paint every
+    // element again, seconds a move on a large drawing), and the view shows what Qt paints.
+    void aShapeBeingDrawnRepaintsOnlyWhereItWas_data()
+    {
+        QTest::addColumn<QString>("strumento");
+        QTest::addColumn<QString>("opzione");
+        // The gesture up to the moves measured, in pixels from where it starts: "p" a press
+        // (held through the moves), "r" a release, "m" a move.
+        QTest::addColumn<QString>("gesto");
+        const QString cerchi = QStringLiteral("toolButton_Cerchi"), archi = QStringLiteral("toolButton_Archi");
+        QTest::newRow("circle from its centre") << cerchi << QStringLiteral("toolButton_cerchiraggio") << QStringLiteral("p0,0");
+        QTest::newRow("arc's radius") << archi << QStringLiteral("toolButton_archiraggio") << QStringLiteral("p0,0");
+        QTest::newRow("arc's sweep") << archi << QStringLiteral("toolButton_archiraggio") << QStringLiteral("p0,0 m60,0 r60,0");
+        QTest::newRow("rectangle") << QStringLiteral("toolButton_Rettangolo") << QStringLiteral("toolButton_rettangolodiagonale_2") << QStringLiteral("p0,0");
+        QTest::newRow("stair") << QStringLiteral("toolButton_Scale") << QStringLiteral("toolButtonScaleRettangolo") << QStringLiteral("p0,0");
+    }
+
+    void aShapeBeingDrawnRepaintsOnlyWhereItWas()
+    {
+        QFETCH(QString, strumento);
+        QFETCH(QString, opzione);
+        QFETCH(QString, gesto);
+        if (!passaggioPiani::disponibile())
+            QSKIP("this Qt paints every element itself");
+        FinestraConfrontata win;
+        QVERIFY(win.esposta);
+        win.vista->setTransform(QTransform());
+        win.vista->centerOn(0, 0);
+        // In a tile of its own, in the view's far corner.
+        const QRect viewport = win.vista->viewport()->rect();
+        const QPointF angolo = win.vista->mapToScene(viewport.bottomRight() - QPoint(60, 60));
+        auto* contato = new Contato(QRectF(angolo, QSizeF(30, 30)), win.piano);
+        for (const QString& nome : {QStringLiteral("toolButton_Disegna"), strumento, opzione}) {
+            auto* bottone = win.findChild<QAbstractButton*>(nome);
+            QVERIFY2(bottone, qPrintable(nome));
+            bottone->click();
+        }
+        QWidget* schermo = win.vista->viewport();
+        const QPoint inizio = viewport.center() - QPoint(viewport.width() / 4, viewport.height() / 4);
+        Qt::MouseButtons tenuti = Qt::NoButton;
+        // Told to the viewport at once, as the hand's motion comes (Qt Test's own move
+        // warps the display's pointer instead).
+        const auto invia = [&](QEvent::Type tipo, QPoint dove, Qt::MouseButton tasto) {
+            QMouseEvent e(tipo, QPointF(dove), QPointF(schermo->mapToGlobal(dove)), tasto, tenuti, Qt::NoModifier);
+            QApplication::sendEvent(schermo, &e);
+        };
+        const auto muovi = [&](QPoint dove) { invia(QEvent::MouseMove, dove, Qt::NoButton); };
+        for (const QString& passo : gesto.split(QLatin1Char(' '))) {
+            const QPoint dove = inizio + QPoint(passo.mid(1).section(QLatin1Char(','), 0, 0).toInt(),
+                                                passo.mid(1).section(QLatin1Char(','), 1, 1).toInt());
+            switch (passo.at(0).toLatin1()) {
+            case 'p':
+                tenuti = Qt::LeftButton;
+                invia(QEvent::MouseButtonPress, dove, Qt::LeftButton);
+                break;
+            case 'r':
+                tenuti = Qt::NoButton;
+                invia(QEvent::MouseButtonRelease, dove, Qt::LeftButton);
+                break;
+            default:
+                muovi(dove);
+            }
+        }
+        // The first moves give the shape its first size; the view is settled after them.
+        muovi(inizio + QPoint(40, 50));
+        muovi(inizio + QPoint(45, 55));
+        const QImage prima = win.conCache();
+        const int volte = contato->volte;
+        QVERIFY(volte > 0);
+        muovi(inizio + QPoint(50, 70));
+        muovi(inizio + QPoint(55, 80));
+        const QImage dopo = win.conCache();
+        QCOMPARE(contato->volte, volte);
+        QVERIFY(pixelDiversi(prima, dopo) > 0);
+        // The measure labels follow the pointer drawn live, at fractions of a pixel where
+        // the glyphs of a label may round apart from Qt's own paint of it.
+        QRegion etichette;
+        for (QGraphicsItem* item : win.scena()->items())
+            if (eDiTipo(item, TYPE_LABEL) && item->isVisible())
+                etichette += win.vista->mapFromScene(item->sceneBoundingRect()).boundingRect().adjusted(-1, -1, 1, 1);
+        QCOMPARE(pixelDiversi(dopo, win.senzaCache(), etichette), 0);
+        if (tenuti) {
+            tenuti = Qt::NoButton;
+            invia(QEvent::MouseButtonRelease, inizio + QPoint(55, 80), Qt::LeftButton);
+        }
+        QTest::keyClick(schermo, Qt::Key_Escape);
     }
 
     // A frame painted right after an edit, before the scene has reported it (the frame

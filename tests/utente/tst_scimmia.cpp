@@ -119,13 +119,22 @@ QVector<bool> fallisconoNeiFigli(const QVector<tavemtest::Azioni>& liste, const 
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.remove(QLatin1String(kRiduci));
         ambiente.insert(QLatin1String(kEsegui), lista->fileName());
+        // Qt seeds its hashes anew in every process: an order taken from a hash would play
+        // the list otherwise than in the run that met the failure.
+        if (!ambiente.contains(QStringLiteral("QT_HASH_SEED")))
+            ambiente.insert(QStringLiteral("QT_HASH_SEED"), QStringLiteral("0"));
         figlio->setProcessEnvironment(ambiente);
         figlio->setProcessChannelMode(QProcess::MergedChannels);
         const QString programma = QCoreApplication::applicationFilePath();
+        // xvfb-run -a takes the first free display from the -n before it: children
+        // started together, by this shrink or by another one beside it, would pick the same
+        // one, and a child without a display passes. Each looks from a number of its own.
+        const int primoSchermo = 100 + int(QCoreApplication::applicationPid() % 300) * 16 + i % 16;
         if (schermiPropri)
-            figlio->start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"),
-                                                       QStringLiteral("-screen 0 1600x1000x24"), programma,
-                                                       QStringLiteral("TestScimmiaLunga")});
+            figlio->start(QStringLiteral("xvfb-run"),
+                          {QStringLiteral("-n"), QString::number(primoSchermo), QStringLiteral("-a"),
+                           QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"), programma,
+                           QStringLiteral("TestScimmiaLunga")});
         else
             figlio->start(programma, {QStringLiteral("TestScimmiaLunga")});
         file.push_back(std::move(lista));
