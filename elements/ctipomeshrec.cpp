@@ -233,6 +233,11 @@ QRectF CTipoMeshRec::boundingRect() const
     return pathContorno.boundingRect();
 }
 
+CTipoLucRec* CTipoMeshRec::getLayer()
+{
+    return parentItem() || !m_pianoFuoriScena ? CTipiElementi::getLayer() : m_pianoFuoriScena;
+}
+
 QPainterPath CTipoMeshRec::shape() const
 {
     return pathContorno;

@@ -71,6 +71,10 @@ public:
     // A copy of exactly what `sorgente`'s record carries; it stays empty when the copy
     // cannot be made.
     CTipoMeshRec(CTipoMeshRec* sorgente, QGraphicsItem* parent);
+    // A face group the 3D view builds off the scene still belongs to a floor: the floor
+    // its element stands on.
+    void setPianoFuoriScena(CTipoLucRec* piano) { m_pianoFuoriScena = piano; }
+    CTipoLucRec* getLayer() override;
     // The lattice of the quadrilateral `poly` (its first four points) with the default
     // mesh's settings: numPartiX by numPartiY cells, as a grid or as triangles.
     CTipoMeshRec(const QPolygonF& poly, CTipoMeshRec* defaultMesh, QGraphicsItem* parent);
@@ -229,6 +233,7 @@ protected:
 private:
     // Its bounds widen while a grip or an element is dragged: a drag tells it.
     IscrizioneLimitiMobili m_limitiMobili{this};
+    CTipoLucRec* m_pianoFuoriScena = nullptr;
     // Point of grip `indice` (vertex, or row by row for a grid), item coordinates.
     QPointF puntoIndice(int indice) const;
     void impostaPuntoIndice(int indice, QPointF p);

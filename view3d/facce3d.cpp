@@ -121,7 +121,11 @@ void Estremi::applica(Ogre::MeshPtr& mesh) const
 
 CTipoMeshRec* nuovoGruppo(MainWindow* win, QGraphicsItem* padre, CTipoMateriale* materiale)
 {
-    auto* gruppo = new CTipoMeshRec(padre, win, CTipoMeshRec::kTriMesh);
+    // Off the scene: a group in it tells the scene of every change of its outline, and
+    // the first, from no outline, makes the scene repaint everything (the plan view then
+    // paints every element again) at each element the 3D view builds.
+    auto* gruppo = new CTipoMeshRec(nullptr, win, CTipoMeshRec::kTriMesh);
+    gruppo->setPianoFuoriScena(CTipiElementi::getLayer(padre));
     gruppo->setVisible(false);
     gruppo->setPos(0, 0);
     gruppo->setMateriale(materiale);

@@ -74,9 +74,9 @@ private:
     Ogre::Vector3 m_max{-3.4028235e38f, -3.4028235e38f, -3.4028235e38f};
 };
 
-// A temporary triangle mesh for one face group: never shown, placed at (0, 0), under
-// `padre` (the element's parent), with `materiale` as its starting material. The
-// caller frees it with scartaGruppo.
+// A temporary triangle mesh for one face group: never shown, placed at (0, 0), off the
+// scene but on the floor of `padre` (the element's parent), with `materiale` as its
+// starting material. The caller frees it with scartaGruppo.
 CTipoMeshRec* nuovoGruppo(MainWindow* win, QGraphicsItem* padre, CTipoMateriale* materiale);
 // Removes the group from its scene and destroys it (null is fine).
 void scartaGruppo(CTipoMeshRec* gruppo);

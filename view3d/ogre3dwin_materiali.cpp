@@ -158,7 +158,7 @@ void Ogre3DWin::createSubMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& target, bool fr
 {
     if (!mesh || !target)
         return;
-    CTipoLucRec* piano = mesh->layer();
+    CTipoLucRec* piano = mesh->getLayer();
     if (!piano || !piano->getLcVis3D())
         return;
     // An empty group would give the entity a submesh without triangles.

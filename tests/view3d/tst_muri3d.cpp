@@ -234,6 +234,27 @@ private slots:
         QCOMPARE(win.gPOX.SFancheInfSupMuri, !sotto);
     }
 
+    // The faces of a wall are built without asking the plan to repaint whole: the groups
+    // they are gathered in stay off the scene (a group on it, from no outline to one, made
+    // the scene report its whole area, and the plan view paint every element again, at
+    // each wall the 3D view built).
+    void facceSenzaRidisegnoDellaPianta()
+    {
+        FinestraVista3D win;
+        CTipoMurRec* muro = creaMuro(win);
+        QCoreApplication::processEvents();
+        QList<QRectF> riferite;
+        QObject::connect(win.getScene(), &QGraphicsScene::changed, win.getScene(),
+                         [&riferite](const QList<QRectF>& aree) { riferite += aree; });
+        const int figli = int(win.piano->childItems().size());
+        Ogre::MeshPtr mesh = meshVuota(QStringLiteral("prova.mesh"));
+        win.vista->addWallFaces(muro, mesh, false);
+        QCoreApplication::processEvents();
+        QVERIFY(mesh->getNumSubMeshes() > 0);
+        QCOMPARE(int(win.piano->childItems().size()), figli);
+        QVERIFY2(!riferite.contains(win.getScene()->sceneRect()), "the scene was repainted whole");
+    }
+
     void muroSenzaFacce()
     {
         FinestraVista3D win;
