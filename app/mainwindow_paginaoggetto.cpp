@@ -12,9 +12,6 @@
 #include "elements/ctipoobjrec.h"
 #include "scene/scene.h"
 
-#include <OgreEntity.h>
-#include <OgreSceneNode.h>
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -69,23 +66,8 @@ void MainWindow::on_lineEditquota_editingFinished()
     if (!campopannello::leggi(FormatLunghezza(), ui->lineEditquota, campopannello::kMinimo, campopannello::kMassimo,
                               quota))
         return;
-    bool cambiato = false;
-    const QList<CTipiElementi*> selezionati = m_scene->listSelectedItem(false, false);
-    for (CTipiElementi* elemento : selezionati) {
-        auto* oggetto = dynamic_cast<CTipoObjRec*>(elemento);
-        if (!oggetto || oggetto->deleted())
-            continue;
-        oggetto->setQuotaELemento(quota);
-        oggetto->updatePositionChanged();
-        if (Ogre::Entity* entita = oggetto->get3DOgreModel(); entita && entita->getParentSceneNode()) {
-            Ogre::SceneNode* nodo = entita->getParentSceneNode();
-            const Ogre::Vector3 posizione = nodo->getPosition();
-            nodo->setPosition(posizione.x, Ogre::Real(quota), posizione.z);
-        }
-        cambiato = true;
-    }
-    if (cambiato)
-        setWindowModified(true);
+    // One step to undo, as every other field of the page.
+    m_scene->UpdateQuotaOggetto(quota);
 }
 
 void MainWindow::on_checkBox_visible_3D_clicked(bool visibile)

@@ -145,18 +145,11 @@ void TrattiRotazione::applica(Scene& scena, CTipiElementi* elemento, const qreal
     scena.changeRuotaImmagineItem(elemento->graphicsItem(), gradi);
 }
 
-namespace {
-// The kinds that bake a turn into their own geometry: their transform alone is not their turn.
-bool giraLaGeometria(const QGraphicsItem* item)
-{
-    return eDiTipo(item, TYPE_WALL) || eDiTipo(item, TYPE_SEGMENTI) || eDiTipo(item, TYPE_STAIRS);
-}
-} // namespace
-
 void TrattiRotazione::registra(ElaboratedItems&, const CTipiElementi& elemento) const
 {
-    const QGraphicsItem* item = elemento.graphicsItem();
-    if (item && !giraLaGeometria(item))
+    // Walls, segments and stairs too, which bake a turn into their own lines: turned back
+    // by the angle read off them, they land a rounding away.
+    if (elemento.graphicsItem())
         prima.insert_or_assign(&elemento, PosaEsatta(&elemento));
 }
 

@@ -1,8 +1,10 @@
 #include "commands/comandioggetto.h"
 
+#include "app/mainwindow.h"
 #include "core/calcstatic.h"
 #include "elements/ctipoobjrec.h"
 #include "scene/scene.h"
+#include "view3d/ogre3dwin.h"
 
 #include <QGraphicsItem>
 #include <QPolygonF>
@@ -11,11 +13,12 @@ namespace {
 
 template <typename Tratti>
 Tratti trattiOggetto(typename Tratti::Valore (*lettore)(const CTipoObjRec&),
-                     bool (Scene::*applicatore)(QGraphicsItem*, typename Tratti::Valore))
+                     bool (Scene::*applicatore)(QGraphicsItem*, typename Tratti::Valore), bool posaEsatta = false)
 {
     Tratti t;
     t.lettore = lettore;
     t.applicatore = applicatore;
+    t.posaEsatta = posaEsatta;
     return t;
 }
 
@@ -31,6 +34,28 @@ template <typename V, V ElaboratedItems::*K>
 void TrattiOggetto<V, K>::applica(Scene& scena, CTipoObjRec* oggetto, const V& valore) const
 {
     (scena.*applicatore)(oggetto, valore);
+}
+
+template <typename V, V ElaboratedItems::*K>
+void TrattiOggetto<V, K>::registra(ElaboratedItems&, const CTipoObjRec& oggetto) const
+{
+    if (posaEsatta)
+        prima.insert_or_assign(&oggetto, PosaEsatta(&oggetto));
+}
+
+template <typename V, V ElaboratedItems::*K>
+void TrattiOggetto<V, K>::ripristina(Scene& scena, CTipoObjRec* oggetto, const ElaboratedItems& record) const
+{
+    const auto posa = prima.find(oggetto);
+    if (posa == prima.end()) {
+        applica(scena, oggetto, record.*K);
+        return;
+    }
+    posa->second.ripristina(oggetto);
+    if (m_ogreApp && oggetto->scene())
+        oggetto->update3D();
+    if (MainWindow* win = scena.mainWin())
+        win->usaRenderOneFrame();
 }
 
 template struct TrattiOggetto<qreal, &ElaboratedItems::realValue>;
@@ -56,9 +81,10 @@ qreal TrattiOggettoBase::lunghezzaMisurata(const CTipoObjRec& oggetto)
     return latoOggetto(oggetto, 1, 2);
 }
 
-#define TAVEM_DEFINISCI_COMANDO_OGGETTO(Classe, Tratti, TipoValore, Leggi, Applicatore, Testo)                   \
+#define TAVEM_DEFINISCI_COMANDO_OGGETTO(Classe, Tratti, TipoValore, Leggi, Applicatore, Testo, ...)              \
     Classe::Classe(QList<QGraphicsItem*> list, TipoValore value, MainWindow* mwin, QUndoCommand* parent)          \
-        : CambioProprieta(list, value, mwin, parent, trattiOggetto<Tratti>(Leggi, &Scene::Applicatore))          \
+        : CambioProprieta(list, value, mwin, parent,                                                             \
+                          trattiOggetto<Tratti>(Leggi, &Scene::Applicatore __VA_OPT__(, ) __VA_ARGS__))          \
     {                                                                                                             \
         setText(QObject::tr(Testo));                                                                              \
     }
@@ -67,12 +93,14 @@ TAVEM_DEFINISCI_COMANDO_OGGETTO(ChangeAltezzaOggettoCommand, TrattiOggettoReale,
                                 [](const CTipoObjRec& o) { return o.altezza(); }, changeAltezzaOggettoItem,
                                 "Altezza oggetto")
 TAVEM_DEFINISCI_COMANDO_OGGETTO(ChangeBaseOggettoCommand, TrattiOggettoReale, qreal, &TrattiOggettoBase::baseMisurata,
-                                changeBaseOggettoItem, "Base oggetto")
+                                changeBaseOggettoItem, "Base oggetto", true)
 TAVEM_DEFINISCI_COMANDO_OGGETTO(ChangeCollegamentoOggettoCommand, TrattiOggettoFlag, bool,
                                 [](const CTipoObjRec& o) { return o.collegati(); }, changeCollegatiOggettoItem,
                                 "Dimensioni collegate")
 TAVEM_DEFINISCI_COMANDO_OGGETTO(ChangeLunghezzaOggettoCommand, TrattiOggettoReale, qreal,
                                 &TrattiOggettoBase::lunghezzaMisurata, changeLunghezzaOggettoItem,
-                                "Lunghezza oggetto")
+                                "Lunghezza oggetto", true)
+TAVEM_DEFINISCI_COMANDO_OGGETTO(ChangeQuotaOggettoCommand, TrattiOggettoReale, qreal,
+                                [](const CTipoObjRec& o) { return o.quota(); }, changeQuotaOggettoItem, "Quota oggetto")
 
 #undef TAVEM_DEFINISCI_COMANDO_OGGETTO

@@ -1,5 +1,5 @@
-// The undo commands of the object page: base, length and height of 3D objects and groups
-// and the link between base and length. Objects have no default element: with no object
+// The undo commands of the object page: base, length, height and elevation of 3D objects
+// and groups and the link between base and length. Objects have no default element: with no object
 // in the list redo and undo change nothing but still refill the object page, ask for the
 // 3D refresh and mark the document. The base and the length are not fields but measured
 // on the object in the scene; undo rescales each object back to its recorded size.
@@ -8,7 +8,10 @@
 
 #include <QList>
 
+#include <unordered_map>
+
 #include "commands/cambioproprieta.h"
+#include "commands/posaesatta.h"
 
 class CTipoObjRec;
 class MainWindow;
@@ -34,6 +37,13 @@ struct TrattiOggetto : TrattiOggettoBase {
 
     V leggi(const CTipoObjRec& oggetto) const { return lettore(oggetto); }
     void applica(Scene& scena, CTipoObjRec* oggetto, const V& valore) const;
+    // The base and the length rescale the object's transform: undo gives back the very
+    // transform they replaced, not one scaled back by the ratio, a rounding away.
+    bool posaEsatta = false;
+    void registra(ElaboratedItems& record, const CTipoObjRec& oggetto) const;
+    void ripristina(Scene& scena, CTipoObjRec* oggetto, const ElaboratedItems& record) const;
+    // Each object as it stood when the command was made.
+    mutable std::unordered_map<const CTipoObjRec*, PosaEsatta> prima;
 };
 
 using TrattiOggettoReale = TrattiOggetto<qreal, &ElaboratedItems::realValue>;
@@ -50,6 +60,7 @@ TAVEM_COMANDO_OGGETTO(ChangeAltezzaOggettoCommand, TrattiOggettoReale, qreal)
 TAVEM_COMANDO_OGGETTO(ChangeBaseOggettoCommand, TrattiOggettoReale, qreal)
 TAVEM_COMANDO_OGGETTO(ChangeCollegamentoOggettoCommand, TrattiOggettoFlag, bool)
 TAVEM_COMANDO_OGGETTO(ChangeLunghezzaOggettoCommand, TrattiOggettoReale, qreal)
+TAVEM_COMANDO_OGGETTO(ChangeQuotaOggettoCommand, TrattiOggettoReale, qreal)
 
 #undef TAVEM_COMANDO_OGGETTO
 

@@ -162,6 +162,7 @@ public:
     qreal maxZ() override;
     QPointF getCenter() override { return scenePos(); }
     qreal quotaElemento() override { return m_quota; }
+    qreal quota() const { return m_quota; }
     void setQuotaELemento(qreal quota) override { m_quota = quota; }
     qreal calcolaQuota() override;
     QRectF boxElemento() override { return m_boundingRect; }

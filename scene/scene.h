@@ -326,12 +326,14 @@ public:
     bool UpdateAltezzaOggetto(qreal valore);
     bool UpdateBaseOggetto(qreal valore);
     bool UpdateLunghezzaOggetto(qreal valore);
+    bool UpdateQuotaOggetto(qreal valore);
     // The appliers of one object; false for an item that is not an object and for an
     // object with no extent along the measured direction, nothing changed.
     bool changeAltezzaOggettoItem(QGraphicsItem* item, qreal valore);
     bool changeBaseOggettoItem(QGraphicsItem* item, qreal valore);
     bool changeCollegatiOggettoItem(QGraphicsItem* item, bool valore);
     bool changeLunghezzaOggettoItem(QGraphicsItem* item, qreal valore);
+    bool changeQuotaOggettoItem(QGraphicsItem* item, qreal valore);
 
     // ---- image properties (scene_proprietaimmagine.cpp) ----------------------------------
     // The image page's setters: one undoable command on the selected images, pushed; the

@@ -13,6 +13,9 @@
 #include "elements/ctipoobjrec.h"
 #include "view3d/ogre3dwin.h"
 
+#include <OgreEntity.h>
+#include <OgreSceneNode.h>
+
 #include <QGraphicsItem>
 #include <QTransform>
 
@@ -69,6 +72,11 @@ bool Scene::UpdateBaseOggetto(qreal valore)
     return spingiSuSelezione<ChangeBaseOggettoCommand>(this, valore);
 }
 
+bool Scene::UpdateQuotaOggetto(qreal valore)
+{
+    return spingiSuSelezione<ChangeQuotaOggettoCommand>(this, valore);
+}
+
 bool Scene::UpdateLunghezzaOggetto(qreal valore)
 {
     return spingiSuSelezione<ChangeLunghezzaOggettoCommand>(this, valore);
@@ -120,5 +128,20 @@ bool Scene::changeCollegatiOggettoItem(QGraphicsItem* item, bool valore)
     if (!oggetto)
         return false;
     oggetto->setCollegati(valore);
+    return true;
+}
+
+bool Scene::changeQuotaOggettoItem(QGraphicsItem* item, qreal valore)
+{
+    CTipoObjRec* oggetto = oggettoDaApplicare(item);
+    if (!oggetto || oggetto->deleted())
+        return false;
+    oggetto->setQuotaELemento(valore);
+    oggetto->updatePositionChanged();
+    if (Ogre::Entity* entita = oggetto->get3DOgreModel(); entita && entita->getParentSceneNode()) {
+        Ogre::SceneNode* nodo = entita->getParentSceneNode();
+        const Ogre::Vector3 posizione = nodo->getPosition();
+        nodo->setPosition(posizione.x, Ogre::Real(valore), posizione.z);
+    }
     return true;
 }

@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(win.undoStack->count(), 0);
     }
 
-    // The elevation goes to the selected objects without an entry; leaving the field as
+    // The elevation goes to the selected objects as one step to undo; leaving the field as
     // the page showed it moves nothing, and with nothing selected nothing moves.
     void elevationActsOnlyWhenTyped()
     {
@@ -131,18 +131,24 @@ private slots:
         CTipoObjRec* o = win.oggetto(0, nullptr);
         win.scrivi("lineEditquota", QStringLiteral("40"));
         QCOMPARE(o->quotaElemento(), 0.0);
+        QCOMPARE(win.undoStack->count(), 0);
 
         o->setSelected(true);
         win.setWindowModified(false);
         win.scrivi("lineEditquota", QStringLiteral("40"));
         QCOMPARE(o->quotaElemento(), 40.0);
-        QCOMPARE(win.undoStack->count(), 0);
+        QCOMPARE(win.undoStack->count(), 1);
         QVERIFY(win.isWindowModified());
+        win.undoStack->undo();
+        QCOMPARE(o->quotaElemento(), 0.0);
+        win.undoStack->redo();
+        QCOMPARE(o->quotaElemento(), 40.0);
 
         o->setQuotaELemento(15);
         win.setWindowModified(false);
         QMetaObject::invokeMethod(win.campo("lineEditquota"), "editingFinished");
         QCOMPARE(o->quotaElemento(), 15.0);
+        QCOMPARE(win.undoStack->count(), 1);
         QVERIFY(!win.isWindowModified());
     }
 

@@ -786,7 +786,10 @@ private Q_SLOTS:
     // very bytes it was opened with. Taking a group apart left in it copies of its members
     // with no place in its drawing order, and the group wrote their heights as 0; a mirror
     // or a shift copied each picked measure label on its own, and the copies stayed in the
-    // opening or the dimension as labels of their own once undone, mirrored.
+    // opening or the dimension as labels of their own once undone, mirrored. A segment or a
+    // wall turned in the rotation field came back by the angle read off it, a rounding
+    // away; a group's base and length were scaled back by the ratio, a rounding away; its
+    // elevation made no step to undo.
     void pickedAndUndoneToTheBit_data()
     {
         using tavemtest::Mossa;
@@ -814,6 +817,16 @@ private Q_SLOTS:
         QTest::newRow("a wall and its opening deleted") << muroConApertura << false << cancella;
         QTest::newRow("a dimension mirrored") << quota << false << specchia;
         QTest::newRow("a dimension grouped, mirrored") << quota << true << specchia;
+        // A value typed in a field of the panel: "12.5" (the third of the monkey's values).
+        const auto campo = [](const char* nome) { return tavemtest::Azione{Mossa::Campo, 2, 0, 0, 0, 0, 0, 0, nome}; };
+        const tavemtest::Azioni segmento = {disegna(0, -200, 0, -70, 45)};
+        QTest::newRow("a segment turned in the rotation field") << segmento << false << campo("lineEditAngoloRotazione");
+        QTest::newRow("a wall turned in the rotation field") << tavemtest::Azioni{disegna(1, -200, 0, -70, 45)} << false
+                                                             << campo("lineEditAngoloRotazione");
+        QTest::newRow("a group's elevation typed") << segmento << true << campo("lineEditquota");
+        QTest::newRow("a group's base typed") << tavemtest::Azioni{disegna(3, -200, 0, -70, 45)} << true << campo("lineEditbase");
+        QTest::newRow("a group's length typed") << tavemtest::Azioni{disegna(1, -200, 0, -70, 45)} << true
+                                                << campo("lineEditalunghezza");
     }
     void pickedAndUndoneToTheBit()
     {
