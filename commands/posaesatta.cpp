@@ -18,6 +18,7 @@
 #include <QGraphicsRectItem>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -140,15 +141,23 @@ void PosaEsatta::rimetti(QGraphicsItem* item, const Parte& parte)
         if (gruppo && parte.avvioGruppo)
             gruppo->setAvvioGesto(*parte.avvioGruppo);
     });
-    QList<QGraphicsItem*> figli;
+    // Each kind of part on its own, in order: a part made since (a measure label made
+    // when first needed) does not keep the parts of the other kinds from being put back.
+    // A kind with more or fewer parts than recorded was made again: left as it stands.
+    std::map<int, QList<QGraphicsItem*>> figliPerTipo;
     for (QGraphicsItem* figlio : item->childItems())
         if (daRegistrare(figlio))
-            figli.append(figlio);
-    // Parts made again since are another tree: only one of the same shape is put back.
-    if (figli.size() != parte.figli.size())
-        return;
-    for (int i = 0; i < figli.size(); ++i)
-        rimetti(figli.at(i), parte.figli.at(i));
+            figliPerTipo[figlio->type()].append(figlio);
+    std::map<int, QList<const Parte*>> partiPerTipo;
+    for (const Parte& figlio : parte.figli)
+        partiPerTipo[figlio.tipo].append(&figlio);
+    for (const auto& [tipo, parti] : partiPerTipo) {
+        const QList<QGraphicsItem*>& figli = figliPerTipo[tipo];
+        if (figli.size() != parti.size())
+            continue;
+        for (int i = 0; i < figli.size(); ++i)
+            rimetti(figli.at(i), *parti.at(i));
+    }
 }
 
 void PosaEsatta::ripristina(CTipiElementi* elemento) const

@@ -290,6 +290,21 @@ private Q_SLOTS:
             {tavemtest::Mossa::Disegna, 0, -200, 0, -100, 50, 0, 0, ""},
             {tavemtest::Mossa::Campo, 1, 0, 0, 0, 0, 0, 0, "xassolute"},
         };
+        // A wall with an opening, opened from a saved document and turned in the dialog:
+        // the turn made the wall's measure label, and undo, finding the wall with one
+        // part more than it had recorded, gave none of its parts back their exact place:
+        // the opening and its labels stayed a rounding away (the shrunk list of a long
+        // run's seed 3).
+        QTest::newRow("a wall with an opening turned, undone") << tavemtest::Azioni{
+            {tavemtest::Mossa::Disegna, 1, -442, -444, -384, -522, -479, -532, ""},
+            {tavemtest::Mossa::Trasla, 1, -191, 161, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Clic, 1, -633, -605, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Disegna, 8, -633, -605, -645, -635, -696, -591, ""},
+            {tavemtest::Mossa::Trasla, 0, 85, -120, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Apri, 1, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Ruota, 0, -5, 0, 0, 0, 0, 0, ""},
+        };
         // A floor turned and turned back by the opposite angle came back a rounding away
         // from where it stood.
         QTest::newRow("a turn undone") << tavemtest::Azioni{
