@@ -13,7 +13,7 @@ namespace {
 
 template <typename Tratti>
 Tratti trattiOggetto(typename Tratti::Valore (*lettore)(const CTipoObjRec&),
-                     bool (Scene::*applicatore)(QGraphicsItem*, typename Tratti::Valore), bool posaEsatta = false)
+                     bool (Scene::*applicatore)(QGraphicsItem*, typename Tratti::Valore), bool posaEsatta)
 {
     Tratti t;
     t.lettore = lettore;
@@ -81,26 +81,26 @@ qreal TrattiOggettoBase::lunghezzaMisurata(const CTipoObjRec& oggetto)
     return latoOggetto(oggetto, 1, 2);
 }
 
-#define TAVEM_DEFINISCI_COMANDO_OGGETTO(Classe, Tratti, TipoValore, Leggi, Applicatore, Testo, ...)              \
+#define TAVEM_DEFINISCI_COMANDO_OGGETTO(Classe, Tratti, TipoValore, Leggi, Applicatore, Testo, PosaEsatta)       \
     Classe::Classe(QList<QGraphicsItem*> list, TipoValore value, MainWindow* mwin, QUndoCommand* parent)          \
-        : CambioProprieta(list, value, mwin, parent,                                                             \
-                          trattiOggetto<Tratti>(Leggi, &Scene::Applicatore __VA_OPT__(, ) __VA_ARGS__))          \
+        : CambioProprieta(list, value, mwin, parent, trattiOggetto<Tratti>(Leggi, &Scene::Applicatore, PosaEsatta)) \
     {                                                                                                             \
         setText(QObject::tr(Testo));                                                                              \
     }
 
 TAVEM_DEFINISCI_COMANDO_OGGETTO(ChangeAltezzaOggettoCommand, TrattiOggettoReale, qreal,
                                 [](const CTipoObjRec& o) { return o.altezza(); }, changeAltezzaOggettoItem,
-                                "Altezza oggetto")
+                                "Altezza oggetto", false)
 TAVEM_DEFINISCI_COMANDO_OGGETTO(ChangeBaseOggettoCommand, TrattiOggettoReale, qreal, &TrattiOggettoBase::baseMisurata,
                                 changeBaseOggettoItem, "Base oggetto", true)
 TAVEM_DEFINISCI_COMANDO_OGGETTO(ChangeCollegamentoOggettoCommand, TrattiOggettoFlag, bool,
                                 [](const CTipoObjRec& o) { return o.collegati(); }, changeCollegatiOggettoItem,
-                                "Dimensioni collegate")
+                                "Dimensioni collegate", false)
 TAVEM_DEFINISCI_COMANDO_OGGETTO(ChangeLunghezzaOggettoCommand, TrattiOggettoReale, qreal,
                                 &TrattiOggettoBase::lunghezzaMisurata, changeLunghezzaOggettoItem,
                                 "Lunghezza oggetto", true)
 TAVEM_DEFINISCI_COMANDO_OGGETTO(ChangeQuotaOggettoCommand, TrattiOggettoReale, qreal,
-                                [](const CTipoObjRec& o) { return o.quota(); }, changeQuotaOggettoItem, "Quota oggetto")
+                                [](const CTipoObjRec& o) { return o.quota(); }, changeQuotaOggettoItem, "Quota oggetto",
+                                false)
 
 #undef TAVEM_DEFINISCI_COMANDO_OGGETTO

@@ -2,7 +2,7 @@
 // and groups and the link between base and length. Objects have no default element: with no object
 // in the list redo and undo change nothing but still refill the object page, ask for the
 // 3D refresh and mark the document. The base and the length are not fields but measured
-// on the object in the scene; undo rescales each object back to its recorded size.
+// on the object in the scene; undo gives each object back the exact pose they replaced.
 #ifndef COMANDIOGGETTO_H
 #define COMANDIOGGETTO_H
 

@@ -1,6 +1,7 @@
 // The object page's setters and the appliers of one 3D object or group. Base and length
 // rescale the object's transform in plan (both directions while they are linked); the
-// height scales the stored sizes of the elements inside. The measured extent is divided
+// height scales the stored sizes of the elements inside; the elevation sets the object's
+// own and moves its 3D model. The measured extent is divided
 // by: an object flat along the measured direction is left as it is with a warning, never
 // scaled by an infinite factor, and a size of zero, which could never be undone, is
 // refused the same way.
