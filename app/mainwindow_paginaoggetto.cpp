@@ -1,6 +1,7 @@
-// The 3D object page's handlers. The sizes and the proportion lock go through the object
-// commands; the elevation, the 3D visibility and the material swap change the selected
-// objects directly, with no undo entry, and so mark the document modified themselves.
+// The 3D object page's handlers. The sizes, the elevation and the proportion lock go
+// through the object commands; the 3D visibility and the material swap change the
+// selected objects directly, with no undo entry, and so mark the document modified
+// themselves.
 #include "app/mainwindow.h"
 
 #include "app/campopannello.h"

@@ -2,13 +2,14 @@
 // and groups and the link between base and length. Objects have no default element: with no object
 // in the list redo and undo change nothing but still refill the object page, ask for the
 // 3D refresh and mark the document. The base and the length are not fields but measured
-// on the object in the scene; undo gives each object back the exact pose they replaced.
+// on the object in the scene.
 #ifndef COMANDIOGGETTO_H
 #define COMANDIOGGETTO_H
 
 #include <QList>
 
 #include <unordered_map>
+#include <vector>
 
 #include "commands/cambioproprieta.h"
 #include "commands/posaesatta.h"
@@ -28,6 +29,11 @@ struct TrattiOggettoBase {
     static qreal lunghezzaMisurata(const CTipoObjRec& oggetto);
 };
 
+// What undo gives back besides the value the record holds. Scaling back by the ratio lands
+// a rounding away: the base and the length rescale the object's transform, the height the
+// stored sizes of the elements inside, so undo puts back the very values they replaced.
+enum class AnnullaOggetto { kValore, kPosaEsatta, kMisureEsatte };
+
 template <typename V, V ElaboratedItems::*K>
 struct TrattiOggetto : TrattiOggettoBase {
     using Valore = V;
@@ -37,13 +43,12 @@ struct TrattiOggetto : TrattiOggettoBase {
 
     V leggi(const CTipoObjRec& oggetto) const { return lettore(oggetto); }
     void applica(Scene& scena, CTipoObjRec* oggetto, const V& valore) const;
-    // The base and the length rescale the object's transform: undo gives back the very
-    // transform they replaced, not one scaled back by the ratio, a rounding away.
-    bool posaEsatta = false;
+    AnnullaOggetto annulla = AnnullaOggetto::kValore;
     void registra(ElaboratedItems& record, const CTipoObjRec& oggetto) const;
     void ripristina(Scene& scena, CTipoObjRec* oggetto, const ElaboratedItems& record) const;
     // Each object as it stood when the command was made.
     mutable std::unordered_map<const CTipoObjRec*, PosaEsatta> prima;
+    mutable std::unordered_map<const CTipoObjRec*, std::vector<qreal>> misurePrima;
 };
 
 using TrattiOggettoReale = TrattiOggetto<qreal, &ElaboratedItems::realValue>;

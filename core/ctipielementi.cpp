@@ -245,7 +245,12 @@ void CTipiElementi::copia(QDataStream& out)
     serialize(out);
 }
 void CTipiElementi::changeParentItem(QGraphicsItem*) {}
-void CTipiElementi::scalaDimensioni(qreal) {}
+void CTipiElementi::perMisureVerticali(const std::function<void(qreal&)>&) {}
+void CTipiElementi::scalaDimensioni(qreal fattore)
+{
+    perMisureVerticali([fattore](qreal& misura) { misura *= fattore; });
+    misureVerticaliCambiate();
+}
 void CTipiElementi::handlePositionChange(QPointF, QPointF, RectHandle*) {}
 bool CTipiElementi::intersecaLinea(TipoSelezione&, QPointF, QPointF&, qreal) { return false; }
 bool CTipiElementi::findSnap(TipoSelezione&, QPointF, QPointF&, qreal) { return false; }

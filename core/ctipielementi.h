@@ -14,6 +14,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 #include "core/tipiogre.h"
 
 #include "core/globaliunit.h"
@@ -101,7 +103,13 @@ public:
     virtual qreal minZ() { return _MAX_REAL_; }
     virtual qreal maxZ() { return -_MAX_REAL_; }
     virtual void setMinZ(qreal) {}
-    virtual void scalaDimensioni(qreal coefZ);
+    // The vertical measures a group's height scales (elevations, heights, thicknesses, a
+    // mesh's heights), always visited in the same order while the element keeps its
+    // shape, so that undo can give each back as it was; and what follows a change of them
+    // (the 3D form, an index).
+    virtual void perMisureVerticali(const std::function<void(qreal&)>& visita);
+    virtual void misureVerticaliCambiate() {}
+    void scalaDimensioni(qreal fattore);
     virtual void setDeleted(bool d);
     virtual void setColorItem(QColor) {}
     virtual QColor getColorItem() { return QColor(Qt::black); }

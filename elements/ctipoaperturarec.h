@@ -77,7 +77,7 @@ public:
     void elaboraParallelo(qreal d, bool scorri) override;
     // Raises a door's threshold or a window's sill.
     void traslaZ(qreal dz, bool alzaVertici) override;
-    void scalaDimensioni(qreal fattore) override;
+    void perMisureVerticali(const std::function<void(qreal&)>& visita) override;
     QColor getColorItem() override { return pen().color(); }
     void setColorItem(QColor colore) override;
     // "Copia proprietà": the default opening becomes a copy of this one.

@@ -104,10 +104,10 @@ void CTipoAperturaRec::traslaZ(qreal dz, bool)
         m_davanzale += dz;
 }
 
-void CTipoAperturaRec::scalaDimensioni(qreal fattore)
+void CTipoAperturaRec::perMisureVerticali(const std::function<void(qreal&)>& visita)
 {
-    m_soglia *= fattore;
-    m_altezza *= fattore;
+    visita(m_soglia);
+    visita(m_altezza);
 }
 
 void CTipoAperturaRec::setColorItem(QColor colore)

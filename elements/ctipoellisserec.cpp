@@ -421,13 +421,18 @@ void CTipoEllisseRec::traslaZ(qreal dz, bool alzaVertici)
         m_quota += dz;
 }
 
-void CTipoEllisseRec::scalaDimensioni(qreal coefZ)
+void CTipoEllisseRec::perMisureVerticali(const std::function<void(qreal&)>& visita)
 {
     if (tipo3D() == dueDim)
         return;
-    m_quota *= coefZ;
-    m_altezza *= coefZ;
-    update3D();
+    visita(m_quota);
+    visita(m_altezza);
+}
+
+void CTipoEllisseRec::misureVerticaliCambiate()
+{
+    if (tipo3D() != dueDim)
+        update3D();
 }
 
 Ogre::Entity* CTipoEllisseRec::add3D()

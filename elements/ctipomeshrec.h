@@ -132,7 +132,8 @@ public:
     void trasla(qreal dx, qreal dy) override;
     void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
     void inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY) override;
-    void scalaDimensioni(qreal coefZ) override;
+    void perMisureVerticali(const std::function<void(qreal&)>& visita) override;
+    void misureVerticaliCambiate() override;
     void stretch(QLineF linea, qreal val1, qreal val2) override;
     void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
     void traslaZ(qreal dz, bool suiVertici) override;

@@ -443,18 +443,22 @@ void CTipoMeshRec::inverti(QPointF c, Ogre::Vector3 centerCloud, bool asseX, boo
     deforma(c, centerCloud, asseX ? -1 : 1, asseY ? -1 : 1, 1);
 }
 
-void CTipoMeshRec::scalaDimensioni(qreal f)
+void CTipoMeshRec::perMisureVerticali(const std::function<void(qreal&)>& visita)
 {
-    m_meshQuota *= f;
+    visita(m_meshQuota);
     if (m_tipoMesh == kTriMesh) {
         for (double& z : ztry)
-            z *= f;
+            visita(z);
     } else {
         for (RigaGridQObject* riga : std::as_const(m_rigaGrid)) {
             for (double& z : riga->zgrid)
-                z *= f;
+                visita(z);
         }
     }
+}
+
+void CTipoMeshRec::misureVerticaliCambiate()
+{
     invalidaIndice();
 }
 

@@ -347,8 +347,8 @@ public:
     // Lengthens (shortens when negative) the axis by valori.x, half at each end; the
     // openings keep their place in the plan and the wall is joined again on its floor.
     void espandiRiduci(QPointF valori) override;
-    // Elevations and heights, and the openings' sizes, times `fattore`.
-    void scalaDimensioni(qreal fattore) override;
+    // Elevations and heights, and the openings' sill and height.
+    void perMisureVerticali(const std::function<void(qreal&)>& visita) override;
     // Deletes, through the undo stack when it is not suspended, every opening that leaves
     // the axis or overlaps another; returns 0.
     int verificaAperture();

@@ -106,18 +106,18 @@ void CTipoMurRec::traslaZ(qreal dz, bool alzaVertici)
     valori[1] += dz;
 }
 
-void CTipoMurRec::scalaDimensioni(qreal fattore)
+void CTipoMurRec::perMisureVerticali(const std::function<void(qreal&)>& visita)
 {
     for (int i = 0; i < 2; ++i) {
-        m_quotaP[i] *= fattore;
-        m_altezP[i] *= fattore;
+        visita(m_quotaP[i]);
+        visita(m_altezP[i]);
     }
     const auto figli = childItems();
     for (QGraphicsItem* figlio : figli) {
         if (figlio->type() != tipoItem(TYPE_OPENING))
             continue;
         if (auto* apertura = dynamic_cast<CTipoAperturaRec*>(figlio))
-            apertura->scalaDimensioni(fattore);
+            apertura->perMisureVerticali(visita);
     }
 }
 

@@ -114,7 +114,8 @@ public:
     void trasla(qreal dx, qreal dy) override;
     void traslaZ(qreal dz, bool alzaVertici) override;
     void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
-    void scalaDimensioni(qreal coefZ) override;
+    void perMisureVerticali(const std::function<void(qreal&)>& visita) override;
+    void misureVerticaliCambiate() override;
     void inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY) override;
     void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
     void ruotaOggetto(QPointF centro, qreal angolo);

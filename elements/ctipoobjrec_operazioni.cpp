@@ -108,12 +108,16 @@ void CTipoObjRec::deforma(QPointF defPoint, Ogre::Vector3, qreal coefX, qreal co
     updateLabels();
 }
 
-void CTipoObjRec::scalaDimensioni(qreal coefZ)
+void CTipoObjRec::perMisureVerticali(const std::function<void(qreal&)>& visita)
 {
-    if (coefZ == 1)
-        return;
     for (CTipiElementi* elemento : elementiFigli(this))
-        elemento->scalaDimensioni(coefZ);
+        elemento->perMisureVerticali(visita);
+}
+
+void CTipoObjRec::misureVerticaliCambiate()
+{
+    for (CTipiElementi* elemento : elementiFigli(this))
+        elemento->misureVerticaliCambiate();
 }
 
 void CTipoObjRec::inverti(QPointF defPoint, Ogre::Vector3, bool asseX, bool asseY)

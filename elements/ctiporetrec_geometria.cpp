@@ -140,13 +140,17 @@ void CTipoRetRec::inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asse
     updateLabels();
 }
 
-void CTipoRetRec::scalaDimensioni(qreal coefZ)
+void CTipoRetRec::perMisureVerticali(const std::function<void(qreal&)>& visita)
 {
     if (tipo3D() == dueDim)
         return;
-    m_quota *= coefZ;
-    m_altezza *= coefZ;
-    if (get3DOgreModel())
+    visita(m_quota);
+    visita(m_altezza);
+}
+
+void CTipoRetRec::misureVerticaliCambiate()
+{
+    if (tipo3D() != dueDim && get3DOgreModel())
         update3D();
 }
 

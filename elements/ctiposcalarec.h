@@ -99,7 +99,7 @@ public:
     void espandiRiduci(QPointF valori) override;
     qreal minZ() override { return scalaQuota; }
     qreal maxZ() override { return scalaQuota + dislivello; }
-    void scalaDimensioni(qreal f) override;
+    void perMisureVerticali(const std::function<void(qreal&)>& visita) override;
     QRectF getBox() override;
     qreal calcolaQuota() override;
     void aggiornaPos() override;

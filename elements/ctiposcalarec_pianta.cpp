@@ -492,13 +492,10 @@ void CTipoScalaRec::espandiRiduci(QPointF valori)
     updateHandles();
 }
 
-void CTipoScalaRec::scalaDimensioni(qreal f)
+void CTipoScalaRec::perMisureVerticali(const std::function<void(qreal&)>& visita)
 {
-    scalaQuota *= f;
-    dislivello *= f;
-    soletta *= f;
-    alzata *= f;
-    spessorePedata *= f;
+    for (qreal* misura : {&scalaQuota, &dislivello, &soletta, &alzata, &spessorePedata})
+        visita(*misura);
 }
 
 QRectF CTipoScalaRec::getBox()

@@ -142,7 +142,8 @@ public:
     qreal quotaRelativa();
     qreal minZ() override;
     qreal maxZ() override;
-    void scalaDimensioni(qreal f) override;
+    void perMisureVerticali(const std::function<void(qreal&)>& visita) override;
+    void misureVerticaliCambiate() override;
     void traslaZ(qreal dz, bool perVertice) override;
     void updatePositionChanged() override;
     // Material `index` of the window's list for the three parts, as three undo entries

@@ -327,15 +327,19 @@ qreal CTipoSolSpezRec::maxZ()
     return massimo;
 }
 
-void CTipoSolSpezRec::scalaDimensioni(qreal f)
+void CTipoSolSpezRec::perMisureVerticali(const std::function<void(qreal&)>& visita)
 {
     if (m_tipo3D == dueDim)
         return;
-    m_spessoreSolaio *= f;
-    m_quota *= f;
+    visita(m_spessoreSolaio);
+    visita(m_quota);
     for (qreal& h : mz)
-        h *= f;
-    if (get3DOgreModel())
+        visita(h);
+}
+
+void CTipoSolSpezRec::misureVerticaliCambiate()
+{
+    if (m_tipo3D != dueDim && get3DOgreModel())
         update3D();
 }
 

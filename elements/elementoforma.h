@@ -332,7 +332,8 @@ protected:
     qreal calcolaQuota() override;                                                                                 \
     qreal minZ() override;                                                                                         \
     qreal maxZ() override;                                                                                         \
-    void scalaDimensioni(qreal coefZ) override;                                                                    \
+    void perMisureVerticali(const std::function<void(qreal&)>& visita) override;                                   \
+    void misureVerticaliCambiate() override;                                                                       \
     void traslaZ(qreal dz, bool alzaVertici) override;                                                             \
     void updatePositionChanged() override;                                                                         \
     void modificaMateriali(int index) override;                                                                    \

@@ -393,9 +393,9 @@ void MyPuntoGraphicItem::changeParentItem(QGraphicsItem* nuovoParent)
     setParentItem(nuovoParent);
 }
 
-void MyPuntoGraphicItem::scalaDimensioni(qreal coefZ)
+void MyPuntoGraphicItem::perMisureVerticali(const std::function<void(qreal&)>& visita)
 {
-    m_quota *= coefZ;
+    visita(m_quota);
 }
 
 void MyPuntoGraphicItem::setColorItem(QColor colore)

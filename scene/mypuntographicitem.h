@@ -40,7 +40,7 @@ public:
     void changeParentItem(QGraphicsItem* nuovoParent) override;
     qreal minZ() override { return m_quota; }
     qreal maxZ() override { return m_quota; }
-    void scalaDimensioni(qreal coefZ) override;
+    void perMisureVerticali(const std::function<void(qreal&)>& visita) override;
     void setColorItem(QColor colore) override;
     QColor getColorItem() override { return pen().color(); }
     void updateLabels() override {}

@@ -842,6 +842,11 @@ private Q_SLOTS:
         QTest::newRow("a group's base typed") << tavemtest::Azioni{disegna(3, -200, 0, -70, 45)} << true << campo("lineEditbase");
         QTest::newRow("a group's length typed") << tavemtest::Azioni{disegna(1, -200, 0, -70, 45)} << true
                                                 << campo("lineEditalunghezza");
+        // "1000": a wall's heights scaled many times over.
+        const tavemtest::Azione altezza{Mossa::Campo, 6, 0, 0, 0, 0, 0, 0, "lineEditaltezza"};
+        QTest::newRow("a wall's group's height typed") << muroConApertura << true << altezza;
+        QTest::newRow("a dimension's group taken apart") << quota << true << separa;
+        QTest::newRow("a wall and its opening grouped, taken apart") << muroConApertura << true << separa;
     }
     void pickedAndUndoneToTheBit()
     {
