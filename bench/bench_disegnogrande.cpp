@@ -7,7 +7,8 @@
 // handled plus the viewport painted at once on screen (`viewport()->repaint()`), which
 // paints exactly what the screen would show. An argument sets the elements of each floor
 // (a multiple of ten), for profiling at a smaller scale; a second one, "apertura", ends
-// the run after the open, "selezione" goes from the open straight to the window selection, and
+// the run after the open, "selezione" goes from the open straight to the window selection (which
+// prints the monotonic clock at its press, its first move and its end, to cut a profile), and
 // "grip" goes from the open straight to the last figure: a
 // wall's grip dragged at a room's scale (press, moves, release, each a frame, every one of them
 // within its target), on two walls in an L added to the open drawing's current floor, then
@@ -326,14 +327,19 @@ Serie selezionaConFinestra(MainWindow& win, GraphicsView* vista, qreal lato, QTe
             soloEvento.ms.push_back(cronometro.nsecsElapsed() / 1e6);
         }));
     };
+    const qreal inizioA = orologioMonotono();
     passo([&] { QTest::mousePress(viewport, Qt::LeftButton, {}, inizio); });
+    const qreal mosseA = orologioMonotono();
     for (int i = 1; i <= kPassiSelezione; ++i) {
         const QPoint p = inizio + (fine - inizio) * i / kPassiSelezione;
         passo([&] { QTest::mouseMove(viewport, p); });
     }
     passo([&] { QTest::mouseRelease(viewport, Qt::LeftButton, {}, fine); });
+    const qreal fineA = orologioMonotono();
     out << "window selection over a ninth of the drawing (" << win.getScene()->selectedItems().size()
-        << " items selected): " << cifre(selezione) << "\n  each frame (ms), with its event alone:";
+        << " items selected): " << cifre(selezione) << " (monotonic clock: press " << QString::number(inizioA, 'f', 3)
+        << " s, moves " << QString::number(mosseA, 'f', 3) << " s, end " << QString::number(fineA, 'f', 3)
+        << " s)\n  each frame (ms), with its event alone:";
     for (std::size_t i = 0; i < selezione.ms.size(); ++i)
         out << " " << QString::number(selezione.ms[i], 'f', 1) << " (" << QString::number(soloEvento.ms[i], 'f', 1)
             << ")";

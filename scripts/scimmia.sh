@@ -28,7 +28,10 @@ export QT_QPA_PLATFORM=xcb QTEST_FUNCTION_TIMEOUT=86400000 TAVEM_SCIMMIA_CARTELL
 # list play otherwise in the process that shrinks it.
 export QT_HASH_SEED=0
 
-schermo=(xvfb-run -a -s "-screen 0 1600x1000x24")
+# The scene hands out its selection in the order of the items' addresses: without the
+# address randomisation a list plays the same in the process that shrinks it (the
+# personality is inherited by the shrink's children).
+schermo=(setarch "$(uname -m)" -R xvfb-run -a -s "-screen 0 1600x1000x24")
 
 seme() {
   local s="$1"
