@@ -28,26 +28,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 
-#include <algorithm>
-
 namespace {
-
-// The copy's parts take the stacking of the element's parts, kind by kind in their order:
-// a wall's copy makes its labels and openings anew, each on top of the drawing.
-void copiaImpilamento(const QGraphicsItem* da, QGraphicsItem* a)
-{
-    a->setZValue(da->zValue());
-    const QList<QGraphicsItem*> figliDa = da->childItems();
-    QList<QGraphicsItem*> figliA = a->childItems();
-    for (const QGraphicsItem* figlio : figliDa) {
-        const auto pari = std::find_if(figliA.begin(), figliA.end(),
-                                       [figlio](const QGraphicsItem* c) { return c->type() == figlio->type(); });
-        if (pari == figliA.end())
-            continue;
-        copiaImpilamento(figlio, *pari);
-        figliA.erase(pari);
-    }
-}
 
 // What an object never takes from the selection: the camera and its parts, lights, the
 // overlay's points, the parts of a frame, point clouds and grips.
@@ -227,13 +208,12 @@ void MainWindow::separaOggetto(CTipoObjRec* oggetto)
             continue;
         // The copy takes the element's place in the object, which undo shows again; a
         // polygon's copy carries copies of its holes. It takes the element's place in the
-        // object's drawing order too, which the object's record keeps for each member and
-        // its parts.
+        // object's drawing order too, which the object's record keeps for each member.
         CTipiElementi* copia = elemento->newclone();
         QGraphicsItem* itemCopia = copia ? copia->graphicsItem() : nullptr;
         if (!itemCopia)
             continue;
-        copiaImpilamento(figlio, itemCopia);
+        itemCopia->setZValue(figlio->zValue());
         separati.append(figlio);
     }
     portaFuori(separati, oggetto->parentItem(), m_scene);

@@ -21,6 +21,7 @@
 #include <QDrag>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPolygonF>
@@ -35,10 +36,48 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace tavemtest {
 
 namespace {
+
+// An element's height in the stack and its labels' go to zero while its record is taken.
+// The selection lifts what it picks above the rest and undo does not keep the drawing
+// order; a label is made anew, on top of the drawing, whenever it is needed, and a file
+// never gives one back its place in the stack.
+class SenzaImpilamento
+{
+public:
+    explicit SenzaImpilamento(QGraphicsItem* elemento)
+    {
+        azzera(elemento);
+        for (QGraphicsItem* figlio : elemento->childItems())
+            azzeraEtichette(figlio);
+    }
+    ~SenzaImpilamento()
+    {
+        for (const auto& [item, z] : m_prima)
+            item->setZValue(z);
+    }
+    SenzaImpilamento(const SenzaImpilamento&) = delete;
+    SenzaImpilamento& operator=(const SenzaImpilamento&) = delete;
+
+private:
+    void azzera(QGraphicsItem* item)
+    {
+        m_prima.emplace_back(item, item->zValue());
+        item->setZValue(0);
+    }
+    void azzeraEtichette(QGraphicsItem* item)
+    {
+        if (eDiTipo(item, TYPE_LABEL))
+            azzera(item);
+        for (QGraphicsItem* figlio : item->childItems())
+            azzeraEtichette(figlio);
+    }
+    std::vector<std::pair<QGraphicsItem*, qreal>> m_prima;
+};
 
 struct Strumento {
     const char* tasto;
@@ -646,17 +685,13 @@ QList<QByteArrayList> Scimmia::impronta()
         QByteArrayList record;
         for (CTipiElementi* e : piano->listItem()) {
             auto* item = dynamic_cast<QGraphicsItem*>(e);
-            // The selection lifts what it picks above the rest, and the drawing order
-            // is not kept by undo: the height in the stack is no part of the element.
-            const qreal z = item->zValue();
-            item->setZValue(0);
+            const SenzaImpilamento impilamento(item);
             QByteArray byte;
             QBuffer buffer(&byte);
             buffer.open(QIODevice::WriteOnly);
             QDataStream out(&buffer);
             out << qint32(item->type());
             e->serialize(out);
-            item->setZValue(z);
             record << byte;
         }
         piani << record;

@@ -803,8 +803,8 @@ private Q_SLOTS:
     // or a shift copied each picked measure label on its own, and the copies stayed in the
     // opening or the dimension as labels of their own once undone, mirrored. A segment or a
     // wall turned in the rotation field came back by the angle read off it, a rounding
-    // away; a group's base and length were scaled back by the ratio, a rounding away; its
-    // elevation made no step to undo.
+    // away; a group's base, length and height were scaled back by the ratio, a rounding
+    // away; its elevation made no step to undo.
     void pickedAndUndoneToTheBit_data()
     {
         using tavemtest::Mossa;
