@@ -19,6 +19,7 @@
 
 #include "core/ctipielementi.h"
 #include "elements/contornomuro.h"
+#include "elements/latimuro.h"
 #include "core/globaliunit.h"
 
 class QDataStream;
@@ -161,6 +162,9 @@ public:
     QLineF getRight() const { return m_right; }
     QLineF getBack() const { return m_back; }
     QLineF getLeft() const { return m_left; }
+    // The four sides at once, as they are kept.
+    LatiMuro lati() const { return {m_front, m_right, m_back, m_left}; }
+    void setLati(const LatiMuro& lati);
     bool getVis_Front() const { return m_vis_Front; }
     bool getVis_Right() const { return m_vis_Right; }
     bool getVis_Back() const { return m_vis_Back; }

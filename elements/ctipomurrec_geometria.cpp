@@ -188,6 +188,15 @@ void CTipoMurRec::setP1P2Scene(QPointF a, QPointF b)
     invalidaContorno();
 }
 
+void CTipoMurRec::setLati(const LatiMuro& lati)
+{
+    preparaCambioContorno();
+    m_front = lati.front;
+    m_right = lati.right;
+    m_back = lati.back;
+    m_left = lati.left;
+}
+
 void CTipoMurRec::setFrontP1Scene(QPointF p)
 {
     preparaCambioContorno();

@@ -10,9 +10,11 @@
 #include <QLineF>
 #include <QList>
 #include <QPointF>
+#include <QTransform>
 
 #include "core/ctipielementi.h"
 #include "core/globaliunit.h"
+#include "elements/latimuro.h"
 
 class Scene;
 class CTipoMurRec;
@@ -159,6 +161,10 @@ private:
     QLineF oldback;
     QLineF oldleft;
     QLineF oldright;
+    // The same in the wall's coordinates, with the wall's place then: a wall still where it
+    // was gets them back to the bit, where the way through the scene lands a rounding away.
+    LatiMuro latiAllaPressione;
+    QTransform scenaMuroAllaPressione;
 };
 
 #endif // RECTHANDLE_H

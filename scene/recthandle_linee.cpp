@@ -109,6 +109,8 @@ void RectHandle::premiMuro()
     oldback = muro->getBackScene();
     oldleft = muro->getLeftScene();
     oldright = muro->getRightScene();
+    latiAllaPressione = muro->lati();
+    scenaMuroAllaPressione = muro->sceneTransform();
     muro->setCurrentIndex(static_cast<short>(indexParent));
     muro->refreshSelectionPolygon(-1);
     muro->setVis_Front(true);
@@ -127,14 +129,18 @@ void RectHandle::ripristinaLatiMuro()
     muro->setVis_Back(oldvback);
     muro->setVis_Left(oldvleft);
     muro->setVis_Right(oldvright);
-    muro->setFrontP1Scene(oldfront.p1());
-    muro->setFrontP2Scene(oldfront.p2());
-    muro->setBackP1Scene(oldback.p1());
-    muro->setBackP2Scene(oldback.p2());
-    muro->setLeftP1Scene(oldleft.p1());
-    muro->setLeftP2Scene(oldleft.p2());
-    muro->setRightP1Scene(oldright.p1());
-    muro->setRightP2Scene(oldright.p2());
+    if (muro->sceneTransform() == scenaMuroAllaPressione) {
+        muro->setLati(latiAllaPressione);
+    } else {
+        muro->setFrontP1Scene(oldfront.p1());
+        muro->setFrontP2Scene(oldfront.p2());
+        muro->setBackP1Scene(oldback.p1());
+        muro->setBackP2Scene(oldback.p2());
+        muro->setLeftP1Scene(oldleft.p1());
+        muro->setLeftP2Scene(oldleft.p2());
+        muro->setRightP1Scene(oldright.p1());
+        muro->setRightP2Scene(oldright.p2());
+    }
     muro->setNoChange(false);
 }
 

@@ -883,6 +883,32 @@ private Q_SLOTS:
         scimmia.congeda();
         QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
     }
+    // A wall's end grip pressed and let go where it was, the wall picked by a window after
+    // an open: the release laid the wall's sides out again through the scene, a rounding
+    // away from the ones read, with nothing to undo.
+    void wallGripClickedLeavesTheWall()
+    {
+        using tavemtest::Mossa;
+        QVERIFY(riavvia());
+        tavemtest::Scimmia scimmia(*this);
+        QCOMPARE(scimmia.prepara(), QString());
+        const tavemtest::Azione tutto{Mossa::Finestra, 0, -650, -550, 250, 350, 0, 0, ""};
+        const tavemtest::Azioni azioni{{Mossa::Disegna, 1, -200, 0, -70, 45, -140, -60, ""},
+                                       tutto,
+                                       {Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""},
+                                       {Mossa::Apri, 0, 0, 0, 0, 0, 0, 0, ""}};
+        for (const tavemtest::Azione& azione : azioni)
+            scimmia.esegui(azione);
+        QVERIFY(premi("toolButton_Freccia"));
+        scimmia.esegui(tutto);
+        QVERIFY2(!finestra().getScene()->selectedItems().isEmpty(), "the window picked nothing");
+        const tavemtest::Azione clic{Mossa::Clic, 0, -200, 0, 0, 0, 0, 0, ""};
+        scimmia.esegui(clic);
+        QCOMPARE(scimmia.dopoAzione(clic), QString());
+        const QString guasto = scimmia.allaFine();
+        scimmia.congeda();
+        QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
+    }
     void listeRidotte()
     {
         QFETCH(tavemtest::Azioni, azioni);
