@@ -7,7 +7,10 @@
 # Each seed leaves in $TAVEM_SCIMMIA_CARTELLA (default $TAVEM_BUILD_DIR/scimmia/): its log, the list of its actions and, when
 # it broke a rule, crashed or met a sanitizer, the shortest list that still fails
 # (scimmia-<seed>-ridotta.txt, with the code a test pastes). A shrink plays TAVEM_SCIMMIA_FIGLI
-# lists side by side (default 4). Exits non-zero when a seed failed.
+# lists side by side (default 4). Exits non-zero when a seed failed. With
+# TAVEM_SCIMMIA_TRACCIA=<path> each process also writes <path>-<pid>.txt, a digest of the
+# document after every action: a run and its list played again differ first at the
+# action that played otherwise.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${TAVEM_BUILD_DIR:-$root/build}" && pwd)"

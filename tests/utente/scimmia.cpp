@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDialog>
 #include <QDir>
@@ -771,6 +772,7 @@ QString Scimmia::corri(quint32 seme, int n, Azioni& fatte, QFile* registro)
             registro->flush();
         }
         esegui(a);
+        traccia(i, a);
         if (const QString guasto = dopoAzione(a); !guasto.isEmpty())
             return QStringLiteral("action %1: %2").arg(i).arg(guasto);
     }
@@ -782,11 +784,40 @@ QString Scimmia::ripeti(const Azioni& azioni)
 {
     for (int i = 0; i < azioni.size(); ++i) {
         esegui(azioni.at(i));
+        traccia(i, azioni.at(i));
         if (const QString guasto = dopoAzione(azioni.at(i)); !guasto.isEmpty())
             return QStringLiteral("action %1: %2").arg(i).arg(guasto);
     }
     riassumi(QStringLiteral("scimmia-ripetuta"));
     return allaFine();
+}
+
+void Scimmia::traccia(int i, const Azione& azione)
+{
+    if (!m_traccia) {
+        const QString base = qEnvironmentVariable("TAVEM_SCIMMIA_TRACCIA");
+        if (base.isEmpty())
+            return;
+        m_traccia = std::make_unique<QFile>(
+            QStringLiteral("%1-%2.txt").arg(base).arg(QCoreApplication::applicationPid()));
+        if (!m_traccia->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            qWarning("cannot write %s", qPrintable(m_traccia->fileName()));
+            return;
+        }
+    }
+    if (!m_traccia->isOpen())
+        return;
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const QByteArrayList& piano : impronta()) {
+        for (const QByteArray& elemento : piano)
+            digest.addData(elemento);
+        digest.addData(QByteArrayView("|"));
+    }
+    m_traccia->write(QStringLiteral("%1 %2 %3\n")
+                         .arg(i)
+                         .arg(QString::fromLatin1(digest.result().toHex().left(16)), descrivi(azione))
+                         .toLatin1());
+    m_traccia->flush();
 }
 
 void Scimmia::riassumi(const QString& schermata)

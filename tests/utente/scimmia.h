@@ -129,6 +129,11 @@ private:
     QString confronta(const QList<QByteArrayList>& ora, const char* quando) const;
     // What the run made, before it is undone, in the log and in a picture of the window.
     void riassumi(const QString& schermata);
+    // With TAVEM_SCIMMIA_TRACCIA set, a line for action `i`: a digest of every floor's
+    // elements after it, in <that path>-<process>.txt. A run and its list played again in
+    // a new process write one each; the first line where they differ is the first action
+    // that played otherwise.
+    void traccia(int i, const Azione& azione);
 
     ProvaUtente& m_utente;
     QRectF m_area;
@@ -138,6 +143,7 @@ private:
     bool m_salvato = false;
     QList<QByteArrayList> m_iniziale;
     QTimer* m_guardia = nullptr;
+    std::unique_ptr<QFile> m_traccia;
     std::function<void(QDialog*)> m_compila;
     bool m_rispondendo = false;
     QString m_sessioneNuova;
