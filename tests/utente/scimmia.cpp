@@ -695,6 +695,9 @@ QList<QByteArrayList> Scimmia::impronta()
             e->serialize(out);
             record << byte;
         }
+        // A floor lists its elements in their stacking order, which the selection's lift
+        // changes and undo does not give back: the floor's records count as a set.
+        std::sort(record.begin(), record.end());
         piani << record;
     }
     return piani;

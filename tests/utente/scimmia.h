@@ -107,7 +107,8 @@ public:
     // Chooses the menu's command and fills the dialog it opens with `compila`, then OK.
     void nelDialogo(const char* menu, const char* azione, const QList<const char*>& sottomenu,
                     const std::function<void(QDialog*)>& compila);
-    // Every floor's elements, each as it writes itself (its height in the stack apart).
+    // Every floor's elements, each as it writes itself (its height in the stack apart), in
+    // the order of their records.
     QList<QByteArrayList> impronta();
     // The file the saves of the run write.
     QString fileSalvato() const { return m_file; }
