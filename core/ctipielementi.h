@@ -109,7 +109,7 @@ public:
     // (the 3D form, an index).
     virtual void perMisureVerticali(const std::function<void(qreal&)>& visita);
     virtual void misureVerticaliCambiate() {}
-    void scalaDimensioni(qreal fattore);
+    virtual void scalaDimensioni(qreal fattore);
     virtual void setDeleted(bool d);
     virtual void setColorItem(QColor) {}
     virtual QColor getColorItem() { return QColor(Qt::black); }

@@ -116,6 +116,8 @@ public:
     void deforma(QPointF defPoint, Ogre::Vector3 centerCloud, qreal coefX, qreal coefY, qreal coefZ) override;
     void perMisureVerticali(const std::function<void(qreal&)>& visita) override;
     void misureVerticaliCambiate() override;
+    // A factor of 1 leaves every member as it is: none is refreshed.
+    void scalaDimensioni(qreal fattore) override;
     void inverti(QPointF defPoint, Ogre::Vector3 centerCloud, bool asseX, bool asseY) override;
     void rototrasla(QPointF centro, QPointF shift, qreal angolo, qreal scala) override;
     void ruotaOggetto(QPointF centro, qreal angolo);

@@ -114,6 +114,12 @@ void CTipoObjRec::perMisureVerticali(const std::function<void(qreal&)>& visita)
         elemento->perMisureVerticali(visita);
 }
 
+void CTipoObjRec::scalaDimensioni(qreal fattore)
+{
+    if (fattore != 1)
+        CTipiElementi::scalaDimensioni(fattore);
+}
+
 void CTipoObjRec::misureVerticaliCambiate()
 {
     for (CTipiElementi* elemento : elementiFigli(this))
