@@ -190,11 +190,16 @@ void CTipoLucRec::sincronizzaIndice()
         if (!m_indice->filatoCon(elemento, limiti))
             mossi.emplace_back(elemento, limiti);
     }
-    const std::unordered_set<QGraphicsItem*> nominati(conNominati ? daIndicizzare.begin() : daIndicizzare.end(),
-                                                      daIndicizzare.end());
+    // Sorted, to be asked by halving: a selection names thousands, and a set of them
+    // would cost an allocation each.
+    std::vector<QGraphicsItem*> nominati;
+    if (conNominati && !daConfrontare.empty()) {
+        nominati = daIndicizzare;
+        std::sort(nominati.begin(), nominati.end());
+    }
     const bool conFissi = m_indice->conFissi();
     for (const auto& [elemento, filati] : daConfrontare) {
-        if (usciti.count(elemento) || nominati.count(elemento))
+        if (usciti.count(elemento) || std::binary_search(nominati.cbegin(), nominati.cend(), elemento))
             continue;
         const QRectF limiti = limitiIndicizzati(elemento);
         const bool fisso = elemento->flags() & QGraphicsItem::ItemIgnoresTransformations;

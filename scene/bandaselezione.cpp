@@ -19,6 +19,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -462,7 +463,15 @@ void seleziona(QGraphicsScene& scena, const QPainterPath& area, Qt::ItemSelectio
 {
     auto* ds = static_cast<QGraphicsScenePrivate*>(QObjectPrivate::get(&scena));
     ds->selectionArea = area;
-    QSet<QGraphicsItem*> daLasciare = ds->selectedItems;
+    // What was selected before, sorted to be asked by halving: a copy of the scene's set
+    // would be made again in full by the first item the window selects.
+    std::vector<QGraphicsItem*> primaScelti(ds->selectedItems.cbegin(), ds->selectedItems.cend());
+    std::sort(primaScelti.begin(), primaScelti.end());
+    // How many of them the window takes again: when that is all of them, as at each move
+    // of a growing window, none is let go and nothing need be looked up to find them.
+    std::size_t ripresi = 0;
+    // The items the window selects.
+    std::vector<QGraphicsItem*> tenutiOra;
     // One selectionChanged for the whole window, as the scene's own selection sends.
     ++ds->selectionChanging;
     bool cambiata = false;
@@ -475,20 +484,27 @@ void seleziona(QGraphicsScene& scena, const QPainterPath& area, Qt::ItemSelectio
         const CTipiElementi::EtichetteRinviate rinviate;
         // The grips taken fill the panel once, for the last one, before anything else does.
         const campiGrip::Differiti campi;
+        tenutiOra.reserve(std::size_t(presi.size()));
         for (QGraphicsItem* item : presi) {
             if (!selezionabile(item))
                 continue;
+            tenutiOra.push_back(item);
             const bool prima = item->isSelected();
             if (!prima)
                 cambiata = true;
-            daLasciare.remove(item);
+            else if (std::binary_search(primaScelti.cbegin(), primaScelti.cend(), item))
+                ++ripresi;
             item->setSelected(true);
             // A grouped item has its group selected, which cambiato tells apart.
             if (!prima)
                 segni->cambiato(item);
         }
     }
-    if (operazione == Qt::ReplaceSelection) {
+    if (operazione == Qt::ReplaceSelection && ripresi != primaScelti.size()) {
+        std::sort(tenutiOra.begin(), tenutiOra.end());
+        std::vector<QGraphicsItem*> daLasciare;
+        std::set_difference(primaScelti.cbegin(), primaScelti.cend(), tenutiOra.cbegin(), tenutiOra.cend(),
+                            std::back_inserter(daLasciare));
         for (QGraphicsItem* item : std::as_const(daLasciare)) {
             item->setSelected(false);
             cambiata = true;
@@ -496,7 +512,7 @@ void seleziona(QGraphicsScene& scena, const QPainterPath& area, Qt::ItemSelectio
         }
         // What is let go may free the grips and labels it made, whose places new ones
         // may take: what the window held is tested again.
-        if (tenuti && !daLasciare.isEmpty())
+        if (tenuti && !daLasciare.empty())
             tenuti->svuota();
     }
     segni.reset();

@@ -189,8 +189,7 @@ void CacheVistaPianta::disegnaVivi(QPainter* painter, const QRect& areaVista) co
         return;
     // Bottom floor first, then as the scene stacks siblings.
     std::vector<std::tuple<std::size_t, qreal, int, QGraphicsItem*>> vivi;
-    const QList<QGraphicsItem*> scelti = m_scena->selectedItems();
-    for (QGraphicsItem* item : scelti) {
+    for (QGraphicsItem* item : passaggioPiani::selezionati(m_scena.data())) {
         bool conAntenatoVivo = false;
         // Drawn with an ancestor drawn live: a selected one, or a floor's element kept at
         // one size on screen.

@@ -196,6 +196,25 @@ QList<QGraphicsItem*> elementiDiPrimoLivello(const QGraphicsScene* scena)
 #endif
 }
 
+std::vector<QGraphicsItem*> selezionati(const QGraphicsScene* scena)
+{
+    if (!scena)
+        return {};
+#ifdef TAVEM_PASSAGGIO_PIANI
+    // The set keeps items let go until selectedItems() next drops them.
+    const auto* d = static_cast<const QGraphicsScenePrivate*>(QObjectPrivate::get(scena));
+    std::vector<QGraphicsItem*> scelti;
+    scelti.reserve(std::size_t(d->selectedItems.size()));
+    for (QGraphicsItem* item : d->selectedItems)
+        if (item->isSelected())
+            scelti.push_back(item);
+    return scelti;
+#else
+    const QList<QGraphicsItem*> scelti = scena->selectedItems();
+    return {scelti.cbegin(), scelti.cend()};
+#endif
+}
+
 QList<QGraphicsItem*> candidatiDellIndice(const QGraphicsScene* scena, const QRectF& rettangolo)
 {
     if (!scena)

@@ -96,6 +96,10 @@ void impostaZNelloStessoOrdine(QGraphicsItem* item, qreal z);
 // state: found among all its items).
 QList<QGraphicsItem*> elementiDiPrimoLivello(const QGraphicsScene* scena);
 
+// The scene's selected items, in no order: selectedItems() builds the scene's set anew at
+// every call, an allocation for each item selected, which a frame drawing a selection of
+// thousands live would pay every time.
+std::vector<QGraphicsItem*> selezionati(const QGraphicsScene* scena);
 // The items the scene's own index proposes for the rectangle (every level of the item tree,
 // topmost first): a superset of what a lookup there finds. Without the private state, every
 // item whose bounds meet it.
