@@ -111,6 +111,7 @@ void CacheVistaPianta::dipingi(QPaintEvent* evento, const std::function<void()>&
     const std::vector<CachePianta::Piano> piani = pianiMostrati();
     QWidget* viewport = m_vista->viewport();
     const QRect area = evento->rect() & viewport->rect();
+    m_areaFotogramma = evento->region() & viewport->rect();
     // A picture taken of the view is made whole at once; a frame on screen shares the work
     // with the frames that follow.
     const bool intera = passaggioPiani::dipintoAltrove(viewport);
@@ -166,24 +167,30 @@ bool conFissiSulloSchermo(const QGraphicsItem* item)
     return std::any_of(figli.cbegin(), figli.cend(), conFissiSulloSchermo);
 }
 
-// Whether anything the item paints with its children can show in `areaVista`, as the
-// scene's own walk culls: its bounds and those of its children, on the view's pixels.
-bool nellArea(const QGraphicsItem* item, const QTransform& vista, const QRect& areaVista)
+// The view's pixels the item may paint with its children, as the scene's own walk culls:
+// its bounds and those of its children, and the margin of a pen.
+QRect suVista(const QGraphicsItem* item, const QTransform& vista)
 {
     QRectF limiti = item->boundingRect();
     if (!item->childItems().isEmpty())
         limiti |= item->childrenBoundingRect();
-    const QRectF suVista = item->deviceTransform(vista).mapRect(limiti);
     const int margine = int(std::ceil(CachePianta::kMargineTratto));
+    return rettangoloIntero::allineato(item->deviceTransform(vista).mapRect(limiti))
+        .adjusted(-margine, -margine, margine, margine);
+}
+
+// Whether anything the item paints with its children can show in `areaVista`, with the
+// pixels it may paint (`dove`).
+bool nellArea(const QGraphicsItem* item, const QRect& dove, const QRect& areaVista)
+{
     // Bounds first: a selection of thousands under the window being dragged meets the area
     // repainted, and its grips and labels are then not walked for one kept at one size.
-    return suVista.adjusted(-margine, -margine, margine, margine).intersects(QRectF(areaVista))
-        || conFissiSulloSchermo(item);
+    return dove.intersects(areaVista) || conFissiSulloSchermo(item);
 }
 
 } // namespace
 
-void CacheVistaPianta::disegnaVivi(QPainter* painter, const QRect& areaVista) const
+void CacheVistaPianta::disegnaVivi(QPainter* painter, const QRect& areaVista)
 {
     if (!m_scena)
         return;
@@ -219,10 +226,59 @@ void CacheVistaPianta::disegnaVivi(QPainter* painter, const QRect& areaVista) co
             < std::make_tuple(std::get<0>(b), std::get<1>(b), std::get<2>(b));
     });
     const QTransform vista = painter->worldTransform();
+    QWidget* viewport = m_vista->viewport();
+    const bool sulloSchermo = !passaggioPiani::dipintoAltrove(viewport);
+    QHash<const QGraphicsItem*, QRect> dipinti;
+    if (sulloSchermo)
+        dipinti.reserve(qsizetype(vivi.size()));
     // Only what meets the area repainted: a selection of thousands seen zoomed in, or a
     // frame that repaints the window's edge alone, paints what shows.
-    for (const auto& vivo : vivi)
-        if (nellArea(std::get<3>(vivo), vista, areaVista))
-            pitturaElemento::dipingi(painter, std::get<3>(vivo), vista, m_vista->viewport());
+    for (const auto& vivo : vivi) {
+        QGraphicsItem* item = std::get<3>(vivo);
+        const QRect dove = suVista(item, vista);
+        if (sulloSchermo)
+            dipinti.insert(item, dove);
+        if (nellArea(item, dove, areaVista))
+            pitturaElemento::dipingi(painter, item, vista, viewport);
+    }
+    if (sulloSchermo)
+        ridipingiDoveErano(std::move(dipinti));
+}
+
+void CacheVistaPianta::ridipingiDoveErano(QHash<const QGraphicsItem*, QRect> dipinti)
+{
+    // The scene reports where a change takes an item, and where it was only over the bounds
+    // of the item changed: what a live element holds past them (a wall's grip and the
+    // number under it, a group's corner grips) is carried along with nothing reported
+    // where it stood. Where the last frame painted a live element that has moved, shrunk
+    // or gone, the pixels this frame did not paint over are painted by the next one.
+    std::vector<QRect> daRifare;
+    for (auto prima = m_viviDipinti.cbegin(); prima != m_viviDipinti.cend(); ++prima) {
+        const auto ora = dipinti.constFind(prima.key());
+        if (ora != dipinti.cend() && *ora == *prima)
+            continue;
+        daRifare.push_back(*prima);
+        if (ora != dipinti.cend())
+            daRifare.push_back(*ora);
+    }
+    m_viviDipinti = std::move(dipinti);
+    if (daRifare.empty())
+        return;
+    // Thousands at once (a window drawn back over a selection) are one rectangle: a region
+    // grows by each at a cost that grows with it.
+    constexpr std::size_t kUnoAUno = 64;
+    QRegion regione;
+    if (daRifare.size() <= kUnoAUno) {
+        for (const QRect& r : daRifare)
+            regione += r;
+    } else {
+        QRect tutti;
+        for (const QRect& r : daRifare)
+            tutti |= r;
+        regione = tutti;
+    }
+    regione -= m_areaFotogramma;
+    if (!regione.isEmpty())
+        m_vista->viewport()->update(regione & m_vista->viewport()->rect());
 }
 

@@ -11,9 +11,12 @@
 #include "scene/cachepianta.h"
 #include "scene/passaggiopiani.h"
 
+#include <QHash>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
+#include <QRegion>
 
 #include <functional>
 #include <optional>
@@ -52,7 +55,10 @@ private:
     std::vector<CachePianta::Piano> pianiMostrati() const;
     void seguiScena(QGraphicsScene* scena);
     void cambiata(const QList<QRectF>& regioni);
-    void disegnaVivi(QPainter* painter, const QRect& areaVista) const;
+    void disegnaVivi(QPainter* painter, const QRect& areaVista);
+    // Keeps where the live elements were painted on screen (`dipinti`, each with what it
+    // holds) and asks for the pixels they left that this frame did not paint over.
+    void ridipingiDoveErano(QHash<const QGraphicsItem*, QRect> dipinti);
 
     GraphicsView* m_vista;
     CachePianta m_cache;
@@ -66,6 +72,9 @@ private:
     bool m_seguitoInAttesa = false;
     bool m_completa = true;
     bool m_perAffinare = false;
+    // The live elements' pixels on screen at the last frame, and the area this frame paints.
+    QHash<const QGraphicsItem*, QRect> m_viviDipinti;
+    QRegion m_areaFotogramma;
 };
 
 #endif // CACHEVISTAPIANTA_H

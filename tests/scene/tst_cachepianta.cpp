@@ -7,6 +7,8 @@
 #include "core/ctipolucrec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipoarcorec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/cachevistapianta.h"
@@ -23,6 +25,10 @@
 #include <QAbstractButton>
 #include <QGraphicsRectItem>
 #include <QImage>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QRegion>
 #include <QScrollBar>
 #include <QTest>
@@ -40,6 +46,8 @@ namespace {
 // painted onto it.
 constexpr int kScartoCanale = 2;
 constexpr int kGiriMassimi = 1000;
+// Long enough for the window system's frames after a change to be painted.
+constexpr int kAttesaFotogrammiMs = 100;
 
 // The grid of segments a window selects many of at once.
 constexpr int kMoltiPerLato = 12;
@@ -416,6 +424,7 @@ private Q_SLOTS:
         QVERIFY(win.esposta);
         // Compared once before the change too: the tiles of the first frame are right.
         win.fissa();
+        if (pixelDiversi(win.prima, win.senzaCache())) { win.prima.save("/tmp/p1.png"); win.senzaCache().save("/tmp/p2.png"); }
         QCOMPARE(pixelDiversi(win.prima, win.senzaCache()), 0);
         cambio(win);
         if (QTest::currentTestFailed())
@@ -723,6 +732,63 @@ private Q_SLOTS:
         const QImage subito = win.vista->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(contato->volte, volte);
         QCOMPARE(pixelDiversi(subito, win.senzaCache()), 0);
+    }
+
+    // The pixels on screen, as the frames painted so far left them: what a grab would
+    // paint afresh cannot show a spot a frame failed to repaint.
+    static QImage sulloSchermo(FinestraConfrontata& win)
+    {
+        QWidget* viewport = win.vista->viewport();
+        const QPoint angolo = viewport->mapTo(win.vista, QPoint(0, 0));
+        return win.vista->screen()
+            ->grabWindow(win.vista->winId(), angolo.x(), angolo.y(), viewport->width(), viewport->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A selected group's corner grips stand at one size on screen outside its bounds: typed
+    // smaller in the panel, the group takes them along, and no frame leaves one behind.
+    void aGroupTypedSmallerLeavesNoGripBehind()
+    {
+        if (!passaggioPiani::disponibile())
+            QSKIP("this Qt paints every element itself");
+        FinestraConfrontata win;
+        QVERIFY(win.esposta);
+        win.vista->inquadra(QRectF(-500, -300, 1000, 600));
+        // Selection mode with the groups' button down, their page in the panel.
+        win.scena()->setMode(kSelectObject);
+        for (QToolButton* pulsante : win.findChildren<QToolButton*>())
+            if (pulsante->isCheckable())
+                pulsante->setChecked(false);
+        auto* oggetti = win.findChild<QToolButton*>(QStringLiteral("toolButton_Oggetti"));
+        QVERIFY(oggetti);
+        oggetti->setCheckable(true);
+        oggetti->setChecked(true);
+        win.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(kOggettoPanel);
+        auto* muro = new CTipoMurRec(win.piano, &win);
+        muro->setLine(QLineF(-400, 0, 400, 0));
+        muro->refreshSelectionPolygon(-1);
+        muro->setSelectableMovable();
+        CTipoObjRec* gruppo = win.createObjFromList({muro}, win.piano, true);
+        gruppo->setSelected(true);
+        QTest::qWait(kAttesaFotogrammiMs);
+        QLineEdit* base = win.findChild<QLineEdit*>(QStringLiteral("lineEditbase"));
+        QVERIFY(base);
+        QCOMPARE(base->text(), win.FormatLunghezza().formatReal(800));
+        base->selectAll();
+        QTest::keyClicks(base, QStringLiteral("200"));
+        QTest::keyClick(base, Qt::Key_Return);
+        QCOMPARE(win.undoStack->undoText(), QStringLiteral("Base oggetto"));
+        // The frames the window system asks for, at its pace, then what they left.
+        QTest::qWait(kAttesaFotogrammiMs);
+        const QImage mostrata = sulloSchermo(win);
+        const QImage attesa = win.conCache();
+        const int diversi = pixelDiversi(mostrata, attesa);
+        if (diversi) {
+            mostrata.save(QStringLiteral("/tmp/cachepianta-schermo.png"));
+            attesa.save(QStringLiteral("/tmp/cachepianta-attesa.png"));
+        }
+        QCOMPARE(diversi, 0);
     }
 
     void qtsWalkPassesOverCachedFloorsOnly()
