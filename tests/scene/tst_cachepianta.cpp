@@ -228,6 +228,17 @@ int pixelDiversi(const QImage& a, const QImage& b, const QRegion& escluse = {})
     return soloInA(a, b, escluse) + soloInA(b, a, escluse);
 }
 
+// pixelDiversi(visto, atteso), both images kept in /tmp when they differ, to be looked at.
+int diversiSalvati(const QImage& visto, const QImage& atteso, const char* nome)
+{
+    const int diversi = pixelDiversi(visto, atteso);
+    if (diversi) {
+        visto.save(QStringLiteral("/tmp/cachepianta-%1.png").arg(QLatin1String(nome)));
+        atteso.save(QStringLiteral("/tmp/cachepianta-attesa.png"));
+    }
+    return diversi;
+}
+
 // Whether a pixel of `colore` is at `p` or beside it.
 bool coloreVicino(const QImage& immagine, QPoint p, QColor colore)
 {
@@ -430,13 +441,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         const QImage dopo = win.conCache();
-        const QImage attesa = win.senzaCache();
-        const int diversi = pixelDiversi(dopo, attesa);
-        if (diversi) {
-            dopo.save(QStringLiteral("/tmp/cachepianta-vista.png"));
-            attesa.save(QStringLiteral("/tmp/cachepianta-attesa.png"));
-        }
-        QCOMPARE(diversi, 0);
+        QCOMPARE(diversiSalvati(dopo, win.senzaCache(), "vista"), 0);
         // The change shows: the comparison is not of two frames alike by chance.
         QVERIFY(pixelDiversi(win.prima, dopo) > 0);
     }
@@ -782,13 +787,7 @@ private Q_SLOTS:
         // The frames the window system asks for, at its pace, then what they left.
         QTest::qWait(kAttesaFotogrammiMs);
         const QImage mostrata = sulloSchermo(win);
-        const QImage attesa = win.conCache();
-        const int diversi = pixelDiversi(mostrata, attesa);
-        if (diversi) {
-            mostrata.save(QStringLiteral("/tmp/cachepianta-schermo.png"));
-            attesa.save(QStringLiteral("/tmp/cachepianta-attesa.png"));
-        }
-        QCOMPARE(diversi, 0);
+        QCOMPARE(diversiSalvati(mostrata, win.conCache(), "schermo"), 0);
     }
 
     void qtsWalkPassesOverCachedFloorsOnly()
