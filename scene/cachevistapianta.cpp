@@ -47,6 +47,7 @@ void CacheVistaPianta::seguiScena(QGraphicsScene* scena)
         return;
     QObject::disconnect(m_cambi);
     m_cache.svuota();
+    m_viviDipinti.clear();
     m_scena = scena;
     if (scena)
         m_cambi = connect(scena, &QGraphicsScene::changed, this, &CacheVistaPianta::cambiata);
