@@ -32,6 +32,16 @@ bool tipoIn(int tipo, std::initializer_list<int> kinds)
     return false;
 }
 
+// Whatever a selected group holds goes with the group, as Qt moves it: a record of its
+// own would put it back by its place in the scene, which the group's own step changes.
+bool dentroUnGruppoScelto(const QGraphicsItem* item)
+{
+    for (const QGraphicsItem* su = item->parentItem(); su; su = su->parentItem())
+        if (su->type() == tipoItem(TYPE_OGGETTI) && su->isSelected())
+            return true;
+    return false;
+}
+
 // The elements a step has to refresh, once each, in the order met.
 class Rinnovi
 {
@@ -109,7 +119,7 @@ void MoveCommand::registra(const QList<QGraphicsItem*>& items)
         // Labels and grips of a selected element move with it.
         const bool segueIlPadre = tipoIn(item->type(), {TYPE_LABEL, TYPE_HANDLE}) && item->parentItem()
                                   && item->parentItem()->isSelected();
-        if (!segueIlPadre)
+        if (!segueIlPadre && !dentroUnGruppoScelto(item))
             movedList.append(nuovoRecord(item));
     }
 }

@@ -315,8 +315,15 @@ void CTipoMurRec::refreshPartWall(short estremo)
 void CTipoMurRec::aggiornaPos()
 {
     preparaCambioContorno();
-    setFlag(ItemSendsGeometryChanges, false);
     const QLineF asse = getAxeScene();
+    // Already standing at the start of its axis (every undo and redo of a step asks): the
+    // sides mapped out to the scene and back would only come back a rounding away.
+    if (pos() == asse.p1()) {
+        invalidaContorno();
+        setFlag(ItemSendsGeometryChanges, true);
+        return;
+    }
+    setFlag(ItemSendsGeometryChanges, false);
     const QLineF front = getFrontScene();
     const QLineF back = getBackScene();
     const QLineF left = getLeftScene();

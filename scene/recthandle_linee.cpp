@@ -20,12 +20,6 @@
 #include <algorithm>
 
 namespace {
-// Grips at end 1 of a wall: the axis start and its two corners.
-bool gripInizioMuro(int indice)
-{
-    return indice == 0 || indice == 3 || indice == 4;
-}
-
 QList<CTipoAperturaRec*> apertureFiglie(const QGraphicsItem* muro)
 {
     QList<CTipoAperturaRec*> aperture;
@@ -179,20 +173,13 @@ void RectHandle::rilascioMuro()
         *copia = scambio;
     }
     // The openings follow the geometry: the dragged ones go with the copy, their copies of
-    // the press stay with the wall that goes into the history.
-    const bool inizio = gripInizioMuro(indexParent);
-    const qreal lunghezzaCopia = copia->line().length();
-    const qreal lunghezzaMuro = muro->line().length();
-    if (inizio)
-        copia->offsetOpening(lunghezzaCopia - lunghezzaMuro);
+    // the press stay, as they were, with the wall that goes into the history.
     const QList<CTipoAperturaRec*> apertureCopia = apertureFiglie(copia);
     const QList<CTipoAperturaRec*> apertureMuro = apertureFiglie(muro);
     for (CTipoAperturaRec* apertura : apertureCopia)
         apertura->setParentItem(muro);
     for (CTipoAperturaRec* apertura : apertureMuro)
         apertura->setParentItem(copia);
-    if (inizio)
-        muro->offsetOpening(lunghezzaMuro - lunghezzaCopia);
 
     QUndoStack* pila = win->sospendiUndoRedo() ? nullptr : win->undoStack;
     MacroAnnullabile macro(pila, tr("Modifica Vertice Muro"));

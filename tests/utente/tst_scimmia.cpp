@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTest>
@@ -190,17 +191,26 @@ void riduciEStampa(const tavemtest::Azioni& azioni, const QString& guasto, const
     }
     qInfo("shrinking a failing list of %d actions (%s)", int(azioni.size()), qPrintable(comeFallisce));
     int prove = 0;
+    // The shortest failing list so far, kept on disk: a shrink stopped part way (a long
+    // list takes hours) starts again from it, given as the list to shrink.
+    const QString finora = file.section(QLatin1Char('.'), 0, -2) + QStringLiteral("-finora.txt");
     const tavemtest::Azioni corta = tavemtest::riduci(
         azioni,
-        [&prove, &comeFallisce](const QVector<tavemtest::Azioni>& liste) {
+        [&prove, &comeFallisce, &finora](const QVector<tavemtest::Azioni>& liste) {
             prove += int(liste.size());
             const QVector<bool> esiti = fallisconoNeiFigli(liste, comeFallisce);
             int piuCorta = -1;
             for (int i = 0; i < esiti.size(); ++i)
                 if (esiti.at(i) && (piuCorta < 0 || liste.at(i).size() < liste.at(piuCorta).size()))
                     piuCorta = i;
-            if (piuCorta >= 0)
+            if (piuCorta >= 0) {
                 qInfo("%d lists played: %d actions still fail", prove, int(liste.at(piuCorta).size()));
+                QSaveFile scritta(finora);
+                if (scritta.open(QIODevice::WriteOnly)) {
+                    scritta.write(tavemtest::inTesto(liste.at(piuCorta)).toLatin1());
+                    scritta.commit();
+                }
+            }
             return esiti;
         },
         figliInsieme());
@@ -668,39 +678,55 @@ private Q_SLOTS:
         scimmia.congeda();
         QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
     }
-    // A turned shape in a document opened again (undo cannot reach back past the turn),
-    // one of its corners dragged by its grip, undone and redone: the shape writes the very
+    // A shape in a document opened again (undo cannot reach back past it), one of its
+    // corners or ends dragged by its grip, undone and redone: the shape writes the very
     // bytes it was opened with, then those of the drag. The steps worked the shape out
-    // again from where the grip landed, and a rectangle's -20 came back as -19.999….
+    // again from where the grip landed, and a rectangle's -20 came back as -19.999…; a
+    // wall's refresh mapped its sides out to the scene and back, a rounding away.
     void gripUndoneToTheBit_data()
     {
-        QTest::addColumn<int>("strumento");
+        using tavemtest::Mossa;
+        QTest::addColumn<tavemtest::Azioni>("disegno");
         QTest::addColumn<int>("tipo");
-        QTest::newRow("rectangle") << 3 << TYPE_RECT;
-        QTest::newRow("arc") << 6 << TYPE_ARC;
-        QTest::newRow("polygon") << 2 << TYPE_POLYGON;
-        QTest::newRow("segment") << 0 << TYPE_SEGMENTI;
+        QTest::addColumn<int>("angolo");
+        const auto disegna = [](int strumento) {
+            return tavemtest::Azione{Mossa::Disegna, strumento, -200, 0, -70, 45, -140, -60, ""};
+        };
+        // The wall stands clear of the camera, whose mark would take the press on its end.
+        const tavemtest::Azione muro{Mossa::Disegna, 1, -300, -100, -170, -55, 0, 0, ""};
+        const tavemtest::Azione apertura{Mossa::Disegna, 8, -270, -90, -240, -80, 0, 0, ""};
+        QTest::newRow("rectangle") << tavemtest::Azioni{disegna(3)} << TYPE_RECT << 37;
+        QTest::newRow("arc") << tavemtest::Azioni{disegna(6)} << TYPE_ARC << 37;
+        QTest::newRow("polygon") << tavemtest::Azioni{disegna(2)} << TYPE_POLYGON << 37;
+        QTest::newRow("segment") << tavemtest::Azioni{disegna(0)} << TYPE_SEGMENTI << 37;
+        QTest::newRow("wall turned") << tavemtest::Azioni{muro} << TYPE_WALL << 37;
+        QTest::newRow("wall") << tavemtest::Azioni{muro} << TYPE_WALL << 0;
+        QTest::newRow("wall with an opening") << tavemtest::Azioni{muro, apertura} << TYPE_WALL << 0;
+        const tavemtest::Azioni raggruppa{{Mossa::Finestra, 0, -400, -300, 200, 300, 0, 0, ""},
+                                          {Mossa::Raggruppa, 0, 0, 0, 0, 0, 0, 0, ""}};
+        QTest::newRow("group of a wall with an opening") << (tavemtest::Azioni{muro, apertura} + raggruppa) << TYPE_OGGETTI << 0;
     }
     void gripUndoneToTheBit()
     {
         using tavemtest::Mossa;
-        QFETCH(int, strumento);
+        QFETCH(tavemtest::Azioni, disegno);
         QFETCH(int, tipo);
+        QFETCH(int, angolo);
         QVERIFY(riavvia());
         tavemtest::Scimmia scimmia(*this);
         QCOMPARE(scimmia.prepara(), QString());
         const tavemtest::Azione finestraTutto{Mossa::Finestra, 0, -400, -300, 200, 300, 0, 0, ""};
-        for (const tavemtest::Azione& azione : tavemtest::Azioni{
-                 {Mossa::Disegna, strumento, -200, 0, -70, 45, -140, -60, ""},
-                 finestraTutto,
-                 {Mossa::Ruota, 0, 37, 0, 0, 0, 0, 0, ""},
-                 {Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""},
-                 {Mossa::Apri, 0, 0, 0, 0, 0, 0, 0, ""},
-             }) {
+        tavemtest::Azioni azioni = disegno;
+        if (angolo != 0)
+            azioni << finestraTutto << tavemtest::Azione{Mossa::Ruota, 0, angolo, 0, 0, 0, 0, 0, ""};
+        azioni << tavemtest::Azione{Mossa::Salva, 0, 0, 0, 0, 0, 0, 0, ""} << tavemtest::Azione{Mossa::Apri, 0, 0, 0, 0, 0, 0, 0, ""};
+        for (const tavemtest::Azione& azione : std::as_const(azioni)) {
             scimmia.esegui(azione);
             QCOMPARE(scimmia.dopoAzione(azione), QString());
         }
         QVERIFY(premi("toolButton_Freccia"));
+        if (tipo == TYPE_OGGETTI)
+            QVERIFY(premi("toolButton_Oggetti"));
         scimmia.esegui(finestraTutto);
         QGraphicsItem* forma = nullptr;
         for (QGraphicsItem* scelto : finestra().getScene()->selectedItems())
@@ -714,6 +740,16 @@ private Q_SLOTS:
             if (f->type() == tipoItem(TYPE_HANDLE) && f->isVisible())
                 prese << f->mapToScene(f->shape().boundingRect().center());
         QVERIFY2(!prese.isEmpty(), "the selected shape shows no grip");
+        // A wall's corners only show where its sides end: its ends are the grips midway
+        // between two corners.
+        if (tipo == TYPE_WALL)
+            prese.removeIf([&prese](const QPointF& presa) {
+                for (const QPointF& a : std::as_const(prese))
+                    for (const QPointF& b : std::as_const(prese))
+                        if (a != b && QLineF(presa, (a + b) / 2).length() < 0.01)
+                            return false;
+                return true;
+            });
         const QPointF p = *std::max_element(prese.cbegin(), prese.cend(), [&](const QPointF& u, const QPointF& v) {
             return QLineF(centro, u).length() < QLineF(centro, v).length();
         });
