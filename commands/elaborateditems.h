@@ -45,6 +45,9 @@ public:
     std::unique_ptr<CTipoMurRec> wall;
     // A group's starts of its gestures, which its record stores beside its place.
     std::optional<AvvioGestoGruppo> avvioGruppo;
+    // A group's place in its parent, to the bit, beside the place in the scene that an undo
+    // maps back: the mapping lands a rounding away.
+    std::optional<QPointF> posNelPadre;
     qreal dist = {};
     // The recorded item; `myItem.get()` is null once it has been freed.
     ItemGuardato myItem;

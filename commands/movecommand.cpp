@@ -314,9 +314,14 @@ CTipiElementi* MoveCommand::passo(ElaboratedItems* record, QGraphicsItem* item, 
         // after an undo.
         if (verso == Verso::Annulla) {
             record->pos = item->pos();
-            item->setPos(daScena(meta));
+            const QPointF dove = daScena(meta);
+            if (record->posNelPadre && dove == *record->posNelPadre)
+                posizionaAlBit(item, *record->posNelPadre);
+            else
+                item->setPos(dove);
         } else {
             record->pos = item->scenePos();
+            record->posNelPadre = item->pos();
             item->setPos(meta);
         }
         // The starts the group's gestures work from go with its place: an undo that left

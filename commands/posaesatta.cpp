@@ -18,6 +18,7 @@
 #include <QGraphicsRectItem>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace {
@@ -117,8 +118,7 @@ void PosaEsatta::rimetti(QGraphicsItem* item, const Parte& parte)
         // Rotation and scale are kept as given (Qt compares them exactly).
         item->setRotation(parte.rotazione);
         item->setScale(parte.scala);
-        item->setPos(altrove(parte.posizione));
-        item->setPos(parte.posizione);
+        posizionaAlBit(item, parte.posizione);
         if (auto* linea = dynamic_cast<QGraphicsLineItem*>(item)) {
             linea->setLine(QLineF(altrove(parte.linea.p1()), altrove(parte.linea.p2())));
             linea->setLine(parte.linea);
@@ -188,4 +188,14 @@ void PosaEsatta::ripristina(CTipiElementi* elemento) const
         poligono->update();
     }
     elemento->update3DRotation();
+}
+
+void posizionaAlBit(QGraphicsItem* item, QPointF posizione)
+{
+    const QPointF ora = item->pos();
+    if (std::equal_to<qreal>()(ora.x(), posizione.x()) && std::equal_to<qreal>()(ora.y(), posizione.y()))
+        return;
+    if (ora == posizione)
+        item->setPos(altrove(posizione));
+    item->setPos(posizione);
 }

@@ -77,4 +77,8 @@ private:
     std::unique_ptr<CTipoMurRec> m_muro;
 };
 
+// Puts the item at `posizione` to the bit: Qt takes a place a rounding away from the one
+// the item has for the same, and keeps its own.
+void posizionaAlBit(QGraphicsItem* item, QPointF posizione);
+
 #endif // POSAESATTA_H

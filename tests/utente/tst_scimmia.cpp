@@ -682,7 +682,8 @@ private Q_SLOTS:
     // corners or ends dragged by its grip, undone and redone: the shape writes the very
     // bytes it was opened with, then those of the drag. The steps worked the shape out
     // again from where the grip landed, and a rectangle's -20 came back as -19.999…; a
-    // wall's refresh mapped its sides out to the scene and back, a rounding away.
+    // wall's refresh mapped its sides out to the scene and back, a rounding away; a group's
+    // undo put it back by its place in the scene, and a second undo landed a rounding away.
     void gripUndoneToTheBit_data()
     {
         using tavemtest::Mossa;
@@ -702,9 +703,12 @@ private Q_SLOTS:
         QTest::newRow("wall turned") << tavemtest::Azioni{muro} << TYPE_WALL << 37;
         QTest::newRow("wall") << tavemtest::Azioni{muro} << TYPE_WALL << 0;
         QTest::newRow("wall with an opening") << tavemtest::Azioni{muro, apertura} << TYPE_WALL << 0;
-        const tavemtest::Azioni raggruppa{{Mossa::Finestra, 0, -400, -300, 200, 300, 0, 0, ""},
+        const tavemtest::Azioni raggruppa{{Mossa::Finestra, 0, -650, -550, 250, 350, 0, 0, ""},
                                           {Mossa::Raggruppa, 0, 0, 0, 0, 0, 0, 0, ""}};
         QTest::newRow("group of a wall with an opening") << (tavemtest::Azioni{muro, apertura} + raggruppa) << TYPE_OGGETTI << 0;
+        const tavemtest::Azione cerchio{Mossa::Disegna, 5, -300, -100, -170, -55, 0, 0, ""};
+        const tavemtest::Azioni giraERaggruppa{raggruppa.first(), {Mossa::Ruota, 0, 37, 0, 0, 0, 0, 0, ""}, raggruppa.last()};
+        QTest::newRow("group of a turned circle") << (tavemtest::Azioni{cerchio} + giraERaggruppa) << TYPE_OGGETTI << 0;
     }
     void gripUndoneToTheBit()
     {
@@ -715,7 +719,7 @@ private Q_SLOTS:
         QVERIFY(riavvia());
         tavemtest::Scimmia scimmia(*this);
         QCOMPARE(scimmia.prepara(), QString());
-        const tavemtest::Azione finestraTutto{Mossa::Finestra, 0, -400, -300, 200, 300, 0, 0, ""};
+        const tavemtest::Azione finestraTutto{Mossa::Finestra, 0, -650, -550, 250, 350, 0, 0, ""};
         tavemtest::Azioni azioni = disegno;
         if (angolo != 0)
             azioni << finestraTutto << tavemtest::Azione{Mossa::Ruota, 0, angolo, 0, 0, 0, 0, 0, ""};
