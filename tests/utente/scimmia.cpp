@@ -716,13 +716,26 @@ QString Scimmia::confronta(const QList<QByteArrayList>& ora, const char* quando)
                 .arg(tipi(ora.at(p)))
                 .arg(m_iniziale.at(p).size())
                 .arg(tipi(m_iniziale.at(p)));
-        for (int i = 0; i < ora.at(p).size(); ++i) {
-            const QByteArray &adesso = ora.at(p).at(i), &prima = m_iniziale.at(p).at(i);
-            if (adesso == prima)
-                continue;
-            qsizetype byte = 0;
-            while (byte < adesso.size() && byte < prima.size() && adesso.at(byte) == prima.at(byte))
-                ++byte;
+        // The floors' records are sorted: the ones found only now and only at the start are
+        // what changed. A record found only now is told against the one of the start it
+        // shares the most bytes with, the element it most likely was.
+        QByteArrayList soloOra, soloPrima;
+        std::set_difference(ora.at(p).cbegin(), ora.at(p).cend(), m_iniziale.at(p).cbegin(), m_iniziale.at(p).cend(),
+                            std::back_inserter(soloOra));
+        std::set_difference(m_iniziale.at(p).cbegin(), m_iniziale.at(p).cend(), ora.at(p).cbegin(), ora.at(p).cend(),
+                            std::back_inserter(soloPrima));
+        if (!soloOra.isEmpty() && !soloPrima.isEmpty()) {
+            const QByteArray& adesso = soloOra.first();
+            const auto comuni = [&adesso](const QByteArray& altro) {
+                qsizetype byte = 0;
+                while (byte < adesso.size() && byte < altro.size() && adesso.at(byte) == altro.at(byte))
+                    ++byte;
+                return byte;
+            };
+            const QByteArray& prima = *std::max_element(soloPrima.cbegin(), soloPrima.cend(),
+                                                        [&](const QByteArray& u, const QByteArray& v) { return comuni(u) < comuni(v); });
+            const qsizetype byte = comuni(prima);
+            const int i = int(ora.at(p).indexOf(adesso));
             return QStringLiteral("%1: element %2 of floor %3 differs from the start (kind %4, from byte %5: %6, it was %7)")
                 .arg(QLatin1String(quando))
                 .arg(i)
