@@ -161,7 +161,7 @@ CTipiElementi* MoveCommand::formaDelGrip(QGraphicsItem* item)
     if (!item || item->type() != tipoItem(TYPE_HANDLE) || !item->parentItem())
         return nullptr;
     QGraphicsItem* padre = item->parentItem();
-    if (!tipoIn(padre->type(), {TYPE_POLYGON, TYPE_SEGMENTI, TYPE_RECT, TYPE_CIRCLE, TYPE_ARC, TYPE_STAIRS}))
+    if (!tipoIn(padre->type(), {TYPE_POLYGON, TYPE_SEGMENTI, TYPE_RECT, TYPE_CIRCLE, TYPE_ARC, TYPE_STAIRS, TYPE_DIMENSION}))
         return nullptr;
     auto* elemento = dynamic_cast<CTipiElementi*>(padre);
     return elemento && !elemento->bloccato() ? elemento : nullptr;
@@ -355,7 +355,7 @@ CTipiElementi* MoveCommand::passoGrip(ElaboratedItems* record, QGraphicsItem* it
         grip->setCanMove(muoveva);
     };
     const int tipo = padre->type();
-    if (tipoIn(tipo, {TYPE_POLYGON, TYPE_MESH, TYPE_SEGMENTI})) {
+    if (tipoIn(tipo, {TYPE_POLYGON, TYPE_MESH, TYPE_SEGMENTI, TYPE_DIMENSION})) {
         if (verso == Verso::Annulla) {
             const QPointF spostamento = record->line.p1() - grip->scenePos();
             portaIn(grip->scenePos() + spostamento);

@@ -683,7 +683,8 @@ private Q_SLOTS:
     // bytes it was opened with, then those of the drag. The steps worked the shape out
     // again from where the grip landed, and a rectangle's -20 came back as -19.999…; a
     // wall's refresh mapped its sides out to the scene and back, a rounding away; a group's
-    // undo put it back by its place in the scene, and a second undo landed a rounding away.
+    // undo put it back by its place in the scene, and a second undo landed a rounding away;
+    // a dimension's grip left no step to undo.
     void gripUndoneToTheBit_data()
     {
         using tavemtest::Mossa;
@@ -700,6 +701,7 @@ private Q_SLOTS:
         QTest::newRow("arc") << tavemtest::Azioni{disegna(6)} << TYPE_ARC << 37;
         QTest::newRow("polygon") << tavemtest::Azioni{disegna(2)} << TYPE_POLYGON << 37;
         QTest::newRow("segment") << tavemtest::Azioni{disegna(0)} << TYPE_SEGMENTI << 37;
+        QTest::newRow("dimension") << tavemtest::Azioni{disegna(7)} << TYPE_DIMENSION << 37;
         QTest::newRow("wall turned") << tavemtest::Azioni{muro} << TYPE_WALL << 37;
         QTest::newRow("wall") << tavemtest::Azioni{muro} << TYPE_WALL << 0;
         QTest::newRow("wall with an opening") << tavemtest::Azioni{muro, apertura} << TYPE_WALL << 0;
