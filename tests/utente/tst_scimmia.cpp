@@ -748,10 +748,10 @@ private Q_SLOTS:
         QVERIFY2(!prese.isEmpty(), "the selected shape shows no grip");
         // A wall's corners only show where its sides end: its ends are the grips midway
         // between two corners.
-        if (tipo == TYPE_WALL)
-            prese.removeIf([&prese](const QPointF& presa) {
-                for (const QPointF& a : std::as_const(prese))
-                    for (const QPointF& b : std::as_const(prese))
+        if (const QList<QPointF> tutte = prese; tipo == TYPE_WALL)
+            prese.removeIf([&tutte](const QPointF& presa) {
+                for (const QPointF& a : tutte)
+                    for (const QPointF& b : tutte)
                         if (a != b && QLineF(presa, (a + b) / 2).length() < 0.01)
                             return false;
                 return true;
