@@ -7,9 +7,16 @@
 #include "tests/utente/guidautente.h"
 #include "tests/utente/scimmia.h"
 
+#include "app/mainwindow.h"
+#include "scene/scene.h"
+
 #include <QElapsedTimer>
+#include <QGraphicsItem>
 #include <QHash>
 #include <QTest>
+#include <QUndoStack>
+
+#include <algorithm>
 
 namespace bench_scimmia {
 namespace {
@@ -46,7 +53,13 @@ private Q_SLOTS:
             QVERIFY2(scimmia.dopoAzione(a).isEmpty(), qPrintable(scimmia.dopoAzione(a)));
             // The rate of each thousand: a run that slows as it goes shows where.
             if ((i + 1) % 1000 == 0) {
-                qInfo("actions %5d-%5d: %.0f a second", i - 998, i + 1, 1000 / (migliaio.nsecsElapsed() / 1e9));
+                // With what the scene holds by then: undo keeps deleted elements in it, hidden.
+                const QList<QGraphicsItem*> tutti = finestra().getScene()->items();
+                const auto visibili = std::count_if(tutti.cbegin(), tutti.cend(),
+                                                    [](const QGraphicsItem* item) { return item->isVisible(); });
+                qInfo("actions %5d-%5d: %.0f a second; %lld items in the scene, %lld shown, %lld undo steps", i - 998, i + 1,
+                      1000 / (migliaio.nsecsElapsed() / 1e9), qlonglong(tutti.size()), qlonglong(visibili),
+                      qlonglong(finestra().undoStack->count()));
                 migliaio.restart();
             }
         }

@@ -114,8 +114,10 @@ static_assert(std::size(kNomiMosse) == size_t(Mossa::Conteggio), "a name for eve
 // the document least (an open starts the program again).
 const int kPesi[] = {200, 140, 70, 60, 60, 60, 40, 40, 20, 40, 30, 30, 20, 20, 10, 60, 40, 8, 2, 20, 30};
 constexpr int kTotalePesi = 1000;
-// Past this many elements on the floor a drawing turns into a window selection and a
+// Past this many elements in the document a drawing turns into a window selection and a
 // paste into a delete: the drawing stays the size of a working one, not of a run's length.
+// Every floor counts, since the plan paints the others faded, and so does every member of
+// a group, since a group pasted again and again grows the drawing as one element.
 constexpr int kMaxElementi = 300;
 // The windows repaint every few actions: painting after each one took a third of the
 // run, and every painting path still runs hundreds of times a seed.
@@ -408,6 +410,24 @@ QPointF Scimmia::punto(QRandomGenerator& caso) const
                    std::round(m_area.top() + caso.bounded(m_area.height())));
 }
 
+int Scimmia::elementiNelDocumento() const
+{
+    const auto conta = [](const auto& se, const QGraphicsItem* item) -> int {
+        int n = 0;
+        for (const QGraphicsItem* figlio : item->childItems()) {
+            const auto* e = dynamic_cast<const CTipiElementi*>(figlio);
+            if (!e || e->deleted() || eDiTipo(figlio, TYPE_LABEL) || eDiTipo(figlio, TYPE_HANDLE))
+                continue;
+            n += 1 + se(se, figlio);
+        }
+        return n;
+    };
+    int n = 0;
+    for (const CTipoLucRec* piano : std::as_const(m_utente.finestra().mainHdl))
+        n += conta(conta, piano);
+    return n;
+}
+
 QPointF Scimmia::puntoSuElemento(QRandomGenerator& caso) const
 {
     CTipoLucRec* piano = m_utente.finestra().currentLayer();
@@ -427,11 +447,8 @@ Azione Scimmia::genera(QRandomGenerator& caso)
         tiro -= kPesi[indice++];
     Azione a;
     a.mossa = Mossa(indice);
-    if (a.mossa == Mossa::Disegna || a.mossa == Mossa::Incolla) {
-        CTipoLucRec* piano = m_utente.finestra().currentLayer();
-        if (piano && piano->listItem().size() > kMaxElementi)
-            a.mossa = a.mossa == Mossa::Disegna ? Mossa::Finestra : Mossa::Cancella;
-    }
+    if ((a.mossa == Mossa::Disegna || a.mossa == Mossa::Incolla) && elementiNelDocumento() > kMaxElementi)
+        a.mossa = a.mossa == Mossa::Disegna ? Mossa::Finestra : Mossa::Cancella;
     // A command through its menu one time in four, else through its shortcut: a menu
     // opened and closed costs a repaint of what it covered.
     a.a = caso.bounded(4) == 0 ? 1 : 0;

@@ -116,6 +116,8 @@ public:
 private:
     QPointF punto(QRandomGenerator& caso) const;
     QPointF puntoSuElemento(QRandomGenerator& caso) const;
+    // The elements of every floor, members of groups and openings of walls included.
+    int elementiNelDocumento() const;
     void comando(const char* menu, const char* azione, int modo, Qt::Key tasto,
                  Qt::KeyboardModifiers modificatori = Qt::ControlModifier,
                  const QList<const char*>& sottomenu = {});
