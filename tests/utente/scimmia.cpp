@@ -846,9 +846,21 @@ void Scimmia::traccia(int i, const Azione& azione)
             digest.addData(elemento);
         digest.addData(QByteArrayView("|"));
     }
-    m_traccia->write(QStringLiteral("%1 %2 %3\n")
+    // The selection too: the next action may start from it, and no record holds it.
+    QList<QPointF> centri;
+    for (const QGraphicsItem* scelto : m_utente.finestra().getScene()->selectedItems())
+        centri << scelto->sceneBoundingRect().center();
+    std::sort(centri.begin(), centri.end(), [](const QPointF& u, const QPointF& v) {
+        return std::make_pair(u.x(), u.y()) < std::make_pair(v.x(), v.y());
+    });
+    QCryptographicHash scelti(QCryptographicHash::Sha1);
+    for (const QPointF& c : std::as_const(centri))
+        scelti.addData(QByteArrayView(reinterpret_cast<const char*>(&c), sizeof c));
+    m_traccia->write(QStringLiteral("%1 %2 %3 %4 %5\n")
                          .arg(i)
-                         .arg(QString::fromLatin1(digest.result().toHex().left(16)), descrivi(azione))
+                         .arg(QString::fromLatin1(digest.result().toHex().left(16)))
+                         .arg(centri.size())
+                         .arg(QString::fromLatin1(scelti.result().toHex().left(8)), descrivi(azione))
                          .toLatin1());
     m_traccia->flush();
 }
