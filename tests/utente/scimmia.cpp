@@ -428,6 +428,19 @@ int Scimmia::elementiNelDocumento() const
     return n;
 }
 
+QList<QPointF> Scimmia::centriDellaSelezione() const
+{
+    // The scene hands its selection out in the order of the items' addresses, which
+    // differ from one process to the next: sorted, a seed makes the same list twice.
+    QList<QPointF> centri;
+    for (const QGraphicsItem* scelto : m_utente.finestra().getScene()->selectedItems())
+        centri << scelto->sceneBoundingRect().center();
+    std::sort(centri.begin(), centri.end(), [](const QPointF& u, const QPointF& v) {
+        return std::make_pair(u.x(), u.y()) < std::make_pair(v.x(), v.y());
+    });
+    return centri;
+}
+
 QPointF Scimmia::puntoSuElemento(QRandomGenerator& caso) const
 {
     CTipoLucRec* piano = m_utente.finestra().currentLayer();
@@ -485,14 +498,7 @@ Azione Scimmia::genera(QRandomGenerator& caso)
         break;
     }
     case Mossa::Sposta: {
-        // The scene hands its selection out in the order of the items' addresses, which
-        // differ from one process to the next: a seed would not make the same list twice.
-        QList<QPointF> centri;
-        for (const QGraphicsItem* scelto : m_utente.finestra().getScene()->selectedItems())
-            centri << scelto->sceneBoundingRect().center();
-        std::sort(centri.begin(), centri.end(), [](const QPointF& u, const QPointF& v) {
-            return std::make_pair(u.x(), u.y()) < std::make_pair(v.x(), v.y());
-        });
+        const QList<QPointF> centri = centriDellaSelezione();
         QPointF p = puntoSuElemento(caso);
         if (!centri.isEmpty())
             p = centri.at(int(caso.bounded(int(centri.size()))));
@@ -847,12 +853,7 @@ void Scimmia::traccia(int i, const Azione& azione)
         digest.addData(QByteArrayView("|"));
     }
     // The selection too: the next action may start from it, and no record holds it.
-    QList<QPointF> centri;
-    for (const QGraphicsItem* scelto : m_utente.finestra().getScene()->selectedItems())
-        centri << scelto->sceneBoundingRect().center();
-    std::sort(centri.begin(), centri.end(), [](const QPointF& u, const QPointF& v) {
-        return std::make_pair(u.x(), u.y()) < std::make_pair(v.x(), v.y());
-    });
+    const QList<QPointF> centri = centriDellaSelezione();
     QCryptographicHash scelti(QCryptographicHash::Sha1);
     for (const QPointF& c : std::as_const(centri))
         scelti.addData(QByteArrayView(reinterpret_cast<const char*>(&c), sizeof c));

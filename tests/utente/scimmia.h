@@ -118,6 +118,8 @@ private:
     QPointF puntoSuElemento(QRandomGenerator& caso) const;
     // The elements of every floor, members of groups and openings of walls included.
     int elementiNelDocumento() const;
+    // The centres of the selected items' bounds, sorted.
+    QList<QPointF> centriDellaSelezione() const;
     void comando(const char* menu, const char* azione, int modo, Qt::Key tasto,
                  Qt::KeyboardModifiers modificatori = Qt::ControlModifier,
                  const QList<const char*>& sottomenu = {});
