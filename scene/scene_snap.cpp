@@ -47,12 +47,35 @@ QGraphicsView* primaVista(const QGraphicsScene& scena)
     return viste.isEmpty() ? nullptr : viste.first();
 }
 
-// The items whose bounds meet `quadrato`, topmost first. collidingItems asks the scene's
+// The items whose shape meets `quadrato`, topmost first. collidingItems asks the scene's
 // index for items at every depth of the item tree; items() would find the floor and
 // then walk each of its children, which costs as much as the drawing is large.
 QList<QGraphicsItem*> itemsNelQuadrato(const QGraphicsScene& scena, const QRectF& quadrato)
 {
     QGraphicsRectItem sonda(quadrato);
+    sonda.setPen(Qt::NoPen);
+    return scena.collidingItems(&sonda, Qt::IntersectsItemBoundingRect);
+}
+
+// A probe of the scene's index that meets every item whose scene bounds meet its rectangle
+// (edges included), without making the item's shape: a caller that tests a point against
+// each shape anyway needs no other.
+class SondaLimiti : public QGraphicsRectItem
+{
+public:
+    using QGraphicsRectItem::QGraphicsRectItem;
+    bool collidesWithItem(const QGraphicsItem* altro, Qt::ItemSelectionMode) const override
+    {
+        const QRectF a = rect();
+        const QRectF b = altro->sceneBoundingRect();
+        return b.left() <= a.right() && a.left() <= b.right() && b.top() <= a.bottom() && a.top() <= b.bottom();
+    }
+};
+
+// The items whose scene bounds meet `quadrato`, topmost first, as the index hands them.
+QList<QGraphicsItem*> itemsConLimitiNelQuadrato(const QGraphicsScene& scena, const QRectF& quadrato)
+{
+    SondaLimiti sonda(quadrato);
     sonda.setPen(Qt::NoPen);
     return scena.collidingItems(&sonda, Qt::IntersectsItemBoundingRect);
 }
@@ -360,7 +383,9 @@ QList<QGraphicsItem*> Scene::itemsSottoPunto(const QPointF& punto) const
     const qreal lato = tolleranza > 0 ? tolleranza : kLatoSondaSenzaVista;
     const QRectF quadrato(punto.x() - lato / 2, punto.y() - lato / 2, lato, lato);
     QList<QGraphicsItem*> sotto;
-    QList<QGraphicsItem*> vicini = itemsNelQuadrato(*this, quadrato);
+    // An item that holds the point in its shape has its bounds over the square: the shapes
+    // of the rest are never needed.
+    QList<QGraphicsItem*> vicini = itemsConLimitiNelQuadrato(*this, quadrato);
     // Zoomed out past the zoom the segments' bounds hold the band of, a segment's band
     // reaches past them: segments are looked for over the widest band around the point,
     // the rest as before (in the stacking order of that lookup).
@@ -369,7 +394,7 @@ QList<QGraphicsItem*> Scene::itemsSottoPunto(const QPointF& punto) const
     if (bandeOltreLimiti() && raggioBanda > lato / 2) {
         const QSet<QGraphicsItem*> nelQuadrato(vicini.cbegin(), vicini.cend());
         const QRectF intorno(punto - QPointF(raggioBanda, raggioBanda), QSizeF(2 * raggioBanda, 2 * raggioBanda));
-        vicini = itemsNelQuadrato(*this, intorno);
+        vicini = itemsConLimitiNelQuadrato(*this, intorno);
         vicini.removeIf([this, &nelQuadrato](QGraphicsItem* item) {
             return !nelQuadrato.contains(item) && !bandaOltreLimiti(item);
         });
