@@ -9,6 +9,7 @@
 #include "scene/graphicsview.h"
 
 #include <QDataStream>
+#include <QImageWriter>
 #include <QPixmap>
 #include <QtDebug>
 
@@ -17,9 +18,24 @@ void IntestazioneFile::scrivi(QDataStream& out, const QImage& anteprima, qint32 
     const bool conAnteprima = !anteprima.isNull();
     out << conAnteprima;
     if (conAnteprima)
-        out << anteprima;
+        scriviAnteprima(out, anteprima);
     out << CSerialize::kNumeroMagico << serie;
     out.setVersion(_DataStream_);
+}
+
+void IntestazioneFile::scriviAnteprima(QDataStream& out, const QImage& anteprima)
+{
+    // As the stream writes a picture (a marker, then a PNG file), at zlib's fastest level:
+    // the default level took a third of a small document's save, for a file hardly smaller.
+    if (out.version() < QDataStream::Qt_4_0 || !out.device()) {
+        out << anteprima;
+        return;
+    }
+    out << qint32(1);
+    QImageWriter png(out.device(), "png");
+    png.setQuality(kQualitaPng);
+    if (!png.write(anteprima))
+        out.setStatus(QDataStream::WriteFailed);
 }
 
 IntestazioneFile::Esito IntestazioneFile::leggi(QDataStream& in, qint32& serie)

@@ -20,9 +20,13 @@ public:
 
     // A preview fits in a square of this many pixels.
     static constexpr int kLatoAnteprima = 1000;
+    // The PNG writer's quality for a preview: zlib's fastest level (Qt maps 80 to level 1).
+    static constexpr int kQualitaPng = 80;
 
     // Writes the head and switches the stream to the body's version.
     static void scrivi(QDataStream& out, const QImage& anteprima, qint32 serie);
+    // Writes a non-null preview as the stream writes a picture.
+    static void scriviAnteprima(QDataStream& out, const QImage& anteprima);
     // Reads the head (the preview is passed over); on kLetta `serie` holds the body's
     // series and the stream is at the body's version. Until the magic number has been
     // found nothing says the file is ours: whatever stops the read before it (an empty
