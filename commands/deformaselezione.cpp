@@ -41,6 +41,6 @@ void DeformaSelezione::applica(qreal fx, qreal fy, qreal fz)
 {
     if (!applicabile())
         return;
-    const IndiceSospeso indice(listItems.scena());
+    const IndiceSospeso indice(listItems.scena(), listItems.size());
     listItems.perOgni([&](CTipiElementi* elemento) { elemento->deforma(defPoint, centerCloudPoint, fx, fy, fz); });
 }

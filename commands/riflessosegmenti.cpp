@@ -52,7 +52,7 @@ QGraphicsScene* RiflessoSegmenti::scena() const
 
 void RiflessoSegmenti::specchia()
 {
-    const IndiceSospeso indice(scena());
+    const IndiceSospeso indice(scena(), m_posti.size());
     for (const Posto& p : std::as_const(m_posti)) {
         if (CTipoSegRec* s = p.segmento)
             senzaNotifiche(s, [&] { s->deforma(m_centro, Ogre::Vector3(0, 0, 0), m_coefX, m_coefY, 1); });
@@ -61,7 +61,7 @@ void RiflessoSegmenti::specchia()
 
 void RiflessoSegmenti::scambia()
 {
-    const IndiceSospeso indice(scena());
+    const IndiceSospeso indice(scena(), m_posti.size());
     for (Posto& p : m_posti) {
         CTipoSegRec* s = p.segmento;
         if (!s)

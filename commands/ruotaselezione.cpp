@@ -37,7 +37,7 @@ void RuotaSelezione::redo()
 void RuotaSelezione::undo()
 {
     ruota(ang);
-    const IndiceSospeso indice(listItems.scena());
+    const IndiceSospeso indice(listItems.scena(), listItems.size());
     listItems.perOgni([this](CTipiElementi* elemento) {
         if (const auto prima = m_prima.find(elemento); prima != m_prima.end())
             prima->second.ripristina(elemento);
@@ -46,7 +46,7 @@ void RuotaSelezione::undo()
 
 void RuotaSelezione::ruota(qreal angolo)
 {
-    const IndiceSospeso indice(listItems.scena());
+    const IndiceSospeso indice(listItems.scena(), listItems.size());
     MainWindow* finestraNuvole = nullptr;
     // An opening whose wall turns too is laid out again along the turned axis by its wall:
     // turned on its own as well, it would land off the wall, or on it, as the order of the

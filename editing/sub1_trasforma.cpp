@@ -272,7 +272,7 @@ void deformaSelezioneCm(QList<CTipiElementi*> listItem, QPointF defPoint, Ogre::
     }
     Scene* scena = win->getScene();
     QUndoStack* pila = win->undoStack;
-    const IndiceSospeso indice(scena);
+    const IndiceSospeso indice(scena, listItem.size());
     const MacroAnnullabile macro(pila, QStringLiteral("Deformazione"));
     // An opening goes with its wall, whose copy carries its own copy of it; listed alone
     // it stays as it is.

@@ -4,6 +4,7 @@
 #include "commands/changetransform.h"
 #include "commands/compattacommand.h"
 #include "commands/deformaselezione.h"
+#include "commands/indicesospeso.h"
 #include "commands/rototraslaselezione.h"
 #include "commands/ruotaselezione.h"
 #include "elements/ctipoaperturarec.h"
@@ -11,6 +12,7 @@
 #include "tests/editing/finestratrasforma.h"
 #include "tests/testrunner.h"
 
+#include <QGraphicsScene>
 #include <QTest>
 #include <QUndoStack>
 
@@ -125,6 +127,57 @@ private Q_SLOTS:
         QVERIFY(uguali(punti(s, p), prima));
         win.undoStack->undo();
         QVERIFY(uguali(punti(s, p), prima));
+    }
+
+    // The scene's index is dropped and rebuilt for a good share of the floors' elements,
+    // and left to follow a few; either way a lookup then finds each turned segment where
+    // it went and no longer where it was, after the undo as after the turn.
+    void rotationKeepsTheSceneIndexTrue_data()
+    {
+        QTest::addColumn<int>("girati");
+        QTest::addColumn<bool>("sospeso");
+        QTest::newRow("one of forty") << 1 << false;
+        QTest::newRow("half of them") << 20 << true;
+        QTest::newRow("all forty") << 40 << true;
+    }
+
+    void rotationKeepsTheSceneIndexTrue()
+    {
+        QFETCH(int, girati);
+        QFETCH(bool, sospeso);
+        constexpr int kSegmenti = 40;
+        FinestraTrasforma win;
+        QList<CTipiElementi*> elenco;
+        QList<CTipoSegRec*> segmenti;
+        for (int i = 0; i < kSegmenti; ++i) {
+            CTipoSegRec* s = win.segmento(QLineF(i * 100, 0, i * 100 + 50, 0));
+            segmenti << s;
+            if (i < girati)
+                elenco << s;
+        }
+        QCOMPARE(IndiceSospeso::valeLaPena(win.scena(), girati), sospeso);
+        QGraphicsScene& scena = *win.scena();
+        // Qt's index is built on the first lookup.
+        QVERIFY(!scena.items(QPointF(25, 0)).isEmpty());
+        const auto trovato = [&scena](const QGraphicsItem* item, QPointF punto) {
+            const QRectF sonda(punto - QPointF(1, 1), QSizeF(2, 2));
+            return scena.items(sonda, Qt::IntersectsItemBoundingRect).contains(const_cast<QGraphicsItem*>(item));
+        };
+        // A quarter turn about each segment's own start would need one command each: all
+        // turn about the origin, the start of the first.
+        win.undoStack->push(new RuotaSelezione(elenco, QPointF(0, 0), kNessunCentro, 90));
+        for (int i = 0; i < girati; ++i) {
+            const QPointF meta = segmenti.at(i)->mapToScene(segmenti.at(i)->line().center());
+            QVERIFY2(vicini(meta, QPointF(0, -(i * 100 + 25)), 1e-6), qPrintable(QString::number(i)));
+            QVERIFY2(trovato(segmenti.at(i), meta), qPrintable(QString::number(i)));
+            QVERIFY2(!trovato(segmenti.at(i), QPointF(i * 100 + 25, 0)), qPrintable(QString::number(i)));
+        }
+        if (girati < kSegmenti)
+            QVERIFY(trovato(segmenti.last(), QPointF((kSegmenti - 1) * 100 + 25, 0)));
+        win.undoStack->undo();
+        for (int i = 0; i < girati; ++i)
+            QVERIFY2(trovato(segmenti.at(i), QPointF(i * 100 + 25, 0)), qPrintable(QString::number(i)));
+        QVERIFY(IndiceSospeso::valeLaPena(nullptr, 0));
     }
 
     // Redo, undo, redo of a rotation keeps the openings on their wall's axis.
