@@ -120,8 +120,9 @@ constexpr int kTotalePesi = 1000;
 // a group, since a group pasted again and again grows the drawing as one element.
 constexpr int kMaxElementi = 300;
 // The windows repaint every few actions: painting after each one took a third of the
-// run, and every painting path still runs hundreds of times a seed.
-constexpr int kAzioniPerPittura = 20;
+// run, and every 20 a quarter, most of it the plan's tiles painted again. Every painting
+// path still runs hundreds of times a seed, and every save paints the plan once more.
+constexpr int kAzioniPerPittura = 40;
 static_assert(std::size(kPesi) == size_t(Mossa::Conteggio), "a weight for every action");
 
 // The margin of the plan's visible area the actions keep off, as a fraction of it.
@@ -415,8 +416,12 @@ int Scimmia::elementiNelDocumento() const
     const auto conta = [](const auto& se, const QGraphicsItem* item) -> int {
         int n = 0;
         for (const QGraphicsItem* figlio : item->childItems()) {
+            // Labels and grips, most of an element's children, go by their type before the
+            // cast, which costs more.
+            if (eDiTipo(figlio, TYPE_LABEL) || eDiTipo(figlio, TYPE_HANDLE))
+                continue;
             const auto* e = dynamic_cast<const CTipiElementi*>(figlio);
-            if (!e || e->deleted() || eDiTipo(figlio, TYPE_LABEL) || eDiTipo(figlio, TYPE_HANDLE))
+            if (!e || e->deleted())
                 continue;
             n += 1 + se(se, figlio);
         }
