@@ -2,6 +2,7 @@
 
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
+#include "core/globaliunit.h"
 #include "core/orologio.h"
 #include "scene/coperturaregioni.h"
 #include "scene/indiceelementipiano.h"
@@ -9,6 +10,7 @@
 #include "scene/pitturaelemento.h"
 
 #include <QGraphicsItem>
+#include <QGraphicsLineItem>
 #include <QHash>
 #include <QPainter>
 #include <QRegion>
@@ -143,6 +145,84 @@ void ordinaComeLaScena(std::vector<ElementoTrovato>& trovati)
 // Paints the floors' elements whose filed bounds meet `areaScena` with `pittore` (on a
 // tile's image, `vistaTessera` mapping the scene onto it). With `fermaAiPunti`, stops and
 // answers false at the first element drawn as a dot.
+// Device pixels added to how far a segment's stroke reaches, for its antialiased edge.
+constexpr qreal kMargineAntialias = 4;
+
+// A transform that keeps angles (turns, mirrors, even scales): a pen keeps its width in
+// every direction under it.
+bool similitudine(const QTransform& t)
+{
+    if (!t.isAffine())
+        return false;
+    const qreal a = t.m11() * t.m11() + t.m12() * t.m12();
+    const qreal b = t.m21() * t.m21() + t.m22() * t.m22();
+    const qreal incrocio = t.m11() * t.m21() + t.m12() * t.m22();
+    const qreal tolleranza = 1e-9 * std::max(a, b);
+    return a > 0 && std::abs(a - b) <= tolleranza && std::abs(incrocio) <= tolleranza;
+}
+
+qreal distanzaDalRettangolo(QPointF p, const QRectF& r)
+{
+    const qreal dx = std::max({r.left() - p.x(), qreal(0), p.x() - r.right()});
+    const qreal dy = std::max({r.top() - p.y(), qreal(0), p.y() - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+qreal distanzaDalSegmento(QPointF p, const QLineF& l)
+{
+    const QPointF d = l.p2() - l.p1();
+    const qreal lunghezza2 = QPointF::dotProduct(d, d);
+    const qreal t = lunghezza2 > 0 ? std::clamp(QPointF::dotProduct(p - l.p1(), d) / lunghezza2, qreal(0), qreal(1)) : 0;
+    const QPointF vicino = l.p1() + t * d;
+    return std::hypot(p.x() - vicino.x(), p.y() - vicino.y());
+}
+
+// How far the line keeps from the rectangle: 0 when it meets it.
+qreal distanzaLineaRettangolo(const QLineF& l, const QRectF& r)
+{
+    if (r.contains(l.p1()) || r.contains(l.p2()))
+        return 0;
+    const QLineF lati[] = {{r.topLeft(), r.topRight()},
+                           {r.topRight(), r.bottomRight()},
+                           {r.bottomRight(), r.bottomLeft()},
+                           {r.bottomLeft(), r.topLeft()}};
+    for (const QLineF& lato : lati)
+        if (l.intersects(lato) == QLineF::BoundedIntersection)
+            return 0;
+    qreal minima = std::min(distanzaDalRettangolo(l.p1(), r), distanzaDalRettangolo(l.p2(), r));
+    for (const QLineF& lato : lati)
+        minima = std::min(minima, distanzaDalSegmento(lato.p1(), l));
+    return minima;
+}
+
+// Whether a segment's stroke keeps off `areaScena` altogether, so that painting it there
+// would set no pixel: the index finds elements by their bounds, and a slanting segment's
+// bounds cover many tiles its line never crosses. The stroke reaches past the line at most
+// √2 times the widest margin of its bounds over the line's own box (a square cap's
+// corner); zoomed out past the zoom its bounds hold the pen for, the pen keeps its width on
+// screen, which the area's own margin holds; a few device pixels more are added for the
+// antialiasing.
+bool segmentoLontano(const QGraphicsItem* elemento, const QRectF& limiti, const QRectF& areaScena,
+                     const QTransform& vistaTessera)
+{
+    if (!eDiTipo(elemento, TYPE_SEGMENTI) || !elemento->childItems().isEmpty() || !similitudine(vistaTessera))
+        return false;
+    const QTransform scena = elemento->sceneTransform();
+    if (!similitudine(scena))
+        return false;
+    const QLineF linea = scena.map(static_cast<const QGraphicsLineItem*>(elemento)->line());
+    const QRectF scatola = QRectF(linea.p1(), linea.p2()).normalized();
+    // Bounds filed before the line last changed, or not numbers, may not hold it: then it is drawn.
+    const auto [minimo, massimo] = std::minmax({scatola.left() - limiti.left(), limiti.right() - scatola.right(),
+                                                scatola.top() - limiti.top(), limiti.bottom() - scatola.bottom()});
+    const qreal margine = massimo;
+    const qreal pixelPerUnita = std::sqrt(std::abs(vistaTessera.determinant()));
+    if (!(minimo >= 0) || !std::isfinite(margine) || !(pixelPerUnita > 0) || !std::isfinite(pixelPerUnita))
+        return false;
+    const qreal portata = 1.5 * margine + kMargineAntialias / pixelPerUnita;
+    return distanzaLineaRettangolo(linea, areaScena) > portata;
+}
+
 bool dipingiElementi(QPainter& pittore, const QTransform& vistaTessera, const QRectF& areaScena,
                      const std::vector<CachePianta::Piano>& piani, QWidget* widget, qreal rapportoPixel,
                      bool fermaAiPunti)
@@ -166,7 +246,9 @@ bool dipingiElementi(QPainter& pittore, const QTransform& vistaTessera, const QR
             const Punto punto = elemento->isVisible() ? puntoSottoPixel(elemento, limiti, vistaTessera, rapportoPixel)
                                                       : Punto{};
             if (!punto.valido) {
-                pitturaElemento::dipingi(&pittore, elemento, vistaTessera, widget, saltaNellaTessera);
+                // Counted as drawn either way, so that the dots after it come out the same.
+                if (!segmentoLontano(elemento, limiti, areaScena, vistaTessera))
+                    pitturaElemento::dipingi(&pittore, elemento, vistaTessera, widget, saltaNellaTessera);
                 ++pieni;
                 continue;
             }

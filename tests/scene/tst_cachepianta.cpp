@@ -340,6 +340,19 @@ private Q_SLOTS:
         QTest::newRow("element added") << Cambio([](FinestraCache& w) {
             (new CTipoSegRec(QLineF(-350, -350, 350, 350), w.sopra, &w))->setColorItem(Qt::green);
         });
+        QTest::newRow("thick slanted segments by the tiles' edges") << Cambio([](FinestraCache& w) {
+            // Off the tile corner at the scene's origin, so thick that their strokes reach
+            // the tiles beside theirs although their lines keep well off them: a square
+            // cap's corner reaches farthest past the line.
+            for (int i = 0; i < 6; ++i)
+                for (int j = 0; j < 6; ++j) {
+                    const QPointF o(-260 + i * 30, -260 + j * 30);
+                    auto* s = new CTipoSegRec(QLineF(o, o + QPointF(40, 25 - 10 * (i % 3))), w.sopra, &w);
+                    QPen penna(QColor(30, 140, 60), 160 + 20 * (j % 3));
+                    penna.setCapStyle((i + j) % 2 ? Qt::SquareCap : Qt::RoundCap);
+                    s->setPen(penna);
+                }
+        });
         QTest::newRow("element removed") << Cambio([](FinestraCache& w) {
             w.scena()->removeItem(w.segmento);
             delete w.segmento;
@@ -435,8 +448,7 @@ private Q_SLOTS:
         QVERIFY(win.esposta);
         // Compared once before the change too: the tiles of the first frame are right.
         win.fissa();
-        if (pixelDiversi(win.prima, win.senzaCache())) { win.prima.save("/tmp/p1.png"); win.senzaCache().save("/tmp/p2.png"); }
-        QCOMPARE(pixelDiversi(win.prima, win.senzaCache()), 0);
+        QCOMPARE(diversiSalvati(win.prima, win.senzaCache(), "primo"), 0);
         cambio(win);
         if (QTest::currentTestFailed())
             return;
