@@ -142,9 +142,6 @@ void ordinaComeLaScena(std::vector<ElementoTrovato>& trovati)
     trovati.swap(ordinati);
 }
 
-// Paints the floors' elements whose filed bounds meet `areaScena` with `pittore` (on a
-// tile's image, `vistaTessera` mapping the scene onto it). With `fermaAiPunti`, stops and
-// answers false at the first element drawn as a dot.
 // Device pixels added to how far a segment's stroke reaches, for its antialiased edge.
 constexpr qreal kMargineAntialias = 4;
 
@@ -223,6 +220,9 @@ bool segmentoLontano(const QGraphicsItem* elemento, const QRectF& limiti, const 
     return distanzaLineaRettangolo(linea, areaScena) > portata;
 }
 
+// Paints the floors' elements whose filed bounds meet `areaScena` with `pittore` (on a
+// tile's image, `vistaTessera` mapping the scene onto it). With `fermaAiPunti`, stops and
+// answers false at the first element drawn as a dot.
 bool dipingiElementi(QPainter& pittore, const QTransform& vistaTessera, const QRectF& areaScena,
                      const std::vector<CachePianta::Piano>& piani, QWidget* widget, qreal rapportoPixel,
                      bool fermaAiPunti)
