@@ -82,9 +82,11 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     win->selezioneSenzaClick = true;
     m_firstClickTime = adessoMs();
 
-    // Panning draws nothing: it needs no visible floor.
+    // Panning draws nothing: it needs no visible floor. No element takes the press either:
+    // one that did would keep the view from starting its hand drag, and be selected, on a
+    // plan where the pointer is nearly always over something.
     if (m_MiddleButtonPressed) {
-        pressioneAQt(event);
+        event->ignore();
         return;
     }
     // The view scrolls with the hand: the press is left to it.

@@ -200,18 +200,32 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("disegno");
         QTest::addColumn<QGraphicsView::DragMode>("dopo");
-        QTest::newRow("drawing mode") << true << QGraphicsView::NoDrag;
-        QTest::newRow("selection mode") << false << QGraphicsView::RubberBandDrag;
+        QTest::addColumn<bool>("suUnSegmento");
+        QTest::newRow("drawing mode") << true << QGraphicsView::NoDrag << false;
+        QTest::newRow("selection mode") << false << QGraphicsView::RubberBandDrag << false;
+        // A press over an element pans as well, and leaves the element as it was.
+        QTest::newRow("drawing mode, over a segment") << true << QGraphicsView::NoDrag << true;
+        QTest::newRow("selection mode, over a segment") << false << QGraphicsView::RubberBandDrag << true;
     }
     void middleButtonPans()
     {
         QFETCH(bool, disegno);
         QFETCH(QGraphicsView::DragMode, dopo);
+        QFETCH(bool, suUnSegmento);
         FinestraPianta win;
         win.modoDisegno = disegno;
         QWidget* viewport = win.vista->viewport();
         const QPoint inizio(400, 300);
         const QPoint spostamento(50, 30);
+        CTipoSegRec* segmento = nullptr;
+        ItemInScena guardia;
+        if (suUnSegmento) {
+            const QPointF qui = win.vista->mapToScene(inizio);
+            segmento = new CTipoSegRec(QLineF(qui - QPointF(5, 0), qui + QPointF(5, 0)), nullptr, &win);
+            segmento->setSelectableMovable();
+            win.scena()->addItem(segmento);
+            guardia.reset(segmento);
+        }
         const int h0 = win.vista->horizontalScrollBar()->value();
         const int v0 = win.vista->verticalScrollBar()->value();
         QTest::mousePress(viewport, Qt::MiddleButton, Qt::NoModifier, inizio);
@@ -228,6 +242,10 @@ private Q_SLOTS:
         // A second release finds no press to free.
         QTest::mouseRelease(viewport, Qt::MiddleButton, Qt::NoModifier, inizio);
         QCOMPARE(win.vista->dragMode(), dopo);
+        if (segmento) {
+            QVERIFY(!segmento->isSelected());
+            QCOMPARE(segmento->pos(), QPointF());
+        }
     }
 
     void shiftClickReachesSceneAsControl_data()
