@@ -4,12 +4,14 @@
 // desktop size; the figures are the open, the frames of zoom steps (the view's Control
 // wheel, in, back out, then out past the whole drawing to zooms the view never had and back), of pans (the scroll bars) and of a window selection (a rubber band dragged with
 // the mouse in selection mode), and the memory the process holds. A frame is the event
-// handled plus the viewport painted at once on screen (`viewport()->repaint()`), which
-// paints exactly what the screen would show. An argument sets the elements of each floor
+// handled plus what it left to paint, painted and put on screen as the event loop does it
+// (the repaint request it posted): a zoom paints the whole view, a pan the strip its scroll
+// brought into view, a window selection what it changed. An argument sets the elements of each floor
 // (a multiple of ten), for profiling at a smaller scale; a second one, "apertura", ends
 // the run after the open, "selezione" goes from the open straight to the window selection (which
 // prints the monotonic clock at its press, its first move and its end, to cut a profile), and
-// "grip" goes from the open straight to the last figure: a
+// "pan" goes from the open straight to the pans over the whole drawing (printing the monotonic
+// clock at their start and end), "grip" goes from the open straight to the last figure: a
 // wall's grip dragged at a room's scale (press, moves, release, each a frame, every one of them
 // within its target), on two walls in an L added to the open drawing's current floor, then
 // the drag undone with Ctrl+Z; the press, the release and the undo print the monotonic
@@ -142,15 +144,17 @@ QString cifre(const Serie& s)
 }
 
 // The event handled, then the frame it leads to.
-qreal fotogramma(GraphicsView* vista, const std::function<void()>& evento)
+qreal fotogramma(const std::function<void()>& evento)
 {
     QElapsedTimer cronometro;
     cronometro.start();
     evento();
     // What the event posted (the scene's reports of what changed) goes out before the
-    // frame, as the event loop does before it paints.
+    // frame, as the event loop does before it paints; then the repaint request the event and
+    // those reports left. Repainting the whole view instead would compose every tile again
+    // after a scroll has moved them on screen already.
     QCoreApplication::sendPostedEvents();
-    vista->viewport()->repaint();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     return cronometro.nsecsElapsed() / 1e6;
 }
 
@@ -210,7 +214,7 @@ qreal tastoConFotogramma(MainWindow& win, GraphicsView* vista, Qt::Key tasto, Qt
     }
     vista->setFocus(Qt::MouseFocusReason);
     // What the key posts (the panel's and the 3D view's updates) is part of its answer.
-    return fotogramma(vista, [&] {
+    return fotogramma([&] {
         QTest::keyClick(vista->viewport(), tasto, modificatori);
         QApplication::processEvents();
     });
@@ -260,7 +264,7 @@ Serie trascinaGrip(MainWindow& win, GraphicsView* vista, qreal lato, QTextStream
         << QString::number(avvicinamento.peggiore(), 'f', 2) << " ms\n";
     const qreal premutoA = orologioMonotono();
     passi.ms.push_back(
-        fotogramma(vista, [&] { mouse(viewport, QEvent::MouseButtonPress, inizio, Qt::LeftButton, Qt::LeftButton); }));
+        fotogramma([&] { mouse(viewport, QEvent::MouseButtonPress, inizio, Qt::LeftButton, Qt::LeftButton); }));
     // A hand holds the press a moment before it drags: the scene takes moves that come
     // at once for a shaky click.
     QThread::msleep(kAttesaPresaMs);
@@ -270,7 +274,7 @@ Serie trascinaGrip(MainWindow& win, GraphicsView* vista, qreal lato, QTextStream
     for (int i = 1; i <= kPassiGrip; ++i) {
         p = inizio + QPoint(-kPassoGripPixel * i, kPassoGripPixel * i / 2);
         QElapsedTimer evento;
-        passi.ms.push_back(fotogramma(vista, [&] {
+        passi.ms.push_back(fotogramma([&] {
             evento.start();
             mouse(viewport, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
             soloEvento.ms.push_back(evento.nsecsElapsed() / 1e6);
@@ -278,7 +282,7 @@ Serie trascinaGrip(MainWindow& win, GraphicsView* vista, qreal lato, QTextStream
     }
     const qreal rilasciatoA = orologioMonotono();
     passi.ms.push_back(
-        fotogramma(vista, [&] { mouse(viewport, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }));
+        fotogramma([&] { mouse(viewport, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }));
     out << "grip moves handled (without their repaint): median " << QString::number(soloEvento.mediana(), 'f', 2)
         << " ms, worst " << QString::number(soloEvento.peggiore(), 'f', 2) << " ms\n";
     Serie mosse;
@@ -320,7 +324,7 @@ Serie selezionaConFinestra(MainWindow& win, GraphicsView* vista, qreal lato, QTe
     // Each frame's event apart from the frame: what the selection costs before the paint.
     Serie soloEvento;
     auto passo = [&](const std::function<void()>& evento) {
-        selezione.ms.push_back(fotogramma(vista, [&] {
+        selezione.ms.push_back(fotogramma([&] {
             QElapsedTimer cronometro;
             cronometro.start();
             evento();
@@ -478,6 +482,25 @@ int main(int argc, char** argv)
         return letto && entro ? 0 : 1;
     }
 
+    // Pans at the whole drawing and at a room's scale.
+    auto pan = [vista](Serie& serie) {
+        for (int i = 0; i < kPassiPan; ++i) {
+            QScrollBar* barra = i % 2 == 0 ? vista->horizontalScrollBar() : vista->verticalScrollBar();
+            serie.ms.push_back(fotogramma([barra] { barra->setValue(barra->value() + kPassoPanPixel); }));
+        }
+    };
+
+    if (modo == "pan") {
+        const qreal inizioA = orologioMonotono();
+        Serie panTutto;
+        pan(panTutto);
+        out << "pan over the whole drawing: " << cifre(panTutto) << " (monotonic clock: start "
+            << QString::number(inizioA, 'f', 3) << " s, end " << QString::number(orologioMonotono(), 'f', 3) << " s)\n";
+        out.flush();
+        win.release();
+        return letto && panTutto.mediana() < kObiettivoFotogrammaMs ? 0 : 1;
+    }
+
     if (modo == "selezione") {
         // The first frame of the open view made, as the runs before the selection leave it.
         vista->centerOn(QPointF(lato / 2, lato / 2));
@@ -502,7 +525,7 @@ int main(int argc, char** argv)
     auto passoZoom = [vista](int delta, Serie& serie, Serie& nitido) {
         QElapsedTimer cronometro;
         cronometro.start();
-        serie.ms.push_back(fotogramma(vista, [vista, delta] { ruota(vista, delta); }));
+        serie.ms.push_back(fotogramma([vista, delta] { ruota(vista, delta); }));
         // The sharpening frames come from the event loop, as on screen.
         for (int giri = 0; giri < kGiriMassimiAffinare && !vista->fotogrammaCompleto(); ++giri)
             QApplication::processEvents();
@@ -529,13 +552,6 @@ int main(int argc, char** argv)
     out << "  each step until sharp: " << cifre(nitidoRitorno) << "\n";
     out.flush();
 
-    // Pans at the whole drawing and at a room's scale.
-    auto pan = [vista](Serie& serie) {
-        for (int i = 0; i < kPassiPan; ++i) {
-            QScrollBar* barra = i % 2 == 0 ? vista->horizontalScrollBar() : vista->verticalScrollBar();
-            serie.ms.push_back(fotogramma(vista, [barra] { barra->setValue(barra->value() + kPassoPanPixel); }));
-        }
-    };
     Serie panTutto, panVicino;
     pan(panTutto);
     for (int i = 0; i < 2 * kPassiZoom; ++i)

@@ -455,6 +455,24 @@ bool CachePianta::prepara(const QRect& areaVista, const QTransform& vista, const
     return true;
 }
 
+std::vector<QRectF> CachePianta::daCompletare(const QRect& areaVista) const
+{
+    std::vector<QRectF> aree;
+    if (!m_zoomNoto || areaVista.isEmpty())
+        return aree;
+    const QTransform inversa = m_vistaAttuale.inverted();
+    for (int r = aGriglia(areaVista.top(), m_spostamento.y()); r <= aGriglia(areaVista.bottom(), m_spostamento.y()); ++r)
+        for (int c = aGriglia(areaVista.left(), m_spostamento.x()); c <= aGriglia(areaVista.right(), m_spostamento.x());
+             ++c) {
+            const auto it = m_tessere.find(Posto{m_zoomCorrente, c, r});
+            if (it != m_tessere.end() && it->second.sporche.none())
+                continue;
+            const QRectF qui(QPointF(c * kLato + m_spostamento.x(), r * kLato + m_spostamento.y()), QSizeF(kLato, kLato));
+            aree.push_back(inversa.mapRect(qui));
+        }
+    return aree;
+}
+
 void CachePianta::riempi(Tessera& tessera, const std::vector<Piano>& piani, QWidget* widget,
                          QPainter::RenderHints suggerimenti, qreal rapportoPixel) const
 {

@@ -61,6 +61,10 @@ public:
     // `msSottoAnteprima` (none when 0). Returns true when every tile of the area is there.
     bool prepara(const QRect& areaVista, const QTransform& vista, const std::vector<Piano>& piani, QWidget* widget,
                  QPainter::RenderHints suggerimenti, qreal rapportoPixel, qint64 msMassimi, qint64 msSottoAnteprima);
+    // The scene areas of the tiles over `areaVista` (device coordinates, at the zoom of the
+    // last `prepara`) not made yet or waiting to be painted again: what the next frame must
+    // complete.
+    std::vector<QRectF> daCompletare(const QRect& areaVista) const;
     // Draws what is cached over `areaVista` with a painter in device coordinates: the
     // tiles of this zoom, and where one is missing the tiles of an earlier zoom, scaled.
     void disegna(QPainter* painter, const QRect& areaVista) const;

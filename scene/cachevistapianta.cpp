@@ -23,6 +23,17 @@
 
 namespace {
 bool g_abilitata = true;
+int g_unaTesseraAFotogramma = 0;
+}
+
+CacheVistaPianta::UnaTesseraAFotogramma::UnaTesseraAFotogramma()
+{
+    ++g_unaTesseraAFotogramma;
+}
+
+CacheVistaPianta::UnaTesseraAFotogramma::~UnaTesseraAFotogramma()
+{
+    --g_unaTesseraAFotogramma;
 }
 
 CacheVistaPianta::CacheVistaPianta(GraphicsView* vista)
@@ -116,7 +127,9 @@ void CacheVistaPianta::dipingi(QPaintEvent* evento, const std::function<void()>&
     // A picture taken of the view is made whole at once; a frame on screen shares the work
     // with the frames that follow.
     const bool intera = passaggioPiani::dipintoAltrove(viewport);
-    const qint64 ms = intera ? std::numeric_limits<qint64>::max() : kMsPerFotogramma;
+    const qint64 ms = intera                           ? std::numeric_limits<qint64>::max()
+                      : g_unaTesseraAFotogramma > 0 ? 0
+                                                    : kMsPerFotogramma;
     const qint64 sottoAnteprima = intera ? ms : m_perAffinare ? kMsPerAffinare : 0;
     const bool completa = m_cache.prepara(area, m_vista->viewportTransform(), piani, viewport, m_vista->renderHints(),
                                           viewport->devicePixelRatioF(), ms, sottoAnteprima);
@@ -131,14 +144,24 @@ void CacheVistaPianta::dipingi(QPaintEvent* evento, const std::function<void()>&
         pitturaBase();
     }
     m_completa = completa;
-    if (!completa && !m_seguitoInAttesa) {
-        m_seguitoInAttesa = true;
-        QTimer::singleShot(0, this, [this] {
-            m_seguitoInAttesa = false;
-            m_perAffinare = true;
-            m_vista->viewport()->update();
-        });
-    }
+    if (completa)
+        return;
+    // The frame that follows paints only what this one left: the rest of the view is on
+    // screen already, and composing it again costs as much as a pan's whole frame.
+    const std::vector<QRectF> rimasti = m_cache.daCompletare(area);
+    m_daCompletare.insert(m_daCompletare.end(), rimasti.cbegin(), rimasti.cend());
+    if (m_seguitoInAttesa)
+        return;
+    m_seguitoInAttesa = true;
+    QTimer::singleShot(0, this, [this] {
+        m_seguitoInAttesa = false;
+        m_perAffinare = true;
+        const QTransform vista = m_vista->viewportTransform();
+        QRegion daDipingere;
+        for (const QRectF& r : std::exchange(m_daCompletare, {}))
+            daDipingere += vista.mapRect(r).toAlignedRect();
+        m_vista->viewport()->update(daDipingere & m_vista->viewport()->rect());
+    });
 }
 
 void CacheVistaPianta::disegnaSfondo(QPainter* painter, const QRectF& areaScena)

@@ -46,6 +46,17 @@ public:
     static void setAbilitata(bool abilitata);
     static bool abilitata();
 
+    // While one lives, a frame on screen makes one new tile and leaves the rest to the frames
+    // that follow, as a drawing too large for one frame's share of time does.
+    class UnaTesseraAFotogramma
+    {
+    public:
+        UnaTesseraAFotogramma();
+        ~UnaTesseraAFotogramma();
+        UnaTesseraAFotogramma(const UnaTesseraAFotogramma&) = delete;
+        UnaTesseraAFotogramma& operator=(const UnaTesseraAFotogramma&) = delete;
+    };
+
     const CachePianta& cache() const { return m_cache; }
     // Whether the last frame showed every tile at its zoom (no older one standing in).
     bool completa() const { return m_completa; }
@@ -72,6 +83,9 @@ private:
     bool m_seguitoInAttesa = false;
     bool m_completa = true;
     bool m_perAffinare = false;
+    // Where the frames so far left tiles to the frames that follow, in scene coordinates: a
+    // scroll in between moves them on screen.
+    std::vector<QRectF> m_daCompletare;
     // The live elements' pixels on screen at the last frame, and the area this frame paints.
     QHash<const QGraphicsItem*, QRect> m_viviDipinti;
     QRegion m_areaFotogramma;

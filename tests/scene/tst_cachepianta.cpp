@@ -763,6 +763,34 @@ private Q_SLOTS:
             .convertToFormat(QImage::Format_RGB32);
     }
 
+    // A frame that leaves tiles to the frames that follow has them paint only those, where
+    // they stand by then: a scroll in between has moved them on screen.
+    void theFramesThatFollowFinishWhatAFrameLeft()
+    {
+        if (!passaggioPiani::disponibile())
+            QSKIP("this Qt paints every element itself");
+        FinestraCache win;
+        QVERIFY(win.esposta);
+        // Lines over every tile the view comes to show: a tile left unfinished shows.
+        for (int k = -30; k <= 30; ++k) {
+            new CTipoSegRec(QLineF(-3000, k * 70, 3000, k * 70 + 35), win.sopra, &win);
+            new CTipoSegRec(QLineF(k * 70, -3000, k * 70 + 35, 3000), win.sopra, &win);
+        }
+        win.fissa();
+        const CacheVistaPianta::UnaTesseraAFotogramma unaTessera;
+        QScrollBar* orizzontale = win.vista->horizontalScrollBar();
+        QScrollBar* verticale = win.vista->verticalScrollBar();
+        orizzontale->setValue(orizzontale->value() + 600);
+        // The frame on screen alone, not what it leaves to the next ones.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QVERIFY(!win.vista->fotogrammaCompleto());
+        verticale->setValue(verticale->value() + 300);
+        for (int i = 0; i < kGiriMassimi && !win.vista->fotogrammaCompleto(); ++i)
+            QApplication::processEvents();
+        QVERIFY(win.vista->fotogrammaCompleto());
+        QCOMPARE(diversiSalvati(sulloSchermo(win), win.senzaCache(), "seguito"), 0);
+    }
+
     // A selected group's corner grips stand at one size on screen outside its bounds: typed
     // smaller in the panel, the group takes them along, and no frame leaves one behind.
     void aGroupTypedSmallerLeavesNoGripBehind()
