@@ -1,7 +1,7 @@
 // A big drawing on the plan: 1,000,000 elements on ten floors (on each floor 90,000
 // segments and 10,000 texts, the segments drawing a plan's grid of rooms and the texts
 // naming them). The drawing is saved with the document save, then opened into a window of
-// desktop size; the figures are the open, the frames of zoom steps (the view's Control
+// desktop size; the figures are the open, the main window's loss and return of the focus, the frames of zoom steps (the view's Control
 // wheel, in, back out, then out past the whole drawing to zooms the view never had and back), of pans (the scroll bars) and of a window selection (a rubber band dragged with
 // the mouse in selection mode), and the memory the process holds. A frame is the event
 // handled plus what it left to paint, painted and put on screen as the event loop does it
@@ -469,6 +469,20 @@ int main(int argc, char** argv)
         CSerialize::sostituisciBloccoDefault({}, {});
         out << "kept a copy in " << copia << (CSerialize::saveGraphics(copia, win.get()) ? "" : " (FAILED)") << "\n";
         sostituisciBloccoDefaultBench();
+    }
+    // The main window losing and gaining the focus (a dialog, another program): the scene
+    // tells its items each time.
+    {
+        const bool attiva = win->isActiveWindow();
+        QEvent primo(attiva ? QEvent::WindowDeactivate : QEvent::WindowActivate);
+        QEvent secondo(attiva ? QEvent::WindowActivate : QEvent::WindowDeactivate);
+        QElapsedTimer attivazione;
+        attivazione.start();
+        QApplication::sendEvent(win->getScene(), &primo);
+        QApplication::sendEvent(win->getScene(), &secondo);
+        out << "window deactivated and activated again: " << QString::number(attivazione.nsecsElapsed() / 1e6, 'f', 1)
+            << " ms\n";
+        out.flush();
     }
     // A second argument "apertura" stops here, for profiling the open alone.
     if (modo == "apertura") {

@@ -196,6 +196,37 @@ QList<QGraphicsItem*> elementiDiPrimoLivello(const QGraphicsScene* scena)
 #endif
 }
 
+bool attivazioneDaiPrimiLivelli(QGraphicsScene& scena, QEvent* evento)
+{
+#ifdef TAVEM_PASSAGGIO_PIANI
+    auto* d = static_cast<QGraphicsScenePrivate*>(QObjectPrivate::get(&scena));
+    if (evento->type() == QEvent::WindowActivate) {
+        if (d->activationRefCount != 0 || d->lastActivePanel || (d->tabFocusFirst && d->tabFocusFirst->isPanel()))
+            return false;
+        ++d->activationRefCount;
+    } else if (evento->type() == QEvent::WindowDeactivate) {
+        if (d->activationRefCount != 1 || d->activePanel)
+            return false;
+        --d->activationRefCount;
+    } else {
+        return false;
+    }
+    // Topmost first, as Qt's list of every item gives them; a copy, since an item told may
+    // add or remove items.
+    d->ensureSortedTopLevelItems();
+    const QList<QGraphicsItem*> primi = d->topLevelItems;
+    QEvent inoltrato(evento->type());
+    for (auto it = primi.crbegin(); it != primi.crend(); ++it)
+        if ((*it)->isVisible() && !(*it)->isPanel())
+            scena.sendEvent(*it, &inoltrato);
+    return true;
+#else
+    Q_UNUSED(scena);
+    Q_UNUSED(evento);
+    return false;
+#endif
+}
+
 std::vector<QGraphicsItem*> selezionati(const QGraphicsScene* scena)
 {
     if (!scena)

@@ -127,6 +127,13 @@ private:
     QGraphicsScene* m_scena = nullptr;
 };
 
+// A window activated or deactivated (`evento`): the scene tells its top-level items, as Qt's
+// own handling does, but from its list of them. Qt asks for every item of the scene, sorted,
+// to pick out those without a parent: seconds at a million elements, each time the main window
+// gains or loses the focus. False when Qt's own handling is to run (a panel to activate, a
+// count of activations that walks nothing, or no private state).
+bool attivazioneDaiPrimiLivelli(QGraphicsScene& scena, QEvent* evento);
+
 // Sets the cursor of an item on the view's viewport as the view does for the item under the
 // pointer, keeping the viewport's own cursor to restore when the pointer leaves it.
 void cursoreDiItemNellaVista(QGraphicsView* vista, const QCursor& cursore);

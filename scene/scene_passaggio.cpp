@@ -131,6 +131,9 @@ bool Scene::event(QEvent* event)
 {
     if (event->type() == QEvent::GraphicsSceneLeave)
         finePassaggio();
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        && passaggioPiani::attivazioneDaiPrimiLivelli(*this, event))
+        return true;
     if (event->type() != QEvent::GraphicsSceneMouseRelease)
         return QGraphicsScene::event(event);
     auto* mouse = static_cast<QGraphicsSceneMouseEvent*>(event);

@@ -4,6 +4,7 @@
 // leaving the view. A release taken by an element of a floor ends with the same hover and
 // cursor as Qt's own dispatch gives.
 #include "core/ctipolucrec.h"
+#include "scene/scene.h"
 #include "tests/scene/scenaprova.h"
 #include "tests/testrunner.h"
 
@@ -99,6 +100,59 @@ QCursor premiERilascia(QGraphicsView& vista, QGraphicsItem* piano, QStringList& 
     return vista.viewport()->cursor();
 }
 
+// Notes the window activations that reach it.
+class Attivato : public QGraphicsRectItem
+{
+public:
+    Attivato(const QString& nome, QStringList& diario, QGraphicsItem* padre = nullptr)
+        : QGraphicsRectItem(0, 0, 10, 10, padre), m_nome(nome), m_diario(diario)
+    {
+    }
+
+protected:
+    bool sceneEvent(QEvent* evento) override
+    {
+        if (evento->type() == QEvent::WindowActivate)
+            m_diario << m_nome + QStringLiteral(" activated");
+        else if (evento->type() == QEvent::WindowDeactivate)
+            m_diario << m_nome + QStringLiteral(" deactivated");
+        return QGraphicsRectItem::sceneEvent(evento);
+    }
+
+private:
+    QString m_nome;
+    QStringList& m_diario;
+};
+
+// Top-level items in an order their z sets, one hidden, with children and a grandchild.
+void popolaAttivati(QGraphicsScene& scena, QStringList& diario)
+{
+    auto* basso = new Attivato(QStringLiteral("low"), diario);
+    scena.addItem(basso);
+    new Attivato(QStringLiteral("low's child"), diario, basso);
+    auto* alto = new Attivato(QStringLiteral("high"), diario);
+    alto->setZValue(3);
+    scena.addItem(alto);
+    auto* figlio = new Attivato(QStringLiteral("high's child"), diario, alto);
+    new Attivato(QStringLiteral("grandchild"), diario, figlio);
+    auto* nascosto = new Attivato(QStringLiteral("hidden"), diario);
+    nascosto->setZValue(1);
+    nascosto->hide();
+    scena.addItem(nascosto);
+    scena.addItem(new Attivato(QStringLiteral("middle"), diario));
+}
+
+// Activations as a window gains and loses the focus, twice over: nested ones tell nobody.
+void attiva(QGraphicsScene& scena, QStringList& diario)
+{
+    for (QEvent::Type tipo : {QEvent::WindowActivate, QEvent::WindowActivate, QEvent::WindowDeactivate,
+                              QEvent::WindowDeactivate, QEvent::WindowActivate, QEvent::WindowDeactivate}) {
+        diario << QStringLiteral("--");
+        QEvent evento(tipo);
+        QApplication::sendEvent(&scena, &evento);
+    }
+}
+
 class TestPassaggioMouse : public QObject
 {
     Q_OBJECT
@@ -128,6 +182,26 @@ private Q_SLOTS:
         win.vista->centerOn(100, 100);
         percorri(*win.vista);
         QCOMPARE(diario, atteso);
+    }
+
+    // The main window gaining or losing the focus tells the plan's items what Qt's own
+    // scene tells them, in the same order, without sorting every item of the drawing.
+    void activationTellsWhatTheScenesOwnHandlingTells()
+    {
+        QStringList atteso;
+        {
+            QGraphicsScene scena;
+            popolaAttivati(scena, atteso);
+            attiva(scena, atteso);
+        }
+        QVERIFY(atteso.contains(QStringLiteral("grandchild deactivated")));
+        QVERIFY(!atteso.contains(QStringLiteral("hidden activated")));
+
+        QStringList diario;
+        Scene scena;
+        popolaAttivati(scena, diario);
+        attiva(scena, diario);
+        QCOMPARE(diario.join(QLatin1String(", ")), atteso.join(QLatin1String(", ")));
     }
 
     // After a release taken by an element of a floor, the plan hovers and shows the cursor
