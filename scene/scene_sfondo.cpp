@@ -148,6 +148,27 @@ void disegnaSfondo(const MainWindow* win, QPainter* painter, const QRectF& rect)
     painter->restore();
 }
 
+// The background of a strip of the view drawn apart, then copied into the view: drawn straight
+// into the view, every grid line is clipped to the region the frame repaints, which costs
+// several times a whole view's background drawn into an image.
+void disegnaSfondoEsposto(const MainWindow* win, QPainter* painter, const ChiaveSfondo& chiave, const QRect& esposto)
+{
+    if (esposto.isEmpty())
+        return;
+    QImage striscia(esposto.size() * chiave.rapportoPixel, QImage::Format_ARGB32_Premultiplied);
+    striscia.setDevicePixelRatio(chiave.rapportoPixel);
+    striscia.fill(Qt::transparent);
+    QPainter suStriscia(&striscia);
+    suStriscia.setRenderHints(chiave.suggerimenti);
+    suStriscia.setTransform(chiave.trasformazione * QTransform::fromTranslate(-esposto.x(), -esposto.y()));
+    disegnaSfondo(win, &suStriscia, chiave.trasformazione.inverted().mapRect(QRectF(esposto)));
+    suStriscia.end();
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(QRectF(esposto), striscia);
+    painter->restore();
+}
+
 } // namespace
 
 Scene::LivelliGriglia Scene::livelliGriglia(qreal pixelPerCm, qreal passoX, qreal passoY)
@@ -190,7 +211,7 @@ void Scene::drawBackground(QPainter* painter, const QRectF& rect)
     if (!(memoria.chiave == chiave) || memoria.immagine.isNull()) {
         const qint64 areaEsposta = qint64(esposto.width()) * esposto.height();
         if (areaEsposta * kFrazioneEspostaPerMemoria < qint64(tutto.width()) * tutto.height()) {
-            disegnaSfondo(win, painter, rect);
+            disegnaSfondoEsposto(win, painter, chiave, esposto);
             return;
         }
         QImage immagine(tutto.size() * chiave.rapportoPixel, QImage::Format_ARGB32_Premultiplied);
