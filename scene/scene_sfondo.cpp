@@ -148,25 +148,20 @@ void disegnaSfondo(const MainWindow* win, QPainter* painter, const QRectF& rect)
     painter->restore();
 }
 
-// The background of a strip of the view drawn apart, then copied into the view: drawn straight
-// into the view, every grid line is clipped to the region the frame repaints, which costs
-// several times a whole view's background drawn into an image.
-void disegnaSfondoEsposto(const MainWindow* win, QPainter* painter, const ChiaveSfondo& chiave, const QRect& esposto)
+// The background of `area` (device pixels of the view `chiave` was taken from) drawn into an
+// image of its own. Drawn straight into the view, every grid line would be clipped to the
+// region the frame repaints, which costs several times a whole view's background drawn here.
+QImage sfondoInImmagine(const MainWindow* win, const ChiaveSfondo& chiave, const QRect& area)
 {
-    if (esposto.isEmpty())
-        return;
-    QImage striscia(esposto.size() * chiave.rapportoPixel, QImage::Format_ARGB32_Premultiplied);
-    striscia.setDevicePixelRatio(chiave.rapportoPixel);
-    striscia.fill(Qt::transparent);
-    QPainter suStriscia(&striscia);
-    suStriscia.setRenderHints(chiave.suggerimenti);
-    suStriscia.setTransform(chiave.trasformazione * QTransform::fromTranslate(-esposto.x(), -esposto.y()));
-    disegnaSfondo(win, &suStriscia, chiave.trasformazione.inverted().mapRect(QRectF(esposto)));
-    suStriscia.end();
-    painter->save();
-    painter->resetTransform();
-    painter->drawImage(QRectF(esposto), striscia);
-    painter->restore();
+    QImage immagine(area.size() * chiave.rapportoPixel, QImage::Format_ARGB32_Premultiplied);
+    immagine.setDevicePixelRatio(chiave.rapportoPixel);
+    immagine.fill(Qt::transparent);
+    QPainter suImmagine(&immagine);
+    suImmagine.setRenderHints(chiave.suggerimenti);
+    suImmagine.setTransform(chiave.trasformazione * QTransform::fromTranslate(-area.x(), -area.y()));
+    disegnaSfondo(win, &suImmagine, chiave.trasformazione.inverted().mapRect(QRectF(area)));
+    suImmagine.end();
+    return immagine;
 }
 
 } // namespace
@@ -196,8 +191,8 @@ void Scene::drawBackground(QPainter* painter, const QRectF& rect)
     }
     // A view repainted whole at each step of a drag (many items moving) would draw the
     // same grid again each time: the last whole background is kept and copied instead.
-    // Only a view's own painting is kept; a small strip exposed by a scroll is drawn
-    // directly, so that panning does not redraw the whole view at each step.
+    // Only a view's own painting is kept; a small strip exposed by a scroll is drawn on its
+    // own, so that panning does not redraw the whole view at each step.
     const QPaintDevice* device = painter->device();
     const bool vista = device && device->devType() == QInternal::Widget && painter->transform().isInvertible();
     if (!vista) {
@@ -211,18 +206,16 @@ void Scene::drawBackground(QPainter* painter, const QRectF& rect)
     if (!(memoria.chiave == chiave) || memoria.immagine.isNull()) {
         const qint64 areaEsposta = qint64(esposto.width()) * esposto.height();
         if (areaEsposta * kFrazioneEspostaPerMemoria < qint64(tutto.width()) * tutto.height()) {
-            disegnaSfondoEsposto(win, painter, chiave, esposto);
+            if (esposto.isEmpty())
+                return;
+            painter->save();
+            painter->resetTransform();
+            painter->drawImage(QRectF(esposto), sfondoInImmagine(win, chiave, esposto));
+            painter->restore();
             return;
         }
-        QImage immagine(tutto.size() * chiave.rapportoPixel, QImage::Format_ARGB32_Premultiplied);
-        immagine.setDevicePixelRatio(chiave.rapportoPixel);
-        QPainter suImmagine(&immagine);
-        suImmagine.setRenderHints(chiave.suggerimenti);
-        suImmagine.setTransform(chiave.trasformazione);
-        disegnaSfondo(win, &suImmagine, chiave.trasformazione.inverted().mapRect(QRectF(tutto)));
-        suImmagine.end();
         memoria.chiave = chiave;
-        memoria.immagine = immagine;
+        memoria.immagine = sfondoInImmagine(win, chiave, tutto);
     }
     painter->save();
     painter->resetTransform();
