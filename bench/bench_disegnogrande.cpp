@@ -580,6 +580,9 @@ int main(int argc, char** argv)
     // A window selection over a ninth of the drawing, at the whole drawing's zoom.
     for (int i = 0; i < 2 * kPassiZoom; ++i)
         ruota(vista, -kNotch);
+    // The view sharp at that zoom first, as a user finds it before starting a window: the
+    // frames of the window would otherwise also carry the zoom's sharpening.
+    vista->viewport()->grab();
     const Serie selezione = selezionaConFinestra(*win, vista, lato, out);
     win->getScene()->clearSelection();
     const Serie grip = trascinaGrip(*win, vista, lato, out);

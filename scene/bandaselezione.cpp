@@ -7,6 +7,9 @@
 #include "scene/indiceelementipiano.h"
 #include "scene/itemsnelpunto.h"
 #include "scene/limitifinestra.h"
+#include "scene/passaggiopiani.h"
+#include "scene/recthandle.h"
+#include "scene/scene.h"
 
 #include <QApplication>
 #include <QGraphicsItem>
@@ -93,6 +96,9 @@ struct Ricerca {
     // For a selection: the items that cannot be selected are left out of what is found,
     // and the floors' elements that neither can be nor hold children are not even tested.
     bool soloSelezionabili = false;
+    // For a selection once the scene's grips take none until the next press: the grips not
+    // selected already are left out untested, as each would refuse.
+    bool gripChiusi = false;
     // The items a covered window held; null when every item is tested.
     Tenuti* tenuti = nullptr;
     // The items tested that the window does not hold, so far.
@@ -181,8 +187,17 @@ std::vector<QGraphicsItem*> candidati(Ricerca& r, QGraphicsItem* piano, IndiceEl
     for (QGraphicsItem* e : r.conSelezionati)
         if (e->parentItem() == piano && !indice.limiti(e).intersects(r.rettangolo))
             elementi.push_back(e);
-    std::sort(elementi.begin(), elementi.end(), qt_notclosestLeaf);
-    elementi.erase(std::unique(elementi.begin(), elementi.end()), elementi.end());
+    // By keys read once an element: Qt's comparison reads two items at every step, a cache
+    // miss or two each on a large floor. An element found twice has its key twice, side by side.
+    std::vector<std::pair<passaggioPiani::PostoTraFratelli, QGraphicsItem*>> chiavi;
+    chiavi.reserve(elementi.size());
+    for (QGraphicsItem* e : elementi)
+        chiavi.emplace_back(passaggioPiani::postoTraFratelli(e), e);
+    std::sort(chiavi.begin(), chiavi.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    elementi.clear();
+    for (const auto& [posto, e] : chiavi)
+        if (elementi.empty() || elementi.back() != e)
+            elementi.push_back(e);
     return elementi;
 }
 
@@ -264,6 +279,8 @@ void visitaItem(Ricerca& r, QGraphicsItem* item, qreal opacitaPadre, const QRect
     // A disabled item takes no selection, and neither does anything under it (a floor
     // that is not active): a window that selects need not ask for them at all.
     if (r.soloSelezionabili && !d->enabled)
+        return;
+    if (r.gripChiusi && !d->selected && d->children.isEmpty() && item->type() == tipoItem(TYPE_HANDLE))
         return;
     const qreal opacita = d->combineOpacityFromParent(opacitaPadre);
     const bool trasparente = QGraphicsItemPrivate::isOpacityNull(opacita);
@@ -477,6 +494,8 @@ void seleziona(QGraphicsScene& scena, const QPainterPath& area, Qt::ItemSelectio
     bool cambiata = false;
     Ricerca r{area, modo, dispositivo, allargaLatiNulli(area.controlPointRect()), {}, {}};
     r.soloSelezionabili = true;
+    if (const auto* s = dynamic_cast<const Scene*>(&scena))
+        r.gripChiusi = RectHandle::selezioneChiusa(s, s->mainWin());
     r.tenuti = tenuti ? tenutiPer(*tenuti, scena, area, modo, dispositivo) : nullptr;
     const QList<QGraphicsItem*> presi = trova(scena, r);
     std::optional<SegniDellaSelezione> segni(std::in_place, scena);

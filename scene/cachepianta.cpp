@@ -21,7 +21,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -120,25 +119,16 @@ using ElementoTrovato = std::pair<QGraphicsItem*, QRectF>;
 // floor, were a good part of a tile's time.
 void ordinaComeLaScena(std::vector<ElementoTrovato>& trovati)
 {
-    struct Chiave {
-        bool davanti;
-        qreal z;
-        int fratello;
-        std::size_t dove;
-        bool operator<(const Chiave& o) const { return std::tie(davanti, z, fratello) < std::tie(o.davanti, o.z, o.fratello); }
-    };
-    std::vector<Chiave> chiavi;
+    std::vector<std::pair<passaggioPiani::PostoTraFratelli, std::size_t>> chiavi;
     chiavi.reserve(trovati.size());
-    for (std::size_t i = 0; i < trovati.size(); ++i) {
-        const QGraphicsItem* e = trovati[i].first;
-        chiavi.push_back({!(e->flags() & QGraphicsItem::ItemStacksBehindParent), e->zValue(),
-                          passaggioPiani::ordineTraFratelli(e), i});
-    }
-    std::sort(chiavi.begin(), chiavi.end());
+    for (std::size_t i = 0; i < trovati.size(); ++i)
+        chiavi.emplace_back(passaggioPiani::postoTraFratelli(trovati[i].first), i);
+    std::sort(chiavi.begin(), chiavi.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<ElementoTrovato> ordinati;
     ordinati.reserve(trovati.size());
-    for (const Chiave& c : chiavi)
-        ordinati.push_back(trovati[c.dove]);
+    for (const auto& c : chiavi)
+        ordinati.push_back(trovati[c.second]);
     trovati.swap(ordinati);
 }
 

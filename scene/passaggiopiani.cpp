@@ -88,6 +88,11 @@ int ordineTraFratelli(const QGraphicsItem* item)
 #endif
 }
 
+PostoTraFratelli postoTraFratelli(const QGraphicsItem* item)
+{
+    return {!(item->flags() & QGraphicsItem::ItemStacksBehindParent), item->zValue(), ordineTraFratelli(item)};
+}
+
 bool ordinaComeIFigli(QList<QGraphicsItem*>& fratelli)
 {
 #ifdef TAVEM_PASSAGGIO_PIANI

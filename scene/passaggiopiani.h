@@ -11,6 +11,7 @@
 
 #include <QList>
 
+#include <tuple>
 #include <vector>
 
 class QCursor;
@@ -57,6 +58,20 @@ private:
 
 // The item's place among its siblings, as the scene orders them when z is equal.
 int ordineTraFratelli(const QGraphicsItem* item);
+
+// Where an item stands among its siblings, as Qt stacks them (the lowest first): behind
+// its parent or not, z, then its place. Read once an item, so that a sort of thousands by
+// it touches no item again; Qt's own comparison reads both items at every step.
+struct PostoTraFratelli {
+    bool davanti = true;
+    qreal z = 0;
+    int fratello = 0;
+    bool operator<(const PostoTraFratelli& o) const
+    {
+        return std::tie(davanti, z, fratello) < std::tie(o.davanti, o.z, o.fratello);
+    }
+};
+PostoTraFratelli postoTraFratelli(const QGraphicsItem* item);
 
 // Sorts items of one parent into the order of the parent's childItems(); false, leaving
 // them as they were, where Qt's item state is not reached.

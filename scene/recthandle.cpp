@@ -714,13 +714,17 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
     return QGraphicsRectItem::itemChange(change, value);
 }
 
+bool RectHandle::selezioneChiusa(const Scene* scena, const MainWindow* win)
+{
+    return (scena && scena->sceneMode == kZoomWindow)
+           || (win && win->numeroHandleSelezionati >= win->maxHandleSelezionati);
+}
+
 bool RectHandle::selezioneAmmessa() const
 {
     Scene* s = scena();
     MainWindow* win = myDocument();
-    if (s && s->sceneMode == kZoomWindow)
-        return false;
-    if (win && win->numeroHandleSelezionati >= win->maxHandleSelezionati)
+    if (selezioneChiusa(s, win))
         return false;
     const bool padreSelezionato = parentItem() && parentItem()->isSelected();
     return !(s && s->faseTracRect() && win && win->m_senzaManiglie && !padreSelezionato);

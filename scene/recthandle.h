@@ -45,6 +45,10 @@ public:
     // zoom changes.
     void preparaCambioLimiti() override { prepareGeometryChange(); }
 
+    // No grip of `scena` takes a selection until the next press: the scene zooms to a
+    // window, or the grips selected since the press have reached the cap.
+    static bool selezioneChiusa(const Scene* scena, const MainWindow* win);
+
     // Elevation of the parent at this grip.
     virtual qreal getZParent();
     virtual void setZParent(qreal z);

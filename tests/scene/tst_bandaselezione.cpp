@@ -209,38 +209,52 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ctrl");
         QTest::addColumn<int>("modo");
         QTest::addColumn<QList<QPointF>>("passi");
+        // How many grips may be selected since the press, the elements showing their grips
+        // when selected; 0: the window's own cap, and no grips.
+        QTest::addColumn<int>("tettoGrip");
         const QList<QPointF> fuori{{150, 60}, {450, 300}, {650, 450}};
         const QList<QPointF> fuoriEDentro{{450, 300}, {650, 450}, {150, 60}, {650, 120}, {640, 450}};
         // Small steps: what one move held the next one finds again, as it was or with the
         // grips its selection made.
         const QList<QPointF> aPassiBrevi{{100, 40}, {210, 70}, {260, 130}, {330, 210}, {450, 300}, {650, 450}};
-        QTest::newRow("replacing the selection") << false << int(Qt::ContainsItemShape) << fuori;
-        QTest::newRow("in small steps") << false << int(Qt::ContainsItemShape) << aPassiBrevi;
-        QTest::newRow("crossing, in small steps") << false << int(Qt::IntersectsItemShape) << aPassiBrevi;
-        QTest::newRow("added to it with Ctrl") << true << int(Qt::ContainsItemShape) << fuori;
-        QTest::newRow("drawn out, back and out again") << false << int(Qt::ContainsItemShape) << fuoriEDentro;
-        QTest::newRow("drawn out, back and out again, with Ctrl") << true << int(Qt::ContainsItemShape) << fuoriEDentro;
+        QTest::newRow("replacing the selection") << false << int(Qt::ContainsItemShape) << fuori << 0;
+        QTest::newRow("in small steps") << false << int(Qt::ContainsItemShape) << aPassiBrevi << 0;
+        QTest::newRow("crossing, in small steps") << false << int(Qt::IntersectsItemShape) << aPassiBrevi << 0;
+        QTest::newRow("added to it with Ctrl") << true << int(Qt::ContainsItemShape) << fuori << 0;
+        QTest::newRow("drawn out, back and out again") << false << int(Qt::ContainsItemShape) << fuoriEDentro << 0;
+        QTest::newRow("drawn out, back and out again, with Ctrl") << true << int(Qt::ContainsItemShape) << fuoriEDentro << 0;
         QTest::newRow("crossing, drawn out, back and out again")
-            << false << int(Qt::IntersectsItemShape) << fuoriEDentro;
+            << false << int(Qt::IntersectsItemShape) << fuoriEDentro << 0;
+        // Once the grips selected reach the cap, the grips the window meets refuse; those
+        // selected before are kept while the window holds them, and let go when it leaves them.
+        QTest::newRow("in small steps, past the grips' cap") << false << int(Qt::ContainsItemShape) << aPassiBrevi << 3;
+        QTest::newRow("drawn out, back and out again, past the grips' cap")
+            << false << int(Qt::ContainsItemShape) << fuoriEDentro << 2;
     }
     void aWindowDraggedWithTheMouseSelectsAsQtsDid()
     {
         QFETCH(bool, ctrl);
         QFETCH(int, modo);
         QFETCH(QList<QPointF>, passi);
+        QFETCH(int, tettoGrip);
         const Qt::KeyboardModifiers tasti = ctrl ? Qt::ControlModifier : Qt::NoModifier;
         auto esito = [&](bool qt) {
             FinestraDisegno win;
             OrologioFermo orologioProva;
             win.modoDisegno = false;
+            if (tettoGrip > 0)
+                win.maxHandleSelezionati = tettoGrip;
             win.scena()->setModoDisegno(false);
             win.scena()->setMode(kNoMode);
             win.vista->setDragMode(QGraphicsView::RubberBandDrag);
             win.vista->setRubberBandSelectionMode(Qt::ItemSelectionMode(modo));
             tavemtest::riempiPianoOgniTipo(win, win.piano, win.materiale.value(1), win.materiale.value(2));
             for (QGraphicsItem* e : win.piano->childItems())
-                if (auto* elemento = dynamic_cast<CTipiElementi*>(e))
+                if (auto* elemento = dynamic_cast<CTipiElementi*>(e)) {
                     elemento->setSelectableMovable();
+                    if (tettoGrip > 0)
+                        elemento->addHandles();
+                }
             win.vista->inquadra(QRectF(-100, -100, 1000, 600));
             Scene* scena = win.scena();
             QWidget* viewport = win.vista->viewport();
