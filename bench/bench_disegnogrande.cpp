@@ -315,6 +315,9 @@ Serie selezionaConFinestra(MainWindow& win, GraphicsView* vista, qreal lato, QTe
     win.ui->toolButton_Freccia->click();
     // Pans may have moved the view: the drawing comes back to its middle.
     vista->centerOn(QPointF(lato / 2, lato / 2));
+    // Sharp there first, as a user finds the view before starting a window: the window's
+    // frames would otherwise also carry the filling of the view the scroll brought in.
+    vista->viewport()->grab();
     QWidget* viewport = vista->viewport();
     // The band starts on empty ground just off the drawing's corner (a press on an element
     // would take and drag that element) and ends a third of the way across the drawing.
@@ -580,9 +583,6 @@ int main(int argc, char** argv)
     // A window selection over a ninth of the drawing, at the whole drawing's zoom.
     for (int i = 0; i < 2 * kPassiZoom; ++i)
         ruota(vista, -kNotch);
-    // The view sharp at that zoom first, as a user finds it before starting a window: the
-    // frames of the window would otherwise also carry the zoom's sharpening.
-    vista->viewport()->grab();
     const Serie selezione = selezionaConFinestra(*win, vista, lato, out);
     win->getScene()->clearSelection();
     const Serie grip = trascinaGrip(*win, vista, lato, out);
