@@ -143,6 +143,12 @@ constexpr int kGuardiaDialoghiMs = 2;
 
 QPointF dalle(int x, int y) { return QPointF(x, y); }
 
+// The gestures on the plan's ground, which draw while a drawing tool is chosen.
+bool sullaPianta(Mossa mossa)
+{
+    return mossa == Mossa::Clic || mossa == Mossa::Finestra || mossa == Mossa::Sposta || mossa == Mossa::Grip;
+}
+
 // Where the system keeps files in memory: the saves of a run go there, each written and
 // flushed through the same steps, as the flush of a scratch file to a busy disk set the
 // pace of the whole run (a tenth of a second a save). Null where there is none.
@@ -563,6 +569,10 @@ Azione Scimmia::genera(QRandomGenerator& caso)
     default:
         break;
     }
+    // With a drawing tool still chosen, a gesture on the plan draws: past the limit the
+    // hand takes the arrow first, or the drawing would go on growing through them.
+    if (sullaPianta(a.mossa) && m_utente.finestra().modoDisegno && elementiNelDocumento() > kMaxElementi)
+        a.g = 1;
     return a;
 }
 
@@ -588,6 +598,8 @@ void Scimmia::esegui(const Azione& a)
     const QPointF p1 = dalle(a.b, a.c), p2 = dalle(a.d, a.e), p3 = dalle(a.f, a.g);
     PrompterUtente& prompter = m_utente.prompter();
     ProvaUtente::pausa(kPausaTraAzioniMs);
+    if (a.g == 1 && sullaPianta(a.mossa))
+        m_utente.premi("toolButton_Freccia");
     switch (a.mossa) {
     case Mossa::Disegna: {
         const Strumento& s = kStrumenti[std::clamp(a.a, 0, kNumStrumenti - 1)];

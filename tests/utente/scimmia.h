@@ -30,6 +30,7 @@ class ProvaUtente;
 
 enum class Mossa : int {
     Disegna,      // a: the tool (kStrumenti), b..g: up to three points
+    // The gestures on the plan below start with the palette's arrow when g is 1.
     Clic,         // b, c: the point; a: 1 with Control held
     Finestra,     // a quick drag from (b, c) to (d, e): the selection window
     Sposta,       // a held drag from (b, c) to (d, e): moves what it takes
