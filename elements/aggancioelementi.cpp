@@ -152,10 +152,12 @@ bool agganciaLati(const QGraphicsItem* item, const QPolygonF& contornoScena, con
     for (int i = 0; i < n; ++i) {
         const QLineF lato(contornoScena.at(i), contornoScena.at((i + 1) % n));
         const QPointF piede = utility::IntersectPerp(lato, punto);
-        if (!forma.contains(item->mapFromScene(piede)) || !PtInternoSegDbl(piede, lato))
+        // The tests that cost nothing first: most sides' feet fall outside them, and the
+        // shape's test of a curve's band costs more than the rest of the loop.
+        if (!PtInternoSegDbl(piede, lato))
             continue;
         const qreal distanza = utility::DistanzaPtPtDbl(piede, punto);
-        if (distanza >= migliore)
+        if (distanza >= migliore || !forma.contains(item->mapFromScene(piede)))
             continue;
         migliore = distanza;
         if (migliore >= soglia)

@@ -15,6 +15,7 @@
 #include <QTransform>
 
 #include "core/globaliunit.h"
+#include "elements/fasciaincache.h"
 #include "core/senzanotifiche.h"
 #include "core/indicistile.h"
 

@@ -202,7 +202,7 @@ QPainterPath ElementoForma<Forma>::shape() const
     const MainWindow* win = myDocument();
     if (win && win->selezioneSenzaClick)
         return Forma::shape();
-    return elementoCurvo::fasciaSelezione(percorsoDisegno(), this->scene());
+    return m_fasciaSelezione.di(percorsoDisegno(), this->scene());
 }
 
 template <class Forma>

@@ -22,6 +22,7 @@
 
 #include "core/ctipielementi.h"
 #include "elements/campistile.h"
+#include "elements/fasciaincache.h"
 #include "core/tipiogre.h"
 
 #include <functional>
@@ -288,6 +289,7 @@ protected:
     QPointF m_posPressione;
     QPointF m_posPrecedente;
     QPointF m_posCorrente;
+    mutable elementoCurvo::FasciaInCache m_fasciaSelezione;
 };
 
 // The overrides the arc, the ellipse and the rectangle each make in its own way, declared

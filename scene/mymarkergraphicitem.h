@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "core/ctipielementi.h"
+#include "core/formarettangolo.h"
 #include "core/globaliunit.h"
 
 class MyMarkerGraphicItem : public CTipiElementi, public QGraphicsRectItem
@@ -31,6 +32,7 @@ public:
     ~MyMarkerGraphicItem() override;
 
     QRectF boundingRect() const override;
+    QPainterPath shape() const override { return m_forma.di(*this); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int type() const override { return tipoItem(TYPE_MARKER); }
 
@@ -100,6 +102,8 @@ private:
     Aspetto aspetto() const;
     // The extent of what paint() draws, around the item origin.
     QRectF areaDisegno(const Aspetto& a) const;
+
+    mutable FormaRettangoloInCache m_forma;
 };
 
 #endif // MYMARKERGRAPHICITEM_H

@@ -1,6 +1,7 @@
 // The plan view: zoom about the pointer, the scale label, scrolling and panning, the
 // grip keys, the context menu and the scene's auto-scroll.
 #include "core/globaliunit.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/azionifinestra.h"
 #include "scene/graphicsview.h"
@@ -524,6 +525,47 @@ private Q_SLOTS:
                 ruota(win.vista, QPoint(400, 300), QPoint(0, n > 0 ? kNotch : -kNotch), Qt::ControlModifier);
             win.vista->centerOn(centro);
             QCOMPARE(presi(), prima);
+        }
+    }
+
+    // An arc's pick band (its shape, which the press and the snapping test the pointer
+    // against) is kept between lookups: it must still follow the zoom, and an arc
+    // reshaped is picked along its new outline, not its old one.
+    void arcPickBandFollowsTheZoomAndTheOutline()
+    {
+        FinestraPianta win;
+        Scene* s = win.scena();
+        auto* arco = new CTipoArcoRec(nullptr, &win);
+        arco->setCenter(QPointF(0, 0));
+        arco->setRadius(20);
+        arco->setAngoloIniziale(0);
+        arco->setAngoloFinale(180);
+        arco->ricostruisciPercorso();
+        s->addItem(arco);
+        const ItemInScena guardia(arco);
+        // Screen distances outwards from the middle of the arc, at radius `raggio`.
+        const QList<qreal> distanze{0.5, 2, 4, 6, 9, 14, 25};
+        auto presi = [&](qreal raggio) {
+            const QPointF fuori(0, -1); // the arc's middle, from its centre
+            const QPointF sullArco = fuori * raggio;
+            QList<bool> esito;
+            const qreal pixel = 1 / win.vista->scala();
+            for (qreal d : distanze) {
+                esito << arco->shape().contains(arco->mapFromScene(sullArco + fuori * d * pixel));
+            }
+            return esito;
+        };
+        const QList<bool> prima = presi(20);
+        QVERIFY(prima.contains(true) && prima.contains(false));
+        arco->setRadius(30);
+        arco->ricostruisciPercorso();
+        QCOMPARE(presi(30), prima);
+        QVERIFY(!presi(20).constFirst());
+        for (int n : {12, -20}) {
+            for (int i = 0; i < std::abs(n); ++i)
+                ruota(win.vista, QPoint(400, 300), QPoint(0, n > 0 ? kNotch : -kNotch), Qt::ControlModifier);
+            win.vista->centerOn(0, 0);
+            QCOMPARE(presi(30), prima);
         }
     }
 
