@@ -1,4 +1,5 @@
 #include "document/intestazionefile.h"
+#include "document/anteprimapng.h"
 
 #include "app/mainwindow.h"
 #include "core/categorielog.h"
@@ -9,7 +10,6 @@
 #include "scene/graphicsview.h"
 
 #include <QDataStream>
-#include <QImageWriter>
 #include <QPixmap>
 #include <QtDebug>
 
@@ -25,16 +25,13 @@ void IntestazioneFile::scrivi(QDataStream& out, const QImage& anteprima, qint32 
 
 void IntestazioneFile::scriviAnteprima(QDataStream& out, const QImage& anteprima)
 {
-    // As the stream writes a picture (a marker, then a PNG file), at zlib's fastest level:
-    // the default level took a third of a small document's save, for a file hardly smaller.
+    // As the stream writes a picture (a marker, then a PNG file), written for speed.
     if (out.version() < QDataStream::Qt_4_0 || !out.device()) {
         out << anteprima;
         return;
     }
     out << qint32(1);
-    QImageWriter png(out.device(), "png");
-    png.setQuality(kQualitaPng);
-    if (!png.write(anteprima))
+    if (!anteprimaPng::scrivi(*out.device(), anteprima))
         out.setStatus(QDataStream::WriteFailed);
 }
 

@@ -20,8 +20,6 @@ public:
 
     // A preview fits in a square of this many pixels.
     static constexpr int kLatoAnteprima = 1000;
-    // The PNG writer's quality for a preview: zlib's fastest level (Qt maps 80 to level 1).
-    static constexpr int kQualitaPng = 80;
 
     // Writes the head and switches the stream to the body's version.
     static void scrivi(QDataStream& out, const QImage& anteprima, qint32 serie);

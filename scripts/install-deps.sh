@@ -23,6 +23,8 @@ PACKAGES=(
   libglu1-mesa-dev libdxflib-dev libpoppler-qt6-dev libpoppler-private-dev libembree-dev
   # the polygon clipper of the hidden-line engine clips on it
   libpolyclipping-dev
+  # the previews of saved files are written with libpng directly
+  libpng-dev
   # the mesh booleans that cut IFC openings and boolean results on import
   libcgal-dev
   # outside programs and fonts
