@@ -187,32 +187,15 @@ void compensazioneScala(const QGraphicsItem* item, qreal& ix, qreal& iy)
     iy = 1 / divisore(vista.m22()) / divisore(sy);
 }
 
-namespace {
-qreal larghezzaFascia(const QGraphicsScene* scena)
-{
-    return kBandaSelezionePixel / divisore(GraphicsView::zoomPrimaVista(scena));
-}
-
-QPainterPath fasciaLarga(const QPainterPath& contorno, qreal larghezza)
-{
-    QPainterPathStroker tratto;
-    tratto.setWidth(larghezza);
-    return tratto.createStroke(contorno);
-}
-} // namespace
-
-QPainterPath fasciaSelezione(const QPainterPath& contorno, const QGraphicsScene* scena)
-{
-    return fasciaLarga(contorno, larghezzaFascia(scena));
-}
-
 const QPainterPath& FasciaInCache::di(const QPainterPath& contorno, const QGraphicsScene* scena)
 {
-    const qreal larghezza = larghezzaFascia(scena);
+    const qreal larghezza = kBandaSelezionePixel / divisore(GraphicsView::zoomPrimaVista(scena));
     // An outline kept as it was shares its data with the one cached: the test is then
     // one comparison; one made again is compared element by element.
     if (larghezza != m_larghezza || !(contorno == m_contorno)) {
-        m_fascia = fasciaLarga(contorno, larghezza);
+        QPainterPathStroker tratto;
+        tratto.setWidth(larghezza);
+        m_fascia = tratto.createStroke(contorno);
         m_contorno = contorno;
         m_larghezza = larghezza;
     }

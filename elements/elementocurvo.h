@@ -76,10 +76,6 @@ QTransform trasformaPrimaVista(const QGraphicsScene* scena);
 // The factors that keep a label of `item` at one size on screen: the inverse of the first
 // view's scale (m11, m22) and of the item's own scale along each axis.
 void compensazioneScala(const QGraphicsItem* item, qreal& ix, qreal& iy);
-// A band of fixed screen width along `contorno`: the pick area of an outline whatever
-// the zoom. The width follows the zoom the view last announced, so that it changes only
-// when the scene has prepared its items for it (Scene::preparaCambioZoom).
-QPainterPath fasciaSelezione(const QPainterPath& contorno, const QGraphicsScene* scena);
 // Puts a label of bounds `etichetta`, scaled by (ix, iy), centred above `linea` along
 // its direction.
 QTransform sopraLinea(const QLineF& linea, qreal ix, qreal iy, const QRectF& etichetta);

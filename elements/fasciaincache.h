@@ -8,9 +8,12 @@ class QGraphicsScene;
 
 namespace elementoCurvo {
 
-// The band (fasciaSelezione) of an outline, kept until the outline or the zoom changes:
-// the pointer's lookups ask an element's shape at every move and press, and stroking a
-// curve each time cost more than the lookups themselves.
+// A band of fixed screen width along an outline: the pick area of a curved element
+// whatever the zoom. The width follows the zoom the view last announced, so that it
+// changes only when the scene has prepared its items for it (Scene::preparaCambioZoom).
+// The band is kept until the outline or the zoom changes: the pointer's lookups ask an
+// element's shape at every move and press, and stroking a curve each time cost more
+// than the lookups themselves.
 class FasciaInCache
 {
 public:
