@@ -1,4 +1,5 @@
 #include "elements/elementocurvo.h"
+#include "elements/fasciaincache.h"
 
 #include "app/mainwindow.h"
 #include "core/avvisounico.h"

@@ -15,7 +15,6 @@
 #include <QTransform>
 
 #include "core/globaliunit.h"
-#include "elements/fasciaincache.h"
 #include "core/senzanotifiche.h"
 #include "core/indicistile.h"
 
