@@ -5,6 +5,7 @@
 #include "core/globaliunit.h"
 #include "core/orologio.h"
 #include "scene/coperturaregioni.h"
+#include "scene/filopittura.h"
 #include "scene/indiceelementipiano.h"
 #include "scene/passaggiopiani.h"
 #include "scene/pitturaelemento.h"
@@ -210,26 +211,46 @@ bool segmentoLontano(const QGraphicsItem* elemento, const QRectF& limiti, const 
     return distanzaLineaRettangolo(linea, areaScena) > portata;
 }
 
-// Paints the floors' elements whose filed bounds meet `areaScena` with `pittore` (on a
-// tile's image, `vistaTessera` mapping the scene onto it). With `fermaAiPunti`, stops and
-// answers false at the first element drawn as a dot.
-bool dipingiElementi(QPainter& pittore, const QTransform& vistaTessera, const QRectF& areaScena,
-                     const std::vector<CachePianta::Piano>& piani, QWidget* widget, qreal rapportoPixel,
-                     bool fermaAiPunti)
+// The floors' elements whose filed bounds meet `areaScena`, floor by floor, each floor's in
+// the scene's stacking order.
+using ElementiPerPiano = std::vector<std::vector<ElementoTrovato>>;
+ElementiPerPiano elementiNellArea(const QRectF& areaScena, const std::vector<CachePianta::Piano>& piani)
+{
+    ElementiPerPiano perPiano;
+    perPiano.reserve(piani.size());
+    for (const CachePianta::Piano& piano : piani) {
+        auto* pianoDelDocumento = eDiTipo(piano.item, TYPE_PIANI) ? static_cast<CTipoLucRec*>(piano.item) : nullptr;
+        if (!pianoDelDocumento)
+            continue;
+        std::vector<ElementoTrovato>& trovati = perPiano.emplace_back();
+        pianoDelDocumento->indiceElementiSenzaConsegne().elementiConLimitiIn(areaScena, trovati);
+        ordinaComeLaScena(trovati);
+    }
+    return perPiano;
+}
+
+// Whether everything of these a tile paints can be painted on another thread.
+bool dipingibiliAltrove(const ElementiPerPiano& perPiano)
+{
+    for (const std::vector<ElementoTrovato>& trovati : perPiano)
+        for (const auto& [elemento, limiti] : trovati)
+            if (!CachePianta::dalVivo(elemento) && !filoPittura::dipingibileAltrove(elemento, saltaNellaTessera))
+                return false;
+    return true;
+}
+
+// Paints the elements found with `pittore` (on a tile's image, `vistaTessera` mapping the
+// scene onto it). With `fermaAiPunti`, stops and answers false at the first element drawn
+// as a dot.
+bool dipingiTrovati(QPainter& pittore, const QTransform& vistaTessera, const QRectF& areaScena,
+                    const ElementiPerPiano& perPiano, QWidget* widget, qreal rapportoPixel, bool fermaAiPunti)
 {
     // The dots of sub-pixel elements by pixel, each with its colour and the count of the
     // elements drawn in full before it.
     using Impronta = std::pair<QRgb, int>;
     QHash<QPoint, Impronta> punti;
     int pieni = 0;
-    std::vector<ElementoTrovato> trovati;
-    for (const CachePianta::Piano& piano : piani) {
-        auto* pianoDelDocumento = eDiTipo(piano.item, TYPE_PIANI) ? static_cast<CTipoLucRec*>(piano.item) : nullptr;
-        if (!pianoDelDocumento)
-            continue;
-        trovati.clear();
-        pianoDelDocumento->indiceElementiSenzaConsegne().elementiConLimitiIn(areaScena, trovati);
-        ordinaComeLaScena(trovati);
+    for (const std::vector<ElementoTrovato>& trovati : perPiano) {
         for (const auto& [elemento, limiti] : trovati) {
             if (CachePianta::dalVivo(elemento))
                 continue;
@@ -259,6 +280,21 @@ bool dipingiElementi(QPainter& pittore, const QTransform& vistaTessera, const QR
         }
     }
     return true;
+}
+
+// Paints the floors' elements whose filed bounds meet `areaScena` with `pittore`, as
+// `dipingiTrovati` does: the indexes are asked on this thread, and the painting is done on
+// a thread of the pool when everything found can be painted there.
+bool dipingiElementi(QPainter& pittore, const QTransform& vistaTessera, const QRectF& areaScena,
+                     const std::vector<CachePianta::Piano>& piani, QWidget* widget, qreal rapportoPixel,
+                     bool fermaAiPunti)
+{
+    const ElementiPerPiano perPiano = elementiNellArea(areaScena, piani);
+    bool riuscita = true;
+    filoPittura::esegui(dipingibiliAltrove(perPiano), [&] {
+        riuscita = dipingiTrovati(pittore, vistaTessera, areaScena, perPiano, widget, rapportoPixel, fermaAiPunti);
+    });
+    return riuscita;
 }
 
 // The rectangle of the image's pixels that are not wholly transparent; empty when all are.
