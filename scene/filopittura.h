@@ -8,9 +8,10 @@ class QGraphicsItem;
 // than 95 spans (any colour that is not opaque: the faded floors) to its global thread
 // pool in pieces of 64 spans and waits for them, unless the painting thread is one of that
 // pool's: for the few hundred spans of a tile's fill the handing over costs more than the
-// pixels (half of a frame's time, and some two hundred futex calls an action in the
-// monkey's run). A tile painted on a pool thread, while the main thread waits, has its
-// fills run where they are made.
+// pixels whenever the machine's cores are busy (a repaint took twice as long under load),
+// and wakes the pool's threads some two hundred times an action in the monkey's run. A
+// tile painted on a pool thread, while the main thread waits, has its fills run where
+// they are made.
 namespace filoPittura {
 
 // Whether the item, with what of it a tile paints (its visible children that `salta` does
