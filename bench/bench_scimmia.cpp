@@ -35,6 +35,7 @@ private Q_SLOTS:
         const quint32 seme = qEnvironmentVariableIsSet("TAVEM_SCIMMIA_SEMI") ? qEnvironmentVariableIntValue("TAVEM_SCIMMIA_SEMI") : kSeme;
         tavemtest::Scimmia scimmia(*this);
         QCOMPARE(scimmia.prepara(), QString());
+        scimmia.senzaControlloIndice();
         QRandomGenerator caso(seme);
         // The time of each kind, to name the slow one.
         QHash<int, qint64> tempi;

@@ -184,9 +184,11 @@ QRectF CTipoEllisseRec::limitiEllisse() const
 {
     const MainWindow* win = myDocument();
     const auto* scena = dynamic_cast<const Scene*>(scene());
-    // While a grip or the element moves, the pick band may reach past the rectangle.
+    // While a grip or the element moves, the pick band may reach past the rectangle. The
+    // bounds hold both shapes the selection mode chooses between: the mode changes at
+    // presses and releases without the scene's index being told.
     if (win && win->m_movingHandle && !(scena && scena->limitiAlContorno()))
-        return shape().boundingRect();
+        return rect() | QGraphicsEllipseItem::shape().boundingRect() | fasciaDiSelezione().boundingRect();
     return rect();
 }
 

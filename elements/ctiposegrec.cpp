@@ -823,8 +823,12 @@ void CTipoSegRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 void CTipoSegRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
-    if (win)
+    // The press set the window's drag state: left on, the curves' bounds stayed widened
+    // after the release, and followed every later change of the selection mode untold.
+    if (win) {
+        win->setMovingHandle(false);
         win->programmaRestoreMove();
+    }
     QGraphicsLineItem::mouseReleaseEvent(event);
     if (scene())
         scene()->update();

@@ -202,6 +202,12 @@ QPainterPath ElementoForma<Forma>::shape() const
     const MainWindow* win = myDocument();
     if (win && win->selezioneSenzaClick)
         return Forma::shape();
+    return fasciaDiSelezione();
+}
+
+template <class Forma>
+QPainterPath ElementoForma<Forma>::fasciaDiSelezione() const
+{
     return m_fasciaSelezione.di(percorsoDisegno(), this->scene());
 }
 

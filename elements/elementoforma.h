@@ -219,6 +219,9 @@ protected:
     // What boundingRect() and shape() are made of: the drawn bounds and outline.
     virtual QRectF limitiDisegno() const { return Forma::boundingRect(); }
     virtual QPainterPath percorsoDisegno() const { return Forma::shape(); }
+    // The band of fixed screen width along the drawn outline that shape() gives when the
+    // window selects with a click.
+    QPainterPath fasciaDiSelezione() const;
     // The element as paint() draws it unless it is printed only and the window records a
     // picture: the opaque background, the fill into `contorno` (made only when drawn),
     // `percorso` with the outline pen, the frame of a printed-only element.

@@ -470,15 +470,20 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     // Every way out of the release ends the press's move: one that moved nothing leaves
-    // no entry, and no later command falls into its macro.
+    // no entry, and no later command falls into its macro. With the last button up nothing
+    // is dragged any more, whichever item's press set the window's drag state: a press an
+    // element declined after setting it gets no release of its own.
     struct FineMovimento {
         Scene& scena;
+        bool ultimoTasto;
         ~FineMovimento()
         {
             scena.chiudiMacroMovimento(scena.m_movimentoMinimo);
             scena.m_undoEndMuoviElementi = false;
+            if (ultimoTasto && scena.m_mainWin)
+                scena.m_mainWin->setMovingHandle(false);
         }
-    } fineMovimento{*this};
+    } fineMovimento{*this, event->buttons() == Qt::NoButton};
     controlloStatoIconeBlocco();
     if (mouseDoubleCLicked) {
         mouseDoubleCLicked = false;

@@ -7,6 +7,7 @@
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "scene/scene.h"
+#include "tests/indiceqtprova.h"
 #include "tests/utente/gestiutente.h"
 #include "tests/utente/guidautente.h"
 
@@ -712,6 +713,13 @@ QString Scimmia::dopoAzione(const Azione& azione)
         return QStringLiteral("\"%1\" left an undo macro open").arg(descrivi(azione));
     if (QApplication::activeModalWidget())
         return QStringLiteral("\"%1\" left a modal window open").arg(descrivi(azione));
+    // Past its release no grip or element is dragged: the curves' bounds follow that state.
+    if (w.m_movingHandle)
+        return QStringLiteral("\"%1\" left the window's drag state on").arg(descrivi(azione));
+    if (m_controllaIndice)
+        if (const QStringList fuori = vociFuoriPosto(w.getScene()); !fuori.isEmpty())
+            return QStringLiteral("\"%1\" left Qt's index of the scene out of step: %2")
+                .arg(descrivi(azione), fuori.join(QStringLiteral("; ")));
     return QString();
 }
 

@@ -93,8 +93,10 @@ public:
     Azione genera(QRandomGenerator& caso);
     void esegui(const Azione& azione);
 
-    // What broke the rules after the action, or empty.
+    // What broke the rules after the action, or empty. Qt's index of the scene is read
+    // against the items too, unless the run is timed.
     QString dopoAzione(const Azione& azione);
+    void senzaControlloIndice() { m_controllaIndice = false; }
     // Everything undone, saved and opened: the element trees must be the ones of the
     // document as it was opened (or as the window started); empty when they are.
     QString allaFine();
@@ -147,6 +149,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_cartellaSalvataggi;
     QString m_file;
     bool m_salvato = false;
+    bool m_controllaIndice = true;
     QList<QByteArrayList> m_iniziale;
     QTimer* m_guardia = nullptr;
     std::unique_ptr<QFile> m_traccia;

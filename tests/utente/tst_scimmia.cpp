@@ -397,6 +397,43 @@ private Q_SLOTS:
         QTest::newRow("an opening inserted, undone") << (muriGiunti + tavemtest::Azioni{
             {tavemtest::Mossa::Disegna, 8, -300, -80, -310, -200, 0, 0, ""},
         });
+        // A window started on the camera's line in the plan left on, after the release, the
+        // drag state a segment's press sets. The circles drawn next kept bounds widened for a drag,
+        // and the click that followed changed them through the selection mode without
+        // telling the scene's index: Qt kept them filed where their bounds no longer
+        // reached, and a deleted one left a dangling pointer there (a long run's seed 1).
+        QTest::newRow("circles after a window on the camera") << tavemtest::Azioni{
+            {tavemtest::Mossa::Disegna, 7, -459, -160, -554, -291, -397, -270, ""},
+            {tavemtest::Mossa::Finestra, 1, -519, 517, -581, 510, 0, 0, ""},
+            {tavemtest::Mossa::Disegna, 5, -442, -312, -487, -183, -521, -258, ""},
+            {tavemtest::Mossa::Disegna, 5, -490, -578, -504, -616, -505, -435, ""},
+            {tavemtest::Mossa::Clic, 0, -633, -213, 0, 0, 0, 0, ""},
+        };
+        // An unselected group pressed off its grips declines the press, and did so after
+        // setting the drag state: no release came to turn it off (a long run's seed 6).
+        QTest::newRow("a group's declined press") << tavemtest::Azioni{
+            {tavemtest::Mossa::Sposta, 0, -645, 535, -567, 641, 0, 0, ""},
+            {tavemtest::Mossa::Grip, 0, 21, 110, 68, 164, 0, 0, ""},
+            {tavemtest::Mossa::Inverti, 1, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Raggruppa, 0, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Esc, 1, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Finestra, 0, 62, 529, 81, 610, 0, 0, ""},
+        };
+        // A circle's bounds during a drag followed the selection mode, which a press and
+        // its release change: the release of a window over a group left circles filed
+        // where their bounds no longer reached (a long run's seed 2).
+        QTest::newRow("circles under a window's drag") << tavemtest::Azioni{
+            {tavemtest::Mossa::Disegna, 5, -802, -56, -807, -48, -809, -118, ""},
+            {tavemtest::Mossa::Disegna, 5, -739, 56, -755, 16, -831, 70, ""},
+            {tavemtest::Mossa::Disegna, 4, -512, 309, -510, 220, -514, 360, ""},
+            {tavemtest::Mossa::Campo, 5, 0, 0, 0, 0, 0, 0, "lineEdit_textsize"},
+            {tavemtest::Mossa::Trasla, 0, 155, 75, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Trasla, 0, 41, 38, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Disegna, 4, -792, -174, -812, -112, -817, -82, ""},
+            {tavemtest::Mossa::Finestra, 1, 40, -442, 109, -321, 0, 0, ""},
+            {tavemtest::Mossa::Raggruppa, 0, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Finestra, 0, -648, -732, -682, -687, 0, 0, ""},
+        };
     }
     // Each kind the palette draws, turned three times by odd angles: undone, every element
     // writes the very bytes it wrote before the turns; redone, the bytes of the turns.

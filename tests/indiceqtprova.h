@@ -1,0 +1,25 @@
+// Qt's tree index of a scene read against the scene's items. Every pointer filed in a
+// leaf must be an item of the scene, filed in exactly the leaves its present bounds reach.
+// An item whose bounds change without prepareGeometryChange() stays filed where they were;
+// Qt takes it out only from the leaves its new bounds reach, and once the item is deleted
+// the pointer left in the others dangles until the index is rebuilt.
+#ifndef INDICEQTPROVA_H
+#define INDICEQTPROVA_H
+
+#include <QStringList>
+
+class QGraphicsScene;
+
+namespace tavemtest {
+
+// Whether this Qt's index can be read (the private headers of the Qt it was checked on).
+bool indiceQtLeggibile();
+
+// What is filed wrong, one line each and at most `massimo` lines: empty when the index
+// matches the items, when the scene keeps no tree, or when the index cannot be read.
+// Asks the index for an area first, so that what Qt had still to file is filed.
+QStringList vociFuoriPosto(QGraphicsScene* scena, int massimo = 5);
+
+} // namespace tavemtest
+
+#endif
