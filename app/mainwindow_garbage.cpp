@@ -34,8 +34,10 @@ void MainWindow::emptyGarbage()
     listaSelezionata.clear();
     const RidisegnoSospeso sospeso(m_view);
     // Many removals are cheaper without the index; it is rebuilt once afterwards, as a
-    // scene without it would search every item at each paint and click.
-    const IndiceSospeso senzaIndice(m_scene);
+    // scene without it would search every item at each paint and click. A save empties
+    // the garbage, most often of nothing, and the rebuild of a large drawing costs more
+    // than taking a few items out of the index.
+    const IndiceSospeso senzaIndice(m_scene, m_garbageCollector.size());
     svuotaGarbage(false);
 }
 
