@@ -58,12 +58,22 @@ CTipoLucRec* MainWindow::currentLayer() const
 
 void MainWindow::setMovingHandle(bool inMoto)
 {
-    if (inMoto == m_movingHandle)
+    m_trascinamentoArmato = inMoto && !m_movingHandle;
+    if (inMoto || !m_movingHandle)
         return;
     // The scene's index and the area to repaint learn of the bounds before they change.
     if (m_scene)
         m_scene->preparaCambioMovimento();
-    m_movingHandle = inMoto;
+    m_movingHandle = false;
+}
+
+void MainWindow::avviaTrascinamento()
+{
+    if (!std::exchange(m_trascinamentoArmato, false))
+        return;
+    if (m_scene)
+        m_scene->preparaCambioMovimento();
+    m_movingHandle = true;
 }
 
 bool MainWindow::usaRenderOneFrame()

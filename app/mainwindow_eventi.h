@@ -36,9 +36,14 @@ public:
     bool optionPremuto() const { return m_OptionPremuto; }
     bool shiftPremuto() const { return m_ShiftPremuto; }
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // A grip or an element starts or stops being dragged: arcs and ellipses widen their
-    // bounds meanwhile, so the scene learns of it first.
+    // A grip or an element is pressed, or let go: arcs and ellipses widen their bounds
+    // while it is dragged, so the scene learns of it first. A press only arms the drag,
+    // which starts at the press's first move (avviaTrascinamento): a click drags nothing,
+    // and telling every curve of the drawing at its press and release cost more than the
+    // click itself.
     void setMovingHandle(bool inMoto);
+    void avviaTrascinamento();
+    bool trascinamentoArmato() const { return m_trascinamentoArmato; }
 
     // ---- Quitting, undo menu and window size (mainwindow_costruzione.cpp, mainwindow_eventi.cpp)
     // The "Exit" action: closes the window, as its close button does.

@@ -112,6 +112,7 @@ struct StatoFinestra
     // Set while a grip or an element is dragged; written through setMovingHandle, since
     // arcs and ellipses widen their bounds meanwhile.
     bool m_movingHandle = false;
+    bool m_trascinamentoArmato = false;   // pressed, not moved yet
     bool m_mostraPos = false;
     bool m_isEscapePressed = false;
     bool m_ControlPremuto = false;

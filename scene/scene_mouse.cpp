@@ -295,6 +295,9 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         QGraphicsScene::mouseMoveEvent(event);
         return;
     }
+    // The press of a grip or an element armed the drag: it starts here, before the items move.
+    if (event->buttons() != Qt::NoButton)
+        win->avviaTrascinamento();
     const bool disegno = win->modoDisegno;
     m_movimentoMinimo = true;
     if (!disegno && adessoMs() - m_firstClickTime < kGuardiaMovimentoMs) {

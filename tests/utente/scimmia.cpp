@@ -714,7 +714,7 @@ QString Scimmia::dopoAzione(const Azione& azione)
     if (QApplication::activeModalWidget())
         return QStringLiteral("\"%1\" left a modal window open").arg(descrivi(azione));
     // Past its release no grip or element is dragged: the curves' bounds follow that state.
-    if (w.m_movingHandle)
+    if (w.m_movingHandle || w.trascinamentoArmato())
         return QStringLiteral("\"%1\" left the window's drag state on").arg(descrivi(azione));
     if (m_controllaIndice)
         if (const QStringList fuori = vociFuoriPosto(w.getScene()); !fuori.isEmpty())
