@@ -107,10 +107,9 @@ private:
         auto* finestra = qobject_cast<QWindow*>(oggetto);
         if (!finestra || !finestra->isExposed() || !oggetto->inherits("QWidgetWindow"))
             return false;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowHandle() == finestra)
-                return w->testAttribute(Qt::WA_Mapped);
-        return false;
+        // Found by its window's id: the list of top-level widgets walks every widget.
+        const QWidget* w = QWidget::find(finestra->winId());
+        return w && w->windowHandle() == finestra && w->testAttribute(Qt::WA_Mapped);
     }
 
     QList<QPointer<QObject>> m_rinviate;
