@@ -36,27 +36,25 @@ void foglieDi(const AlberoLetto& albero, const QRectF& r, int nodo, std::vector<
 {
     const QGraphicsSceneBspTree::Node& n = albero.nodes.at(nodo);
     const int figlio = 2 * nodo + 1;
+    // A vertical split divides x, a horizontal one y; a side on the split reaches both halves.
+    const auto scendi = [&](qreal basso, qreal alto) {
+        if (basso < n.offset) {
+            foglieDi(albero, r, figlio, foglie);
+            if (alto >= n.offset)
+                foglieDi(albero, r, figlio + 1, foglie);
+        } else {
+            foglieDi(albero, r, figlio + 1, foglie);
+        }
+    };
     switch (n.type) {
     case QGraphicsSceneBspTree::Node::Leaf:
         foglie.push_back(n.leafIndex);
         return;
     case QGraphicsSceneBspTree::Node::Vertical:
-        if (r.left() < n.offset) {
-            foglieDi(albero, r, figlio, foglie);
-            if (r.right() >= n.offset)
-                foglieDi(albero, r, figlio + 1, foglie);
-        } else {
-            foglieDi(albero, r, figlio + 1, foglie);
-        }
+        scendi(r.left(), r.right());
         return;
     case QGraphicsSceneBspTree::Node::Horizontal:
-        if (r.top() < n.offset) {
-            foglieDi(albero, r, figlio, foglie);
-            if (r.bottom() >= n.offset)
-                foglieDi(albero, r, figlio + 1, foglie);
-        } else {
-            foglieDi(albero, r, figlio + 1, foglie);
-        }
+        scendi(r.top(), r.bottom());
         return;
     }
 }
