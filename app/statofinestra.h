@@ -109,8 +109,9 @@ struct StatoFinestra
     int m_tipoCopiaProprieta = 0;
     QList<CTipiElementi*> listaPerRototrala4Punti;
     QList<CTipoMeshRec*> listaMeshModificate;   // their clip regions are rebuilt
-    // Set while a grip or an element is dragged; written through setMovingHandle, since
-    // arcs and ellipses widen their bounds meanwhile.
+    // Set while a grip or an element is dragged, from its press's first move to the
+    // release; written through setMovingHandle and avviaTrascinamento, since arcs and
+    // ellipses widen their bounds meanwhile.
     bool m_movingHandle = false;
     bool m_trascinamentoArmato = false;   // pressed, not moved yet
     bool m_mostraPos = false;
