@@ -823,12 +823,8 @@ void CTipoSegRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 void CTipoSegRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     MainWindow* win = myDocument();
-    // The press set the window's drag state: left on, the curves' bounds stayed widened
-    // after the release, and followed every later change of the selection mode untold.
-    if (win) {
-        win->setMovingHandle(false);
+    if (win)
         win->programmaRestoreMove();
-    }
     QGraphicsLineItem::mouseReleaseEvent(event);
     if (scene())
         scene()->update();

@@ -1,5 +1,7 @@
 #include "tests/indiceqtprova.h"
 
+#include "core/ordineindice.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QSet>
@@ -67,15 +69,6 @@ QString descrivi(const QRectF& r)
 } // namespace
 #endif
 
-bool indiceQtLeggibile()
-{
-#ifdef TAVEM_INDICE_QT_LEGGIBILE
-    return true;
-#else
-    return false;
-#endif
-}
-
 QStringList vociFuoriPosto(QGraphicsScene* scena, int massimo)
 {
     QStringList fuori;
@@ -90,7 +83,7 @@ QStringList vociFuoriPosto(QGraphicsScene* scena, int massimo)
     if (albero.nodes.isEmpty())
         return fuori;
 
-    const QList<QGraphicsItem*> tutti = scena->items();
+    const QList<QGraphicsItem*> tutti = scena->items(kOrdineDellIndice);
     const QSet<QGraphicsItem*> vivi(tutti.cbegin(), tutti.cend());
     std::unordered_map<QGraphicsItem*, std::vector<int>> archiviati;
     for (int foglia = 0; foglia < albero.leaves.size(); ++foglia)

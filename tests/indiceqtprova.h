@@ -12,9 +12,6 @@ class QGraphicsScene;
 
 namespace tavemtest {
 
-// Whether this Qt's index can be read (the private headers of the Qt it was checked on).
-bool indiceQtLeggibile();
-
 // What is filed wrong, one line each and at most `massimo` lines: empty when the index
 // matches the items, when the scene keeps no tree, or when the index cannot be read.
 // Asks the index for an area first, so that what Qt had still to file is filed.
