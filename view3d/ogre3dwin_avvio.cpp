@@ -269,15 +269,12 @@ void Ogre3DWin::postInit()
     win->leggiDefaultCamera = false;
 }
 
+// Drawn by the next frame, with whatever else changed meanwhile: a window laid out anew
+// is resized several times before it settles.
 void Ogre3DWin::windowResized(Ogre::RenderWindow* rw)
 {
-    if (!rw)
-        return;
-    try {
-        rw->update(true);
-    } catch (const Ogre::Exception& errore) {
-        qCWarning(logVista3d, "Ogre3DWin: drawing after a resize failed: %s", errore.getFullDescription().c_str());
-    }
+    if (rw)
+        requestFrame();
 }
 
 void Ogre3DWin::endRendering()

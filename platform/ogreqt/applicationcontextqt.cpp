@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QSurfaceFormat>
 #include <QWheelEvent>
@@ -39,6 +40,8 @@ const char* const kShaderLibFolders[] = {"RTShaderLib/GLSL", "RTShaderLib/materi
 constexpr uint32_t kWindowId = 0;
 constexpr unsigned char kSingleClick = 1;
 constexpr unsigned char kDoubleClick = 2;
+// The screen's refresh when it reports none (a virtual display may not).
+constexpr qreal kDefaultRefreshHz = 60;
 // Depth and stencil bits asked of the window's visual (stencil for the shadows).
 constexpr int kDepthBits = 24;
 constexpr int kStencilBits = 8;
@@ -62,6 +65,12 @@ unsigned char convertButton(Qt::MouseButton button)
 ApplicationContextQt::ApplicationContextQt(const Ogre::String& appName)
     : ApplicationContextBase(appName)
 {
+    m_nextFrame.setSingleShot(true);
+    m_nextFrame.setTimerType(Qt::PreciseTimer);
+    connect(&m_nextFrame, &QTimer::timeout, this, [this] {
+        if (m_window)
+            m_window->requestUpdate();
+    });
 }
 
 ApplicationContextQt::~ApplicationContextQt()
@@ -327,10 +336,21 @@ void ApplicationContextQt::resizeRenderWindow()
     windowResized(renderWindow);
 }
 
+// A change drawn at once when the last frame is a refresh old; else the frame waits for
+// the refresh, and every change until then is drawn by it. A drag or a run of edits would
+// otherwise draw a frame each, more than the screen shows, each taking its time from the
+// edits.
 void ApplicationContextQt::requestFrame()
 {
-    if (m_window)
+    if (!m_window || m_nextFrame.isActive())
+        return;
+    const QScreen* screen = m_window->screen();
+    const qreal hz = screen && screen->refreshRate() >= 1 ? screen->refreshRate() : kDefaultRefreshHz;
+    const qint64 wait = std::llround(1000 / hz) - (m_lastFrame.isValid() ? m_lastFrame.elapsed() : 1000);
+    if (wait <= 0)
         m_window->requestUpdate();
+    else
+        m_nextFrame.start(int(wait));
 }
 
 // An exposed window is drawn again; a redraw asked for while a frame is under way is
@@ -341,6 +361,7 @@ void ApplicationContextQt::redraw()
     if (!renderWindow || !m_window || !m_window->isExposed() || m_drawing)
         return;
     const QScopedValueRollback<bool> drawing(m_drawing, true);
+    m_lastFrame.start();
     try {
         prepareFrame();
         renderWindow->update(true);

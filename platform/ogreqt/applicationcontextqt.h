@@ -11,10 +11,12 @@
 #include "core/globaliunit.h"
 
 #include <OgreApplicationContextBase.h>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -68,7 +70,8 @@ public:
     static unsigned short convertModifiers(Qt::KeyboardModifiers modifiers);
 
     // Asks the window system for a redraw of the injected window: requests made before
-    // it comes are served by one frame.
+    // it comes are served by one frame, and frames come no faster than the window's
+    // screen shows them.
     void requestFrame();
 
 protected:
@@ -93,6 +96,8 @@ private:
     QPointF m_lastMousePos;
     int m_wheelRemainder = 0;
     bool m_drawing = false;  // a frame is being drawn
+    QElapsedTimer m_lastFrame;  // since the last frame drawn
+    QTimer m_nextFrame;         // a frame asked for sooner than a refresh after the last
 };
 
 } // namespace OgreBites
