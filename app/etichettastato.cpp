@@ -3,14 +3,17 @@
 #include <QEvent>
 #include <QFontInfo>
 
+#include <algorithm>
+
 namespace {
 // The shapes a label keeps the size of: the coordinates take a handful (signs, units).
 constexpr int kMisureTenute = 64;
 }
 
-EtichettaStato::EtichettaStato(const QString& testo, int larghezzaMinima, QWidget* parent)
+EtichettaStato::EtichettaStato(const QString& testo, int larghezzaMinima, QWidget* parent, int larghezzaMassima)
     : QLabel(testo, parent)
     , m_larghezzaMinima(larghezzaMinima)
+    , m_larghezzaMassima(larghezzaMassima)
 {
     m_passoFisso = QFontInfo(font()).fixedPitch();
     adatta();
@@ -59,7 +62,9 @@ void EtichettaStato::adatta()
     if (misura == m_misure.constEnd()) {
         if (m_misure.size() >= kMisureTenute)
             m_misure.clear();
-        misura = m_misure.insert(chiave, sizeHint().expandedTo(QSize(m_larghezzaMinima, 0)));
+        QSize data = sizeHint().expandedTo(QSize(m_larghezzaMinima, 0));
+        data.setWidth(std::min(data.width(), m_larghezzaMassima));
+        misura = m_misure.insert(chiave, data);
     }
     if (minimumSize() != *misura || maximumSize() != *misura)
         setFixedSize(*misura);

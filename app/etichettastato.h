@@ -1,8 +1,9 @@
 // A status-bar label whose text changes often at the same size: the pointer's
-// coordinates, in a fixed-pitch font and fixed-width fields. Any label's new text lays
-// the whole bar out again, at every pointer move for this one; held at the size of its
-// text, it lays the bar out only when that size changes. The size is the one the bar
-// gives a label of that text: its size hint, at least the least width asked for.
+// coordinates, in a fixed-pitch font and fixed-width fields, the selection, the floor,
+// the scale. Any label's new text lays the whole bar out again, and the bar the whole
+// window; held at the size of its text, a label lays them out only when that size
+// changes. The size is the one the bar gives a label of that text: its size hint, at
+// least the least width asked for and at most the greatest.
 #ifndef ETICHETTASTATO_H
 #define ETICHETTASTATO_H
 
@@ -15,7 +16,8 @@ class EtichettaStato : public QLabel
     Q_OBJECT
 
 public:
-    EtichettaStato(const QString& testo, int larghezzaMinima, QWidget* parent = nullptr);
+    EtichettaStato(const QString& testo, int larghezzaMinima, QWidget* parent = nullptr,
+                   int larghezzaMassima = QWIDGETSIZE_MAX);
 
     // The text of `etichetta`: through the held size when it is one of these, else as
     // any label takes it.
@@ -31,6 +33,7 @@ private:
     QString sagoma(const QString& testo) const;
 
     int m_larghezzaMinima;
+    int m_larghezzaMassima;
     // The sizes measured, by the text's shape; the font and the style decide them.
     QHash<QString, QSize> m_misure;
     bool m_passoFisso = false;

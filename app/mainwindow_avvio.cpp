@@ -297,11 +297,11 @@ void MainWindow::initGlobal()
     const QString quota = tr("Quota ") + (attivo ? mformatLunghezza.formatReal(attivo->getQuotaLuc()) : QString());
     coordinateLabel = new EtichettaStato(tr("Coordinate"), kLarghezzaMinimaCoordinate, this);
     coordinateLabel->setFont(QFont(QStringLiteral("Courier")));
-    scalaLabel = new QLabel(QStringLiteral("1:100.00"), this);
+    scalaLabel = new EtichettaStato(QStringLiteral("1:100.00"), 0, this, kLarghezzaMassimaScala);
     scalaLabel->setBackgroundRole(QPalette::Light);
-    quotaLabel = new QLabel(quota, this);
-    currentLayerLabel = new QLabel(QStringLiteral("Layer"), this);
-    selezioneLabel = new QLabel(QStringLiteral("Selezione;"), this);
+    quotaLabel = new EtichettaStato(quota, 0, this);
+    currentLayerLabel = new EtichettaStato(QStringLiteral("Layer"), 0, this, kLarghezzaMassimaPiano);
+    selezioneLabel = new EtichettaStato(QStringLiteral("Selezione;"), 0, this, kLarghezzaMassimaSelezione);
 
     // The scale label follows the view.
     if (m_view)
@@ -321,12 +321,9 @@ void MainWindow::initGlobal()
     barra->addWidget(separatori[2]);
     barra->addWidget(selezioneLabel);
     barra->addWidget(separatori[3]);
-    currentLayerLabel->setText(attivo ? attivo->getNomeLuc() : QString());
-    currentLayerLabel->setMaximumWidth(kLarghezzaMassimaPiano);
-    quotaLabel->setText(quota);
-    scalaLabel->setMaximumWidth(kLarghezzaMassimaScala);
-    selezioneLabel->setMaximumWidth(kLarghezzaMassimaSelezione);
-    selezioneLabel->setText(tr("Selezione: Nessuna"));
+    EtichettaStato::scrivi(currentLayerLabel, attivo ? attivo->getNomeLuc() : QString());
+    EtichettaStato::scrivi(quotaLabel, quota);
+    EtichettaStato::scrivi(selezioneLabel, tr("Selezione: Nessuna"));
 
     // A new document is untitled, and saved among the documents.
     setWindowFilePath(percorsoSenzaNome());

@@ -2,6 +2,7 @@
 // top and editable, after anything changed the floors or the active one.
 #include "app/mainwindow.h"
 
+#include "app/etichettastato.h"
 #include "app/formmainwindow.h"
 #include "core/ctipolucrec.h"
 #include "scene/scene.h"
@@ -129,9 +130,9 @@ void MainWindow::aggiornaPiani(bool ricalcola)
             ui->toolButton_pnAtt->setToolTip(nome);
         }
         if (currentLayerLabel)
-            currentLayerLabel->setText(nome);
+            EtichettaStato::scrivi(currentLayerLabel, nome);
         if (quotaLabel)
-            quotaLabel->setText(tr("Quota ") + mformatLunghezza.formatReal(attivo->getQuotaLuc()));
+            EtichettaStato::scrivi(quotaLabel, tr("Quota ") + mformatLunghezza.formatReal(attivo->getQuotaLuc()));
         attivo->acceptMouseLayer(true);
     }
 

@@ -2,6 +2,7 @@
 // around floors that every subsystem uses.
 #include "app/mainwindow.h"
 
+#include "app/etichettastato.h"
 #include "app/formmainwindow.h"
 #include "core/categorielog.h"
 #include "core/ctipolucrec.h"
@@ -134,7 +135,7 @@ void MainWindow::chooseLayer(int index)
         ui->toolButton_pnAtt->setToolTip(nome);
     }
     if (currentLayerLabel)
-        currentLayerLabel->setText(nome);
+        EtichettaStato::scrivi(currentLayerLabel, nome);
     aggiornaPiani(false);
 }
 

@@ -5,6 +5,7 @@
 #include "app/sceltafile.h"
 
 #include "app/anteprimaoggetto.h"
+#include "app/etichettastato.h"
 #include "app/fileimpostazioni.h"
 #include "app/formmainwindow.h"
 #include "core/categorielog.h"
@@ -143,7 +144,7 @@ void MainWindow::on_actionApri_piano_triggered()
         ui->toolButton_pnAtt->setToolTip(nome);
     }
     if (currentLayerLabel)
-        currentLayerLabel->setText(nome);
+        EtichettaStato::scrivi(currentLayerLabel, nome);
     aggiornaPiani(true);
     utility::addPreferredUrl(urls, cartellaDelFile(file));
     setWindowModified(true);

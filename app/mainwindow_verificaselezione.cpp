@@ -3,6 +3,7 @@
 // further-parameters page, the splitters and the Return key of the coordinate fields.
 #include "app/mainwindow.h"
 
+#include "app/etichettastato.h"
 #include "app/formmainwindow.h"
 #include "core/categorielog.h"
 #include "core/ctipielementi.h"
@@ -205,7 +206,7 @@ TipoSelezioneMultipla MainWindow::verificaSelezione(bool isSingleClick, bool con
                 elemento->etichetteRimandate();
     }
     if (selezioneLabel)
-        selezioneLabel->setText(testo);
+        EtichettaStato::scrivi(selezioneLabel, testo);
     aggiustaMenu(m_statoSelezione);
     return m_statoSelezione;
 }

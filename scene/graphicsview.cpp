@@ -1,6 +1,7 @@
 #include "scene/graphicsview.h"
 
 #include "app/mainwindow.h"
+#include "app/etichettastato.h"
 #include "view3d/cameraitem.h"
 #include "view3d/ogre3dwin.h"
 #include "core/categorielog.h"
@@ -130,7 +131,7 @@ void GraphicsView::updateScala()
 {
     impostaScala(transform().m11());
     if (m_win && m_win->scalaLabel)
-        m_win->scalaLabel->setText(tr("Scala 1:%1").arg(m_win->pixelCm() * (1 / m_scale)));
+        EtichettaStato::scrivi(m_win->scalaLabel, tr("Scala 1:%1").arg(m_win->pixelCm() * (1 / m_scale)));
     aggiornaAssi();
     if (Scene* s = scena())
         s->setMeasureScale(float(m_scale));
