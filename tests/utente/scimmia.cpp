@@ -519,10 +519,9 @@ Azione Scimmia::genera(QRandomGenerator& caso)
         break;
     }
     case Mossa::Grip: {
-        QList<QGraphicsItem*> grip;
-        for (QGraphicsItem* item : m_utente.finestra().getScene()->items())
-            if (eDiTipo(item, TYPE_HANDLE) && item->isVisible())
-                grip << item;
+        const QList<QGraphicsItem*> grip = inOrdineDellaScena(
+            *m_utente.finestra().getScene(),
+            [](const QGraphicsItem* item) { return eDiTipo(item, TYPE_HANDLE) && item->isVisible(); });
         if (grip.isEmpty()) {
             a.mossa = Mossa::Clic;
             a.a = 0;
