@@ -463,7 +463,13 @@ void CTipiElementi::updatePositionChanged()
         const Ogre::Vector3 attuale = nodo->getPosition();
         nodo->setPosition(Ogre::Real(punto.x()), attuale.y, Ogre::Real(punto.y()));
     }
-    m_myDocument->mainOgre3D()->requestUpdate();
+    // Through the view's own pace when the view is this window's: a drag moves the
+    // element at every step.
+    QWindow* host = m_myDocument->mainOgre3D();
+    if (m_ogreApp && m_ogreApp->getInjectedWindow() == host)
+        m_ogreApp->requestFrame();
+    else
+        host->requestUpdate();
 }
 
 void CTipiElementi::update3DRotation()

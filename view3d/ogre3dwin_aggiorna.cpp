@@ -162,6 +162,5 @@ void Ogre3DWin::updateLayerPositions(CTipoLucRec* piano)
         if (entita && entita->getParentSceneNode())
             entita3d::seguiQuotaPiano(entita->getParentSceneNode(), piano->getQuotaLuc());
     }
-    if (m_mainWindow && m_mainWindow->mainOgre3D())
-        m_mainWindow->mainOgre3D()->requestUpdate();
+    requestFrame();
 }
