@@ -62,7 +62,13 @@ void EtichettaStato::adatta()
     if (misura == m_misure.constEnd()) {
         if (m_misure.size() >= kMisureTenute)
             m_misure.clear();
-        QSize data = sizeHint().expandedTo(QSize(m_larghezzaMinima, 0));
+        m_metro.setFont(font());
+        m_metro.setContentsMargins(contentsMargins());
+        m_metro.setMargin(margin());
+        m_metro.setIndent(indent());
+        m_metro.setTextFormat(textFormat());
+        m_metro.setText(text());
+        QSize data = m_metro.sizeHint().expandedTo(QSize(m_larghezzaMinima, 0));
         data.setWidth(std::min(data.width(), m_larghezzaMassima));
         misura = m_misure.insert(chiave, data);
     }

@@ -34,6 +34,9 @@ private:
 
     int m_larghezzaMinima;
     int m_larghezzaMassima;
+    // Measures a text as a free label would take it: this label's own size hint never
+    // falls below the size it is held at, so a shorter text would keep the longer size.
+    QLabel m_metro;
     // The sizes measured, by the text's shape; the font and the style decide them.
     QHash<QString, QSize> m_misure;
     bool m_passoFisso = false;

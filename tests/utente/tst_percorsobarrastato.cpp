@@ -109,6 +109,41 @@ private Q_SLOTS:
         QCOMPARE(finestra().getScene()->selectedItems().isEmpty(), !sullaLinea);
         QVERIFY2(impaginazioni.widget.isEmpty(), qPrintable(impaginazioni.widget.join(QStringLiteral(", "))));
     }
+
+    // The selection's and the scale's labels, held at the size of their text, take the
+    // size of each new text, a shorter one too: a label's own size hint never falls below
+    // the size it is held at.
+    void leEtichetteSonoGrandiQuantoIlTesto()
+    {
+        const auto quantoIlTesto = [](const QLabel* etichetta) {
+            QLabel libera(etichetta->text());
+            libera.setFont(etichetta->font());
+            return etichetta->width() == libera.sizeHint().width() && etichetta->height() == libera.sizeHint().height();
+        };
+        QLabel* selezione = finestra().selezioneLabel;
+        QLabel* scala = finestra().scalaLabel;
+        QVERIFY(selezione && scala);
+        const QPointF da = nellaVista(0.3, 0.4), a = nellaVista(0.6, 0.4), vuoto = nellaVista(0.15, 0.15);
+        QVERIFY(premi("toolButton_Disegna"));
+        QVERIFY(premi("toolButton_Linea"));
+        QVERIFY(premi("toolButton_Segmento_libero"));
+        tavemtest::disegnaConGesto(*this, tavemtest::Gesto::Trascina, QPolygonF{da, a}, vuoto);
+        QVERIFY(premi("toolButton_Freccia"));
+        QStringList visti;
+        for (const QPointF punto : {(da + a) / 2, vuoto, (da + a) / 2, vuoto}) {
+            clicca(punto);
+            smaltisci();
+            visti << selezione->text();
+            QVERIFY2(quantoIlTesto(selezione), qPrintable(selezione->text()));
+        }
+        QVERIFY2(visti.at(0) != visti.at(1), qPrintable(visti.join(QStringLiteral(", "))));
+        const QString prima = scala->text();
+        rotella(nellaVista(0.5, 0.5), 3);
+        QVERIFY2(quantoIlTesto(scala), qPrintable(scala->text()));
+        QVERIFY(scala->text() != prima);
+        rotella(nellaVista(0.5, 0.5), -3);
+        QVERIFY2(quantoIlTesto(scala), qPrintable(scala->text()));
+    }
 };
 
 TAVEM_TEST(TestPercorsoBarraStato)
