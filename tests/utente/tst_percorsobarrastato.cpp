@@ -1,7 +1,7 @@
 // The status bar as the pointer goes over the plan: the coordinates label shows each
 // point whole, and neither a move nor a click that leaves the selection as it was lays
 // the window out again (each new coordinate laid out the status bar and, after it, the
-// main window).
+// main window); the labels held at their text's size take the size of each new text.
 #include "scene/scene.h"
 #include "tests/testrunner.h"
 #include "tests/utente/gestiutente.h"
@@ -54,6 +54,20 @@ class TestPercorsoBarraStato : public tavemtest::ProvaUtente
         return pianta()->mapToScene(QPoint(int(r.width() * fx), int(r.height() * fy)));
     }
 
+    // A free segment drawn across the plan from m_daLinea to m_aLinea, and the arrow
+    // taken; m_fuoriLinea is a point of the plan away from it.
+    bool lineaDisegnata()
+    {
+        m_daLinea = nellaVista(0.3, 0.4);
+        m_aLinea = nellaVista(0.6, 0.4);
+        m_fuoriLinea = nellaVista(0.15, 0.15);
+        if (!premi("toolButton_Disegna") || !premi("toolButton_Linea") || !premi("toolButton_Segmento_libero"))
+            return false;
+        tavemtest::disegnaConGesto(*this, tavemtest::Gesto::Trascina, QPolygonF{m_daLinea, m_aLinea}, m_fuoriLinea);
+        return premi("toolButton_Freccia");
+    }
+    QPointF m_daLinea, m_aLinea, m_fuoriLinea;
+
 private Q_SLOTS:
     void ilPuntatoreNonImpagina_data()
     {
@@ -93,12 +107,8 @@ private Q_SLOTS:
     void unClicCheNonCambiaNullaNonImpagina()
     {
         QFETCH(bool, sullaLinea);
-        const QPointF da = nellaVista(0.3, 0.4), a = nellaVista(0.6, 0.4), vuoto = nellaVista(0.15, 0.15);
-        QVERIFY(premi("toolButton_Disegna"));
-        QVERIFY(premi("toolButton_Linea"));
-        QVERIFY(premi("toolButton_Segmento_libero"));
-        tavemtest::disegnaConGesto(*this, tavemtest::Gesto::Trascina, QPolygonF{da, a}, vuoto);
-        QVERIFY(premi("toolButton_Freccia"));
+        QVERIFY(lineaDisegnata());
+        const QPointF da = m_daLinea, a = m_aLinea, vuoto = m_fuoriLinea;
         const QPointF punto = sullaLinea ? (da + a) / 2 : vuoto;
         clicca(punto);
         smaltisci();
@@ -123,12 +133,8 @@ private Q_SLOTS:
         QLabel* selezione = finestra().selezioneLabel;
         QLabel* scala = finestra().scalaLabel;
         QVERIFY(selezione && scala);
-        const QPointF da = nellaVista(0.3, 0.4), a = nellaVista(0.6, 0.4), vuoto = nellaVista(0.15, 0.15);
-        QVERIFY(premi("toolButton_Disegna"));
-        QVERIFY(premi("toolButton_Linea"));
-        QVERIFY(premi("toolButton_Segmento_libero"));
-        tavemtest::disegnaConGesto(*this, tavemtest::Gesto::Trascina, QPolygonF{da, a}, vuoto);
-        QVERIFY(premi("toolButton_Freccia"));
+        QVERIFY(lineaDisegnata());
+        const QPointF da = m_daLinea, a = m_aLinea, vuoto = m_fuoriLinea;
         QStringList visti;
         for (const QPointF punto : {(da + a) / 2, vuoto, (da + a) / 2, vuoto}) {
             clicca(punto);
