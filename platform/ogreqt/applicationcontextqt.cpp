@@ -361,6 +361,8 @@ void ApplicationContextQt::redraw()
     if (!renderWindow || !m_window || !m_window->isExposed() || m_drawing)
         return;
     const QScopedValueRollback<bool> drawing(m_drawing, true);
+    // This frame draws whatever a waiting request asked for (an expose may come first).
+    m_nextFrame.stop();
     m_lastFrame.start();
     try {
         prepareFrame();
