@@ -201,7 +201,7 @@ QPainterPath ElementoForma<Forma>::shape() const
 {
     const MainWindow* win = myDocument();
     if (win && win->selezioneSenzaClick)
-        return Forma::shape();
+        return formaPropria();
     return fasciaDiSelezione();
 }
 

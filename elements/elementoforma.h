@@ -23,6 +23,7 @@
 #include "core/ctipielementi.h"
 #include "elements/campistile.h"
 #include "elements/fasciaincache.h"
+#include "elements/formapropriaincache.h"
 #include "core/tipiogre.h"
 
 #include <functional>
@@ -218,7 +219,9 @@ protected:
 
     // What boundingRect() and shape() are made of: the drawn bounds and outline.
     virtual QRectF limitiDisegno() const { return Forma::boundingRect(); }
-    virtual QPainterPath percorsoDisegno() const { return Forma::shape(); }
+    virtual QPainterPath percorsoDisegno() const { return formaPropria(); }
+    // The shape item's own shape, stroked again only when its geometry or pen changed.
+    const QPainterPath& formaPropria() const { return m_formaPropria.di(*this); }
     // The band of fixed screen width along the drawn outline that shape() gives when the
     // window selects with a click.
     QPainterPath fasciaDiSelezione() const;
@@ -293,6 +296,7 @@ protected:
     QPointF m_posPrecedente;
     QPointF m_posCorrente;
     mutable elementoCurvo::FasciaInCache m_fasciaSelezione;
+    mutable elementoCurvo::FormaPropriaInCache<Forma> m_formaPropria;
 };
 
 // The overrides the arc, the ellipse and the rectangle each make in its own way, declared

@@ -395,6 +395,36 @@ private Q_SLOTS:
         QVERIFY(a.boundingRect().contains(QPointF(0, 0)));
     }
 
+    void windowOutlineFollowsTheArcAndItsPen()
+    {
+        // A selection window tests the arc's own outline (the pen's stroke and the segment
+        // the arc closes on its chord), kept between lookups: a new arc or a new pen shows at
+        // the next one.
+        FinestraCurve win;
+        win.selezioneSenzaClick = true;
+        CTipoArcoRec a(nullptr, &win);
+        a.setRadius(10);
+        a.setAngoloIniziale(0);
+        a.setAngoloFinale(90);
+        a.ricostruisciPercorso();
+        const auto dentro = [&a] {
+            const QPainterPath p = a.path();
+            return (p.pointAtPercent(0.5) + (p.pointAtPercent(0) + p.pointAtPercent(1)) / 2) / 2;
+        };
+        const QPointF prima = dentro();
+        QVERIFY(a.shape().contains(prima));
+        a.setRadius(20);
+        a.ricostruisciPercorso();
+        QVERIFY(!a.shape().contains(prima));
+        QVERIFY(a.shape().contains(dentro()));
+        const QPointF fuori = a.path().pointAtPercent(0.5) * (22.0 / 20.0);
+        QVERIFY(!a.shape().contains(fuori));
+        QPen larga = a.pen();
+        larga.setWidthF(6);
+        a.setPen(larga);
+        QVERIFY(a.shape().contains(fuori));
+    }
+
     void gripsFollowTheArcAndReshapeIt()
     {
         FinestraCurve win;
