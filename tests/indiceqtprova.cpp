@@ -120,21 +120,4 @@ QStringList vociFuoriPosto(QGraphicsScene* scena, int massimo)
     return fuori;
 }
 
-QList<QGraphicsItem*> inOrdineDellaScena(const QGraphicsScene& scena,
-                                         const std::function<bool(const QGraphicsItem*)>& tieni)
-{
-    QList<QGraphicsItem*> tenuti;
-#ifdef TAVEM_INDICE_QT_LEGGIBILE
-    for (QGraphicsItem* item : scena.items(kOrdineDellIndice))
-        if (tieni(item))
-            tenuti << item;
-    std::sort(tenuti.begin(), tenuti.end(), qt_closestItemFirst);
-#else
-    for (QGraphicsItem* item : scena.items())
-        if (tieni(item))
-            tenuti << item;
-#endif
-    return tenuti;
-}
-
 } // namespace tavemtest

@@ -6,12 +6,8 @@
 #ifndef INDICEQTPROVA_H
 #define INDICEQTPROVA_H
 
-#include <QList>
 #include <QStringList>
 
-#include <functional>
-
-class QGraphicsItem;
 class QGraphicsScene;
 
 namespace tavemtest {
@@ -20,11 +16,6 @@ namespace tavemtest {
 // matches the items, when the scene keeps no tree, or when the index cannot be read.
 // Asks the index for an area first, so that what Qt had still to file is filed.
 QStringList vociFuoriPosto(QGraphicsScene* scena, int massimo = 5);
-
-// The items `tieni` keeps, in the order the scene's items() gives them (topmost first).
-// Where Qt's comparison is readable only those kept are sorted, not the whole drawing.
-QList<QGraphicsItem*> inOrdineDellaScena(const QGraphicsScene& scena,
-                                         const std::function<bool(const QGraphicsItem*)>& tieni);
 
 } // namespace tavemtest
 

@@ -144,6 +144,24 @@ constexpr int kGuardiaDialoghiMs = 2;
 
 QPointF dalle(int x, int y) { return QPointF(x, y); }
 
+// Points sorted by place: the scene and the floors hand their items out in orders that
+// differ from one process to the next (the items' addresses, the order copies were
+// added), and a seed must pick the same point twice.
+QList<QPointF> perPosto(QList<QPointF> punti)
+{
+    std::sort(punti.begin(), punti.end(), [](const QPointF& u, const QPointF& v) {
+        return std::make_pair(u.x(), u.y()) < std::make_pair(v.x(), v.y());
+    });
+    return punti;
+}
+
+// One of `punti` (not empty), the same for the same draw whatever their order.
+QPointF aCasoPerPosto(QRandomGenerator& caso, QList<QPointF> punti)
+{
+    const int scelto = int(caso.bounded(int(punti.size())));
+    return perPosto(std::move(punti)).at(scelto);
+}
+
 // The gestures on the plan's ground, which draw while a drawing tool is chosen.
 bool sullaPianta(Mossa mossa)
 {
@@ -442,25 +460,22 @@ int Scimmia::elementiNelDocumento() const
 
 QList<QPointF> Scimmia::centriDellaSelezione() const
 {
-    // The scene hands its selection out in the order of the items' addresses, which
-    // differ from one process to the next: sorted, a seed makes the same list twice.
     QList<QPointF> centri;
     for (const QGraphicsItem* scelto : m_utente.finestra().getScene()->selectedItems())
         centri << scelto->sceneBoundingRect().center();
-    std::sort(centri.begin(), centri.end(), [](const QPointF& u, const QPointF& v) {
-        return std::make_pair(u.x(), u.y()) < std::make_pair(v.x(), v.y());
-    });
-    return centri;
+    return perPosto(std::move(centri));
 }
 
 QPointF Scimmia::puntoSuElemento(QRandomGenerator& caso) const
 {
     CTipoLucRec* piano = m_utente.finestra().currentLayer();
-    const QList<CTipiElementi*> elementi = piano ? piano->listItem() : QList<CTipiElementi*>();
-    if (elementi.isEmpty())
+    QList<QPointF> centri;
+    for (CTipiElementi* elemento : piano ? piano->listItem() : QList<CTipiElementi*>())
+        if (const auto* item = dynamic_cast<QGraphicsItem*>(elemento))
+            centri << item->sceneBoundingRect().center();
+    if (centri.isEmpty())
         return punto(caso);
-    const auto* item = dynamic_cast<QGraphicsItem*>(elementi.at(int(caso.bounded(int(elementi.size())))));
-    const QPointF c = item->sceneBoundingRect().center();
+    const QPointF c = aCasoPerPosto(caso, std::move(centri));
     return QPointF(std::round(c.x()), std::round(c.y()));
 }
 
@@ -519,17 +534,17 @@ Azione Scimmia::genera(QRandomGenerator& caso)
         break;
     }
     case Mossa::Grip: {
-        const QList<QGraphicsItem*> grip = inOrdineDellaScena(
-            *m_utente.finestra().getScene(),
-            [](const QGraphicsItem* item) { return eDiTipo(item, TYPE_HANDLE) && item->isVisible(); });
+        QList<QPointF> grip;
+        for (const QGraphicsItem* item : m_utente.finestra().getScene()->items())
+            if (eDiTipo(item, TYPE_HANDLE) && item->isVisible())
+                grip << item->mapToScene(item->shape().boundingRect().center());
         if (grip.isEmpty()) {
             a.mossa = Mossa::Clic;
             a.a = 0;
             metti(puntoSuElemento(caso), a.b, a.c);
             break;
         }
-        QGraphicsItem* g = grip.at(int(caso.bounded(int(grip.size()))));
-        const QPointF p = g->mapToScene(g->shape().boundingRect().center());
+        const QPointF p = aCasoPerPosto(caso, std::move(grip));
         metti(p, a.b, a.c);
         metti(scarto(QPointF(a.b, a.c)), a.d, a.e);
         break;
