@@ -17,12 +17,27 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <fstream>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace bench_scimmia {
 namespace {
 
 constexpr int kAzioni = 2000;
 constexpr quint32 kSeme = 1;
+
+// The time the calling thread has run on a CPU, in nanoseconds (0 where the kernel does not
+// tell it): the rest of an action's time it waited, for the display, a thread or a timer.
+qint64 tempoSullaCpu()
+{
+    static const std::string file = "/proc/self/task/" + std::to_string(::syscall(SYS_gettid)) + "/schedstat";
+    std::ifstream in(file);
+    qint64 ns = 0;
+    in >> ns;
+    return ns;
+}
 
 class BenchScimmia : public tavemtest::ProvaUtente
 {
@@ -39,6 +54,7 @@ private Q_SLOTS:
         QRandomGenerator caso(seme);
         // The time of each kind, to name the slow one.
         QHash<int, qint64> tempi;
+        QHash<int, qint64> sullaCpu;
         QHash<int, int> volte;
         QElapsedTimer tutto;
         tutto.start();
@@ -47,9 +63,11 @@ private Q_SLOTS:
         for (int i = 0; i < n; ++i) {
             const tavemtest::Azione a = scimmia.genera(caso);
             QElapsedTimer una;
+            const qint64 cpu = tempoSullaCpu();
             una.start();
             scimmia.esegui(a);
             tempi[int(a.mossa)] += una.nsecsElapsed();
+            sullaCpu[int(a.mossa)] += tempoSullaCpu() - cpu;
             ++volte[int(a.mossa)];
             QVERIFY2(scimmia.dopoAzione(a).isEmpty(), qPrintable(scimmia.dopoAzione(a)));
             // The rate of each thousand: a run that slows as it goes shows where.
@@ -67,7 +85,8 @@ private Q_SLOTS:
         const double secondi = tutto.nsecsElapsed() / 1e9;
         scimmia.congeda();
         for (auto it = tempi.cbegin(); it != tempi.cend(); ++it)
-            qInfo("kind %2d: %5d times, %7.2f ms each", it.key(), volte.value(it.key()), it.value() / 1e6 / volte.value(it.key()));
+            qInfo("kind %2d: %5d times, %7.2f ms each, %7.2f of them on the CPU", it.key(), volte.value(it.key()),
+                  it.value() / 1e6 / volte.value(it.key()), sullaCpu.value(it.key()) / 1e6 / volte.value(it.key()));
         qInfo("%d actions in %.1f s: %.0f actions a second", n, secondi, n / secondi);
     }
 };
