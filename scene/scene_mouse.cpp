@@ -727,6 +727,10 @@ void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)
         win->m_list_currentSelection = listSelectedItem(true, false);
         segToDraw = nullptr;
         aggiornaPannelloStrumento();
+        // An element fills its page when it becomes the one selected item. A window takes
+        // its grips along with it, and a click beside it lets go of it and of them in turn:
+        // counting several items, or none, the element left the page as it was.
+        win->refreshPanel();
         mpreviousPoint = morigPoint;
         morigPoint = mcurrentPos;
     }

@@ -21,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QList>
 #include <QPolygonF>
 #include <QTest>
@@ -265,6 +266,69 @@ private Q_SLOTS:
         // The colour outlives the other two changes.
         QCOMPARE(coloreDi(disegnato), coloreNuovo);
         finestra().getScene()->clearSelection();
+    }
+
+    void laPaginaSegueFinestraEClic_data()
+    {
+        QTest::addColumn<QByteArray>("strumento");
+        QTest::addColumn<QByteArray>("opzione");
+        QTest::addColumn<int>("gesto");
+        QTest::addColumn<QPolygonF>("punti");
+        // The label of the kind's page that reads "singolo" or "default".
+        QTest::addColumn<QByteArray>("etichetta");
+
+        QTest::newRow("arc") << QByteArray("toolButton_Archi") << QByteArray("toolButton_archi3punti")
+                             << int(Gesto::TrePunti) << QPolygonF{{0.05, 0.9}, {0.25, 0.9}, {0.15, 0.8}}
+                             << QByteArray("tiposelezione_poligoni_3");
+        QTest::newRow("circle") << QByteArray("toolButton_Cerchi") << QByteArray("toolButton_cerchiraggio")
+                                << int(Gesto::Trascina) << QPolygonF{{0.85, 0.45}, {0.9, 0.45}}
+                                << QByteArray("tiposelezione_poligoni_2");
+        QTest::newRow("rectangle") << QByteArray("toolButton_Rettangolo")
+                                   << QByteArray("toolButton_rettangolodiagonale_2") << int(Gesto::Trascina)
+                                   << QPolygonF{{0.8, 0.65}, {0.9, 0.75}} << QByteArray("tiposelezione_poligoni_5");
+    }
+    void laPaginaSegueFinestraEClic()
+    {
+        QFETCH(QByteArray, strumento);
+        QFETCH(QByteArray, opzione);
+        QFETCH(int, gesto);
+        QFETCH(QPolygonF, punti);
+        QFETCH(QByteArray, etichetta);
+
+        const QList<QGraphicsItem*> prima = elementi();
+        QVERIFY(premi("toolButton_Disegna"));
+        QVERIFY(premi(strumento.constData()));
+        smaltisci(kAttesaMano);
+        QVERIFY(premi(opzione.constData()));
+        disegna(Gesto(gesto), punti);
+        if (QTest::currentTestFailed())
+            return;
+        QList<QGraphicsItem*> nuovi = elementi();
+        for (QGraphicsItem* vecchio : prima)
+            nuovi.removeAll(vecchio);
+        QCOMPARE(nuovi.size(), 1);
+        QGraphicsItem* disegnato = nuovi.first();
+        auto* pagina = finestra().findChild<QLabel*>(QLatin1String(etichetta));
+        QVERIFY(pagina);
+        const QString singolo = finestra().stSingolo;
+        const QString nessuno = QStringLiteral("default");
+
+        clicca(qui(kVuoto));
+        QVERIFY(!disegnato->isSelected());
+        QCOMPARE(pagina->text(), nessuno);
+        // A window around the element takes it with its grips; the page shows it alone.
+        // Drawn on the screen from its top left to its bottom right, as a hand draws it.
+        const QRect sulloSchermo = pianta()->mapFromScene(disegnato->sceneBoundingRect()).boundingRect();
+        const QPoint margine(sulloSchermo.width() / 4 + 2, sulloSchermo.height() / 4 + 2);
+        smaltisci(kAttesaMano); // a hand's pause after the click: the press starts no double click
+        trascina(pianta()->mapToScene(sulloSchermo.topLeft() - margine),
+                 pianta()->mapToScene(sulloSchermo.bottomRight() + margine));
+        QVERIFY(disegnato->isSelected());
+        QCOMPARE(pagina->text(), singolo);
+        // A click beside it lets go of it: the page shows the default element again.
+        clicca(qui(kVuoto));
+        QVERIFY(!disegnato->isSelected());
+        QCOMPARE(pagina->text(), nessuno);
     }
 };
 
