@@ -153,6 +153,27 @@ private:
             scena << qui(p);
         tavemtest::disegnaConGesto(*this, gesto, scena, qui(kVuoto));
     }
+    // Draws with the tool and its option; `disegnato` takes the one element the drawing
+    // added, and stays null when the test failed.
+    void disegnaCon(const QByteArray& strumento, const QByteArray& opzione, Gesto gesto, const QPolygonF& punti,
+                    QGraphicsItem*& disegnato)
+    {
+        const QList<QGraphicsItem*> prima = elementi();
+        QVERIFY(premi("toolButton_Disegna"));
+        QVERIFY(premi(strumento.constData()));
+        // The circle and arc buttons click their three-point option again, animated: the
+        // user's next choice comes after it, as a hand's does.
+        smaltisci(kAttesaMano);
+        QVERIFY(premi(opzione.constData()));
+        disegna(gesto, punti);
+        if (QTest::currentTestFailed())
+            return;
+        QList<QGraphicsItem*> nuovi = elementi();
+        for (QGraphicsItem* vecchio : prima)
+            nuovi.removeAll(vecchio);
+        QCOMPARE(nuovi.size(), 1);
+        disegnato = nuovi.first();
+    }
 
 private Q_SLOTS:
     void disegnaSelezionaEModifica_data()
@@ -197,23 +218,11 @@ private Q_SLOTS:
         QFETCH(QPointF, presa);
         QFETCH(bool, haLinea);
 
-        const QList<QGraphicsItem*> prima = elementi();
         const int vociPrima = pila()->count();
-        QVERIFY(premi("toolButton_Disegna"));
-        QVERIFY(premi(strumento.constData()));
-        // The circle and arc buttons click their three-point option again, animated: the
-        // user's next choice comes after it, as a hand's does.
-        smaltisci(kAttesaMano);
-        QVERIFY(premi(opzione.constData()));
-        disegna(Gesto(gesto), punti);
-        if (QTest::currentTestFailed())
+        QGraphicsItem* disegnato = nullptr;
+        disegnaCon(strumento, opzione, Gesto(gesto), punti, disegnato);
+        if (!disegnato)
             return;
-
-        QList<QGraphicsItem*> nuovi = elementi();
-        for (QGraphicsItem* vecchio : prima)
-            nuovi.removeAll(vecchio);
-        QCOMPARE(nuovi.size(), 1);
-        QGraphicsItem* disegnato = nuovi.first();
         QCOMPARE(pila()->count(), vociPrima + 1);
 
         // Picked again by a click on it with the selection tool, and by nothing else.
@@ -295,19 +304,10 @@ private Q_SLOTS:
         QFETCH(QPolygonF, punti);
         QFETCH(QByteArray, etichetta);
 
-        const QList<QGraphicsItem*> prima = elementi();
-        QVERIFY(premi("toolButton_Disegna"));
-        QVERIFY(premi(strumento.constData()));
-        smaltisci(kAttesaMano);
-        QVERIFY(premi(opzione.constData()));
-        disegna(Gesto(gesto), punti);
-        if (QTest::currentTestFailed())
+        QGraphicsItem* disegnato = nullptr;
+        disegnaCon(strumento, opzione, Gesto(gesto), punti, disegnato);
+        if (!disegnato)
             return;
-        QList<QGraphicsItem*> nuovi = elementi();
-        for (QGraphicsItem* vecchio : prima)
-            nuovi.removeAll(vecchio);
-        QCOMPARE(nuovi.size(), 1);
-        QGraphicsItem* disegnato = nuovi.first();
         auto* pagina = finestra().findChild<QLabel*>(QLatin1String(etichetta));
         QVERIFY(pagina);
         const QString singolo = finestra().stSingolo;
