@@ -726,11 +726,15 @@ void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)
         win->verificaSelezione(singoloClick, false);
         win->m_list_currentSelection = listSelectedItem(true, false);
         segToDraw = nullptr;
-        aggiornaPannelloStrumento();
         // An element fills its page when it becomes the one selected item. A window takes
         // its grips along with it, and a click beside it lets go of it and of them in turn:
-        // counting several items, or none, the element left the page as it was.
-        win->refreshPanel();
+        // counting several items, or none, the element left the page as it was. The page
+        // is filled once the release has taken all it takes; the image tool's own filling
+        // is that of its page.
+        if (sceneMode == kSelectImage)
+            aggiornaPannelloStrumento();
+        else
+            win->refreshPanel();
         mpreviousPoint = morigPoint;
         morigPoint = mcurrentPos;
     }
