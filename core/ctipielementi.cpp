@@ -373,9 +373,23 @@ void CTipiElementi::removeAllHandles()
     }
 }
 
-void CTipiElementi::setDeleted(bool d)
+void CTipiElementi::setDeletedFlag(bool d)
 {
     m_deleted = d;
+    // Undo keeps a deleted element in the scene, hidden, with its grips and labels. Qt's
+    // index files every item, hidden or not, and a label can reach far: a few hundred
+    // deleted copies of a large arc filled every leaf with labels nobody can find, and
+    // each change of bounds anywhere then walked them. Marked as holding its children,
+    // the element alone stays in the index. A floor keeps its children filed: the plan's
+    // lookups go through them.
+    QGraphicsItem* item = graphicsItem();
+    if (item && item->type() != tipoItem(TYPE_PIANI))
+        item->setFlag(QGraphicsItem::ItemContainsChildrenInShape, d);
+}
+
+void CTipiElementi::setDeleted(bool d)
+{
+    setDeletedFlag(d);
     if (!m_myDocument || !m_myDocument->gPOG.elaborazioneInterattiva3D || !m_myDocument->mainOgre3D())
         return;
     if (d)

@@ -197,7 +197,8 @@ public:
     MainWindow* myDocument() const { return m_myDocument; }
     void setMyDocument(MainWindow* win) { m_myDocument = win; }
     bool deleted() const { return m_deleted; }
-    void setDeletedFlag(bool d) { m_deleted = d; }
+    // Also keeps the grips and labels of a deleted element out of the scene's index.
+    void setDeletedFlag(bool d);
     bool isTracing() const { return m_isTracing; }
     void setIsTracing(bool t) { m_isTracing = t; }
     Ogre::Entity* get3DOgreModel() const { return m_entity; }

@@ -73,6 +73,10 @@ std::optional<QList<QGraphicsItem*>> itemsSottoIlPixel(const QGraphicsScene& sce
     const QRectF rettangolo = trasformazione.inverted().mapRect(QRectF(pixel, QSizeF(1, 1)));
     QList<QGraphicsItem*> sotto;
     for (QGraphicsItem* item : passaggioPiani::candidatiDellIndice(&scena, rettangolo)) {
+        // A hidden item takes nothing under the pointer, nor do its children (a deleted
+        // element, which holds them out of the index).
+        if (!item->isVisible())
+            continue;
         // A widget also counts its frame, which only Qt's own test knows; Qt's index leaves
         // out what an item clipping or holding its children has under it, which only its
         // walk finds. The plan has neither.

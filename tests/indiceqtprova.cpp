@@ -69,19 +69,46 @@ QString descrivi(const QRectF& r)
 } // namespace
 #endif
 
-QStringList vociFuoriPosto(QGraphicsScene* scena, int massimo)
-{
-    QStringList fuori;
 #ifdef TAVEM_INDICE_QT_LEGGIBILE
+namespace {
+// The scene's tree once what Qt had still to file is filed; null when there is none.
+const AlberoLetto* alberoAggiornato(QGraphicsScene* scena)
+{
     if (!scena || scena->itemIndexMethod() != QGraphicsScene::BspTreeIndex)
-        return fuori;
+        return nullptr;
     // Any lookup of an area files the items waiting for it and drops the deleted ones.
     scena->items(QRectF(0, 0, 1, 1));
     auto* dScena = static_cast<QGraphicsScenePrivate*>(QObjectPrivate::get(scena));
     auto* dIndice = static_cast<QGraphicsSceneBspTreeIndexPrivate*>(QObjectPrivate::get(dScena->index));
-    const auto& albero = reinterpret_cast<const AlberoLetto&>(dIndice->bsp);
-    if (albero.nodes.isEmpty())
+    const auto* albero = reinterpret_cast<const AlberoLetto*>(&dIndice->bsp);
+    return albero->nodes.isEmpty() ? nullptr : albero;
+}
+} // namespace
+#endif
+
+int foglieConItem(QGraphicsScene* scena, const QGraphicsItem* item)
+{
+#ifdef TAVEM_INDICE_QT_LEGGIBILE
+    const AlberoLetto* albero = alberoAggiornato(scena);
+    if (!albero)
+        return -1;
+    return int(std::count_if(albero->leaves.cbegin(), albero->leaves.cend(),
+                             [item](const QList<QGraphicsItem*>& foglia) { return foglia.contains(item); }));
+#else
+    Q_UNUSED(scena);
+    Q_UNUSED(item);
+    return -1;
+#endif
+}
+
+QStringList vociFuoriPosto(QGraphicsScene* scena, int massimo)
+{
+    QStringList fuori;
+#ifdef TAVEM_INDICE_QT_LEGGIBILE
+    const AlberoLetto* letto = alberoAggiornato(scena);
+    if (!letto)
         return fuori;
+    const AlberoLetto& albero = *letto;
 
     const QList<QGraphicsItem*> tutti = scena->items(kOrdineDellIndice);
     const QSet<QGraphicsItem*> vivi(tutti.cbegin(), tutti.cend());

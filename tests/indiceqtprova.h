@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+class QGraphicsItem;
 class QGraphicsScene;
 
 namespace tavemtest {
@@ -16,6 +17,10 @@ namespace tavemtest {
 // matches the items, when the scene keeps no tree, or when the index cannot be read.
 // Asks the index for an area first, so that what Qt had still to file is filed.
 QStringList vociFuoriPosto(QGraphicsScene* scena, int massimo = 5);
+
+// How many leaves file `item`, after what Qt had still to file is filed: -1 when the
+// scene keeps no tree or the index cannot be read.
+int foglieConItem(QGraphicsScene* scena, const QGraphicsItem* item);
 
 } // namespace tavemtest
 

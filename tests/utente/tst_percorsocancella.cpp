@@ -16,6 +16,7 @@
 #include "render/dialog3dparam.h"
 #include "pointcloud/ovisepointcloud.h"
 #include "styles/materialicombobox.h"
+#include "tests/indiceqtprova.h"
 #include "tests/testrunner.h"
 #include "tests/utente/guidautente.h"
 #include "tests/utente/stanzautente.h"
@@ -30,6 +31,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QTest>
+
+#include <algorithm>
 
 namespace tst_percorsocancella {
 namespace {
@@ -125,6 +128,20 @@ class TestPercorsoCancella : public tavemtest::ProvaUtente
         }
         righe.sort();
         return righe;
+    }
+
+    // How many leaves of the scene's index file each grip and label of `elemento`; empty
+    // when the index cannot be read.
+    QList<int> foglieDeiFigli(QGraphicsItem* elemento)
+    {
+        QList<int> foglie;
+        for (const QGraphicsItem* figlio : elemento->childItems()) {
+            const int n = tavemtest::foglieConItem(finestra().getScene(), figlio);
+            if (n < 0)
+                return {};
+            foglie << n;
+        }
+        return foglie;
     }
 
     bool annulla() { return scegliDalMenu("menuModifica", "actionAnnulla"); }
@@ -304,7 +321,10 @@ private Q_SLOTS:
 
     // The door's wall deleted and undone, then dragged by its end grip and undone: each
     // time the room comes back as it was, every wall with its openings where they were,
-    // cut in plan and in 3D, the neighbours that were joined anew included.
+    // cut in plan and in 3D, the neighbours that were joined anew included. While the wall
+    // is deleted, kept hidden for undo, its grips and labels leave the scene's index (a
+    // drawing full of them slowed every lookup); back, they are filed again and its grip
+    // takes the drag.
     void aWallBackFromDeleteOrGripDragKeepsItsOpenings()
     {
         stanzaNuova();
@@ -317,11 +337,17 @@ private Q_SLOTS:
         QVERIFY(premi("toolButton_Freccia"));
         clicca(lontanoDallaPorta);
         QVERIFY(muro->isSelected());
+        QVERIFY(!muro->childItems().isEmpty());
         tasto(Qt::Key_Delete);
         QVERIFY(muro->deleted());
         QCOMPARE(vertici(muro), size_t(0));
+        const QList<int> foglieCancellato = foglieDeiFigli(muro);
+        QVERIFY(std::all_of(foglieCancellato.cbegin(), foglieCancellato.cend(), [](int n) { return n == 0; }));
         QVERIFY(annulla());
         QCOMPARE(stanzaIn3D(), prima);
+        const QList<int> foglieTornato = foglieDeiFigli(muro);
+        QVERIFY(std::all_of(foglieTornato.cbegin(), foglieTornato.cend(), [](int n) { return n > 0; }));
+        QCOMPARE(tavemtest::vociFuoriPosto(finestra().getScene()), QStringList());
 
         // The end far from the door dragged outwards along the wall; undone, redone and
         // undone again.
