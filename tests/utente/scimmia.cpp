@@ -6,6 +6,7 @@
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
+#include "core/ordineindice.h"
 #include "scene/scene.h"
 #include "tests/indiceqtprova.h"
 #include "tests/utente/gestiutente.h"
@@ -534,8 +535,9 @@ Azione Scimmia::genera(QRandomGenerator& caso)
         break;
     }
     case Mossa::Grip: {
+        // The pick goes by place: the scene need not sort its items by stacking first.
         QList<QPointF> grip;
-        for (const QGraphicsItem* item : m_utente.finestra().getScene()->items())
+        for (const QGraphicsItem* item : m_utente.finestra().getScene()->items(kOrdineDellIndice))
             if (eDiTipo(item, TYPE_HANDLE) && item->isVisible())
                 grip << item->mapToScene(item->shape().boundingRect().center());
         if (grip.isEmpty()) {
