@@ -121,6 +121,10 @@ constexpr int kTotalePesi = 1000;
 // Every floor counts, since the plan paints the others faded, and so does every member of
 // a group, since a group pasted again and again grows the drawing as one element.
 constexpr int kMaxElementi = 300;
+// Fields whose change no undo entry records: a text's angle is set on the selected texts
+// directly, as the page's other style setters do. Undoing everything would not give the
+// start back.
+const QStringList kCampiSenzaAnnulla = {QStringLiteral("angoloTesto")};
 // The windows repaint every few actions: painting after each one took a third of the
 // run, and every 20 a quarter, most of it the plan's tiles painted again. Every painting
 // path still runs hundreds of times a seed, and every save paints the plan once more.
@@ -555,7 +559,7 @@ Azione Scimmia::genera(QRandomGenerator& caso)
         QList<QLineEdit*> campi;
         for (QLineEdit* campo : m_utente.finestra().findChildren<QLineEdit*>())
             if (campo->isVisible() && campo->isEnabled() && !campo->isReadOnly() && !campo->objectName().isEmpty()
-                && campo->window() == &m_utente.finestra())
+                && campo->window() == &m_utente.finestra() && !kCampiSenzaAnnulla.contains(campo->objectName()))
                 campi << campo;
         if (campi.isEmpty()) {
             a.mossa = Mossa::Esc;
