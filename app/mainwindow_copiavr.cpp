@@ -381,6 +381,8 @@ void ritiraUltimaMacro(QUndoStack* pila)
     auto* macro = const_cast<QUndoCommand*>(pila->command(pila->index() - 1));
     if (!macro)
         return;
+    // The stack drops an obsolete command without running its undo.
+    macro->undo();
     macro->setObsolete(true);
     pila->undo();
 }

@@ -648,8 +648,12 @@ void Scene::chiudiMacroMovimento(bool scarta)
     m_macroMovimento.reset();
     if (!scarta || pila->index() == 0)
         return;
-    // An obsolete command leaves the stack when it is undone.
+    // An obsolete command leaves the stack when it is undone, without being run. What the
+    // drag joined on the way must go with it: that step is undone first. A step holding
+    // only the move has nothing to give back.
     if (auto* ultimo = const_cast<QUndoCommand*>(pila->command(pila->index() - 1))) {
+        if (ultimo->childCount() > 1)
+            ultimo->undo();
         ultimo->setObsolete(true);
         pila->undo();
     }

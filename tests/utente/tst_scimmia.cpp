@@ -434,6 +434,22 @@ private Q_SLOTS:
             {tavemtest::Mossa::Raggruppa, 0, 0, 0, 0, 0, 0, 0, ""},
             {tavemtest::Mossa::Finestra, 0, -648, -732, -682, -687, 0, 0, ""},
         };
+        // A new wall, joined as it was drawn, pressed and let go where it stood: the drag
+        // joined it again, and the stack dropped the drag's step without undoing it (Qt
+        // runs no undo of a command marked obsolete). The joined piece stayed in the plan
+        // outside every step: everything undone, a wall was left.
+        QTest::newRow("a wall let go where it was pressed") << tavemtest::Azioni{
+            {tavemtest::Mossa::Disegna, 1, 50, -232, -43, -285, 109, -289, ""},
+            {tavemtest::Mossa::Campo, 6, 0, 0, 0, 0, 0, 0, "lineEdit_spessoreMuro"},
+            {tavemtest::Mossa::Disegna, 1, -267, 502, -174, 395, -361, 451, ""},
+            {tavemtest::Mossa::Sposta, 0, -267, 502, -283, 562, 0, 0, ""},
+            {tavemtest::Mossa::Disegna, 7, -528, -170, -467, -36, -594, -157, ""},
+            {tavemtest::Mossa::Inverti, 0, 0, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Disegna, 4, -511, -136, -461, -49, -459, -135, ""},
+            {tavemtest::Mossa::Annulla, 1, 4, 0, 0, 0, 0, 0, ""},
+            {tavemtest::Mossa::Disegna, 1, 109, 652, 109, 652, 109, 652, ""},
+            {tavemtest::Mossa::Sposta, 0, 109, 652, 109, 652, 0, 0, ""},
+        };
     }
     // Each kind the palette draws, turned three times by odd angles: undone, every element
     // writes the very bytes it wrote before the turns; redone, the bytes of the turns.
