@@ -137,19 +137,28 @@ void MainWindow::updateRedoMenu(const QString& text)
 }
 
 // An undo or a redo may take away, give back or deselect what was selected (the undo of a
-// grip's drag puts back the wall as it was, unselected): the status bar and the Edit menu
-// then name the selection there is, not the one before the step.
+// grip's drag puts back the wall as it was, unselected): the status bar, the Edit menu and
+// the properties page then show the selection there is, not the one before the step. An
+// element filling its page only as it becomes selected, the page of one that went with
+// the step is filled again here, with the default when nothing is left selected.
 void MainWindow::on_actionAnnulla_triggered()
 {
     undoStack->undo();
-    verificaSelezione(false, false);
-    usaRenderOneFrame();
+    dopoAnnullaORipeti();
 }
 
 void MainWindow::on_actionRipristina_triggered()
 {
     undoStack->redo();
+    dopoAnnullaORipeti();
+}
+
+void MainWindow::dopoAnnullaORipeti()
+{
     verificaSelezione(false, false);
+    if (m_scene)
+        m_list_currentSelection = m_scene->listSelectedItem(true, false);
+    refreshPanel();
     usaRenderOneFrame();
 }
 

@@ -70,3 +70,5 @@ public:
 private:
     // Bind this group's handlers to their controls; collegaGestori() calls each once.
     void collegaEventi(); // mainwindow_eventi.cpp
+    // After an undo or a redo: the selection's status, menus and page as the step left them.
+    void dopoAnnullaORipeti();

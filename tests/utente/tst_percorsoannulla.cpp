@@ -276,6 +276,43 @@ private Q_SLOTS:
         finestra().getScene()->clearSelection();
     }
 
+    // An undo that takes the selected wall away leaves the page on the default wall, as a
+    // click beside the wall does, and the redo that gives it back, unselected, leaves it
+    // there; the page never shows an element the plan no longer holds.
+    void thePageLetsGoOfAWallThatUndoTakesAway()
+    {
+        QVERIFY(premi("toolButton_Disegna"));
+        QVERIFY(premi("toolButton_Muri"));
+        smaltisci(kAttesaMano);
+        const QList<QGraphicsItem*> prima = elementi();
+        disegna(kTrascina, {{0.05, 0.9}, {0.35, 0.9}});
+        if (QTest::currentTestFailed())
+            return;
+        QList<QGraphicsItem*> nuovi = elementi();
+        for (QGraphicsItem* vecchio : prima)
+            nuovi.removeAll(vecchio);
+        QCOMPARE(nuovi.size(), 1);
+        QGraphicsItem* muro = nuovi.first();
+        QVERIFY(premi("toolButton_Muri"));
+        QVERIFY(premi("toolButton_Freccia"));
+        finestra().getScene()->clearSelection();
+        clicca(qui({0.2, 0.9}));
+        QVERIFY2(muro->isSelected(), "a click with the selection tool picks the wall");
+        const Ui::MainWindow* ui = finestra().ui;
+        QCOMPARE(ui->tiposelezione_muri->text(), finestra().stSingolo);
+        QVERIFY(ui->lineEdit_lunghezzamuro->isEnabled());
+
+        const QString perDefault = QStringLiteral("default");
+        QVERIFY(scegliDalMenu("menuModifica", "actionAnnulla"));
+        QVERIFY(!muro->isVisible());
+        QCOMPARE(ui->tiposelezione_muri->text(), perDefault);
+        QVERIFY2(!ui->lineEdit_lunghezzamuro->isEnabled(), "the default wall has no length to edit");
+
+        QVERIFY(scegliDalMenu("menuModifica", "actionRipristina"));
+        QVERIFY(muro->isVisible());
+        QCOMPARE(ui->tiposelezione_muri->text(), muro->isSelected() ? finestra().stSingolo : perDefault);
+    }
+
     // A dimension chain ended by a double click is complete where it was drawn: the
     // selection arrow, Escape, a save and a new start keep it, with its undo entry. One
     // ended by Return waits to be positioned; discarded then, it leaves no entry behind.
