@@ -69,7 +69,9 @@ private Q_SLOTS:
             tempi[int(a.mossa)] += una.nsecsElapsed();
             sullaCpu[int(a.mossa)] += tempoSullaCpu() - cpu;
             ++volte[int(a.mossa)];
-            QVERIFY2(scimmia.dopoAzione(a).isEmpty(), qPrintable(scimmia.dopoAzione(a)));
+            // Asked once: the check hands its finding over and forgets it.
+            const QString guasto = scimmia.dopoAzione(a);
+            QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
             // The rate of each thousand: a run that slows as it goes shows where.
             if ((i + 1) % 1000 == 0) {
                 // With what the scene holds by then: undo keeps deleted elements in it, hidden.
