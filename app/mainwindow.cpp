@@ -80,8 +80,8 @@ bool MainWindow::usaRenderOneFrame()
 {
     // Callers' branches that would render one more frame never run: the frame is
     // requested from the 3D host instead.
-    if (m_mainOgre3D && gPOG.elaborazioneInterattiva3D)
-        m_mainOgre3D->requestUpdate();
+    if (gPOG.elaborazioneInterattiva3D)
+        chiediFotogramma3D();
     return false;
 }
 

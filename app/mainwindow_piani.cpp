@@ -139,8 +139,8 @@ void MainWindow::aggiornaPiani(bool ricalcola)
     // With only the active floor in 3D, the model follows the floor change.
     if (gPOF.visSoloPnAtt3D)
         aggiornaModello3D();
-    if (m_mainOgre3D && gPOG.elaborazioneInterattiva3D)
-        m_mainOgre3D->requestUpdate();
+    if (gPOG.elaborazioneInterattiva3D)
+        chiediFotogramma3D();
     if (m_scene)
         m_scene->update();
 }

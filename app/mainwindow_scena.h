@@ -22,6 +22,9 @@ public:
 
     // Asks the 3D view to render one frame when interactive 3D is on; answers false.
     bool usaRenderOneFrame();
+    // The 3D view's next frame, at the view's own pace: at most one a refresh of the screen,
+    // drawing every change asked for until then (mainwindow_vista3d.cpp).
+    void chiediFotogramma3D();
     // True when the item may still be used: live and of a known kind (mainwindow_vista3d_validita.cpp).
     bool myGraphicsItemValid(QGraphicsItem* item) const;
     // Counts one user operation; on a modified document past the operation limit (or

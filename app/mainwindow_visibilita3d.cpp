@@ -23,8 +23,8 @@ void MainWindow::on_checkBox_DXF_3D_Visibility_stateChanged(int stato)
             disegno->removeFrom3D();
         cambiato = true;
     }
-    if (cambiato && m_mainOgre3D)
-        m_mainOgre3D->requestUpdate();
+    if (cambiato)
+        chiediFotogramma3D();
 }
 
 void MainWindow::collegaVisibilita3d()

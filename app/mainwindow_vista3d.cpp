@@ -129,6 +129,17 @@ void MainWindow::startOgre3D()
     hidePointViewOgre();
 }
 
+void MainWindow::chiediFotogramma3D()
+{
+    if (!m_mainOgre3D)
+        return;
+    // A request straight to the host would draw a frame for every edit of a quick run.
+    if (m_ogreApp && m_ogreApp->getInjectedWindow() == m_mainOgre3D)
+        m_ogreApp->requestFrame();
+    else
+        m_mainOgre3D->requestUpdate();
+}
+
 void MainWindow::aggiornaModello3D()
 {
     if (!m_ogreApp || m_ogreApp->getMainWindow() != this)

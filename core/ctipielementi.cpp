@@ -477,13 +477,8 @@ void CTipiElementi::updatePositionChanged()
         const Ogre::Vector3 attuale = nodo->getPosition();
         nodo->setPosition(Ogre::Real(punto.x()), attuale.y, Ogre::Real(punto.y()));
     }
-    // Through the view's own pace when the view is this window's: a drag moves the
-    // element at every step.
-    QWindow* host = m_myDocument->mainOgre3D();
-    if (m_ogreApp && m_ogreApp->getInjectedWindow() == host)
-        m_ogreApp->requestFrame();
-    else
-        host->requestUpdate();
+    // Through the view's own pace: a drag moves the element at every step.
+    m_myDocument->chiediFotogramma3D();
 }
 
 void CTipiElementi::update3DRotation()
