@@ -55,6 +55,14 @@ QList<T*> viviDel(const QGraphicsItem* contenitore)
     return trovati;
 }
 
+// What `ora` holds that `prima` did not: the elements a gesture made.
+inline QList<QGraphicsItem*> nuoviTra(QList<QGraphicsItem*> ora, const QList<QGraphicsItem*>& prima)
+{
+    for (QGraphicsItem* vecchio : prima)
+        ora.removeAll(vecchio);
+    return ora;
+}
+
 // Chooses an entry of the combo box of that object name as a click on it does
 // (index changed, then activated); false when there is none or the index is out of range.
 bool scegliVoce(ProvaUtente& utente, const char* nomeOggetto, int indice);

@@ -233,9 +233,7 @@ private Q_SLOTS:
         disegna(Gesto(gesto), punti);
         if (QTest::currentTestFailed())
             return;
-        QList<QGraphicsItem*> nuovi = elementi();
-        for (QGraphicsItem* vecchio : prima)
-            nuovi.removeAll(vecchio);
+        const QList<QGraphicsItem*> nuovi = tavemtest::nuoviTra(elementi(), prima);
         QCOMPARE(nuovi.size(), 1);
         QGraphicsItem* elemento = nuovi.first();
         // The kind's button arms the selection for the kind, as a user picks it.
@@ -288,9 +286,7 @@ private Q_SLOTS:
         disegna(kTrascina, {{0.05, 0.9}, {0.35, 0.9}});
         if (QTest::currentTestFailed())
             return;
-        QList<QGraphicsItem*> nuovi = elementi();
-        for (QGraphicsItem* vecchio : prima)
-            nuovi.removeAll(vecchio);
+        const QList<QGraphicsItem*> nuovi = tavemtest::nuoviTra(elementi(), prima);
         QCOMPARE(nuovi.size(), 1);
         QGraphicsItem* muro = nuovi.first();
         QVERIFY(premi("toolButton_Muri"));

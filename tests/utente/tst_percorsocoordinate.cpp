@@ -137,10 +137,7 @@ private:
     }
     QList<QGraphicsItem*> nuoviDa(const QList<QGraphicsItem*>& prima) const
     {
-        QList<QGraphicsItem*> nuovi = elementi();
-        for (QGraphicsItem* vecchio : prima)
-            nuovi.removeAll(vecchio);
-        return nuovi;
+        return tavemtest::nuoviTra(elementi(), prima);
     }
     template <typename T>
     QList<QPolygonF> formeDi() const

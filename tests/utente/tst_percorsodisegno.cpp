@@ -17,6 +17,7 @@
 #include "tests/testrunner.h"
 #include "tests/utente/gestiutente.h"
 #include "tests/utente/guidautente.h"
+#include "tests/utente/stanzautente.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -168,9 +169,7 @@ private:
         disegna(gesto, punti);
         if (QTest::currentTestFailed())
             return;
-        QList<QGraphicsItem*> nuovi = elementi();
-        for (QGraphicsItem* vecchio : prima)
-            nuovi.removeAll(vecchio);
+        const QList<QGraphicsItem*> nuovi = tavemtest::nuoviTra(elementi(), prima);
         QCOMPARE(nuovi.size(), 1);
         disegnato = nuovi.first();
     }
