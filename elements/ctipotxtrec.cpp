@@ -42,6 +42,7 @@
 #include <OgreVector.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The text's outline is drawn one unit outside its text.
@@ -649,16 +650,21 @@ QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& valu
 
 void CTipoTxtRec::focusInEvent(QFocusEvent* event)
 {
-    m_coloreSalvato = defaultTextColor();
+    // The view's window coming back gives the focus again: the colour kept is still the text's.
+    if (!m_inModifica) {
+        m_coloreSalvato = defaultTextColor();
+        m_inModifica = true;
+    }
     if (auto* scena = dynamic_cast<Scene*>(scene()))
         scena->m_editingText = true;
-    setDefaultTextColor(kColoreInModifica);
+    QGraphicsTextItem::setDefaultTextColor(kColoreInModifica);
     QGraphicsTextItem::focusInEvent(event);
 }
 
 void CTipoTxtRec::focusOutEvent(QFocusEvent* event)
 {
-    setDefaultTextColor(m_coloreSalvato);
+    if (std::exchange(m_inModifica, false))
+        setDefaultTextColor(m_coloreSalvato);
     if (auto* scena = dynamic_cast<Scene*>(scene()))
         scena->m_editingText = false;
     QTextCursor cursore = textCursor();

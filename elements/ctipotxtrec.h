@@ -192,7 +192,10 @@ private:
     // programmatic one) carries the items linked to it.
     bool m_premuto = false;
     QColor m_areaColor = QColor(Qt::white);
+    // While the text is edited in place it shows in the editing colour; its own colour,
+    // the one written, copied and set from the panel, waits here until the focus leaves.
     QColor m_coloreSalvato;
+    bool m_inModifica = false;
     bool m_background = false;
     QRectF m_rectDraw;
     bool m_drawingRect = false;

@@ -448,11 +448,17 @@ void CTipoTxtRec::setFont(const QFont& carattere)
 
 QColor CTipoTxtRec::defaultTextColor() const
 {
+    if (m_inModifica)
+        return m_coloreSalvato;
     return m_leggero ? m_leggero->colore : QGraphicsTextItem::defaultTextColor();
 }
 
 void CTipoTxtRec::setDefaultTextColor(const QColor& colore)
 {
+    if (m_inModifica) {
+        m_coloreSalvato = colore;
+        return;
+    }
     if (!m_leggero) {
         QGraphicsTextItem::setDefaultTextColor(colore);
         return;

@@ -8,6 +8,7 @@
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/ctipotxtrec.h"
 #include "exchange/dialogs/dialogimportimage.h"
 #include "scene/scene.h"
 #include "tests/testrunner.h"
@@ -20,6 +21,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QImage>
@@ -307,6 +309,39 @@ private Q_SLOTS:
         QVERIFY(scegliDalMenu("menuModifica", "actionRipristina"));
         QVERIFY(muro->isVisible());
         QCOMPARE(ui->tiposelezione_muri->text(), muro->isSelected() ? finestra().stSingolo : perDefault);
+    }
+
+    // A text still being typed shows in the editing colour; saved then with Ctrl+S, it
+    // opens again in the colour it was drawn with.
+    void aTextSavedWhileTypedOpensInItsOwnColour()
+    {
+        QVERIFY(riavvia());
+        preparaClasse();
+        const QColor colore = Qt::black;
+        QVERIFY(premi("toolButton_Disegna"));
+        QVERIFY(premi("toolButton_Testo"));
+        smaltisci(kAttesaMano);
+        QVERIFY(premi("toolButton_testo"));
+        clicca(qui({0.5, 0.6}));
+        QTest::keyClicks(vista(), QStringLiteral("Cucina"));
+        const QList<CTipoTxtRec*> testi = tavemtest::viviDel<CTipoTxtRec>(piano());
+        QCOMPARE(testi.size(), 1);
+        QVERIFY(testi.first()->hasFocus());
+        QVERIFY(testi.first()->QGraphicsTextItem::defaultTextColor() != colore);
+
+        const QString file = percorso(QStringLiteral("testo.tvmc"));
+        QFile::remove(file);
+        prompter().fileDaSalvare << file;
+        tasto(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFileInfo(file).isFile());
+        QVERIFY(riavvia());
+        preparaClasse();
+        prompter().fileDaAprire << file;
+        QVERIFY(premi("actionApri"));
+        const QList<CTipoTxtRec*> letti = tavemtest::viviDel<CTipoTxtRec>(piano());
+        QCOMPARE(letti.size(), 1);
+        QCOMPARE(letti.first()->toPlainText(), QStringLiteral("Cucina"));
+        QCOMPARE(letti.first()->defaultTextColor(), colore);
     }
 
     // A dimension chain ended by a double click is complete where it was drawn: the
