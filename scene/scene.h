@@ -791,6 +791,9 @@ public:
     // Whether the document was unsaved when the move macro opened: a click that moved
     // nothing and left the stack at its saved index leaves it as it was.
     bool m_modificatoPrimaDelMovimento = false;
+    // Whether Qt's drag moved anything since the press: snapping can carry the dragged
+    // items far from a pointer that comes back to where it was pressed.
+    bool m_trascinamentoAvvenuto = false;
     bool m_pressioneSenzaSpostamento = false;
     bool undoAlradyDone = false;
     QList<CTipiElementi*> m_foro_currentSelection;

@@ -78,6 +78,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     m_movimentoMinimo = true;
+    m_trascinamentoAvvenuto = false;
     m_pressioneSenzaSpostamento = false;
     win->selezioneSenzaClick = true;
     m_firstClickTime = adessoMs();
@@ -425,10 +426,12 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     }
     if (disegno)
         return;
-    if (!mouseGrabberItem() && event->buttons() == Qt::NoButton)
+    if (!mouseGrabberItem() && event->buttons() == Qt::NoButton) {
         event->setAccepted(passaggioMouse(event));
-    else
-        QGraphicsScene::mouseMoveEvent(event);
+        return;
+    }
+    m_trascinamentoAvvenuto = m_trascinamentoAvvenuto || (mouseGrabberItem() && event->buttons() != Qt::NoButton);
+    QGraphicsScene::mouseMoveEvent(event);
 }
 
 QGraphicsItem* Scene::elementoTrascinato() const
@@ -649,10 +652,10 @@ void Scene::chiudiMacroMovimento(bool scarta)
     if (!scarta || pila->index() == 0)
         return;
     // An obsolete command leaves the stack when it is undone, without being run. What the
-    // drag joined on the way must go with it: that step is undone first. A step holding
-    // only the move has nothing to give back.
+    // drag joined or moved on the way must go with it: that step is undone first. A step
+    // holding only the move of a press that dragged nothing has nothing to give back.
     if (auto* ultimo = const_cast<QUndoCommand*>(pila->command(pila->index() - 1))) {
-        if (ultimo->childCount() > 1)
+        if (ultimo->childCount() > 1 || m_trascinamentoAvvenuto)
             ultimo->undo();
         ultimo->setObsolete(true);
         pila->undo();

@@ -311,6 +311,46 @@ private Q_SLOTS:
         QCOMPARE(ui->tiposelezione_muri->text(), muro->isSelected() ? finestra().stSingolo : perDefault);
     }
 
+    // A held press on a line that ends on the pixel it started from is a click: whatever
+    // the snapping did to the line on the way, let go where it was pressed the line stands
+    // where it stood and no entry is left. Pressed at a few spots in from one end, zoomed
+    // out, where the snapping reaches far.
+    void aHeldPressBackWhereItStartedLeavesTheLineInPlace()
+    {
+        QVERIFY(riavvia());
+        preparaClasse();
+        QVERIFY(premi("toolButton_Disegna"));
+        QVERIFY(premi("toolButton_Linea"));
+        smaltisci(kAttesaMano);
+        QVERIFY(premi("toolButton_Segmento_libero"));
+        disegna(kTrascina, {{0.1, 0.2}, {0.4, 0.2}});
+        const QList<QGraphicsItem*> linee = elementi();
+        QCOMPARE(linee.size(), 1);
+        QGraphicsItem* linea = linee.first();
+        QVERIFY(premi("toolButton_Linea"));
+        QVERIFY(premi("toolButton_Freccia"));
+        finestra().getScene()->clearSelection();
+        clicca(qui({0.25, 0.2}));
+        QVERIFY(linea->isSelected());
+        rotella(linea->sceneBoundingRect().center(), -6);
+        const QRectF riquadro = linea->sceneBoundingRect();
+        const int voci = pila()->count();
+        const qreal pixel = 1 / pianta()->transform().m11();
+        const QPointF estremo(riquadro.left(), riquadro.center().y());
+        for (int dentro : {6, 8, 10, 12, 14}) {
+            const QPointF presa = estremo + QPointF(dentro * pixel, 0);
+            // Less than a pixel away: the hand comes back to the pixel it pressed.
+            trascinaTenendo(presa, presa + QPointF(pixel / 4, 0));
+            const QPointF scarto = linea->sceneBoundingRect().center() - riquadro.center();
+            QVERIFY2(scarto.manhattanLength() < pixel / 100 && pila()->count() == voci,
+                     qPrintable(QStringLiteral("pressed %1 pixels in from its end: the line went by %2 %3, %4 entries")
+                                    .arg(dentro)
+                                    .arg(scarto.x())
+                                    .arg(scarto.y())
+                                    .arg(pila()->count() - voci)));
+        }
+    }
+
     // A text still being typed shows in the editing colour; saved then with Ctrl+S, it
     // opens again in the colour it was drawn with.
     void aTextSavedWhileTypedOpensInItsOwnColour()
@@ -342,6 +382,9 @@ private Q_SLOTS:
         QCOMPARE(letti.size(), 1);
         QCOMPARE(letti.first()->toPlainText(), QStringLiteral("Cucina"));
         QCOMPARE(letti.first()->defaultTextColor(), colore);
+        // The paths after this one start from a drawing with no name of its own.
+        QVERIFY(riavvia());
+        preparaClasse();
     }
 
     // A dimension chain ended by a double click is complete where it was drawn: the
