@@ -773,24 +773,29 @@ QList<QByteArrayList> Scimmia::impronta()
 
 QString Scimmia::confronta(const QList<QByteArrayList>& ora, const char* quando) const
 {
-    if (ora.size() != m_iniziale.size())
-        return QStringLiteral("%1: %2 floors, the start had %3").arg(QLatin1String(quando)).arg(ora.size()).arg(m_iniziale.size());
+    return confrontaCon(ora, m_iniziale, quando);
+}
+
+QString Scimmia::confrontaCon(const QList<QByteArrayList>& ora, const QList<QByteArrayList>& iniziale, const char* quando)
+{
+    if (ora.size() != iniziale.size())
+        return QStringLiteral("%1: %2 floors, the start had %3").arg(QLatin1String(quando)).arg(ora.size()).arg(iniziale.size());
     for (int p = 0; p < ora.size(); ++p) {
-        if (ora.at(p).size() != m_iniziale.at(p).size())
+        if (ora.at(p).size() != iniziale.at(p).size())
             return QStringLiteral("%1: floor %2 holds %3 elements (kinds %4), it held %5 (kinds %6)")
                 .arg(QLatin1String(quando))
                 .arg(p)
                 .arg(ora.at(p).size())
                 .arg(tipi(ora.at(p)))
-                .arg(m_iniziale.at(p).size())
-                .arg(tipi(m_iniziale.at(p)));
+                .arg(iniziale.at(p).size())
+                .arg(tipi(iniziale.at(p)));
         // The floors' records are sorted: the ones found only now and only at the start are
         // what changed. A record found only now is told against the one of the start it
         // shares the most bytes with, the element it most likely was.
         QByteArrayList soloOra, soloPrima;
-        std::set_difference(ora.at(p).cbegin(), ora.at(p).cend(), m_iniziale.at(p).cbegin(), m_iniziale.at(p).cend(),
+        std::set_difference(ora.at(p).cbegin(), ora.at(p).cend(), iniziale.at(p).cbegin(), iniziale.at(p).cend(),
                             std::back_inserter(soloOra));
-        std::set_difference(m_iniziale.at(p).cbegin(), m_iniziale.at(p).cend(), ora.at(p).cbegin(), ora.at(p).cend(),
+        std::set_difference(iniziale.at(p).cbegin(), iniziale.at(p).cend(), ora.at(p).cbegin(), ora.at(p).cend(),
                             std::back_inserter(soloPrima));
         if (!soloOra.isEmpty() && !soloPrima.isEmpty()) {
             const QByteArray& adesso = soloOra.first();
@@ -845,6 +850,41 @@ QString Scimmia::allaFine()
     return confronta(impronta(), "saved and opened");
 }
 
+void Scimmia::eseguiControllato(int i, const Azione& azione)
+{
+    // TAVEM_SCIMMIA_PASSO: each action's own steps are undone and redone on the spot and
+    // the plan compared each time, and a change with no step is told; what differs goes
+    // to the log. It finds the action that breaks the undo long before the end of a run,
+    // but a run checked so goes its own way: its lists replay only with the check on.
+    static const bool ogniPasso = qEnvironmentVariableIsSet("TAVEM_SCIMMIA_PASSO");
+    QUndoStack* pila = m_utente.finestra().undoStack;
+    const Mossa mossa = azione.mossa;
+    const bool daControllare = ogniPasso && pila && mossa != Mossa::Annulla && mossa != Mossa::Ripristina
+                               && mossa != Mossa::Apri && mossa != Mossa::Salva;
+    const QList<QByteArrayList> prima = daControllare ? impronta() : QList<QByteArrayList>();
+    const int indicePrima = pila ? pila->index() : 0;
+    esegui(azione);
+    if (!daControllare || pila != m_utente.finestra().undoStack)
+        return;
+    const auto riferisci = [&](const QString& cosa) {
+        qWarning("step check, action %d (%s): %s", i, qPrintable(descrivi(azione)), qPrintable(cosa));
+    };
+    const int passi = pila->index() - indicePrima;
+    const QList<QByteArrayList> dopo = impronta();
+    if (passi == 0 && dopo != prima)
+        riferisci(QStringLiteral("the plan changed with no step: ") + confrontaCon(dopo, prima, "after"));
+    if (passi <= 0)
+        return;
+    for (int k = 0; k < passi; ++k)
+        pila->undo();
+    if (const QList<QByteArrayList> annullato = impronta(); annullato != prima)
+        riferisci(QStringLiteral("%1 steps undone: ").arg(passi) + confrontaCon(annullato, prima, "undone"));
+    for (int k = 0; k < passi; ++k)
+        pila->redo();
+    if (const QList<QByteArrayList> rifatto = impronta(); rifatto != dopo)
+        riferisci(QStringLiteral("%1 steps redone: ").arg(passi) + confrontaCon(rifatto, dopo, "redone"));
+}
+
 QString Scimmia::corri(quint32 seme, int n, Azioni& fatte, QFile* registro)
 {
     QRandomGenerator caso(seme);
@@ -855,7 +895,7 @@ QString Scimmia::corri(quint32 seme, int n, Azioni& fatte, QFile* registro)
             registro->write(descrivi(a).toLatin1() + '\n');
             registro->flush();
         }
-        esegui(a);
+        eseguiControllato(i, a);
         traccia(i, a);
         if (const QString guasto = dopoAzione(a); !guasto.isEmpty())
             return QStringLiteral("action %1: %2").arg(i).arg(guasto);
@@ -867,7 +907,7 @@ QString Scimmia::corri(quint32 seme, int n, Azioni& fatte, QFile* registro)
 QString Scimmia::ripeti(const Azioni& azioni)
 {
     for (int i = 0; i < azioni.size(); ++i) {
-        esegui(azioni.at(i));
+        eseguiControllato(i, azioni.at(i));
         traccia(i, azioni.at(i));
         if (const QString guasto = dopoAzione(azioni.at(i)); !guasto.isEmpty())
             return QStringLiteral("action %1: %2").arg(i).arg(guasto);

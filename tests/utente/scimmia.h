@@ -92,6 +92,8 @@ public:
     // The next action for the window as it stands, from `caso`.
     Azione genera(QRandomGenerator& caso);
     void esegui(const Azione& azione);
+    // esegui() with the step check of TAVEM_SCIMMIA_PASSO around it.
+    void eseguiControllato(int i, const Azione& azione);
 
     // What broke the rules after the action, or empty. Qt's index of the scene is read
     // against the items too, unless the run is timed.
@@ -135,6 +137,9 @@ private:
     // types, any other closed as Escape does.
     void rispondiAlDialogo();
     QString confronta(const QList<QByteArrayList>& ora, const char* quando) const;
+    // The same against `iniziale`.
+    static QString confrontaCon(const QList<QByteArrayList>& ora, const QList<QByteArrayList>& iniziale,
+                                const char* quando);
     // What the run made, before it is undone, in the log and in a picture of the window.
     void riassumi(const QString& schermata);
     // With TAVEM_SCIMMIA_TRACCIA set, a line for action `i`: a digest of every floor's
