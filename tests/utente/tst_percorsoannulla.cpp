@@ -336,11 +336,11 @@ private Q_SLOTS:
         const QRectF riquadro = linea->sceneBoundingRect();
         const int voci = pila()->count();
         const qreal pixel = 1 / pianta()->transform().m11();
-        const QPointF estremo(riquadro.left(), riquadro.center().y());
+        const QPoint estremo = inVista(QPointF(riquadro.left(), riquadro.center().y()));
         for (int dentro : {6, 8, 10, 12, 14}) {
-            const QPointF presa = estremo + QPointF(dentro * pixel, 0);
-            // Less than a pixel away: the hand comes back to the pixel it pressed.
-            trascinaTenendo(presa, presa + QPointF(pixel / 4, 0));
+            // The hand holds the button and moves, but never off the pixel it pressed.
+            const QPointF presa = pianta()->mapToScene(estremo + QPoint(dentro, 0));
+            trascinaTenendo(presa, presa);
             const QPointF scarto = linea->sceneBoundingRect().center() - riquadro.center();
             QVERIFY2(scarto.manhattanLength() < pixel / 100 && pila()->count() == voci,
                      qPrintable(QStringLiteral("pressed %1 pixels in from its end: the line went by %2 %3, %4 entries")
