@@ -120,6 +120,26 @@ private:
         QVERIFY(premi("toolButton_Freccia"));
     }
 
+    // One element drawn with `strumento` (and its `opzione`, if any) by a drag from `da`
+    // to `a`, then picked by a click at `presa` with the arrow, the kind's button arming
+    // the selection for the kind as a user picks it; null when the plan did not get one.
+    QGraphicsItem* disegnaEPrendi(const char* strumento, const char* opzione, QPointF da, QPointF a, QPointF presa)
+    {
+        if (!premi("toolButton_Disegna") || !premi(strumento))
+            return nullptr;
+        smaltisci(kAttesaMano);
+        if (opzione && !premi(opzione))
+            return nullptr;
+        const QList<QGraphicsItem*> prima = elementi();
+        disegna(kTrascina, {da, a});
+        const QList<QGraphicsItem*> nuovi = tavemtest::nuoviTra(elementi(), prima);
+        if (nuovi.size() != 1 || !premi(strumento) || !premi("toolButton_Freccia"))
+            return nullptr;
+        finestra().getScene()->clearSelection();
+        clicca(qui(presa));
+        return nuovi.first();
+    }
+
     // The element's grips shown on the plan while it is selected.
     static QList<QGraphicsItem*> gripDi(QGraphicsItem* elemento)
     {
@@ -281,20 +301,8 @@ private Q_SLOTS:
     // there; the page never shows an element the plan no longer holds.
     void thePageLetsGoOfAWallThatUndoTakesAway()
     {
-        QVERIFY(premi("toolButton_Disegna"));
-        QVERIFY(premi("toolButton_Muri"));
-        smaltisci(kAttesaMano);
-        const QList<QGraphicsItem*> prima = elementi();
-        disegna(kTrascina, {{0.05, 0.9}, {0.35, 0.9}});
-        if (QTest::currentTestFailed())
-            return;
-        const QList<QGraphicsItem*> nuovi = tavemtest::nuoviTra(elementi(), prima);
-        QCOMPARE(nuovi.size(), 1);
-        QGraphicsItem* muro = nuovi.first();
-        QVERIFY(premi("toolButton_Muri"));
-        QVERIFY(premi("toolButton_Freccia"));
-        finestra().getScene()->clearSelection();
-        clicca(qui({0.2, 0.9}));
+        QGraphicsItem* muro = disegnaEPrendi("toolButton_Muri", nullptr, {0.05, 0.9}, {0.35, 0.9}, {0.2, 0.9});
+        QVERIFY(muro);
         QVERIFY2(muro->isSelected(), "a click with the selection tool picks the wall");
         const Ui::MainWindow* ui = finestra().ui;
         QCOMPARE(ui->tiposelezione_muri->text(), finestra().stSingolo);
@@ -319,18 +327,8 @@ private Q_SLOTS:
     {
         QVERIFY(riavvia());
         preparaClasse();
-        QVERIFY(premi("toolButton_Disegna"));
-        QVERIFY(premi("toolButton_Linea"));
-        smaltisci(kAttesaMano);
-        QVERIFY(premi("toolButton_Segmento_libero"));
-        disegna(kTrascina, {{0.1, 0.2}, {0.4, 0.2}});
-        const QList<QGraphicsItem*> linee = elementi();
-        QCOMPARE(linee.size(), 1);
-        QGraphicsItem* linea = linee.first();
-        QVERIFY(premi("toolButton_Linea"));
-        QVERIFY(premi("toolButton_Freccia"));
-        finestra().getScene()->clearSelection();
-        clicca(qui({0.25, 0.2}));
+        QGraphicsItem* linea = disegnaEPrendi("toolButton_Linea", "toolButton_Segmento_libero", {0.1, 0.2}, {0.4, 0.2}, {0.25, 0.2});
+        QVERIFY(linea);
         QVERIFY(linea->isSelected());
         rotella(linea->sceneBoundingRect().center(), -6);
         const QRectF riquadro = linea->sceneBoundingRect();
