@@ -430,7 +430,8 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         event->setAccepted(passaggioMouse(event));
         return;
     }
-    m_trascinamentoAvvenuto = m_trascinamentoAvvenuto || (mouseGrabberItem() && event->buttons() != Qt::NoButton);
+    if (mouseGrabberItem() && event->buttons() != Qt::NoButton)
+        m_trascinamentoAvvenuto = true;
     QGraphicsScene::mouseMoveEvent(event);
 }
 
