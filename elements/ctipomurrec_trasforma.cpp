@@ -184,8 +184,6 @@ void CTipoMurRec::deforma(QPointF centro, Ogre::Vector3, qreal sx, qreal sy, qre
         apertura->setLarghezza(campata.length());
         apertura->setDist_abs_extr_1(qMin(QLineF(asse.p1(), campata.p1()).length(),
                                           QLineF(asse.p1(), campata.p2()).length()));
-        apertura->updateHandles();
-        apertura->updateLabels();
     }
     updateOpening();
     updateInfissi();
@@ -195,6 +193,12 @@ void CTipoMurRec::deforma(QPointF centro, Ogre::Vector3, qreal sx, qreal sy, qre
     if (sx * sy < 0) {
         for (int i = 0; i < aperture.size(); ++i)
             specchiaInfisso(aperture.at(i), campate.at(i).length());
+    }
+    // Grips and measures only now: each opening takes the wall's new direction in
+    // updateOpening(), and measures laid out before stood where the opening was.
+    for (CTipoAperturaRec* apertura : aperture) {
+        apertura->updateHandles();
+        apertura->updateLabels();
     }
     updateHandles();
     updateLabels();

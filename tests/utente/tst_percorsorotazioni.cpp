@@ -2,19 +2,25 @@
 // picked together and turned through Elabora > Ruota, turn the same way about the same
 // centre. An element stretched more along one axis than along the other (Elabora >
 // Deforma) keeps its shape when it is then turned, through the rotation dialog or by the
-// angle typed into the inspector: its sides stay square and keep their lengths.
+// angle typed into the inspector: its sides stay square and keep their lengths. A door
+// turned or mirrored with its wall lays its measures out where it then stands.
 #include "Dialog/dialogdeforma.h"
 #include "Dialog/dialogimportazionecloud.h"
+#include "Dialog/dialoginverti.h"
 #include "exchange/dialogs/dialogimportimage.h"
 #include "Dialog/dialogruota.h"
 #include "app/formmainwindow.h"
 #include "core/ctipolucrec.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/etichettefiglie.h"
+#include "scene/labelgraphics.h"
 #include "pointcloud/ctipocloudrec.h"
 #include "pointcloud/ovisepointcloud.h"
 #include "tests/testrunner.h"
@@ -108,8 +114,26 @@ QString testo(const Forma& f)
         .arg(f.angolo);
 }
 
+// An element's measure labels as the plan shows them: each text and the corners of its
+// box on the plan.
+QStringList posaEtichette(const QGraphicsItem* item)
+{
+    QStringList posa;
+    for (const LabelGraphics* etichetta : etichetteFiglie(item)) {
+        QString riga = etichetta->toPlainText();
+        for (const QPointF& p : etichetta->mapToScene(etichetta->boundingRect()))
+            riga += QStringLiteral(" (%1, %2)").arg(p.x(), 0, 'f', 3).arg(p.y(), 0, 'f', 3);
+        posa << riga;
+    }
+    return posa;
+}
+
 // The kinds a row stretches and turns.
 enum Tipo { kRettangolo, kEllisse, kTesto, kImmagine, kOggetto };
+// The door's rows that mirror in place of a turn.
+constexpr int kSpecchioX = -1;
+constexpr int kSpecchioY = -2;
+
 // How the row turns it.
 enum Giro { kDialogo, kIspettore };
 
@@ -265,6 +289,31 @@ private:
         return scegliDalMenu("menuElabora", "actionRuota");
     }
 
+    // The one door in the floor's walls, or null.
+    CTipoAperturaRec* portaDelPiano() const
+    {
+        QList<CTipoAperturaRec*> porte;
+        for (const CTipoMurRec* muro : tavemtest::viviDel<CTipoMurRec>(piano()))
+            for (CTipoAperturaRec* apertura : muro->getListOpening())
+                if (!apertura->deleted() && apertura->getPortaSI())
+                    porte << apertura;
+        return porte.size() == 1 ? porte.first() : nullptr;
+    }
+
+    // Elabora > Inverti across one axis.
+    bool inverti(bool asseX)
+    {
+        alProssimoDialogo(DialogInverti::staticMetaObject, [asseX](QDialog* d) {
+            for (const char* nome : {"checkBox_inverti_X", "checkBox_inverti_Y"}) {
+                auto* asse = d->findChild<QCheckBox*>(QLatin1String(nome));
+                if (asse->isChecked() != (qstrcmp(nome, asseX ? "checkBox_inverti_X" : "checkBox_inverti_Y") == 0))
+                    asse->click();
+            }
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_Inverti"))->click();
+        });
+        return scegliDalMenu("menuElabora", "actionInverti");
+    }
+
 private Q_SLOTS:
     // The segment is drawn first, below where the cloud will lie; the cloud comes from a
     // text file of points in centimetres, kept where they are, and the import picks it.
@@ -385,6 +434,52 @@ private Q_SLOTS:
                  qPrintable(testo(girata) + QStringLiteral(" after ") + testo(stirata)));
         const qreal differenza = std::remainder(girata.angolo - stirata.angolo, 360.0);
         QVERIFY2(std::abs(differenza - kGradi) < kTolleranza, qPrintable(testo(girata)));
+    }
+
+    void aDoorTurnedOrMirroredWithItsWallLaysItsMeasuresOut_data()
+    {
+        QTest::addColumn<int>("giro");
+        // A quarter turn; a half turn brings the door upside down, its measures read the
+        // right way up by trading places; a mirror turns the door over.
+        QTest::newRow("turned 90 degrees") << 90;
+        QTest::newRow("turned 180 degrees") << 180;
+        QTest::newRow("mirrored across X") << kSpecchioX;
+        QTest::newRow("mirrored across Y") << kSpecchioY;
+    }
+
+    void aDoorTurnedOrMirroredWithItsWallLaysItsMeasuresOut()
+    {
+        QFETCH(int, giro);
+        QVERIFY(riavvia());
+        const tavemtest::Stanza stanza = tavemtest::disegnaStanza(*this);
+        QVERIFY2(stanza.porta && stanza.porta->parentWall(), "the opening tool put a door in the wall");
+        CTipoAperturaRec* porta = portaDelPiano();
+        QVERIFY(porta == stanza.porta);
+        const QStringList dritta = posaEtichette(porta);
+        QVERIFY2(dritta.size() >= 2, "the door shows its width and height");
+        const QLineF prima = porta->getAxeScene();
+
+        selezionaConFinestra(QRectF(-60, -60, tavemtest::kLatoStanzaX + 120, tavemtest::kLatoStanzaY + 120));
+        QVERIFY(porta->parentWall()->isSelected());
+        if (giro == kSpecchioX || giro == kSpecchioY)
+            QVERIFY(inverti(giro == kSpecchioX));
+        else
+            QVERIFY(ruotaSullOrigine(giro));
+        // A mirror puts mirrored walls in the place of the picked ones.
+        porta = portaDelPiano();
+        QVERIFY(porta);
+        const QLineF dopo = porta->getAxeScene();
+        QVERIFY2(!vicini(dopo.center(), prima.center()), qPrintable(testo(dopo.center())));
+        // Where the door lays them out as it stands now.
+        const QStringList girata = posaEtichette(porta);
+        porta->updateLabels();
+        QCOMPARE(girata, posaEtichette(porta));
+
+        // The undo gives the door its measures back as they were.
+        QVERIFY(scegliDalMenu("menuModifica", "actionAnnulla"));
+        porta = portaDelPiano();
+        QVERIFY(porta);
+        QCOMPARE(posaEtichette(porta), dritta);
     }
 };
 
