@@ -136,6 +136,8 @@ ElaboratedItems* MoveCommand::nuovoRecord(QGraphicsItem* item)
             record->dist = apertura->dist_abs_extr_1();
             record->realValue = apertura->larghezza();
         }
+        record->pos = item->scenePos();
+        record->posNelPadre = item->pos();
     } else if (tipoIn(tipo, {TYPE_OGGETTI, TYPE_LABEL, TYPE_TEXT})) {
         record->pos = item->pos();
         if (auto* gruppo = dynamic_cast<CTipoObjRec*>(item))
@@ -289,6 +291,7 @@ CTipiElementi* MoveCommand::passo(ElaboratedItems* record, QGraphicsItem* item, 
         auto* apertura = dynamic_cast<CTipoAperturaRec*>(item);
         CTipoMurRec* muro = apertura ? apertura->parentWall() : nullptr;
         const QPointF posizionePrima = item->pos();
+        const std::optional<QPointF> alBit = std::exchange(record->posNelPadre, posizionePrima);
         record->pos = item->scenePos();
         item->setPos(daScena(meta));
         if (!apertura)
@@ -302,6 +305,11 @@ CTipiElementi* MoveCommand::passo(ElaboratedItems* record, QGraphicsItem* item, 
         record->dist = QLineF(inizio, posizionePrima).length();
         if (muro)
             muro->updateOpening();
+        // Placed from its distance along the wall, or mapped back from the scene, the opening
+        // lands a rounding away from the place it had: a press that moved nothing would
+        // change the drawing. Where that place is the one it now has, it gets it to the bit.
+        if (alBit && *alBit == item->pos())
+            posizionaAlBit(item, *alBit);
         return muro;
     }
     if (tipo == tipoItem(TYPE_IMMAGINI)) {

@@ -278,6 +278,42 @@ private Q_SLOTS:
         }
     }
 
+    // An opening slid to a point of the grid on a slanting wall: placed again from its
+    // distance along the wall, it would land a rounding away. A press that moves nothing
+    // leaves it to the bit, and undo and redo of a slide give each place back to the bit.
+    void anOpeningKeepsItsPlaceToTheBit()
+    {
+        FinestraMovimento win;
+        auto* muro = static_cast<CTipoMurRec*>(crea(Elemento::Muro, win));
+        muro->setPos(862.5, -431.25);
+        muro->setLine(QLineF(0, 0, -100, -800));
+        auto* apertura = new CTipoAperturaRec(muro, &win);
+        apertura->setLarghezza(28);
+        muro->updateOpening();
+        const auto scorri = [&](QPointF dove) {
+            apertura->setDist_abs_extr_1(QLineF(QPointF(), dove).length());
+            apertura->setPos(dove);
+        };
+        const auto alBit = [](QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); };
+        const QPointF prima(-8, -64);
+        const QPointF dopo(-16, -128);
+        scorri(prima);
+        apertura->setFlag(QGraphicsItem::ItemIsSelectable);
+        apertura->setSelected(true);
+
+        win.undoStack->beginMacro(QStringLiteral("Muovi elementi"));
+        win.undoStack->push(new MoveCommand(win.getScene()));
+        QVERIFY2(alBit(apertura->pos(), prima), qPrintable(QString::number(apertura->pos().x(), 'g', 17)));
+        scorri(dopo);
+        win.undoStack->endMacro();
+        for (int ciclo = 0; ciclo < kCicli; ++ciclo) {
+            win.undoStack->undo();
+            QVERIFY2(alBit(apertura->pos(), prima), qPrintable(QString::number(apertura->pos().x(), 'g', 17)));
+            win.undoStack->redo();
+            QVERIFY2(alBit(apertura->pos(), dopo), qPrintable(QString::number(apertura->pos().x(), 'g', 17)));
+        }
+    }
+
     void gripReshapesItsElement_data()
     {
         QTest::addColumn<bool>("cerchio");
