@@ -42,6 +42,21 @@ bool dentroUnGruppoScelto(const QGraphicsItem* item)
     return false;
 }
 
+// A wall outside every scene and document, with the whole state of `muro`.
+std::unique_ptr<CTipoMurRec> copiaDelMuro(const CTipoMurRec& muro)
+{
+    auto copia = std::make_unique<CTipoMurRec>(static_cast<QGraphicsItem*>(nullptr), static_cast<MainWindow*>(nullptr));
+    *copia = muro;
+    return copia;
+}
+
+bool stessaForma(const CTipoMurRec& a, const CTipoMurRec& b)
+{
+    const auto alBit = [](QPointF p, QPointF q) { return p.x() == q.x() && p.y() == q.y(); };
+    return alBit(a.line().p1(), b.line().p1()) && alBit(a.line().p2(), b.line().p2()) && a.spessP(0) == b.spessP(0)
+           && a.spessP(1) == b.spessP(1);
+}
+
 // The elements a step has to refresh, once each, in the order met.
 class Rinnovi
 {
@@ -122,6 +137,13 @@ void MoveCommand::registra(const QList<QGraphicsItem*>& items)
         if (!segueIlPadre && !dentroUnGruppoScelto(item))
             movedList.append(nuovoRecord(item));
     }
+    QSet<const QGraphicsItem*> registrati;
+    for (const ElaboratedItems* record : std::as_const(movedList))
+        registrati.insert(record->myItem.get());
+    for (const ElaboratedItems* record : std::as_const(movedList))
+        if (record->wall)
+            if (auto* muro = dynamic_cast<const CTipoMurRec*>(record->myItem.get()))
+                m_aperture.emplace(record, PostiAperture(*muro, registrati));
 }
 
 ElaboratedItems* MoveCommand::nuovoRecord(QGraphicsItem* item)
@@ -144,11 +166,8 @@ ElaboratedItems* MoveCommand::nuovoRecord(QGraphicsItem* item)
             record->avvioGruppo = gruppo->avvioGesto();
     } else {
         if (tipo == tipoItem(TYPE_WALL)) {
-            if (auto* muro = dynamic_cast<CTipoMurRec*>(item)) {
-                record->wall = std::make_unique<CTipoMurRec>(static_cast<QGraphicsItem*>(nullptr),
-                                                             static_cast<MainWindow*>(nullptr));
-                *record->wall = *muro;
-            }
+            if (auto* muro = dynamic_cast<CTipoMurRec*>(item))
+                record->wall = copiaDelMuro(*muro);
         }
         record->pos = item->scenePos();
     }
@@ -187,6 +206,7 @@ void MoveCommand::esegui(Verso verso)
         win->selezionaTutto = true;
     Rinnovi rinnovi;
     bool rimodellati = false;
+    std::vector<const ElaboratedItems*> muriRimodellati;
     // Each reshaped element as it stands before the step: what the record holds next.
     std::vector<std::pair<const ElaboratedItems*, PosaEsatta>> formeOra;
     for (const ElaboratedItems* record : std::as_const(movedList))
@@ -221,6 +241,9 @@ void MoveCommand::esegui(Verso verso)
             CTipiElementi* muro = passo(record, item, verso);
             rinnovi.aggiungi(muro);
             rinnovi.aggiungi(dynamic_cast<CTipiElementi*>(item));
+        } else if (auto* muro = item->type() == tipoItem(TYPE_WALL) ? dynamic_cast<CTipoMurRec*>(item) : nullptr) {
+            if (passoMuro(record, muro))
+                muriRimodellati.push_back(record);
         } else {
             rinnovi.aggiungi(passo(record, item, verso));
         }
@@ -244,6 +267,20 @@ void MoveCommand::esegui(Verso verso)
             if (auto* muro = dynamic_cast<CTipoMurRec*>(elemento))
                 muro->updateOpening();
         }
+    }
+    // A reshaped wall has its faces from its copy; its openings, frames, grips and measure
+    // follow its new axis.
+    for (const ElaboratedItems* record : muriRimodellati) {
+        auto* muro = dynamic_cast<CTipoMurRec*>(record->myItem.get());
+        if (!muro)
+            continue;
+        muro->updateOpening();
+        if (auto aperture = m_aperture.find(record); aperture != m_aperture.end())
+            aperture->second.rimetti();
+        muro->updateInfissi();
+        muro->updateHandles();
+        muro->updateLabels();
+        muro->update3D();
     }
     // The grips' steps reshaped from where the grips landed; the shapes recorded are put
     // back to the bit.
@@ -277,14 +314,6 @@ CTipiElementi* MoveCommand::passo(ElaboratedItems* record, QGraphicsItem* item, 
     if (tipoIn(tipo, {TYPE_LABEL, TYPE_TEXT})) {
         record->pos = item->pos();
         item->setPos(meta);
-        return nullptr;
-    }
-    if (tipo == tipoItem(TYPE_WALL)) {
-        record->pos = item->scenePos();
-        auto* muro = dynamic_cast<CTipoMurRec*>(item);
-        if (muro && record->wall)
-            *muro = *record->wall;
-        item->setPos(daScena(meta));
         return nullptr;
     }
     if (tipo == tipoItem(TYPE_OPENING)) {
@@ -345,6 +374,28 @@ CTipiElementi* MoveCommand::passo(ElaboratedItems* record, QGraphicsItem* item, 
     record->pos = item->scenePos();
     item->setPos(daScena(meta));
     return nullptr;
+}
+
+bool MoveCommand::passoMuro(ElaboratedItems* record, CTipoMurRec* muro)
+{
+    QGraphicsItem* padre = muro->parentItem();
+    const QPointF meta = padre ? padre->mapFromScene(record->pos) : record->pos;
+    record->pos = muro->scenePos();
+    bool rimodellato = false;
+    if (record->wall) {
+        // The copy goes both ways: a redo gives back the wall the move reshaped (an end
+        // moved, the wall trimmed where it met another), not only its place.
+        std::unique_ptr<CTipoMurRec> ora = copiaDelMuro(*muro);
+        rimodellato = !stessaForma(*ora, *record->wall);
+        *muro = *record->wall;
+        record->wall = std::move(ora);
+    }
+    muro->setPos(meta);
+    if (!rimodellato)
+        return false;
+    if (auto aperture = m_aperture.find(record); aperture != m_aperture.end())
+        aperture->second.scambia();
+    return true;
 }
 
 CTipiElementi* MoveCommand::passoGrip(ElaboratedItems* record, QGraphicsItem* item, Verso verso)

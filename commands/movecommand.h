@@ -12,11 +12,13 @@
 #include <memory>
 #include <unordered_map>
 
+#include "commands/postiaperture.h"
 #include "core/globaliunit.h"
 
 class QGraphicsItem;
 class QGraphicsScene;
 class CTipiElementi;
+class CTipoMurRec;
 class ElaboratedItems;
 class MainWindow;
 class PosaEsatta;
@@ -52,6 +54,9 @@ private:
     void esegui(Verso verso);
     // Moves one item; the element that needs a refresh afterwards, or null.
     CTipiElementi* passo(ElaboratedItems* record, QGraphicsItem* item, Verso verso);
+    // A wall's step: its place and its whole copy exchanged; true when the wall changed
+    // shape, its openings then stepped too.
+    bool passoMuro(ElaboratedItems* record, CTipoMurRec* muro);
     CTipiElementi* passoGrip(ElaboratedItems* record, QGraphicsItem* grip, Verso verso);
     // The shape a grip reshapes, when the grip's step works it out again from where the
     // grip lands: under a turn that lands a rounding away.
@@ -62,6 +67,9 @@ private:
     // For each grip's record, the exact shape its element steps to next (the one of the
     // press, after a redo the one of the release): the step puts it back to the bit.
     std::unordered_map<const ElaboratedItems*, std::unique_ptr<PosaEsatta>> m_forme;
+    // For each wall's record, its openings that no record of their own keeps: a step that
+    // reshapes the wall puts them back along it.
+    std::unordered_map<const ElaboratedItems*, PostiAperture> m_aperture;
     // Guarded: the stack may outlive the scene while the window is torn down.
     QPointer<QGraphicsScene> myGraphicsScene;
     bool selezionaElemento = true;

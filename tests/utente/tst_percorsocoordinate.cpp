@@ -6,6 +6,7 @@
 #include "app/formmainwindow.h"
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
@@ -442,38 +443,69 @@ private Q_SLOTS:
         QCOMPARE(segmento->z2(), quotaPrima);
     }
 
-    // A wall's end grip: the axis follows the typed point, one undo puts it back.
+    // A wall's grip with a window in the wall: the axis follows the typed point, the window
+    // keeps its distance from the end that stays; undo puts both back and redo gives the
+    // moved wall again, its new length and the window where the move left it.
+    void spostaGripMuro_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QPointF>("digitato");
+        QTest::newRow("end grip") << 1 << QPointF(300, 1400);
+        QTest::newRow("start grip") << 0 << QPointF(-100, 1200);
+    }
     void spostaGripMuro()
     {
+        QFETCH(int, indice);
+        QFETCH(QPointF, digitato);
         partiDa(QPointF(0, 1200));
         scegliStrumento("toolButton_Muri", QByteArray());
         QVERIFY(tavemtest::scegliVoce(*this, "comboBox_tipoTracciamentoMuro", kTracciamentoAsse));
         esegui(QStringLiteral("R 300 0"));
+        QVERIFY(premi("toolButton_Aperture"));
+        trascina(QPointF(100, -1200), QPointF(190, -1200));
+        tasto(Qt::Key_Escape);
+        // The wall button armed again, so that a click picks walls.
+        QVERIFY(premi("toolButton_Muri"));
         QVERIFY(premi("toolButton_Freccia"));
         scena()->clearSelection();
         const QList<CTipoMurRec*> muri = tavemtest::viviDel<CTipoMurRec>(finestra().currentLayer());
         QCOMPARE(muri.size(), 1);
-        const QLineF prima = muri.first()->getAxeScene();
+        CTipoMurRec* muro = muri.first();
+        QCOMPARE(muro->getListOpening().size(), 1);
+        CTipoAperturaRec* apertura = muro->getListOpening().first();
+        const QLineF prima = muro->getAxeScene();
+        const QPointF aperturaPrima = apertura->scenePos();
         QVERIFY(vicini(prima.p2(), QPointF(300, -1200)));
 
-        clicca(QPointF(150, -1200));
-        clicca(prima.p2());
+        clicca(QPointF(250, -1200));
+        clicca(indice == 0 ? prima.p1() : prima.p2());
         const QList<QGraphicsItem*> selezionati = scena()->selectedItems();
         QCOMPARE(selezionati.size(), 1);
         QVERIFY(dynamic_cast<RectHandle*>(selezionati.first()));
 
         const int voci = pila()->index();
-        esegui(QStringLiteral("A 300 1400"));
+        esegui(QStringLiteral("A %1 %2").arg(digitato.x()).arg(digitato.y()));
         QCOMPARE(pila()->index(), voci + 1);
-        const QList<CTipoMurRec*> dopo = tavemtest::viviDel<CTipoMurRec>(finestra().currentLayer());
-        QCOMPARE(dopo.size(), 1);
-        const QLineF asse = dopo.first()->getAxeScene();
-        QVERIFY2(vicini(asse.p1(), prima.p1()) && vicini(asse.p2(), QPointF(300, -1400)),
-                 qPrintable(testo({asse.p1(), asse.p2()})));
-        pila()->undo();
-        const QLineF annullato = tavemtest::viviDel<CTipoMurRec>(finestra().currentLayer()).first()->getAxeScene();
-        QVERIFY2(vicini(annullato.p1(), prima.p1()) && vicini(annullato.p2(), prima.p2()),
-                 qPrintable(testo({annullato.p1(), annullato.p2()})));
+        QCOMPARE(tavemtest::viviDel<CTipoMurRec>(finestra().currentLayer()).size(), 1);
+        const QLineF dopo = muro->getAxeScene();
+        const QPointF meta(digitato.x(), -digitato.y());
+        const QLineF attesa = indice == 0 ? QLineF(meta, prima.p2()) : QLineF(prima.p1(), meta);
+        QVERIFY2(vicini(dopo.p1(), attesa.p1()) && vicini(dopo.p2(), attesa.p2()), qPrintable(testo({dopo.p1(), dopo.p2()})));
+        const QPointF aperturaDopo = apertura->scenePos();
+        const qreal distanzaDopo = apertura->dist_abs_extr_1();
+        for (int ciclo = 0; ciclo < 2; ++ciclo) {
+            pila()->undo();
+            const QLineF annullato = muro->getAxeScene();
+            QVERIFY2(vicini(annullato.p1(), prima.p1()) && vicini(annullato.p2(), prima.p2()),
+                     qPrintable(testo({annullato.p1(), annullato.p2()})));
+            QVERIFY2(vicini(apertura->scenePos(), aperturaPrima), qPrintable(testo({apertura->scenePos()})));
+            pila()->redo();
+            const QLineF rifatto = muro->getAxeScene();
+            QVERIFY2(vicini(rifatto.p1(), dopo.p1()) && vicini(rifatto.p2(), dopo.p2()),
+                     qPrintable(testo({rifatto.p1(), rifatto.p2()})));
+            QVERIFY2(vicini(apertura->scenePos(), aperturaDopo), qPrintable(testo({apertura->scenePos()})));
+            QCOMPARE(apertura->dist_abs_extr_1(), distanzaDopo);
+        }
     }
 
     void numeroRifiutato_data()
