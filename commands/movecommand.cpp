@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -137,6 +138,9 @@ void MoveCommand::registra(const QList<QGraphicsItem*>& items)
         if (!segueIlPadre && !dentroUnGruppoScelto(item))
             movedList.append(nuovoRecord(item));
     }
+    // A press on a large selection records every item: the openings' lookup is only for walls.
+    if (std::none_of(movedList.cbegin(), movedList.cend(), [](const ElaboratedItems* r) { return bool(r->wall); }))
+        return;
     QSet<const QGraphicsItem*> registrati;
     for (const ElaboratedItems* record : std::as_const(movedList))
         registrati.insert(record->myItem.get());

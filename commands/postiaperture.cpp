@@ -7,6 +7,9 @@
 
 #include <QGraphicsItem>
 
+#include <algorithm>
+#include <utility>
+
 PostiAperture::PostiAperture(const CTipoMurRec& muro, const QSet<const QGraphicsItem*>& escluse)
 {
     for (QGraphicsItem* figlio : muro.childItems())
@@ -18,10 +21,10 @@ PostiAperture::PostiAperture(const CTipoMurRec& muro, const QSet<const QGraphics
 PostiAperture::Posto PostiAperture::registra(QGraphicsItem* item)
 {
     auto* apertura = static_cast<CTipoAperturaRec*>(item);
-    std::optional<QFont> carattere;
-    for (const QGraphicsItem* figlio : item->childItems())
-        if (figlio->type() == tipoItem(TYPE_LABEL))
-            carattere = apertura->getFont();
+    const QList<QGraphicsItem*> figli = item->childItems();
+    const bool misure = std::any_of(figli.cbegin(), figli.cend(),
+                                    [](const QGraphicsItem* f) { return f->type() == tipoItem(TYPE_LABEL); });
+    const std::optional<QFont> carattere = misure ? std::optional<QFont>(apertura->getFont()) : std::nullopt;
     return Posto{ItemGuardato(item), apertura->dist_abs_extr_1(), item->pos(), carattere};
 }
 
