@@ -2,6 +2,7 @@
 // without an image of the selection beside the record), cut and paste. A paste of the
 // record lands where the elements were copied, on the active floor, as one undo entry; a
 // picture copied in another program becomes an image element at the origin marker.
+#include "app/datiappunti.h"
 #include "app/formmainwindow.h"
 #include "app/mainwindow.h"
 
@@ -12,6 +13,7 @@
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
+#include "core/immagineregistrata.h"
 #include "core/utilitytavem.h"
 #include "document/recordappunti.h"
 #include "elements/ctipoaperturarec.h"
@@ -42,15 +44,21 @@ constexpr qreal kDpiRiservaAppunti = 96;
 constexpr qreal kDpiImmagineAppunti = 150;
 
 // The picture beside the record: a single selected image's own, otherwise the selection
-// drawn at the clipboard's resolution and the drawing scale on the plan's background.
-QImage immagineSelezione(MainWindow& win, const QList<CTipiElementi*>& elementi)
+// drawn at the clipboard's resolution and the drawing scale on the plan's background,
+// recorded now and turned into pixels when it is asked for.
+void aggiungiImmagine(MainWindow& win, const QList<CTipiElementi*>& elementi, DatiAppunti& dati)
 {
     if (win.m_statoSelezione == kImmagine && elementi.size() == 1) {
-        if (auto* immagine = dynamic_cast<CTipoPixmapRec*>(elementi.constFirst()))
-            return immagine->pixmap().toImage();
+        if (auto* immagine = dynamic_cast<CTipoPixmapRec*>(elementi.constFirst())) {
+            const QImage pixel = immagine->pixmap().toImage();
+            if (!pixel.isNull())
+                dati.setImageData(pixel);
+            return;
+        }
     }
-    return utility::imageFromSelectionRes(win.getScene()->selectedItems(), kDpiImmagineAppunti,
-                                          win.gPOF.scalaNaturale, -1, QColor(win.gPOG.coloreSfondoRGB), &win);
+    dati.impostaImmagineRegistrata(utility::registraSelezione(win.getScene()->selectedItems(), kDpiImmagineAppunti,
+                                                              win.gPOF.scalaNaturale,
+                                                              QColor(win.gPOG.coloreSfondoRGB), &win));
 }
 
 // The pasted opening goes into the active floor's wall under its axis centre, at its
@@ -101,13 +109,10 @@ void MainWindow::copia(bool ancheImmagine)
         utility::alertMessage(tr("Non è stato possibile copiare la selezione negli appunti."));
         return;
     }
-    auto* mime = new QMimeData;
+    auto* mime = new DatiAppunti;
     mime->setData(recordAppunti::formato(), record);
-    if (ancheImmagine) {
-        const QImage immagine = immagineSelezione(*this, elementi);
-        if (!immagine.isNull())
-            mime->setImageData(immagine);
-    }
+    if (ancheImmagine)
+        aggiungiImmagine(*this, elementi, *mime);
     QClipboard* appunti = QGuiApplication::clipboard();
     appunti->clear();
     appunti->setMimeData(mime);

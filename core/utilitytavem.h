@@ -18,6 +18,8 @@
 #include <QVector>
 #include <QVector3D>
 
+#include <memory>
+
 class QComboBox;
 class QDialog;
 class QGraphicsEllipseItem;
@@ -26,6 +28,7 @@ class QGraphicsPolygonItem;
 class QGraphicsScene;
 class QGraphicsView;
 class QImage;
+class ImmagineRegistrata;
 class QUrl;
 class CTipoMateriale;
 class CTipoObjRec;
@@ -458,6 +461,12 @@ public:
     static QImage imageFromSelectionRes(QList<QGraphicsItem*> selectedItems, const qreal risoluzione,
                                         const qreal scala, const int minLar = -1,
                                         QColor backGround = QColor(Qt::transparent), MainWindow* win = nullptr);
+    // The same picture (no least width, on `sfondo`) painted as a record, its pixels
+    // made when asked for: a copy to the clipboard pays for them only when they are pasted.
+    // Null for nothing to draw, and, with the same warning, above half a gibibyte.
+    static std::unique_ptr<ImmagineRegistrata> registraSelezione(const QList<QGraphicsItem*>& elementi,
+                                                                 qreal risoluzione, qreal scala,
+                                                                 const QColor& sfondo, MainWindow* win);
     // Where, in the centimetres of their floor, the elements lie that imageFromSelectionRes
     // and immagineDaEsportare draw of the list; a null rectangle when they draw none.
     static QRectF estensioneDaCatturare(const QList<QGraphicsItem*>& elementi, MainWindow* win);

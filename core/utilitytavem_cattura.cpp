@@ -9,6 +9,7 @@
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/globaliunit.h"
+#include "core/immagineregistrata.h"
 #include "core/limiteimmagini.h"
 #include "core/risoluzioneschermo.h"
 #include "elements/ctipopixmaprec.h"
@@ -141,49 +142,79 @@ private:
     bool m_limitiAlContorno = false;
 };
 
-Cattura cattura(const QList<QGraphicsItem*>& elementi, qreal risoluzione, qreal scala, int minLar,
-                const QColor& sfondo, MainWindow* win)
+// How large a capture comes out, worked out before anything is drawn.
+struct Misura {
+    QRectF estensione;
+    QSize pixel;
+    qreal risoluzione = 0;
+    double gibibyteRichiesti = 0;
+    bool troppoGrande = false;
+};
+
+Misura misura(const ScenaCattura& copie, qreal risoluzione, qreal scala, int minLar)
 {
-    Cattura esito;
-    if (elementi.isEmpty() || !(risoluzione > 0) || !(scala > 0) || !std::isfinite(risoluzione)
-        || !std::isfinite(scala))
-        return esito;
-
-    ScenaCattura copie(elementi, win);
-    if (copie.vuota())
-        return esito;
-    Scene& temporanea = copie.scena();
-
+    Misura esito;
     esito.estensione = copie.estensione();
+    esito.risoluzione = risoluzione;
     qint64 larghezza = pixelDi(esito.estensione.width(), scala, risoluzione);
     qint64 altezza = pixelDi(esito.estensione.height(), scala, risoluzione);
     // Small previews are widened to a readable size, at the resolution that gives it.
     if (minLar >= 1 && larghezza < minLar && esito.estensione.width() > 0) {
         larghezza = minLar;
         altezza = std::llround(minLar * esito.estensione.height() / esito.estensione.width());
-        risoluzione = minLar * scala * kCmPerPollice / esito.estensione.width();
+        esito.risoluzione = minLar * scala * kCmPerPollice / esito.estensione.width();
     }
-
     if (limiteImmagini::troppoGrande(larghezza, altezza)) {
         esito.troppoGrande = true;
         esito.gibibyteRichiesti = limiteImmagini::gibibyte(larghezza, altezza);
         qCWarning(logElementi).noquote() << "Errore: L'immagine supererebbe il limite di" << esito.gibibyteRichiesti
                                          << limiteImmagini::kByteMassimi / limiteImmagini::kBytePerGibibyte << "GB";
     } else if (larghezza >= 1 && altezza >= 1) {
-        QImage immagine(int(larghezza), int(altezza), QImage::Format_ARGB32);
-        if (!immagine.isNull()) {
-            const int puntiPerMetro = qRound(risoluzione * kPolliciPerMetro);
-            immagine.setDotsPerMeterX(puntiPerMetro);
-            immagine.setDotsPerMeterY(puntiPerMetro);
-            immagine.fill(sfondo);
-            temporanea.setBackgroundBrush(QBrush(sfondo, Qt::SolidPattern));
-            QPainter pittore(&immagine);
-            pittore.setRenderHint(QPainter::Antialiasing);
-            temporanea.render(&pittore, QRectF(immagine.rect()), esito.estensione, Qt::KeepAspectRatio);
-            pittore.end();
-            esito.immagine = immagine;
-        }
+        esito.pixel = QSize(int(larghezza), int(altezza));
     }
+    return esito;
+}
+
+// The copies painted over the whole of `dispositivo`, `pixel` large, on `sfondo`.
+void dipingiCopie(ScenaCattura& copie, QPaintDevice* dispositivo, const Misura& misura, const QColor& sfondo)
+{
+    Scene& temporanea = copie.scena();
+    temporanea.setBackgroundBrush(QBrush(sfondo, Qt::SolidPattern));
+    QPainter pittore(dispositivo);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    temporanea.render(&pittore, QRectF(QPointF(), QSizeF(misura.pixel)), misura.estensione, Qt::KeepAspectRatio);
+}
+
+bool argomentiValidi(const QList<QGraphicsItem*>& elementi, qreal risoluzione, qreal scala)
+{
+    return !elementi.isEmpty() && risoluzione > 0 && scala > 0 && std::isfinite(risoluzione) && std::isfinite(scala);
+}
+
+Cattura cattura(const QList<QGraphicsItem*>& elementi, qreal risoluzione, qreal scala, int minLar,
+                const QColor& sfondo, MainWindow* win)
+{
+    Cattura esito;
+    if (!argomentiValidi(elementi, risoluzione, scala))
+        return esito;
+
+    ScenaCattura copie(elementi, win);
+    if (copie.vuota())
+        return esito;
+    const Misura dimensioni = misura(copie, risoluzione, scala, minLar);
+    esito.estensione = dimensioni.estensione;
+    esito.troppoGrande = dimensioni.troppoGrande;
+    esito.gibibyteRichiesti = dimensioni.gibibyteRichiesti;
+    if (dimensioni.pixel.isEmpty())
+        return esito;
+    QImage immagine(dimensioni.pixel, QImage::Format_ARGB32);
+    if (immagine.isNull())
+        return esito;
+    const int puntiPerMetro = qRound(dimensioni.risoluzione * kPolliciPerMetro);
+    immagine.setDotsPerMeterX(puntiPerMetro);
+    immagine.setDotsPerMeterY(puntiPerMetro);
+    immagine.fill(sfondo);
+    dipingiCopie(copie, &immagine, dimensioni, sfondo);
+    esito.immagine = immagine;
     return esito;
 }
 
@@ -216,6 +247,23 @@ QImage utility::imageFromSelectionRes(QList<QGraphicsItem*> selectedItems, const
                                       const qreal scala, const int minLar, QColor backGround, MainWindow* win)
 {
     return cattura(selectedItems, risoluzione, scala, minLar, backGround, win).immagine;
+}
+
+std::unique_ptr<ImmagineRegistrata> utility::registraSelezione(const QList<QGraphicsItem*>& elementi,
+                                                               qreal risoluzione, qreal scala,
+                                                               const QColor& sfondo, MainWindow* win)
+{
+    if (!argomentiValidi(elementi, risoluzione, scala))
+        return nullptr;
+    ScenaCattura copie(elementi, win);
+    if (copie.vuota())
+        return nullptr;
+    const Misura dimensioni = misura(copie, risoluzione, scala, -1);
+    if (dimensioni.pixel.isEmpty())
+        return nullptr;
+    auto registrata = std::make_unique<ImmagineRegistrata>(dimensioni.pixel, dimensioni.risoluzione, sfondo);
+    dipingiCopie(copie, registrata->dispositivo(), dimensioni, sfondo);
+    return registrata;
 }
 
 QRectF utility::estensioneDaCatturare(const QList<QGraphicsItem*>& elementi, MainWindow* win)

@@ -8,6 +8,7 @@
 #include "core/ctipielementi.h"
 #include "core/ctipolucrec.h"
 #include "core/ctipomateriale.h"
+#include "core/utilitytavem.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "pointcloud/ctipocloudrec.h"
@@ -22,15 +23,19 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
 #include <QProcess>
+#include <QScopedValueRollback>
 #include <QTest>
 #include <QUndoStack>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace tst_percorsoappunti {
@@ -44,6 +49,25 @@ const QString kMaterialeVerde = QStringLiteral("Appunti verde");
 const char* const kVariabileRapporto = "TAVEM_RAPPORTO_INCOLLA";
 const QString kClasseSecondoProgramma = QStringLiteral("IstanzaIncolla");
 constexpr int kAttesaSecondoProgrammaMs = 120000;
+// How far a channel of a pixel may differ between two drawings of the same elements:
+// their antialiased edges; a line drawn or left out differs by far more.
+constexpr int kScartoBordi = 96;
+
+// The largest difference of a channel of a pixel between the two images, of one size.
+int scartoMassimo(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int scarto = 0;
+    for (int riga = 0; riga < x.height(); ++riga) {
+        const auto* px = reinterpret_cast<const QRgb*>(x.constScanLine(riga));
+        const auto* py = reinterpret_cast<const QRgb*>(y.constScanLine(riga));
+        for (int c = 0; c < x.width(); ++c)
+            scarto = std::max({scarto, std::abs(qRed(px[c]) - qRed(py[c])), std::abs(qGreen(px[c]) - qGreen(py[c])),
+                               std::abs(qBlue(px[c]) - qBlue(py[c])), std::abs(qAlpha(px[c]) - qAlpha(py[c]))});
+    }
+    return scarto;
+}
 
 // What a person would check of an element on the plan: its kind and where it stands.
 // A point's and a light's symbol keep their size on screen: only their place counts.
@@ -313,7 +337,21 @@ private Q_SLOTS:
             return;
         const QStringList originali = firme(piano());
         selezionaTutto();
+        MainWindow& w = finestra();
+        // The picture beside the record: the selection at 150 dots per inch and the
+        // drawing scale on the plan's background, as the copy draws it.
+        QImage atteso;
+        {
+            const QScopedValueRollback<bool> fuoriSchermo(w.mrenderOffScreen, true);
+            atteso = utility::imageFromSelectionRes(w.getScene()->selectedItems(), 150, w.gPOF.scalaNaturale, -1,
+                                                    QColor(w.gPOG.coloreSfondoRGB), &w);
+        }
+        QVERIFY(!atteso.isNull());
         tasto(Qt::Key_C, Qt::ControlModifier);
+        // The clipboard shows what was copied, whatever the plan holds by the time the
+        // picture is pasted.
+        tasto(Qt::Key_Delete);
+        QVERIFY2(firme(piano()) != originali, "Delete left the floor as it was");
 
         // The second program reads the clipboard from the display while this one keeps
         // serving it.
@@ -345,6 +383,11 @@ private Q_SLOTS:
         QVERIFY(lista("materialiDopo").contains(kMaterialeRosso));
         QVERIFY(lista("materialiDopo").contains(kMaterialeVerde));
         QCOMPARE(visto.value(QLatin1String("materialeSolaio")).toString(), kMaterialeRosso);
+        const QImage figura(rapporto + QStringLiteral(".png"));
+        QVERIFY2(!figura.isNull(), "the second program found no picture on the clipboard");
+        QCOMPARE(figura.size(), atteso.size());
+        // The same drawing; edges may be smoothed a little otherwise.
+        QVERIFY2(scartoMassimo(figura, atteso) <= kScartoBordi, "the pasted picture is not the selection as it was copied");
     }
 };
 
@@ -367,6 +410,8 @@ private Q_SLOTS:
         const auto lista = [](const QStringList& l) { return QJsonArray::fromStringList(l); };
         visto.insert(QStringLiteral("prima"), lista(firme(w.currentLayer())));
         visto.insert(QStringLiteral("materialiPrima"), lista(nomiMateriali(w)));
+        // The picture as another program reads it from the display.
+        QGuiApplication::clipboard()->image().save(rapporto + QStringLiteral(".png"));
         tasto(Qt::Key_V, Qt::ControlModifier);
         visto.insert(QStringLiteral("dopo"), lista(firme(w.currentLayer())));
         visto.insert(QStringLiteral("materialiDopo"), lista(nomiMateriali(w)));
