@@ -246,6 +246,14 @@ private:
     QActionGroup* m_gruppoTracciamento = nullptr;
 
 public Q_SLOTS:
+    // The document marked changed, or saved: the title is given to the window system only
+    // when that changes. Qt writes it at every call, and an undo of a large paste marked
+    // the document once an element.
+    void setWindowModified(bool modificato)
+    {
+        if (modificato != isWindowModified())
+            QMainWindow::setWindowModified(modificato);
+    }
     // Reached by name through the meta-object: the 3D dock and the field-angle slider
     // include no header of the window. Their groups bind them as they do the others.
     // The field angle set at the slider's release.

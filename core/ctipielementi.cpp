@@ -14,6 +14,7 @@
 #include "scene/qlinefex.h"
 #include "scene/recthandle.h"
 #include "scene/scene.h"
+#include "scene/sondalimiti.h"
 #include "styles/cspessorelinee.h"
 #include "view3d/entita3d.h"
 #include "view3d/ogre3dwin.h"
@@ -383,8 +384,14 @@ void CTipiElementi::setDeletedFlag(bool d)
     // the element alone stays in the index. A floor keeps its children filed: the plan's
     // lookups go through them.
     QGraphicsItem* item = graphicsItem();
-    if (item && item->type() != tipoItem(TYPE_PIANI))
-        item->setFlag(QGraphicsItem::ItemContainsChildrenInShape, d);
+    if (!item || item->type() == tipoItem(TYPE_PIANI)
+        || item->flags().testFlag(QGraphicsItem::ItemContainsChildrenInShape) == d)
+        return;
+    // The change takes the element and its children out of the index, to be filed again
+    // later: found at once when they are filed, by a walk of every waiting item otherwise.
+    if (const QGraphicsScene* scena = item->scene())
+        archiviaItemInAttesa(*scena);
+    item->setFlag(QGraphicsItem::ItemContainsChildrenInShape, d);
 }
 
 void CTipiElementi::setDeleted(bool d)

@@ -22,6 +22,7 @@
 #include "scene/graphicsview.h"
 #include "scene/mymarkergraphicitem.h"
 #include "scene/qlinefex.h"
+#include "scene/sondalimiti.h"
 
 #include <QDebug>
 #include <QGraphicsRectItem>
@@ -53,33 +54,6 @@ QGraphicsView* primaVista(const QGraphicsScene& scena)
 QList<QGraphicsItem*> itemsNelQuadrato(const QGraphicsScene& scena, const QRectF& quadrato)
 {
     QGraphicsRectItem sonda(quadrato);
-    sonda.setPen(Qt::NoPen);
-    return scena.collidingItems(&sonda, Qt::IntersectsItemBoundingRect);
-}
-
-// A probe of the scene's index that meets every item whose scene bounds meet its rectangle
-// (edges included), without making the item's shape: a caller that tests a point against
-// each shape anyway needs no other. Hidden items are left out before their bounds are
-// made: the index hands them out too, and the undo history keeps every deleted element
-// in the scene, hidden.
-class SondaLimiti : public QGraphicsRectItem
-{
-public:
-    using QGraphicsRectItem::QGraphicsRectItem;
-    bool collidesWithItem(const QGraphicsItem* altro, Qt::ItemSelectionMode) const override
-    {
-        if (!altro->isVisible())
-            return false;
-        const QRectF a = rect();
-        const QRectF b = altro->sceneBoundingRect();
-        return b.left() <= a.right() && a.left() <= b.right() && b.top() <= a.bottom() && a.top() <= b.bottom();
-    }
-};
-
-// The shown items whose scene bounds meet `quadrato`, topmost first, as the index hands them.
-QList<QGraphicsItem*> itemsConLimitiNelQuadrato(const QGraphicsScene& scena, const QRectF& quadrato)
-{
-    SondaLimiti sonda(quadrato);
     sonda.setPen(Qt::NoPen);
     return scena.collidingItems(&sonda, Qt::IntersectsItemBoundingRect);
 }
