@@ -318,14 +318,16 @@ bool MainWindow::salvaFileRecenti()
 
 void MainWindow::aggiungiFileRecente(const QString& path)
 {
-    leggiFileRecenti();
+    const bool letto = leggiFileRecenti();
+    const auto letta = listaFileRecenti;
     const qsizetype posizione = listaFileRecenti.indexOf(path);
     if (posizione >= 0)
         listaFileRecenti.removeAt(posizione);
     listaFileRecenti.prepend(path);
     while (listaFileRecenti.size() > kMaxFileRecenti)
         listaFileRecenti.removeLast();
-    if (!salvaFileRecenti())
+    // A document saved again, first already: a file read whole stays as it is.
+    if ((!letto || listaFileRecenti != letta) && !salvaFileRecenti())
         qCWarning(logApp).noquote()
             << QStringLiteral("Recent-documents file %1 not written").arg(percorsoFileRecenti());
     updateMenuRecenti();
