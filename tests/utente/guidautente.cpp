@@ -59,9 +59,11 @@ qint64 s_anticipoMs = 0;
 
 // At the machine's pace, the repaints the windows ask for while an action runs, held
 // until the action ends: painting after every event of it took most of the time. So are
-// the repaints of a window uncovered again (a menu or a dialog closed over it), which
-// the window system asks for and the window would paint at once: the window is then
-// painted whole. A window's first exposure, and its hiding, pass: they map and unmap it.
+// the frames of the 3D view, a window without widgets, which draws one each time the
+// model changes, at most as often as the screen refreshes; and the repaints of a window
+// uncovered again (a menu or a dialog closed over it), which the window system asks for
+// and the window would paint at once: the window is then painted whole. A window's first
+// exposure, and its hiding, pass: they map and unmap it.
 class PitturaRinviata : public QObject
 {
 public:
@@ -69,7 +71,7 @@ public:
     {
         if (m_dipingendo)
             return false;
-        if (evento->type() == QEvent::UpdateRequest && oggetto->isWidgetType())
+        if (evento->type() == QEvent::UpdateRequest && (oggetto->isWidgetType() || vista3D(oggetto)))
             return rinvia(oggetto);
         if (evento->type() == QEvent::Expose && giaMostrata(oggetto))
             return rinvia(oggetto);
@@ -100,6 +102,13 @@ private:
         if (!m_rinviate.contains(oggetto))
             m_rinviate << QPointer<QObject>(oggetto);
         return true;
+    }
+    // An exposed window that no widget paints: the 3D view's. Sent an exposure when the
+    // held paints are made, it draws its frame.
+    static bool vista3D(QObject* oggetto)
+    {
+        auto* finestra = qobject_cast<QWindow*>(oggetto);
+        return finestra && finestra->isExposed() && !oggetto->inherits("QWidgetWindow");
     }
     // A widgets' window exposed and mapped before, exposed again.
     static bool giaMostrata(QObject* oggetto)
@@ -179,19 +188,24 @@ void muoviSopra(QWidget* w, QPoint p)
     inviaMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
 }
 
-// Waits for the window system to make `finestra` active, waking as soon as its answer
-// comes: Qt Test's wait slept a hundredth of a second between its looks, after every
-// dialog the monkey closed.
-bool attendiAttiva(QWidget* finestra, int millisecondi)
+// Waits for the window system's answer that makes `fatto` true, waking as soon as it
+// comes: Qt Test's waits sleep a hundredth of a second between their looks, after every
+// dialog the monkey closed and every window it opened.
+bool attendi(const std::function<bool()>& fatto, int millisecondi)
 {
     QTimer sveglia; // its expiry alone wakes the wait below
     sveglia.setSingleShot(true);
     sveglia.start(millisecondi);
-    while (!finestra->isActiveWindow() && sveglia.isActive()) {
+    while (!fatto() && sveglia.isActive()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    return finestra->isActiveWindow();
+    return fatto();
+}
+
+bool attendiAttiva(QWidget* finestra, int millisecondi)
+{
+    return attendi([finestra] { return finestra->isActiveWindow(); }, millisecondi);
 }
 
 } // namespace
@@ -629,7 +643,9 @@ bool ProvaUtente::apriFinestra()
     if (m_dimensione == Dimensione::Prova)
         m_finestra->resize(1400, 900);
     m_finestra->show();
-    if (!QTest::qWaitForWindowExposed(m_finestra.get(), kAttesaFinestraMs))
+    QWidget* finestra = m_finestra.get();
+    if (!attendi([finestra] { return finestra->windowHandle() && finestra->windowHandle()->isExposed(); },
+                 kAttesaFinestraMs))
         return false;
     m_finestra->activateWindow();
     for (QAbstractButton* pulsante : m_finestra->findChildren<QAbstractButton*>())
