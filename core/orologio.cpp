@@ -25,6 +25,12 @@ QDateTime adesso()
     return sorgente ? sorgente() : QDateTime::currentDateTime();
 }
 
+qint64 millisecondiDallEpoca()
+{
+    const std::function<QDateTime()>& sorgente = sorgenteInstallata();
+    return sorgente ? sorgente().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+}
+
 void imposta(std::function<QDateTime()> sorgente)
 {
     sorgenteInstallata() = std::move(sorgente);

@@ -16,6 +16,10 @@ namespace orologio {
 // The current local date and time, from the installed source or the system clock.
 QDateTime adesso();
 
+// The same moment in milliseconds since the epoch. The system clock is read without the
+// local time, whose time zone lookup every press and pointer move would pay.
+qint64 millisecondiDallEpoca();
+
 // Makes `sorgente` answer adesso() from now on; an empty function restores the
 // system clock.
 void imposta(std::function<QDateTime()> sorgente);

@@ -46,7 +46,7 @@ constexpr qreal kOpacitaOrigineInMoto = 0.3;
 
 qint64 adessoMs()
 {
-    return orologio::adesso().toMSecsSinceEpoch();
+    return orologio::millisecondiDallEpoca();
 }
 
 bool traModi(Mode m, Mode da, Mode a)

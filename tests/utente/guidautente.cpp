@@ -597,7 +597,8 @@ void ProvaUtente::impostaRitmo(Ritmo ritmo)
         }
         return;
     }
-    s_inizio = QDateTime::currentDateTime();
+    // In universal time: each look at a local clock asks the time zone, at every move.
+    s_inizio = QDateTime::currentDateTimeUtc();
     orologio::imposta([] { return s_inizio.addMSecs(s_anticipoMs); });
     // The intervals the program measures (how long a move took to draw, which sets when
     // the release gives the items back) on the same clock.
