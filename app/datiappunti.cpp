@@ -29,11 +29,6 @@ QStringList DatiAppunti::formats() const
     return tipi;
 }
 
-bool DatiAppunti::hasFormat(const QString& tipo) const
-{
-    return (m_registrata && tipo == tipoImmagine()) || QMimeData::hasFormat(tipo);
-}
-
 QVariant DatiAppunti::retrieveData(const QString& tipo, QMetaType richiesto) const
 {
     if (!m_registrata || tipo != tipoImmagine())

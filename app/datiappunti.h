@@ -23,8 +23,8 @@ public:
 
     void impostaImmagineRegistrata(std::unique_ptr<ImmagineRegistrata> immagine);
 
+    // QMimeData's hasFormat() and hasImage() ask this list.
     QStringList formats() const override;
-    bool hasFormat(const QString& tipo) const override;
 
 protected:
     QVariant retrieveData(const QString& tipo, QMetaType richiesto) const override;
