@@ -22,7 +22,16 @@ public:
     }
 };
 
-// A point far beyond any drawing: a lookup there finds next to nothing.
+// A probe that meets nothing: the lookup runs for what it does first, filing the waiting
+// items. Whatever the index hands out near its rectangle is turned down unmeasured.
+class SondaCieca : public QGraphicsRectItem
+{
+public:
+    using QGraphicsRectItem::QGraphicsRectItem;
+    bool collidesWithItem(const QGraphicsItem*, Qt::ItemSelectionMode) const override { return false; }
+};
+
+// A point far beyond any drawing: the index hands out one corner's leaf there.
 constexpr qreal kLontano = -1e15;
 
 } // namespace
@@ -36,7 +45,9 @@ QList<QGraphicsItem*> itemsConLimitiNelQuadrato(const QGraphicsScene& scena, con
 
 void archiviaItemInAttesa(const QGraphicsScene& scena)
 {
-    // Every lookup by area files the waiting items first; this one's area holds nothing.
-    // A lookup through the scene's own items() would walk each floor's whole tree.
-    itemsConLimitiNelQuadrato(scena, QRectF(kLontano, kLontano, 0, 0));
+    // Every lookup by area files the waiting items first. A lookup through the scene's own
+    // items() would walk each floor's whole tree.
+    SondaCieca sonda(QRectF(kLontano, kLontano, 0, 0));
+    sonda.setPen(Qt::NoPen);
+    scena.collidingItems(&sonda, Qt::IntersectsItemBoundingRect);
 }
