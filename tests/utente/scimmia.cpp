@@ -126,9 +126,10 @@ constexpr int kMaxElementi = 300;
 // start back.
 const QStringList kCampiSenzaAnnulla = {QStringLiteral("angoloTesto")};
 // The windows repaint every few actions: painting after each one took a third of the
-// run, and every 20 a quarter, most of it the plan's tiles painted again. Every painting
-// path still runs hundreds of times a seed, and every save paints the plan once more.
-constexpr int kAzioniPerPittura = 40;
+// run, every 20 a quarter and every 40 a fifth, most of it the plan's tiles painted
+// again (by then the actions have touched most of the view). Every painting path still
+// runs a couple of hundred times a seed, and every save paints the plan once more.
+constexpr int kAzioniPerPittura = 100;
 static_assert(std::size(kPesi) == size_t(Mossa::Conteggio), "a weight for every action");
 
 // The margin of the plan's visible area the actions keep off, as a fraction of it.
@@ -441,11 +442,13 @@ QPointF Scimmia::punto(QRandomGenerator& caso) const
                    std::round(m_area.top() + caso.bounded(m_area.height())));
 }
 
-int Scimmia::elementiNelDocumento() const
+bool Scimmia::piuElementiDi(int limite) const
 {
-    const auto conta = [](const auto& se, const QGraphicsItem* item) -> int {
-        int n = 0;
+    int n = 0;
+    const auto conta = [&n, limite](const auto& se, const QGraphicsItem* item) -> void {
         for (const QGraphicsItem* figlio : item->childItems()) {
+            if (n > limite)
+                return;
             // Labels and grips, most of an element's children, go by their type before the
             // cast, which costs more.
             if (eDiTipo(figlio, TYPE_LABEL) || eDiTipo(figlio, TYPE_HANDLE))
@@ -453,14 +456,16 @@ int Scimmia::elementiNelDocumento() const
             const auto* e = dynamic_cast<const CTipiElementi*>(figlio);
             if (!e || e->deleted())
                 continue;
-            n += 1 + se(se, figlio);
+            ++n;
+            se(se, figlio);
         }
-        return n;
     };
-    int n = 0;
-    for (const CTipoLucRec* piano : std::as_const(m_utente.finestra().mainHdl))
-        n += conta(conta, piano);
-    return n;
+    for (const CTipoLucRec* piano : std::as_const(m_utente.finestra().mainHdl)) {
+        conta(conta, piano);
+        if (n > limite)
+            return true;
+    }
+    return false;
 }
 
 QList<QPointF> Scimmia::centriDellaSelezione() const
@@ -492,7 +497,7 @@ Azione Scimmia::genera(QRandomGenerator& caso)
         tiro -= kPesi[indice++];
     Azione a;
     a.mossa = Mossa(indice);
-    if ((a.mossa == Mossa::Disegna || a.mossa == Mossa::Incolla) && elementiNelDocumento() > kMaxElementi)
+    if ((a.mossa == Mossa::Disegna || a.mossa == Mossa::Incolla) && piuElementiDi(kMaxElementi))
         a.mossa = a.mossa == Mossa::Disegna ? Mossa::Finestra : Mossa::Cancella;
     // A command through its menu one time in four, else through its shortcut: a menu
     // opened and closed costs a repaint of what it covered.
@@ -557,8 +562,14 @@ Azione Scimmia::genera(QRandomGenerator& caso)
     }
     case Mossa::Campo: {
         QList<QLineEdit*> campi;
-        for (QLineEdit* campo : m_utente.finestra().findChildren<QLineEdit*>())
-            if (campo->isVisible() && campo->isEnabled() && !campo->isReadOnly() && !campo->objectName().isEmpty()
+        if (m_finestraDeiCampi != &m_utente.finestra()) {
+            m_finestraDeiCampi = &m_utente.finestra();
+            m_campi.clear();
+            for (QLineEdit* campo : m_utente.finestra().findChildren<QLineEdit*>())
+                m_campi << campo;
+        }
+        for (QLineEdit* campo : std::as_const(m_campi))
+            if (campo && campo->isVisible() && campo->isEnabled() && !campo->isReadOnly() && !campo->objectName().isEmpty()
                 && campo->window() == &m_utente.finestra() && !kCampiSenzaAnnulla.contains(campo->objectName()))
                 campi << campo;
         if (campi.isEmpty()) {
@@ -592,7 +603,7 @@ Azione Scimmia::genera(QRandomGenerator& caso)
     }
     // With a drawing tool still chosen, a gesture on the plan draws: past the limit the
     // hand takes the arrow first, or the drawing would go on growing through them.
-    if (sullaPianta(a.mossa) && m_utente.finestra().modoDisegno && elementiNelDocumento() > kMaxElementi)
+    if (sullaPianta(a.mossa) && m_utente.finestra().modoDisegno && piuElementiDi(kMaxElementi))
         a.g = 1;
     return a;
 }

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QPointF>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRectF>
 #include <QString>
@@ -21,8 +22,10 @@
 
 class QDialog;
 class QFile;
+class QLineEdit;
 class QTemporaryDir;
 class QTimer;
+class QWidget;
 
 namespace tavemtest {
 
@@ -121,8 +124,9 @@ public:
 private:
     QPointF punto(QRandomGenerator& caso) const;
     QPointF puntoSuElemento(QRandomGenerator& caso) const;
-    // The elements of every floor, members of groups and openings of walls included.
-    int elementiNelDocumento() const;
+    // Whether the floors hold more than `limite` elements, members of groups and openings of
+    // walls included; the count stops once past it.
+    bool piuElementiDi(int limite) const;
     // The centres of the selected items' bounds, sorted.
     QList<QPointF> centriDellaSelezione() const;
     void comando(const char* menu, const char* azione, int modo, Qt::Key tasto,
@@ -163,6 +167,9 @@ private:
     QString m_sessioneNuova;
     QString m_errore;
     int m_azioni = 0;
+    // The window's text fields, all made with it: looked up once for each window.
+    QList<QPointer<QLineEdit>> m_campi;
+    QPointer<QWidget> m_finestraDeiCampi;
 };
 
 } // namespace tavemtest
