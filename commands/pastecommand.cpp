@@ -1,7 +1,9 @@
 #include "commands/pastecommand.h"
 
 #include "app/mainwindow.h"
+#include "commands/indicesospeso.h"
 #include "core/selezioneaccantonata.h"
+#include "scene/scene.h"
 
 #include <QObject>
 
@@ -10,14 +12,18 @@ PasteCommand::PasteCommand(MainWindow* win, QUndoCommand* parent) : QUndoCommand
     setText(QObject::tr("Incolla"));
 }
 
+// Each pasted element leaves or joins Qt's index with its grips and labels when it is
+// marked deleted or back: a large paste drops the index and builds it once instead.
 void PasteCommand::undo()
 {
     const SelezioneOrdinataAccantonata selezione(m_win.data());
+    const IndiceSospeso indice(m_win ? m_win->getScene() : nullptr, childCount());
     QUndoCommand::undo();
 }
 
 void PasteCommand::redo()
 {
     const SelezioneOrdinataAccantonata selezione(m_win.data());
+    const IndiceSospeso indice(m_win ? m_win->getScene() : nullptr, childCount());
     QUndoCommand::redo();
 }

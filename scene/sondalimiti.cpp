@@ -45,6 +45,9 @@ QList<QGraphicsItem*> itemsConLimitiNelQuadrato(const QGraphicsScene& scena, con
 
 void archiviaItemInAttesa(const QGraphicsScene& scena)
 {
+    // Only the tree index keeps items waiting; without it a lookup walks every item.
+    if (scena.itemIndexMethod() != QGraphicsScene::BspTreeIndex)
+        return;
     // Every lookup by area files the waiting items first. A lookup through the scene's own
     // items() would walk each floor's whole tree.
     SondaCieca sonda(QRectF(kLontano, kLontano, 0, 0));
