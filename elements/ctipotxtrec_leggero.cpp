@@ -287,6 +287,9 @@ bool CTipoTxtRec::restaLeggeroDopoLettura(const QString& html, const QFont& cara
     QString testo;
     if (!m_leggero || !testoDaFormaDocumento(html, carattere, testo))
         return false;
+    // The font sets the small-font magnification the bounds read at once: Qt is told
+    // while they are still the old ones.
+    prepareGeometryChange();
     m_leggero->testo = testo;
     m_leggero->font = carattere;
     m_leggero->forma = StatoLeggero::Forma::Letta;
@@ -435,6 +438,10 @@ QFont CTipoTxtRec::font() const
 
 void CTipoTxtRec::setFont(const QFont& carattere)
 {
+    // The bounds read the font's size at once (the small-font magnification), before the
+    // measure of the lines is made again: Qt is told of the change while they are still
+    // the old ones, or it takes the text out of the wrong cells of its index.
+    prepareGeometryChange();
     if (m_leggero && m_leggero->forma == StatoLeggero::Forma::Letta && m_leggero->font != carattere)
         materializza();
     if (!m_leggero) {

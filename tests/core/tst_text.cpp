@@ -9,6 +9,7 @@
 #include "scene/recthandle.h"
 #include "scene/scene.h"
 #include "tests/core/elementoprova.h"
+#include "tests/indiceqtprova.h"
 #include "tests/testrunner.h"
 #include "tests/testsupport.h"
 
@@ -438,6 +439,32 @@ private Q_SLOTS:
             QCOMPARE(cambiato->boundingRect(), nuovo->boundingRect());
         }
         QVERIFY(!cambiato->leggero());
+    }
+
+    // Qt files an item by the bounds it has when told that they will change: a font that
+    // sets the small-font magnification before Qt is told leaves the text filed in the
+    // cells its old bounds reached.
+    void fontChangesKeepQtsIndexInStep_data()
+    {
+        QTest::addColumn<bool>("leggero");
+        QTest::newRow("text with its document") << false;
+        QTest::newRow("light text") << true;
+    }
+    void fontChangesKeepQtsIndexInStep()
+    {
+        QFETCH(bool, leggero);
+        QGraphicsScene scena(QRectF(-4000, -4000, 8000, 8000));
+        scena.setBspTreeDepth(8);
+        CTipoTxtRec* testo = leggero ? CTipoTxtRec::testoPiano(QStringLiteral("Vano"), nullptr, nullptr)
+                                     : new CTipoTxtRec(QStringLiteral("Vano"), nullptr);
+        scena.addItem(testo);
+        testo->setPos(-100, -100);
+        for (const qreal punti : {0.9, 0.05, 0.6, 0.1, 300.0, 0.2}) {
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPointSizeF(punti);
+            testo->setFont(f);
+            QCOMPARE(tavemtest::vociFuoriPosto(&scena), QStringList());
+        }
     }
 
     void htmlLoadsNoOutsideResource_data()
