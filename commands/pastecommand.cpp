@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+#include <utility>
+
 PasteCommand::PasteCommand(MainWindow* win, QUndoCommand* parent) : QUndoCommand(parent), m_win(win)
 {
     setText(QObject::tr("Incolla"));
@@ -24,6 +26,7 @@ void PasteCommand::undo()
 void PasteCommand::redo()
 {
     const SelezioneOrdinataAccantonata selezione(m_win.data());
-    const IndiceSospeso indice(m_win ? m_win->getScene() : nullptr, childCount());
+    const bool giaIncollato = std::exchange(m_incollato, true);
+    const IndiceSospeso indice(m_win && giaIncollato ? m_win->getScene() : nullptr, childCount());
     QUndoCommand::redo();
 }

@@ -20,6 +20,9 @@ public:
 
 private:
     QPointer<MainWindow> m_win;
+    // The push runs the first redo over elements that are there already: it changes
+    // nothing in the index, which is then left as it is.
+    bool m_incollato = false;
 };
 
 #endif // PASTECOMMAND_H
